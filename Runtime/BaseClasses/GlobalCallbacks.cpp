@@ -1,0 +1,2 @@
+// Placeholder translation unit; the global callback registry lands with the
+// callback lists.

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the player optimised and runs it.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$here"
+Tools/install-deps.sh
+export CCACHE_BASEDIR="$here"
+export CCACHE_NOHASHDIR=1
+cmake -S . -B build/release -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+cmake --build build/release -j "$(nproc)" --target player
+exec build/release/Classes/player "$@"
