@@ -1,11 +1,21 @@
 // Temporary stand-in until the full log sink lands: prints the message.
 #include "Runtime/Logging/LogAssert.h"
+#include <atomic>
 #include <cstdio>
+
+namespace
+{
+std::atomic<LogEntryObserver> s_Observer{nullptr};
+}
+
+void SetLogEntryObserver(LogEntryObserver observer) { s_Observer.store(observer); }
 
 void ReportDebugMessage(const DebugLogEntry& entry)
 {
     fprintf(stdout, "%s\n", entry.message);
     fflush(stdout);
+    if (LogEntryObserver o = s_Observer.load())
+        o(entry);
 }
 
 void LogConsolePrintf(const char* format, ...)

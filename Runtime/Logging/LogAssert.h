@@ -46,6 +46,10 @@ struct DebugLogEntry
 void ReportDebugMessage(const DebugLogEntry& entry);
 void LogConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Called with each printed entry (null to stop); read atomically.
+using LogEntryObserver = void (*)(const DebugLogEntry& entry);
+void SetLogEntryObserver(LogEntryObserver observer);
+
 // Reports `message` with the given mode (file "", line -1).
 void DebugStringToFile(const char* message, int32_t mode, int32_t instanceID = 0);
 

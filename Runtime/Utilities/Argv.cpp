@@ -1,0 +1,60 @@
+#include "Runtime/Utilities/Argv.h"
+#include <strings.h>
+
+namespace
+{
+std::vector<std::string>& Arguments()
+{
+    static std::vector<std::string> s_Arguments;
+    return s_Arguments;
+}
+
+int FindOption(const char* name)
+{
+    const std::vector<std::string>& args = Arguments();
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-' && strcasecmp(a.c_str() + 1, name) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+}
+
+void SetupCommandLineArguments(int argc, const char* const* argv)
+{
+    std::vector<std::string>& args = Arguments();
+    args.clear();
+    for (int i = 0; i < argc; ++i)
+        args.emplace_back(argv[i] ? argv[i] : "");
+}
+
+bool HasCommandLineArgument(const char* name)
+{
+    return FindOption(name) >= 0;
+}
+
+std::string GetCommandLineArgumentValue(const char* name)
+{
+    int i = FindOption(name);
+    const std::vector<std::string>& args = Arguments();
+    if (i < 0 || i + 1 >= static_cast<int>(args.size()))
+        return std::string();
+    const std::string& next = args[i + 1];
+    if (!next.empty() && next[0] == '-')
+        return std::string();
+    return next;
+}
+
+std::vector<std::string> GetCommandLineArgumentValues(const char* name)
+{
+    std::vector<std::string> values;
+    int i = FindOption(name);
+    const std::vector<std::string>& args = Arguments();
+    if (i < 0)
+        return values;
+    for (size_t j = i + 1; j < args.size() && !(args[j].size() > 1 && args[j][0] == '-'); ++j)
+        values.push_back(args[j]);
+    return values;
+}
