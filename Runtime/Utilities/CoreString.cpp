@@ -2,6 +2,7 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace core
 {
@@ -23,12 +24,7 @@ T* ReallocateText(T* text, size_t n, MemLabelId label)
 template<typename T>
 size_t MeasureText(const T* text)
 {
-    if (text == nullptr)
-        return 0;
-    size_t n = 0;
-    while (text[n] != T())
-        ++n;
-    return n;
+    return text != nullptr ? std::char_traits<T>::length(text) : 0;
 }
 
 template<typename T>
@@ -50,8 +46,7 @@ template<typename T, typename S>
 void basic_string<T, S>::init_empty(MemLabelId label)
 {
     this->m_Data = nullptr;
-    for (size_t i = 0; i < S::kInlineBufferSize; ++i)
-        this->m_InlineText[i] = T();
+    this->m_InlineText[0] = T();
     this->m_Size = 0;
     this->m_Label = label;
 }

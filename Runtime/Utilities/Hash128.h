@@ -11,5 +11,4 @@ struct Hash128
     constexpr bool operator==(const Hash128& o) const { return hash1 == o.hash1 && hash2 == o.hash2; }
     constexpr bool operator!=(const Hash128& o) const { return !(*this == o); }
     constexpr bool operator<(const Hash128& o) const { return hash1 != o.hash1 ? hash1 < o.hash1 : hash2 < o.hash2; }
-    constexpr bool IsValid() const { return hash1 != 0 || hash2 != 0; }
 };
