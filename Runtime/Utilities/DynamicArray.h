@@ -6,8 +6,6 @@
 // the array, and is copied into an owned block the first time it needs more
 // room.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
