@@ -348,7 +348,7 @@ ThreadedStreamBuffer::Range ThreadedStreamBuffer::WaitForData(Range range)
         if (m_ReaderIdleHook != nullptr)
         {
             if (m_ReaderIdleHook())
-                spins = 0;
+                spins = -1; // a round that did work does not count
             else
                 sched_yield();
         }
