@@ -40,7 +40,10 @@ void ExpectMessage(MessageRing& ring, const std::vector<uint8_t>& expected)
     uint8_t out[256];
     memset(out, 0xCD, sizeof(out));
     ASSERT_TRUE(ring.Read(out));
-    EXPECT_EQ(0, memcmp(out, expected.data(), expected.size()));
+    if (!expected.empty())
+    {
+        EXPECT_EQ(0, memcmp(out, expected.data(), expected.size()));
+    }
     for (size_t i = expected.size(); i < ((expected.size() + 3) & ~size_t(3)); ++i)
         EXPECT_EQ(0, out[i]) << "padding byte " << i;
 }
