@@ -278,113 +278,109 @@ float Matrix4x4f::GetDeterminant() const
     return static_cast<float>(m[0][0] * c0 - m[0][1] * c1 + m[0][2] * c2 - m[0][3] * c3);
 }
 
+namespace
+{
+// One row of the Gauss-Jordan work matrix [m | I]: left and right halves.
+struct InvertRow
+{
+    Simd4f left, right;
+};
+
+// factor * pivot with the lanes where the pivot holds an exact 0 left at +0:
+// those elements are not eliminated at all, so an infinite or NaN factor
+// cannot spread into the identity half through 0 * inf.
+inline Simd4f ProductSkippingZeros(float factor, Simd4f pivot)
+{
+    Mask4 nonZero = pivot != Splat(0.0f);
+    return reinterpret_cast<Simd4f>(reinterpret_cast<Mask4>(Splat(factor) * pivot) & nonZero);
+}
+} // namespace
+
 bool Matrix4x4f::InvertFull(Matrix4x4f& out) const
 {
-    // Gauss-Jordan elimination with partial pivoting on rows [m | I]. The rows
-    // are copied out first, so `out` may be this matrix. Only an exactly zero
-    // pivot fails: nearly singular matrices are still inverted.
-    float wtmp[4][8];
-    for (int r = 0; r < 4; ++r)
-    {
-        for (int c = 0; c < 4; ++c)
-        {
-            wtmp[r][c] = Get(r, c);
-            wtmp[r][4 + c] = r == c ? 1.0f : 0.0f;
-        }
-    }
-    float* r0 = wtmp[0];
-    float* r1 = wtmp[1];
-    float* r2 = wtmp[2];
-    float* r3 = wtmp[3];
-
-    auto fail = [&out]() {
-        out.SetZero();
-        return false;
+    // Gauss-Jordan elimination with partial pivoting on the rows of [m | I],
+    // each row held as two four-lane halves. The rows are loaded first, so
+    // `out` may be this matrix. Only an exactly zero pivot fails: nearly
+    // singular matrices are still inverted. Lanes left of the current pivot
+    // column are updated too but never read again.
+    const Simd4x4 c = LoadMatrix(m_Data);
+    InvertRow rows[4] = {
+        {Simd4f{c.c0[0], c.c1[0], c.c2[0], c.c3[0]}, Simd4f{1, 0, 0, 0}},
+        {Simd4f{c.c0[1], c.c1[1], c.c2[1], c.c3[1]}, Simd4f{0, 1, 0, 0}},
+        {Simd4f{c.c0[2], c.c1[2], c.c2[2], c.c3[2]}, Simd4f{0, 0, 1, 0}},
+        {Simd4f{c.c0[3], c.c1[3], c.c2[3], c.c3[3]}, Simd4f{0, 0, 0, 1}},
     };
+    InvertRow* r0 = &rows[0];
+    InvertRow* r1 = &rows[1];
+    InvertRow* r2 = &rows[2];
+    InvertRow* r3 = &rows[3];
 
     // Column 0: pivot compared pairwise from the bottom; the lower row wins only when strictly larger.
-    if (std::fabs(r3[0]) > std::fabs(r2[0])) std::swap(r3, r2);
-    if (std::fabs(r2[0]) > std::fabs(r1[0])) std::swap(r2, r1);
-    if (std::fabs(r1[0]) > std::fabs(r0[0])) std::swap(r1, r0);
-    if (r0[0] == 0.0f)
-        return fail();
-
-    float m1 = r1[0] / r0[0];
-    float m2 = r2[0] / r0[0];
-    float m3 = r3[0] / r0[0];
-    for (int i = 1; i < 8; ++i)
+    if (std::fabs(r3->left[0]) > std::fabs(r2->left[0])) std::swap(r3, r2);
+    if (std::fabs(r2->left[0]) > std::fabs(r1->left[0])) std::swap(r2, r1);
+    if (std::fabs(r1->left[0]) > std::fabs(r0->left[0])) std::swap(r1, r0);
+    if (r0->left[0] == 0.0f)
     {
-        float s = r0[i];
-        // The identity half of the pivot row is mostly zeros; skip those.
-        if (i >= 4 && s == 0.0f)
-            continue;
-        r1[i] -= m1 * s;
-        r2[i] -= m2 * s;
-        r3[i] -= m3 * s;
+        out.SetZero();
+        return false;
     }
+    // The three factors in one division (lane by lane, as exact as three).
+    Simd4f factors = Simd4f{r1->left[0], r2->left[0], r3->left[0], 0.0f} / Splat(r0->left[0]);
+    r1->left -= Splat(factors[0]) * r0->left;
+    r2->left -= Splat(factors[1]) * r0->left;
+    r3->left -= Splat(factors[2]) * r0->left;
+    r1->right -= ProductSkippingZeros(factors[0], r0->right);
+    r2->right -= ProductSkippingZeros(factors[1], r0->right);
+    r3->right -= ProductSkippingZeros(factors[2], r0->right);
 
     // Column 1.
-    if (std::fabs(r3[1]) > std::fabs(r2[1])) std::swap(r3, r2);
-    if (std::fabs(r2[1]) > std::fabs(r1[1])) std::swap(r2, r1);
-    if (r1[1] == 0.0f)
-        return fail();
-
-    m2 = r2[1] / r1[1];
-    m3 = r3[1] / r1[1];
-    for (int i = 2; i < 8; ++i)
+    if (std::fabs(r3->left[1]) > std::fabs(r2->left[1])) std::swap(r3, r2);
+    if (std::fabs(r2->left[1]) > std::fabs(r1->left[1])) std::swap(r2, r1);
+    if (r1->left[1] == 0.0f)
     {
-        float s = r1[i];
-        if (i >= 4 && s == 0.0f)
-            continue;
-        r2[i] -= m2 * s;
-        r3[i] -= m3 * s;
+        out.SetZero();
+        return false;
     }
+    factors = Simd4f{r2->left[1], r3->left[1], 0.0f, 0.0f} / Splat(r1->left[1]);
+    r2->left -= Splat(factors[0]) * r1->left;
+    r3->left -= Splat(factors[1]) * r1->left;
+    r2->right -= ProductSkippingZeros(factors[0], r1->right);
+    r3->right -= ProductSkippingZeros(factors[1], r1->right);
 
     // Column 2.
-    if (std::fabs(r3[2]) > std::fabs(r2[2])) std::swap(r3, r2);
-    if (r2[2] == 0.0f)
-        return fail();
+    if (std::fabs(r3->left[2]) > std::fabs(r2->left[2])) std::swap(r3, r2);
+    if (r2->left[2] == 0.0f)
+    {
+        out.SetZero();
+        return false;
+    }
+    const float m3 = r3->left[2] / r2->left[2];
+    r3->left -= Splat(m3) * r2->left;
+    r3->right -= Splat(m3) * r2->right;
 
-    m3 = r3[2] / r2[2];
-    for (int i = 3; i < 8; ++i)
-        r3[i] -= m3 * r2[i];
+    if (r3->left[3] == 0.0f)
+    {
+        out.SetZero();
+        return false;
+    }
 
-    if (r3[3] == 0.0f)
-        return fail();
+    // Back substitution, with the four pivot reciprocals from one division.
+    const Simd4f reciprocals = Splat(1.0f) / Simd4f{r0->left[0], r1->left[1], r2->left[2], r3->left[3]};
+    r3->right *= Splat(reciprocals[3]);
 
-    // Back substitution.
-    float s = 1.0f / r3[3];
-    for (int i = 4; i < 8; ++i)
-        r3[i] *= s;
+    r2->right = Splat(reciprocals[2]) * (r2->right - r3->right * Splat(r2->left[3]));
+    r1->right -= r3->right * Splat(r1->left[3]);
+    r0->right -= r3->right * Splat(r0->left[3]);
 
-    m2 = r2[3];
-    s = 1.0f / r2[2];
-    for (int i = 4; i < 8; ++i)
-        r2[i] = s * (r2[i] - r3[i] * m2);
-    m1 = r1[3];
-    for (int i = 4; i < 8; ++i)
-        r1[i] -= r3[i] * m1;
-    float m0 = r0[3];
-    for (int i = 4; i < 8; ++i)
-        r0[i] -= r3[i] * m0;
+    r1->right = Splat(reciprocals[1]) * (r1->right - r2->right * Splat(r1->left[2]));
+    r0->right -= r2->right * Splat(r0->left[2]);
 
-    m1 = r1[2];
-    s = 1.0f / r1[1];
-    for (int i = 4; i < 8; ++i)
-        r1[i] = s * (r1[i] - r2[i] * m1);
-    m0 = r0[2];
-    for (int i = 4; i < 8; ++i)
-        r0[i] -= r2[i] * m0;
+    r0->right = Splat(reciprocals[0]) * (r0->right - r1->right * Splat(r0->left[1]));
 
-    m0 = r0[1];
-    s = 1.0f / r0[0];
-    for (int i = 4; i < 8; ++i)
-        r0[i] = s * (r0[i] - r1[i] * m0);
-
-    const float* rows[4] = {r0, r1, r2, r3};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            out.Get(r, c) = rows[r][4 + c];
+    // The right halves, in pivot order, are the rows of the inverse.
+    const Simd4f a = r0->right, b = r1->right, d = r2->right, e = r3->right;
+    StoreMatrix(out.m_Data, Simd4x4{Simd4f{a[0], b[0], d[0], e[0]}, Simd4f{a[1], b[1], d[1], e[1]},
+                                    Simd4f{a[2], b[2], d[2], e[2]}, Simd4f{a[3], b[3], d[3], e[3]}});
     return true;
 }
 
@@ -553,6 +549,16 @@ void TransformArray(const Matrix4x4f& matrix, const void* in, int inStride, void
     Simd4x4 m = LoadMatrix(matrix.m_Data);
     const char* src = static_cast<const char*>(in);
     char* dst = static_cast<char*>(out);
+    if (inStride == 12 && outStride == 12)
+    {
+        // Packed arrays: four at a time across the lanes.
+        ptrdiff_t done = TransformPackedTriples<kPoint>(m, src, dst, count);
+        count -= static_cast<int>(done);
+        if (count == 0)
+            return;
+        src += done * 12;
+        dst += done * 12;
+    }
     const bool wideStore = outStride == 12;
     Simd4f p = count > 1 ? Load4(src) : Load3(src);
     for (int i = 1; i < count; ++i)

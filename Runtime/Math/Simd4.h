@@ -3,6 +3,7 @@
 // header): GCC vector extensions, which become SSE on x86-64 and NEON on
 // ARM64 without per-platform code. Loads and stores go through memcpy, so
 // they need no alignment and break no aliasing rule.
+#include <cstddef>
 #include <cstring>
 
 typedef float Simd4f __attribute__((vector_size(16)));
@@ -28,6 +29,16 @@ inline void Store4(void* p, Simd4f v) { std::memcpy(p, &v, 16); }
 inline void Store3(void* p, Simd4f v) { std::memcpy(p, &v, 12); }
 
 inline Simd4f Splat(float f) { return Simd4f{f, f, f, f}; }
+
+typedef int Mask4 __attribute__((vector_size(16)));
+
+// Two lanes of `a` then two of `b` (each index 0..3): the one shuffle every
+// four-lane instruction set does in a single step.
+template <int kA0, int kA1, int kB0, int kB1>
+inline Simd4f Pick(Simd4f a, Simd4f b)
+{
+    return __builtin_shuffle(a, b, Mask4{kA0, kA1, 4 + kB0, 4 + kB1});
+}
 
 // The four columns of a column-major 4x4 matrix held in registers.
 struct Simd4x4
@@ -70,6 +81,55 @@ inline Simd4x4 Multiply(const Simd4x4& lhs, const Simd4x4& rhs)
 {
     return Simd4x4{MultiplyColumn(lhs, rhs.c0), MultiplyColumn(lhs, rhs.c1),
                    MultiplyColumn(lhs, rhs.c2), MultiplyColumn(lhs, rhs.c3)};
+}
+
+// Transforms tightly packed float triples (12-byte stride) four at a time,
+// without transposing: the three input vectors a = (x0 y0 z0 x1),
+// b = (y1 z1 x2 y2), c = (z2 x3 y3 z3) and the three outputs share that
+// layout, so each output is a sum of lane-broadcast inputs times matrix rows
+// arranged in the same rotating pattern. 48 bytes are read and then 48
+// written per step, so in-place use is safe. Returns the number of triples
+// done (a multiple of 4); the caller finishes the rest one by one.
+template <bool kPoint>
+inline ptrdiff_t TransformPackedTriples(const Simd4x4& m, const char* src, char* dst, ptrdiff_t count)
+{
+    // Column j of the upper 3x3 (and the translation) in the lane patterns
+    // (r0 r1 r2 r0), (r1 r2 r0 r1) and (r2 r0 r1 r2).
+    const Simd4f xa = Pick<0, 1, 2, 0>(m.c0, m.c0), xb = Pick<1, 2, 0, 1>(m.c0, m.c0), xc = Pick<2, 0, 1, 2>(m.c0, m.c0);
+    const Simd4f ya = Pick<0, 1, 2, 0>(m.c1, m.c1), yb = Pick<1, 2, 0, 1>(m.c1, m.c1), yc = Pick<2, 0, 1, 2>(m.c1, m.c1);
+    const Simd4f za = Pick<0, 1, 2, 0>(m.c2, m.c2), zb = Pick<1, 2, 0, 1>(m.c2, m.c2), zc = Pick<2, 0, 1, 2>(m.c2, m.c2);
+    const Simd4f ta = Pick<0, 1, 2, 0>(m.c3, m.c3), tb = Pick<1, 2, 0, 1>(m.c3, m.c3), tc = Pick<2, 0, 1, 2>(m.c3, m.c3);
+    const ptrdiff_t blocks = count / 4;
+    for (ptrdiff_t i = 0; i < blocks; ++i)
+    {
+        const Simd4f a = Load4(src), b = Load4(src + 16), c = Load4(src + 32);
+
+        // Output a: point 0 in lanes 0..2, point 1 in lane 3.
+        Simd4f ab = Pick<1, 1, 0, 0>(a, b);   // y0 y0 y1 y1
+        Simd4f ab2 = Pick<2, 2, 1, 1>(a, b);  // z0 z0 z1 z1
+        Simd4f outA = xa * Pick<0, 0, 0, 3>(a, a) + ya * Pick<0, 0, 0, 2>(ab, ab) + za * Pick<0, 0, 0, 2>(ab2, ab2);
+
+        // Output b: point 1 in lanes 0..1, point 2 in lanes 2..3.
+        Simd4f outB = xb * Pick<3, 3, 2, 2>(a, b) + yb * Pick<0, 0, 3, 3>(b, b) + zb * Pick<1, 1, 0, 0>(b, c);
+
+        // Output c: point 2 in lane 0, point 3 in lanes 1..3.
+        Simd4f bc = Pick<2, 2, 1, 1>(b, c);   // x2 x2 x3 x3
+        Simd4f bc2 = Pick<3, 3, 2, 2>(b, c);  // y2 y2 y3 y3
+        Simd4f outC = xc * Pick<0, 2, 2, 2>(bc, bc) + yc * Pick<0, 2, 2, 2>(bc2, bc2) + zc * Pick<0, 3, 3, 3>(c, c);
+
+        if (kPoint)
+        {
+            outA += ta;
+            outB += tb;
+            outC += tc;
+        }
+        Store4(dst, outA);
+        Store4(dst + 16, outB);
+        Store4(dst + 32, outC);
+        src += 48;
+        dst += 48;
+    }
+    return blocks * 4;
 }
 
 // Transforms one vertex's position (layout 0), position and normal (layout 1)

@@ -34,7 +34,18 @@ void TransformVertices(const void* sourceBegin, const void* sourceEnd, const voi
     const Simd4x4 m = LoadMatrix(matrix.m_Data);
     const char* trailing = static_cast<const char*>(trailingSource);
     char* dst = static_cast<char*>(output);
-    for (ptrdiff_t i = 1; i < count; ++i)
+    ptrdiff_t remaining = count;
+    if (kSet == kVertexTransformPosition && kTrailing == 0 && stride == 12)
+    {
+        // Packed positions alone: four at a time across the lanes.
+        const ptrdiff_t done = TransformPackedTriples<true>(m, src, dst, count);
+        remaining -= done;
+        if (remaining == 0)
+            return;
+        src += done * 12;
+        dst += done * 12;
+    }
+    for (ptrdiff_t i = 1; i < remaining; ++i)
     {
         TransformVertexAttributes<kSet, false, false>(m, src, dst);
         if (kTrailing > 0)
@@ -49,7 +60,6 @@ void TransformVertices(const void* sourceBegin, const void* sourceEnd, const voi
     if (kTrailing > 0)
         std::memcpy(dst + kHead, trailing, kTrailing);
 }
-
 } // namespace
 
 const VertexTransformKernel kVertexTransformKernels[kVertexTransformAttributeSetCount][kVertexTransformTrailingColumns] = {
