@@ -20,10 +20,6 @@ inline bool CompareApproximately(float a, float b, float epsilon = 1e-6f)
     return std::fabs(a - b) <= epsilon;
 }
 
-inline float Clamp(float value, float lo, float hi) { return value < lo ? lo : (value > hi ? hi : value); }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-inline float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-
 // Truncates toward zero. NaN gives 0; values beyond the int32 range give
 // INT32_MIN or INT32_MAX. Works in double, which holds every int32 exactly.
 inline int32_t SaturateToInt(double value)

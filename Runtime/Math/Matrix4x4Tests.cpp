@@ -539,8 +539,8 @@ TEST(Matrix4x4f, ArrayTransformsRespectStridesAndWriteNothingElse)
 {
     struct Row { bool points; int inStride, outStride, count; };
     const Row rows[] = {
-        {true, 12, 12, 5}, {true, 16, 12, 4}, {true, 12, 20, 3}, {true, 28, 16, 1}, {true, 12, 12, 0}, {true, 12, 12, -3},
-        {false, 12, 12, 5}, {false, 24, 12, 2}, {false, 12, 32, 3}, {false, 12, 12, 1}, {false, 12, 12, 0},
+        {true, 12, 12, 5}, {true, 12, 12, 9}, {true, 16, 12, 4}, {true, 12, 20, 3}, {true, 28, 16, 1}, {true, 12, 12, 0}, {true, 12, 12, -3},
+        {false, 12, 12, 5}, {false, 12, 12, 8}, {false, 24, 12, 2}, {false, 12, 32, 3}, {false, 12, 12, 1}, {false, 12, 12, 0},
     };
     const Matrix4x4f m = MakeTestTRS(0.35f);
     for (const Row& r : rows)

@@ -82,5 +82,7 @@ VertexTransformKernel GetVertexTransformKernel(int attributeSet, int trailingByt
 
 int GetVertexTransformOutputStride(int attributeSet, int trailingBytes)
 {
+    if (GetVertexTransformKernel(attributeSet, trailingBytes) == nullptr)
+        return 0;
     return HeadBytes(attributeSet) + trailingBytes;
 }

@@ -41,5 +41,6 @@ extern const VertexTransformKernel kVertexTransformKernels[kVertexTransformAttri
 // unknown set): such layouts take the caller's general path.
 VertexTransformKernel GetVertexTransformKernel(int attributeSet, int trailingBytes);
 
-// Output bytes per vertex of that kernel (12, 24 or 40 plus the trailing bytes).
+// Output bytes per vertex of that kernel (12, 24 or 40 plus the trailing
+// bytes); 0 when there is no such kernel.
 int GetVertexTransformOutputStride(int attributeSet, int trailingBytes);

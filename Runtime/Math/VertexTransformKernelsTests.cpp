@@ -34,6 +34,7 @@ TEST(VertexTransformKernel, TableHasEighteenKernelsAndRefusesOtherLayouts)
             EXPECT_EQ(kHead[set] + trailing, GetVertexTransformOutputStride(set, trailing));
         }
         EXPECT_EQ(nullptr, GetVertexTransformKernel(set, 24)) << "24 or more bytes take the general path";
+        EXPECT_EQ(0, GetVertexTransformOutputStride(set, 24));
         EXPECT_EQ(nullptr, GetVertexTransformKernel(set, 6));
         EXPECT_EQ(nullptr, GetVertexTransformKernel(set, -4));
     }
@@ -46,7 +47,7 @@ TEST(VertexTransformKernel, WritesExactlyTheOutputVertices)
     std::vector<KernelCase> cases;
     for (int set = 0; set < 3; ++set)
         for (int trailing = 0; trailing <= 20; trailing += 4)
-            for (int count : {0, 1, 2, 7})
+            for (int count : {0, 1, 2, 7, 9})
                 cases.push_back({set, trailing, count == 2 ? 8 : 0, count});
 
     const Matrix4x4f m = MakeTestTRS(0.45f);
