@@ -1,4 +1,5 @@
 #include "Runtime/Utilities/Argv.h"
+#include "Runtime/Logging/LogAssert.h"
 #include <strings.h>
 
 namespace
@@ -20,6 +21,51 @@ int FindOption(const char* name)
     }
     return -1;
 }
+
+// Option values are compared exactly, with case.
+void ReadStackTraceOptions()
+{
+    if (HasCommandLineArgument("stackTraceLogType"))
+    {
+        static const struct { const char* name; StackTraceLogType mode; } kModes[] = {
+            {"None", kStackTraceNone}, {"ScriptOnly", kStackTraceScriptOnly}, {"Full", kStackTraceFull}};
+        const std::string value = GetCommandLineArgumentValue("stackTraceLogType");
+        bool known = false;
+        for (const auto& m : kModes)
+        {
+            if (value == m.name)
+            {
+                SetStackTraceModeForAllTypes(m.mode);
+                known = true;
+            }
+        }
+        if (!known)
+        {
+            const std::string message = "Ignoring -stackTraceLogType \"" + value +
+                                        "\": expected None, ScriptOnly or Full";
+            WarningString(message.c_str());
+        }
+    }
+
+    if (HasCommandLineArgument("forceFullStacktrace"))
+    {
+        static const char* const kTypeNames[kLogTypeCount] = {"Error", "Assert", "Warning", "Log", "Exception", "Debug"};
+        for (const std::string& name : GetCommandLineArgumentValues("forceFullStacktrace"))
+        {
+            int type = 0;
+            while (type < kLogTypeCount && name != kTypeNames[type])
+                ++type;
+            if (type < kLogTypeCount)
+            {
+                SetStackTraceMode(static_cast<LogType>(type), kStackTraceFull);
+                continue;
+            }
+            const std::string message = "Ignoring -forceFullStacktrace \"" + name +
+                                        "\": expected Error, Assert, Warning, Log, Exception or Debug";
+            WarningString(message.c_str());
+        }
+    }
+}
 }
 
 void SetupCommandLineArguments(int argc, const char* const* argv)
@@ -28,6 +74,7 @@ void SetupCommandLineArguments(int argc, const char* const* argv)
     args.clear();
     for (int i = 0; i < argc; ++i)
         args.emplace_back(argv[i] ? argv[i] : "");
+    ReadStackTraceOptions();
 }
 
 bool HasCommandLineArgument(const char* name)

@@ -1,0 +1,74 @@
+#include "Platform/Host/iOS/HostPlatformShell.h"
+#include "Platform/Host/iOS/BundlePath.h"
+#include "Platform/Host/iOS/DebugAlert.h"
+#include "Platform/Host/iOS/UserDirectories.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+const char* ReadProcessEnvironment(const char* name)
+{
+    return getenv(name);
+}
+}
+
+void HostPlatformShell::ResolveFolders()
+{
+    std::call_once(m_FoldersResolved, [this] {
+        m_ContentsPath = FindExecutableFolder();
+        m_DocumentsDirectory = ResolveUserDirectory(UserDirectoryKind::kDocuments, &ReadProcessEnvironment);
+        m_CachesDirectory = ResolveUserDirectory(UserDirectoryKind::kCaches, &ReadProcessEnvironment);
+    });
+}
+
+const char* HostPlatformShell::GetApplicationContentsPath()
+{
+    ResolveFolders();
+    return m_ContentsPath.c_str();
+}
+
+const char* HostPlatformShell::GetUserDocumentsDirectory()
+{
+    ResolveFolders();
+    return m_DocumentsDirectory.empty() ? nullptr : m_DocumentsDirectory.c_str();
+}
+
+const char* HostPlatformShell::GetUserCachesDirectory()
+{
+    ResolveFolders();
+    return m_CachesDirectory.empty() ? nullptr : m_CachesDirectory.c_str();
+}
+
+const char* HostPlatformShell::GetAdvertisingIdentifier()
+{
+    // No advertising identifier exists on this host.
+    return nullptr;
+}
+
+bool HostPlatformShell::IsAdvertisingTrackingEnabled()
+{
+    return false;
+}
+
+double HostPlatformShell::GetTimeSinceStartup()
+{
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point s_Start = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - s_Start).count();
+}
+
+void HostPlatformShell::ShowBlockingDebugMessage(const char* text)
+{
+    if (DebugAlertResponder responder = GetDebugAlertResponder())
+        responder(text);
+    else
+        PresentDebugAlert(text, stdout, stdin);
+}
+
+IPlatformShell& GetHostPlatformShell()
+{
+    static HostPlatformShell s_Shell;
+    return s_Shell;
+}

@@ -1,0 +1,96 @@
+#include "Runtime/Math/PerlinNoise.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+    // Ken Perlin's reference permutation, stored twice so that an index up to
+    // 511 needs no wrap.
+    constexpr int32_t kPermutation[256] = {
+        151, 160, 137, 91, 90, 15, 131, 13, 201, 95, 96, 53, 194, 233, 7, 225,
+        140, 36, 103, 30, 69, 142, 8, 99, 37, 240, 21, 10, 23, 190, 6, 148,
+        247, 120, 234, 75, 0, 26, 197, 62, 94, 252, 219, 203, 117, 35, 11, 32,
+        57, 177, 33, 88, 237, 149, 56, 87, 174, 20, 125, 136, 171, 168, 68, 175,
+        74, 165, 71, 134, 139, 48, 27, 166, 77, 146, 158, 231, 83, 111, 229, 122,
+        60, 211, 133, 230, 220, 105, 92, 41, 55, 46, 245, 40, 244, 102, 143, 54,
+        65, 25, 63, 161, 1, 216, 80, 73, 209, 76, 132, 187, 208, 89, 18, 169,
+        200, 196, 135, 130, 116, 188, 159, 86, 164, 100, 109, 198, 173, 186, 3, 64,
+        52, 217, 226, 250, 124, 123, 5, 202, 38, 147, 118, 126, 255, 82, 85, 212,
+        207, 206, 59, 227, 47, 16, 58, 17, 182, 189, 28, 42, 223, 183, 170, 213,
+        119, 248, 152, 2, 44, 154, 163, 70, 221, 153, 101, 155, 167, 43, 172, 9,
+        129, 22, 39, 253, 19, 98, 108, 110, 79, 113, 224, 232, 178, 185, 112, 104,
+        218, 246, 97, 228, 251, 34, 242, 193, 238, 210, 144, 12, 191, 179, 162, 241,
+        81, 51, 145, 235, 249, 14, 239, 107, 49, 192, 214, 31, 181, 199, 106, 157,
+        184, 84, 204, 176, 115, 121, 50, 45, 127, 4, 150, 254, 138, 236, 205, 93,
+        222, 114, 67, 29, 24, 72, 243, 141, 128, 195, 78, 66, 215, 61, 156, 180};
+
+    struct DoubledPermutation
+    {
+        int32_t p[512];
+        constexpr DoubledPermutation() : p()
+        {
+            for (int i = 0; i < 512; ++i)
+                p[i] = kPermutation[i & 255];
+        }
+    };
+    constexpr DoubledPermutation kP;
+
+    inline float Fade(float t)
+    {
+        return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+    }
+
+    inline float Lerp(float a, float b, float t)
+    {
+        return a + t * (b - a);
+    }
+
+    // The improved-noise gradient with z = 0: the twelve cube-edge directions
+    // (padded to sixteen) projected onto the plane.
+    inline float Grad(int32_t hash, float x, float y)
+    {
+        const int32_t h = hash & 15;
+        const float a = h < 8 ? x : y;
+        const float b = h < 4 ? y : (h == 12 || h == 14 ? x : 0.0f);
+        return ((h & 1) ? -a : a) + ((h & 2) ? -b : b);
+    }
+
+    // The lattice cell of a non-negative finite coordinate, modulo 256. fmod of
+    // an integral float by 256 is exact and, unlike a cast of the whole value
+    // to int, defined for every magnitude.
+    inline int32_t LatticeCell(float truncated)
+    {
+        return static_cast<int32_t>(std::fmod(truncated, 256.0f));
+    }
+}
+
+float PerlinNoise2D(float x, float y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return 0.0f;
+
+    x = std::fabs(x);
+    y = std::fabs(y);
+    const float tx = std::trunc(x);
+    const float ty = std::trunc(y);
+    const int32_t X = LatticeCell(tx);
+    const int32_t Y = LatticeCell(ty);
+    const float fx = std::fmin(x - tx, 1.0f);
+    const float fy = std::fmin(y - ty, 1.0f);
+
+    const float u = Fade(fx);
+    const float v = Fade(fy);
+
+    const int32_t* p = kP.p;
+    const int32_t A = p[X] + Y;
+    const int32_t AA = p[A];
+    const int32_t AB = p[A + 1];
+    const int32_t B = p[X + 1] + Y;
+    const int32_t BA = p[B];
+    const int32_t BB = p[B + 1];
+
+    const float lower = Lerp(Grad(p[AA], fx, fy), Grad(p[BA], fx - 1.0f, fy), u);
+    const float upper = Lerp(Grad(p[AB], fx, fy - 1.0f), Grad(p[BB], fx - 1.0f, fy - 1.0f), u);
+    return Lerp(lower, upper, v);
+}

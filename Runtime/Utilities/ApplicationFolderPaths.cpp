@@ -1,0 +1,42 @@
+#include "Runtime/Utilities/ApplicationFolderPaths.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Runtime/Utilities/PlatformShell.h"
+
+namespace
+{
+std::string EnsureWritableFolder(const char* base)
+{
+    if (base == nullptr || base[0] == '\0')
+        return std::string();
+    if (IsDirectoryCreated(base) || CreateDirectoryRecursive(base))
+        return std::string(base);
+    return std::string();
+}
+}
+
+std::string GetAppDataPath()
+{
+    const char* bundle = GetPlatformShell().GetApplicationContentsPath();
+    return AppendPathName(bundle != nullptr ? bundle : "", "Data");
+}
+
+std::string GetStreamingAssetPath()
+{
+    return AppendPathName(GetAppDataPath(), "Raw");
+}
+
+std::string GetPersistentDataPath()
+{
+    return EnsureWritableFolder(GetUserDocumentsDirectory());
+}
+
+std::string GetTemporaryCachePath()
+{
+    return EnsureWritableFolder(GetUserCachesDirectory());
+}
+
+std::string GetSharedDataPath()
+{
+    return "Shared";
+}
