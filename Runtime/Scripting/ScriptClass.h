@@ -170,7 +170,11 @@ struct ScriptingTypeOf
 
 // The class of a registered C++ type; null when it is not registered.
 template<class T>
-inline ScriptingClassPtr ScriptingClassOf() { return ScriptingTypeKey<std::remove_cv_t<T>>::s_Class; }
+inline ScriptingClassPtr ScriptingClassOf()
+{
+    ScriptingClassPtr klass = ScriptingTypeKey<std::remove_cv_t<T>>::s_Class;
+    return klass ? klass : ScriptingClassForKey(ScriptingKeyOf<T>());  // the core library registers on first use
+}
 
 // ---------------------------------------------------------------------------
 // Invoker thunks: one per registered method, calling it directly
@@ -184,6 +188,8 @@ inline P ArgFrom(void* arg)
     typedef std::remove_cv_t<P> U;
     if constexpr (std::is_lvalue_reference_v<U>)
         return *static_cast<std::remove_reference_t<U>*>(arg);
+    else if constexpr (std::is_pointer_v<U> && ScriptingIsArrayOf<std::remove_cv_t<std::remove_pointer_t<U>>>::value)
+        return reinterpret_cast<U>(static_cast<ScriptingArray*>(static_cast<ScriptingObject*>(arg)));
     else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<ScriptingObject, std::remove_cv_t<std::remove_pointer_t<U>>>)
         return static_cast<U>(static_cast<ScriptingObject*>(arg));
     else
@@ -194,7 +200,9 @@ template<class R>
 inline ScriptingObjectPtr ResultOf(R&& value)
 {
     typedef std::remove_cv_t<std::remove_reference_t<R>> U;
-    if constexpr (std::is_pointer_v<U> && std::is_base_of_v<ScriptingObject, std::remove_cv_t<std::remove_pointer_t<U>>>)
+    if constexpr (std::is_pointer_v<U> && ScriptingIsArrayOf<std::remove_cv_t<std::remove_pointer_t<U>>>::value)
+        return value ? value->AsArray() : nullptr;
+    else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<ScriptingObject, std::remove_cv_t<std::remove_pointer_t<U>>>)
         return const_cast<ScriptingObject*>(static_cast<const ScriptingObject*>(value));
     else
     {
@@ -521,7 +529,7 @@ ScriptingArrayOf<E>* ScriptNewArray(int length)
     ScriptingClassPtr element = ScriptingClassFromType(ScriptingTypeOf<E>::Resolve());
     if (length < 0)
         ScriptingRaiseCorlibException("System", "OverflowException", "Arithmetic operation resulted in an overflow.");
-    return static_cast<ScriptingArrayOf<E>*>(ScriptingArrayNew(element, sizeof(E), static_cast<uint64_t>(length)));
+    return ScriptingArrayOf<E>::From(ScriptingArrayNew(element, sizeof(E), static_cast<uint64_t>(length)));
 }
 
 // Checked helpers: the managed exceptions instead of undefined behaviour.

@@ -75,23 +75,30 @@ private:
 };
 
 // Typed view of an array whose elements are T (a primitive, a value struct,
-// an enum, or a pointer to a script class). Indexing checks the bounds and
-// raises IndexOutOfRangeException.
+// an enum, or a pointer to a script class). It is never an object of its
+// own: a ScriptingArrayOf<T>* points at a ScriptingArray made by the runtime
+// (convert with ScriptingArrayOf<T>::From and AsArray). Indexing checks the
+// bounds and raises IndexOutOfRangeException.
 template<class T>
-class ScriptingArrayOf : public ScriptingArray
+class ScriptingArrayOf
 {
 public:
-    T* Begin() { return static_cast<T*>(Data()); }
+    static ScriptingArrayOf* From(ScriptingArrayPtr array) { return reinterpret_cast<ScriptingArrayOf*>(array); }
+    ScriptingArrayPtr AsArray() { return reinterpret_cast<ScriptingArrayPtr>(this); }
+    int Length() { return AsArray()->Length(); }
+    T* Begin() { return static_cast<T*>(AsArray()->Data()); }
     T* End() { return Begin() + Length(); }
     T& operator[](int index)
     {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(Length()))
-            ScriptingRaiseIndexOutOfRange();
+            RaiseIndexOutOfRange();
         return Begin()[index];
     }
 
+    ScriptingArrayOf() = delete;
+
 private:
-    [[noreturn]] static void ScriptingRaiseIndexOutOfRange()
+    [[noreturn]] static void RaiseIndexOutOfRange()
     {
         ScriptingRaiseException(ScriptingCreateIndexOutOfRangeException("Index was outside the bounds of the array."));
     }

@@ -95,7 +95,7 @@ TEST(ScriptInvoke, ReferencesStructsAndOutParameters)
 
     auto* scores = ScriptNewArray<int32_t>(3);
     (*scores)[0] = 1, (*scores)[1] = 2, (*scores)[2] = 4;
-    void* sumArgs[] = {scores};
+    void* sumArgs[] = {scores->AsArray()};
     ScriptingObjectPtr sum = ScriptingInvokeMethod(ActorMethod("Sum"), actor, sumArgs, nullptr);
     EXPECT_EQ(*static_cast<int32_t*>(ScriptingObjectUnbox(sum)), 7);
 }

@@ -52,7 +52,11 @@ void InitializeCollector()
 // initialisers run.
 struct StartCollectorEarly
 {
-    StartCollectorEarly() { ScriptRuntime::EnsureGCInitialized(); }
+    StartCollectorEarly()
+    {
+        ScriptRuntime::EnsureGCInitialized();
+        ScriptRuntime::EnsureLinked();  // the core library is there before any lookup
+    }
 } s_StartCollectorEarly;
 
 // ---------------------------------------------------------------------------

@@ -160,7 +160,7 @@ TEST(ScriptObjects, ArraysHaveLengthAtTwentyFourAndElementsFromThirtyTwo)
         EXPECT_EQ(*static_cast<int32_t*>(ScriptingArrayElementAddress(array, i, 4)), 0) << "zero-filled";
         *static_cast<int32_t*>(ScriptingArrayElementAddress(array, i, 4)) = i * 10;
     }
-    auto* typed = static_cast<ScriptingArrayOf<int32_t>*>(array);
+    auto* typed = ScriptingArrayOf<int32_t>::From(array);
     EXPECT_EQ((*typed)[3], 30);
     EXPECT_EQ(ScriptingArrayLength(nullptr), 0);
 
@@ -181,7 +181,7 @@ TEST(ScriptObjects, ReferenceArraysHoldObjects)
 
     auto* typed = ScriptNewArray<Actor*>(2);
     ASSERT_NE(typed, nullptr);
-    EXPECT_EQ(ScriptingArrayGetElementClass(typed), ScriptingClassOf<Actor>());
+    EXPECT_EQ(ScriptingArrayGetElementClass(typed->AsArray()), ScriptingClassOf<Actor>());
 }
 
 TEST(ScriptObjects, ArraysOfTwoToTheThirtyFirstElementsOverflow)
