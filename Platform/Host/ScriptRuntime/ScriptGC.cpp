@@ -5,6 +5,7 @@
 // which must not leak into the rest of the engine.
 #define GC_THREADS
 #include <gc/gc.h>
+#include <gc/gc_inline.h>
 
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <condition_variable>
@@ -22,30 +23,80 @@ namespace
 // ---------------------------------------------------------------------------
 
 std::once_flag s_GCInitOnce;
+std::atomic<bool> s_GCReady{false};
+constexpr size_t kInitialHeapBytes = 2u << 20;
+// One marker thread: script heaps are small and collections frequent, and
+// waking a marker per core for each one costs more than it saves.
+constexpr unsigned kMarkerThreads = 1;
 
-// A thread attached to the collector: its stack is scanned and it is stopped
-// during collections. Threads attached on demand detach when they exit.
-struct ThreadAttachment
+// Per-thread free lists of the collector's small size classes, refilled a
+// batch at a time. The record itself is uncollectable memory, so the objects
+// waiting in it are reachable and stay reserved for this thread.
+struct ThreadFreeLists
 {
-    bool attached = false;
-    bool owned = false;  // registered by us, unregistered at thread exit
-    ~ThreadAttachment()
+    void* normal[GC_TINY_FREELISTS];
+    void* atomic[GC_TINY_FREELISTS];
+};
+
+// Trivially destructible, so reading it is a plain thread-local access.
+struct ThreadState
+{
+    bool attached;
+    bool owned;  // registered by us, unregistered when the thread exits
+    ThreadFreeLists* freeLists;
+};
+thread_local ThreadState t_State;
+
+// Armed on first use by a thread; at thread exit it gives back the free lists
+// and detaches a thread that the runtime attached.
+struct ThreadExit
+{
+    bool armed = false;
+    ~ThreadExit()
     {
-        if (owned)
+        if (t_State.freeLists != nullptr)
+        {
+            GC_FREE(t_State.freeLists);
+            t_State.freeLists = nullptr;
+        }
+        if (t_State.owned)
+        {
             GC_unregister_my_thread();
+            t_State.owned = false;
+            t_State.attached = false;
+        }
     }
 };
-thread_local ThreadAttachment t_Attachment;
+thread_local ThreadExit t_Exit;
 
 void InitializeCollector()
 {
+    GC_set_markers_count(kMarkerThreads);
     // Finalizers run on the runtime's finalizer thread, never inside an
     // allocation of whatever thread happened to trigger the collection.
     GC_set_finalize_on_demand(1);
     GC_INIT();
     GC_allow_register_threads();
+    // The collector's default first heap (128 KB) fills after a few thousand
+    // small objects, so start-up would collect every few microseconds; a
+    // heap that still fits the cache keeps allocation near malloc's cost.
+    GC_expand_hp(kInitialHeapBytes);
     // The thread that starts the collector is registered by GC_INIT.
-    t_Attachment.attached = true;
+    t_State.attached = true;
+    s_GCReady.store(true, std::memory_order_release);
+}
+
+ThreadFreeLists* CreateFreeLists()
+{
+    ScriptRuntime::EnsureGCInitialized();
+    ScriptingThreadAttachIfNeeded();
+    void* memory = GC_MALLOC_UNCOLLECTABLE(sizeof(ThreadFreeLists));
+    if (memory == nullptr)
+        return nullptr;
+    memset(memory, 0, sizeof(ThreadFreeLists));
+    t_Exit.armed = true;
+    t_State.freeLists = static_cast<ThreadFreeLists*>(memory);
+    return t_State.freeLists;
 }
 
 // Collector start-up belongs on the main thread: it runs while static
@@ -218,24 +269,31 @@ namespace ScriptRuntime
 {
 void EnsureGCInitialized()
 {
-    std::call_once(s_GCInitOnce, InitializeCollector);
+    if (!s_GCReady.load(std::memory_order_acquire))
+        std::call_once(s_GCInitOnce, InitializeCollector);
 }
 
 void EnsureThreadAttached()
 {
-    if (!t_Attachment.attached)
+    if (!t_State.attached)
         ScriptingThreadAttach();
 }
 
 void* AllocateObjectMemory(size_t size, bool scanned, bool finalizable)
 {
-    EnsureGCInitialized();
-    EnsureThreadAttached();
-    void* memory = scanned ? GC_MALLOC(size) : GC_MALLOC_ATOMIC(size);
+    ThreadFreeLists* lists = t_State.freeLists;
+    if (lists == nullptr && (lists = CreateFreeLists()) == nullptr)
+        return nullptr;
+    void* memory;
+    size_t words = (size + sizeof(void*) - 1) / sizeof(void*);
+    if (scanned)
+        GC_MALLOC_WORDS(memory, words, lists->normal);  // cleared by the collector
+    else
+        GC_MALLOC_ATOMIC_WORDS(memory, words, lists->atomic);
     if (memory == nullptr)
         return nullptr;
     if (!scanned)
-        memset(memory, 0, size);  // atomic memory comes back uncleared
+        memset(memory, 0, size);  // pointer-free memory comes back uncleared
     if (finalizable)
         GC_REGISTER_FINALIZER_NO_ORDER(memory, RunFinalizer, nullptr, nullptr, nullptr);
     return memory;
@@ -379,30 +437,31 @@ void ScriptingWaitForPendingFinalizers()
 
 bool ScriptingThreadIsAttached()
 {
-    return t_Attachment.attached;
+    return t_State.attached;
 }
 
 ScriptingThreadPtr ScriptingThreadAttach()
 {
     ScriptRuntime::EnsureGCInitialized();
-    if (!t_Attachment.attached)
+    if (!t_State.attached)
     {
         GC_stack_base base;
         if (GC_get_stack_base(&base) == GC_SUCCESS)
         {
             int result = GC_register_my_thread(&base);
-            t_Attachment.owned = result == GC_SUCCESS;
-            t_Attachment.attached = result == GC_SUCCESS || result == GC_DUPLICATE;
+            t_State.owned = result == GC_SUCCESS;
+            t_State.attached = result == GC_SUCCESS || result == GC_DUPLICATE;
+            t_Exit.armed = true;
         }
-        if (!t_Attachment.attached)
+        if (!t_State.attached)
             ErrorString("The script runtime could not attach the calling thread");
     }
-    return reinterpret_cast<ScriptingThreadPtr>(&t_Attachment);
+    return reinterpret_cast<ScriptingThreadPtr>(&t_State);
 }
 
 void ScriptingThreadAttachIfNeeded()
 {
-    if (!t_Attachment.attached)
+    if (!t_State.attached)
         ScriptingThreadAttach();
 }
 

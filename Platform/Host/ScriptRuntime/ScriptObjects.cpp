@@ -7,12 +7,13 @@ namespace
 {
 ScriptingObjectPtr NewObject(ScriptingClass* klass)
 {
-    if (klass->rawConstruct == nullptr && !ScriptingClassIsValueType(klass))
+    bool valueType = klass->kind == kScriptingKindStruct || klass->kind == kScriptingKindEnum || klass->kind == kScriptingKindPrimitive;
+    if (klass->rawConstruct == nullptr && !valueType)
         return nullptr;  // interfaces, abstract and variable-size classes
     void* memory = ScriptRuntime::AllocateObjectMemory(static_cast<size_t>(klass->instanceSize), klass->hasReferences, klass->hasFinalizer);
     if (memory == nullptr)
         return nullptr;
-    if (ScriptingClassIsValueType(klass))
+    if (valueType)
         ScriptingObjectAccess::ConstructRoot(memory);  // a box: header, then the value
     else
         klass->rawConstruct(memory);

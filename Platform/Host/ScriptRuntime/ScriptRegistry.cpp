@@ -18,7 +18,6 @@ namespace
 struct Registry
 {
     std::recursive_mutex mutex;
-    std::atomic<bool> dirty{true};  // read without the lock: anything to link?
     bool newWork = false;            // registrations since the last link pass
     bool corlibRegistered = false;
     bool linking = false;
@@ -42,7 +41,7 @@ Registry& GetRegistry()
 void MarkDirty(Registry& r)
 {
     r.newWork = true;
-    r.dirty.store(true, std::memory_order_release);
+    ScriptRuntime::g_RegistryDirty.store(true, std::memory_order_release);
 }
 
 ScriptingClass*& SlotOf(const void* key)
@@ -313,11 +312,11 @@ void LinkPending(Registry& r)
 
 namespace ScriptRuntime
 {
-void EnsureLinked()
+std::atomic<bool> g_RegistryDirty{true};  // the core library is still to register
+
+void LinkPendingRegistrations()
 {
     Registry& r = GetRegistry();
-    if (!r.dirty.load(std::memory_order_acquire))
-        return;
     std::lock_guard<std::recursive_mutex> lock(r.mutex);
     if (r.linking)
         return;  // a type resolver asked a question while linking
@@ -333,7 +332,7 @@ void EnsureLinked()
         LinkPending(r);
     }
     r.linking = false;
-    r.dirty.store(false, std::memory_order_release);
+    g_RegistryDirty.store(false, std::memory_order_release);
 }
 
 ScriptingImage* Corlib()

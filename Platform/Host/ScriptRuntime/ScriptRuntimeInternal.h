@@ -103,9 +103,16 @@ struct ScriptingObjectAccess
 
 namespace ScriptRuntime
 {
+// Set by every registration, cleared once it is linked.
+extern std::atomic<bool> g_RegistryDirty;
+void LinkPendingRegistrations();
 // Links registrations made since the last call (types, parents, finalizers).
-// Every query calls it first; cheap when nothing is pending.
-void EnsureLinked();
+// Every query calls it first: one load when nothing is pending.
+inline void EnsureLinked()
+{
+    if (g_RegistryDirty.load(std::memory_order_acquire))
+        LinkPendingRegistrations();
+}
 // The core library's classes, by the C++ type that stands for them.
 ScriptingClass* CorlibClass(const void* key);
 ScriptingClass* ObjectClass();
