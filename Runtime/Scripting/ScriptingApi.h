@@ -246,6 +246,8 @@ ScriptingMethodPtr ScriptingFindMethodByName(ScriptingClassPtr klass, const char
 ScriptingMethodPtr ScriptingFindMethodWithFlags(ScriptingClassPtr klass, const char* name, int filterFlags);
 ScriptingMethodPtr ScriptingFindMethodUpTo(const char* name, ScriptingClassPtr klass, ScriptingClassPtr stopClass);
 ScriptingClassPtr ScriptingSkipGenericDefinitions(ScriptingClassPtr klass, ScriptingClassPtr stopClass);
+// The class by the manager lookup (plain names, no nesting), then its method by name.
+ScriptingMethodPtr GetScriptingManagerMethodLookup(const char* assembly, const char* ns, const char* className, const char* methodName);
 ScriptingMethodPtr ScriptingFindMethodByClassName(const char* assembly, const char* ns, const char* className, const char* methodName);
 ScriptingMethodPtr ScriptingFindMethodByClassNameChecked(const char* assembly, const char* ns, const char* className, const char* methodName);
 

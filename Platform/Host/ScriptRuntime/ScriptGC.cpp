@@ -242,7 +242,7 @@ void** AllocateSlot(HandleTable& table, bool scanned, uint32_t* outIndex)
         }
         table.nextSlot++;
     }
-    table.used[index >> kPageBits][index & (kPageSize - 1)] = 1;
+    __atomic_store_n(&table.used[index >> kPageBits][index & (kPageSize - 1)], uint8_t(1), __ATOMIC_RELEASE);
     *outIndex = index;
     return &table.pages[index >> kPageBits][index & (kPageSize - 1)];
 }
@@ -253,7 +253,7 @@ void** SlotOf(HandleTable& table, uint32_t index)
     uint32_t page = index >> kPageBits;
     if (page >= table.pageCount.load(std::memory_order_acquire))
         return nullptr;
-    if (!table.used[page][index & (kPageSize - 1)])
+    if (!__atomic_load_n(&table.used[page][index & (kPageSize - 1)], __ATOMIC_ACQUIRE))
         return nullptr;
     return &table.pages[page][index & (kPageSize - 1)];
 }
@@ -347,7 +347,7 @@ ScriptingGCHandle ScriptingGCHandleNew(ScriptingObjectPtr object, bool /*pinned:
     void** slot = AllocateSlot(h.strong, true, &index);
     if (slot == nullptr)
         return kScriptingGCHandleNone;
-    *slot = object;
+    __atomic_store_n(slot, static_cast<void*>(object), __ATOMIC_RELEASE);  // strong targets are read without the lock
     return index << 1;
 }
 
@@ -375,7 +375,7 @@ ScriptingObjectPtr ScriptingGCHandleGetTarget(ScriptingGCHandle handle)
     if ((handle & 1u) == 0)
     {
         void** slot = SlotOf(h.strong, handle >> 1);
-        return slot ? static_cast<ScriptingObjectPtr>(*slot) : nullptr;
+        return slot ? static_cast<ScriptingObjectPtr>(__atomic_load_n(slot, __ATOMIC_ACQUIRE)) : nullptr;
     }
     std::lock_guard<std::mutex> lock(h.mutex);
     void** slot = SlotOf(h.weak, handle >> 1);
@@ -400,8 +400,8 @@ void ScriptingGCHandleFree(ScriptingGCHandle handle)
         return;  // freed twice or never issued
     if (weak)
         GC_unregister_disappearing_link(slot);
-    *slot = nullptr;
-    table.used[index >> kPageBits][index & (kPageSize - 1)] = 0;
+    __atomic_store_n(&table.used[index >> kPageBits][index & (kPageSize - 1)], uint8_t(0), __ATOMIC_RELEASE);
+    __atomic_store_n(slot, static_cast<void*>(nullptr), __ATOMIC_RELEASE);
     table.freeSlots.push_back(index);
 }
 

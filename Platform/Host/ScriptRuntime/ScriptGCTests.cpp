@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
 #include <thread>
 #include <vector>
 #include "Platform/Host/ScriptRuntime/ScriptTestClasses.h"
@@ -180,4 +182,42 @@ TEST_F(ScriptGC, LivenessFromStaticsStartsAtStaticFields)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], Actor::s_Main->m_Target);
     Actor::s_Main = nullptr;
+}
+
+TEST_F(ScriptGC, ConcurrentAllocationKeepsEverythingReachable)
+{
+    constexpr int kThreads = 4;
+    constexpr int kLength = 5000;
+    std::vector<ScriptingGCHandle> heads(kThreads, kScriptingGCHandleNone);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &heads] {
+            // Not attached beforehand: allocation attaches the thread.
+            Actor* head = nullptr;
+            for (int i = 0; i < kLength; ++i)
+            {
+                Actor* actor = ScriptNew<Actor>();
+                actor->m_Health = i;
+                actor->m_Name = ScriptingStringNew(std::to_string(t * kLength + i).c_str());
+                actor->m_Target = head;
+                head = actor;
+                if (i % 1000 == 0)
+                    ScriptingCollectGarbage();
+            }
+            heads[t] = ScriptingGCHandleNew(head, true);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    ScriptingCollectGarbage();
+    for (int t = 0; t < kThreads; ++t)
+    {
+        int expected = kLength - 1;
+        for (Actor* a = static_cast<Actor*>(ScriptingGCHandleGetTarget(heads[t])); a != nullptr; a = a->m_Target, --expected)
+        {
+            ASSERT_EQ(a->m_Health, expected);
+            ASSERT_EQ(ScriptingStringToUtf8(a->m_Name), std::to_string(t * kLength + expected));
+        }
+        EXPECT_EQ(expected, -1) << "thread " << t << " kept its whole list";
+        ScriptingGCHandleFree(heads[t]);
+    }
 }

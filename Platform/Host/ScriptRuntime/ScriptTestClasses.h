@@ -2,6 +2,7 @@
 // Script classes the runtime's tests share; registered in ScriptRegistryTests.cpp.
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include "Runtime/Scripting/ScriptClass.h"
 
@@ -165,3 +166,16 @@ public:
     virtual void Do() = 0;
 };
 }  // namespace TestGame
+
+namespace ScriptTest
+{
+inline ScriptingClassPtr GameClass(const char* name) { return ScriptingClassFromName("Assembly-CSharp.dll", "Game", name); }
+inline ScriptingClassPtr Corlib(const char* ns, const char* name) { return ScriptingImageClassFromName(ScriptingGetCorlib(), ns, name); }
+inline std::string TypeName(ScriptingTypePtr type)
+{
+    char* name = ScriptingTypeGetName(type);
+    std::string result = name;
+    ScriptingFree(name);
+    return result;
+}
+}  // namespace ScriptTest

@@ -110,6 +110,12 @@ ScriptingMethodPtr ScriptingCorlibMethodChecked(const char* ns, const char* name
     return method;
 }
 
+ScriptingMethodPtr GetScriptingManagerMethodLookup(const char* assembly, const char* ns, const char* className, const char* methodName)
+{
+    // Plain class names only: no nested-name walk here.
+    return ScriptingFindMethodByName(GetScriptingManagerClassLookup(assembly, ns, className), methodName);
+}
+
 ScriptingMethodPtr ScriptingFindMethodByClassName(const char* assembly, const char* ns, const char* className, const char* methodName)
 {
     ScriptingClassPtr klass = ScriptingClassFromName(assembly, ns, className);
