@@ -29,13 +29,13 @@ constexpr size_t kInitialHeapBytes = 2u << 20;
 // waking a marker per core for each one costs more than it saves.
 constexpr unsigned kMarkerThreads = 1;
 
-// Per-thread free lists of the collector's small size classes, refilled a
-// batch at a time. The record itself is uncollectable memory, so the objects
-// waiting in it are reachable and stay reserved for this thread.
+// Per-thread free lists of the collector's small size classes for scanned
+// objects, refilled a batch at a time. The record itself is uncollectable
+// memory and the waiting objects are linked through their first word, so all
+// of them are reachable and stay reserved for this thread.
 struct ThreadFreeLists
 {
     void* normal[GC_TINY_FREELISTS];
-    void* atomic[GC_TINY_FREELISTS];
 };
 
 // Trivially destructible, so reading it is a plain thread-local access.
@@ -281,15 +281,25 @@ void EnsureThreadAttached()
 
 void* AllocateObjectMemory(size_t size, bool scanned, bool finalizable)
 {
-    ThreadFreeLists* lists = t_State.freeLists;
-    if (lists == nullptr && (lists = CreateFreeLists()) == nullptr)
-        return nullptr;
     void* memory;
-    size_t words = (size + sizeof(void*) - 1) / sizeof(void*);
     if (scanned)
+    {
+        ThreadFreeLists* lists = t_State.freeLists;
+        if (lists == nullptr && (lists = CreateFreeLists()) == nullptr)
+            return nullptr;
+        // The collector does not trace the last word of a small object: it
+        // counts on one extra byte that keeps a pointer just past the end
+        // inside the object. GC_MALLOC adds it itself; here it is ours to add.
+        size_t words = (size + 1 + sizeof(void*) - 1) / sizeof(void*);
         GC_MALLOC_WORDS(memory, words, lists->normal);  // cleared by the collector
+    }
     else
-        GC_MALLOC_ATOMIC_WORDS(memory, words, lists->atomic);
+    {
+        // Pointer-free objects keep the collector's own allocation: a private
+        // free list of them would not be traced past its first entry.
+        ScriptRuntime::EnsureThreadAttached();
+        memory = GC_MALLOC_ATOMIC(size);
+    }
     if (memory == nullptr)
         return nullptr;
     if (!scanned)

@@ -7,6 +7,20 @@
 
 using namespace TestGame;
 
+namespace TestGame
+{
+// 48 bytes: a multiple of the collector's granule, with a reference in its
+// last word.
+class Tail : public ScriptingObject
+{
+public:
+    int64_t m_A, m_B, m_C;
+    ScriptingStringPtr m_Last;
+};
+static_assert(sizeof(Tail) == 48);
+}  // namespace TestGame
+NUVEX_SCRIPT_CLASS(TestGame::Tail, ScriptingObject, "Assembly-CSharp.dll", "Game", "Tail");
+
 namespace
 {
 // Runs `body` on a fresh attached thread. A conservative collector treats any
@@ -220,4 +234,29 @@ TEST_F(ScriptGC, ConcurrentAllocationKeepsEverythingReachable)
         EXPECT_EQ(expected, -1) << "thread " << t << " kept its whole list";
         ScriptingGCHandleFree(heads[t]);
     }
+}
+
+TEST_F(ScriptGC, ReferenceInTheLastWordKeepsItsTarget)
+{
+    constexpr int kCount = 2000;
+    ScriptingGCHandle array = kScriptingGCHandleNone;
+    OnOtherThread([&] {
+        auto* tails = ScriptNewArray<Tail*>(kCount);
+        for (int i = 0; i < kCount; ++i)
+        {
+            Tail* tail = ScriptNew<Tail>();
+            tail->m_Last = ScriptingStringNew(("tail " + std::to_string(i)).c_str());
+            (*tails)[i] = tail;
+        }
+        array = ScriptingGCHandleNew(tails->AsArray(), true);
+    });
+    ScriptingCollectGarbage();
+    OnOtherThread([] {
+        for (int i = 0; i < 20000; ++i)  // reuse whatever was freed
+            ScriptingStringNew("garbage garbage");
+    });
+    auto* tails = ScriptingArrayOf<Tail*>::From(static_cast<ScriptingArrayPtr>(ScriptingGCHandleGetTarget(array)));
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_EQ(ScriptingStringToUtf8((*tails)[i]->m_Last), "tail " + std::to_string(i));
+    ScriptingGCHandleFree(array);
 }
