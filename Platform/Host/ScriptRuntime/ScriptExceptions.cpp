@@ -228,6 +228,8 @@ ScriptingObjectPtr ScriptingInvokeMethod(ScriptingMethodPtr method, void* self, 
     ScriptingExceptionPtr raised = nullptr;
     try
     {
+        if (args == nullptr && method->paramCount > 0)
+            ScriptingRaiseException(ScriptRuntime::NewCorlibException("System", "ArgumentException", "Parameter count mismatch."));
         if (!(method->attributes & kScriptingMethodStatic))
         {
             if (self == nullptr)

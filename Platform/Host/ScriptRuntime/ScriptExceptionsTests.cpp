@@ -163,6 +163,8 @@ TEST(ScriptInvoke, BadReceiversRaiseInsteadOfCrashing)
     EXPECT_EQ(ClassNameOf(exception), "InvalidCastException");
     EXPECT_EQ(ScriptingInvokeMethod(nullptr, nullptr, nullptr, &exception), nullptr);
     EXPECT_EQ(exception, nullptr);
+    ScriptingInvokeMethod(ActorMethod("SetHealth"), ScriptNew<Actor>(), nullptr, &exception);
+    EXPECT_EQ(ClassNameOf(exception), "ArgumentException") << "arguments missing";
 }
 
 TEST(ScriptInvoke, ConstructorExceptionsComeBackFromNewAndConstruct)

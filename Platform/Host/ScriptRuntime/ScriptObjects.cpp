@@ -263,7 +263,7 @@ ScriptingStringPtr ScriptingStringNew(const char* utf8)
 
 ScriptingStringPtr ScriptingStringNewWithLength(const char* utf8, size_t byteCount)
 {
-    if (utf8 == nullptr)
+    if (utf8 == nullptr || byteCount > static_cast<size_t>(INT32_MAX / 2))
         return nullptr;
     ScriptRuntime::EnsureLinked();
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(utf8);
