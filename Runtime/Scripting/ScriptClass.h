@@ -192,6 +192,8 @@ inline P ArgFrom(void* arg)
         return reinterpret_cast<U>(static_cast<ScriptingArray*>(static_cast<ScriptingObject*>(arg)));
     else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<ScriptingObject, std::remove_cv_t<std::remove_pointer_t<U>>>)
         return static_cast<U>(static_cast<ScriptingObject*>(arg));
+    else if constexpr (std::is_pointer_v<U> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<U>>>)
+        return dynamic_cast<U>(static_cast<ScriptingObject*>(arg));  // an interface reference
     else
         return *static_cast<U*>(arg);
 }
@@ -204,6 +206,8 @@ inline ScriptingObjectPtr ResultOf(R&& value)
         return value ? value->AsArray() : nullptr;
     else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<ScriptingObject, std::remove_cv_t<std::remove_pointer_t<U>>>)
         return const_cast<ScriptingObject*>(static_cast<const ScriptingObject*>(value));
+    else if constexpr (std::is_pointer_v<U> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<U>>>)
+        return value ? dynamic_cast<ScriptingObject*>(const_cast<std::remove_cv_t<std::remove_pointer_t<U>>*>(value)) : nullptr;  // an interface reference
     else
     {
         U copy = value;

@@ -124,7 +124,18 @@ TEST(ScriptInvoke, VirtualAndInterfaceMethodsDispatchOnTheObject)
     ScriptingObjectPtr result = ScriptingInvokeMethod(hit, pitcher, args, nullptr);
     EXPECT_EQ(*static_cast<int32_t*>(ScriptingObjectUnbox(result)), 42);
 
+    ScriptingObjectPtr catcher = ScriptNew<Catcher>();
+    void* hitWithArgs[] = {pitcher, &power};  // an interface parameter takes the object
+    result = ScriptingInvokeMethod(ActorMethod("HitWith"), catcher, hitWithArgs, nullptr);
+    EXPECT_EQ(*static_cast<int32_t*>(ScriptingObjectUnbox(result)), 42);
+    EXPECT_EQ(ScriptingInvokeMethod(ActorMethod("AsHittable"), pitcher, nullptr, nullptr), pitcher) << "an interface result is the object";
+    EXPECT_EQ(ScriptingInvokeMethod(ActorMethod("AsHittable"), catcher, nullptr, nullptr), nullptr);
+    EXPECT_EQ(ScriptingTypeGetTypeCode(ScriptingMethodGetParamType(ActorMethod("HitWith"), 0)), kScriptingTypeClass);
+
     ScriptingExceptionPtr exception = nullptr;
+    void* strangerArgs[] = {catcher, &power};
+    ScriptingInvokeMethod(ActorMethod("HitWith"), catcher, strangerArgs, &exception);
+    EXPECT_EQ(ClassNameOf(exception), "NullReferenceException") << "a non-implementer arrives as null";
     EXPECT_EQ(ScriptingInvokeMethod(hit, ScriptNew<Catcher>(), args, &exception), nullptr);
     EXPECT_EQ(ClassNameOf(exception), "InvalidCastException") << "the object does not implement the interface";
 }

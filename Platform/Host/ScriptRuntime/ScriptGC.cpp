@@ -69,8 +69,16 @@ struct ThreadExit
 };
 thread_local ThreadExit t_Exit;
 
+// Present only in AddressSanitizer builds.
+extern "C" void* __asan_get_current_fake_stack() __attribute__((weak));
+
 void InitializeCollector()
 {
+    // With "detect_stack_use_after_return" the sanitizer moves locals into
+    // heap frames that the collector never scans, and live objects would be
+    // freed under their users.
+    if (__asan_get_current_fake_stack != nullptr && __asan_get_current_fake_stack() != nullptr)
+        ErrorString("The script runtime's collector cannot see AddressSanitizer's fake stacks: run without detect_stack_use_after_return");
     GC_set_markers_count(kMarkerThreads);
     // Finalizers run on the runtime's finalizer thread, never inside an
     // allocation of whatever thread happened to trigger the collection.

@@ -61,6 +61,8 @@ NUVEX_SCRIPT_METHOD(Actor, Update);
 NUVEX_SCRIPT_METHOD(Actor, Fail);
 NUVEX_SCRIPT_METHOD(Actor, FailNative);
 NUVEX_SCRIPT_METHOD(Actor, Sum);
+NUVEX_SCRIPT_METHOD(Actor, HitWith);
+NUVEX_SCRIPT_METHOD(Actor, AsHittable);
 NUVEX_SCRIPT_METHOD_AS(Actor, "Generic", &Actor::Update, kScriptingMethodGenericDefinition);
 NUVEX_SCRIPT_NESTED_CLASS(Actor::Stats, ScriptingObject, Actor, "Stats");
 NUVEX_SCRIPT_FIELD(Actor::Stats, m_Hits);

@@ -121,6 +121,8 @@ public:
     void Update() {}
     void Fail() { ScriptNotNull<Actor>(nullptr); }
     void FailNative() { throw std::runtime_error("native failure"); }
+    int32_t HitWith(IHittable* target, int32_t power) { return ScriptNotNull(target)->Hit(power); }
+    IHittable* AsHittable() { return dynamic_cast<IHittable*>(this); }
     int32_t Sum(ScriptingArrayOf<int32_t>* values)
     {
         int32_t total = 0;
