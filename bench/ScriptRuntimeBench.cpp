@@ -125,10 +125,14 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // Single runs, or the median when repetitions are asked for.
         for (const Run& run : runs)
         {
-            m_Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-            m_CpuNanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const std::string& name = run.run_name.function_name;
+            m_Nanoseconds[name] = run.GetAdjustedRealTime();
+            m_CpuNanoseconds[name] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
