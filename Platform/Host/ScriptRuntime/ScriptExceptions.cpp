@@ -1,0 +1,266 @@
+// Managed exceptions: creation, raising (as C++ exceptions carrying the
+// managed object) and invocation, which catches them into an out-parameter.
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace
+{
+// Messages are formatted into a fixed buffer; longer ones are cut.
+constexpr size_t kMessageBufferSize = 5120;
+
+ScriptingClass* CorlibExceptionClass(const char* ns, const char* name)
+{
+    ScriptingClass* klass = ScriptingImageClassFromName(ScriptRuntime::Corlib(), ns, name);
+    if (klass == nullptr || !ScriptingClassHasParent(klass, ScriptRuntime::ExceptionClass()))
+        klass = ScriptRuntime::ExceptionClass();
+    return klass;
+}
+
+ScriptingExceptionPtr NewException(ScriptingClass* klass, const char* message)
+{
+    ScriptingObjectPtr object = ScriptingObjectNew(klass);
+    if (object == nullptr)
+        return nullptr;
+    static_cast<ScriptingExceptionObject*>(object)->m_Message = ScriptingStringNew(message);
+    return object;
+}
+
+ScriptingExceptionPtr NewFormatted(const char* ns, const char* name, const char* format, va_list args)
+{
+    char buffer[kMessageBufferSize];
+    vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    return ScriptRuntime::NewCorlibException(ns, name, buffer);
+}
+}  // namespace
+
+ScriptingExceptionPtr ScriptRuntime::NewCorlibException(const char* ns, const char* name, const char* message)
+{
+    return NewException(CorlibExceptionClass(ns, name), message);
+}
+
+ScriptingExceptionPtr ScriptingCreateException(const char* ns, const char* name, const char* format, va_list args)
+{
+    return NewFormatted(ns, name, format, args);
+}
+
+#define NUVEX_DEFINE_CREATE(Function, Name) \
+    ScriptingExceptionPtr Function(const char* format, ...) \
+    { \
+        va_list args; \
+        va_start(args, format); \
+        ScriptingExceptionPtr e = NewFormatted("System", Name, format, args); \
+        va_end(args); \
+        return e; \
+    }
+NUVEX_DEFINE_CREATE(ScriptingCreateArgumentException, "ArgumentException")
+NUVEX_DEFINE_CREATE(ScriptingCreateNullReferenceException, "NullReferenceException")
+NUVEX_DEFINE_CREATE(ScriptingCreateInvalidOperationException, "InvalidOperationException")
+NUVEX_DEFINE_CREATE(ScriptingCreateIndexOutOfRangeException, "IndexOutOfRangeException")
+#undef NUVEX_DEFINE_CREATE
+
+ScriptingExceptionPtr ScriptingCreateArgumentNullException(const char* paramName)
+{
+    ScriptingExceptionPtr e = ScriptRuntime::NewCorlibException("System", "ArgumentNullException", "Value cannot be null.");
+    if (e != nullptr)
+        static_cast<ScriptingExceptionObject*>(e)->m_ParamName = ScriptingStringNew(paramName);
+    return e;
+}
+
+ScriptingExceptionPtr ScriptingCreateEmptyNullReferenceException()
+{
+    return ScriptRuntime::NewCorlibException("System", "NullReferenceException", "");
+}
+
+ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...)
+{
+    char buffer[kMessageBufferSize];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    va_end(args);
+    // The engine's exception class lives in its core module; when that
+    // assembly is not loaded the core library's Exception carries the message.
+    ScriptingClass* klass = ScriptingClassFromName("NuvexEngine.CoreModule.dll", "NuvexEngine", "NuvexException");
+    if (klass == nullptr || !ScriptingClassHasParent(klass, ScriptRuntime::ExceptionClass()))
+        klass = ScriptRuntime::ExceptionClass();
+    return NewException(klass, buffer);
+}
+
+std::string ScriptingExceptionGetMessage(ScriptingExceptionPtr exception)
+{
+    if (exception == nullptr || !ScriptingClassHasParent(exception->GetScriptingClass(), ScriptRuntime::ExceptionClass()))
+        return std::string();
+    return ScriptingStringToUtf8(static_cast<ScriptingExceptionObject*>(exception)->m_Message);
+}
+
+// ---------------------------------------------------------------------------
+// Raising
+// ---------------------------------------------------------------------------
+
+ScriptingManagedException::ScriptingManagedException(ScriptingExceptionPtr exception)
+    : m_Handle(ScriptingGCHandleNew(exception, true))
+{
+}
+
+ScriptingManagedException::ScriptingManagedException(const ScriptingManagedException& other)
+    : m_Handle(ScriptingGCHandleNew(other.GetException(), true))
+{
+}
+
+ScriptingManagedException& ScriptingManagedException::operator=(const ScriptingManagedException& other)
+{
+    if (this != &other)
+    {
+        ScriptingGCHandle fresh = ScriptingGCHandleNew(other.GetException(), true);
+        ScriptingGCHandleFree(m_Handle);
+        m_Handle = fresh;
+    }
+    return *this;
+}
+
+ScriptingManagedException::~ScriptingManagedException()
+{
+    ScriptingGCHandleFree(m_Handle);
+}
+
+ScriptingExceptionPtr ScriptingManagedException::GetException() const
+{
+    return ScriptingGCHandleGetTarget(m_Handle);
+}
+
+void ScriptingRaiseException(ScriptingExceptionPtr exception)
+{
+    if (exception == nullptr)  // raising null raises NullReferenceException, as in script code
+        exception = ScriptingCreateEmptyNullReferenceException();
+    throw ScriptingManagedException(exception);
+}
+
+void RuntimeRaiseException(ScriptingExceptionPtr exception)
+{
+    ScriptingRaiseException(exception);
+}
+
+void ScriptingRaiseCorlibException(const char* ns, const char* name, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    ScriptingExceptionPtr e = NewFormatted(ns, name, format, args);
+    va_end(args);
+    ScriptingRaiseException(e);
+}
+
+void ScriptingRaiseNuvexException(const char* format, ...)
+{
+    char buffer[kMessageBufferSize];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    va_end(args);
+    ScriptingRaiseException(ScriptingCreateNuvexException("%s", buffer));
+}
+
+void ScriptingRaiseNullReferenceException(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    ScriptingExceptionPtr e = NewFormatted("System", "NullReferenceException", format, args);
+    va_end(args);
+    ScriptingRaiseException(e);
+}
+
+void ScriptingRaiseArgumentException(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    ScriptingExceptionPtr e = NewFormatted("System", "ArgumentException", format, args);
+    va_end(args);
+    ScriptingRaiseException(e);
+}
+
+void ScriptingRaiseArgumentNullException(const char* paramName)
+{
+    ScriptingRaiseException(ScriptingCreateArgumentNullException(paramName));
+}
+
+void ScriptingRaiseEmptyNullReferenceException()
+{
+    ScriptingRaiseException(ScriptingCreateEmptyNullReferenceException());
+}
+
+void ScriptingRaiseOverflow()
+{
+    ScriptingRaiseException(ScriptRuntime::NewCorlibException("System", "OverflowException", "Arithmetic operation resulted in an overflow."));
+}
+
+void ScriptingRaiseDivideByZero()
+{
+    ScriptingRaiseException(ScriptRuntime::NewCorlibException("System", "DivideByZeroException", "Attempted to divide by zero."));
+}
+
+void ScriptingRaiseInvalidOperation(const char* message)
+{
+    ScriptingRaiseException(ScriptRuntime::NewCorlibException("System", "InvalidOperationException", message));
+}
+
+void ScriptingDetail::RaiseInvalidCastForSelf()
+{
+    ScriptingRaiseException(ScriptRuntime::NewCorlibException("System", "InvalidCastException", "Specified cast is not valid."));
+}
+
+ScriptingExceptionPtr RuntimeGetMissingMethod(const char* message)
+{
+    return ScriptRuntime::NewCorlibException("System", "MissingMethodException", message ? message : "");
+}
+
+// ---------------------------------------------------------------------------
+// Invocation
+// ---------------------------------------------------------------------------
+
+ScriptingObjectPtr ScriptingInvokeMethod(ScriptingMethodPtr method, void* self, void** args, ScriptingExceptionPtr* exception)
+{
+    if (exception)
+        *exception = nullptr;
+    if (method == nullptr)
+        return nullptr;
+    ScriptingExceptionPtr raised = nullptr;
+    try
+    {
+        if (args == nullptr && method->paramCount > 0)
+            ScriptingRaiseException(ScriptRuntime::NewCorlibException("System", "ArgumentException", "Parameter count mismatch."));
+        if (!(method->attributes & kScriptingMethodStatic))
+        {
+            if (self == nullptr)
+                ScriptingRaiseEmptyNullReferenceException();
+            // A receiver of the wrong class would be undefined behaviour in
+            // the thunk; interfaces check themselves, values cannot be told.
+            if (method->klass->kind == kScriptingKindClass
+                && !ScriptingClassHasParent(static_cast<ScriptingObjectPtr>(self)->GetScriptingClass(), method->klass))
+                ScriptingDetail::RaiseInvalidCastForSelf();
+        }
+        return method->invoker(method, self, args);
+    }
+    catch (const ScriptingManagedException& e)
+    {
+        raised = e.GetException();
+    }
+    catch (const std::bad_alloc&)
+    {
+        raised = ScriptRuntime::NewCorlibException("System", "OutOfMemoryException", "Out of memory.");
+    }
+    catch (const std::exception& e)
+    {
+        // Native code under a script method threw: report it as a script
+        // exception rather than letting it cross into the engine.
+        raised = ScriptRuntime::NewCorlibException("System", "Exception", e.what());
+    }
+    catch (...)
+    {
+        raised = ScriptRuntime::NewCorlibException("System", "Exception", "A native exception was thrown in script code.");
+    }
+    if (exception)
+        *exception = raised;
+    return nullptr;
+}
