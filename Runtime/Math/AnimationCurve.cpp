@@ -34,7 +34,7 @@ namespace
     }
 
     // sign(y) * |y|^(1/3), the logarithm taken in float and the rest in
-    // double, as the Bezier root finder is specified to round.
+    // double: the precision the stored curves were authored against.
     float SignedCubeRoot(float y)
     {
         const float logarithm = std::log(std::fabs(y));
