@@ -92,7 +92,9 @@ bool ThreadsafeLinearAllocator::MakeAnotherBlockCurrent(int current)
 void* ThreadsafeLinearAllocator::AllocateOverflow(size_t need)
 {
     m_OverflowCount.fetch_add(1);
-    void* raw = m_Manager.Allocate(need, 16, kMemTempOverflow, kAllocateOptionNone);
+    // A failure here is reported once, by the manager's caller of this
+    // allocator, so requests that allow failure stay silent.
+    void* raw = m_Manager.Allocate(need, 16, kMemTempOverflow, kAllocateOptionReturnNullIfOutOfMemory);
     if (raw == nullptr)
         m_OverflowCount.fetch_sub(1);
     return raw;
@@ -111,7 +113,14 @@ void* ThreadsafeLinearAllocator::Allocate(size_t size, size_t align)
     {
         const int current = m_CurrentBlock.load();
         if (current < 0)
-            break;
+        {
+            // No current block: the first request, or every block was busy.
+            // Blocks are made on demand up to the maximum.
+            Mutex::AutoLock lock(m_Mutex);
+            if (m_CurrentBlock.load() < 0 && !MakeAnotherBlockCurrent(-1))
+                break;
+            continue;
+        }
         Block& block = m_Blocks[current];
         block.liveAllocations.fetch_add(1);
         // A block may only be carved while it is current: it is reset (offset
