@@ -73,7 +73,7 @@ void PointerRegistry::FreeTable(uint64_t* table, size_t words)
 
 PointerRegistry::Region* PointerRegistry::FindRegion(uint32_t key)
 {
-    if (m_LastRegion != nullptr && m_LastRegion->key == key)
+    if (m_LastRegion != nullptr && m_LastKey == key)
         return m_LastRegion;
     if (m_RegionCapacity == 0)
         return nullptr;
@@ -86,9 +86,26 @@ PointerRegistry::Region* PointerRegistry::FindRegion(uint32_t key)
         if (region.key == key)
         {
             m_LastRegion = &region;
+            m_LastKey = key;
+            m_LastRoot = region.root;
             return &region;
         }
     }
+}
+
+uint64_t* PointerRegistry::FindRoot(uint32_t key)
+{
+    if (m_LastRegion != nullptr && m_LastKey == key)
+        return m_LastRoot;
+    Region* region = FindRegion(key);
+    return region ? region->root : nullptr;
+}
+
+void PointerRegistry::SetRoot(Region& region, uint64_t* root)
+{
+    region.root = root;
+    if (&region == m_LastRegion)
+        m_LastRoot = root;
 }
 
 bool PointerRegistry::GrowRegions()
@@ -116,6 +133,7 @@ bool PointerRegistry::GrowRegions()
     m_RegionCapacity = capacity;
     m_BookKeeping += capacity * sizeof(Region);
     m_LastRegion = nullptr;
+    m_LastRoot = nullptr;
     return true;
 }
 
@@ -136,6 +154,8 @@ PointerRegistry::Region* PointerRegistry::FindOrAddRegion(uint32_t key)
     m_Regions[i].root = nullptr;
     ++m_RegionCount;
     m_LastRegion = &m_Regions[i];
+    m_LastKey = key;
+    m_LastRoot = nullptr;
     return m_LastRegion;
 }
 
@@ -149,9 +169,14 @@ bool PointerRegistry::Add(const void* ptr)
     if (region == nullptr)
         return false;
 
-    if (region->root == nullptr && (region->root = NewTable(kLevel1Words)) == nullptr)
-        return false;
-    uint64_t* l1 = region->root;
+    // The lookup made `region` the cached one, so its root is at hand.
+    uint64_t* l1 = m_LastRoot;
+    if (l1 == nullptr)
+    {
+        if ((l1 = NewTable(kLevel1Words)) == nullptr)
+            return false;
+        SetRoot(*region, l1);
+    }
 
     uint64_t* l2 = Child(l1, Index1(low));
     if (l2 == nullptr)
@@ -202,11 +227,11 @@ bool PointerRegistry::Contains(const void* ptr)
     const uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
     if ((address & 15) != 0)
         return false;
-    Region* region = FindRegion(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
-    if (region == nullptr || region->root == nullptr)
+    uint64_t* root = FindRoot(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
+    if (root == nullptr)
         return false;
     const uint32_t low = static_cast<uint32_t>(address);
-    uint64_t* l2 = Child(region->root, Index1(low));
+    uint64_t* l2 = Child(root, Index1(low));
     if (l2 == nullptr)
         return false;
     uint64_t* l3 = Child(l2, Index2(low));
@@ -223,10 +248,10 @@ bool PointerRegistry::RemoveAddress(uintptr_t address)
     if ((address & 15) != 0)
         return false;
     Region* region = FindRegion(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
-    if (region == nullptr || region->root == nullptr)
+    if (region == nullptr || m_LastRoot == nullptr)
         return false;
     const uint32_t low = static_cast<uint32_t>(address);
-    uint64_t* l2 = Child(region->root, Index1(low));
+    uint64_t* l2 = Child(m_LastRoot, Index1(low));
     if (l2 == nullptr)
         return false;
     uint64_t* l3 = Child(l2, Index2(low));
@@ -275,6 +300,6 @@ void PointerRegistry::Prune(Region& region, uint32_t low)
     if (l1[kLevel1Count] == 0)
     {
         FreeTable(l1, kLevel1Words);
-        region.root = nullptr;
+        SetRoot(region, nullptr);
     }
 }

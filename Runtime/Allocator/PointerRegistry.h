@@ -45,7 +45,10 @@ private:
         uint64_t* root;
     };
 
+    // The root table of `key`'s region, or null.
+    uint64_t* FindRoot(uint32_t key);
     Region* FindRegion(uint32_t key);
+    void SetRoot(Region& region, uint64_t* root);
     Region* FindOrAddRegion(uint32_t key);
     bool GrowRegions();
     uint64_t* NewTable(size_t words);
@@ -56,7 +59,11 @@ private:
     Region* m_Regions = nullptr;
     uint32_t m_RegionCapacity = 0;
     uint32_t m_RegionCount = 0;
+    // The region of the last lookup with its key and root held here, so the
+    // common case (one heap region) needs no load through the directory.
     Region* m_LastRegion = nullptr;
+    uint32_t m_LastKey = 0;
+    uint64_t* m_LastRoot = nullptr;
     size_t m_BookKeeping = 0;
     size_t m_LiveCount = 0;
 };

@@ -2,6 +2,15 @@
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Allocator/StackAllocator.h"
 
+namespace
+{
+// The calling thread's stack of the allocator it was last looked up for,
+// keyed by the allocator's identifier (never reused), so the usual case skips
+// the thread-key lookup and a stale entry can never match a new allocator.
+thread_local uint32_t t_CachedAllocatorIdentifier = 0;
+thread_local StackAllocator* t_CachedStack = nullptr;
+}
+
 TLSAllocator::TLSAllocator(MemoryManager& manager, const char* name)
     : BaseAllocator(name)
     , m_Manager(manager)
@@ -30,7 +39,12 @@ TLSAllocator::~TLSAllocator()
 
 StackAllocator* TLSAllocator::GetCurrentThreadAllocator() const
 {
-    return m_KeyCreated ? static_cast<StackAllocator*>(pthread_getspecific(m_Key)) : nullptr;
+    if (t_CachedAllocatorIdentifier == m_AllocatorIdentifier)
+        return t_CachedStack;
+    StackAllocator* stack = m_KeyCreated ? static_cast<StackAllocator*>(pthread_getspecific(m_Key)) : nullptr;
+    t_CachedAllocatorIdentifier = m_AllocatorIdentifier;
+    t_CachedStack = stack;
+    return stack;
 }
 
 void* TLSAllocator::Allocate(size_t size, size_t align)
@@ -118,6 +132,8 @@ void TLSAllocator::ThreadInitialize(BaseAllocator* allocator)
         return;
     StackAllocator* stack = static_cast<StackAllocator*>(allocator);
     pthread_setspecific(m_Key, stack);
+    t_CachedAllocatorIdentifier = m_AllocatorIdentifier;
+    t_CachedStack = stack;
     // A thread beyond the slots still gets its stack; it is only missing
     // from the statistics.
     Mutex::AutoLock lock(m_SlotMutex);
@@ -137,6 +153,8 @@ void TLSAllocator::ThreadCleanup()
     if (stack == nullptr)
         return;
     pthread_setspecific(m_Key, nullptr);
+    t_CachedAllocatorIdentifier = m_AllocatorIdentifier;
+    t_CachedStack = nullptr;
     {
         Mutex::AutoLock lock(m_SlotMutex);
         for (StackAllocator*& slot : m_Slots)
