@@ -228,14 +228,13 @@ void* DynamicHeapAllocator<LLAllocator>::Allocate(size_t size, size_t align)
 {
     if (align == 0)
         align = 1;
-    Lock();
     size_t rounded;
     if (!DynamicHeapAllocatorDetail::RoundRequest(size, align, rounded))
     {
         ReportMemoryMessage(kMemoryErrorLogMode, "Size overflow in allocator.");
-        Unlock();
         return nullptr;
     }
+    Lock();
     PoolList& list = m_SplitSize > rounded ? m_SmallPools : m_LargePools;
     void* ptr = nullptr;
     PoolElement* mostRecent = list.head.next != &list.head ? list.head.next : nullptr;

@@ -91,9 +91,13 @@ void* IphoneNewLabelAllocator::Reallocate(void* ptr, size_t size, size_t align)
     void* moved = realloc(ptr, size);
     if (moved == nullptr || reinterpret_cast<uintptr_t>(moved) == oldAddress)
         return moved;
-    Mutex::AutoLock lock(m_Mutex);
-    m_Registry.RemoveAddress(oldAddress);
-    if (!m_Registry.Add(moved))
+    bool registered;
+    {
+        Mutex::AutoLock lock(m_Mutex);
+        m_Registry.RemoveAddress(oldAddress);
+        registered = m_Registry.Add(moved);
+    }
+    if (!registered)
         ReportMemoryMessage(kMemoryErrorLogMode, "Overflow in memory allocator.");
     return moved;
 }

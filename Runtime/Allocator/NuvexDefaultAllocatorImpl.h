@@ -85,18 +85,13 @@ void* NuvexDefaultAllocator<LLAllocator>::Reallocate(void* ptr, size_t size, siz
     if (!AllocationHeader::RawSizeFits(size, align))
         return nullptr;
 
-    size_t oldSize;
-    size_t oldPadding;
+    if (!Contains(ptr))
     {
-        Mutex::AutoLock lock(m_Mutex);
-        if (!m_Registry.Contains(ptr))
-        {
-            ReportPointerNotOwned(m_Name, ptr);
-            return nullptr;
-        }
-        oldSize = AllocationHeader::GetSize(ptr);
-        oldPadding = AllocationHeader::GetPadding(ptr);
+        ReportPointerNotOwned(m_Name, ptr);
+        return nullptr;
     }
+    const size_t oldSize = AllocationHeader::GetSize(ptr);
+    const size_t oldPadding = AllocationHeader::GetPadding(ptr);
 
     // The block stays registered until the system has moved it: when the
     // system refuses, the caller still owns an intact, registered block.
@@ -114,20 +109,22 @@ void* NuvexDefaultAllocator<LLAllocator>::Reallocate(void* ptr, size_t size, siz
     }
     void* user = AllocationHeader::WriteAt(raw, padding, size);
 
-    Mutex::AutoLock lock(m_Mutex);
-    RegisterDeallocationData(oldSize, NuvexDefaultAllocatorDetail::kBlockOverhead);
-    if (reinterpret_cast<uintptr_t>(user) != oldAddress)
+    bool registered = true;
     {
-        m_Registry.RemoveAddress(oldAddress);
-        if (!m_Registry.Add(user))
+        Mutex::AutoLock lock(m_Mutex);
+        RegisterDeallocationData(oldSize, NuvexDefaultAllocatorDetail::kBlockOverhead);
+        if (reinterpret_cast<uintptr_t>(user) != oldAddress)
         {
-            // No memory left for the registry: the block is still the
-            // caller's, but this allocator can no longer recognise it.
-            ReportMemoryMessage(kMemoryErrorLogMode, "Overflow in memory allocator.");
-            return user;
+            m_Registry.RemoveAddress(oldAddress);
+            registered = m_Registry.Add(user);
         }
+        if (registered)
+            RegisterAllocationData(size, NuvexDefaultAllocatorDetail::kBlockOverhead);
     }
-    RegisterAllocationData(size, NuvexDefaultAllocatorDetail::kBlockOverhead);
+    // No memory left for the registry: the block is still the caller's, but
+    // this allocator can no longer recognise it.
+    if (!registered)
+        ReportMemoryMessage(kMemoryErrorLogMode, "Overflow in memory allocator.");
     return user;
 }
 

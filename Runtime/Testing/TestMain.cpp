@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 // Engine code answers a failed allocation with null, and tests ask for
-// impossible sizes on purpose: let AddressSanitizer's heap answer null too
+// impossible sizes on purpose: let the sanitizers' heaps answer null too
 // instead of stopping the process.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_options()
 {
     return "allocator_may_return_null=1";
 }

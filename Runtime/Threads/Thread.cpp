@@ -70,7 +70,7 @@ Thread::Thread() = default;
 
 bool Thread::IsCurrentThread() const
 {
-    return m_HasThread && pthread_equal(m_Thread, pthread_self()) != 0;
+    return pthread_equal(m_RunningThread.load(), pthread_self()) != 0;
 }
 
 pthread_t Thread::GetCurrentThreadID()
@@ -123,6 +123,7 @@ void ThreadRun(Thread& thread, Thread::EntryFunction entry, void* userData, size
 void* Thread::RunThreadWrapper(void* self)
 {
     Thread* thread = static_cast<Thread*>(self);
+    thread->m_RunningThread.store(pthread_self());
     GetMemoryManager().ThreadInitialize(thread->m_TempAllocatorSize);
     if (thread->m_Name != nullptr)
     {
@@ -215,6 +216,8 @@ void Thread::WaitForExit(bool signalQuit)
         }
         m_HasThread = false;
         m_Thread = pthread_t{};
+        // Thread identities are reused once joined.
+        m_RunningThread.store(pthread_t{});
     }
     m_Running.store(false);
 }

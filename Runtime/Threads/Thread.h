@@ -84,6 +84,9 @@ private:
 
     pthread_t m_Thread{};
     bool m_HasThread = false;
+    // Written by the thread itself before its entry runs, so a thread can
+    // always recognise itself, even before ThreadRun has stored the handle.
+    std::atomic<pthread_t> m_RunningThread{};
     int32_t m_DefaultPriority = 0;
     int32_t m_ProcessorMask = -1;
     void* m_UserData = nullptr;
