@@ -304,8 +304,11 @@ void MemoryManager::DeallocateAnyLabel(void* ptr)
         owner->Deallocate(ptr);
         return;
     }
-    // Handing a block nobody owns to the system heap would corrupt it.
-    ReportPointerNotOwned(nullptr, ptr);
+    // Handing a block nobody owns to the system heap would corrupt it. Once
+    // the allocators are gone (shutdown), blocks they handed out can still be
+    // freed by objects that outlive them; those are left alone quietly.
+    if (IsInitialized())
+        ReportPointerNotOwned(nullptr, ptr);
 }
 
 BaseAllocator* MemoryManager::GetAllocatorContainingPtr(const void* ptr)

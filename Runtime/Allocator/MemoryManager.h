@@ -43,7 +43,7 @@ public:
     // Frees under the label the block was allocated with; null does nothing.
     void Deallocate(void* ptr, MemLabelId label);
     // Frees through whichever allocator owns the block. A pointer no
-    // allocator owns is reported and left alone.
+    // allocator owns is left alone (and reported while the allocators exist).
     void DeallocateAnyLabel(void* ptr);
 
     BaseAllocator* GetAllocator(MemLabelId label) const;

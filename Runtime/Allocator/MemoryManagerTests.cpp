@@ -1,4 +1,5 @@
 #include "Runtime/Allocator/MemoryManager.h"
+#include "Runtime/Allocator/AllocationHeader.h"
 #include "Runtime/Allocator/BaseAllocator.h"
 #include "Runtime/Allocator/DebugAllocator.h"
 #include "Runtime/Allocator/StackAllocator.h"
@@ -388,6 +389,22 @@ TEST_F(MemoryManagerTest, AfterTheMainThreadsCleanUpTheFallbackHeapServesAgain)
     EXPECT_EQ(0, m_Manager.GetFallbackAllocator()->GetNumberOfAllocations());
     Initialize();
     EXPECT_TRUE(m_Manager.IsInitialized()) << "the manager can start again";
+}
+
+TEST_F(MemoryManagerTest, BlocksOfAllocatorsThatWereShutDownAreLeftAloneQuietly)
+{
+    Initialize();
+    void* outliving = m_Manager.Allocate(64, 16, kMemDefault);
+    void* system = malloc(16);
+    m_Manager.ThreadCleanup();
+    LogCapture log;
+    m_Manager.Deallocate(outliving, kMemDefault);
+    m_Manager.Deallocate(system, kMemDefault);
+    EXPECT_EQ(0u, log.Size());
+    free(system);
+    // The allocator that made `outliving` is gone; hand the block back to the
+    // system heap it came from, as the allocator would have.
+    free(AllocationHeader::GetRaw(outliving));
 }
 
 TEST_F(MemoryManagerTest, FrameMaintenanceReachesEveryAllocator)

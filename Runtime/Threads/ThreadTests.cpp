@@ -237,7 +237,7 @@ TEST_F(FakeThreadPlatform, BackgroundThreadOnTheDefaultStackStartsInTheBackgroun
 TEST_F(FakeThreadPlatform, ThreadWithAStackSizeGetsItsPriorityOnlyThroughScheduling)
 {
     Thread thread;
-    thread.SetPriority(kThreadPriorityMinimum);
+    thread.SetPriority(kThreadPriorityBackground);
     s_Release = true;
     ThreadRun(thread, &WaitForRelease, nullptr, 1 << 20);
     thread.WaitForExit();
