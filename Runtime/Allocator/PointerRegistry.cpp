@@ -55,14 +55,43 @@ PointerRegistry::~PointerRegistry()
     }
     if (m_Regions != nullptr)
         LowLevelAllocator::Free(m_Regions, m_RegionCapacity * sizeof(Region));
+    const size_t spareWords[3] = {kLevel1Words, kLevel3Words, kLeafWords};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (m_Spares[i] != nullptr)
+            FreeTable(m_Spares[i], spareWords[i]);
+    }
+}
+
+int PointerRegistry::SpareIndex(size_t words)
+{
+    static_assert(kLevel1Words == kLevel2Words, "the two upper levels share their spare");
+    return words == kLevel1Words ? 0 : (words == kLevel3Words ? 1 : 2);
 }
 
 uint64_t* PointerRegistry::NewTable(size_t words)
 {
+    uint64_t*& spare = m_Spares[SpareIndex(words)];
+    if (spare != nullptr)
+    {
+        uint64_t* table = spare;
+        spare = nullptr;
+        return table;
+    }
     uint64_t* table = static_cast<uint64_t*>(LowLevelAllocator::Calloc(words, sizeof(uint64_t)));
     if (table != nullptr)
         m_BookKeeping += words * sizeof(uint64_t);
     return table;
+}
+
+void PointerRegistry::RetireTable(uint64_t* table, size_t words)
+{
+    // An emptied table is all zero: no live children, count 0.
+    uint64_t*& spare = m_Spares[SpareIndex(words)];
+    if (spare == nullptr)
+        spare = table;
+    else
+        FreeTable(table, words);
 }
 
 void PointerRegistry::FreeTable(uint64_t* table, size_t words)
@@ -281,25 +310,25 @@ void PointerRegistry::Prune(Region& region, uint32_t low)
     uint64_t* leaf = l3 ? Child(l3, Index3(low)) : nullptr;
     if (leaf != nullptr && leaf[kLeafCount] == 0)
     {
-        FreeTable(leaf, kLeafWords);
+        RetireTable(leaf, kLeafWords);
         l3[Index3(low)] = 0;
         --l3[kLevel3Count];
     }
     if (l3 != nullptr && l3[kLevel3Count] == 0)
     {
-        FreeTable(l3, kLevel3Words);
+        RetireTable(l3, kLevel3Words);
         l2[Index2(low)] = 0;
         --l2[kLevel2Count];
     }
     if (l2 != nullptr && l2[kLevel2Count] == 0)
     {
-        FreeTable(l2, kLevel2Words);
+        RetireTable(l2, kLevel2Words);
         l1[Index1(low)] = 0;
         --l1[kLevel1Count];
     }
     if (l1[kLevel1Count] == 0)
     {
-        FreeTable(l1, kLevel1Words);
+        RetireTable(l1, kLevel1Words);
         SetRoot(region, nullptr);
     }
 }

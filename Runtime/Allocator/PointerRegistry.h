@@ -11,7 +11,9 @@
 // (32 entries) and a leaf of 16 32-bit words indexed by bits 9-12, one bit
 // per granule (bits 4-8). Every table keeps the count of its live children
 // after its entries; tables are made on demand from the system heap and freed
-// when their count falls to 0.
+// when their count falls to 0, except that one emptied table of each size is
+// kept for the next use, so a range that empties and fills again (a few
+// short-lived blocks) does not go back to the system heap every time.
 //
 // Not thread-safe: the owning allocator locks around every call.
 #include <cstddef>
@@ -52,7 +54,10 @@ private:
     Region* FindOrAddRegion(uint32_t key);
     bool GrowRegions();
     uint64_t* NewTable(size_t words);
+    // Keeps the (empty) table as the spare of its size, or frees it.
+    void RetireTable(uint64_t* table, size_t words);
     void FreeTable(uint64_t* table, size_t words);
+    static int SpareIndex(size_t words);
     // Frees the tables on the path of `low` whose count is 0, leaf first.
     void Prune(Region& region, uint32_t low);
 
@@ -66,4 +71,6 @@ private:
     uint64_t* m_LastRoot = nullptr;
     size_t m_BookKeeping = 0;
     size_t m_LiveCount = 0;
+    // One empty table per size (129, 33 and 17 words), all zero.
+    uint64_t* m_Spares[3] = {};
 };

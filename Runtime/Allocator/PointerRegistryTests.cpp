@@ -54,18 +54,33 @@ TEST(PointerRegistry, HoldsAddressesSpreadOverManyFourGigabyteRegions)
     EXPECT_TRUE(registry.IsEmpty());
 }
 
-TEST(PointerRegistry, FreesTablesWhenTheirLastPointerGoes)
+TEST(PointerRegistry, FreesTablesWhenTheirLastPointerGoesKeepingOneSpareOfEachSize)
 {
+    constexpr size_t kTables = 1032 + 1032 + 264 + 136; // the four levels of one path
     PointerRegistry registry;
     ASSERT_TRUE(registry.Add(Address(0x5555000000)));
-    const size_t withOne = registry.GetBookKeepingSize();
-    // Four levels of tables (1032 + 1032 + 264 + 136 bytes) beside the region directory.
-    EXPECT_GE(withOne, 1032u + 1032u + 264u + 136u);
+    const size_t directory = registry.GetBookKeepingSize() - kTables;
     ASSERT_TRUE(registry.Add(Address(0x5555000010)));
-    EXPECT_EQ(withOne, registry.GetBookKeepingSize()) << "a neighbour shares every table";
+    EXPECT_EQ(directory + kTables, registry.GetBookKeepingSize()) << "a neighbour shares every table";
+
+    // Paths that share only the root table.
+    const uint64_t others[] = {0x5502000000, 0x5504000000, 0x5506000000};
+    for (uint64_t a : others)
+        ASSERT_TRUE(registry.Add(Address(a)));
+    EXPECT_EQ(directory + kTables + 3 * (1032 + 264 + 136), registry.GetBookKeepingSize());
+
+    for (uint64_t a : others)
+        ASSERT_TRUE(registry.Remove(Address(a)));
     ASSERT_TRUE(registry.Remove(Address(0x5555000000)));
     ASSERT_TRUE(registry.Remove(Address(0x5555000010)));
-    EXPECT_EQ(withOne - (1032u + 1032u + 264u + 136u), registry.GetBookKeepingSize());
+    EXPECT_TRUE(registry.IsEmpty());
+    EXPECT_EQ(directory + 1032 + 264 + 136, registry.GetBookKeepingSize()) << "one spare table of each size is kept";
+
+    // Filling the range again takes the spares first.
+    ASSERT_TRUE(registry.Add(Address(0x5555000000)));
+    EXPECT_EQ(directory + kTables, registry.GetBookKeepingSize());
+    EXPECT_TRUE(registry.Contains(Address(0x5555000000)));
+    EXPECT_FALSE(registry.Contains(Address(0x5555000010))) << "a reused table starts empty";
 }
 
 TEST(PointerRegistry, GranulesOfOneLeafAreIndependent)
