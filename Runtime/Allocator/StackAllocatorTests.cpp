@@ -55,7 +55,7 @@ TEST_F(StackAllocatorTest, RequestLargerThanTheFreeRoomGoesToTheOverflowLabelAnd
     EXPECT_FALSE(m_Stack.IsInBuffer(big));
     EXPECT_TRUE(m_Manager.GetFallbackAllocator()->Contains(big)) << "TempOverflow's allocator served it";
     EXPECT_TRUE(m_Stack.Contains(big));
-    EXPECT_EQ(2000u, m_Stack.GetPtrSize(big) >= 2000u ? 2000u : 0u);
+    EXPECT_GE(m_Stack.GetPtrSize(big), 2000u);
     m_Stack.Deallocate(big);
     EXPECT_FALSE(m_Manager.GetFallbackAllocator()->Contains(big));
     m_Stack.Deallocate(a);
@@ -91,11 +91,18 @@ TEST_F(StackAllocatorTest, ReallocateOfALowerBlockMovesItAndKeepsTheBytes)
 
 TEST_F(StackAllocatorTest, TopBlockNeverGrowsPastTheBuffer)
 {
+    // 4000 bytes after a 16-byte header leave 80 bytes of the 4096: growing
+    // to 4090 cannot stay in place.
     char* top = static_cast<char*>(m_Stack.Allocate(4000, 16));
     ASSERT_TRUE(m_Stack.IsInBuffer(top));
+    memset(top, 0x6B, 4000);
+    EXPECT_EQ(top, m_Stack.Reallocate(top, 4080, 16)) << "exactly the room that is left";
     char* grown = static_cast<char*>(m_Stack.Reallocate(top, 4090, 16));
     ASSERT_NE(nullptr, grown);
-    EXPECT_TRUE(grown == top ? top + 4090 <= top + (4096 - 16) : !m_Stack.IsInBuffer(grown));
+    EXPECT_NE(top, grown);
+    EXPECT_FALSE(m_Stack.IsInBuffer(grown)) << "moved to the overflow allocator";
+    EXPECT_EQ(0x6B, static_cast<unsigned char>(grown[3999]));
+    EXPECT_TRUE(m_Stack.IsEmpty());
     m_Stack.Deallocate(grown);
 }
 
