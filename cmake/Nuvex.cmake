@@ -4,7 +4,9 @@
 #               [EXCLUDE <regex>] [LIBS <link libraries...>])
 #   A static library from every .cpp of the named folders (not recursive)
 #   except the *Tests.cpp files, plus a test executable NAME_tests from the
-#   *Tests.cpp files of the same folders, registered with CTest.
+#   *Tests.cpp files of the same folders, registered with CTest. Test
+#   executables start through nuvex_test_main (Runtime/Testing/TestMain.cpp),
+#   which sets up the engine's main thread and memory manager first.
 function(nuvex_library name)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;FILES;LIBS;TEST_LIBS" ${ARGN})
   set(sources ${ARG_FILES})
@@ -31,7 +33,7 @@ function(nuvex_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(NUVEX_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_LIBS} nuvex_test_main GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "NUVEX_TEST=1")
   endif()

@@ -1,7 +1,7 @@
 #include "Runtime/Threads/ThreadedStreamBuffer.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/Threads/Semaphore.h"
+#include "Runtime/Threads/PlatformSemaphore.h"
 #include <sched.h>
 
 namespace

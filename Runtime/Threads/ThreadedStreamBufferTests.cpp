@@ -1,6 +1,6 @@
 #include "Runtime/Threads/ThreadedStreamBuffer.h"
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/Threads/Semaphore.h"
+#include "Runtime/Threads/PlatformSemaphore.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cstdint>

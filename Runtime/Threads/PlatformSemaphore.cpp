@@ -1,5 +1,4 @@
-#include "Runtime/Threads/Semaphore.h"
-#include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Threads/PlatformSemaphore.h"
 #include <cerrno>
 
 PlatformSemaphore::~PlatformSemaphore()
@@ -9,15 +8,9 @@ PlatformSemaphore::~PlatformSemaphore()
 
 bool PlatformSemaphore::Create()
 {
-    if (m_Created)
-        return true;
-    if (sem_init(&m_Semaphore, 0, 0) != 0)
-    {
-        ErrorString("PlatformSemaphore: the system could not create a semaphore");
-        return false;
-    }
-    m_Created = true;
-    return true;
+    if (!m_Created)
+        m_Created = sem_init(&m_Semaphore, 0, 0) == 0;
+    return m_Created;
 }
 
 void PlatformSemaphore::Destroy()
@@ -38,7 +31,7 @@ void PlatformSemaphore::WaitForSignal()
 {
     if (!m_Created)
         return;
-    // A signal handler interrupting the wait is not a signal of ours.
+    // A signal delivered to this thread interrupts the wait; keep waiting.
     while (sem_wait(&m_Semaphore) != 0 && errno == EINTR)
     {
     }
