@@ -12,7 +12,7 @@ class ConstantString
 {
 public:
     // The empty string (the buffer's final NUL).
-    ConstantString() { Reset(); }
+    ConstantString() : m_Text(nullptr) { Reset(); }
     ConstantString(const char* text, MemLabelId label) : m_Text(nullptr) { Assign(text, label); }
     ConstantString(const ConstantString& other) : m_Text(nullptr) { AssignCopy(other); }
     ConstantString& operator=(const ConstantString& other)
