@@ -343,9 +343,16 @@ void SendMessage(GameObject& gameObject, const ScriptMessageId& message, Message
         const GameObject::ComponentPair& pair = gameObject.GetComponentPairAtIndex(i);
         if (!handler.HasMessageBit(pair.typeIndex, messageID))
             continue;
+        const uint64_t unregistrations = GetObjectUnregistrationCount();
         handler.Dispatch(pair.typeIndex, pair.component, messageID, data);
-        const bool destroyed = wrapper != nullptr ? bridge.GetNativePtr(wrapper) == nullptr
-                                                  : GetLoadedObjectByInstanceID(instanceID) != &gameObject;
+        bool destroyed;
+        if (wrapper != nullptr)
+            destroyed = bridge.GetNativePtr(wrapper) == nullptr;
+        else
+            // Only when some object left the registry during the call can it
+            // have been this one; the map lookup is skipped otherwise.
+            destroyed = GetObjectUnregistrationCount() != unregistrations &&
+                        GetLoadedObjectByInstanceID(instanceID) != &gameObject;
         if (destroyed)
             return;
     }

@@ -38,6 +38,7 @@ ObjectSet* s_ObjectsByTypeIndex = nullptr; // kMaxRuntimeTypeCount sets
 constinit std::atomic<int64_t> s_InstanceIDCounter{kInstanceIDCounterStart};
 constinit std::atomic<bool> s_ReportedIDExhaustion{false};
 constinit std::atomic<uint32_t> s_ExecutionRestrictions{0};
+constinit std::atomic<uint64_t> s_UnregistrationCount{0};
 
 std::recursive_mutex s_ObjectLockMutex;
 
@@ -453,6 +454,7 @@ bool RegisterObjectWithInstanceID(Object* object)
 
 void UnregisterObject(Object* object)
 {
+    s_UnregistrationCount.fetch_add(1, std::memory_order_relaxed);
     if (object->m_EventList != nullptr)
     {
         InvokeEventList(object->m_EventList, object, kObjectEventWillDestroy);
@@ -698,6 +700,11 @@ void FindObjectIDsOfTypeIncludingDerived(const NativeTypeRecord* type, InstanceI
 size_t GetRegisteredObjectCount()
 {
     return s_InstanceIDMap != nullptr ? s_InstanceIDMap->size() : 0;
+}
+
+uint64_t GetObjectUnregistrationCount()
+{
+    return s_UnregistrationCount.load(std::memory_order_relaxed);
 }
 
 bool IsObjectRegistryCreated()

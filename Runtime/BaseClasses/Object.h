@@ -270,6 +270,9 @@ void FindObjectsOfTypeIncludingDerived(const NativeTypeRecord* type, ObjectPtrAr
 void FindObjectIDsOfTypeIncludingDerived(const NativeTypeRecord* type, InstanceIDArray& out, bool sorted = false);
 // The number of registered objects (all types).
 size_t GetRegisteredObjectCount();
+// Grows by one whenever an object leaves the registry: an unchanged value
+// tells a caller cheaply that no object was unregistered meanwhile.
+uint64_t GetObjectUnregistrationCount();
 
 // Execution restrictions: bit 0 objects may not be destroyed immediately,
 // bit 2 engine messages may not be sent. Set answers the previous value.
