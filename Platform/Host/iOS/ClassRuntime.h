@@ -1,0 +1,139 @@
+#pragma once
+// The headless form of the Foundation class runtime: the few pieces engine
+// code uses to talk to optional classes it never links against. A class is
+// found by name (NSClassFromString), asked whether it answers a selector and
+// sent a class message with object arguments. Boxed values (NSValue,
+// NSNumber) carry arguments and answers.
+//
+// The application's classes live in a registry, empty by default: on this
+// host no vendor plugin supplies classes, so lookups answer "no such class"
+// unless a test (or a host plugin) registers one with RegisterClass.
+//
+// Ownership: objects are reference counted. The factories and a message's
+// answer hand the caller one reference (NSRef releases it); message
+// arguments are borrowed for the duration of the call. A message that raises
+// throws NSException through PerformSelector, as the platform raises through
+// the sender.
+//
+// Thread safety: the registry may be read from any thread; registering and
+// unregistering while other threads send messages to the same class is not
+// supported.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+class NSObject
+{
+public:
+    NSObject();
+    NSObject(const NSObject&) = delete;
+    NSObject& operator=(const NSObject&) = delete;
+
+    void Retain() { m_RetainCount.fetch_add(1, std::memory_order_relaxed); }
+    // Deletes the object when the last reference goes.
+    void Release();
+
+    // The platform's `boolValue`; an object that does not answer it raises.
+    virtual bool boolValue() const;
+
+protected:
+    virtual ~NSObject();
+
+private:
+    std::atomic<int32_t> m_RetainCount;
+};
+
+// `valueWithPointer:` boxes an address.
+class NSValue : public NSObject
+{
+public:
+    static NSValue* valueWithPointer(const void* pointer);
+    const void* pointerValue() const { return m_Pointer; }
+
+private:
+    explicit NSValue(const void* pointer) : m_Pointer(pointer) {}
+    const void* m_Pointer;
+};
+
+// `numberWithBool:` boxes a flag.
+class NSNumber : public NSObject
+{
+public:
+    static NSNumber* numberWithBool(bool value);
+    bool boolValue() const override { return m_Value; }
+
+private:
+    explicit NSNumber(bool value) : m_Value(value) {}
+    bool m_Value;
+};
+
+// What a raising message throws.
+class NSException : public std::runtime_error
+{
+public:
+    explicit NSException(const std::string& reason) : std::runtime_error(reason) {}
+};
+
+// Holds one reference and releases it when it goes.
+template<typename T>
+class NSRef
+{
+public:
+    NSRef() = default;
+    // Takes over the reference the caller was given.
+    explicit NSRef(T* object) : m_Object(object) {}
+    ~NSRef() { Reset(); }
+    NSRef(NSRef&& other) noexcept : m_Object(std::exchange(other.m_Object, nullptr)) {}
+    NSRef& operator=(NSRef&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Reset();
+            m_Object = std::exchange(other.m_Object, nullptr);
+        }
+        return *this;
+    }
+    NSRef(const NSRef&) = delete;
+    NSRef& operator=(const NSRef&) = delete;
+
+    T* Get() const { return m_Object; }
+    T* operator->() const { return m_Object; }
+    explicit operator bool() const { return m_Object != nullptr; }
+    void Reset()
+    {
+        if (m_Object != nullptr)
+            std::exchange(m_Object, nullptr)->Release();
+    }
+
+private:
+    T* m_Object = nullptr;
+};
+
+// A registered class; null when no class of that name exists. Valid until
+// the class is unregistered or replaced.
+struct ObjCClass;
+using Class = const ObjCClass*;
+
+// A class method: the message's object arguments (null when the selector
+// takes fewer) in, an owned answer or null out.
+using ClassMethod = std::function<NSObject*(NSObject* first, NSObject* second)>;
+
+Class NSClassFromString(const char* name);
+// `respondsToSelector:` sent to the class object.
+bool ClassRespondsToSelector(Class cls, const char* selector);
+// `performSelector:withObject:` and `performSelector:withObject:withObject:`
+// sent to the class object. A selector the class does not answer raises.
+NSObject* PerformSelector(Class cls, const char* selector, NSObject* first);
+NSObject* PerformSelector(Class cls, const char* selector, NSObject* first, NSObject* second);
+
+// Adds a class (or replaces the one of that name) with its class methods,
+// given as {selector, method} pairs.
+void RegisterClass(const char* name, std::initializer_list<std::pair<const char*, ClassMethod>> methods);
+void UnregisterClass(const char* name);
+
+// Boxed objects alive right now (tests check that nothing leaks).
+int32_t GetLiveObjectCount();
