@@ -1,0 +1,17 @@
+#include "Runtime/BaseClasses/NamedObject.h"
+#include <cstring>
+
+NamedObject::NamedObject(MemLabelId label, ObjectCreationMode mode) : EditorExtension(label, mode)
+{
+}
+
+NamedObject::~NamedObject() = default;
+
+void NamedObject::SetName(const char* name)
+{
+    if (name == nullptr)
+        name = "";
+    if (std::strcmp(m_Name.c_str(), name) == 0)
+        return;
+    m_Name.Assign(name, GetMemoryLabel());
+}

@@ -1,0 +1,117 @@
+#pragma once
+// How objects describe their serialized form. A class declares
+//
+//     template<typename TransferFunction> void Transfer(TransferFunction& transfer);
+//
+// and visits its fields in serialized order. A transfer function (one per
+// backend: sequential write and read, reference remapping, type-tree build
+// and read) provides:
+//
+//   bool IsReading() const, IsWriting() const, IsRemapPPtrTransfer() const
+//   uint32_t GetFlags() const                 the transfer options (below)
+//   void SetVersion(int32_t)                  the class's serialized version
+//   bool IsVersionSmallerOrEqual(int32_t)     reading data of an older version
+//   void Transfer(T& value, const char* name, int32_t metaFlags = 0)
+//        arithmetic types and bool, core::string (int32 length, the bytes,
+//        alignment to 4 in the sequential backends), dynamic_array<T>
+//        ("vector": int32 count, then the elements as "data"), and class
+//        types with their own Transfer and GetTypeString
+//   void Align()                              to the next 4-byte boundary
+//   bool DidReadLastProperty() const          the field just read was present
+//   int32_t RemapInstanceID(int32_t id, int32_t metaFlags)  remapping only
+//   bool IsWritingPPtrBack() const            remapping only
+//
+// The templates' bodies live in <Class>Transfer.h headers, included where a
+// backend instantiates them.
+#include <cstdint>
+#include "Runtime/BaseClasses/Object.h"
+
+// Transfer options.
+enum TransferOptions : uint32_t
+{
+    // The data belongs to a serialized file: references are {file ID, path
+    // ID} pairs; without it a reference is {instance ID, 0}.
+    kTransferFromSerializedFile = 1u << 0,
+    // Game objects and components leave out their links to each other.
+    kTransferSkipGameObjectComponentLinks = 1u << 14,
+    // References are resolved with the thread-safe lookup.
+    kTransferThreadedResolve = 1u << 23
+};
+
+// Field meta flags.
+enum TransferMetaFlags : int32_t
+{
+    kNoTransferFlags = 0,
+    kHideInEditorMask = 1,
+    kStrongPPtrMask = 64
+};
+
+// The two fields of a serialized object reference.
+struct SerializedPPtrFields
+{
+    const char* typeName;
+    int32_t m_FileID = 0;
+    int64_t m_PathID = 0;
+
+    const char* GetTypeString() const { return typeName; }
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_FileID, "m_FileID", kHideInEditorMask);
+        transfer.Transfer(m_PathID, "m_PathID", kHideInEditorMask);
+    }
+};
+
+// An object reference held as an instance ID.
+template<typename TransferFunction>
+void TransferInstanceIDReference(TransferFunction& transfer, int32_t& instanceID, const char* name, const char* typeName,
+                                 int32_t metaFlags)
+{
+    if (transfer.IsRemapPPtrTransfer())
+    {
+        const int32_t remapped = transfer.RemapInstanceID(instanceID, metaFlags);
+        if (transfer.IsWritingPPtrBack())
+            instanceID = remapped;
+        return;
+    }
+    const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
+    SerializedPPtrFields fields{typeName};
+    if (transfer.IsWriting())
+    {
+        if (fromFile)
+        {
+            LocalIdentifier local;
+            InstanceIDToLocalFileIdentifier(instanceID, local);
+            fields.m_FileID = local.fileID;
+            fields.m_PathID = local.pathID;
+        }
+        else
+        {
+            fields.m_FileID = instanceID;
+        }
+    }
+    transfer.Transfer(fields, name, metaFlags);
+    if (transfer.IsReading() && transfer.DidReadLastProperty())
+    {
+        if (fromFile)
+            LocalFileIdentifierToInstanceID(LocalIdentifier{fields.m_FileID, fields.m_PathID}, instanceID);
+        else
+            instanceID = fields.m_FileID;
+    }
+}
+
+// An object reference held as a pointer: after reading (or remapping with
+// write-back) the ID is resolved, and the object is kept only when its class
+// derives from `requiredBase`; anything else leaves the pointer null.
+template<typename TransferFunction, typename T>
+void TransferObjectPointer(TransferFunction& transfer, T*& object, const char* name, const char* typeName,
+                           int32_t metaFlags, const NativeTypeRecord* requiredBase)
+{
+    int32_t instanceID = object != nullptr ? object->GetInstanceID() : 0;
+    TransferInstanceIDReference(transfer, instanceID, name, typeName, metaFlags);
+    const bool resolve = transfer.IsReading() || (transfer.IsRemapPPtrTransfer() && transfer.IsWritingPPtrBack());
+    if (!resolve)
+        return;
+    Object* resolved = ResolveInstanceID(instanceID, (transfer.GetFlags() & kTransferThreadedResolve) != 0);
+    object = resolved != nullptr && resolved->IsDerivedFrom(requiredBase) ? static_cast<T*>(resolved) : nullptr;
+}
