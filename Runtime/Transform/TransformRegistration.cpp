@@ -13,5 +13,5 @@ void RegisterTransformClasses()
     // The access-array registry starts with the engine through its own
     // start-up callback; naming it here keeps it linked into every program
     // that registers the transform classes.
-    (void)&GetTransformAccessArrayChangeSystem;
+    (void)GetTransformAccessArrayChangeSystem();
 }
