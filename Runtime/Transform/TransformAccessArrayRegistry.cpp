@@ -1,6 +1,6 @@
 #include "Runtime/Transform/TransformAccessArrayRegistry.h"
-#include <algorithm>
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/BaseClasses/HashMap.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Transform/TransformHierarchy.h"
 #include "Runtime/Transform/TransformHierarchyChangeDispatch.h"
@@ -11,28 +11,24 @@ namespace
 {
 struct Entry
 {
-    int32_t instanceID;
     TransformAccessArrayStorage* array;
     uint32_t slot;
 };
+using EntryList = dynamic_array<Entry>;
 
-// An ordered multimap: entries sorted by instance ID, equal IDs in
-// registration order.
+// Instance ID -> its entries in registration order. A hash map rather than
+// an ordered one: arrays of many thousands of transforms register and drop
+// their elements in bulk.
 struct Registry
 {
-    dynamic_array<Entry> entries{kMemTransform};
+    core::hash_map<int32_t, EntryList> entries{kMemTransform};
     int32_t changeSystem = -1;
     int32_t destroySystem = -1;
 
-    Entry* LowerBound(int32_t id)
+    EntryList* Find(int32_t id)
     {
-        return std::lower_bound(entries.begin(), entries.end(), id,
-                                [](const Entry& e, int32_t key) { return e.instanceID < key; });
-    }
-    Entry* UpperBound(int32_t id)
-    {
-        return std::upper_bound(entries.begin(), entries.end(), id,
-                                [](int32_t key, const Entry& e) { return key < e.instanceID; });
+        auto it = entries.find(id);
+        return it != entries.end() ? &it->second : nullptr;
     }
 };
 
@@ -49,11 +45,13 @@ void OnStorageChanged(const TransformAccess* accesses, uint32_t count)
         return;
     for (uint32_t i = 0; i < count; ++i)
     {
-        const int32_t id = TransformAt(accesses[i])->GetInstanceID();
-        for (Entry* e = s_Registry->LowerBound(id); e != s_Registry->UpperBound(id); ++e)
+        EntryList* list = s_Registry->Find(TransformAt(accesses[i])->GetInstanceID());
+        if (list == nullptr)
+            continue;
+        for (const Entry& e : *list)
         {
-            e->array->elements[e->slot] = accesses[i];
-            e->array->dirty = true;
+            e.array->elements[e.slot] = accesses[i];
+            e.array->dirty = true;
         }
     }
 }
@@ -66,11 +64,11 @@ void OnDestroyed(const TransformAccess* accesses, uint32_t count)
     for (uint32_t i = 0; i < count; ++i)
     {
         const int32_t id = TransformAt(accesses[i])->GetInstanceID();
-        Entry* first = s_Registry->LowerBound(id);
-        Entry* last = s_Registry->UpperBound(id);
-        if (first == last)
+        EntryList* list = s_Registry->Find(id);
+        if (list == nullptr || list->empty())
             continue;
-        const TransformAccess stored = first->array->elements[first->slot];
+        const Entry& first = list->front();
+        const TransformAccess stored = first.array->elements[first.slot];
         if (dispatch != nullptr && stored.hierarchy != nullptr)
         {
             if (s_Registry->changeSystem >= 0)
@@ -78,12 +76,12 @@ void OnDestroyed(const TransformAccess* accesses, uint32_t count)
             if (s_Registry->destroySystem >= 0)
                 dispatch->SetSystemInterested(*stored.hierarchy, stored.index, s_Registry->destroySystem, false);
         }
-        for (Entry* e = first; e != last; ++e)
+        for (const Entry& e : *list)
         {
-            e->array->elements[e->slot] = TransformAccess{};
-            e->array->dirty = true;
+            e.array->elements[e.slot] = TransformAccess{};
+            e.array->dirty = true;
         }
-        s_Registry->entries.erase(first, last);
+        s_Registry->entries.erase(id);
     }
 }
 
@@ -123,9 +121,7 @@ void RegisterTransformAccessArrayElement(TransformAccessArrayStorage& array, uin
     array.dirty = true;
     if (s_Registry == nullptr)
         return;
-    const int32_t id = transform.GetInstanceID();
-    Entry* at = s_Registry->UpperBound(id);
-    s_Registry->entries.insert(at, Entry{id, &array, slot});
+    s_Registry->entries[transform.GetInstanceID()].push_back(Entry{&array, slot});
     TransformHierarchyChangeDispatch* dispatch = GetTransformHierarchyChangeDispatch();
     if (dispatch != nullptr && access.hierarchy != nullptr)
     {
@@ -140,16 +136,30 @@ void UnregisterTransformAccessArray(const TransformAccessArrayStorage& array)
 {
     if (s_Registry == nullptr)
         return;
-    dynamic_array<Entry>& entries = s_Registry->entries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.array == &array; }),
-                  entries.end());
+    // Each element names its transform (destroyed ones are already gone).
+    for (uint32_t k = 0; k < array.count; ++k)
+    {
+        const TransformAccess& access = array.elements[k];
+        if (access.hierarchy == nullptr)
+            continue;
+        const int32_t id = TransformAt(access)->GetInstanceID();
+        EntryList* list = s_Registry->Find(id);
+        if (list == nullptr)
+            continue;
+        for (size_t e = list->size(); e-- > 0;)
+            if ((*list)[e].array == &array)
+                list->erase(list->begin() + e);
+        if (list->empty())
+            s_Registry->entries.erase(id);
+    }
 }
 
 size_t GetTransformAccessArrayEntryCount(int32_t instanceID)
 {
     if (s_Registry == nullptr)
         return 0;
-    return static_cast<size_t>(s_Registry->UpperBound(instanceID) - s_Registry->LowerBound(instanceID));
+    EntryList* list = s_Registry->Find(instanceID);
+    return list != nullptr ? list->size() : 0;
 }
 
 int32_t GetTransformAccessArrayChangeSystem()

@@ -18,13 +18,15 @@ class Transform;
 struct TransformAccessArrayStorage
 {
     TransformAccess* elements = nullptr;
+    uint32_t count = 0; // elements
     bool dirty = false;
 };
 
 // Registers element `slot` of `array` for the transform, stores its current
 // access there and makes the transform interesting to both systems.
 void RegisterTransformAccessArrayElement(TransformAccessArrayStorage& array, uint32_t slot, Transform& transform);
-// Drops every entry of the array (when it is freed).
+// Drops every entry of the array (when it is freed); its elements must
+// still hold the accesses the registry gave them.
 void UnregisterTransformAccessArray(const TransformAccessArrayStorage& array);
 // The number of entries registered for an instance ID.
 size_t GetTransformAccessArrayEntryCount(int32_t instanceID);

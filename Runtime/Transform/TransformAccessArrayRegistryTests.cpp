@@ -25,9 +25,9 @@ TEST_F(TransformAccessArrayRegistryTest, ElementsFollowTheirTransformsToNewStora
     Transform* t = MakeTransform("t");
     Transform* u = MakeTransform("u");
     TransformAccess elements[3];
-    TransformAccessArrayStorage first{elements, false};
+    TransformAccessArrayStorage first{elements, 3, false};
     TransformAccess more[1];
-    TransformAccessArrayStorage second{more, false};
+    TransformAccessArrayStorage second{more, 1, false};
     RegisterTransformAccessArrayElement(first, 0, *t);
     RegisterTransformAccessArrayElement(first, 2, *u);
     RegisterTransformAccessArrayElement(second, 0, *t);
@@ -54,7 +54,7 @@ TEST_F(TransformAccessArrayRegistryTest, DestroyedTransformsLeaveEmptyElements)
     Transform* root = MakeTransform("root");
     Transform* t = MakeTransform("t", root);
     TransformAccess elements[1];
-    TransformAccessArrayStorage array{elements, false};
+    TransformAccessArrayStorage array{elements, 1, false};
     RegisterTransformAccessArrayElement(array, 0, *t);
     const TransformAccess a = t->GetTransformAccess();
     array.dirty = false;

@@ -129,11 +129,6 @@ void DestroyTransformHierarchy(TransformHierarchy* hierarchy)
     NUVEX_FREE(label, hierarchy);
 }
 
-void SyncTransformHierarchyFence(TransformHierarchy& hierarchy)
-{
-    SyncTransformJobFence(hierarchy.fence);
-}
-
 void TakeLeadingFreeRun(TransformHierarchy& h, int32_t last)
 {
     h.firstFree = h.nextIndices[last];

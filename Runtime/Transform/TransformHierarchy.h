@@ -80,7 +80,11 @@ TransformHierarchy* CreateTransformHierarchy(uint32_t capacity, MemLabelId label
 void DestroyTransformHierarchy(TransformHierarchy* hierarchy);
 
 // Waits for the block's fence when it is set.
-void SyncTransformHierarchyFence(TransformHierarchy& hierarchy);
+inline void SyncTransformHierarchyFence(TransformHierarchy& hierarchy)
+{
+    if (!hierarchy.fence.IsEmpty())
+        SyncTransformJobFence(hierarchy.fence);
+}
 
 // Slot lists.
 // Removes the free slots from the head of the free list up to and including `last`.

@@ -1,5 +1,6 @@
 #include "Runtime/Transform/TransformSpatial.h"
 #include <cmath>
+#include <cstring>
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Transform/TransformChangeDispatch.h"
 #include "Runtime/Transform/TransformHierarchy.h"
@@ -127,15 +128,53 @@ inline float SinTurns(float t)
 }
 } // namespace
 
-Vector3f CalculateWorldPosition(const TransformHierarchy& h, uint32_t index)
+namespace
 {
-    Vector3f v = h.localTRS[index].position;
-    for (int32_t j = h.parentIndices[index]; j != -1; j = h.parentIndices[j])
+// The point walk v = T + rotate(R, S ⊙ v) up the parents, four lanes at a
+// time on the 16-byte vectors of the slots (the fourth lanes carry nothing
+// and are dropped at the end).
+typedef float Lanes4 __attribute__((vector_size(16)));
+typedef int LaneMask4 __attribute__((vector_size(16)));
+
+inline Lanes4 LoadLanes(const void* p)
+{
+    Lanes4 v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+// a × b on the x, y, z lanes.
+inline Lanes4 CrossLanes(Lanes4 a, Lanes4 b)
+{
+    const LaneMask4 yzx{1, 2, 0, 3};
+    const LaneMask4 zxy{2, 0, 1, 3};
+    return __builtin_shuffle(a, yzx) * __builtin_shuffle(b, zxy) - __builtin_shuffle(a, zxy) * __builtin_shuffle(b, yzx);
+}
+
+inline Lanes4 WalkPointUp(const TransformHierarchy& h, int32_t j, Lanes4 v)
+{
+    const LaneMask4 www{3, 3, 3, 3};
+    for (; j != -1; j = h.parentIndices[j])
     {
         const TransformTRS& trs = h.localTRS[j];
-        v = trs.position + Rotate(trs.rotation, Scale(trs.scale, v));
+        const Lanes4 q = LoadLanes(&trs.rotation);
+        const Lanes4 scaled = LoadLanes(&trs.scale) * v;
+        const Lanes4 c = CrossLanes(q, scaled);
+        const Lanes4 t = c + c;
+        v = LoadLanes(&trs.position) + scaled + __builtin_shuffle(q, www) * t + CrossLanes(q, t);
     }
     return v;
+}
+
+inline Vector3f ToVector3(Lanes4 v)
+{
+    return Vector3f(v[0], v[1], v[2]);
+}
+} // namespace
+
+Vector3f CalculateWorldPosition(const TransformHierarchy& h, uint32_t index)
+{
+    return ToVector3(WalkPointUp(h, h.parentIndices[index], LoadLanes(&h.localTRS[index].position)));
 }
 
 Quaternionf CalculateWorldRotation(const TransformHierarchy& h, uint32_t index)
@@ -208,13 +247,7 @@ Matrix4x4f CalculateWorldToLocalMatrix(const TransformHierarchy& h, uint32_t ind
 
 Vector3f TransformPointInHierarchy(const TransformHierarchy& h, uint32_t index, const Vector3f& point)
 {
-    Vector3f v = point;
-    for (int32_t j = static_cast<int32_t>(index); j != -1; j = h.parentIndices[j])
-    {
-        const TransformTRS& trs = h.localTRS[j];
-        v = trs.position + Rotate(trs.rotation, Scale(trs.scale, v));
-    }
-    return v;
+    return ToVector3(WalkPointUp(h, static_cast<int32_t>(index), Lanes4{point.x, point.y, point.z, 0.0f}));
 }
 
 Vector3f TransformVectorInHierarchy(const TransformHierarchy& h, uint32_t index, const Vector3f& vector)

@@ -230,7 +230,7 @@ TEST_F(TransformComponentTest, AFullBlockDoublesWhatItNeedsAndTellsAccessHolders
 
     // An array holding the tree's accesses.
     TransformAccess elements[3];
-    TransformAccessArrayStorage array{elements, false};
+    TransformAccessArrayStorage array{elements, 3, false};
     Transform* tree[3] = {root, x, y};
     for (uint32_t i = 0; i < 3; ++i)
         RegisterTransformAccessArrayElement(array, i, *tree[i]);
@@ -277,7 +277,7 @@ TEST_F(TransformComponentTest, RemovingFromTheParentFreesTheRunAndTellsEveryone)
     Transform* t1 = MakeTransform("t1", t);
     Transform* stays = MakeTransform("stays", root);
     TransformAccess elements[2];
-    TransformAccessArrayStorage array{elements, false};
+    TransformAccessArrayStorage array{elements, 2, false};
     RegisterTransformAccessArrayElement(array, 0, *t1);
     RegisterTransformAccessArrayElement(array, 1, *stays);
     array.dirty = false;
