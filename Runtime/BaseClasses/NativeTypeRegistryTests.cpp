@@ -178,14 +178,13 @@ TEST_F(NativeTypeRegistryTest, ClassCallbacksRunInPersistentIDOrder)
 {
     std::vector<int> log;
     s_CallbackLog = &log;
+    // Start-up already ran them once: shut down, then start again.
+    CallCleanupClass();
     CallInitializeClass();
     CallPostInitializeClass();
-    CallCleanupClass();
     s_CallbackLog = nullptr;
-    const std::vector<int> expected = {10000, 10003, 10010, 20000, 20010, 30010, 30000};
+    const std::vector<int> expected = {30010, 30000, 10000, 10003, 10010, 20000, 20010};
     EXPECT_EQ(log, expected);
-    // The fixture's own shutdown runs the cleanup callbacks again.
-    GameObject::InitializeClass();
 }
 
 TEST_F(NativeTypeRegistryTest, AttributesMarkTheClassesThatCarryThem)
