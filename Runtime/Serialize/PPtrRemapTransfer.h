@@ -5,16 +5,8 @@
 // of the fields around it). With write-back on, the reference is replaced by
 // the ID the functor answers. Plain values are not visited.
 #include <cstdint>
+#include "Runtime/Serialize/GenerateIDFunctor.h"
 #include "Runtime/Serialize/SerializeTraits.h"
-
-// The callback of the remap backend.
-class GenerateIDFunctor
-{
-public:
-    virtual ~GenerateIDFunctor() = default;
-    // Answers the ID the reference should hold (the same ID to keep it).
-    virtual int32_t GenerateInstanceID(int32_t instanceID, int32_t metaFlags) = 0;
-};
 
 class PPtrRemapTransfer
 {
