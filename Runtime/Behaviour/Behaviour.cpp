@@ -2,6 +2,8 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Behaviour/BehaviourManager.h"
+#include "Runtime/Behaviour/BehaviourTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 
 Behaviour::Behaviour(MemLabelId label, ObjectCreationMode mode)
     : Nuvex::Component(label, mode), m_Enabled(1), m_AddedToManager(0)
@@ -76,3 +78,5 @@ void RegisterBehaviourClasses()
     RegisterNativeClass<Behaviour, Nuvex::Component>(
         {"Behaviour", "", "Core", 8, true, false, &Behaviour::InitializeClass, nullptr, &Behaviour::CleanupClass});
 }
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(Behaviour)

@@ -49,6 +49,11 @@ public:
     // (BehaviourTransfer.h).
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
+    // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
+    using Object::VirtualTransfer;
+    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
+    void VirtualTransfer(SequentialReadTransfer& transfer) override;
+    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
 
     // The class's start-up and shutdown callbacks: create and delete the
     // phase managers.

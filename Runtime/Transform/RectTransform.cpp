@@ -10,6 +10,8 @@
 #include "Runtime/Transform/TransformHierarchy.h"
 #include "Runtime/Transform/TransformHierarchyChangeDispatch.h"
 #include "Runtime/Utilities/DynamicArray.h"
+#include "Runtime/Transform/RectTransformTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 
 class SpriteRenderer;
 
@@ -471,3 +473,5 @@ void RectTransform::CleanupClass()
     s_ParentHierarchyChangeSystem = -1;
     s_PlayerLoopFunction = nullptr;
 }
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(RectTransform)
