@@ -332,6 +332,7 @@ protected:
         GetMessageHandler().Initialize(TypeOf<Object>());
         InitializeManagerSlotClasses();
         CallInitializeClass();
+        RegisterHandlers();
         CallPostInitializeClass();
         GetMessageHandler().ResolveCallbacks();
         m_DelayedCalls = static_cast<DelayedCallManager*>(ProduceObject(
@@ -363,6 +364,8 @@ protected:
     }
 
     virtual void RegisterTypes() {}
+    // Message handlers of the test's classes, before they are resolved.
+    virtual void RegisterHandlers() {}
 
     static void RegisterTestClasses()
     {
