@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/Object.h"
-#include "Runtime/GameCode/ScriptComponentServices.h"
+#include "Runtime/GameCode/ScriptObjectServices.h"
 #include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
@@ -302,7 +302,7 @@ Object* ProduceClone(Object& source)
         return nullptr;
     if (clone->Is<CodeBehaviour>())
     {
-        if (auto copyScript = GetScriptComponentServices().copyScriptForClone)
+        if (auto copyScript = GetScriptObjectServices().copyScriptForClone)
             copyScript(*clone, source);
     }
     return clone;

@@ -8,7 +8,7 @@
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/Object.h"
-#include "Runtime/GameCode/ScriptComponentServices.h"
+#include "Runtime/GameCode/ScriptObjectServices.h"
 #include "Runtime/GarbageCollector/DeleteObjectsByInstanceID.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Serialize/PPtrRemapTransfer.h"
@@ -127,7 +127,7 @@ struct LivenessContext
 void ReportLiveManagedObjects(ScriptingObjectPtr* objects, int32_t count, void* userData)
 {
     auto* marker = static_cast<GenericSlowGarbageCollector*>(userData);
-    const auto wrapped = GetScriptComponentServices().getNativeInstanceIDOfWrapper;
+    const auto wrapped = GetScriptObjectServices().getNativeInstanceIDOfWrapper;
     if (wrapped == nullptr)
         return;
     for (int32_t i = 0; i < count; ++i)
@@ -137,7 +137,7 @@ void ReportLiveManagedObjects(ScriptingObjectPtr* objects, int32_t count, void* 
 
 void ScanRoot(ScriptingObjectPtr root, void* scan)
 {
-    const auto fromRoot = GetScriptComponentServices().scanFromRoot;
+    const auto fromRoot = GetScriptObjectServices().scanFromRoot;
     if (root != nullptr && fromRoot != nullptr)
         fromRoot(scan, root);
 }
@@ -177,7 +177,7 @@ void GenericSlowGarbageCollector::Visit(uint32_t index)
     if (type == m_Run.codeBehaviourType && m_Run.scanManaged)
     {
         markGameObjectOf(object);
-        const ScriptComponentServices& services = GetScriptComponentServices();
+        const ScriptObjectServices& services = GetScriptObjectServices();
         if (services.getScriptInstanceID != nullptr)
             MarkInstanceID(services.getScriptInstanceID(object));
         if (m_LivenessScan != nullptr)
@@ -304,7 +304,7 @@ void CollectAndUnloadUnusedObjects(bool scanManagedObjects, bool nonPersistentOb
     }
     {
         GenericSlowGarbageCollector marker(run);
-        const ScriptComponentServices& services = GetScriptComponentServices();
+        const ScriptObjectServices& services = GetScriptObjectServices();
         void* scan = nullptr;
         if (scanManagedObjects && services.beginLivenessScan != nullptr)
         {
@@ -341,7 +341,7 @@ void CollectAndUnloadUnusedObjects(bool scanManagedObjects, bool nonPersistentOb
             if ((c.info & kTypeIndexMask) == run.codeBehaviourType)
                 scripts.push_back(id);
         }
-        if (const auto notify = GetScriptComponentServices().notifyBeforeUnload)
+        if (const auto notify = GetScriptObjectServices().notifyBeforeUnload)
         {
             for (int32_t id : scripts)
                 if (Object* script = GetLoadedObjectByInstanceID(id))

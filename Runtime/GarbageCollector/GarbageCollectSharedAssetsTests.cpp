@@ -9,7 +9,7 @@
 #include "Runtime/BaseClasses/NamedObjectTransfer.h"
 #include "Runtime/Behaviour/Behaviour.h"
 #include "Runtime/Behaviour/BehaviourTransfer.h"
-#include "Runtime/GameCode/ScriptComponentServices.h"
+#include "Runtime/GameCode/ScriptObjectServices.h"
 #include "Runtime/GarbageCollector/DeleteObjectsByInstanceID.h"
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Serialize/TransferEntries.h"
@@ -114,7 +114,7 @@ struct FakeManagedWorld
         s_Reachable.clear();
         s_FromStatics.clear();
         s_Scans = 0;
-        ScriptComponentServices services;
+        ScriptObjectServices services;
         services.getScriptInstanceID = [](Object& o) { return static_cast<TestScript&>(o).m_ScriptID; };
         services.getManagedInstance = [](Object& o) { return static_cast<TestScript&>(o).m_Managed; };
         services.notifyBeforeUnload = [](Object& o) { s_Notified.push_back(o.GetInstanceID()); };
@@ -137,7 +137,7 @@ struct FakeManagedWorld
         services.getNativeInstanceIDOfWrapper = [](ScriptingObjectPtr w) {
             return static_cast<int32_t>(reinterpret_cast<intptr_t>(w) / 16);
         };
-        SetScriptComponentServices(services);
+        SetScriptObjectServices(services);
     }
 };
 
@@ -209,7 +209,7 @@ protected:
         CallbackArrayBase& roots = GetGlobalCallbacks().collectUnloadRoots;
         while (roots.GetCount() > 0)
             roots.RemoveAt(0);
-        SetScriptComponentServices(ScriptComponentServices());
+        SetScriptObjectServices(ScriptObjectServices());
         SetAssetBundleCollectorInterface(nullptr);
         SetPreloadOperationQueue(nullptr);
         transformtests::TransformTest::TearDown();

@@ -13,7 +13,7 @@ using ScriptingObjectPtr = ScriptingObject*;
 
 using ScriptingLivenessReportFunction = void (*)(ScriptingObjectPtr* objects, int32_t count, void* userData);
 
-struct ScriptComponentServices
+struct ScriptObjectServices
 {
     // Gives a new clone of a script component the source's script, before
     // any data is copied into it.
@@ -40,5 +40,5 @@ struct ScriptComponentServices
     int32_t (*getNativeInstanceIDOfWrapper)(ScriptingObjectPtr wrapper) = nullptr;
 };
 
-const ScriptComponentServices& GetScriptComponentServices();
-void SetScriptComponentServices(const ScriptComponentServices& services);
+const ScriptObjectServices& GetScriptObjectServices();
+void SetScriptObjectServices(const ScriptObjectServices& services);
