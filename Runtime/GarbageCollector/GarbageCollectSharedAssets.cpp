@@ -9,7 +9,7 @@
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/GameCode/ScriptObjectServices.h"
-#include "Runtime/GarbageCollector/DeleteObjectsByInstanceID.h"
+#include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Serialize/PPtrRemapTransfer.h"
 #include "Runtime/Transform/Transform.h"

@@ -10,7 +10,7 @@
 #include "Runtime/Behaviour/Behaviour.h"
 #include "Runtime/Behaviour/BehaviourTransfer.h"
 #include "Runtime/GameCode/ScriptObjectServices.h"
-#include "Runtime/GarbageCollector/DeleteObjectsByInstanceID.h"
+#include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/Transform/TransformTestFixture.h"

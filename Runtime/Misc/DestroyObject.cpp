@@ -186,7 +186,12 @@ void BeginDeletionBatch(DeletionBatch& batch, uint32_t requested)
         batch.capacity = 0;
 }
 
-void FlushDeletionBatch(DeletionBatch& batch)
+namespace
+{
+// Destroys the batch's objects under the object lock. With `instanceIDs`, an
+// entry is destroyed only while its ID still resolves to it: deleting one
+// object of the batch may already have taken another with it.
+void FlushDeletionBatchChecked(DeletionBatch& batch, const int32_t* instanceIDs)
 {
     if (batch.objects == nullptr)
         return;
@@ -195,13 +200,25 @@ void FlushDeletionBatch(DeletionBatch& batch)
     {
         ObjectLockScope lock;
         for (uint32_t i = 0; i < batch.count; ++i)
-            if (batch.objects[i] != nullptr)
-                DestroyObjectWithoutLock(batch.objects[i]);
+        {
+            Object* object = batch.objects[i];
+            if (object == nullptr)
+                continue;
+            if (instanceIDs != nullptr && GetLoadedObjectByInstanceID(instanceIDs[i]) != object)
+                continue;
+            DestroyObjectWithoutLock(object);
+        }
     }
     NUVEX_FREE(kMemTempAlloc, batch.objects);
     batch.objects = nullptr;
     batch.count = 0;
     batch.capacity = 0;
+}
+}
+
+void FlushDeletionBatch(DeletionBatch& batch)
+{
+    FlushDeletionBatchChecked(batch, nullptr);
 }
 
 void DeleteObjectsByInstanceID(const int32_t* instanceIDs, size_t count)
@@ -213,7 +230,7 @@ void DeleteObjectsByInstanceID(const int32_t* instanceIDs, size_t count)
         BeginDeletionBatch(batch, static_cast<uint32_t>(n));
         for (size_t i = 0; i < n && batch.count < batch.capacity; ++i)
             batch.objects[batch.count++] = GetLoadedObjectByInstanceID(instanceIDs[first + i]);
-        FlushDeletionBatch(batch);
+        FlushDeletionBatchChecked(batch, instanceIDs + first);
     }
 }
 
