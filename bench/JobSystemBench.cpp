@@ -44,9 +44,14 @@ std::vector<float>& Items()
     return s_Items;
 }
 
+// A few multiply-adds in registers: cheap, but not bound by memory
+// bandwidth, so that the loop can scale with the threads.
 inline void CheapItem(float& value)
 {
-    value = value * 0.999f + 0.5f;
+    float x = value;
+    for (int i = 0; i < 8; ++i)
+        x = x * 0.999f + 0.5f;
+    value = x;
 }
 
 struct ForData

@@ -83,6 +83,25 @@ thread_local PlatformSemaphore* t_WaiterSemaphore = nullptr;
 BootConfigParameter<int32_t> s_IdleSpinLimit("max-num-loops-no-job-before-going-idle", 10);
 
 inline uint32_t Tag32(uint64_t tag) { return static_cast<uint32_t>(tag); }
+
+// Tells the processor this is a busy-wait (lets a sibling hardware thread
+// run and saves power) without giving the time slice away.
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield" ::: "memory");
+#endif
+}
+
+// Busy-wait rounds of a worker: per empty loop while jobs are pending, and
+// once more before it sleeps. Work that arrives within a few microseconds
+// then costs neither side a system call.
+constexpr int kRelaxRoundsPerSpin = 64;
+constexpr int kRelaxRoundsBeforeSleep = 256;
+constexpr int kMaxSpinningWorkers = 2;
+constexpr int kRelaxRoundsWhenBusy = 32;
 inline JobInfo* AsJob(AtomicNode* node) { return static_cast<JobInfo*>(node); }
 inline JobGroup* GroupOfNode(AtomicNode* node) { return static_cast<JobGroup*>(node->m_Data[0]); }
 inline JobInfo* NextJob(JobInfo* job) { return AsJob(job->Next()); }
@@ -99,9 +118,127 @@ void EnsureFreeStacks()
         s_FreeJobNodes = CreateAtomicStack();
 }
 
+// Each thread keeps the nodes it freed, and batches it took from the free
+// stacks, in a small cache of its own: a job's nodes are usually allocated
+// on one thread and freed on another, and going through the shared stacks
+// one node at a time would have both sides fight over their heads. Freed
+// nodes go to the shared stack in batches of kCachedNodeBatch; an empty
+// cache takes the whole shared stack at once.
+constexpr int kCachedNodeBatch = 64;
+
+struct NodeList
+{
+    AtomicNode* first = nullptr;
+    AtomicNode* last = nullptr;
+    int count = 0;
+
+    void Push(AtomicNode* node)
+    {
+        node->SetNext(first);
+        if (first == nullptr)
+            last = node;
+        first = node;
+        ++count;
+    }
+    AtomicNode* Pop()
+    {
+        AtomicNode* node = first;
+        if (node != nullptr)
+        {
+            first = node->Next();
+            if (first == nullptr)
+                last = nullptr;
+            --count;
+        }
+        return node;
+    }
+    void FlushTo(AtomicStack* stack)
+    {
+        if (first != nullptr && stack != nullptr)
+            stack->PushAll(first, last);
+        first = last = nullptr;
+        count = 0;
+    }
+};
+
+// Bumped when the free stacks go, so a cache filled before then is dropped.
+std::atomic<uint32_t> s_FreeStackGeneration{1};
+
+// One kind of node: those this thread freed (handed to the shared stack in
+// batches) and a chain it took from the shared stack in one go.
+struct NodeCacheKind
+{
+    NodeList freed;
+    AtomicNode* taken = nullptr;
+
+    AtomicNode* Take(AtomicStack* stack)
+    {
+        if (AtomicNode* node = freed.Pop())
+            return node;
+        if (taken == nullptr)
+            taken = stack->PopAll();
+        AtomicNode* node = taken;
+        if (node != nullptr)
+            taken = node->Next();
+        return node;
+    }
+    void Give(AtomicStack* stack, AtomicNode* node)
+    {
+        freed.Push(node);
+        if (freed.count >= kCachedNodeBatch)
+            freed.FlushTo(stack);
+    }
+    void Flush(AtomicStack* stack)
+    {
+        freed.FlushTo(stack);
+        if (taken != nullptr && stack != nullptr)
+        {
+            AtomicNode* last = taken;
+            while (last->Next() != nullptr)
+                last = last->Next();
+            stack->PushAll(taken, last);
+        }
+        taken = nullptr;
+    }
+};
+
+struct NodeCache
+{
+    NodeCacheKind jobs;
+    NodeCacheKind groups;
+    uint32_t generation = 0;
+
+    // A thread that ends gives its nodes back.
+    ~NodeCache() { Flush(); }
+    void Flush()
+    {
+        if (generation == s_FreeStackGeneration.load())
+        {
+            jobs.Flush(s_FreeJobNodes);
+            groups.Flush(s_FreeGroupNodes);
+        }
+        jobs = NodeCacheKind();
+        groups = NodeCacheKind();
+    }
+};
+thread_local NodeCache t_NodeCache;
+
+NodeCache& Cache()
+{
+    NodeCache& cache = t_NodeCache;
+    const uint32_t generation = s_FreeStackGeneration.load(std::memory_order_relaxed);
+    if (cache.generation != generation)
+    {
+        cache.jobs = NodeCacheKind();
+        cache.groups = NodeCacheKind();
+        cache.generation = generation;
+    }
+    return cache;
+}
+
 JobInfo* AllocateJobNode()
 {
-    if (AtomicNode* node = s_FreeJobNodes->Pop())
+    if (AtomicNode* node = Cache().jobs.Take(s_FreeJobNodes))
         return AsJob(node);
     void* memory = MallocInternal(sizeof(JobInfo), alignof(JobInfo), kMemThread, kAllocateOptionNone, "", __LINE__);
     return memory ? new (memory) JobInfo() : nullptr;
@@ -109,12 +246,17 @@ JobInfo* AllocateJobNode()
 
 void FreeJobNode(JobInfo* job)
 {
-    s_FreeJobNodes->Push(job);
+    Cache().jobs.Give(s_FreeJobNodes, job);
+}
+
+void FreeGroupNode(AtomicNode* node)
+{
+    Cache().groups.Give(s_FreeGroupNodes, node);
 }
 
 AtomicNode* AllocateGroupNode()
 {
-    if (AtomicNode* node = s_FreeGroupNodes->Pop())
+    if (AtomicNode* node = Cache().groups.Take(s_FreeGroupNodes))
         return node;
     // Same size, label and alignment as the group queue's own dummy node, so
     // the two kinds can change places in a dequeue.
@@ -264,7 +406,7 @@ struct JobQueueAccess
                 JobQueue* queue = QueueOf(job->group);
                 if (queue != runQueue && runFirst != nullptr)
                 {
-                    runQueue->PushJobs(runFirst, runLast, runCount, true);
+                    runQueue->HandOverJobs(runFirst, runLast, runCount);
                     runFirst = nullptr;
                     runCount = 0;
                 }
@@ -278,7 +420,7 @@ struct JobQueueAccess
             node = next;
         }
         if (runFirst != nullptr)
-            runQueue->PushJobs(runFirst, runLast, runCount, true);
+            runQueue->HandOverJobs(runFirst, runLast, runCount);
     }
 
     static void Recycle(JobGroup* group)
@@ -290,7 +432,7 @@ struct JobQueueAccess
         }
         group->completion = nullptr;
         group->completionUserData = nullptr;
-        s_FreeGroupNodes->Push(group->node);
+        FreeGroupNode(group->node);
     }
 
     // Releases a queue's or batch's hold on a group; recycles the group when
@@ -303,6 +445,9 @@ struct JobQueueAccess
         // The last job's thread may still be taking the waiting list.
         while (group->head.LoadTag() & 1)
             sched_yield();
+        AtomicNode* list;
+        uint64_t tag;
+        group->head.Load(&list, &tag); // orders its last accesses before ours
         Recycle(group);
     }
 
@@ -340,25 +485,41 @@ struct JobQueueAccess
             return;
         const uint32_t t = fence.tag;
         JobQueue* queue = QueueOf(group);
+        int idleRounds = 0;
         for (;;)
         {
-            AtomicNode* list;
-            uint64_t tag;
-            group->head.Load(&list, &tag);
+            uint64_t tag = group->head.LoadTag();
             if (Tag32(tag) == t - 2)
             {
-                if (StartHere(group, list, tag))
+                AtomicNode* list;
+                group->head.Load(&list, &tag);
+                if (Tag32(tag) == t - 2 && StartHere(group, list, tag))
                     return;
                 continue;
             }
             if (Tag32(tag) != t - 1)
+            {
+                // Complete. The cheap read above polls; this full read of
+                // the head is what orders the group's work before ours.
+                AtomicNode* list;
+                group->head.Load(&list, &tag);
                 return;
+            }
             if (AtomicNode* node = queue->m_JobStack->Pop())
             {
                 JobInfo* job = AsJob(node);
                 JobGroup* owner = job->group;
                 if (Execute(job, false) && owner == group)
                     return;
+                idleRounds = 0;
+                continue;
+            }
+            // The last jobs are running elsewhere: wait a little before
+            // sleeping, which costs both sides a system call.
+            if (idleRounds < kRelaxRoundsBeforeSleep)
+            {
+                ++idleRounds;
+                CpuRelax();
                 continue;
             }
             if (maySleep)
@@ -449,36 +610,109 @@ void JobQueue::WorkerLoop()
     const int spinLimit = s_IdleSpinLimit.Get();
     m_AwakeWorkers.fetch_add(1);
     int spins = 0;
+    // Set when this worker was the last one looking for work: work scheduled
+    // while it looked woke nobody, so once it has taken its own it wakes
+    // another worker for whatever is left.
+    bool wakeForRest = false;
     while (m_QuitMode.load(std::memory_order_acquire) != kStopNow)
     {
         if (AtomicNode* node = m_JobStack->Pop())
         {
+            WakeForRest(wakeForRest);
             JobQueueAccess::Execute(AsJob(node), false);
             spins = 0;
             continue;
         }
-        if (AtomicNode* node = DequeueGroup())
+        bool busy = false;
+        if (AtomicNode* node = TryDequeueGroup(busy))
         {
+            WakeForRest(wakeForRest);
             StartGroupFromQueue(node);
             spins = 0;
             continue;
         }
+        if (busy)
+        {
+            // Another worker is taking a group; look again shortly (not at
+            // once: the queue's lines are shared with whoever schedules).
+            for (int i = 0; i < kRelaxRoundsWhenBusy; ++i)
+                CpuRelax();
+            continue;
+        }
+        WakeForRest(wakeForRest);
         if (m_QuitMode.load(std::memory_order_acquire) == kStopWhenIdle)
             break;
-        // Work that is scheduled but not on the stack yet (behind a fence
-        // about to complete) is worth a few yields before going to sleep.
-        if (spins < spinLimit && m_PendingJobs.load(std::memory_order_relaxed) >= m_AwakeWorkers.load(std::memory_order_relaxed))
+        // Nothing visible. While at least as many jobs are pending as
+        // workers are awake (some wait behind a fence about to complete), a
+        // few rounds of waiting; then one longer look before sleeping. A
+        // worker that is looking counts as spinning: scheduling wakes
+        // sleepers only for work the spinning workers cannot take. A few
+        // looking workers are enough; more would only take processor time
+        // from the threads producing the work.
+        const bool pending = spins < spinLimit && m_PendingJobs.load(std::memory_order_relaxed) >= m_AwakeWorkers.load(std::memory_order_relaxed);
+        bool found = false;
+        if (m_SpinningWorkers.fetch_add(1) < kMaxSpinningWorkers)
+            found = SpinForWork(pending ? kRelaxRoundsPerSpin : kRelaxRoundsBeforeSleep);
+        wakeForRest = m_SpinningWorkers.fetch_sub(1) == 1;
+        if (found)
+            continue;
+        if (pending)
         {
+            // Give the processor to whoever produces the pending work.
             sched_yield();
             ++spins;
             continue;
         }
+        // Work scheduled while this worker counted as spinning woke nobody:
+        // look once more now that it no longer counts.
+        if (HasVisibleWork())
+            continue;
+        wakeForRest = false;
         m_AwakeWorkers.fetch_sub(1);
         m_Wake->WaitForSignal();
         m_AwakeWorkers.fetch_add(1);
         spins = 0;
     }
     m_AwakeWorkers.fetch_sub(1);
+    t_NodeCache.Flush();
+}
+
+void JobQueue::WakeForRest(bool& wakeForRest)
+{
+    if (wakeForRest && HasVisibleWork())
+        m_Wake->Signal(1);
+    wakeForRest = false;
+}
+
+AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
+{
+    busy = false;
+    if (m_GroupQueue->IsEmpty())
+        return nullptr;
+    if (m_GroupQueueLock.exchange(true, std::memory_order_acquire))
+    {
+        busy = true;
+        return nullptr;
+    }
+    AtomicNode* node = m_GroupQueue->Dequeue();
+    m_GroupQueueLock.store(false, std::memory_order_release);
+    return node;
+}
+
+bool JobQueue::HasVisibleWork() const
+{
+    return !m_JobStack->IsEmpty() || !m_GroupQueue->IsEmpty();
+}
+
+bool JobQueue::SpinForWork(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        if (HasVisibleWork())
+            return true;
+        CpuRelax();
+    }
+    return false;
 }
 
 AtomicNode* JobQueue::DequeueGroup()
@@ -515,9 +749,10 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node)
                 JobQueueAccess::ClearHeld(group);
                 return;
             }
-            // The workers were woken when the group was queued.
+            // Queueing the group woke one worker, for starting it; the rest
+            // of its jobs can run now.
             if (first != last)
-                PushJobs(NextJob(first), last, jobs - 1, false);
+                PushJobs(NextJob(first), last, jobs - 1, true);
             first->SetNext(nullptr);
             JobQueueAccess::Execute(first, true);
             return;
@@ -527,6 +762,15 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node)
     JobQueueAccess::ClearHeld(group);
 }
 
+void JobQueue::HandOverJobs(JobInfo* first, JobInfo* last, int count)
+{
+    // The jobs may be all that keeps their fences from completing, and once
+    // those complete the queue may be stopped; Stop waits for this count.
+    m_HandOvers.fetch_add(1);
+    PushJobs(first, last, count, true);
+    m_HandOvers.fetch_sub(1, std::memory_order_release);
+}
+
 void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
 {
     m_JobStack->PushAll(first, last);
@@ -534,10 +778,17 @@ void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
         ReleaseWorkers(count);
 }
 
-void JobQueue::ReleaseWorkers(int jobCount)
+void JobQueue::ReleaseWorkers(int runnable)
 {
-    if (jobCount > 0)
-        m_Wake->Signal(jobCount < m_WorkerCount ? jobCount : m_WorkerCount);
+    // Workers that are looking for work take new work without a wake;
+    // sleepers are woken only for the rest, so a steady flow of work costs no
+    // system calls. (Two calls may both count on one looking worker; the
+    // last one to stop looking wakes another if work is left, see
+    // WorkerLoop.)
+    const int wanted = runnable < m_WorkerCount ? runnable : m_WorkerCount;
+    const int wake = wanted - m_SpinningWorkers.load();
+    if (wake > 0)
+        m_Wake->Signal(wake);
 }
 
 void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletionFence dependency)
@@ -574,7 +825,7 @@ void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletio
             return; // its completion hands the chain on
         break;      // complete, or completed while we looked
     }
-    target->PushJobs(first, last, count, true);
+    target->HandOverJobs(first, last, count);
 }
 
 JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependency, JobInfo** firstJob)
@@ -597,7 +848,7 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
                 FreeJobNode(j);
                 j = next;
             }
-            s_FreeGroupNodes->Push(node);
+            FreeGroupNode(node);
             return nullptr;
         }
         job->SetNext(nullptr);
@@ -650,7 +901,8 @@ JobCompletionFence JobQueue::ScheduleGroup(JobGroup* group, int jobCount, int fl
     {
         group->count.fetch_or(kGroupHeld, std::memory_order_relaxed);
         m_GroupQueue->Enqueue(group->node);
-        ReleaseWorkers(jobCount);
+        // One worker starts the group; it wakes others for the rest.
+        ReleaseWorkers(1);
     }
     return fence;
 }
@@ -766,7 +1018,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
                 job = next;
             }
             group->head.Store(nullptr, group->head.LoadTag());
-            s_FreeGroupNodes->Push(group->node);
+            FreeGroupNode(group->node);
         }
         NUVEX_FREE(kMemTempJobAlloc, array);
         // Without a group to stand for them, wait for the fences here.
@@ -886,10 +1138,14 @@ void JobQueue::Stop(StopMode mode)
     }
     NUVEX_FREE(kMemThread, m_Threads);
     m_Threads = nullptr;
+    // A thread of another queue (or any thread completing a group) may still
+    // be waking this queue's workers for jobs it just handed over.
+    while (m_HandOvers.load(std::memory_order_acquire) != 0)
+        sched_yield();
 
     DrainAfterStop();
     if (JobGroup* group = m_DefaultDependency.group)
-        s_FreeGroupNodes->Push(group->node);
+        FreeGroupNode(group->node);
     m_DefaultDependency.Clear();
     if (s_RunningQueues.fetch_sub(1) == 1)
         FreeAllFreeNodes();
@@ -953,8 +1209,14 @@ bool IsFenceDone(const JobCompletionFence& fence)
     JobGroup* group = fence.group;
     if (group == nullptr || IsDefault(group))
         return true;
-    const uint32_t tag = Tag32(group->head.LoadTag());
-    return tag != fence.tag - 2 && tag != fence.tag - 1;
+    uint64_t tag = group->head.LoadTag();
+    if (Tag32(tag) == fence.tag - 2 || Tag32(tag) == fence.tag - 1)
+        return false;
+    // Done: a full read of the head orders the group's work before the
+    // caller's (the quick read of the tag alone does not).
+    AtomicNode* list;
+    group->head.Load(&list, &tag);
+    return true;
 }
 
 void RunJobForEachInline(JobForEachFunc function, void* userData, int count, const JobCompletionFence& dependency,
@@ -971,7 +1233,9 @@ void DestroyJobFreeStacks()
 {
     if (s_RunningQueues.load() != 0)
         return;
+    t_NodeCache.Flush();
     FreeAllFreeNodes();
+    s_FreeStackGeneration.fetch_add(1);
     DestroyAtomicStack(s_FreeGroupNodes);
     DestroyAtomicStack(s_FreeJobNodes);
     s_FreeGroupNodes = nullptr;

@@ -111,9 +111,22 @@ private:
     JobCompletionFence ScheduleGroup(JobGroup* group, int jobCount, int flags);
     void PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletionFence dependency);
     void PushJobs(JobInfo* first, JobInfo* last, int count, bool wake);
+    // PushJobs from a thread that may outlive the jobs' fences (a completion
+    // handing dependent jobs to their queue); the queue's Stop waits for it.
+    void HandOverJobs(JobInfo* first, JobInfo* last, int count);
     AtomicNode* DequeueGroup();
+    // Without waiting for another consumer: null with `busy` set when one is
+    // taking a group right now.
+    AtomicNode* TryDequeueGroup(bool& busy);
+    // Whether the job stack or the group queue holds anything (a quick look).
+    bool HasVisibleWork() const;
+    // When `wakeForRest` is set and work is visible, wakes one worker; clears it.
+    void WakeForRest(bool& wakeForRest);
+    // Busy-waits up to `rounds` rounds for work to show; answers whether it did.
+    bool SpinForWork(int rounds);
     void StartGroupFromQueue(AtomicNode* node);
-    void ReleaseWorkers(int jobCount);
+    // Wakes sleeping workers for `runnable` jobs that can run now.
+    void ReleaseWorkers(int runnable);
     void DrainAfterStop();
 
     AtomicStack* m_JobStack = nullptr;
@@ -122,10 +135,16 @@ private:
     int m_WorkerCount = 0;
     Thread* m_Threads = nullptr;
     LightweightSemaphore* m_Wake = nullptr;
+    // Counters on lines of their own by how they are written: pending jobs
+    // by every schedule and every job, the worker counts when workers change
+    // state, the group queue's lock by its consumers; the quit mode is read
+    // by every worker loop and written once.
     alignas(64) std::atomic<int32_t> m_PendingJobs{0};
-    std::atomic<int32_t> m_AwakeWorkers{0};
-    std::atomic<int32_t> m_QuitMode{kRunning};
+    alignas(64) std::atomic<int32_t> m_AwakeWorkers{0};
+    std::atomic<int32_t> m_SpinningWorkers{0};
     alignas(64) std::atomic<bool> m_GroupQueueLock{false};
+    alignas(64) std::atomic<int32_t> m_HandOvers{0};
+    alignas(64) std::atomic<int32_t> m_QuitMode{kRunning};
     std::atomic<bool> m_Stopped{false};
     char m_QueueName[64] = {};
     char m_ThreadName[64] = {};

@@ -196,7 +196,9 @@ TEST_F(JobSystemTest, ForEachOfZeroCompletesAfterItsDependency)
 TEST(JobSystem, ForEachOfZeroWithCompletionLeavesNoGroupBehind)
 {
     // Every node the job system allocates is freed when it is destroyed,
-    // except one a scheduling call kept for itself.
+    // except one a scheduling call kept for itself. (Destroying first frees
+    // what queues of earlier tests left on the free lists.)
+    DestroyJobSystem();
     const size_t baseline = ThreadLabelAllocations();
     JobQueueInit("Nuvex Job System", "Worker Thread", kTestWorkers);
     for (int i = 0; i < 200; ++i)
