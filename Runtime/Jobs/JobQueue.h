@@ -14,7 +14,10 @@
 // Everything here is lock-free except the hand-over of queued groups to
 // workers, which takes turns on a tiny spin lock (the group queue has one
 // consumer at a time). Job and group nodes are recycled through process-wide
-// free stacks, so scheduling allocates nothing after warm-up.
+// free stacks, with a small cache per thread in front, so scheduling
+// allocates nothing after warm-up. Idle workers look for work a little
+// before they sleep; scheduling wakes sleepers only for work the looking
+// workers cannot take.
 #include "Runtime/Jobs/JobTypes.h"
 #include <atomic>
 #include <cstddef>
