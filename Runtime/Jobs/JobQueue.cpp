@@ -96,12 +96,16 @@ inline void CpuRelax()
 }
 
 // Busy-wait rounds of a worker: per empty loop while jobs are pending, and
-// once more before it sleeps. Work that arrives within a few microseconds
-// then costs neither side a system call.
+// once more before it sleeps (also a waiting thread's, before it sleeps on
+// a fence). Work that arrives within a few microseconds then costs neither
+// side a system call.
 constexpr int kRelaxRoundsPerSpin = 64;
 constexpr int kRelaxRoundsBeforeSleep = 256;
+// Workers looking for work at once; the others sleep.
 constexpr int kMaxSpinningWorkers = 2;
+// Rounds a worker waits when another one holds the group queue.
 constexpr int kRelaxRoundsWhenBusy = 32;
+
 inline JobInfo* AsJob(AtomicNode* node) { return static_cast<JobInfo*>(node); }
 inline JobGroup* GroupOfNode(AtomicNode* node) { return static_cast<JobGroup*>(node->m_Data[0]); }
 inline JobInfo* NextJob(JobInfo* job) { return AsJob(job->Next()); }
