@@ -437,6 +437,11 @@ MemoryManager& GetMemoryManager()
     return *s_Manager;
 }
 
+void AllocatorFrameMaintenanceCallback()
+{
+    GetMemoryManager().FrameMaintenance(false);
+}
+
 // ---------------------------------------------------------------------------
 // The labelled allocation functions of MemoryMacros.h.
 

@@ -112,3 +112,7 @@ private:
 
 // The process's memory manager, created on first use in static storage.
 MemoryManager& GetMemoryManager();
+
+// Player-loop callback, once per frame: the process's manager's
+// FrameMaintenance(false), which ages the frame-scoped job allocator.
+void AllocatorFrameMaintenanceCallback();

@@ -3,6 +3,8 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Utilities/StringFormatting.h"
+#include "Runtime/BaseClasses/ComponentTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 
 namespace Nuvex
 {
@@ -54,3 +56,5 @@ void Component::SendMessageAny(const ScriptMessageId& message, MessageData& data
         SendMessage(*m_GameObject, message, data);
 }
 } // namespace Nuvex
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(Nuvex::Component)

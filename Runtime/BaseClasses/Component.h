@@ -50,6 +50,11 @@ public:
     // Serialized form: "m_GameObject" (ComponentTransfer.h).
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
+    // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
+    using Object::VirtualTransfer;
+    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
+    void VirtualTransfer(SequentialReadTransfer& transfer) override;
+    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
 
 private:
     friend class ::GameObject;

@@ -1,5 +1,7 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include <cstring>
+#include "Runtime/BaseClasses/NamedObjectTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 
 NamedObject::NamedObject(MemLabelId label, ObjectCreationMode mode) : EditorExtension(label, mode)
 {
@@ -15,3 +17,5 @@ void NamedObject::SetName(const char* name)
         return;
     m_Name.Assign(name, GetMemoryLabel());
 }
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(NamedObject)

@@ -20,6 +20,11 @@ public:
     // Serialized form: "m_Name" (NamedObjectTransfer.h).
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
+    // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
+    using Object::VirtualTransfer;
+    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
+    void VirtualTransfer(SequentialReadTransfer& transfer) override;
+    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
 
 protected:
     ConstantString m_Name;

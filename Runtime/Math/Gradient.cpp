@@ -125,6 +125,11 @@ Gradient::Gradient()
     m_Mode = kGradientModeBlend;
 }
 
+ColorRGBAf Gradient::Evaluate(float t) const
+{
+    return EvaluateGradient(*this, t);
+}
+
 uint16_t Gradient::ConvertTime(float t)
 {
     // Written so that NaN takes the first branch.

@@ -55,6 +55,10 @@ public:
     // trunc(t * 65535 + 0.5).
     static uint16_t ConvertTime(float t);
 
+    // The colour at normalised time `t` by the gradient's mode (as
+    // EvaluateGradient4, unclamped and unquantised).
+    ColorRGBAf Evaluate(float t) const;
+
     // Serialized form, in this order: "key0" .. "key7", "ctime0" .. "ctime7",
     // "atime0" .. "atime7", "m_NumColorKeys", "m_NumAlphaKeys", padding to 4
     // bytes, "m_Mode".

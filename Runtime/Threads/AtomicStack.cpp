@@ -9,6 +9,23 @@ static_assert(sizeof(AtomicStack) == 64, "a stack fills exactly one cache line")
 
 namespace
 {
+// After a lost exchange: wait a little, longer after each loss, so that
+// threads contending for the head do not keep taking its cache line from
+// each other.
+inline void BackOff(unsigned& rounds)
+{
+    for (unsigned i = 0; i < rounds; ++i)
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        __asm__ __volatile__("yield" ::: "memory");
+#endif
+    }
+    if (rounds < 64)
+        rounds *= 2;
+}
+
 inline AtomicNode* TopOf(DoubleWord head) { return reinterpret_cast<AtomicNode*>(LowHalf(head)); }
 inline uint64_t VersionOf(DoubleWord head) { return HighHalf(head); }
 inline DoubleWord MakeHead(AtomicNode* top, uint64_t version)
@@ -29,20 +46,27 @@ void AtomicStack::Push(AtomicNode* node)
 
 void AtomicStack::PushAll(AtomicNode* first, AtomicNode* last)
 {
-    DoubleWord seen = LoadDoubleWord(&m_Head);
+    DoubleWord seen = LoadDoubleWordTorn(&m_Head);
+    unsigned backOff = 1;
     for (;;)
     {
         last->SetNext(TopOf(seen));
         DoubleWord before = CompareExchangeDoubleWord(&m_Head, seen, MakeHead(first, VersionOf(seen) + 1));
         if (before == seen)
             return;
-        seen = before;
+        BackOff(backOff);
+        seen = LoadDoubleWordTorn(&m_Head);
     }
 }
 
 AtomicNode* AtomicStack::Pop()
 {
-    DoubleWord seen = LoadDoubleWord(&m_Head);
+    // An empty stack is answered by a plain read, so threads polling an empty
+    // stack do not take its cache line from each other.
+    if (LoadLowHalf(&m_Head) == 0)
+        return nullptr;
+    DoubleWord seen = LoadDoubleWordTorn(&m_Head);
+    unsigned backOff = 1;
     for (;;)
     {
         AtomicNode* top = TopOf(seen);
@@ -55,12 +79,15 @@ AtomicNode* AtomicStack::Pop()
         DoubleWord before = CompareExchangeDoubleWord(&m_Head, seen, MakeHead(next, VersionOf(seen) + 1));
         if (before == seen)
             return top;
-        seen = before;
+        BackOff(backOff);
+        seen = LoadDoubleWordTorn(&m_Head);
     }
 }
 
 AtomicNode* AtomicStack::PopAll()
 {
+    if (LoadLowHalf(&m_Head) == 0)
+        return nullptr;
     DoubleWord seen = LoadDoubleWord(&m_Head);
     for (;;)
     {
@@ -76,7 +103,7 @@ AtomicNode* AtomicStack::PopAll()
 
 bool AtomicStack::IsEmpty() const
 {
-    return TopOf(LoadDoubleWord(&m_Head)) == nullptr;
+    return LoadLowHalf(&m_Head) == 0;
 }
 
 AtomicStack* CreateAtomicStack()

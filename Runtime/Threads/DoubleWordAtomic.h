@@ -38,6 +38,31 @@ inline DoubleWord LoadDoubleWord(DoubleWord* word)
     return __sync_val_compare_and_swap(word, DoubleWord(0), DoubleWord(0));
 }
 
+// One half alone, read atomically but not together with the other half: for
+// a quick look that writes nothing (an empty list, a tag). Whatever a decision
+// needs both halves for must go through a compare-and-swap.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the low half is the first word");
+typedef uint64_t __attribute__((may_alias)) DoubleWordHalf;
+inline uint64_t LoadLowHalf(const DoubleWord* word)
+{
+    return __atomic_load_n(reinterpret_cast<const DoubleWordHalf*>(word), __ATOMIC_ACQUIRE);
+}
+inline uint64_t LoadHighHalf(const DoubleWord* word)
+{
+    return __atomic_load_n(reinterpret_cast<const DoubleWordHalf*>(word) + 1, __ATOMIC_ACQUIRE);
+}
+
+// Both halves, each read atomically, but not at one instant: a value that
+// may never have been there. Only for the expected value of a following
+// compare-and-swap, which fails on a torn value and hands back the real one;
+// it saves a compare-and-swap that a consistent read would cost.
+inline DoubleWord LoadDoubleWordTorn(const DoubleWord* word)
+{
+    const uint64_t low = LoadLowHalf(word);
+    const uint64_t high = LoadHighHalf(word);
+    return MakeDoubleWord(low, high);
+}
+
 // Replaces the whole word at once; answers the previous value.
 inline DoubleWord ExchangeDoubleWord(DoubleWord* word, DoubleWord desired)
 {

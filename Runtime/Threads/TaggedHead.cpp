@@ -21,7 +21,8 @@ void TaggedHead::Clear()
 
 uint64_t TaggedHead::LoadTag()
 {
-    return TagOf(LoadDoubleWord(&m_Word));
+    // The tag alone needs no compare-and-swap: a plain read of its half.
+    return LoadHighHalf(&m_Word);
 }
 
 AtomicNode* TaggedHead::LoadList()

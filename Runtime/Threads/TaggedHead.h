@@ -6,7 +6,8 @@
 // taken (and the tag moved on), a late push fails instead of attaching itself
 // to a list nobody will look at again.
 //
-// Every operation is safe from any number of threads and is a full barrier.
+// Every operation is safe from any number of threads and is a full barrier,
+// except LoadTag, an acquire read of the tag alone.
 #include <cstdint>
 
 struct AtomicNode;

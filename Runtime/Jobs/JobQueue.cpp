@@ -1,0 +1,1256 @@
+#include "Runtime/Jobs/JobQueue.h"
+#include "Runtime/Jobs/JobSystem.h"
+#include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Threads/AtomicNode.h"
+#include "Runtime/Threads/AtomicQueue.h"
+#include "Runtime/Threads/AtomicStack.h"
+#include "Runtime/Threads/CurrentThread.h"
+#include "Runtime/Threads/LightweightSemaphore.h"
+#include "Runtime/Threads/PlatformSemaphore.h"
+#include "Runtime/Threads/TaggedHead.h"
+#include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/BootConfig.h"
+#include <sched.h>
+#include <cstring>
+#include <new>
+
+namespace
+{
+// The index word of a job node.
+constexpr uint32_t kJobIndexMask = 0x1FFFFFFF;
+constexpr uint32_t kJobIndexed = 1u << 29;             // call function(userData, index)
+constexpr uint32_t kJobOfMultiJobGroup = 1u << 30;     // informational only
+constexpr uint32_t kJobDependsOnArrayEntry = 1u << 31; // dependency = group's array[index]
+
+// A group's count word: jobs not finished (+1 while a completion function
+// has yet to run) in the low 31 bits; bit 31 = held by a queue or batch.
+constexpr uint32_t kGroupCountMask = 0x7FFFFFFF;
+constexpr uint32_t kGroupHeld = 0x80000000u;
+}
+
+// A job node; also a waiter node (group null, userData its semaphore), which a
+// thread sleeping on a fence attaches to the group's waiting list.
+struct alignas(64) JobInfo : AtomicNode
+{
+    union
+    {
+        JobFunc plain;
+        JobForEachFunc indexed;
+    } function;
+    void* userData;
+    uint32_t index;
+    JobGroup* group;
+};
+
+// Tag parity gives the state: even = idle (the list holds the group's own
+// jobs), odd = started (the list holds nodes waiting for the group). The
+// completion moves the tag on to the next even value, which is also the
+// idle tag of the group's next use.
+struct alignas(64) JobGroup
+{
+    TaggedHead head;
+    std::atomic<uint32_t> count{0};
+    JobInfo* lastJob = nullptr;
+    JobFunc completion = nullptr;
+    void* completionUserData = nullptr;
+    // The queue node that carries the group through the group queue and the
+    // free stack ({next, group, 0, 0}). A dequeue hands back another node
+    // carrying the same payload, so whoever dequeues updates this.
+    AtomicNode* node = nullptr;
+    JobCompletionFence* dependencyArray = nullptr; // TempJobAlloc, one fence per job
+    JobCompletionFence dependency;
+    uint32_t dependencyCount = 0;
+    int32_t startMode = 0;
+    // Read through fences that may be stale (the group reused meanwhile), so
+    // these two are atomic; what they answer for a stale fence is discarded
+    // once its tag is checked.
+    std::atomic<JobQueue*> queue{nullptr};
+    std::atomic<bool> isDefault{false};
+};
+
+namespace
+{
+AtomicStack* s_FreeGroupNodes = nullptr;
+AtomicStack* s_FreeJobNodes = nullptr;
+// Node memory is freed only when no queue runs any more: a thread that lost
+// a race in a lock-free pop may still read a node it did not get.
+std::atomic<int> s_RunningQueues{0};
+
+thread_local int t_JobDepth = 0;
+thread_local PlatformSemaphore* t_WaiterSemaphore = nullptr;
+
+BootConfigParameter<int32_t> s_IdleSpinLimit("max-num-loops-no-job-before-going-idle", 10);
+
+inline uint32_t Tag32(uint64_t tag) { return static_cast<uint32_t>(tag); }
+
+// Tells the processor this is a busy-wait (lets a sibling hardware thread
+// run and saves power) without giving the time slice away.
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield" ::: "memory");
+#endif
+}
+
+// Busy-wait rounds of a worker: per empty loop while jobs are pending, and
+// once more before it sleeps (also a waiting thread's, before it sleeps on
+// a fence). Work that arrives within a few microseconds then costs neither
+// side a system call.
+constexpr int kRelaxRoundsPerSpin = 64;
+constexpr int kRelaxRoundsBeforeSleep = 256;
+// Workers looking for work at once; the others sleep.
+constexpr int kMaxSpinningWorkers = 2;
+// Rounds a worker waits when another one holds the group queue.
+constexpr int kRelaxRoundsWhenBusy = 32;
+
+inline JobInfo* AsJob(AtomicNode* node) { return static_cast<JobInfo*>(node); }
+inline JobGroup* GroupOfNode(AtomicNode* node) { return static_cast<JobGroup*>(node->m_Data[0]); }
+inline JobInfo* NextJob(JobInfo* job) { return AsJob(job->Next()); }
+inline JobQueue* QueueOf(JobGroup* group) { return group->queue.load(std::memory_order_relaxed); }
+inline bool IsDefault(JobGroup* group) { return group->isDefault.load(std::memory_order_relaxed); }
+
+void NoOpJob(void*) {}
+
+void EnsureFreeStacks()
+{
+    if (s_FreeGroupNodes == nullptr)
+        s_FreeGroupNodes = CreateAtomicStack();
+    if (s_FreeJobNodes == nullptr)
+        s_FreeJobNodes = CreateAtomicStack();
+}
+
+// Each thread keeps the nodes it freed, and batches it took from the free
+// stacks, in a small cache of its own: a job's nodes are usually allocated
+// on one thread and freed on another, and going through the shared stacks
+// one node at a time would have both sides fight over their heads. Freed
+// nodes go to the shared stack in batches of kCachedNodeBatch; an empty
+// cache takes the whole shared stack at once.
+constexpr int kCachedNodeBatch = 64;
+
+struct NodeList
+{
+    AtomicNode* first = nullptr;
+    AtomicNode* last = nullptr;
+    int count = 0;
+
+    void Push(AtomicNode* node)
+    {
+        node->SetNext(first);
+        if (first == nullptr)
+            last = node;
+        first = node;
+        ++count;
+    }
+    AtomicNode* Pop()
+    {
+        AtomicNode* node = first;
+        if (node != nullptr)
+        {
+            first = node->Next();
+            if (first == nullptr)
+                last = nullptr;
+            --count;
+        }
+        return node;
+    }
+    void FlushTo(AtomicStack* stack)
+    {
+        if (first != nullptr && stack != nullptr)
+            stack->PushAll(first, last);
+        first = last = nullptr;
+        count = 0;
+    }
+};
+
+// Bumped when the free stacks go, so a cache filled before then is dropped.
+std::atomic<uint32_t> s_FreeStackGeneration{1};
+
+// One kind of node: those this thread freed (handed to the shared stack in
+// batches) and a chain it took from the shared stack in one go.
+struct NodeCacheKind
+{
+    NodeList freed;
+    AtomicNode* taken = nullptr;
+
+    AtomicNode* Take(AtomicStack* stack)
+    {
+        if (AtomicNode* node = freed.Pop())
+            return node;
+        if (taken == nullptr)
+            taken = stack->PopAll();
+        AtomicNode* node = taken;
+        if (node != nullptr)
+            taken = node->Next();
+        return node;
+    }
+    void Give(AtomicStack* stack, AtomicNode* node)
+    {
+        freed.Push(node);
+        if (freed.count >= kCachedNodeBatch)
+            freed.FlushTo(stack);
+    }
+    void Flush(AtomicStack* stack)
+    {
+        freed.FlushTo(stack);
+        if (taken != nullptr && stack != nullptr)
+        {
+            AtomicNode* last = taken;
+            while (last->Next() != nullptr)
+                last = last->Next();
+            stack->PushAll(taken, last);
+        }
+        taken = nullptr;
+    }
+};
+
+struct NodeCache
+{
+    NodeCacheKind jobs;
+    NodeCacheKind groups;
+    uint32_t generation = 0;
+
+    // A thread that ends gives its nodes back.
+    ~NodeCache() { Flush(); }
+    void Flush()
+    {
+        if (generation == s_FreeStackGeneration.load())
+        {
+            jobs.Flush(s_FreeJobNodes);
+            groups.Flush(s_FreeGroupNodes);
+        }
+        jobs = NodeCacheKind();
+        groups = NodeCacheKind();
+    }
+};
+thread_local NodeCache t_NodeCache;
+
+NodeCache& Cache()
+{
+    NodeCache& cache = t_NodeCache;
+    const uint32_t generation = s_FreeStackGeneration.load(std::memory_order_relaxed);
+    if (cache.generation != generation)
+    {
+        cache.jobs = NodeCacheKind();
+        cache.groups = NodeCacheKind();
+        cache.generation = generation;
+    }
+    return cache;
+}
+
+JobInfo* AllocateJobNode()
+{
+    if (AtomicNode* node = Cache().jobs.Take(s_FreeJobNodes))
+        return AsJob(node);
+    void* memory = MallocInternal(sizeof(JobInfo), alignof(JobInfo), kMemThread, kAllocateOptionNone, "", __LINE__);
+    return memory ? new (memory) JobInfo() : nullptr;
+}
+
+void FreeJobNode(JobInfo* job)
+{
+    Cache().jobs.Give(s_FreeJobNodes, job);
+}
+
+void FreeGroupNode(AtomicNode* node)
+{
+    Cache().groups.Give(s_FreeGroupNodes, node);
+}
+
+AtomicNode* AllocateGroupNode()
+{
+    if (AtomicNode* node = Cache().groups.Take(s_FreeGroupNodes))
+        return node;
+    // Same size, label and alignment as the group queue's own dummy node, so
+    // the two kinds can change places in a dequeue.
+    void* nodeMemory = MallocInternal(sizeof(AtomicNode), 16, kMemThread, kAllocateOptionNone, "", __LINE__);
+    void* groupMemory = MallocInternal(sizeof(JobGroup), alignof(JobGroup), kMemThread, kAllocateOptionNone, "", __LINE__);
+    if (nodeMemory == nullptr || groupMemory == nullptr)
+    {
+        NUVEX_FREE(kMemThread, nodeMemory);
+        NUVEX_FREE(kMemThread, groupMemory);
+        return nullptr;
+    }
+    AtomicNode* node = static_cast<AtomicNode*>(nodeMemory);
+    JobGroup* group = new (groupMemory) JobGroup();
+    node->m_Next = nullptr;
+    node->m_Data[0] = group;
+    node->m_Data[1] = nullptr;
+    node->m_Data[2] = nullptr;
+    group->node = node;
+    return node;
+}
+
+void FreeAllFreeNodes()
+{
+    if (s_FreeJobNodes != nullptr)
+    {
+        for (AtomicNode* node = s_FreeJobNodes->PopAll(); node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            JobInfo* job = AsJob(node);
+            job->~JobInfo();
+            NUVEX_FREE(kMemThread, job);
+            node = next;
+        }
+    }
+    if (s_FreeGroupNodes != nullptr)
+    {
+        for (AtomicNode* node = s_FreeGroupNodes->PopAll(); node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            JobGroup* group = GroupOfNode(node);
+            group->~JobGroup();
+            NUVEX_FREE(kMemThread, group);
+            NUVEX_FREE(kMemThread, node);
+            node = next;
+        }
+    }
+}
+
+PlatformSemaphore* WaiterSemaphore()
+{
+    if (t_WaiterSemaphore == nullptr)
+    {
+        void* memory = MallocInternal(sizeof(PlatformSemaphore), 16, kMemThread, kAllocateOptionNone, "", __LINE__);
+        if (memory == nullptr)
+            return nullptr;
+        PlatformSemaphore* semaphore = new (memory) PlatformSemaphore();
+        semaphore->Create();
+        t_WaiterSemaphore = semaphore;
+    }
+    return t_WaiterSemaphore;
+}
+
+// Jobs a freshly created (not yet started) group holds.
+inline int JobsOf(JobGroup* group)
+{
+    return static_cast<int>(group->count.load(std::memory_order_relaxed) & kGroupCountMask) - (group->completion ? 1 : 0);
+}
+}
+
+// The steps that several entry points share, with access to the queue's
+// internals.
+struct JobQueueAccess
+{
+    static bool IsPendingDependency(const JobCompletionFence& fence) { return !IsFenceDone(fence); }
+
+    // Runs one job and does the group's bookkeeping; answers whether this job
+    // completed its group.
+    static bool Execute(JobInfo* job, bool fromGroupQueue)
+    {
+        JobGroup* group = job->group;
+        QueueOf(group)->m_PendingJobs.fetch_sub(1, std::memory_order_relaxed);
+        const uint32_t index = job->index;
+        const JobCompletionFence& dependency =
+            (index & kJobDependsOnArrayEntry) ? group->dependencyArray[index & kJobIndexMask] : group->dependency;
+        if (!IsFenceDone(dependency))
+            Wait(dependency, false);
+
+        const auto function = job->function;
+        void* userData = job->userData;
+        const bool hasCompletion = group->completion != nullptr;
+        FreeJobNode(job);
+
+        ++t_JobDepth;
+        if (index & kJobIndexed)
+            function.indexed(userData, index & kJobIndexMask);
+        else
+            function.plain(userData);
+        --t_JobDepth;
+
+        // The first job a worker runs after taking the group from the group
+        // queue also releases the queue's hold.
+        const uint32_t decrement = fromGroupQueue ? (kGroupHeld | 1u) : 1u;
+        uint32_t remaining = group->count.fetch_sub(decrement, std::memory_order_acq_rel) - decrement;
+        if (hasCompletion && (remaining & kGroupCountMask) == 1)
+        {
+            ++t_JobDepth;
+            group->completion(group->completionUserData);
+            --t_JobDepth;
+            remaining = group->count.fetch_sub(1, std::memory_order_acq_rel) - 1;
+        }
+        if ((remaining & kGroupCountMask) != 0)
+            return false;
+        Complete(group, (remaining & kGroupHeld) != 0);
+        return true;
+    }
+
+    static void Complete(JobGroup* group, bool held)
+    {
+        const uint64_t tag = group->head.LoadTag();
+        AtomicNode* waiting = group->head.ExchangeListForTag(tag + 1);
+        // A held group belongs to its holder, which recycles it on release.
+        if (!held)
+            Recycle(group);
+        DispatchWaiting(waiting);
+    }
+
+    // Wakes the sleeping waiters and hands the jobs of dependent groups to
+    // their queues' job stacks.
+    static void DispatchWaiting(AtomicNode* list)
+    {
+        JobQueue* runQueue = nullptr;
+        JobInfo* runFirst = nullptr;
+        JobInfo* runLast = nullptr;
+        int runCount = 0;
+        for (AtomicNode* node = list; node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            JobInfo* job = AsJob(node);
+            if (job->group == nullptr)
+            {
+                PlatformSemaphore* semaphore = static_cast<PlatformSemaphore*>(job->userData);
+                FreeJobNode(job);
+                semaphore->Signal();
+            }
+            else
+            {
+                JobQueue* queue = QueueOf(job->group);
+                if (queue != runQueue && runFirst != nullptr)
+                {
+                    runQueue->HandOverJobs(runFirst, runLast, runCount);
+                    runFirst = nullptr;
+                    runCount = 0;
+                }
+                runQueue = queue;
+                job->SetNext(runFirst);
+                if (runFirst == nullptr)
+                    runLast = job;
+                runFirst = job;
+                ++runCount;
+            }
+            node = next;
+        }
+        if (runFirst != nullptr)
+            runQueue->HandOverJobs(runFirst, runLast, runCount);
+    }
+
+    static void Recycle(JobGroup* group)
+    {
+        if (group->dependencyArray != nullptr)
+        {
+            NUVEX_FREE(kMemTempJobAlloc, group->dependencyArray);
+            group->dependencyArray = nullptr;
+        }
+        group->completion = nullptr;
+        group->completionUserData = nullptr;
+        FreeGroupNode(group->node);
+    }
+
+    // Releases a queue's or batch's hold on a group; recycles the group when
+    // its work is already done.
+    static void ClearHeld(JobGroup* group)
+    {
+        const uint32_t old = group->count.fetch_and(~kGroupHeld, std::memory_order_acq_rel);
+        if ((old & kGroupCountMask) != 0)
+            return;
+        // The last job's thread may still be taking the waiting list.
+        while (group->head.LoadTag() & 1)
+            sched_yield();
+        AtomicNode* list;
+        uint64_t tag;
+        group->head.Load(&list, &tag); // orders its last accesses before ours
+        Recycle(group);
+    }
+
+    // Starts a group that has not been started, on this thread: its first job
+    // runs here. Answers whether that completed the group.
+    static bool StartHere(JobGroup* group, AtomicNode* list, uint64_t tag)
+    {
+        if (list == nullptr || group->head.TakeIfUnchanged(list, tag) == nullptr)
+            return false; // someone else started it
+        // Started by us: the group cannot complete (or be reused) before its
+        // jobs are placed, so its fields hold still from here on.
+        const int jobs = JobsOf(group);
+        JobInfo* first = AsJob(list);
+        JobInfo* last = group->lastJob;
+        const JobCompletionFence dependency = group->dependency;
+        JobQueue* queue = QueueOf(group);
+        if (IsPendingDependency(dependency))
+        {
+            queue->PlaceChain(first, last, jobs, dependency);
+            return false;
+        }
+        if (first != last)
+            queue->PushJobs(NextJob(first), last, jobs - 1, true);
+        first->SetNext(nullptr);
+        return Execute(first, false);
+    }
+
+    // Waits until the fence's work is complete, running ready jobs of its
+    // queue meanwhile. Only with `maySleep` does the thread sleep when there is
+    // nothing to run; otherwise it yields.
+    static void Wait(const JobCompletionFence& fence, bool maySleep)
+    {
+        JobGroup* group = fence.group;
+        if (group == nullptr || IsDefault(group))
+            return;
+        const uint32_t t = fence.tag;
+        JobQueue* queue = QueueOf(group);
+        int idleRounds = 0;
+        for (;;)
+        {
+            uint64_t tag = group->head.LoadTag();
+            if (Tag32(tag) == t - 2)
+            {
+                AtomicNode* list;
+                group->head.Load(&list, &tag);
+                if (Tag32(tag) == t - 2 && StartHere(group, list, tag))
+                    return;
+                continue;
+            }
+            if (Tag32(tag) != t - 1)
+            {
+                // Complete. The cheap read above polls; this full read of
+                // the head is what orders the group's work before ours.
+                AtomicNode* list;
+                group->head.Load(&list, &tag);
+                return;
+            }
+            if (AtomicNode* node = queue->m_JobStack->Pop())
+            {
+                JobInfo* job = AsJob(node);
+                JobGroup* owner = job->group;
+                if (Execute(job, false) && owner == group)
+                    return;
+                idleRounds = 0;
+                continue;
+            }
+            // The last jobs are running elsewhere: wait a little before
+            // sleeping, which costs both sides a system call.
+            if (idleRounds < kRelaxRoundsBeforeSleep)
+            {
+                ++idleRounds;
+                CpuRelax();
+                continue;
+            }
+            if (maySleep)
+            {
+                PlatformSemaphore* semaphore = WaiterSemaphore();
+                JobInfo* waiter = semaphore ? AllocateJobNode() : nullptr;
+                if (waiter != nullptr)
+                {
+                    waiter->group = nullptr;
+                    waiter->userData = semaphore;
+                    waiter->function.plain = nullptr;
+                    waiter->index = 0;
+                    // Fails once the group has completed (its tag moved on).
+                    if (group->head.PushIfTag(waiter, waiter, tag))
+                    {
+                        semaphore->WaitForSignal();
+                        return;
+                    }
+                    FreeJobNode(waiter);
+                    continue;
+                }
+            }
+            sched_yield();
+        }
+    }
+};
+
+int JobQueueWorkerCountFor(int requested, int processorCount)
+{
+    int count = requested < 0 ? processorCount - 1 : requested;
+    if (count < 0)
+        count = 0;
+    if (count > JobQueue::kMaxWorkers)
+        count = JobQueue::kMaxWorkers;
+    return count < 1 ? 1 : count;
+}
+
+JobQueue::JobQueue(const char* queueName, const char* threadName, int workerCount, ThreadPriority priority,
+                   size_t tempAllocatorSize)
+{
+    EnsureFreeStacks();
+    strncpy(m_QueueName, queueName ? queueName : "", sizeof(m_QueueName) - 1);
+    strncpy(m_ThreadName, threadName ? threadName : "", sizeof(m_ThreadName) - 1);
+    m_WorkerCount = workerCount < 1 ? 1 : (workerCount > kMaxWorkers ? kMaxWorkers : workerCount);
+    m_JobStack = CreateAtomicStack();
+    m_GroupQueue = CreateAtomicQueue(kMemThread);
+    m_Wake = NUVEX_NEW(LightweightSemaphore, kMemThread)(m_WorkerCount);
+
+    // The default dependency: a group that is never started and counts as no
+    // dependency wherever a fence is checked.
+    if (AtomicNode* node = AllocateGroupNode())
+    {
+        JobGroup* group = GroupOfNode(node);
+        group->node = node;
+        group->isDefault.store(true, std::memory_order_relaxed);
+        group->queue.store(this, std::memory_order_relaxed);
+        const uint64_t tag = group->head.LoadTag();
+        group->head.Store(nullptr, tag);
+        m_DefaultDependency = JobCompletionFence{group, Tag32(tag) + 2};
+    }
+    s_RunningQueues.fetch_add(1);
+
+    m_Threads = static_cast<Thread*>(NUVEX_MALLOC(kMemThread, sizeof(Thread) * static_cast<size_t>(m_WorkerCount)));
+    for (int i = 0; i < m_WorkerCount; ++i)
+    {
+        Thread* thread = new (&m_Threads[i]) Thread();
+        thread->SetName(m_ThreadName);
+        thread->SetPriority(priority);
+        thread->SetTempAllocatorSize(tempAllocatorSize);
+        ThreadRun(*thread, &JobQueue::WorkerEntry, this, 0, -1);
+    }
+}
+
+JobQueue::~JobQueue()
+{
+    if (!IsStopped())
+        Stop(kStopNow);
+}
+
+void* JobQueue::WorkerEntry(void* self)
+{
+    static_cast<JobQueue*>(self)->WorkerLoop();
+    return nullptr;
+}
+
+void JobQueue::WorkerLoop()
+{
+    const int spinLimit = s_IdleSpinLimit.Get();
+    m_AwakeWorkers.fetch_add(1);
+    int spins = 0;
+    // Set when this worker was the last one looking for work: work scheduled
+    // while it looked woke nobody, so once it has taken its own it wakes
+    // another worker for whatever is left.
+    bool wakeForRest = false;
+    while (m_QuitMode.load(std::memory_order_acquire) != kStopNow)
+    {
+        if (AtomicNode* node = m_JobStack->Pop())
+        {
+            WakeForRest(wakeForRest);
+            JobQueueAccess::Execute(AsJob(node), false);
+            spins = 0;
+            continue;
+        }
+        bool busy = false;
+        if (AtomicNode* node = TryDequeueGroup(busy))
+        {
+            WakeForRest(wakeForRest);
+            StartGroupFromQueue(node);
+            spins = 0;
+            continue;
+        }
+        if (busy)
+        {
+            // Another worker is taking a group; look again shortly (not at
+            // once: the queue's lines are shared with whoever schedules).
+            for (int i = 0; i < kRelaxRoundsWhenBusy; ++i)
+                CpuRelax();
+            continue;
+        }
+        WakeForRest(wakeForRest);
+        if (m_QuitMode.load(std::memory_order_acquire) == kStopWhenIdle)
+            break;
+        // Nothing visible. While at least as many jobs are pending as
+        // workers are awake (some wait behind a fence about to complete), a
+        // few rounds of waiting; then one longer look before sleeping. A
+        // worker that is looking counts as spinning: scheduling wakes
+        // sleepers only for work the spinning workers cannot take. A few
+        // looking workers are enough; more would only take processor time
+        // from the threads producing the work.
+        const bool pending = spins < spinLimit && m_PendingJobs.load(std::memory_order_relaxed) >= m_AwakeWorkers.load(std::memory_order_relaxed);
+        bool found = false;
+        if (m_SpinningWorkers.fetch_add(1) < kMaxSpinningWorkers)
+            found = SpinForWork(pending ? kRelaxRoundsPerSpin : kRelaxRoundsBeforeSleep);
+        wakeForRest = m_SpinningWorkers.fetch_sub(1) == 1;
+        if (found)
+            continue;
+        if (pending)
+        {
+            // Give the processor to whoever produces the pending work.
+            sched_yield();
+            ++spins;
+            continue;
+        }
+        // Work scheduled while this worker counted as spinning woke nobody:
+        // look once more now that it no longer counts.
+        if (HasVisibleWork())
+            continue;
+        wakeForRest = false;
+        m_AwakeWorkers.fetch_sub(1);
+        m_Wake->WaitForSignal();
+        m_AwakeWorkers.fetch_add(1);
+        spins = 0;
+    }
+    m_AwakeWorkers.fetch_sub(1);
+    t_NodeCache.Flush();
+}
+
+void JobQueue::WakeForRest(bool& wakeForRest)
+{
+    if (wakeForRest && HasVisibleWork())
+        m_Wake->Signal(1);
+    wakeForRest = false;
+}
+
+AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
+{
+    busy = false;
+    if (m_GroupQueue->IsEmpty())
+        return nullptr;
+    if (m_GroupQueueLock.exchange(true, std::memory_order_acquire))
+    {
+        busy = true;
+        return nullptr;
+    }
+    AtomicNode* node = m_GroupQueue->Dequeue();
+    m_GroupQueueLock.store(false, std::memory_order_release);
+    return node;
+}
+
+bool JobQueue::HasVisibleWork() const
+{
+    return !m_JobStack->IsEmpty() || !m_GroupQueue->IsEmpty();
+}
+
+bool JobQueue::SpinForWork(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        if (HasVisibleWork())
+            return true;
+        CpuRelax();
+    }
+    return false;
+}
+
+AtomicNode* JobQueue::DequeueGroup()
+{
+    // The group queue serves one consumer at a time; workers take turns.
+    while (m_GroupQueueLock.exchange(true, std::memory_order_acquire))
+    {
+        while (m_GroupQueueLock.load(std::memory_order_relaxed))
+            sched_yield();
+    }
+    AtomicNode* node = m_GroupQueue->Dequeue();
+    m_GroupQueueLock.store(false, std::memory_order_release);
+    return node;
+}
+
+void JobQueue::StartGroupFromQueue(AtomicNode* node)
+{
+    JobGroup* group = GroupOfNode(node);
+    group->node = node;
+    AtomicNode* list;
+    uint64_t tag;
+    group->head.Load(&list, &tag);
+    if (list != nullptr && (tag & 1) == 0)
+    {
+        const int jobs = JobsOf(group);
+        JobInfo* first = AsJob(list);
+        JobInfo* last = group->lastJob;
+        const JobCompletionFence dependency = group->dependency;
+        if (group->head.TakeIfUnchanged(list, tag) != nullptr)
+        {
+            if (JobQueueAccess::IsPendingDependency(dependency))
+            {
+                PlaceChain(first, last, jobs, dependency);
+                JobQueueAccess::ClearHeld(group);
+                return;
+            }
+            // Queueing the group woke one worker, for starting it; the rest
+            // of its jobs can run now.
+            if (first != last)
+                PushJobs(NextJob(first), last, jobs - 1, true);
+            first->SetNext(nullptr);
+            JobQueueAccess::Execute(first, true);
+            return;
+        }
+    }
+    // Started elsewhere (a waiting thread or a dependent group got to it first).
+    JobQueueAccess::ClearHeld(group);
+}
+
+void JobQueue::HandOverJobs(JobInfo* first, JobInfo* last, int count)
+{
+    // The jobs may be all that keeps their fences from completing, and once
+    // those complete the queue may be stopped; Stop waits for this count.
+    m_HandOvers.fetch_add(1);
+    PushJobs(first, last, count, true);
+    m_HandOvers.fetch_sub(1, std::memory_order_release);
+}
+
+void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
+{
+    m_JobStack->PushAll(first, last);
+    if (wake)
+        ReleaseWorkers(count);
+}
+
+void JobQueue::ReleaseWorkers(int runnable)
+{
+    // Workers that are looking for work take new work without a wake;
+    // sleepers are woken only for the rest, so a steady flow of work costs no
+    // system calls. (Two calls may both count on one looking worker; the
+    // last one to stop looking wakes another if work is left, see
+    // WorkerLoop.)
+    const int wanted = runnable < m_WorkerCount ? runnable : m_WorkerCount;
+    const int wake = wanted - m_SpinningWorkers.load();
+    if (wake > 0)
+        m_Wake->Signal(wake);
+}
+
+void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletionFence dependency)
+{
+    JobQueue* target = this;
+    for (;;)
+    {
+        JobGroup* group = dependency.group;
+        if (group == nullptr || IsDefault(group))
+            break;
+        AtomicNode* list;
+        uint64_t tag;
+        group->head.Load(&list, &tag);
+        const uint32_t t = dependency.tag;
+        if (Tag32(tag) == t - 2)
+        {
+            if (list == nullptr)
+                break;
+            // The dependency has not started: start it here rather than wait
+            // for someone to. Its jobs run only once they are placed, so it
+            // cannot complete before our chain is attached, and its fields
+            // hold still.
+            if (group->head.TakeIfUnchanged(list, tag) == nullptr)
+                continue;
+            group->head.PushIfTag(first, last, tag + 1);
+            first = AsJob(list);
+            last = group->lastJob;
+            count = JobsOf(group);
+            target = QueueOf(group);
+            dependency = group->dependency;
+            continue;
+        }
+        if (Tag32(tag) == t - 1 && group->head.PushIfTag(first, last, tag))
+            return; // its completion hands the chain on
+        break;      // complete, or completed while we looked
+    }
+    target->HandOverJobs(first, last, count);
+}
+
+JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependency, JobInfo** firstJob)
+{
+    AtomicNode* node = AllocateGroupNode();
+    if (node == nullptr)
+        return nullptr;
+    JobGroup* group = GroupOfNode(node);
+    group->node = node;
+    JobInfo* first = nullptr;
+    JobInfo* last = nullptr;
+    for (int i = 0; i < jobCount; ++i)
+    {
+        JobInfo* job = AllocateJobNode();
+        if (job == nullptr)
+        {
+            for (JobInfo* j = first; j != nullptr;)
+            {
+                JobInfo* next = NextJob(j);
+                FreeJobNode(j);
+                j = next;
+            }
+            FreeGroupNode(node);
+            return nullptr;
+        }
+        job->SetNext(nullptr);
+        job->group = group;
+        if (last != nullptr)
+            last->SetNext(job);
+        else
+            first = job;
+        last = job;
+    }
+    group->lastJob = last;
+    group->count.store(static_cast<uint32_t>(jobCount), std::memory_order_relaxed);
+    group->completion = nullptr;
+    group->completionUserData = nullptr;
+    group->dependency = dependency;
+    group->dependencyCount = 0;
+    group->startMode = 0;
+    group->queue.store(this, std::memory_order_relaxed);
+    group->isDefault.store(false, std::memory_order_relaxed);
+    if (group->dependencyArray != nullptr)
+    {
+        NUVEX_FREE(kMemTempJobAlloc, group->dependencyArray);
+        group->dependencyArray = nullptr;
+    }
+    // A recycled group keeps its tag, which its last completion left even.
+    group->head.Store(first, group->head.LoadTag());
+    *firstJob = first;
+    return group;
+}
+
+JobCompletionFence JobQueue::ScheduleGroup(JobGroup* group, int jobCount, int flags)
+{
+    AtomicNode* list;
+    uint64_t tag;
+    group->head.Load(&list, &tag);
+    if (list == nullptr)
+        return JobCompletionFence();
+    const JobCompletionFence fence{group, Tag32(tag) + 2};
+    m_PendingJobs.fetch_add(jobCount, std::memory_order_relaxed);
+    group->startMode = flags & kScheduleJobsStartNow;
+    if (flags & kScheduleJobsStartNow)
+    {
+        JobInfo* last = group->lastJob;
+        const JobCompletionFence dependency = group->dependency;
+        group->head.TakeIfUnchanged(list, tag);
+        // Workers are woken when the jobs reach the stack.
+        PlaceChain(AsJob(list), last, jobCount, dependency);
+    }
+    else
+    {
+        group->count.fetch_or(kGroupHeld, std::memory_order_relaxed);
+        m_GroupQueue->Enqueue(group->node);
+        // One worker starts the group; it wakes others for the rest.
+        ReleaseWorkers(1);
+    }
+    return fence;
+}
+
+JobCompletionFence JobQueue::ScheduleJob(JobFunc function, void* userData, const JobCompletionFence& dependency, int flags)
+{
+    JobInfo* job;
+    JobGroup* group = CreateGroup(1, dependency, &job);
+    if (group == nullptr)
+    {
+        // Out of memory for nodes: do the work here rather than lose it.
+        SyncFenceNoClear(dependency);
+        function(userData);
+        return JobCompletionFence();
+    }
+    job->function.plain = function;
+    job->userData = userData;
+    job->index = 0;
+    return ScheduleGroup(group, 1, flags);
+}
+
+JobCompletionFence JobQueue::ScheduleJobForEach(JobForEachFunc function, void* userData, int count,
+                                                const JobCompletionFence& dependency, JobFunc completion, int flags)
+{
+    if (count <= 0)
+    {
+        // Nothing to run, but a completion is still owed once, after the
+        // dependency.
+        if (completion == nullptr)
+            return JobCompletionFence();
+        if (!JobQueueAccess::IsPendingDependency(dependency))
+        {
+            completion(userData);
+            return JobCompletionFence();
+        }
+        return ScheduleJob(completion, userData, dependency, flags);
+    }
+    if (static_cast<uint32_t>(count) > kJobIndexMask)
+    {
+        ErrorString("ScheduleJobForEach: the job count does not fit a job index");
+        return JobCompletionFence();
+    }
+    JobInfo* first;
+    JobGroup* group = CreateGroup(count, dependency, &first);
+    if (group == nullptr)
+    {
+        RunJobForEachInline(function, userData, count, dependency, completion);
+        return JobCompletionFence();
+    }
+    const uint32_t multi = count > 1 ? kJobOfMultiJobGroup : 0;
+    uint32_t index = 0;
+    for (JobInfo* job = first; job != nullptr; job = NextJob(job))
+    {
+        job->function.indexed = function;
+        job->userData = userData;
+        job->index = index++ | kJobIndexed | multi;
+    }
+    if (completion != nullptr)
+    {
+        group->completion = completion;
+        group->completionUserData = userData;
+        group->count.store(static_cast<uint32_t>(count) + 1, std::memory_order_relaxed);
+    }
+    return ScheduleGroup(group, count, flags);
+}
+
+JobCompletionFence JobQueue::ScheduleDifferentJobsConcurrent(const JobFunctionAndData* jobs, int count,
+                                                             const JobCompletionFence& dependency, int flags)
+{
+    if (count <= 0 || jobs == nullptr)
+        return JobCompletionFence();
+    JobInfo* first;
+    JobGroup* group = CreateGroup(count, dependency, &first);
+    if (group == nullptr)
+    {
+        SyncFenceNoClear(dependency);
+        for (int i = 0; i < count; ++i)
+            jobs[i].function(jobs[i].userData);
+        return JobCompletionFence();
+    }
+    const uint32_t multi = count > 1 ? kJobOfMultiJobGroup : 0;
+    int i = 0;
+    for (JobInfo* job = first; job != nullptr; job = NextJob(job), ++i)
+    {
+        job->function.plain = jobs[i].function;
+        job->userData = jobs[i].userData;
+        job->index = static_cast<uint32_t>(i) | multi;
+    }
+    return ScheduleGroup(group, count, flags);
+}
+
+JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fences, int count)
+{
+    if (count <= 0 || fences == nullptr)
+        return JobCompletionFence();
+    if (static_cast<uint32_t>(count) > kJobIndexMask)
+    {
+        ErrorString("CombineDependencies: too many fences");
+        return JobCompletionFence();
+    }
+    JobInfo* first;
+    JobGroup* group = CreateGroup(count, JobCompletionFence(), &first);
+    JobCompletionFence* array = static_cast<JobCompletionFence*>(
+        MallocInternal(sizeof(JobCompletionFence) * static_cast<size_t>(count), 16, kMemTempJobAlloc, kAllocateOptionNone, "", __LINE__));
+    if (group == nullptr || array == nullptr)
+    {
+        if (group != nullptr)
+        {
+            for (JobInfo* job = first; job != nullptr;)
+            {
+                JobInfo* next = NextJob(job);
+                FreeJobNode(job);
+                job = next;
+            }
+            group->head.Store(nullptr, group->head.LoadTag());
+            FreeGroupNode(group->node);
+        }
+        NUVEX_FREE(kMemTempJobAlloc, array);
+        // Without a group to stand for them, wait for the fences here.
+        for (int i = 0; i < count; ++i)
+            SyncFenceNoClear(fences[i]);
+        return JobCompletionFence();
+    }
+    memcpy(array, fences, sizeof(JobCompletionFence) * static_cast<size_t>(count));
+    group->dependencyArray = array;
+    group->dependencyCount = static_cast<uint32_t>(count);
+    const uint32_t multi = count > 1 ? kJobOfMultiJobGroup : 0;
+    uint32_t index = 0;
+    for (JobInfo* job = first; job != nullptr; job = NextJob(job))
+    {
+        job->function.plain = &NoOpJob;
+        job->userData = nullptr;
+        job->index = index++ | kJobDependsOnArrayEntry | multi;
+    }
+
+    // The group runs from the start; each of its jobs waits behind its own fence.
+    AtomicNode* list;
+    uint64_t tag;
+    group->head.Load(&list, &tag);
+    const JobCompletionFence fence{group, Tag32(tag) + 2};
+    m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
+    group->head.TakeIfUnchanged(list, tag);
+    JobInfo* job = first;
+    for (int i = 0; i < count; ++i)
+    {
+        JobInfo* next = NextJob(job);
+        job->SetNext(nullptr);
+        PlaceChain(job, job, 1, array[i]);
+        job = next;
+    }
+    return fence;
+}
+
+bool JobQueue::ExecuteOneJob()
+{
+    if (IsStopped())
+        return false;
+    if (AtomicNode* node = m_JobStack->Pop())
+    {
+        JobQueueAccess::Execute(AsJob(node), false);
+        return true;
+    }
+    if (AtomicNode* node = DequeueGroup())
+    {
+        StartGroupFromQueue(node);
+        return true;
+    }
+    return false;
+}
+
+JobGroup* JobQueue::CreateBatchGroup(JobFunc function, JobForEachFunc indexedFunction, void* userData, int count,
+                                     JobFunc completion, const JobCompletionFence& dependency, JobGroup* previous,
+                                     JobCompletionFence& fence)
+{
+    fence.Clear();
+    if (count <= 0 || static_cast<uint32_t>(count) > kJobIndexMask)
+        return nullptr;
+    JobInfo* first;
+    JobGroup* group = CreateGroup(count, dependency, &first);
+    if (group == nullptr)
+        return nullptr;
+    const uint32_t multi = count > 1 ? kJobOfMultiJobGroup : 0;
+    uint32_t index = 0;
+    for (JobInfo* job = first; job != nullptr; job = NextJob(job))
+    {
+        if (indexedFunction != nullptr)
+        {
+            job->function.indexed = indexedFunction;
+            job->index = index++ | kJobIndexed | multi;
+        }
+        else
+        {
+            job->function.plain = function;
+            job->index = index++ | multi;
+        }
+        job->userData = userData;
+    }
+    uint32_t jobs = static_cast<uint32_t>(count);
+    if (completion != nullptr)
+    {
+        group->completion = completion;
+        group->completionUserData = userData;
+        ++jobs;
+    }
+    group->count.store(jobs | kGroupHeld, std::memory_order_relaxed);
+    group->node->SetNext(nullptr);
+    if (previous != nullptr)
+        previous->node->SetNext(group->node);
+    fence = JobCompletionFence{group, Tag32(group->head.LoadTag()) + 2};
+    return group;
+}
+
+void JobQueue::KickBatch(JobGroup* first, JobGroup* last, int jobCount)
+{
+    if (first == nullptr || last == nullptr)
+        return;
+    m_PendingJobs.fetch_add(jobCount, std::memory_order_relaxed);
+    m_GroupQueue->EnqueueAll(first->node, last->node);
+    ReleaseWorkers(jobCount);
+}
+
+void JobQueue::Stop(StopMode mode)
+{
+    bool expected = false;
+    if (!m_Stopped.compare_exchange_strong(expected, true))
+        return;
+    m_QuitMode.store(mode, std::memory_order_release);
+    m_Wake->Signal(m_WorkerCount);
+    for (int i = 0; i < m_WorkerCount; ++i)
+    {
+        m_Threads[i].WaitForExit(true);
+        m_Threads[i].~Thread();
+    }
+    NUVEX_FREE(kMemThread, m_Threads);
+    m_Threads = nullptr;
+    // A thread of another queue (or any thread completing a group) may still
+    // be waking this queue's workers for jobs it just handed over.
+    while (m_HandOvers.load(std::memory_order_acquire) != 0)
+        sched_yield();
+
+    DrainAfterStop();
+    if (JobGroup* group = m_DefaultDependency.group)
+        FreeGroupNode(group->node);
+    m_DefaultDependency.Clear();
+    if (s_RunningQueues.fetch_sub(1) == 1)
+        FreeAllFreeNodes();
+
+    DestroyAtomicQueue(m_GroupQueue, kMemThread);
+    m_GroupQueue = nullptr;
+    DestroyAtomicStack(m_JobStack);
+    m_JobStack = nullptr;
+    NUVEX_DELETE(m_Wake, kMemThread);
+    m_Wake = nullptr;
+}
+
+void JobQueue::DrainAfterStop()
+{
+    // Work a stop-now left behind is dropped; its nodes go back for reuse.
+    for (AtomicNode* node = m_JobStack->PopAll(); node != nullptr;)
+    {
+        AtomicNode* next = node->Next();
+        FreeJobNode(AsJob(node));
+        node = next;
+    }
+    while (AtomicNode* node = m_GroupQueue->Dequeue())
+    {
+        JobGroup* group = GroupOfNode(node);
+        group->node = node;
+        AtomicNode* list;
+        uint64_t tag;
+        group->head.Load(&list, &tag);
+        if (list != nullptr && (tag & 1) == 0 && group->head.TakeIfUnchanged(list, tag) != nullptr)
+        {
+            for (AtomicNode* job = list; job != nullptr;)
+            {
+                AtomicNode* next = job->Next();
+                FreeJobNode(AsJob(job));
+                job = next;
+            }
+            // Fences to the dropped group read as complete rather than hang.
+            group->head.Store(nullptr, tag + 2);
+            group->count.store(kGroupHeld, std::memory_order_relaxed);
+        }
+        JobQueueAccess::ClearHeld(group);
+    }
+}
+
+void SyncFenceNoClear(const JobCompletionFence& fence)
+{
+    if (fence.group == nullptr)
+        return;
+    // Only the main thread, outside any job, may sleep while it waits.
+    JobQueueAccess::Wait(fence, t_JobDepth == 0 && CurrentThreadIsMainThread());
+}
+
+void SyncFence(JobCompletionFence& fence)
+{
+    SyncFenceNoClear(fence);
+    fence.Clear();
+}
+
+bool IsFenceDone(const JobCompletionFence& fence)
+{
+    JobGroup* group = fence.group;
+    if (group == nullptr || IsDefault(group))
+        return true;
+    uint64_t tag = group->head.LoadTag();
+    if (Tag32(tag) == fence.tag - 2 || Tag32(tag) == fence.tag - 1)
+        return false;
+    // Done: a full read of the head orders the group's work before the
+    // caller's (the quick read of the tag alone does not).
+    AtomicNode* list;
+    group->head.Load(&list, &tag);
+    return true;
+}
+
+void RunJobForEachInline(JobForEachFunc function, void* userData, int count, const JobCompletionFence& dependency,
+                         JobFunc completion)
+{
+    SyncFenceNoClear(dependency);
+    for (int i = 0; i < count; ++i)
+        function(userData, static_cast<unsigned>(i));
+    if (completion != nullptr)
+        completion(userData);
+}
+
+void DestroyJobFreeStacks()
+{
+    if (s_RunningQueues.load() != 0)
+        return;
+    t_NodeCache.Flush();
+    FreeAllFreeNodes();
+    s_FreeStackGeneration.fetch_add(1);
+    DestroyAtomicStack(s_FreeGroupNodes);
+    DestroyAtomicStack(s_FreeJobNodes);
+    s_FreeGroupNodes = nullptr;
+    s_FreeJobNodes = nullptr;
+}
+
+void DestroyJobWaiterSemaphore()
+{
+    if (t_WaiterSemaphore == nullptr)
+        return;
+    t_WaiterSemaphore->~PlatformSemaphore();
+    NUVEX_FREE(kMemThread, t_WaiterSemaphore);
+    t_WaiterSemaphore = nullptr;
+}

@@ -1,0 +1,218 @@
+// The internal-call glue of the script-binding helpers: argument
+// conversion (strings, arrays, wrappers) and raising the exceptions the
+// native sides hand back, once they have returned.
+#include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
+#include <string>
+#include "Runtime/BaseClasses/Component.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Gradient.h"
+#include "Runtime/Misc/CreateGameObject.h"
+#include "Runtime/Misc/ScriptComponentServices.h"
+#include "Runtime/ScriptBindings/ApplicationBindings.h"
+#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/ScriptBindings/GradientBindings.h"
+#include "Runtime/ScriptBindings/NativeObjectBindings.h"
+#include "Runtime/ScriptBindings/ResourcesBindings.h"
+#include "Runtime/ScriptBindings/SceneBindings.h"
+#include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
+#include "Runtime/Scripting/ScriptingApi.h"
+#include "Runtime/Utilities/DynamicArray.h"
+
+namespace
+{
+ScriptBindingClasses s_Classes;
+
+void RaiseIfSet(ScriptingExceptionPtr exception)
+{
+    if (exception != nullptr)
+        ScriptingRaiseException(exception);
+}
+
+ScriptingObjectPtr WrapperOf(Object* object)
+{
+    return object != nullptr ? GetScriptComponentServices().GetOrCreateManagedWrapper(*object) : nullptr;
+}
+
+// Scene
+bool Scene_IsValid(int32_t handle)
+{
+    return Scene_IsValidInternal(handle);
+}
+ScriptingStringPtr Scene_GetName(int32_t handle)
+{
+    const char* name = Scene_GetNameInternal(handle);
+    return name != nullptr ? ScriptingStringNew(name) : nullptr;
+}
+bool Scene_GetIsLoaded(int32_t handle)
+{
+    return Scene_GetIsLoadedInternal(handle);
+}
+int32_t Scene_GetRootCount(int32_t handle)
+{
+    return Scene_GetRootCountInternal(handle);
+}
+void Scene_GetRootGameObjects(int32_t handle, ScriptingObjectPtr list)
+{
+    Scene_GetRootGameObjectsInternal(handle, list);
+}
+
+// SceneManager
+int32_t SceneManager_GetActiveScene()
+{
+    return SceneManager_GetActiveScene_Injected();
+}
+bool SceneManager_SetActiveScene(int32_t handle)
+{
+    ScriptingExceptionPtr exception = nullptr;
+    const bool result = SceneManager_SetActiveScene_Injected(handle, &exception);
+    RaiseIfSet(exception);
+    return result;
+}
+int32_t SceneManager_GetSceneByName(ScriptingStringPtr name)
+{
+    return SceneManager_GetSceneByName_Injected(ScriptingStringToUtf8(name).c_str());
+}
+ScriptingObjectPtr SceneManager_LoadSceneAsync(ScriptingStringPtr name, int32_t buildIndex, bool additive,
+                                               bool mustCompleteNextFrame)
+{
+    ScriptingExceptionPtr exception = nullptr;
+    ScriptingObjectPtr result = SceneManager_LoadSceneAsyncNameIndexInternal(
+        ScriptingStringToUtf8(name).c_str(), buildIndex, additive, mustCompleteNextFrame, &exception);
+    RaiseIfSet(exception);
+    return result;
+}
+ScriptingObjectPtr SceneManager_UnloadScene(ScriptingStringPtr name, int32_t buildIndex, bool immediately, bool* outSuccess)
+{
+    ScriptingExceptionPtr exception = nullptr;
+    const std::string text = ScriptingStringToUtf8(name);
+    ScriptingObjectPtr result =
+        SceneManager_UnloadSceneNameIndexInternal(name != nullptr ? text.c_str() : nullptr, buildIndex, immediately,
+                                                  outSuccess, &exception);
+    RaiseIfSet(exception);
+    return result;
+}
+
+// Gradient
+void* Gradient_Init()
+{
+    return Gradient_Bindings::Init();
+}
+void Gradient_Cleanup(void* gradient)
+{
+    Gradient_Bindings::Cleanup(static_cast<Gradient*>(gradient));
+}
+ColorRGBAf Gradient_Evaluate(void* gradient, float time)
+{
+    if (gradient == nullptr)
+        ScriptingRaiseEmptyNullReferenceException();
+    return Gradient_Bindings::Evaluate(*static_cast<Gradient*>(gradient), time);
+}
+void Gradient_SetColorKeys(void* gradient, ScriptingArrayPtr keys)
+{
+    if (gradient == nullptr)
+        ScriptingRaiseEmptyNullReferenceException();
+    const int count = keys != nullptr ? ScriptingArrayLength(keys) : 0;
+    const ScriptGradientColorKey* first =
+        count > 0 ? static_cast<const ScriptGradientColorKey*>(ScriptingArrayElementAddress(keys, 0, sizeof(ScriptGradientColorKey)))
+                  : nullptr;
+    Gradient_Bindings::SetColorKeys(*static_cast<Gradient*>(gradient), first, count, keys != nullptr);
+}
+
+// Application, operations, culling groups
+void Application_SetLogCallbackDefined(bool defined)
+{
+    Application_Bindings::SetLogCallbackDefined(defined);
+}
+void AsyncOperation_Destroy(void* operation)
+{
+    AsyncOperation_InternalDestroy(static_cast<AsyncOperation*>(operation));
+}
+void CullingGroup_Dispose(void* group)
+{
+    CullingGroup_Bindings::Dispose(static_cast<CullingGroup*>(group));
+}
+void CullingGroup_FinalizerFailure(void* group)
+{
+    CullingGroup_Bindings::FinalizerFailure(static_cast<CullingGroup*>(group));
+}
+
+// Objects
+ScriptingStringPtr Object_ToString(ScriptingObjectPtr wrapper)
+{
+    Object* object = wrapper != nullptr ? static_cast<Object*>(ScriptingObjectGetNativePtr(wrapper)) : nullptr;
+    return ScriptingStringNew(ObjectToString(object).c_str());
+}
+ScriptingObjectPtr GameObject_CreatePrimitive(int32_t type)
+{
+    return WrapperOf(CreatePrimitiveGameObject(type));
+}
+ScriptingObjectPtr Camera_GetMain()
+{
+    return WrapperOf(FindMainCamera());
+}
+
+// Resources
+ScriptingObjectPtr Resources_Load(ScriptingStringPtr path, ScriptingSystemTypeObjectPtr systemType)
+{
+    ScriptingExceptionPtr exception = nullptr;
+    ScriptingObjectPtr result = Resources_Bindings::Load(ScriptingStringToUtf8(path).c_str(), systemType, &exception);
+    RaiseIfSet(exception);
+    return result;
+}
+ScriptingArrayPtr Resources_LoadAll(ScriptingStringPtr path, ScriptingSystemTypeObjectPtr systemType)
+{
+    ScriptingExceptionPtr exception = nullptr;
+    dynamic_array<int32_t, alignof(int32_t)> ids(kMemTempAlloc);
+    Resources_Bindings::LoadAll(ScriptingStringToUtf8(path).c_str(), systemType, ids, &exception);
+    RaiseIfSet(exception);
+    ScriptingArrayPtr array =
+        ScriptingArrayNew(ScriptingClassFromName("mscorlib.dll", "System", "Int32"), sizeof(int32_t), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        *static_cast<int32_t*>(ScriptingArrayElementAddress(array, static_cast<int>(i), sizeof(int32_t))) = ids[i];
+    return array;
+}
+
+template<typename F>
+void Add(const char* name, F function)
+{
+    AddInternalCall(name, reinterpret_cast<const void*>(function));
+}
+} // namespace
+
+const ScriptBindingClasses& GetScriptBindingClasses()
+{
+    return s_Classes;
+}
+
+void SetScriptBindingClasses(const ScriptBindingClasses& classes)
+{
+    s_Classes = classes;
+}
+
+void RegisterScriptBindingInternalCalls()
+{
+    Add("NuvexEngine.SceneManagement.Scene::IsValidInternal", &Scene_IsValid);
+    Add("NuvexEngine.SceneManagement.Scene::GetNameInternal", &Scene_GetName);
+    Add("NuvexEngine.SceneManagement.Scene::GetIsLoadedInternal", &Scene_GetIsLoaded);
+    Add("NuvexEngine.SceneManagement.Scene::GetRootCountInternal", &Scene_GetRootCount);
+    Add("NuvexEngine.SceneManagement.Scene::GetRootGameObjectsInternal", &Scene_GetRootGameObjects);
+    Add("NuvexEngine.SceneManagement.SceneManager::GetActiveScene_Injected", &SceneManager_GetActiveScene);
+    Add("NuvexEngine.SceneManagement.SceneManager::SetActiveScene_Injected", &SceneManager_SetActiveScene);
+    Add("NuvexEngine.SceneManagement.SceneManager::GetSceneByName_Injected", &SceneManager_GetSceneByName);
+    Add("NuvexEngine.SceneManagement.SceneManager::LoadSceneAsyncNameIndexInternal", &SceneManager_LoadSceneAsync);
+    Add("NuvexEngine.SceneManagement.SceneManager::UnloadSceneNameIndexInternal", &SceneManager_UnloadScene);
+    Add("NuvexEngine.Gradient::Init", &Gradient_Init);
+    Add("NuvexEngine.Gradient::Cleanup", &Gradient_Cleanup);
+    Add("NuvexEngine.Gradient::Evaluate", &Gradient_Evaluate);
+    Add("NuvexEngine.Gradient::SetColorKeys", &Gradient_SetColorKeys);
+    Add("NuvexEngine.Application::SetLogCallbackDefined", &Application_SetLogCallbackDefined);
+    Add("NuvexEngine.AsyncOperation::InternalDestroy", &AsyncOperation_Destroy);
+    Add("NuvexEngine.CullingGroup::Dispose", &CullingGroup_Dispose);
+    Add("NuvexEngine.CullingGroup::FinalizerFailure", &CullingGroup_FinalizerFailure);
+    Add("NuvexEngine.Object::ToString", &Object_ToString);
+    Add("NuvexEngine.GameObject::CreatePrimitive", &GameObject_CreatePrimitive);
+    Add("NuvexEngine.Camera::get_main", &Camera_GetMain);
+    Add("NuvexEngine.Resources::Load", &Resources_Load);
+    Add("NuvexEngine.Resources::LoadAll", &Resources_LoadAll);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The managed classes and methods the script-binding helpers create or call,
+// and the registration of their internal calls. The scripting bridge fills
+// the classes once the script assemblies are loaded (from its core class
+// table); until then they are null and the helpers that need them answer
+// null.
+struct ScriptingClass;
+struct ScriptingMethod;
+
+struct ScriptBindingClasses
+{
+    // NuvexEngine.AsyncOperation.
+    ScriptingClass* asyncOperation = nullptr;
+    // NuvexEngine.Application.CallLogCallback (message, stack trace, type, flag).
+    ScriptingMethod* callLogCallback = nullptr;
+};
+
+const ScriptBindingClasses& GetScriptBindingClasses();
+void SetScriptBindingClasses(const ScriptBindingClasses& classes);
+
+// Registers the internal calls of the scene, gradient, application, culling
+// group and async operation bindings with AddInternalCall.
+void RegisterScriptBindingInternalCalls();

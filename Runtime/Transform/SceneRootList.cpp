@@ -1,0 +1,86 @@
+#include "Runtime/Transform/SceneRootList.h"
+#include "Runtime/Transform/Transform.h"
+
+namespace
+{
+TransformSceneServices s_Services;
+
+SceneRootList* RootListOf(RuntimeScene* scene)
+{
+    return scene != nullptr && s_Services.getRootList != nullptr ? s_Services.getRootList(scene) : nullptr;
+}
+} // namespace
+
+const TransformSceneServices& GetTransformSceneServices()
+{
+    return s_Services;
+}
+
+void SetTransformSceneServices(const TransformSceneServices& services)
+{
+    s_Services = services;
+}
+
+RuntimeScene* GetActiveSceneForTransforms()
+{
+    return s_Services.getActiveScene != nullptr ? s_Services.getActiveScene() : nullptr;
+}
+
+RuntimeScene* GetSceneBeingLoadedForTransforms()
+{
+    return s_Services.getSceneBeingLoaded != nullptr ? s_Services.getSceneBeingLoaded() : nullptr;
+}
+
+void AddToSceneRootList(RuntimeScene* scene, Transform& transform)
+{
+    SceneRootList* list = RootListOf(scene);
+    if (list == nullptr)
+        return;
+    SceneRootListLink& link = transform.m_SceneRootLink;
+    if (!link.IsInList())
+    {
+        link.next = list->first;
+        if (list->first != nullptr)
+            list->first->previousNext = &link.next;
+        link.previousNext = &list->first;
+        list->first = &link;
+    }
+    transform.m_OwningScene = scene;
+    if (s_Services.didAddRoot != nullptr)
+        s_Services.didAddRoot(scene, transform);
+}
+
+void RemoveFromSceneRootList(Transform& transform)
+{
+    SceneRootListLink& link = transform.m_SceneRootLink;
+    if (link.IsInList())
+    {
+        *link.previousNext = link.next;
+        if (link.next != nullptr)
+            link.next->previousNext = link.previousNext;
+        link.next = nullptr;
+        link.previousNext = nullptr;
+    }
+    transform.m_OwningScene = nullptr;
+}
+
+int32_t SceneRootCount(RuntimeScene* scene)
+{
+    SceneRootList* list = RootListOf(scene);
+    int32_t count = 0;
+    if (list != nullptr)
+        for (const SceneRootListLink* link = list->first; link != nullptr; link = link->next)
+            ++count;
+    return count;
+}
+
+Transform* GetSceneRoot(RuntimeScene* scene, int32_t index)
+{
+    SceneRootList* list = RootListOf(scene);
+    if (list == nullptr || index < 0)
+        return nullptr;
+    for (const SceneRootListLink* link = list->first; link != nullptr; link = link->next, --index)
+        if (index == 0)
+            return link->owner;
+    return nullptr;
+}
