@@ -1,7 +1,6 @@
 #include "Runtime/Graphics/BatchRendering.h"
 
 #include <algorithm>
-#include <cstring>
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderNodeQueue.h"
