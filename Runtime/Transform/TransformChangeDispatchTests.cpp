@@ -1,4 +1,6 @@
 #include "Runtime/Transform/TransformChangeDispatch.h"
+#include "Runtime/Jobs/JobSystem.h"
+#include "Runtime/Transform/TransformJobSystemServices.h"
 #include <algorithm>
 #include <atomic>
 #include <set>
@@ -484,4 +486,31 @@ TEST_F(TransformChangeDispatchTest, SettingInterestRefreshesTheBlocksKindMasks)
     Dispatch().SetSystemInterested(h, t->GetTransformAccess().index, s, false);
     t->SetLocalPosition(Vector3f(6, 5, 5));
     EXPECT_TRUE(Changed(s).empty());
+}
+
+TEST_F(TransformChangeDispatchTest, CollectionRunsOnTheEngineJobSystem)
+{
+    InitJobSystem();
+    InstallJobSystemTransformServices();
+    ASSERT_GT(GetTransformJobWorkerCount(), 0u);
+    const int32_t s = RegisterTranslation("moves");
+    std::set<Transform*> expected;
+    for (int tree = 0; tree < 40; ++tree)
+    {
+        Transform* root = MakeTransform("root");
+        Interest(root, s);
+        expected.insert(root);
+        for (int i = 0; i < 24; ++i)
+        {
+            Transform* child = MakeTransform("child", root);
+            Interest(child, s);
+            expected.insert(child);
+        }
+        root->SetLocalPosition(Vector3f(0, 0, float(tree + 1)));
+    }
+    EXPECT_EQ(Changed(s), expected);
+    EXPECT_TRUE(Changed(s).empty());
+    SetTransformJobServices(TransformJobServices());
+    StopJobSystem();
+    DestroyJobSystem();
 }
