@@ -31,7 +31,7 @@ inline MeshChannelLayout PositionNormalUVLayout()
     return layout;
 }
 
-struct SubMeshSpec
+struct SubMeshDesc
 {
     GfxPrimitiveType topology;
     std::vector<uint16_t> indices;
@@ -52,23 +52,23 @@ public:
     }
 
     // `vertexCount` vertices: vertex v at (v, 0, 0), normal (0, 0, 1), uv (v, 0.5).
-    SharedMeshData* Make(uint32_t vertexCount, const std::vector<SubMeshSpec>& subMeshes)
+    SharedMeshData* Make(uint32_t vertexCount, const std::vector<SubMeshDesc>& subMeshes)
     {
         auto& vertices = m_VertexStore.emplace_back(vertexCount);
         for (uint32_t v = 0; v < vertexCount; ++v)
             vertices[v] = Vertex{{static_cast<float>(v), 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {static_cast<float>(v), 0.5f}};
         auto& indices = m_IndexStore.emplace_back();
         SharedMeshData* mesh = SharedMeshData::Create(kMemTempAlloc);
-        for (const SubMeshSpec& spec : subMeshes)
+        for (const SubMeshDesc& desc : subMeshes)
         {
             SubMesh sub;
             sub.firstByte = static_cast<uint32_t>(indices.size() * 2);
-            sub.indexCount = static_cast<uint32_t>(spec.indices.size());
-            sub.topology = spec.topology;
-            sub.flags = spec.flags;
-            sub.firstVertex = spec.firstVertex;
-            sub.vertexCount = spec.vertexCount;
-            indices.insert(indices.end(), spec.indices.begin(), spec.indices.end());
+            sub.indexCount = static_cast<uint32_t>(desc.indices.size());
+            sub.topology = desc.topology;
+            sub.flags = desc.flags;
+            sub.firstVertex = desc.firstVertex;
+            sub.vertexCount = desc.vertexCount;
+            indices.insert(indices.end(), desc.indices.begin(), desc.indices.end());
             mesh->subMeshes.push_back(sub);
         }
         mesh->channels = PositionNormalUVLayout();
