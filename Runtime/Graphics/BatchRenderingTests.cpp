@@ -493,10 +493,10 @@ TEST_F(StaticBatching, ManyRangesAreDrawnInOneCall)
 {
     // Every other submesh: no two ranges continue each other, more than fit
     // in the stack array.
-    std::vector<meshtest::SubMeshSpec> specs;
+    std::vector<meshtest::SubMeshDesc> descs;
     for (uint16_t i = 0; i < 400; ++i)
-        specs.push_back({kPrimitiveTriangles, {i, i, i}, i, 1});
-    SharedMeshData* mesh = m_Meshes.Make(400, specs);
+        descs.push_back({kPrimitiveTriangles, {i, i, i}, i, 1});
+    SharedMeshData* mesh = m_Meshes.Make(400, descs);
     std::vector<RenderRunItem> items;
     for (int32_t i = 0; i < 400; i += 2)
         items.push_back({AddStaticNode(mesh, 7), i});
