@@ -207,39 +207,30 @@ bool PointerRegistry::Add(const void* ptr)
         SetRoot(*region, l1);
     }
 
-    uint64_t* l2 = Child(l1, Index1(low));
+    // The child table at `index`, made when missing; a parent counts its
+    // children in the word at `countSlot`.
+    auto childOrNew = [&](uint64_t* parent, uint32_t index, size_t words, size_t countSlot) -> uint64_t* {
+        uint64_t* child = Child(parent, index);
+        if (child != nullptr)
+            return child;
+        if ((child = NewTable(words)) == nullptr)
+        {
+            Prune(*region, low);
+            return nullptr;
+        }
+        parent[index] = reinterpret_cast<uint64_t>(child);
+        ++parent[countSlot];
+        return child;
+    };
+    uint64_t* l2 = childOrNew(l1, Index1(low), kLevel2Words, kLevel1Count);
     if (l2 == nullptr)
-    {
-        if ((l2 = NewTable(kLevel2Words)) == nullptr)
-        {
-            Prune(*region, low);
-            return false;
-        }
-        l1[Index1(low)] = reinterpret_cast<uint64_t>(l2);
-        ++l1[kLevel1Count];
-    }
-    uint64_t* l3 = Child(l2, Index2(low));
+        return false;
+    uint64_t* l3 = childOrNew(l2, Index2(low), kLevel3Words, kLevel2Count);
     if (l3 == nullptr)
-    {
-        if ((l3 = NewTable(kLevel3Words)) == nullptr)
-        {
-            Prune(*region, low);
-            return false;
-        }
-        l2[Index2(low)] = reinterpret_cast<uint64_t>(l3);
-        ++l2[kLevel2Count];
-    }
-    uint64_t* leaf = Child(l3, Index3(low));
+        return false;
+    uint64_t* leaf = childOrNew(l3, Index3(low), kLeafWords, kLevel3Count);
     if (leaf == nullptr)
-    {
-        if ((leaf = NewTable(kLeafWords)) == nullptr)
-        {
-            Prune(*region, low);
-            return false;
-        }
-        l3[Index3(low)] = reinterpret_cast<uint64_t>(leaf);
-        ++l3[kLevel3Count];
-    }
+        return false;
     uint32_t& word = LeafBits(leaf)[LeafWord(low)];
     const uint32_t bit = 1u << LeafBit(low);
     if ((word & bit) == 0)
