@@ -8,10 +8,7 @@ Tools/install-deps.sh
 export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
-cmake -S . -B build/test -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug \
-  -DNUVEX_SANITIZE=ON \
-  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+Tools/configure-test-build.sh build/test
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
