@@ -5,19 +5,17 @@
 # the tree in source lines. Run it before and after a change to the build, in
 # one sitting on one machine, and compare.
 #
-#   Tools/build-cost.sh [build folder]     (default: a new temporary folder)
+#   Tools/build-cost.sh [build folder [cmake options...]]
+#     build folder: default a new temporary folder
+#     cmake options: added to ./test.sh's configuration, to compare settings
+#     (for example -DNUVEX_BATCH_BUILD=OFF or -DNUVEX_BATCH_SIZE=16)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 build="${1:-$(mktemp -d /tmp/nuvex-build-cost.XXXXXX)}"
+shift || true
 jobs="$(nproc)"
 
-# Children's CPU seconds as bash's `times` reports them after the command.
-cpu_of() {
-  local out
-  out=$( { "$@" >/dev/null 2>&1; echo "rc=$?"; times; } | tail -n 2 )
-  printf '%s\n' "$out"
-}
 to_seconds() {  # "1m2.500s" -> 62.500
   local m="${1%%m*}" s="${1#*m}"
   s="${s%s}"
@@ -27,7 +25,8 @@ measure() {  # label, command...
   local label="$1"; shift
   local start end lines rc user sys
   start=$(date +%s)
-  lines=$( ( "$@" >"$build.$label.log" 2>&1; echo "rc=$?"; times ) | tail -n 2 )
+  # `times` prints the shell's own CPU time, then its children's.
+  lines=$( ( "$@" >"$build.$label.log" 2>&1; echo "exit status $?"; times ) | tail -n 3 )
   end=$(date +%s)
   rc="$(printf '%s\n' "$lines" | head -n 1)"
   read -r user sys < <(printf '%s\n' "$lines" | tail -n 1)
@@ -37,7 +36,7 @@ measure() {  # label, command...
 }
 
 export CCACHE_DISABLE=1
-Tools/configure-test-build.sh "$build" >"$build.configure.log" 2>&1
+Tools/configure-test-build.sh "$build" "$@" >"$build.configure.log" 2>&1
 cpp=$(git ls-files '*.cpp' '*.c' | wc -l)
 loc=$(git ls-files '*.cpp' '*.c' '*.h' '*.inl' | xargs cat | wc -l)
 echo "tree: $loc lines of C++ in $cpp source files; $jobs jobs; build folder $build"
@@ -46,3 +45,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 measure test ctest --test-dir "$build" -j "$jobs"
 grep -E '^[0-9]+% tests passed|tests failed' "$build.test.log" || true
+# Every shard prints how many GoogleTest cases passed; their sum must not
+# change when the build or the sharding does.
+cases=$(grep -h '^\[  PASSED  \] [0-9]* test' "$build/Testing/Temporary/LastTest.log" 2>/dev/null | awk '{ s += $4 } END { print s + 0 }')
+echo "GoogleTest cases passed: $cases"

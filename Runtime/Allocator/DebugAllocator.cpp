@@ -17,12 +17,12 @@ struct DebugBlockHeader
 };
 static_assert(sizeof(DebugBlockHeader) == 16, "header layout");
 
-DebugBlockHeader* HeaderOf(const void* ptr)
+DebugBlockHeader* DebugHeaderOf(const void* ptr)
 {
     return reinterpret_cast<DebugBlockHeader*>(const_cast<char*>(static_cast<const char*>(ptr)) - sizeof(DebugBlockHeader));
 }
 
-inline size_t RoundUp(size_t x, size_t to) { return (x + to - 1) / to * to; }
+inline size_t DebugRoundUp(size_t x, size_t to) { return (x + to - 1) / to * to; }
 }
 
 DebugAllocator::DebugAllocator(const char* name, ProtectionMode protection)
@@ -50,7 +50,7 @@ void* DebugAllocator::Allocate(size_t size, size_t align)
     const size_t fixed = align + 2 * page + 15;
     if (size > static_cast<size_t>(-1) - fixed - page)
         return nullptr;
-    const size_t length = RoundUp(size + fixed, page);
+    const size_t length = DebugRoundUp(size + fixed, page);
     // The header keeps the offsets in 16 bits.
     if (length - size > 0xFFFF)
         return nullptr;
@@ -84,7 +84,7 @@ void* DebugAllocator::Allocate(size_t size, size_t align)
     }
 
     char* user = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(guard) - size) & ~static_cast<uintptr_t>(align - 1));
-    DebugBlockHeader* header = HeaderOf(user);
+    DebugBlockHeader* header = DebugHeaderOf(user);
     header->size = size;
     header->offset = static_cast<uint16_t>(user - mapping);
     header->slack = static_cast<uint16_t>(length - size);
@@ -108,7 +108,7 @@ bool DebugAllocator::TryDeallocate(void* ptr)
 {
     if (ptr == nullptr)
         return false;
-    DebugBlockHeader* header = HeaderOf(ptr);
+    DebugBlockHeader* header = DebugHeaderOf(ptr);
     size_t length;
     char* mapping;
     {
@@ -144,7 +144,7 @@ void* DebugAllocator::Reallocate(void* ptr, size_t size, size_t align)
     void* fresh = Allocate(size, align);
     if (fresh == nullptr)
         return nullptr;
-    const size_t oldSize = HeaderOf(ptr)->size;
+    const size_t oldSize = DebugHeaderOf(ptr)->size;
     memcpy(fresh, ptr, oldSize < size ? oldSize : size);
     Deallocate(ptr);
     return fresh;
@@ -155,12 +155,12 @@ bool DebugAllocator::Contains(const void* ptr)
     if (ptr == nullptr)
         return false;
     Mutex::AutoLock lock(m_Mutex);
-    return m_Registry.Contains(ptr) && HeaderOf(ptr)->magic == kDebugBlockMagic;
+    return m_Registry.Contains(ptr) && DebugHeaderOf(ptr)->magic == kDebugBlockMagic;
 }
 
 size_t DebugAllocator::GetPtrSize(const void* ptr)
 {
-    return HeaderOf(ptr)->size;
+    return DebugHeaderOf(ptr)->size;
 }
 
 size_t DebugAllocator::GetBookKeepingMemorySize() const

@@ -19,7 +19,7 @@ namespace
 constexpr size_t kImpossibleSize = static_cast<size_t>(1) << 50;
 const char kOutOfMemoryHead[] = "Could not allocate memory: System out of memory!\n";
 
-uintptr_t Address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t MemoryManagerAddress(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 // A manager of the test's own, so set-up and shutdown can be exercised
 // without touching the process's manager. The test body runs on the main
@@ -142,7 +142,7 @@ TEST_F(MemoryManagerTest, AlignsEveryBlockToAtLeastSixteenBytes)
         {
             void* p = m_Manager.Allocate(40, c.requested, label);
             ASSERT_NE(nullptr, p);
-            EXPECT_EQ(0u, Address(p) % c.expected) << GetMemLabelName(label) << " align " << c.requested;
+            EXPECT_EQ(0u, MemoryManagerAddress(p) % c.expected) << GetMemLabelName(label) << " align " << c.requested;
             m_Manager.Deallocate(p, label);
         }
     }
@@ -482,10 +482,10 @@ TEST(MemoryManager, ProcessManagerHonoursOverAlignedNew)
         char bytes[300];
     };
     Wide* volatile wide = new Wide();
-    EXPECT_EQ(0u, Address(wide) % 256);
+    EXPECT_EQ(0u, MemoryManagerAddress(wide) % 256);
     delete wide;
     Wide* volatile many = new Wide[3];
-    EXPECT_EQ(0u, Address(many) % 256);
+    EXPECT_EQ(0u, MemoryManagerAddress(many) % 256);
     delete[] many;
 }
 

@@ -70,19 +70,19 @@ protected:
     NuvexDefaultAllocator<ShiftingHeap> m_Allocator{"TEST_DEFAULT"};
 };
 
-uintptr_t Address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t DefaultAllocatorAddress(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 }
 
 TEST_F(NuvexDefaultAllocatorTest, Align16OnAligned16BlockPutsTheHeaderRightAfterTheRawStart)
 {
     void* p = m_Allocator.Allocate(40, 16);
     ASSERT_NE(nullptr, p);
-    EXPECT_EQ(0u, Address(p) % 16);
+    EXPECT_EQ(0u, DefaultAllocatorAddress(p) % 16);
     EXPECT_EQ(40u, m_Allocator.GetPtrSize(p));
     // R is 16-aligned, so R + P + 8 is a multiple of 16 with P = 8: the header
     // word sits at R + 8 and the caller's block at R + 16.
     EXPECT_EQ(8u, AllocationHeader::GetPadding(p));
-    EXPECT_EQ(Address(p) - 16, Address(AllocationHeader::GetRaw(p)));
+    EXPECT_EQ(DefaultAllocatorAddress(p) - 16, DefaultAllocatorAddress(AllocationHeader::GetRaw(p)));
     m_Allocator.Deallocate(p);
 }
 
@@ -93,7 +93,7 @@ TEST_F(NuvexDefaultAllocatorTest, LargerAlignmentsPadWithinTheSlackAndKeepTheSiz
         ShiftingHeap::s_Shift = shift;
         unsigned char* p = static_cast<unsigned char*>(m_Allocator.Allocate(100, 64));
         ASSERT_NE(nullptr, p);
-        EXPECT_EQ(0u, Address(p) % 64) << shift;
+        EXPECT_EQ(0u, DefaultAllocatorAddress(p) % 64) << shift;
         const size_t padding = AllocationHeader::GetPadding(p);
         EXPECT_LE(padding, 56u) << shift;
         EXPECT_EQ(100u, m_Allocator.GetPtrSize(p)) << shift;
@@ -119,7 +119,7 @@ TEST_F(NuvexDefaultAllocatorTest, ReallocateThatChangesThePaddingKeepsTheBytes)
     unsigned char* moved = static_cast<unsigned char*>(m_Allocator.Reallocate(p, 300, 64));
     ASSERT_NE(nullptr, moved);
     EXPECT_NE(before, AllocationHeader::GetPadding(moved));
-    EXPECT_EQ(0u, Address(moved) % 64);
+    EXPECT_EQ(0u, DefaultAllocatorAddress(moved) % 64);
     EXPECT_EQ(300u, m_Allocator.GetPtrSize(moved));
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(static_cast<unsigned char>(i * 7), moved[i]) << i;

@@ -14,17 +14,17 @@ struct StackBlockHeader
     uint32_t unused;
 };
 static_assert(sizeof(StackBlockHeader) == 16, "header layout");
-constexpr size_t kHeaderSize = sizeof(StackBlockHeader);
-constexpr size_t kMaxBlockSize = 0x7FFFFFFF;
+constexpr size_t kStackHeaderSize = sizeof(StackBlockHeader);
+constexpr size_t kStackMaxBlockSize = 0x7FFFFFFF;
 
-inline StackBlockHeader* HeaderOf(const void* block)
+inline StackBlockHeader* StackHeaderOf(const void* block)
 {
-    return reinterpret_cast<StackBlockHeader*>(const_cast<char*>(static_cast<const char*>(block)) - kHeaderSize);
+    return reinterpret_cast<StackBlockHeader*>(const_cast<char*>(static_cast<const char*>(block)) - kStackHeaderSize);
 }
-inline size_t SizeOf(const void* block) { return HeaderOf(block)->sizeAndFreed >> 1; }
-inline bool IsFreed(const void* block) { return (HeaderOf(block)->sizeAndFreed & 1) != 0; }
+inline size_t SizeOf(const void* block) { return StackHeaderOf(block)->sizeAndFreed >> 1; }
+inline bool IsFreed(const void* block) { return (StackHeaderOf(block)->sizeAndFreed & 1) != 0; }
 
-inline size_t RoundUp(size_t x, size_t align) { return (x + align - 1) & ~(align - 1); }
+inline size_t StackRoundUp(size_t x, size_t align) { return (x + align - 1) & ~(align - 1); }
 inline size_t OverflowAlignment(size_t align) { return ((align - 1) | 15) + 1; }
 }
 
@@ -55,21 +55,21 @@ void* StackAllocator::Allocate(size_t size, size_t align)
         align = 1;
     char* freeStart = m_Top ? m_Top + SizeOf(m_Top) : m_Buffer;
     char* const end = m_Buffer + m_Capacity;
-    const size_t headerRoom = RoundUp(kHeaderSize, align);
-    if (size <= kMaxBlockSize && m_Buffer != nullptr)
+    const size_t headerRoom = StackRoundUp(kStackHeaderSize, align);
+    if (size <= kStackMaxBlockSize && m_Buffer != nullptr)
     {
-        char* candidate = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(freeStart), align));
-        const size_t needed = RoundUp(size + headerRoom, align);
+        char* candidate = reinterpret_cast<char*>(StackRoundUp(reinterpret_cast<uintptr_t>(freeStart), align));
+        const size_t needed = StackRoundUp(size + headerRoom, align);
         if (candidate >= m_Buffer && candidate <= end && static_cast<size_t>(end - candidate) >= needed)
         {
             char* block = candidate + headerRoom;
-            StackBlockHeader* header = HeaderOf(block);
+            StackBlockHeader* header = StackHeaderOf(block);
             header->previous = m_Top;
             header->sizeAndFreed = static_cast<uint32_t>(size << 1);
             m_Top = block;
             ++m_NumAllocations;
             m_TotalAllocatedBytes += size;
-            m_BookKeepingMemoryUsage += kHeaderSize;
+            m_BookKeepingMemoryUsage += kStackHeaderSize;
             UpdatePeak();
             return block;
         }
@@ -84,11 +84,11 @@ void StackAllocator::Free(char* block)
         return;
     --m_NumAllocations;
     m_TotalAllocatedBytes -= SizeOf(block);
-    m_BookKeepingMemoryUsage -= kHeaderSize;
-    HeaderOf(block)->sizeAndFreed |= 1;
+    m_BookKeepingMemoryUsage -= kStackHeaderSize;
+    StackHeaderOf(block)->sizeAndFreed |= 1;
     // Freed blocks below the top are reclaimed once everything above them goes.
     while (m_Top != nullptr && IsFreed(m_Top))
-        m_Top = HeaderOf(m_Top)->previous;
+        m_Top = StackHeaderOf(m_Top)->previous;
 }
 
 bool StackAllocator::TryDeallocate(void* ptr)
@@ -134,9 +134,9 @@ void* StackAllocator::Reallocate(void* ptr, size_t size, size_t align)
         const char* end = m_Buffer + m_Capacity;
         room = topEnd < end ? static_cast<size_t>(end - topEnd) & ~(align - 1) : 0;
     }
-    if ((isTop || size <= oldSize) && aligned && size <= kMaxBlockSize && (!isTop || oldSize + room >= size))
+    if ((isTop || size <= oldSize) && aligned && size <= kStackMaxBlockSize && (!isTop || oldSize + room >= size))
     {
-        HeaderOf(block)->sizeAndFreed = static_cast<uint32_t>(size << 1);
+        StackHeaderOf(block)->sizeAndFreed = static_cast<uint32_t>(size << 1);
         m_TotalAllocatedBytes = m_TotalAllocatedBytes - oldSize + size;
         UpdatePeak();
         return block;

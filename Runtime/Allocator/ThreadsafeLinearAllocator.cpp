@@ -25,7 +25,7 @@ constexpr uint64_t kOverflowBit = 1u << 8;
 constexpr uint64_t kMaxDistance = (1u << 23) - 1;
 constexpr size_t kMaxAlignment = 1u << 20;
 
-inline LinearHeader* HeaderOf(const void* ptr)
+inline LinearHeader* LinearHeaderOf(const void* ptr)
 {
     return reinterpret_cast<LinearHeader*>(const_cast<char*>(static_cast<const char*>(ptr)) - sizeof(LinearHeader));
 }
@@ -162,7 +162,7 @@ void* ThreadsafeLinearAllocator::Allocate(size_t size, size_t align)
     tag |= static_cast<uint64_t>(user - raw) << 9;
     tag |= kLiveMagic << 32;
     tag |= static_cast<uint64_t>(frame) << 60;
-    LinearHeader* header = HeaderOf(user);
+    LinearHeader* header = LinearHeaderOf(user);
     header->size = size;
     header->tag = tag;
     m_FrameAllocations[frame].fetch_add(1);
@@ -179,7 +179,7 @@ void ThreadsafeLinearAllocator::Deallocate(void* ptr)
 {
     if (ptr == nullptr)
         return;
-    LinearHeader* header = HeaderOf(ptr);
+    LinearHeader* header = LinearHeaderOf(ptr);
     const uint64_t tag = header->tag;
     if (MagicOf(tag) != kLiveMagic)
     {
@@ -215,7 +215,7 @@ void* ThreadsafeLinearAllocator::Reallocate(void* ptr, size_t size, size_t align
         return Allocate(size, align);
     if (align == 0)
         align = 1;
-    LinearHeader* header = HeaderOf(ptr);
+    LinearHeader* header = LinearHeaderOf(ptr);
     if (MagicOf(header->tag) != kLiveMagic)
     {
         ReportMemoryMessage(kMemoryErrorLogMode, "Invalid memory pointer was detected in ThreadsafeLinearAllocator::Deallocate!");
@@ -251,7 +251,7 @@ bool ThreadsafeLinearAllocator::Contains(const void* ptr)
 
 size_t ThreadsafeLinearAllocator::GetPtrSize(const void* ptr)
 {
-    return HeaderOf(ptr)->size;
+    return LinearHeaderOf(ptr)->size;
 }
 
 void ThreadsafeLinearAllocator::FrameMaintenance(bool cleanup)

@@ -14,7 +14,7 @@ constexpr unsigned kFlIndexShift = kSlIndexCountLog2 + kAlignLog2;
 constexpr unsigned kFlIndexMax = 32;
 constexpr unsigned kFlIndexCount = kFlIndexMax - kFlIndexShift + 1;
 constexpr size_t kSmallBlockSize = static_cast<size_t>(1) << kFlIndexShift;
-constexpr size_t kMaxBlockSize = (static_cast<size_t>(1) << kFlIndexMax) - kAlignSize;
+constexpr size_t kTlsfMaxBlockSize = (static_cast<size_t>(1) << kFlIndexMax) - kAlignSize;
 
 constexpr size_t kFreeBit = 1;
 constexpr size_t kPrevFreeBit = 2;
@@ -28,9 +28,9 @@ struct BlockHeader
     BlockHeader* nextFree;
     BlockHeader* prevFree;
 };
-constexpr size_t kHeaderSize = 2 * sizeof(void*);
+constexpr size_t kTlsfHeaderSize = 2 * sizeof(void*);
 constexpr size_t kMinBlockSize = 2 * sizeof(void*);
-static_assert(kHeaderSize == kAlignSize, "payloads stay aligned only with a header of one alignment unit");
+static_assert(kTlsfHeaderSize == kAlignSize, "payloads stay aligned only with a header of one alignment unit");
 }
 
 struct TlsfControl
@@ -57,8 +57,8 @@ inline void SetUsed(BlockHeader* b) { b->size &= ~kFreeBit; }
 inline void SetPrevFree(BlockHeader* b) { b->size |= kPrevFreeBit; }
 inline void SetPrevUsed(BlockHeader* b) { b->size &= ~kPrevFreeBit; }
 
-inline void* Payload(const BlockHeader* b) { return reinterpret_cast<char*>(const_cast<BlockHeader*>(b)) + kHeaderSize; }
-inline BlockHeader* FromPayload(const void* p) { return reinterpret_cast<BlockHeader*>(const_cast<char*>(static_cast<const char*>(p)) - kHeaderSize); }
+inline void* Payload(const BlockHeader* b) { return reinterpret_cast<char*>(const_cast<BlockHeader*>(b)) + kTlsfHeaderSize; }
+inline BlockHeader* FromPayload(const void* p) { return reinterpret_cast<BlockHeader*>(const_cast<char*>(static_cast<const char*>(p)) - kTlsfHeaderSize); }
 inline BlockHeader* OffsetToBlock(const void* p, size_t offset) { return reinterpret_cast<BlockHeader*>(const_cast<char*>(static_cast<const char*>(p)) + offset); }
 inline BlockHeader* NextPhys(const BlockHeader* b) { return OffsetToBlock(Payload(b), SizeOf(b)); }
 
@@ -182,14 +182,14 @@ void BlockInsert(TlsfControl* control, BlockHeader* b)
     InsertFreeBlock(control, b, fl, sl);
 }
 
-inline bool CanSplit(const BlockHeader* b, size_t size) { return SizeOf(b) >= size + kHeaderSize + kMinBlockSize; }
+inline bool CanSplit(const BlockHeader* b, size_t size) { return SizeOf(b) >= size + kTlsfHeaderSize + kMinBlockSize; }
 
 // Cuts `b` after `size` payload bytes; the remainder becomes a free block
 // (not yet in a list). Answers the remainder.
 BlockHeader* Split(BlockHeader* b, size_t size)
 {
     BlockHeader* remaining = OffsetToBlock(Payload(b), size);
-    const size_t remainingSize = SizeOf(b) - (size + kHeaderSize);
+    const size_t remainingSize = SizeOf(b) - (size + kTlsfHeaderSize);
     remaining->size = remainingSize;
     SetSize(b, size);
     MarkAsFree(remaining);
@@ -199,7 +199,7 @@ BlockHeader* Split(BlockHeader* b, size_t size)
 // `prev` takes over `b` (both physically adjacent, `prev` first).
 BlockHeader* Absorb(BlockHeader* prev, BlockHeader* b)
 {
-    SetSize(prev, SizeOf(prev) + SizeOf(b) + kHeaderSize);
+    SetSize(prev, SizeOf(prev) + SizeOf(b) + kTlsfHeaderSize);
     LinkNext(prev);
     return prev;
 }
@@ -293,7 +293,7 @@ bool ResizeInPlace(TlsfControl* control, BlockHeader* b, size_t adjusted)
     if (adjusted > current)
     {
         BlockHeader* next = NextPhys(b);
-        if (!IsFree(next) || adjusted > current + SizeOf(next) + kHeaderSize)
+        if (!IsFree(next) || adjusted > current + SizeOf(next) + kTlsfHeaderSize)
             return false;
         MergeNext(control, b);
         MarkAsUsed(b);
@@ -305,7 +305,7 @@ bool ResizeInPlace(TlsfControl* control, BlockHeader* b, size_t adjusted)
 
 size_t TlsfOverhead()
 {
-    return AlignUp(sizeof(TlsfControl), kAlignSize) + 2 * kHeaderSize;
+    return AlignUp(sizeof(TlsfControl), kAlignSize) + 2 * kTlsfHeaderSize;
 }
 
 TlsfHandle TlsfCreateWithPool(void* memory, size_t bytes)
@@ -313,11 +313,11 @@ TlsfHandle TlsfCreateWithPool(void* memory, size_t bytes)
     if (memory == nullptr || (reinterpret_cast<uintptr_t>(memory) & (kAlignSize - 1)) != 0)
         return nullptr;
     const size_t controlSize = AlignUp(sizeof(TlsfControl), kAlignSize);
-    if (bytes < controlSize + 2 * kHeaderSize + kMinBlockSize)
+    if (bytes < controlSize + 2 * kTlsfHeaderSize + kMinBlockSize)
         return nullptr;
     const size_t poolBytes = (bytes - controlSize) & ~(kAlignSize - 1);
-    const size_t blockSize = poolBytes - 2 * kHeaderSize;
-    if (blockSize > kMaxBlockSize)
+    const size_t blockSize = poolBytes - 2 * kTlsfHeaderSize;
+    if (blockSize > kTlsfMaxBlockSize)
         return nullptr;
 
     TlsfControl* control = static_cast<TlsfControl*>(memory);
@@ -360,7 +360,7 @@ void* TlsfMemalign(TlsfHandle control, size_t align, size_t size)
         return nullptr;
     // Room for the worst misalignment plus a free block in front of the
     // aligned one, so the leading gap can always be given back.
-    constexpr size_t gapMinimum = kHeaderSize + kMinBlockSize;
+    constexpr size_t gapMinimum = kTlsfHeaderSize + kMinBlockSize;
     const size_t withGap = AdjustRequestSize(adjusted + align + gapMinimum);
     if (withGap == 0)
         return nullptr;
@@ -379,7 +379,7 @@ void* TlsfMemalign(TlsfHandle control, size_t align, size_t size)
         gap = static_cast<size_t>(aligned - payload);
     }
     if (gap != 0)
-        b = TrimFreeLeading(control, b, gap - kHeaderSize);
+        b = TrimFreeLeading(control, b, gap - kTlsfHeaderSize);
     return PrepareUsed(control, b, adjusted);
 }
 
@@ -471,7 +471,7 @@ int TlsfWalkPool(TlsfHandle control, TlsfWalker walker, void* user)
     int errors = 0;
     const BlockHeader* prev = nullptr;
     const BlockHeader* b = control->firstBlock;
-    while (reinterpret_cast<const char*>(b) + kHeaderSize <= control->poolEnd && !IsLast(b))
+    while (reinterpret_cast<const char*>(b) + kTlsfHeaderSize <= control->poolEnd && !IsLast(b))
     {
         if (prev != nullptr)
         {
@@ -486,7 +486,7 @@ int TlsfWalkPool(TlsfHandle control, TlsfWalker walker, void* user)
         b = NextPhys(b);
     }
     // The walk must end on the closing block, flush with the pool's end.
-    if (reinterpret_cast<const char*>(b) + kHeaderSize != control->poolEnd || !IsLast(b))
+    if (reinterpret_cast<const char*>(b) + kTlsfHeaderSize != control->poolEnd || !IsLast(b))
         ++errors;
     return errors;
 }

@@ -26,8 +26,8 @@ namespace
 {
 using shelltest::ScopedTemporaryFolder;
 
-const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz";
-constexpr uint64_t kAlphabetSize = sizeof(kAlphabet) - 1;
+const char kAsyncReadAlphabet[] = "abcdefghijklmnopqrstuvwxyz";
+constexpr uint64_t kAlphabetSize = sizeof(kAsyncReadAlphabet) - 1;
 
 std::string MissingMessage(const std::string& path)
 {
@@ -114,7 +114,7 @@ protected:
     }
     void TearDown() override { ReleaseAsyncReadManager(); }
 
-    std::string WriteAlphabet(const std::string& name) { return m_Folder.WriteFile(name, kAlphabet); }
+    std::string WriteAlphabet(const std::string& name) { return m_Folder.WriteFile(name, kAsyncReadAlphabet); }
     static void Remove(const std::string& path) { ASSERT_EQ(std::remove(path.c_str()), 0) << path; }
 
     static void RequestAndWait(Read& read)
@@ -235,7 +235,7 @@ TEST_F(AsyncReadManagerTest, OnlyReadsOfExactlyTheRequestedSizeSucceed)
         EXPECT_EQ(sync.command.status.load(), c.status) << "sync: " << c.what;
         if (c.status == kAsyncReadSucceeded)
         {
-            const std::string expected(kAlphabet + c.offset, c.size);
+            const std::string expected(kAsyncReadAlphabet + c.offset, c.size);
             EXPECT_EQ(async.Text(), expected) << c.what;
             EXPECT_EQ(sync.Text(), expected) << c.what;
         }
@@ -368,7 +368,7 @@ TEST_F(AsyncReadManagerTest, EveryWaiterWakesWhileManyThreadsRequest)
                 const uint64_t offset = static_cast<uint64_t>((t * kReadsPerThread + i) % kAlphabetSize);
                 Read read(path, offset, 1);
                 RequestAndWait(read);
-                if (read.command.status.load() != kAsyncReadSucceeded || read.bytes[0] != kAlphabet[offset])
+                if (read.command.status.load() != kAsyncReadSucceeded || read.bytes[0] != kAsyncReadAlphabet[offset])
                     ++failures[t];
             }
         });

@@ -48,17 +48,17 @@ TEST(GlobalCallbacks, NamedListsSitAtTheirIndices)
 
 namespace
 {
-std::vector<int> s_Events;
-void OnDeviceEvent(int32_t type) { s_Events.push_back(type); }
+std::vector<int> s_GlobalCallbackEvents;
+void OnDeviceEvent(int32_t type) { s_GlobalCallbackEvents.push_back(type); }
 void OnDeviceEventWithData(const void* userData, int32_t type)
 {
-    s_Events.push_back(*static_cast<const int*>(userData) + type);
+    s_GlobalCallbackEvents.push_back(*static_cast<const int*>(userData) + type);
 }
-int s_Errors = 0;
-void CountErrors(const DebugLogEntry& entry)
+int s_GlobalCallbackErrors = 0;
+void CountGlobalCallbackErrors(const DebugLogEntry& entry)
 {
     if (GetLogTypeFromMode(entry.mode) == kLogTypeError)
-        ++s_Errors;
+        ++s_GlobalCallbackErrors;
 }
 }
 
@@ -66,7 +66,7 @@ TEST(GlobalCallbacks, ListsRegisterInvokeAndUnregister)
 {
     CallbackArray<int32_t>& events = GetGlobalCallbacks().gfxDeviceEvent;
     const int offset = 100;
-    s_Events.clear();
+    s_GlobalCallbackEvents.clear();
     ASSERT_TRUE(events.Register(&OnDeviceEvent));
     ASSERT_TRUE(events.Register(&OnDeviceEventWithData, &offset));
     events.Invoke(3);
@@ -74,7 +74,7 @@ TEST(GlobalCallbacks, ListsRegisterInvokeAndUnregister)
     events.Invoke(4);
     events.Unregister(&OnDeviceEventWithData, &offset);
     events.Invoke(5);
-    EXPECT_EQ((std::vector<int>{3, 103, 104}), s_Events);
+    EXPECT_EQ((std::vector<int>{3, 103, 104}), s_GlobalCallbackEvents);
     EXPECT_EQ(0u, events.GetCount());
 }
 
@@ -86,13 +86,13 @@ void Nothing() {}
 TEST(GlobalCallbacks, EachListTakes128Callbacks)
 {
     CallbackArray<>& list = GetGlobalCallbacks().event13;
-    s_Errors = 0;
-    SetLogEntryObserver(&CountErrors);
+    s_GlobalCallbackErrors = 0;
+    SetLogEntryObserver(&CountGlobalCallbackErrors);
     for (uint32_t i = 0; i < kMaxCallback; ++i)
         ASSERT_TRUE(list.Register(&Nothing));
     EXPECT_FALSE(list.Register(&Nothing));
     SetLogEntryObserver(nullptr);
-    EXPECT_EQ(1, s_Errors);
+    EXPECT_EQ(1, s_GlobalCallbackErrors);
     EXPECT_EQ(128u, list.GetCount());
     while (list.GetCount() > 0)
         list.Unregister(&Nothing);

@@ -32,11 +32,11 @@ public:
 };
 
 // An asset with one reference.
-class TestMaterial : public NamedObject
+class CollectorTestMaterial : public NamedObject
 {
 public:
-    TestMaterial(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
-    const NativeTypeRecord* GetType() const override { return TypeOf<TestMaterial>(); }
+    CollectorTestMaterial(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+    const NativeTypeRecord* GetType() const override { return TypeOf<CollectorTestMaterial>(); }
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
@@ -192,7 +192,7 @@ protected:
         RegisterNativeClass<NamedObject, EditorExtension>({"NamedObject", "", "Core", 130, true});
         RegisterNativeClass<TestTexture, NamedObject>(
             {"TestTexture", "", "Tests", 22001, false, false, nullptr, nullptr, nullptr, kNoReferences, 1});
-        RegisterNativeClass<TestMaterial, NamedObject>({"TestMaterial", "", "Tests", 22002});
+        RegisterNativeClass<CollectorTestMaterial, NamedObject>({"CollectorTestMaterial", "", "Tests", 22002});
         RegisterNativeClass<TestRenderer, Nuvex::Component>({"TestRenderer", "", "Tests", 22003});
         RegisterNativeClass<TestScript, Behaviour>({"CodeBehaviour", "", "Core", 114},
                                                    &TypeContainer<CodeBehaviour>::rtti);
@@ -246,10 +246,10 @@ protected:
 TEST_F(GarbageCollectSharedAssetsTest, DeletesWhatNothingReachesAndFollowsReferencesFromTheScene)
 {
     TestTexture* usedTexture = MakeAsset<TestTexture>("Used");
-    TestMaterial* usedMaterial = MakeAsset<TestMaterial>("UsedMat");
+    CollectorTestMaterial* usedMaterial = MakeAsset<CollectorTestMaterial>("UsedMat");
     usedMaterial->m_Texture = usedTexture;
     TestTexture* orphanTexture = MakeAsset<TestTexture>("Orphan");
-    TestMaterial* orphanMaterial = MakeAsset<TestMaterial>("OrphanMat");
+    CollectorTestMaterial* orphanMaterial = MakeAsset<CollectorTestMaterial>("OrphanMat");
     orphanMaterial->m_Texture = orphanTexture;
 
     GameObject& scene = TransformOf(*MakeGameObject("Scene")).GetGameObject();
@@ -273,20 +273,20 @@ TEST_F(GarbageCollectSharedAssetsTest, DeletesWhatNothingReachesAndFollowsRefere
 TEST_F(GarbageCollectSharedAssetsTest, RootsSurviveWithWhatTheyReference)
 {
     // Hide flag 32 (don't unload).
-    TestMaterial* pinned = MakeAsset<TestMaterial>("Pinned");
+    CollectorTestMaterial* pinned = MakeAsset<CollectorTestMaterial>("Pinned");
     pinned->SetHideFlags(32);
     pinned->m_Texture = MakeAsset<TestTexture>("PinnedTex");
     // A manager.
-    TestMaterial* manager = MakeAsset<TestMaterial>("Manager");
+    CollectorTestMaterial* manager = MakeAsset<CollectorTestMaterial>("Manager");
     manager->m_Texture = MakeAsset<TestTexture>("ManagerTex");
     SetManagerBySlot(kTimeManagerSlot, manager);
     // A run-time component without a game object is a root.
     TestRenderer* detached = Make<TestRenderer>();
-    TestMaterial* detachedMaterial = MakeAsset<TestMaterial>("DetachedMat");
+    CollectorTestMaterial* detachedMaterial = MakeAsset<CollectorTestMaterial>("DetachedMat");
     detached->m_Materials.push_back(detachedMaterial);
     // A root added through the global callback list.
-    static TestMaterial* s_Marked;
-    s_Marked = MakeAsset<TestMaterial>("Marked");
+    static CollectorTestMaterial* s_Marked;
+    s_Marked = MakeAsset<CollectorTestMaterial>("Marked");
     s_Marked->m_Texture = MakeAsset<TestTexture>("MarkedTex");
     GetGlobalCallbacks().collectUnloadRoots.Register(
         [](GenericSlowGarbageCollector& marker) { marker.MarkInstanceID(s_Marked->GetInstanceID()); });
@@ -308,7 +308,7 @@ TEST_F(GarbageCollectSharedAssetsTest, RootsSurviveWithWhatTheyReference)
 
 TEST_F(GarbageCollectSharedAssetsTest, NonPersistentObjectsAreRootsWhenAsked)
 {
-    TestMaterial* made = Make<TestMaterial>(); // made at run time, not persistent
+    CollectorTestMaterial* made = Make<CollectorTestMaterial>(); // made at run time, not persistent
     made->m_Texture = MakeAsset<TestTexture>("Tex");
     const int32_t texture = made->m_Texture->GetInstanceID();
     CollectAndUnloadUnusedObjects(true, true);
@@ -322,7 +322,7 @@ TEST_F(GarbageCollectSharedAssetsTest, APersistentGameObjectKeepsItsComponentsAn
 {
     // A prefab asset: game object, transform and renderer from a file.
     GameObject* prefab = MakeGameObject("Prefab", false);
-    TestMaterial* prefabMaterial = MakeAsset<TestMaterial>("PrefabMat");
+    CollectorTestMaterial* prefabMaterial = MakeAsset<CollectorTestMaterial>("PrefabMat");
     TestRenderer* prefabRenderer = AddRenderer(*prefab, prefabMaterial);
     prefab->SetIsPersistent(true);
     TransformOf(*prefab).SetIsPersistent(true);
@@ -351,7 +351,7 @@ TEST_F(GarbageCollectSharedAssetsTest, ScriptObjectsAndManagedReferences)
     TestTexture* fieldTexture = MakeAsset<TestTexture>("FieldTex");
     TestTexture* managedTexture = MakeAsset<TestTexture>("ManagedTex");
     TestTexture* staticTexture = MakeAsset<TestTexture>("StaticTex");
-    TestMaterial* scriptAsset = MakeAsset<TestMaterial>("Script");
+    CollectorTestMaterial* scriptAsset = MakeAsset<CollectorTestMaterial>("Script");
     GameObject* go = MakeGameObject("Player");
     TestScript* attached = MakeScript();
     go->AddComponentAtEnd(attached);
@@ -390,12 +390,12 @@ TEST_F(GarbageCollectSharedAssetsTest, ScriptObjectsAndManagedReferences)
 
 TEST_F(GarbageCollectSharedAssetsTest, LoadedAssetBundlesAndWhatTheyKeepSurvive)
 {
-    static TestMaterial* s_Bundle;
+    static CollectorTestMaterial* s_Bundle;
     static TestTexture* s_Kept;
-    s_Bundle = MakeAsset<TestMaterial>("Bundle");
+    s_Bundle = MakeAsset<CollectorTestMaterial>("Bundle");
     s_Kept = MakeAsset<TestTexture>("Kept");
     static AssetBundleCollectorInterface bundles;
-    bundles.isAssetBundleType = [](const NativeTypeRecord* type) { return type == TypeOf<TestMaterial>(); };
+    bundles.isAssetBundleType = [](const NativeTypeRecord* type) { return type == TypeOf<CollectorTestMaterial>(); };
     bundles.collectLoadedBundleObjects = [](InstanceIDArray& out) {
         out.push_back(s_Bundle->GetInstanceID());
         out.push_back(s_Kept->GetInstanceID());

@@ -9,8 +9,8 @@
 
 namespace
 {
-    const float kInf = std::numeric_limits<float>::infinity();
-    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kAABBInf = std::numeric_limits<float>::infinity();
+    const float kAABBNaN = std::numeric_limits<float>::quiet_NaN();
 
     AABB UnitBoxAt(float x, float y, float z) { return AABB(Vector3f(x, y, z), Vector3f(1, 1, 1)); }
 }
@@ -38,8 +38,8 @@ TEST(MinMaxAABB, DefaultIsEmptyAndGrowsToThePointsItEncapsulates)
 {
     MinMaxAABB box;
     EXPECT_FALSE(box.IsValid());
-    EXPECT_EQ(box.m_Min, Vector3f(kInf, kInf, kInf));
-    EXPECT_EQ(box.m_Max, Vector3f(-kInf, -kInf, -kInf));
+    EXPECT_EQ(box.m_Min, Vector3f(kAABBInf, kAABBInf, kAABBInf));
+    EXPECT_EQ(box.m_Max, Vector3f(-kAABBInf, -kAABBInf, -kAABBInf));
 
     box.Encapsulate(Vector3f(1, 2, 3));
     EXPECT_TRUE(box.IsValid());
@@ -106,7 +106,7 @@ TEST(AABB, BoxContainsPointIsInclusive)
         {"outside below", UnitBoxAt(0, 0, 0), Vector3f(0, -2, 0), false},
         {"zero box holds its centre", AABB::zero, Vector3f(0, 0, 0), true},
         {"zero box holds nothing else", AABB::zero, Vector3f(0, 0, 0.0001f), false},
-        {"NaN point", UnitBoxAt(0, 0, 0), Vector3f(kNaN, 0, 0), false},
+        {"NaN point", UnitBoxAt(0, 0, 0), Vector3f(kAABBNaN, 0, 0), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BoxContainsPoint(c.box, c.point), c.expected) << c.name;

@@ -11,13 +11,13 @@
 namespace
 {
     constexpr float kHalfPi = 1.57079632679f;
-    constexpr float kTolerance = 1e-5f;
+    constexpr float kBoxTransformTolerance = 1e-5f;
 
     Quaternionf AboutZ(float radians) { return Quaternionf(0, 0, std::sin(radians / 2), std::cos(radians / 2)); }
 
     ::testing::AssertionResult Near(const Vector3f& actual, const Vector3f& expected)
     {
-        if (CompareApproximately(actual, expected, kTolerance))
+        if (CompareApproximately(actual, expected, kBoxTransformTolerance))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
                                              << expected.x << ", " << expected.y << ", " << expected.z << ")";
@@ -77,7 +77,7 @@ TEST(BoxTransform, RotationFormsMatchTheMatrixFormAndInvertEachOther)
         const AABB back = InverseTransformBoxByRotation(moved, position, q);
         EXPECT_TRUE(Near(back.m_Center, kBox.m_Center));
         for (int i = 0; i < 3; ++i)
-            EXPECT_GE(back.m_Extent[i], kBox.m_Extent[i] - kTolerance);
+            EXPECT_GE(back.m_Extent[i], kBox.m_Extent[i] - kBoxTransformTolerance);
     }
 
     // A quarter turn is exact both ways.

@@ -10,14 +10,14 @@
 
 namespace
 {
-    constexpr float kTolerance = 1e-4f;
+    constexpr float kFrustumTolerance = 1e-4f;
 
     const Vector3f kUnitCube[8] = {
         Vector3f(-1, -1, -1), Vector3f(1, -1, -1), Vector3f(1, 1, -1), Vector3f(-1, 1, -1),
         Vector3f(-1, -1, 1), Vector3f(1, -1, 1), Vector3f(1, 1, 1), Vector3f(-1, 1, 1),
     };
 
-    ::testing::AssertionResult Near(const Vector3f& actual, const Vector3f& expected, float tolerance = kTolerance)
+    ::testing::AssertionResult FrustumNear(const Vector3f& actual, const Vector3f& expected, float tolerance = kFrustumTolerance)
     {
         if (CompareApproximately(actual, expected, tolerance))
             return ::testing::AssertionSuccess();
@@ -69,7 +69,7 @@ TEST(Frustum, CornersOfAnInverseProjectionLieOnTheClipPlanes)
     {
         const float scale = i < 4 ? 1.0f : 10.0f;
         const Vector3f expected(kUnitCube[i].x * scale, kUnitCube[i].y * scale, -scale);
-        EXPECT_TRUE(Near(corners[i], expected, 1e-3f)) << "corner " << i;
+        EXPECT_TRUE(FrustumNear(corners[i], expected, 1e-3f)) << "corner " << i;
     }
 }
 
@@ -119,7 +119,7 @@ TEST(Frustum, SliceFrustumCornersInterpolatesBetweenTheFaces)
         {
             const float scale = i < 4 ? c.nearScale : c.farScale;
             const Vector3f expected(kUnitCube[i].x * scale, kUnitCube[i].y * scale, i < 4 ? c.nearZ : c.farZ);
-            EXPECT_TRUE(Near(sliced[i], expected)) << c.name << ", corner " << i;
+            EXPECT_TRUE(FrustumNear(sliced[i], expected)) << c.name << ", corner " << i;
         }
         // In place gives the same.
         SliceFrustumCorners(corners, c.a, c.b, corners);
@@ -137,7 +137,7 @@ TEST(Frustum, PyramidPointsAreTheApexThenTheBaseCorners)
     const Vector3f expected[5] = {Vector3f(1, 2, 3), Vector3f(-1, 0, 7), Vector3f(3, 0, 7), Vector3f(3, 4, 7),
                                   Vector3f(-1, 4, 7)};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Near(points[i], expected[i])) << "point " << i;
+        EXPECT_TRUE(FrustumNear(points[i], expected[i])) << "point " << i;
 }
 
 TEST(Frustum, BoundingSphereHoldsEveryCorner)
@@ -163,8 +163,8 @@ TEST(Frustum, BoundingSphereHoldsEveryCorner)
         Vector3f corners[8];
         MakeCorners(c.shape, corners);
         const Sphere s = FrustumBoundingSphere(corners);
-        EXPECT_TRUE(Near(s.m_Center, c.center)) << c.name;
-        EXPECT_NEAR(s.m_Radius, c.radius, kTolerance) << c.name;
+        EXPECT_TRUE(FrustumNear(s.m_Center, c.center)) << c.name;
+        EXPECT_NEAR(s.m_Radius, c.radius, kFrustumTolerance) << c.name;
         for (int i = 0; i < 8; ++i)
             EXPECT_LE(Magnitude(corners[i] - s.m_Center), s.m_Radius * (1 + 1e-5f)) << c.name << ", corner " << i;
     }
@@ -206,7 +206,7 @@ TEST(Frustum, ClipFrustumToBoxAndExtrudeKeepsAFrustumInsideTheBox)
         for (const Vector3f& c : corners)
             isCorner = isCorner || out[i] == c;
         EXPECT_TRUE(isCorner) << "point " << i;
-        EXPECT_TRUE(Near(out[i + 1], Vector3f(out[i].x, 5, out[i].z))) << "point " << i + 1;
+        EXPECT_TRUE(FrustumNear(out[i + 1], Vector3f(out[i].x, 5, out[i].z))) << "point " << i + 1;
     }
 }
 
@@ -227,12 +227,12 @@ TEST(Frustum, ClipFrustumToBoxAndExtrudeCutsAFrustumToTheBox)
         bounds.Encapsulate(p);
         for (int axis = 0; axis < 3; ++axis)
         {
-            EXPECT_GE(p[axis], box.m_Min[axis] - kTolerance);
-            EXPECT_LE(p[axis], box.m_Max[axis] + kTolerance);
+            EXPECT_GE(p[axis], box.m_Min[axis] - kFrustumTolerance);
+            EXPECT_LE(p[axis], box.m_Max[axis] + kFrustumTolerance);
         }
     }
-    EXPECT_TRUE(Near(bounds.m_Min, box.m_Min));
-    EXPECT_TRUE(Near(bounds.m_Max, box.m_Max));
+    EXPECT_TRUE(FrustumNear(bounds.m_Min, box.m_Min));
+    EXPECT_TRUE(FrustumNear(bounds.m_Max, box.m_Max));
 }
 
 TEST(Frustum, ClipFrustumToBoxAndExtrudeCutsAPartlyOverlappingFrustum)
@@ -250,8 +250,8 @@ TEST(Frustum, ClipFrustumToBoxAndExtrudeCutsAPartlyOverlappingFrustum)
     for (const Vector3f& p : out)
         bounds.Encapsulate(p);
     // Clipped at y = 1, extruded back along -z to the box's near side.
-    EXPECT_TRUE(Near(bounds.m_Min, Vector3f(-0.5f, 0.5f, -2)));
-    EXPECT_TRUE(Near(bounds.m_Max, Vector3f(0.5f, 1, 1)));
+    EXPECT_TRUE(FrustumNear(bounds.m_Min, Vector3f(-0.5f, 0.5f, -2)));
+    EXPECT_TRUE(FrustumNear(bounds.m_Max, Vector3f(0.5f, 1, 1)));
 }
 
 TEST(Frustum, ClipFrustumToBoxAndExtrudeOfADisjointFrustumAddsNothing)

@@ -10,7 +10,7 @@
 
 namespace
 {
-    constexpr float kTolerance = 1e-5f;
+    constexpr float kIntersectionTolerance = 1e-5f;
     constexpr float kUntouched = 12345.0f;
 
     // The triangle (0,0,0), (1,0,0), (0,1,0) in the z = 0 plane.
@@ -108,7 +108,7 @@ TEST(Intersection, SegmentHitsPlaneOnlyBetweenItsEnds)
         const Vector3f sentinel(kUntouched, kUntouched, kUntouched);
         Vector3f point = sentinel;
         EXPECT_EQ(SegmentHitsPlane(c.a, c.b, plane, point), c.hit) << c.name;
-        EXPECT_TRUE(CompareApproximately(point, c.hit ? c.point : sentinel, kTolerance)) << c.name;
+        EXPECT_TRUE(CompareApproximately(point, c.hit ? c.point : sentinel, kIntersectionTolerance)) << c.name;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(Intersection, RayTriangleDistanceIsTwoSided)
     {
         float t = kUntouched;
         EXPECT_EQ(RayTriangleDistance(c.ray, kA, kB, kC, t), c.hit) << c.name;
-        EXPECT_NEAR(t, c.t, kTolerance) << c.name;
+        EXPECT_NEAR(t, c.t, kIntersectionTolerance) << c.name;
     }
 }
 
@@ -188,7 +188,7 @@ TEST(Intersection, SegmentHitsLine2DLimitsOnlyTheSegment)
         const Vector2f sentinel(kUntouched, kUntouched);
         Vector2f point = sentinel;
         EXPECT_EQ(SegmentHitsLine2D(c.a, c.b, c.c, c.d, point), c.hit) << c.name;
-        EXPECT_TRUE(CompareApproximately(point, c.hit ? c.point : sentinel, kTolerance)) << c.name;
+        EXPECT_TRUE(CompareApproximately(point, c.hit ? c.point : sentinel, kIntersectionTolerance)) << c.name;
     }
 }
 
@@ -208,5 +208,5 @@ TEST(Intersection, ClosestPointOnSegment2DClampsToTheEnds)
         {"zero-length segment", Vector2f(5, 5), Vector2f(1, 1), Vector2f(1, 1), Vector2f(1, 1)},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(CompareApproximately(ClosestPointOnSegment2D(c.p, c.a, c.b), c.expected, kTolerance)) << c.name;
+        EXPECT_TRUE(CompareApproximately(ClosestPointOnSegment2D(c.p, c.a, c.b), c.expected, kIntersectionTolerance)) << c.name;
 }

@@ -15,7 +15,7 @@ namespace
         Plane(0, -1, 0, 5), Plane(0, 0, 1, 5), Plane(0, 0, -1, 5),
     };
 
-    AABB UnitBoxAt(float x, float y, float z) { return AABB(Vector3f(x, y, z), Vector3f(1, 1, 1)); }
+    AABB PlaneUnitBoxAt(float x, float y, float z) { return AABB(Vector3f(x, y, z), Vector3f(1, 1, 1)); }
 
     struct BoxCase
     {
@@ -26,14 +26,14 @@ namespace
 
     // Cases against kCube.
     const BoxCase kBoxCases[] = {
-        {"centre", UnitBoxAt(0, 0, 0), true},
-        {"straddling a face", UnitBoxAt(5, 0, 0), true},
-        {"touching a face from inside", UnitBoxAt(4, 0, 0), true},
-        {"touching a face from outside", UnitBoxAt(6, 0, 0), true},
-        {"just beyond a face", UnitBoxAt(6.01f, 0, 0), false},
-        {"beyond the -y face", UnitBoxAt(0, -7, 0), false},
-        {"beyond the +z face", UnitBoxAt(0, 0, 9), false},
-        {"beyond an edge, near both faces", UnitBoxAt(5.5f, 5.5f, 0), true},
+        {"centre", PlaneUnitBoxAt(0, 0, 0), true},
+        {"straddling a face", PlaneUnitBoxAt(5, 0, 0), true},
+        {"touching a face from inside", PlaneUnitBoxAt(4, 0, 0), true},
+        {"touching a face from outside", PlaneUnitBoxAt(6, 0, 0), true},
+        {"just beyond a face", PlaneUnitBoxAt(6.01f, 0, 0), false},
+        {"beyond the -y face", PlaneUnitBoxAt(0, -7, 0), false},
+        {"beyond the +z face", PlaneUnitBoxAt(0, 0, 9), false},
+        {"beyond an edge, near both faces", PlaneUnitBoxAt(5.5f, 5.5f, 0), true},
         {"zero box inside", AABB::zero, true},
         {"zero box outside", AABB(Vector3f(0, 5.5f, 0), Vector3f::zero), false},
         {"huge box around everything", AABB(Vector3f(100, 0, 0), Vector3f(1000, 1000, 1000)), true},
@@ -59,14 +59,14 @@ TEST(Plane, BoxInsidePlanesRejectsOnlyBoxesWhollyOutsideOnePlane)
 
 TEST(Plane, BoxInsidePlanesWithNoPlanesIsTrue)
 {
-    EXPECT_TRUE(BoxInsidePlanes(UnitBoxAt(100, 0, 0), kCube, 0));
-    EXPECT_TRUE(BoxInsidePlanes(UnitBoxAt(100, 0, 0), kCube, -3));
-    EXPECT_TRUE(BoxInsidePlanes(UnitBoxAt(100, 0, 0), nullptr, 0));
+    EXPECT_TRUE(BoxInsidePlanes(PlaneUnitBoxAt(100, 0, 0), kCube, 0));
+    EXPECT_TRUE(BoxInsidePlanes(PlaneUnitBoxAt(100, 0, 0), kCube, -3));
+    EXPECT_TRUE(BoxInsidePlanes(PlaneUnitBoxAt(100, 0, 0), nullptr, 0));
 }
 
 TEST(Plane, BoxInsidePlanesMaskedTestsOnlySelectedPlanes)
 {
-    const AABB beyondPlusX = UnitBoxAt(9, 0, 0); // outside plane 1 (x <= 5) only
+    const AABB beyondPlusX = PlaneUnitBoxAt(9, 0, 0); // outside plane 1 (x <= 5) only
     struct Case
     {
         const char* name;
@@ -86,8 +86,8 @@ TEST(Plane, BoxInsidePlanesMaskedTestsOnlySelectedPlanes)
     // Bits advance through the array: bit k is record k, up to bit 31.
     std::vector<Plane> many(32, Plane(0, 1, 0, 100));
     many[31] = Plane(-1, 0, 0, 0); // x <= 0
-    EXPECT_FALSE(BoxInsidePlanesMasked(UnitBoxAt(5, 0, 0), many.data(), 1u << 31));
-    EXPECT_TRUE(BoxInsidePlanesMasked(UnitBoxAt(5, 0, 0), many.data(), 0x7FFFFFFFu));
+    EXPECT_FALSE(BoxInsidePlanesMasked(PlaneUnitBoxAt(5, 0, 0), many.data(), 1u << 31));
+    EXPECT_TRUE(BoxInsidePlanesMasked(PlaneUnitBoxAt(5, 0, 0), many.data(), 0x7FFFFFFFu));
 }
 
 TEST(Plane, PackPlanesByFourRoundsUpAndRepeatsTheLastPlane)

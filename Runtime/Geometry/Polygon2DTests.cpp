@@ -13,8 +13,8 @@
 
 namespace
 {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kPolygonInf = std::numeric_limits<float>::infinity();
+    constexpr float kPolygonNaN = std::numeric_limits<float>::quiet_NaN();
 
     Polygon2D::Path MakePath(std::initializer_list<Vector2f> points, MemLabelId label = kMemTest)
     {
@@ -241,7 +241,7 @@ TEST(Polygon2D, AListInOutsideStorageMovesIntoItsOwnBlock)
 
 TEST(Polygon2D, ZeroNonFinitePointsZeroesOnlyBadPoints)
 {
-    Polygon2D polygon = MakePolygon({{{kNaN, 2}, {1, 2}, {kInf, 1}}, {{1, -kInf}, {-3, 4}}});
+    Polygon2D polygon = MakePolygon({{{kPolygonNaN, 2}, {1, 2}, {kPolygonInf, 1}}, {{1, -kPolygonInf}, {-3, 4}}});
     polygon.ZeroNonFinitePoints();
     EXPECT_EQ((std::vector<std::vector<Vector2f>>{{{0, 0}, {1, 2}, {0, 0}}, {{0, 0}, {-3, 4}}}), Snapshot(polygon));
 }

@@ -10,10 +10,10 @@
 
 namespace
 {
-    constexpr float kTolerance = 1e-5f;
-    constexpr float kPi = 3.14159265358979f;
+    constexpr float kClippingTolerance = 1e-5f;
+    constexpr float kClippingPi = 3.14159265358979f;
 
-    ::testing::AssertionResult Near(const Vector3f& actual, const Vector3f& expected, float tolerance = kTolerance)
+    ::testing::AssertionResult ClippingNear(const Vector3f& actual, const Vector3f& expected, float tolerance = kClippingTolerance)
     {
         if (CompareApproximately(actual, expected, tolerance))
             return ::testing::AssertionSuccess();
@@ -21,7 +21,7 @@ namespace
                                              << expected.x << ", " << expected.y << ", " << expected.z << ")";
     }
 
-    ::testing::AssertionResult Near(const MinMaxAABB& actual, const MinMaxAABB& expected, float tolerance = kTolerance)
+    ::testing::AssertionResult ClippingNear(const MinMaxAABB& actual, const MinMaxAABB& expected, float tolerance = kClippingTolerance)
     {
         if (!actual.IsValid() || !expected.IsValid())
         {
@@ -29,10 +29,10 @@ namespace
                 return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure() << "empty and non-empty boxes differ";
         }
-        ::testing::AssertionResult lo = Near(actual.m_Min, expected.m_Min, tolerance);
+        ::testing::AssertionResult lo = ClippingNear(actual.m_Min, expected.m_Min, tolerance);
         if (!lo)
             return lo << " (min)";
-        ::testing::AssertionResult hi = Near(actual.m_Max, expected.m_Max, tolerance);
+        ::testing::AssertionResult hi = ClippingNear(actual.m_Max, expected.m_Max, tolerance);
         if (!hi)
             return hi << " (max)";
         return ::testing::AssertionSuccess();
@@ -56,7 +56,7 @@ namespace
         std::vector<Vector3f> points;
         for (int i = 0; i < n; ++i)
         {
-            const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+            const float a = 2 * kClippingPi * static_cast<float>(i) / static_cast<float>(n);
             points.push_back(Vector3f(r * std::cos(a), r * std::sin(a), z));
         }
         return points;
@@ -112,11 +112,11 @@ TEST(PolygonClipping, ClipPolygonByPlaneKeepsTheInnerPart)
             << c.name;
         ASSERT_EQ(out.size(), c.expected.size()) << c.name << ": output replaced";
         for (size_t i = 0; i < out.size(); ++i)
-            EXPECT_TRUE(Near(out[i], c.expected[i])) << c.name << ", vertex " << i;
+            EXPECT_TRUE(ClippingNear(out[i], c.expected[i])) << c.name << ", vertex " << i;
         ASSERT_EQ(newPoints.size(), 1 + c.expectedNew.size()) << c.name << ": new points appended";
         EXPECT_EQ(newPoints[0], Vector3f(7, 7, 7)) << c.name;
         for (size_t i = 0; i < c.expectedNew.size(); ++i)
-            EXPECT_TRUE(Near(newPoints[i + 1], c.expectedNew[i])) << c.name << ", new point " << i;
+            EXPECT_TRUE(ClippingNear(newPoints[i + 1], c.expectedNew[i])) << c.name << ", new point " << i;
     }
 }
 
@@ -143,9 +143,9 @@ TEST(PolygonClipping, ClipPolygonByPlaneTakesPolygonsOfAnySize)
     EXPECT_EQ(newPoints.size(), 1200u);
     EXPECT_EQ(out.size(), 603u + 1200u);
     for (const Vector3f& p : out)
-        EXPECT_LE(p.x, 1.0f + kTolerance);
+        EXPECT_LE(p.x, 1.0f + kClippingTolerance);
     for (const Vector3f& p : newPoints)
-        EXPECT_NEAR(p.x, 1.0f, kTolerance);
+        EXPECT_NEAR(p.x, 1.0f, kClippingTolerance);
 }
 
 TEST(PolygonClipping, ClipPolygonsToNdcRectBoundsWhatIsInView)
@@ -185,7 +185,7 @@ TEST(PolygonClipping, ClipPolygonsToNdcRectBoundsWhatIsInView)
         }
         const MinMaxAABB box =
             ClipPolygonsToNdcRect(points.data(), counts.data(), static_cast<int>(counts.size()), Projection());
-        EXPECT_TRUE(Near(box, c.expected, 1e-4f)) << c.name;
+        EXPECT_TRUE(ClippingNear(box, c.expected, 1e-4f)) << c.name;
     }
 }
 

@@ -12,7 +12,7 @@ namespace
 {
     const AABB kUnitBox(Vector3f(0, 0, 0), Vector3f(1, 1, 1));
 
-    Quaternionf AboutZ(float radians) { return Quaternionf(0, 0, std::sin(radians / 2), std::cos(radians / 2)); }
+    Quaternionf SphereAboutZ(float radians) { return Quaternionf(0, 0, std::sin(radians / 2), std::cos(radians / 2)); }
 }
 
 TEST(Sphere, SphereOverlapsBoxIsStrict)
@@ -64,7 +64,7 @@ TEST(Sphere, SphereOverlapsTransformedBoxWithoutNonUniformScale)
     for (const Case& c : cases)
     {
         Matrix4x4f m;
-        m.SetTRS(c.position, AboutZ(c.angle), Vector3f(c.scale, c.scale, c.scale));
+        m.SetTRS(c.position, SphereAboutZ(c.angle), Vector3f(c.scale, c.scale, c.scale));
         EXPECT_EQ(SphereOverlapsTransformedBox(kUnitBox, m, c.flags, c.sphere), c.overlaps) << c.name;
     }
 }
@@ -81,7 +81,7 @@ TEST(Sphere, SphereOverlapsTransformedBoxWithNonUniformScale)
     Matrix4x4f stretched;
     stretched.SetTRS(Vector3f(0, 0, 0), Quaternionf::identity, Vector3f(4, 1, 1)); // x in [-4, 4]
     Matrix4x4f turned;
-    turned.SetTRS(Vector3f(5, 0, 0), AboutZ(1.57079632679f), Vector3f(4, 1, 1)); // x in [4, 6], y in [-4, 4]
+    turned.SetTRS(Vector3f(5, 0, 0), SphereAboutZ(1.57079632679f), Vector3f(4, 1, 1)); // x in [4, 6], y in [-4, 4]
     // Skewed: the y axis leans towards x; the box is the parallelogram
     // spanned by (1, 0) and (1, 1) in the xy plane.
     Matrix4x4f skewed = Matrix4x4f::identity;

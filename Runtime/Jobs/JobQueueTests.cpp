@@ -8,7 +8,7 @@
 
 namespace
 {
-void Increment(void* counter)
+void JobQueueIncrement(void* counter)
 {
     static_cast<std::atomic<int>*>(counter)->fetch_add(1);
 }
@@ -37,7 +37,7 @@ TEST(JobQueue, StopWhenIdleFinishesTheWorkItFinds)
     std::atomic<int> counter{0};
     JobCompletionFence fences[20];
     for (JobCompletionFence& fence : fences)
-        fence = queue.ScheduleJob(&Increment, &counter, JobCompletionFence(), 0);
+        fence = queue.ScheduleJob(&JobQueueIncrement, &counter, JobCompletionFence(), 0);
     queue.Stop(JobQueue::kStopWhenIdle);
     EXPECT_EQ(20, counter.load());
     EXPECT_TRUE(queue.IsStopped());
@@ -109,7 +109,7 @@ TEST(JobQueue, DefaultDependencyCountsAsNone)
     EXPECT_TRUE(IsFenceDone(defaultDependency));
     SyncFenceNoClear(defaultDependency);
     std::atomic<int> counter{0};
-    JobCompletionFence fence = queue.ScheduleJob(&Increment, &counter, defaultDependency, 0);
+    JobCompletionFence fence = queue.ScheduleJob(&JobQueueIncrement, &counter, defaultDependency, 0);
     SyncFence(fence);
     EXPECT_EQ(1, counter.load());
     queue.Stop(JobQueue::kStopWhenIdle);

@@ -14,18 +14,15 @@
 #include <set>
 #include <vector>
 
-using jobtest::BusyWorkers;
-using jobtest::CurrentThreadName;
-
 namespace
 {
-constexpr int kTestWorkers = 2;
+constexpr int kJobSystemTestWorkers = 2;
 
 // Every test starts a small process-wide queue and tears it down again.
 class JobSystemTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { JobQueueInit("Nuvex Job System", "Worker Thread", kTestWorkers); }
+    void SetUp() override { JobQueueInit("Nuvex Job System", "Worker Thread", kJobSystemTestWorkers); }
     void TearDown() override
     {
         StopJobSystem();
@@ -57,12 +54,12 @@ struct IndexVisits
     }
 };
 
-void Increment(void* counter)
+void JobSystemIncrement(void* counter)
 {
     static_cast<std::atomic<int>*>(counter)->fetch_add(1);
 }
 
-void IncrementIndexed(void* counter, unsigned)
+void JobSystemIncrementIndexed(void* counter, unsigned)
 {
     static_cast<std::atomic<int>*>(counter)->fetch_add(1);
 }
@@ -115,7 +112,7 @@ TEST(JobSystem, InitStartsTheNamedQueueTheBackgroundWorkerAndTheBatchScheduler)
     JobCompletionFence fence;
     ScheduleJob(fence, [](void* data) {
         Where* w = static_cast<Where*>(data);
-        w->name = CurrentThreadName();
+        w->name = jobtest::CurrentThreadName();
         w->ran.Signal();
     }, &where);
     where.ran.WaitForSignal();
@@ -131,7 +128,7 @@ TEST(JobSystem, InitStartsTheNamedQueueTheBackgroundWorkerAndTheBatchScheduler)
 
 TEST_F(JobSystemTest, QueueHasTheRequestedWorkers)
 {
-    EXPECT_EQ(kTestWorkers, GetJobQueueThreadCount());
+    EXPECT_EQ(kJobSystemTestWorkers, GetJobQueueThreadCount());
 }
 
 TEST_F(JobSystemTest, ForEachVisitsEveryIndexOnceAndCompletesOnce)
@@ -169,10 +166,10 @@ TEST_F(JobSystemTest, ForEachOfZeroGivesAnEmptyFenceAndStillCompletesOnce)
 
 TEST_F(JobSystemTest, ForEachOfZeroCompletesAfterItsDependency)
 {
-    BusyWorkers busy(kTestWorkers);
+    jobtest::BusyWorkers busy(kJobSystemTestWorkers);
     std::atomic<int> before{0};
     JobCompletionFence dependency;
-    ScheduleJob(dependency, &Increment, &before);
+    ScheduleJob(dependency, &JobSystemIncrement, &before);
 
     struct Order
     {
@@ -181,7 +178,7 @@ TEST_F(JobSystemTest, ForEachOfZeroCompletesAfterItsDependency)
         int completions = 0;
     } order{&before};
     JobCompletionFence fence;
-    ScheduleJobForEachDepends(fence, &IncrementIndexed, &order, 0, dependency, [](void* data) {
+    ScheduleJobForEachDepends(fence, &JobSystemIncrementIndexed, &order, 0, dependency, [](void* data) {
         Order* o = static_cast<Order*>(data);
         o->seen = o->before->load();
         ++o->completions;
@@ -200,15 +197,15 @@ TEST(JobSystem, ForEachOfZeroWithCompletionLeavesNoGroupBehind)
     // what queues of earlier tests left on the free lists.)
     DestroyJobSystem();
     const size_t baseline = ThreadLabelAllocations();
-    JobQueueInit("Nuvex Job System", "Worker Thread", kTestWorkers);
+    JobQueueInit("Nuvex Job System", "Worker Thread", kJobSystemTestWorkers);
     for (int i = 0; i < 200; ++i)
     {
         std::atomic<int> counter{0};
         JobCompletionFence dependency;
-        ScheduleJob(dependency, &Increment, &counter);
+        ScheduleJob(dependency, &JobSystemIncrement, &counter);
         JobCompletionFence fence;
-        ScheduleJobForEachDepends(fence, &IncrementIndexed, &counter, 0, dependency, &Increment);
-        ScheduleJobForEach(fence, &IncrementIndexed, &counter, 0, &Increment);
+        ScheduleJobForEachDepends(fence, &JobSystemIncrementIndexed, &counter, 0, dependency, &JobSystemIncrement);
+        ScheduleJobForEach(fence, &JobSystemIncrementIndexed, &counter, 0, &JobSystemIncrement);
         SyncFence(fence);
         SyncFence(dependency);
         ASSERT_EQ(3, counter.load());
@@ -298,7 +295,7 @@ TEST_F(JobSystemTest, CombiningNoFencesGivesAnEmptyFence)
     // Fences already complete (or empty) combine into a fence that completes.
     std::atomic<int> counter{0};
     JobCompletionFence done;
-    ScheduleJob(done, &Increment, &counter);
+    ScheduleJob(done, &JobSystemIncrement, &counter);
     SyncFenceNoClear(done);
     const JobCompletionFence fences[] = {done, JobCompletionFence()};
     CombineDependencies(combined, fences, 2);
@@ -311,7 +308,7 @@ TEST_F(JobSystemTest, DifferentJobsEachRunOnce)
     std::array<std::atomic<int>, 5> counters{};
     std::array<JobFunctionAndData, 5> jobs;
     for (size_t i = 0; i < jobs.size(); ++i)
-        jobs[i] = {&Increment, &counters[i]};
+        jobs[i] = {&JobSystemIncrement, &counters[i]};
     JobCompletionFence fence;
     ScheduleDifferentJobsConcurrent(fence, jobs.data(), 5, JobCompletionFence());
     SyncFence(fence);
@@ -321,7 +318,7 @@ TEST_F(JobSystemTest, DifferentJobsEachRunOnce)
 
 TEST_F(JobSystemTest, WaitingMainThreadRunsTheJobsItselfWhenEveryWorkerIsBusy)
 {
-    BusyWorkers busy(kTestWorkers);
+    jobtest::BusyWorkers busy(kJobSystemTestWorkers);
     IndexVisits v(10);
     std::array<pthread_t, 10> threads{};
     struct Data
@@ -349,11 +346,11 @@ TEST_F(JobSystemTest, WaitingMainThreadRunsTheJobsItselfWhenEveryWorkerIsBusy)
 
 TEST_F(JobSystemTest, ExecuteOneJobRunsQueuedWorkOnTheCallingThread)
 {
-    BusyWorkers busy(kTestWorkers);
+    jobtest::BusyWorkers busy(kJobSystemTestWorkers);
     EXPECT_FALSE(ExecuteOneJobQueueJob()) << "nothing to run";
     std::atomic<int> counter{0};
     JobCompletionFence fence;
-    ScheduleJobForEach(fence, &IncrementIndexed, &counter, 3);
+    ScheduleJobForEach(fence, &JobSystemIncrementIndexed, &counter, 3);
     int runs = 0;
     while (ExecuteOneJobQueueJob())
         ++runs;
@@ -369,8 +366,8 @@ TEST_F(JobSystemTest, SchedulingIntoAnUnfinishedFenceWaitsForItFirst)
     {
         std::atomic<int> counter{0};
         JobCompletionFence fence;
-        ScheduleJobForEach(fence, &IncrementIndexed, &counter, 200);
-        ScheduleJob(fence, &Increment, &counter);
+        ScheduleJobForEach(fence, &JobSystemIncrementIndexed, &counter, 200);
+        ScheduleJob(fence, &JobSystemIncrement, &counter);
         EXPECT_GE(counter.load(), 200) << "the first group completed before the call returned";
         SyncFence(fence);
         EXPECT_EQ(201, counter.load());
@@ -384,7 +381,7 @@ TEST_F(JobSystemTest, JobDependingOnAnUnstartedGroupStartsIt)
     JobBatchScheduler batch(0, -1);
     std::atomic<int> counter{0};
     JobCompletionFence held;
-    batch.ScheduleJobDepends(held, &Increment, &counter, JobCompletionFence());
+    batch.ScheduleJobDepends(held, &JobSystemIncrement, &counter, JobCompletionFence());
     EXPECT_EQ(0, counter.load());
     struct Seen
     {
@@ -407,7 +404,7 @@ TEST_F(JobSystemTest, FencesOfRecycledGroupsStayComplete)
 {
     std::atomic<int> counter{0};
     JobCompletionFence old;
-    ScheduleJob(old, &Increment, &counter);
+    ScheduleJob(old, &JobSystemIncrement, &counter);
     const JobCompletionFence kept = old;
     SyncFence(old);
     // Reuse groups many times; the kept fence refers to a group now serving
@@ -415,7 +412,7 @@ TEST_F(JobSystemTest, FencesOfRecycledGroupsStayComplete)
     for (int i = 0; i < 100; ++i)
     {
         JobCompletionFence fence;
-        ScheduleJob(fence, &Increment, &counter);
+        ScheduleJob(fence, &JobSystemIncrement, &counter);
         EXPECT_TRUE(IsFenceDone(kept));
         SyncFence(fence);
     }
@@ -433,7 +430,7 @@ TEST_F(JobSystemTest, NestedWaitInsideAJobHelpsInsteadOfBlocking)
     ScheduleJobForEach(fence, [](void* data, unsigned) {
         Outer* o = static_cast<Outer*>(data);
         JobCompletionFence innerFence;
-        ScheduleJobForEach(innerFence, &IncrementIndexed, &o->inner, 16);
+        ScheduleJobForEach(innerFence, &JobSystemIncrementIndexed, &o->inner, 16);
         SyncFence(innerFence);
     }, &outer, 4);
     SyncFence(fence);

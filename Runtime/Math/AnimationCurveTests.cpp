@@ -8,30 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Math/CurveTestHelpers.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/SequentialTestWriter.h"
 #include "Runtime/Math/Vector3.h"
 
+using curvetest::Curve;
+using curvetest::IsReset;
+using curvetest::Key;
+using curvetest::kInf;
+using curvetest::kThird;
+
 namespace
 {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    constexpr float kThird = 0.33333334f;
-
-    Keyframe Key(float time, float value, float inSlope = 0.0f, float outSlope = 0.0f)
-    {
-        Keyframe key(time, value);
-        key.inSlope = inSlope;
-        key.outSlope = outSlope;
-        return key;
-    }
-
-    AnimationCurve Curve(std::initializer_list<Keyframe> keys)
-    {
-        AnimationCurve curve;
-        curve.AssignKeys(keys.begin(), keys.end());
-        return curve;
-    }
 
     // Keys (0, 0) and (1, 1) with flat tangents: the value at s is the
     // smoothstep 3s^2 - 2s^3.
@@ -100,10 +90,6 @@ namespace
         return ::testing::AssertionSuccess();
     }
 
-    bool IsReset(const CurveSegmentCache<float>& cache)
-    {
-        return cache.keyIndex == 0 && cache.startTime == kInf;
-    }
 } // namespace
 
 // ---------------------------------------------------------------------------

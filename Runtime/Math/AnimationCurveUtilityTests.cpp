@@ -7,22 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Math/CurveTestHelpers.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 
+using curvetest::Curve;
+using curvetest::IsReset;
+using curvetest::Key;
+using curvetest::kInf;
+using curvetest::kThird;
+
 namespace
 {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    constexpr float kThird = 0.33333334f;
-
-    Keyframe Key(float time, float value, float inSlope = 0.0f, float outSlope = 0.0f)
-    {
-        Keyframe key(time, value);
-        key.inSlope = inSlope;
-        key.outSlope = outSlope;
-        return key;
-    }
-
     Keyframe Weighted(Keyframe key, int32_t mode, float inWeight, float outWeight)
     {
         key.weightedMode = mode;
@@ -31,23 +27,12 @@ namespace
         return key;
     }
 
-    AnimationCurve Curve(std::initializer_list<Keyframe> keys)
-    {
-        AnimationCurve curve;
-        curve.AssignKeys(keys.begin(), keys.end());
-        return curve;
-    }
-
     // Keys (0, 0), (1, 1), (2, 0): a peak.
     AnimationCurve Peak()
     {
         return Curve({Key(0, 0), Key(1, 1), Key(2, 0)});
     }
 
-    bool IsReset(const CurveSegmentCache<float>& cache)
-    {
-        return cache.keyIndex == 0 && cache.startTime == kInf;
-    }
 
     // A two-segment curve with a weighted middle: used by the range, split
     // and bake tests.

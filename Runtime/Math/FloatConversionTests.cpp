@@ -7,8 +7,8 @@
 
 namespace
 {
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
+const float kConversionNaN = std::numeric_limits<float>::quiet_NaN();
+const float kConversionInf = std::numeric_limits<float>::infinity();
 } // namespace
 
 TEST(FloatConversion, SignedConversionsRoundAsNamedAndSaturate)
@@ -29,10 +29,10 @@ TEST(FloatConversion, SignedConversionsRoundAsNamedAndSaturate)
         {-2147483904.0f, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},    // next float below
         {1e20f, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
         {-1e20f, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
-        {kInf, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
-        {-kInf, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
-        {kNaN, 0, 0, 0, 0},
-        {-kNaN, 0, 0, 0, 0},
+        {kConversionInf, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+        {-kConversionInf, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+        {kConversionNaN, 0, 0, 0, 0},
+        {-kConversionNaN, 0, 0, 0, 0},
     };
     for (const Row& r : rows)
     {
@@ -55,9 +55,9 @@ TEST(FloatConversion, UnsignedConversionsClampNegativeAndNaNToZero)
         {65535.5f, 65535u, 65535u, 65536u},
         {4294967040.0f, 4294967040u, 4294967040u, 4294967040u}, // largest float below 2^32
         {4294967296.0f, UINT32_MAX, UINT32_MAX, UINT32_MAX},
-        {kInf, UINT32_MAX, UINT32_MAX, UINT32_MAX},
-        {-kInf, 0u, 0u, 0u},
-        {kNaN, 0u, 0u, 0u},
+        {kConversionInf, UINT32_MAX, UINT32_MAX, UINT32_MAX},
+        {-kConversionInf, 0u, 0u, 0u},
+        {kConversionNaN, 0u, 0u, 0u},
     };
     for (const Row& r : rows)
     {
@@ -73,5 +73,5 @@ TEST(FloatConversion, CompareApproximatelyFailsOnNaN)
     EXPECT_TRUE(CompareApproximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(CompareApproximately(1.0f, 1.001f));
     EXPECT_TRUE(CompareApproximately(1.0f, 1.001f, 1e-2f));
-    EXPECT_FALSE(CompareApproximately(kNaN, kNaN));
+    EXPECT_FALSE(CompareApproximately(kConversionNaN, kConversionNaN));
 }

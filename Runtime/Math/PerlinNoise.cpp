@@ -41,7 +41,7 @@ namespace
         return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
     }
 
-    inline float Lerp(float a, float b, float t)
+    inline float PerlinLerp(float a, float b, float t)
     {
         return a + t * (b - a);
     }
@@ -90,7 +90,7 @@ float PerlinNoise2D(float x, float y)
     const int32_t BA = p[B];
     const int32_t BB = p[B + 1];
 
-    const float lower = Lerp(Grad(p[AA], fx, fy), Grad(p[BA], fx - 1.0f, fy), u);
-    const float upper = Lerp(Grad(p[AB], fx, fy - 1.0f), Grad(p[BB], fx - 1.0f, fy - 1.0f), u);
-    return Lerp(lower, upper, v);
+    const float lower = PerlinLerp(Grad(p[AA], fx, fy), Grad(p[BA], fx - 1.0f, fy), u);
+    const float upper = PerlinLerp(Grad(p[AB], fx, fy - 1.0f), Grad(p[BB], fx - 1.0f, fy - 1.0f), u);
+    return PerlinLerp(lower, upper, v);
 }

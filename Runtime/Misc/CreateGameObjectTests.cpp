@@ -20,7 +20,7 @@ PrimitiveLog& Log()
     return s_Log;
 }
 
-class FakePhysics : public IPhysics
+class CreateTestFakePhysics : public IPhysics
 {
 public:
     void SetCapsuleColliderHeight(Nuvex::Component&, float height) override { Log().capsuleHeights.push_back(height); }
@@ -54,7 +54,7 @@ protected:
         LifecycleTest::TearDown();
     }
 
-    FakePhysics m_Physics;
+    CreateTestFakePhysics m_Physics;
 };
 } // namespace
 

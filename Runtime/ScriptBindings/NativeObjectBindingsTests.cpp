@@ -8,10 +8,10 @@
 
 namespace
 {
-int s_Destroyed = 0;
+int s_NativeObjectsDestroyed = 0;
 void CountDestruction(CullingGroup*)
 {
-    ++s_Destroyed;
+    ++s_NativeObjectsDestroyed;
 }
 CullingGroup* NewGroup()
 {
@@ -30,17 +30,17 @@ TEST(CullingGroupBindings, DisposeDestroysAndFreesFinalizerWaitsForTheMainThread
 {
     objecttests::LogCapture log;
     SetCullingGroupDestructor(&CountDestruction);
-    s_Destroyed = 0;
+    s_NativeObjectsDestroyed = 0;
     CullingGroup_Bindings::Dispose(NewGroup());
     CullingGroup_Bindings::Dispose(nullptr);
-    EXPECT_EQ(s_Destroyed, 1);
+    EXPECT_EQ(s_NativeObjectsDestroyed, 1);
 
     CullingGroup* leaked = NewGroup();
     std::thread finalizer([leaked]() { CullingGroup_Bindings::FinalizerFailure(leaked); });
     finalizer.join();
-    EXPECT_EQ(s_Destroyed, 1) << "not on the finalizer thread";
+    EXPECT_EQ(s_NativeObjectsDestroyed, 1) << "not on the finalizer thread";
     ProcessPendingMainThreadReleases();
-    EXPECT_EQ(s_Destroyed, 2);
+    EXPECT_EQ(s_NativeObjectsDestroyed, 2);
     const objecttests::LoggedEntry* error = log.Find(
         "Culling group was not disposed. You have to call Dispose explicitly from the main thread. This will likely result "
         "in a crash.");

@@ -4,12 +4,12 @@
 
 namespace
 {
-std::string s_Trace;
+std::string s_ProxyRegistryTrace;
 ScriptingProxyRegistry* s_Registry = nullptr;
 
 void Trace(void* userData)
 {
-    s_Trace += static_cast<const char*>(userData);
+    s_ProxyRegistryTrace += static_cast<const char*>(userData);
 }
 
 void TraceAndRegisterMore(void* userData)
@@ -29,12 +29,12 @@ TEST(ScriptingProxyRegistry, WalksRunInRegistrationOrderSkippingNullFunctions)
     EXPECT_EQ(registry.GetCount(), 4u) << "no duplicate test";
     EXPECT_STREQ(registry.GetEntry(1).name, "b");
 
-    s_Trace.clear();
+    s_ProxyRegistryTrace.clear();
     registry.InitializeAll();
-    EXPECT_EQ(s_Trace, "acA");
-    s_Trace.clear();
+    EXPECT_EQ(s_ProxyRegistryTrace, "acA");
+    s_ProxyRegistryTrace.clear();
     registry.CleanupAll();
-    EXPECT_EQ(s_Trace, "abA");
+    EXPECT_EQ(s_ProxyRegistryTrace, "abA");
 }
 
 TEST(ScriptingProxyRegistry, EntriesAppendedDuringTheWalkAreCalledToo)
@@ -42,9 +42,9 @@ TEST(ScriptingProxyRegistry, EntriesAppendedDuringTheWalkAreCalledToo)
     ScriptingProxyRegistry registry;
     s_Registry = &registry;
     registry.Register("grows", &TraceAndRegisterMore, nullptr, const_cast<char*>("G"));
-    s_Trace.clear();
+    s_ProxyRegistryTrace.clear();
     registry.InitializeAll();
-    EXPECT_EQ(s_Trace, "GL");
+    EXPECT_EQ(s_ProxyRegistryTrace, "GL");
     EXPECT_EQ(registry.GetCount(), 2u);
     s_Registry = nullptr;
 }

@@ -9,22 +9,22 @@
 
 namespace
 {
-std::atomic<int> s_Errors{0};
-void CountErrors(const DebugLogEntry& entry)
+std::atomic<int> s_StreamBufferErrors{0};
+void CountStreamBufferErrors(const DebugLogEntry& entry)
 {
     if (entry.mode & kLogModeError)
-        s_Errors.fetch_add(1);
+        s_StreamBufferErrors.fetch_add(1);
 }
 
 struct ErrorCounter
 {
     ErrorCounter()
     {
-        s_Errors = 0;
-        SetLogEntryObserver(CountErrors);
+        s_StreamBufferErrors = 0;
+        SetLogEntryObserver(CountStreamBufferErrors);
     }
     ~ErrorCounter() { SetLogEntryObserver(nullptr); }
-    int Count() const { return s_Errors.load(); }
+    int Count() const { return s_StreamBufferErrors.load(); }
 };
 
 // Records of varying length: a length word, then bytes derived from the

@@ -23,7 +23,7 @@ int32_t s_ParentHierarchyChangeSystem = -1;
 // operation runs inside another (a message handler reading a value) and
 // must not take pending transform changes again.
 int32_t s_Nesting = 0;
-RectTransformServices s_Services;
+RectTransformServices s_RectServices;
 NativePlayerLoopFunction s_PlayerLoopFunction = nullptr;
 
 struct NestingScope
@@ -34,20 +34,9 @@ struct NestingScope
     NestingScope& operator=(const NestingScope&) = delete;
 };
 
-bool IsExactRectTransform(const Transform* t)
-{
-    return t != nullptr && t->GetType() == TypeOf<RectTransform>();
-}
-
 bool IsRectTransform(const Transform* t)
 {
     return t != nullptr && t->Is<RectTransform>();
-}
-
-void QueueBlock(TransformHierarchy& h)
-{
-    if (TransformChangeDispatch* dispatch = GetTransformChangeDispatch())
-        dispatch->QueueHierarchy(h);
 }
 
 bool ValuesEqual(const Vector2f& a, const Vector2f& b)
@@ -81,14 +70,19 @@ bool CompareApproximatelyUlps(float a, float b, int32_t maxUlps)
     return (difference < 0 ? -difference : difference) <= maxUlps;
 }
 
+bool IsExactRectTransform(const Transform* transform)
+{
+    return transform != nullptr && transform->GetType() == TypeOf<RectTransform>();
+}
+
 const RectTransformServices& GetRectTransformServices()
 {
-    return s_Services;
+    return s_RectServices;
 }
 
 void SetRectTransformServices(const RectTransformServices& services)
 {
-    s_Services = services;
+    s_RectServices = services;
 }
 
 NativePlayerLoopFunction GetRectTransformPlayerLoopFunction()
@@ -177,7 +171,7 @@ uint32_t RectTransform::UpdateRect()
         // Not seen by this class's own change system: the write comes from here.
         SetLocalPositionExcludingSystems(wanted, OwnSystemBit());
         if (m_Hierarchy != nullptr)
-            QueueBlock(*m_Hierarchy);
+            QueueHierarchyForChangeDispatch(*m_Hierarchy);
         result |= kPositionChanged;
     }
 
@@ -262,7 +256,7 @@ void RectTransform::UpdateFromTransformChanges(bool notify)
         }
     }
     if (m_Hierarchy != nullptr)
-        QueueBlock(*m_Hierarchy);
+        QueueHierarchyForChangeDispatch(*m_Hierarchy);
 }
 
 void RectTransform::UpdateAllFromTransformChanges()
@@ -279,7 +273,7 @@ void RectTransform::UpdateAllFromTransformChanges()
             continue;
         static_cast<RectTransform*>(t)->UpdateAnchoredPositionFromLocal(true);
         if (t->HasHierarchy())
-            QueueBlock(*t->GetTransformAccess().hierarchy);
+            QueueHierarchyForChangeDispatch(*t->GetTransformAccess().hierarchy);
     }
 }
 
@@ -429,7 +423,7 @@ void RectTransform::ResetToDefaults()
     if (renderer == nullptr)
         return;
     RectTransformSpriteInfo sprite;
-    if (s_Services.getSprite == nullptr || !s_Services.getSprite(*renderer, sprite))
+    if (s_RectServices.getSprite == nullptr || !s_RectServices.getSprite(*renderer, sprite))
     {
         SetSizeDelta(Vector2f(1.0f, 1.0f));
         return;
@@ -445,9 +439,9 @@ void RectTransform::ResetToDefaults()
 
 void RectTransform::SendReapplyDrivenProperties()
 {
-    if (GetManagerBySlot(kScriptingManagerSlot) == nullptr || s_Services.sendReapplyDrivenProperties == nullptr)
+    if (GetManagerBySlot(kScriptingManagerSlot) == nullptr || s_RectServices.sendReapplyDrivenProperties == nullptr)
         return;
-    s_Services.sendReapplyDrivenProperties(*this);
+    s_RectServices.sendReapplyDrivenProperties(*this);
 }
 
 void RectTransform::InitializeClass()

@@ -157,6 +157,9 @@ void SetRectTransformServices(const RectTransformServices& services);
 using NativePlayerLoopFunction = void (*)();
 NativePlayerLoopFunction GetRectTransformPlayerLoopFunction();
 
+// True when the transform's class is exactly RectTransform (not a subclass).
+bool IsExactRectTransform(const Transform* transform);
+
 // True when a and b are within 10 units in the last place of each other
 // (values of different sign only when they compare equal: +0 and -0).
 bool CompareApproximatelyUlps(float a, float b, int32_t maxUlps = 10);

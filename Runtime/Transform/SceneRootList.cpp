@@ -3,32 +3,32 @@
 
 namespace
 {
-TransformSceneServices s_Services;
+TransformSceneServices s_SceneServices;
 
 SceneRootList* RootListOf(RuntimeScene* scene)
 {
-    return scene != nullptr && s_Services.getRootList != nullptr ? s_Services.getRootList(scene) : nullptr;
+    return scene != nullptr && s_SceneServices.getRootList != nullptr ? s_SceneServices.getRootList(scene) : nullptr;
 }
 } // namespace
 
 const TransformSceneServices& GetTransformSceneServices()
 {
-    return s_Services;
+    return s_SceneServices;
 }
 
 void SetTransformSceneServices(const TransformSceneServices& services)
 {
-    s_Services = services;
+    s_SceneServices = services;
 }
 
 RuntimeScene* GetActiveSceneForTransforms()
 {
-    return s_Services.getActiveScene != nullptr ? s_Services.getActiveScene() : nullptr;
+    return s_SceneServices.getActiveScene != nullptr ? s_SceneServices.getActiveScene() : nullptr;
 }
 
 RuntimeScene* GetSceneBeingLoadedForTransforms()
 {
-    return s_Services.getSceneBeingLoaded != nullptr ? s_Services.getSceneBeingLoaded() : nullptr;
+    return s_SceneServices.getSceneBeingLoaded != nullptr ? s_SceneServices.getSceneBeingLoaded() : nullptr;
 }
 
 void AddToSceneRootList(RuntimeScene* scene, Transform& transform)
@@ -46,8 +46,8 @@ void AddToSceneRootList(RuntimeScene* scene, Transform& transform)
         list->first = &link;
     }
     transform.m_OwningScene = scene;
-    if (s_Services.didAddRoot != nullptr)
-        s_Services.didAddRoot(scene, transform);
+    if (s_SceneServices.didAddRoot != nullptr)
+        s_SceneServices.didAddRoot(scene, transform);
 }
 
 void RemoveFromSceneRootList(Transform& transform)

@@ -29,12 +29,6 @@ TransformHierarchyChangeDispatch* HierarchyDispatch()
     return GetTransformHierarchyChangeDispatch();
 }
 
-void QueueBlock(TransformHierarchy& h)
-{
-    if (TransformChangeDispatch* dispatch = Dispatch())
-        dispatch->QueueHierarchy(h);
-}
-
 uint64_t TypeInterestSystems()
 {
     const TransformChangeDispatch* dispatch = Dispatch();
@@ -87,11 +81,6 @@ void SendToGameObject(Transform* transform, const ScriptMessageId& message)
         return;
     MessageData data;
     SendMessage(transform->GetGameObject(), message, data);
-}
-
-bool IsExactRectTransform(const Transform* transform)
-{
-    return transform != nullptr && transform->GetType() == TypeOf<RectTransform>();
 }
 
 void ReportWithInstanceID(const char* text, int32_t instanceID)
@@ -362,7 +351,7 @@ void Transform::RebuildHierarchy()
     for (uint32_t s = count; s-- > 1;)
         h->deepChildCounts[h->parentIndices[s]] += h->deepChildCounts[s];
 
-    QueueBlock(*h);
+    QueueHierarchyForChangeDispatch(*h);
     // A block whose root moved here moved whole (its root's subtree came
     // along through the children lists): nothing refers to it any more.
     std::sort(oldBlocks.begin(), oldBlocks.end());
@@ -448,7 +437,7 @@ bool Transform::ReallocateHierarchy(uint32_t capacity)
     CopySubtreeToNewHierarchy(*old, 0, *h, TypeInterestSystems(), 0, RectTransformHierarchyBit(), false);
     UpdateTransformsFromHierarchy(*h, 0);
     DestroyTransformHierarchy(old);
-    QueueBlock(*h);
+    QueueHierarchyForChangeDispatch(*h);
     DispatchSubtree(*h, 0, kHierarchyEventStorageChanged);
     return true;
 }
@@ -468,7 +457,7 @@ void Transform::PostLoadSetup(int32_t mode)
             TransformHierarchy& h = *m_Hierarchy;
             const uint64_t below = h.translationSystems | h.rotationSystems | h.scaleSystems;
             MarkSubtreeChanged(h, m_Index, h.localChangeSystems | below, below);
-            QueueBlock(h);
+            QueueHierarchyForChangeDispatch(h);
         }
     }
     if (!m_SceneRootLink.IsInList())
@@ -669,14 +658,14 @@ bool Transform::SetParent(Transform* parent, uint32_t options)
     const uint64_t moved = KindMask(KindBit(kTransformChangeTranslation) | KindBit(kTransformChangeRotation) |
                                     KindBit(kTransformChangeScale) | KindBit(kTransformChangeParent));
     MarkSubtreeChanged(h, m_Index, moved, moved);
-    QueueBlock(h);
+    QueueHierarchyForChangeDispatch(h);
 
     if (keepWorldPose)
     {
         RestoreWorldPose(h, m_Index, worldPosition, worldRotation, worldScale);
         if (IsExactRectTransform(this))
             static_cast<RectTransform*>(this)->KeepWorldPoseAfter(rectPose);
-        QueueBlock(h);
+        QueueHierarchyForChangeDispatch(h);
     }
 
     DispatchSubtree(*m_Hierarchy, m_Index, event);
@@ -738,7 +727,7 @@ void Transform::SetSiblingIndex(int32_t index, bool notify)
         {
             const uint64_t sibling = KindMask(KindBit(kTransformChangeSiblingOrder));
             MarkSubtreeChanged(*m_Hierarchy, m_Index, sibling, sibling);
-            QueueBlock(*m_Hierarchy);
+            QueueHierarchyForChangeDispatch(*m_Hierarchy);
         }
         SendToGameObject(father, kOnTransformChildrenChanged);
     }

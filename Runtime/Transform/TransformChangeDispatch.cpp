@@ -191,6 +191,12 @@ TransformChangeDispatch* GetTransformChangeDispatch()
     return s_Dispatch;
 }
 
+void QueueHierarchyForChangeDispatch(TransformHierarchy& hierarchy)
+{
+    if (s_Dispatch != nullptr)
+        s_Dispatch->QueueHierarchy(hierarchy);
+}
+
 TransformChangeDispatch::TransformChangeDispatch()
     : m_Impl(NUVEX_NEW(Impl, kMemDefault)()),
       m_PendingSystems(0),

@@ -133,6 +133,10 @@ private:
 // ones and destroyed at shutdown; null outside that time.
 TransformChangeDispatch* GetTransformChangeDispatch();
 
+// Queues the hierarchy for the dispatcher's next change collection; does
+// nothing while there is no dispatcher.
+void QueueHierarchyForChangeDispatch(TransformHierarchy& hierarchy);
+
 // Appends to `out` each non-empty fence of the blocks that differs from the
 // one appended last, clearing every block's fence. Answers the count.
 uint32_t CollectDistinctFences(TransformHierarchy* const* hierarchies, size_t count, struct TransformJobFence* out);

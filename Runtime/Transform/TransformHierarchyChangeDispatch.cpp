@@ -16,25 +16,25 @@ struct TransformHierarchyChangeDispatch::Entry
 
 namespace
 {
-TransformHierarchyChangeDispatch* s_Dispatch = nullptr;
+TransformHierarchyChangeDispatch* s_HierarchyDispatch = nullptr;
 
-void CreateDispatch(void*)
+void CreateHierarchyDispatch(void*)
 {
-    s_Dispatch = NUVEX_NEW(TransformHierarchyChangeDispatch, kMemDefault)();
+    s_HierarchyDispatch = NUVEX_NEW(TransformHierarchyChangeDispatch, kMemDefault)();
 }
 
-void DestroyDispatch(void*)
+void DestroyHierarchyDispatch(void*)
 {
-    NUVEX_DELETE(s_Dispatch, kMemDefault);
-    s_Dispatch = nullptr;
+    NUVEX_DELETE(s_HierarchyDispatch, kMemDefault);
+    s_HierarchyDispatch = nullptr;
 }
 
-StaticInitCleanup s_DispatchStartup(&CreateDispatch, &DestroyDispatch, -2);
+StaticInitCleanup s_HierarchyDispatchStartup(&CreateHierarchyDispatch, &DestroyHierarchyDispatch, -2);
 
 // Gathering arrays up to this many entries live on the stack.
 constexpr uint32_t kStackEntries = 124;
 
-void ReportUnregisteredHandle(const char* operation, int32_t handle)
+void ReportUnregisteredHierarchyHandle(const char* operation, int32_t handle)
 {
     const core::string text = FormatString(
         "TransformHierarchyChangeDispatch::%s: system %d is not registered; nothing was done.", operation, handle);
@@ -44,7 +44,7 @@ void ReportUnregisteredHandle(const char* operation, int32_t handle)
 
 TransformHierarchyChangeDispatch* GetTransformHierarchyChangeDispatch()
 {
-    return s_Dispatch;
+    return s_HierarchyDispatch;
 }
 
 TransformHierarchyChangeDispatch::TransformHierarchyChangeDispatch()
@@ -93,7 +93,7 @@ void TransformHierarchyChangeDispatch::UnregisterSystem(int32_t& handle)
         return;
     if (!IsSystemRegistered(handle))
     {
-        ReportUnregisteredHandle("UnregisterSystem", handle);
+        ReportUnregisteredHierarchyHandle("UnregisterSystem", handle);
         handle = -1;
         return;
     }
@@ -126,7 +126,7 @@ void TransformHierarchyChangeDispatch::SetSystemInterested(TransformHierarchy& h
     const uint32_t bit = GetSystemBit(handle);
     if (bit == 0)
     {
-        ReportUnregisteredHandle("SetSystemInterested", handle);
+        ReportUnregisteredHierarchyHandle("SetSystemInterested", handle);
         return;
     }
     if (interested)
@@ -141,7 +141,7 @@ bool TransformHierarchyChangeDispatch::IsSystemInterested(const TransformHierarc
     const uint32_t bit = GetSystemBit(handle);
     if (bit == 0)
     {
-        ReportUnregisteredHandle("IsSystemInterested", handle);
+        ReportUnregisteredHierarchyHandle("IsSystemInterested", handle);
         return false;
     }
     return (h.hierarchySystemInterest[index] & bit) != 0;

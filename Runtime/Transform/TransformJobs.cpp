@@ -2,30 +2,30 @@
 
 namespace
 {
-TransformJobServices s_Services;
+TransformJobServices s_JobServices;
 }
 
 const TransformJobServices& GetTransformJobServices()
 {
-    return s_Services;
+    return s_JobServices;
 }
 
 void SetTransformJobServices(const TransformJobServices& services)
 {
-    s_Services = services;
+    s_JobServices = services;
 }
 
 uint32_t GetTransformJobWorkerCount()
 {
-    return s_Services.workerCount != nullptr ? s_Services.workerCount() : 0;
+    return s_JobServices.workerCount != nullptr ? s_JobServices.workerCount() : 0;
 }
 
 void ScheduleTransformJobDepends(TransformJobFence& out, TransformJobFunction function, void* userData,
                                  const TransformJobFence& dependency)
 {
-    if (s_Services.scheduleJobDepends != nullptr)
+    if (s_JobServices.scheduleJobDepends != nullptr)
     {
-        s_Services.scheduleJobDepends(out, function, userData, dependency);
+        s_JobServices.scheduleJobDepends(out, function, userData, dependency);
         return;
     }
     // Inline: the dependency is waited for first, then the job runs here.
@@ -37,9 +37,9 @@ void ScheduleTransformJobDepends(TransformJobFence& out, TransformJobFunction fu
 
 void CombineTransformJobFences(TransformJobFence& out, const TransformJobFence* fences, uint32_t count)
 {
-    if (s_Services.combineDependencies != nullptr)
+    if (s_JobServices.combineDependencies != nullptr)
     {
-        s_Services.combineDependencies(out, fences, count);
+        s_JobServices.combineDependencies(out, fences, count);
         return;
     }
     // Inline: jobs run when scheduled, so waiting for every fence now is the
@@ -54,15 +54,15 @@ void CombineTransformJobFences(TransformJobFence& out, const TransformJobFence* 
 
 void KickTransformJobs()
 {
-    if (s_Services.kickJobs != nullptr)
-        s_Services.kickJobs();
+    if (s_JobServices.kickJobs != nullptr)
+        s_JobServices.kickJobs();
 }
 
 void SyncTransformJobFence(TransformJobFence& fence)
 {
     if (fence.IsEmpty())
         return;
-    if (s_Services.syncFence != nullptr)
-        s_Services.syncFence(fence);
+    if (s_JobServices.syncFence != nullptr)
+        s_JobServices.syncFence(fence);
     fence.Clear();
 }

@@ -529,15 +529,6 @@ Vector3f Transform::InverseTransformDirection(const Vector3f& direction) const
 
 // Setters ---------------------------------------------------------------------
 
-namespace
-{
-void QueueBlock(TransformHierarchy& h)
-{
-    if (TransformChangeDispatch* dispatch = GetTransformChangeDispatch())
-        dispatch->QueueHierarchy(h);
-}
-} // namespace
-
 void Transform::SetLocalPositionInternal(const Vector3f& position, uint64_t extraSystems, uint64_t excludedSystems,
                                          bool queue)
 {
@@ -556,7 +547,7 @@ void Transform::SetLocalPositionInternal(const Vector3f& position, uint64_t extr
     const uint64_t below = (h->translationSystems | extraSystems) & ~excludedSystems;
     MarkSubtreeChanged(*h, m_Index, self, below);
     if (queue)
-        QueueBlock(*h);
+        QueueHierarchyForChangeDispatch(*h);
 }
 
 void Transform::SetLocalRotationInternal(const Quaternionf& rotation, uint64_t extraSystems, bool queue)
@@ -576,7 +567,7 @@ void Transform::SetLocalRotationInternal(const Quaternionf& rotation, uint64_t e
     const uint64_t below = h->translationSystems | h->rotationSystems | extraSystems;
     MarkSubtreeChanged(*h, m_Index, self, below);
     if (queue)
-        QueueBlock(*h);
+        QueueHierarchyForChangeDispatch(*h);
 }
 
 void Transform::SetLocalScaleInternal(const Vector3f& scale, uint64_t extraSystems, bool queue)
@@ -597,7 +588,7 @@ void Transform::SetLocalScaleInternal(const Vector3f& scale, uint64_t extraSyste
     const uint64_t below = h->translationSystems | h->rotationSystems | h->scaleSystems | extraSystems;
     MarkSubtreeChanged(*h, m_Index, self, below);
     if (queue)
-        QueueBlock(*h);
+        QueueHierarchyForChangeDispatch(*h);
 }
 
 void Transform::SetPositionInternal(const Vector3f& position, bool queue)
@@ -684,7 +675,7 @@ void Transform::SetPositionAndRotation(const Vector3f& position, const Quaternio
         below |= h->translationSystems | h->rotationSystems;
     }
     MarkSubtreeChanged(*h, m_Index, self, below);
-    QueueBlock(*h);
+    QueueHierarchyForChangeDispatch(*h);
 }
 
 void Transform::MoveLocalPointTo(const Vector3f& target, const Vector3f& localPoint)

@@ -8,11 +8,11 @@
 namespace
 {
 std::vector<std::string> s_Calls;
-std::vector<std::string> s_Errors;
+std::vector<std::string> s_CallbackArrayErrors;
 
 void RecordError(const DebugLogEntry& entry)
 {
-    s_Errors.push_back(entry.message);
+    s_CallbackArrayErrors.push_back(entry.message);
 }
 
 void PlainA() { s_Calls.push_back("A"); }
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         s_Calls.clear();
-        s_Errors.clear();
+        s_CallbackArrayErrors.clear();
         SetLogEntryObserver(&RecordError);
     }
     void TearDown() override { SetLogEntryObserver(nullptr); }
@@ -60,7 +60,7 @@ TEST_F(CallbackArrayTest, RegistrationNeedsExactlyOneFunction)
 
 namespace
 {
-void Counted(const void* userData, int value)
+void CallbackArrayCounted(const void* userData, int value)
 {
     s_Calls.push_back(std::to_string(reinterpret_cast<intptr_t>(userData)) + ":" + std::to_string(value));
 }
@@ -70,13 +70,13 @@ TEST_F(CallbackArrayTest, FullArrayRefusesFurtherRegistrations)
 {
     auto array = std::make_unique<CallbackArray<int>>();
     for (intptr_t i = 0; i < static_cast<intptr_t>(kMaxCallback); ++i)
-        ASSERT_TRUE(array->Register(&Counted, reinterpret_cast<const void*>(i)));
-    EXPECT_TRUE(s_Errors.empty());
+        ASSERT_TRUE(array->Register(&CallbackArrayCounted, reinterpret_cast<const void*>(i)));
+    EXPECT_TRUE(s_CallbackArrayErrors.empty());
 
-    EXPECT_FALSE(array->Register(&Counted, reinterpret_cast<const void*>(intptr_t{1000})));
-    EXPECT_FALSE(array->Register(&Counted, reinterpret_cast<const void*>(intptr_t{1001})));
-    ASSERT_EQ(2u, s_Errors.size()) << "every refused registration is reported";
-    EXPECT_EQ("Callback registration failed. Increase kMaxCallback.", s_Errors[0]);
+    EXPECT_FALSE(array->Register(&CallbackArrayCounted, reinterpret_cast<const void*>(intptr_t{1000})));
+    EXPECT_FALSE(array->Register(&CallbackArrayCounted, reinterpret_cast<const void*>(intptr_t{1001})));
+    ASSERT_EQ(2u, s_CallbackArrayErrors.size()) << "every refused registration is reported";
+    EXPECT_EQ("Callback registration failed. Increase kMaxCallback.", s_CallbackArrayErrors[0]);
     EXPECT_EQ(128u, array->GetCount());
 
     array->Invoke(7);

@@ -8,8 +8,8 @@ namespace
 std::vector<int> s_Inits;
 std::vector<int> s_Cleanups;
 
-void RecordInit(void* userData) { s_Inits.push_back(*static_cast<int*>(userData)); }
-void RecordCleanup(void* userData) { s_Cleanups.push_back(*static_cast<int*>(userData)); }
+void InitCleanupRecordInit(void* userData) { s_Inits.push_back(*static_cast<int*>(userData)); }
+void InitCleanupRecordCleanup(void* userData) { s_Cleanups.push_back(*static_cast<int*>(userData)); }
 
 class InitCleanupCallbacks : public ::testing::Test
 {
@@ -29,7 +29,7 @@ protected:
     void Register(int index, int order)
     {
         m_Values[index] = order;
-        RegisterInitCleanupCallbacks(&m_Nodes[index], &RecordInit, &RecordCleanup, order, &m_Values[index]);
+        RegisterInitCleanupCallbacks(&m_Nodes[index], &InitCleanupRecordInit, &InitCleanupRecordCleanup, order, &m_Values[index]);
     }
 
     InitCleanupNode m_Nodes[4];

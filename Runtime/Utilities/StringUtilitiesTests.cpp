@@ -12,10 +12,10 @@ TEST(StringUtilities, PrefixAndSuffixTests)
 {
     struct Row { const char* text; const char* affix; bool begins; bool beginsFolded; bool ends; bool endsFolded; };
     const Row rows[] = {
-        {"Assets/Scene.unity", "Assets/", true, true, false, false},
-        {"Assets/Scene.unity", "assets/", false, true, false, false},
-        {"Assets/Scene.unity", ".UNITY", false, false, false, true},
-        {"Assets/Scene.unity", ".unity", false, false, true, true},
+        {"Assets/Scene.nuvex", "Assets/", true, true, false, false},
+        {"Assets/Scene.nuvex", "assets/", false, true, false, false},
+        {"Assets/Scene.nuvex", ".NUVEX", false, false, false, true},
+        {"Assets/Scene.nuvex", ".nuvex", false, false, true, true},
         {"abc", "", true, true, true, true},
         {"ab", "abc", false, false, false, false},
         {"a[", "A{", false, false, false, false},   // only A-Z fold, not '[' to '{'
@@ -76,8 +76,8 @@ TEST(StringUtilities, ConcatAndJoin)
 
     struct Row { const char* a; const char* b; const char* expected; };
     const Row rows[] = {
-        {"Assets", "Scene.unity", "Assets/Scene.unity"},
-        {"", "Scene.unity", "Scene.unity"},
+        {"Assets", "Scene.nuvex", "Assets/Scene.nuvex"},
+        {"", "Scene.nuvex", "Scene.nuvex"},
         {"Assets", "", "Assets"},
         {"", "", ""},
     };
