@@ -9,6 +9,10 @@ FileAccessor::~FileAccessor()
 
 bool FileAccessor::Open(const FileEntryData& entry, FileOpenMode mode, uint32_t options)
 {
+    // A file still open from an earlier Open would be lost with its
+    // descriptor when the entry is replaced.
+    if (m_OpenAttempted)
+        Close();
     m_Entry.Assign(entry);
     m_Entry.SetOpenState(nullptr);
     m_OpenAttempted = true;

@@ -17,8 +17,9 @@ public:
     FileAccessor(const FileAccessor&) = delete;
     FileAccessor& operator=(const FileAccessor&) = delete;
 
-    // Takes over a copy of the entry (or an entry for the path), clears its
-    // open state, marks the open as attempted and asks the accessor handler.
+    // Closes what an earlier Open left open, takes over a copy of the entry
+    // (or an entry for the path), clears its open state, marks the open as
+    // attempted and asks the accessor handler.
     bool Open(const FileEntryData& entry, FileOpenMode mode, uint32_t options = 0);
     bool Open(const char* path, FileOpenMode mode, uint32_t options = 0);
     // True at once when no open was attempted; otherwise the handler's Close.
