@@ -1,6 +1,7 @@
 #include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 #include <vector>
 #include <zlib.h>
@@ -49,8 +50,10 @@ TEST_F(CRC32, KnownValues)
 
 TEST_F(CRC32, EqualsZlibOverRandomBuffers)
 {
-    // Every length around the 16-byte steps, and some large ones.
-    for (size_t size : {1u, 2u, 3u, 7u, 15u, 16u, 17u, 31u, 32u, 33u, 100u, 1000u, 4096u, 65537u, 1u << 20})
+    // Every length around the 16-byte steps and the side-by-side stretches
+    // of long buffers, and some large ones.
+    for (size_t size : {1u, 2u, 3u, 7u, 15u, 16u, 17u, 31u, 32u, 33u, 100u, 1000u, 1023u, 1024u, 1025u, 1071u,
+                        4096u, 65537u, 1u << 20, (1u << 20) + 47u})
     {
         const std::vector<unsigned char> bytes = CRC32RandomBytes(size, static_cast<uint32_t>(size));
         EXPECT_EQ(ZlibCRC32(bytes.data(), size), ComputeCRC32(bytes.data(), size)) << size << " bytes";
@@ -80,6 +83,17 @@ TEST_F(CRC32, SplitUpdatesEqualOneUpdate)
         EXPECT_EQ(whole, CRC32End(crc)) << "round " << round;
     }
     EXPECT_EQ(whole, ZlibCRC32(bytes.data(), bytes.size()));
+
+    // Large pieces, each long enough to be cut into stretches.
+    const std::vector<unsigned char> big = CRC32RandomBytes(300000, 9);
+    uint32_t crc = CRC32Begin();
+    for (size_t done = 0; done < big.size();)
+    {
+        const size_t piece = std::min<size_t>(4099 + done % 7000, big.size() - done);
+        crc = CRC32Update(crc, big.data() + done, piece);
+        done += piece;
+    }
+    EXPECT_EQ(ZlibCRC32(big.data(), big.size()), CRC32End(crc));
 }
 
 TEST_F(CRC32, TableIsBuiltBeforeEveryOrderZeroStartUpNode)
