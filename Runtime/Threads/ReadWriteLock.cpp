@@ -8,7 +8,10 @@ ReadWriteLock::ReadWriteLock()
 
 void ReadWriteLock::ReadUnlock()
 {
-    const uint64_t old = m_State.fetch_sub(uint64_t(1) << kReaderShift, std::memory_order_release);
+    // Acquire as well as release: the last reader out wakes the writer, and
+    // through that wake-up must pass on what every earlier reader did, whose
+    // releases it acquires here.
+    const uint64_t old = m_State.fetch_sub(uint64_t(1) << kReaderShift, std::memory_order_acq_rel);
     if (Readers(old) == 1 && Writers(old) > 0)
         m_WriteSemaphore.Signal();
 }
