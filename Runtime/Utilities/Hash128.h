@@ -27,6 +27,6 @@ struct Hash128
 core::string Hash128ToString(const Hash128& hash);
 // The reverse: texts shorter than 2 characters give all zeros; otherwise the
 // first min(length / 2, 16) digit pairs fill the bytes in order (high digit
-// first) and the rest stays zero. A character that is not a hexadecimal
-// digit counts as 0.
+// first) and the rest stays zero. A pair holding a character that is not a
+// hexadecimal digit gives the byte 0.
 Hash128 StringToHash128(core::string_ref text);

@@ -56,7 +56,8 @@ TEST(Hash128Text, ShortAndOddTextsFillWhatTheirPairsGive)
         {"abc", "ab000000000000000000000000000000"},                // the odd digit is dropped
         {"0102", "01020000000000000000000000000000"},
         {"00112233445566778899aabbccddeeff0011", "00112233445566778899aabbccddeeff"}, // past 16 bytes
-        {"zz12", "00120000000000000000000000000000"},               // not a digit: 0
+        {"zz12", "00120000000000000000000000000000"},               // not digits: 0
+        {"1z34", "00340000000000000000000000000000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hash128Text(Hash128ToString(StringToHash128(c.text))), c.expected) << c.text;
