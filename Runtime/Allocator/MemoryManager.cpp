@@ -135,7 +135,7 @@ void MemoryManager::InitializeAllocators()
 
     if (HasCommandLineArgument("debugallocator"))
     {
-        const std::string value = GetCommandLineArgumentValue("debugallocator");
+        const std::string value = GetFirstCommandLineArgumentValue("debugallocator");
         DebugAllocator::ProtectionMode protection = DebugAllocator::kProtectionNoAccess;
         if (!value.empty() && value[0] == '0')
             protection = DebugAllocator::kProtectionNone;

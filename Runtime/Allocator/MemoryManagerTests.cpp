@@ -43,16 +43,20 @@ protected:
     MemoryManager m_Manager;
 };
 
-// Sets the process's command line for one test.
+// Sets the process's command line for one test. The command line keeps the
+// texts it is given, so they live here until the test ends.
 class CommandLine
 {
 public:
-    explicit CommandLine(std::vector<const char*> args)
+    explicit CommandLine(std::vector<const char*> args) : m_Args(std::move(args))
     {
-        args.insert(args.begin(), "tests");
-        SetupCommandLineArguments(static_cast<int>(args.size()), args.data());
+        m_Args.insert(m_Args.begin(), "tests");
+        ParseCommandLine(static_cast<int>(m_Args.size()), m_Args.data());
     }
-    ~CommandLine() { SetupCommandLineArguments(0, nullptr); }
+    ~CommandLine() { ParseCommandLine(0, nullptr); }
+
+private:
+    std::vector<const char*> m_Args;
 };
 }
 

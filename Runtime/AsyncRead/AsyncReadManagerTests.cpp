@@ -1,4 +1,5 @@
 #include "Runtime/AsyncRead/AsyncReadManager.h"
+#include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Testing/LogCapture.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
 #include <gtest/gtest.h>
@@ -123,6 +124,8 @@ protected:
         GetAsyncReadManager().WaitDone(read.command);
     }
 
+    // Files are reached through the registry, as in the player.
+    ScopedFileSystem m_FileSystem;
     ScopedTemporaryFolder m_Folder;
 };
 

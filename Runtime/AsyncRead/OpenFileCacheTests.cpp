@@ -1,4 +1,5 @@
 #include "Runtime/AsyncRead/OpenFileCache.h"
+#include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Testing/LogCapture.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@ protected:
     static void Remove(const std::string& path) { ASSERT_EQ(std::remove(path.c_str()), 0) << path; }
     static std::string MissingMessage(const std::string& path) { return "Could not open file " + path + " for read"; }
 
+    // Files are reached through the registry, as in the player; it outlives
+    // the cache.
+    ScopedFileSystem m_FileSystem;
     ScopedTemporaryFolder m_Folder;
     OpenFileCache m_Cache{kMemFile};
 };

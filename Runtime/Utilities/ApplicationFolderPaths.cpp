@@ -18,12 +18,12 @@ std::string EnsureWritableFolder(const char* base)
 std::string GetAppDataPath()
 {
     const char* bundle = GetPlatformShell().GetApplicationContentsPath();
-    return AppendPathName(bundle != nullptr ? bundle : "", "Data");
+    return std::string(core::string_ref(AppendPathName(bundle != nullptr ? bundle : "", "Data")));
 }
 
 std::string GetStreamingAssetPath()
 {
-    return AppendPathName(GetAppDataPath(), "Raw");
+    return std::string(core::string_ref(AppendPathName(GetAppDataPath(), "Raw")));
 }
 
 std::string GetPersistentDataPath()

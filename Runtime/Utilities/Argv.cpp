@@ -1,41 +1,43 @@
 #include "Runtime/Utilities/Argv.h"
 #include "Runtime/Logging/LogAssert.h"
-#include <strings.h>
+#include "Runtime/Utilities/StringUtilities.h"
+#include <cstring>
 
 namespace
 {
-std::vector<std::string>& Arguments()
-{
-    static std::vector<std::string> s_Arguments;
-    return s_Arguments;
-}
+int s_ArgumentCount = 0;
+const char* const* s_Arguments = nullptr;
+// Written once at start-up (batch mode also by the shell), read from any
+// thread afterwards: plain bytes, as the flags are set before threads start.
+bool s_IsBatchmode = false;
+bool s_IsTestRun = false;
+bool s_IsAutomatedRun = false;
 
-int FindOption(const char* name)
+// Index of the first argument that is "-" + name, or -1.
+int ArgvFindOption(const char* name)
 {
-    const std::vector<std::string>& args = Arguments();
-    for (size_t i = 0; i < args.size(); ++i)
+    for (int i = 0; i < s_ArgumentCount; ++i)
     {
-        const std::string& a = args[i];
-        if (a.size() > 1 && a[0] == '-' && strcasecmp(a.c_str() + 1, name) == 0)
-            return static_cast<int>(i);
+        const char* a = s_Arguments[i];
+        if (a != nullptr && a[0] == '-' && StrICmp(a + 1, name) == 0)
+            return i;
     }
     return -1;
 }
 
-// Option values are compared exactly, with case.
-void ReadStackTraceOptions()
+void ArgvReadStackTraceOptions()
 {
     if (HasCommandLineArgument("stackTraceLogType"))
     {
-        static const struct { const char* name; StackTraceLogType mode; } kModes[] = {
+        static const struct { const char* name; StackTraceLogType kind; } kKinds[] = {
             {"None", kStackTraceNone}, {"ScriptOnly", kStackTraceScriptOnly}, {"Full", kStackTraceFull}};
-        const std::string value = GetCommandLineArgumentValue("stackTraceLogType");
+        const std::string value = GetFirstCommandLineArgumentValue("stackTraceLogType");
         bool known = false;
-        for (const auto& m : kModes)
+        for (const auto& k : kKinds)
         {
-            if (value == m.name)
+            if (value == k.name)
             {
-                SetStackTraceModeForAllTypes(m.mode);
+                SetStackTraceModeForAllTypes(k.kind);
                 known = true;
             }
         }
@@ -68,40 +70,67 @@ void ReadStackTraceOptions()
 }
 }
 
-void SetupCommandLineArguments(int argc, const char* const* argv)
+void ParseCommandLine(int argc, const char* const* argv)
 {
-    std::vector<std::string>& args = Arguments();
-    args.clear();
-    for (int i = 0; i < argc; ++i)
-        args.emplace_back(argv[i] ? argv[i] : "");
-    ReadStackTraceOptions();
+    if (argc <= 0 || argv == nullptr)
+    {
+        argc = 0;
+        argv = nullptr;
+    }
+    s_ArgumentCount = argc;
+    s_Arguments = argv;
+    s_IsBatchmode = HasCommandLineArgument("batchmode");
+    s_IsTestRun = HasCommandLineArgument("runTests") || HasCommandLineArgument("runEditorTests");
+    s_IsAutomatedRun = HasCommandLineArgument("automated");
+    ArgvReadStackTraceOptions();
 }
 
 bool HasCommandLineArgument(const char* name)
 {
-    return FindOption(name) >= 0;
+    return ArgvFindOption(name) >= 0;
 }
 
-std::string GetCommandLineArgumentValue(const char* name)
+bool IsCommandLineValue(int index, const char* const* texts)
 {
-    int i = FindOption(name);
-    const std::vector<std::string>& args = Arguments();
-    if (i < 0 || i + 1 >= static_cast<int>(args.size()))
-        return std::string();
-    const std::string& next = args[i + 1];
-    if (!next.empty() && next[0] == '-')
-        return std::string();
-    return next;
+    const char* text = texts[index];
+    if (text == nullptr || text[0] == '\0')
+        return false;
+    if (text[0] != '-')
+        return true;
+    const unsigned char second = static_cast<unsigned char>(text[1]);
+    return second == '\0' || (second >= '0' && second <= '9');
 }
 
 std::vector<std::string> GetCommandLineArgumentValues(const char* name)
 {
     std::vector<std::string> values;
-    int i = FindOption(name);
-    const std::vector<std::string>& args = Arguments();
-    if (i < 0)
+    const int option = ArgvFindOption(name);
+    if (option < 0)
         return values;
-    for (size_t j = i + 1; j < args.size() && !(args[j].size() > 1 && args[j][0] == '-'); ++j)
-        values.push_back(args[j]);
+    for (int i = option + 1; i < s_ArgumentCount && IsCommandLineValue(i, s_Arguments); ++i)
+        values.emplace_back(s_Arguments[i]);
     return values;
+}
+
+std::string GetFirstCommandLineArgumentValue(const char* name)
+{
+    const int option = ArgvFindOption(name);
+    if (option < 0 || option + 1 >= s_ArgumentCount || !IsCommandLineValue(option + 1, s_Arguments))
+        return std::string();
+    return std::string(s_Arguments[option + 1]);
+}
+
+bool IsBatchmode()
+{
+    return s_IsBatchmode;
+}
+
+void SetBatchmode(bool batchmode)
+{
+    s_IsBatchmode = batchmode;
+}
+
+bool IsInteractiveRun()
+{
+    return !s_IsBatchmode && !s_IsAutomatedRun && !s_IsTestRun;
 }

@@ -15,7 +15,7 @@ bool s_EngineRuntimeInitialized = false;
 void EngineRuntimeInit(int argc, const char* const* argv)
 {
     LoadPlayerBootConfig(argc, argv);
-    SetupCommandLineArguments(argc, argv);
+    ParseCommandLine(argc, argv);
     EngineRuntimeInitialize();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The file layer's open-file object: one file opened for reading, read at
-// explicit positions. Over POSIX file descriptors; only regular files open.
+// explicit positions. The path goes through the file-system registry
+// (Runtime/File/FileSystem.h) to its handler, so a File reads local files and
+// files of mounted archives alike; without a registry nothing opens.
 //
 // A File is used by one thread at a time (callers that share one, like the
 // open-file caches of the asynchronous reader, guard it with their own lock).
 #include <cstdint>
 #include "Runtime/Utilities/CoreString.h"
+
+class FileAccessor;
 
 // How a file is opened. Only reading is available in this layer.
 enum FilePermission : int32_t
@@ -26,8 +30,8 @@ public:
     // Opens `path` (closing whatever this object had open). `flags` are the
     // file system layer's open options; none are defined yet, pass 0. Answers
     // false, without a message, when the permission is not kFileReadPermission,
-    // the path is empty, holds a zero byte, names no file or names something
-    // other than a regular file (a folder, a device).
+    // the path is empty, holds a zero byte, names no file or names a folder,
+    // or no file-system registry exists.
     bool Open(core::string_ref path, int32_t permission, uint32_t flags = 0);
     // True while the object has both a path and an open descriptor.
     bool IsOpen() const;
@@ -48,7 +52,7 @@ public:
     uint64_t GetPosition() const { return m_Position; }
 
 private:
-    core::string m_Path; // label File
-    int m_Accessor;      // the descriptor, -1 when closed
+    core::string m_Path;      // label File
+    FileAccessor* m_Accessor; // label Resource, while open
     uint64_t m_Position;
 };

@@ -1,4 +1,5 @@
 #include "Runtime/Utilities/File.h"
+#include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Testing/LogCapture.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
 #include <gtest/gtest.h>
@@ -13,7 +14,14 @@ using shelltest::ScopedTemporaryFolder;
 
 const char kContents[] = "0123456789abcdef";
 
-TEST(File, ReadsAtAnyPositionAndMovesThePositionPastTheBytesRead)
+// Files are reached through the registry, as in the player.
+class FileTest : public ::testing::Test
+{
+protected:
+    ScopedFileSystem m_FileSystem;
+};
+
+TEST_F(FileTest, ReadsAtAnyPositionAndMovesThePositionPastTheBytesRead)
 {
     ScopedTemporaryFolder folder;
     ASSERT_TRUE(folder.IsValid());
@@ -49,7 +57,7 @@ TEST(File, ReadsAtAnyPositionAndMovesThePositionPastTheBytesRead)
     }
 }
 
-TEST(File, OpenRefusesWhatIsNotAReadableRegularFile)
+TEST_F(FileTest, OpenRefusesWhatIsNotAReadableRegularFile)
 {
     ScopedTemporaryFolder folder;
     ASSERT_TRUE(folder.IsValid());
@@ -81,7 +89,7 @@ TEST(File, OpenRefusesWhatIsNotAReadableRegularFile)
     EXPECT_EQ(log.Size(), 0u) << "failing to open is the caller's to report";
 }
 
-TEST(File, CloseEndsReadingAndANewOpenReplacesTheFile)
+TEST_F(FileTest, CloseEndsReadingAndANewOpenReplacesTheFile)
 {
     ScopedTemporaryFolder folder;
     ASSERT_TRUE(folder.IsValid());
@@ -118,7 +126,7 @@ int FindDescriptorOf(const std::string& path)
     return -1;
 }
 
-TEST(File, CloseReportsAFailedPlatformCloseWithThePath)
+TEST_F(FileTest, CloseReportsAFailedPlatformCloseWithThePath)
 {
     ScopedTemporaryFolder folder;
     ASSERT_TRUE(folder.IsValid());
@@ -138,4 +146,15 @@ TEST(File, CloseReportsAFailedPlatformCloseWithThePath)
     EXPECT_EQ(log.Entries()[0].message, "Closing file " + path);
     EXPECT_EQ(log.Entries()[0].mode, kLogModeError);
 }
+}
+
+TEST(FileWithoutRegistry, NothingOpensWithoutAFileSystemRegistry)
+{
+    ScopedTemporaryFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const std::string path = folder.WriteFile("data.bin", kContents);
+    ASSERT_EQ(GetFileSystem(), nullptr) << "another test left a registry behind";
+    File file;
+    EXPECT_FALSE(file.Open(path, kFileReadPermission));
+    EXPECT_FALSE(file.IsOpen());
 }

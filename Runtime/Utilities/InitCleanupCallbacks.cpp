@@ -8,9 +8,9 @@ namespace
 // register before this file's own dynamic initialisation.
 constinit InitCleanupNode* s_Head = nullptr;
 
-// The registered nodes sorted by ascending order, in a temporary array the
-// caller frees. Nodes of equal order keep their list order.
-InitCleanupNode** CollectSortedNodes(size_t& count)
+// The registered nodes sorted by ascending order, in an array under `label`
+// that the caller frees. Nodes of equal order keep their list order.
+InitCleanupNode** CollectSortedNodes(MemLabelId label, size_t& count)
 {
     count = 0;
     for (InitCleanupNode* n = s_Head; n != nullptr; n = n->next)
@@ -18,7 +18,7 @@ InitCleanupNode** CollectSortedNodes(size_t& count)
     if (count == 0)
         return nullptr;
     InitCleanupNode** nodes = static_cast<InitCleanupNode**>(
-        NUVEX_MALLOC(kMemTempAlloc, count * sizeof(InitCleanupNode*)));
+        NUVEX_MALLOC(label, count * sizeof(InitCleanupNode*)));
     if (nodes == nullptr)
     {
         count = 0;
@@ -74,7 +74,7 @@ void UnregisterInitCleanupCallbacks(InitCleanupNode* node)
 void ExecuteInitializations()
 {
     size_t count = 0;
-    InitCleanupNode** nodes = CollectSortedNodes(count);
+    InitCleanupNode** nodes = CollectSortedNodes(kMemTempAlloc, count);
     for (size_t i = 0; i < count; ++i)
     {
         InitCleanupNode* node = nodes[i];
@@ -90,7 +90,7 @@ void ExecuteInitializations()
 void ExecuteCleanups()
 {
     size_t count = 0;
-    InitCleanupNode** nodes = CollectSortedNodes(count);
+    InitCleanupNode** nodes = CollectSortedNodes(kMemManager, count);
     for (size_t i = count; i-- > 0;)
     {
         InitCleanupNode* node = nodes[i];
@@ -100,5 +100,5 @@ void ExecuteCleanups()
             node->cleanup(node->userData);
         node->initialized = false;
     }
-    NUVEX_FREE(kMemTempAlloc, nodes);
+    NUVEX_FREE(kMemManager, nodes);
 }

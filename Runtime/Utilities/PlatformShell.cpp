@@ -38,6 +38,16 @@ const char* GetUserCachesDirectory()
     return GetPlatformShell().GetUserCachesDirectory();
 }
 
+const char* GetUserLibraryDirectory()
+{
+    return GetPlatformShell().GetUserLibraryDirectory();
+}
+
+bool NuvexSetExcludeFromBackup(const char* path, bool exclude)
+{
+    return path != nullptr && GetPlatformShell().SetExcludeFromBackup(path, exclude);
+}
+
 void ShowBlockingDebugMessage(const char* text, void (*onDismissed)())
 {
     GetPlatformShell().ShowBlockingDebugMessage(text != nullptr ? text : "");

@@ -18,6 +18,13 @@ public:
     // the shell.
     virtual const char* GetUserDocumentsDirectory() = 0;
     virtual const char* GetUserCachesDirectory() = 0;
+    // The application's library folder (its private data; the caches folder
+    // usually lies inside it), or null when the platform gives none.
+    virtual const char* GetUserLibraryDirectory() { return nullptr; }
+    // Sets (or with `exclude` false removes) the mark that keeps `path` out
+    // of the user's backups. False when the platform or the file system
+    // cannot keep such a mark.
+    virtual bool SetExcludeFromBackup(const char* /*path*/, bool /*exclude*/) { return false; }
     // The advertising identifier, or null when the platform has none; the
     // text stays valid until the next call.
     virtual const char* GetAdvertisingIdentifier() = 0;
@@ -43,6 +50,8 @@ const char* NuvexAdvertisingIdentifier();
 bool AdvertisingTrackingEnabled();
 const char* GetUserDocumentsDirectory();
 const char* GetUserCachesDirectory();
+const char* GetUserLibraryDirectory();
+bool NuvexSetExcludeFromBackup(const char* path, bool exclude);
 // Blocks the calling thread until the alert is dismissed, then calls
 // `onDismissed` when given.
 void ShowBlockingDebugMessage(const char* text, void (*onDismissed)() = nullptr);

@@ -20,6 +20,10 @@ public:
     std::string contentsPath = "/bundle";
     std::optional<std::string> documentsDirectory;
     std::optional<std::string> cachesDirectory;
+    std::optional<std::string> libraryDirectory;
+    // "exclude <path>" or "include <path>" for each backup-mark request.
+    std::vector<std::string> backupExclusions;
+    bool backupExclusionAnswer = false;
     std::optional<std::string> advertisingIdentifier;
     bool trackingEnabled = false;
     double timeSinceStartup = 0.0;
@@ -30,6 +34,12 @@ public:
     const char* GetApplicationContentsPath() override { return contentsPath.c_str(); }
     const char* GetUserDocumentsDirectory() override { return documentsDirectory ? documentsDirectory->c_str() : nullptr; }
     const char* GetUserCachesDirectory() override { return cachesDirectory ? cachesDirectory->c_str() : nullptr; }
+    const char* GetUserLibraryDirectory() override { return libraryDirectory ? libraryDirectory->c_str() : nullptr; }
+    bool SetExcludeFromBackup(const char* path, bool exclude) override
+    {
+        backupExclusions.push_back(std::string(exclude ? "exclude " : "include ") + path);
+        return backupExclusionAnswer;
+    }
     const char* GetAdvertisingIdentifier() override
     {
         ++identifierFetches;

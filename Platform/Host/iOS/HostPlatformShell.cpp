@@ -1,4 +1,5 @@
 #include "Platform/Host/iOS/HostPlatformShell.h"
+#include "Platform/Host/iOS/BackupExclusion.h"
 #include "Platform/Host/iOS/BundlePath.h"
 #include "Platform/Host/iOS/DebugAlert.h"
 #include "Platform/Host/iOS/UserDirectories.h"
@@ -20,6 +21,7 @@ void HostPlatformShell::ResolveFolders()
         m_ContentsPath = FindExecutableFolder();
         m_DocumentsDirectory = ResolveUserDirectory(UserDirectoryKind::kDocuments, &ReadProcessEnvironment);
         m_CachesDirectory = ResolveUserDirectory(UserDirectoryKind::kCaches, &ReadProcessEnvironment);
+        m_LibraryDirectory = ResolveUserDirectory(UserDirectoryKind::kLibrary, &ReadProcessEnvironment);
     });
 }
 
@@ -39,6 +41,17 @@ const char* HostPlatformShell::GetUserCachesDirectory()
 {
     ResolveFolders();
     return m_CachesDirectory.empty() ? nullptr : m_CachesDirectory.c_str();
+}
+
+const char* HostPlatformShell::GetUserLibraryDirectory()
+{
+    ResolveFolders();
+    return m_LibraryDirectory.empty() ? nullptr : m_LibraryDirectory.c_str();
+}
+
+bool HostPlatformShell::SetExcludeFromBackup(const char* path, bool exclude)
+{
+    return SetBackupExclusionAttribute(path, exclude);
 }
 
 const char* HostPlatformShell::GetAdvertisingIdentifier()

@@ -48,3 +48,18 @@ TEST(HostPlatformShell, TimeSinceStartupNeverGoesBack)
     EXPECT_GE(second, first);
 }
 }
+
+namespace
+{
+TEST(HostPlatformShell, LibraryFolderIsAnAbsoluteFolderOrNone)
+{
+    HostPlatformShell shell;
+    const char* library = shell.GetUserLibraryDirectory();
+    if (library != nullptr)
+    {
+        EXPECT_EQ(library[0], '/');
+        EXPECT_NE(std::string(library), std::string(shell.GetUserDocumentsDirectory() ? shell.GetUserDocumentsDirectory() : ""));
+    }
+    EXPECT_EQ(shell.GetUserLibraryDirectory(), shell.GetUserLibraryDirectory()) << "looked up once and kept";
+}
+}

@@ -22,14 +22,25 @@ std::string Join(std::string base, const char* tail)
 
 std::string ResolveUserDirectory(UserDirectoryKind kind, EnvironmentReader readEnvironment)
 {
-    const bool documents = kind == UserDirectoryKind::kDocuments;
-    const char* xdg = readEnvironment(documents ? "XDG_DATA_HOME" : "XDG_CACHE_HOME");
+    const char* variable = "XDG_CACHE_HOME";
+    const char* underHome = ".cache";
+    if (kind == UserDirectoryKind::kDocuments)
+    {
+        variable = "XDG_DATA_HOME";
+        underHome = ".local/share";
+    }
+    else if (kind == UserDirectoryKind::kLibrary)
+    {
+        variable = "XDG_STATE_HOME";
+        underHome = ".local/state";
+    }
+    const char* xdg = readEnvironment(variable);
     if (IsAbsolute(xdg))
         return Join(xdg, kApplicationFolder);
 
     const char* home = readEnvironment("HOME");
     if (!IsAbsolute(home))
         return std::string();
-    std::string base = Join(home, documents ? ".local/share" : ".cache");
+    std::string base = Join(home, underHome);
     return Join(base, kApplicationFolder);
 }

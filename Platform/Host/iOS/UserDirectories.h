@@ -1,8 +1,10 @@
 #pragma once
 // Where the headless host keeps the user's folders. The phone gives each
-// application its own documents and caches folders; here they are the
-// application's folders under the XDG base directories:
+// application its own documents, library and caches folders; here they are
+// the application's folders under the XDG base directories:
 //   documents: $XDG_DATA_HOME/nuvex  (else $HOME/.local/share/nuvex)
+//   library:   $XDG_STATE_HOME/nuvex (else $HOME/.local/state/nuvex): data
+//              the application keeps for itself, not the user's documents
 //   caches:    $XDG_CACHE_HOME/nuvex (else $HOME/.cache/nuvex)
 // As the XDG rules say, a base directory that is not an absolute path is
 // ignored. The folders are not created here.
@@ -11,6 +13,7 @@
 enum class UserDirectoryKind
 {
     kDocuments,
+    kLibrary,
     kCaches
 };
 

@@ -41,3 +41,24 @@ TEST(UserDirectories, ComeFromXdgBaseDirectoriesOrHome)
     }
 }
 }
+
+TEST(UserDirectories, LibraryComesFromXdgStateHomeOrHome)
+{
+    struct Case
+    {
+        std::map<std::string, std::string> environment;
+        const char* library;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/ann"}}, "/home/ann/.local/state/nuvex"},
+        {{{"HOME", "/home/ann"}, {"XDG_STATE_HOME", "/state/"}}, "/state/nuvex"},
+        {{{"HOME", "/home/ann"}, {"XDG_STATE_HOME", "relative"}}, "/home/ann/.local/state/nuvex"},
+        {{{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/data"}}, "/home/ann/.local/state/nuvex"},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        s_Environment = c.environment;
+        EXPECT_EQ(ResolveUserDirectory(UserDirectoryKind::kLibrary, &ReadFakeEnvironment), c.library);
+    }
+}
