@@ -246,26 +246,28 @@ bool ExecutePlayerLoop(PlayerLoopNode* node)
             if (!answer)
                 return false;
         }
-        PlayerLoopNode* position = node;
-        for (uint64_t i = 0; i < node->numDescendants; ++i)
+        // The children are the next numDescendants nodes; a group child is
+        // walked by the recursion and skipped here as a whole. The bounds are
+        // read once per run: systems fill and clear slots, never nodes.
+        PlayerLoopNode* child = node + 1;
+        PlayerLoopNode* const end = child + node->numDescendants;
+        while (child < end)
         {
-            PlayerLoopNode* child = position + 1;
-            if (child->updateFunction != nullptr)
+            if (__builtin_expect(child->updateFunction != nullptr, 1))
             {
                 if (const PlayerLoopCallback function = *child->updateFunction)
                     function();
-                position = child;
+                ++child;
             }
             else if (child->scriptMethod != nullptr)
             {
                 InvokePlayerLoopScriptSystem(*child);
-                position = child;
+                ++child;
             }
             else
             {
                 ExecutePlayerLoop(child);
-                position = child + child->numDescendants;
-                i += child->numDescendants;
+                child += 1 + child->numDescendants;
             }
         }
         if (condition == nullptr)
