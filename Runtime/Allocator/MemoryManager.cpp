@@ -25,6 +25,8 @@ constexpr size_t kOutOfMemoryBufferSize = 32768;
 constexpr size_t kOutOfMemoryStackBufferSize = 512;
 // Slack the overflow check keeps above every request.
 constexpr size_t kOverflowSlack = 65537;
+// Per thread, so that counting never makes threads share a cache line.
+thread_local uint64_t t_MemoryManagerAllocationCount = 0;
 
 inline bool IsValidLabel(MemLabelIdentifier id) { return id >= 0 && id < kMemLabelCount; }
 inline bool IsTempLabelId(MemLabelIdentifier id) { return id >= kMemTempLabelsId && id <= kMemTempBackgroundJobAllocId; }
@@ -236,8 +238,14 @@ void MemoryManager::FrameMaintenance(bool cleanup)
         m_Allocators[i]->FrameMaintenance(cleanup);
 }
 
+uint64_t MemoryManager::GetCurrentThreadAllocationCount()
+{
+    return t_MemoryManagerAllocationCount;
+}
+
 void* MemoryManager::Allocate(size_t size, size_t align, MemLabelId label, int options, const char* file, int line)
 {
+    ++t_MemoryManagerAllocationCount;
     if (size == 0)
         size = 1;
     align = NormalizeAlignment(align);
@@ -335,6 +343,7 @@ void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemLabelId
         Deallocate(ptr, label);
         return nullptr;
     }
+    ++t_MemoryManagerAllocationCount;
     align = NormalizeAlignment(align);
     if (SizeOverflows(size, align, options))
         return nullptr;

@@ -42,6 +42,9 @@ public:
     void* Reallocate(void* ptr, size_t size, size_t align, MemLabelId label, int options = kAllocateOptionNone, const char* file = "", int line = 0);
     // Frees under the label the block was allocated with; null does nothing.
     void Deallocate(void* ptr, MemLabelId label);
+    // The number of Allocate calls and resizing Reallocate calls the calling
+    // thread has made of any manager; shows that some work allocates nothing.
+    static uint64_t GetCurrentThreadAllocationCount();
     // Frees through whichever allocator owns the block. A pointer no
     // allocator owns is left alone (and reported while the allocators exist).
     void DeallocateAnyLabel(void* ptr);

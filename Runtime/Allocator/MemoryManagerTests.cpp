@@ -305,6 +305,28 @@ TEST_F(MemoryManagerTest, ReallocateKeepsTheBytesForEveryKindOfLabel)
     EXPECT_EQ(defaultBlocks, m_Manager.GetAllocatorAtIndex(0)->GetNumberOfAllocations());
 }
 
+TEST_F(MemoryManagerTest, CountsTheCallingThreadsAllocationsAndResizesButNotFrees)
+{
+    Initialize();
+    const uint64_t before = MemoryManager::GetCurrentThreadAllocationCount();
+    void* p = m_Manager.Allocate(32, 16, kMemDefault);
+    EXPECT_EQ(before + 1, MemoryManager::GetCurrentThreadAllocationCount());
+    p = m_Manager.Reallocate(p, 64, 16, kMemDefault);
+    EXPECT_EQ(before + 2, MemoryManager::GetCurrentThreadAllocationCount()) << "a resize counts";
+    m_Manager.Deallocate(p, kMemDefault);
+    EXPECT_EQ(nullptr, m_Manager.Reallocate(m_Manager.Allocate(8, 16, kMemDefault), 0, 16, kMemDefault));
+    EXPECT_EQ(before + 3, MemoryManager::GetCurrentThreadAllocationCount()) << "frees and size-0 reallocations do not";
+
+    uint64_t otherThreadCount = 0;
+    std::thread other([&] {
+        const uint64_t start = MemoryManager::GetCurrentThreadAllocationCount();
+        m_Manager.Deallocate(m_Manager.Allocate(16, 16, kMemDefault), kMemDefault);
+        otherThreadCount = MemoryManager::GetCurrentThreadAllocationCount() - start;
+    });
+    other.join();
+    EXPECT_EQ(1u, otherThreadCount) << "each thread counts its own";
+}
+
 TEST_F(MemoryManagerTest, FreeingAPointerNoAllocatorOwnsIsReportedAndLeftAlone)
 {
     Initialize();

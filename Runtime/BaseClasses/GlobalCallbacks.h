@@ -119,19 +119,3 @@ struct GlobalCallbacks
 
 // The single registry; constant-initialised, so usable from static initialisers.
 GlobalCallbacks& GetGlobalCallbacks();
-
-// The player loop's table of per-system entries: 238 pointer-sized entries,
-// zero at start. Entries 0 to 111 hold the managed type object of each of the
-// 112 player-loop systems in default player-loop order; the others hold the
-// native system callbacks that modules install.
-inline constexpr int kPlayerLoopSystemCount = 112;
-inline constexpr int kPlayerLoopSystemTableSize = 238;
-void** GetPlayerLoopSystemTable();
-
-// Answers the managed type object of player-loop system `systemIndex` (0 to
-// 111), or null; installed by the managed class cache.
-using PlayerLoopSystemTypeProvider = void* (*)(int systemIndex);
-void SetPlayerLoopSystemTypeProvider(PlayerLoopSystemTypeProvider provider);
-// Writes entries 0 to 111 of `table` from the installed provider; without a
-// provider the entries become null. A null table does nothing.
-void FillPlayerLoopSystemTypes(void** table);

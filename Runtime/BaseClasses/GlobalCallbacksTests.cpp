@@ -98,38 +98,3 @@ TEST(GlobalCallbacks, EachListTakes128Callbacks)
         list.Unregister(&Nothing);
     EXPECT_EQ(0u, GetGlobalCallbacks().GetArray(14)->GetCount()) << "neighbouring list untouched";
 }
-
-TEST(GlobalCallbacks, PlayerLoopTableStartsZeroed)
-{
-    void** table = GetPlayerLoopSystemTable();
-    ASSERT_NE(nullptr, table);
-    for (int i = 0; i < kPlayerLoopSystemTableSize; ++i)
-        EXPECT_EQ(nullptr, table[i]) << i;
-    static_assert(kPlayerLoopSystemTableSize == 238);
-    static_assert(kPlayerLoopSystemCount == 112);
-}
-
-namespace
-{
-void* TypeOfSystem(int index)
-{
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(0x1000 + index));
-}
-}
-
-TEST(GlobalCallbacks, FillPlayerLoopSystemTypesCopiesTheFirst112Entries)
-{
-    std::vector<void*> table(kPlayerLoopSystemTableSize, reinterpret_cast<void*>(uintptr_t{1}));
-    SetPlayerLoopSystemTypeProvider(&TypeOfSystem);
-    FillPlayerLoopSystemTypes(table.data());
-    for (int i = 0; i < kPlayerLoopSystemCount; ++i)
-        EXPECT_EQ(TypeOfSystem(i), table[i]) << i;
-    for (int i = kPlayerLoopSystemCount; i < kPlayerLoopSystemTableSize; ++i)
-        EXPECT_EQ(reinterpret_cast<void*>(uintptr_t{1}), table[i]) << "native entry " << i << " untouched";
-
-    SetPlayerLoopSystemTypeProvider(nullptr);
-    FillPlayerLoopSystemTypes(table.data());
-    for (int i = 0; i < kPlayerLoopSystemCount; ++i)
-        EXPECT_EQ(nullptr, table[i]) << i;
-    FillPlayerLoopSystemTypes(nullptr);
-}

@@ -1,21 +1,6 @@
 #include "Runtime/Behaviour/BehaviourPlayerLoopSystems.h"
 #include "Runtime/Behaviour/BehaviourManager.h"
 
-namespace
-{
-bool s_IsPlayingThisFrame = true;
-}
-
-bool IsPlayingThisFrame()
-{
-    return s_IsPlayingThisFrame;
-}
-
-void SetIsPlayingThisFrame(bool playing)
-{
-    s_IsPlayingThisFrame = playing;
-}
-
 // The systems do nothing while the managers do not exist (before the
 // Behaviour class starts, after it shuts down).
 

@@ -1,12 +1,9 @@
 #pragma once
 // The player-loop systems that run the behaviour managers' passes, as plain
-// functions the player loop (or a test) calls once per frame, and the
-// frame's play flag they read. Main thread only.
-
-// The play flag the player loop copies at the start of each frame: true while
-// the game runs (the player's state from start-up).
-bool IsPlayingThisFrame();
-void SetIsPlayingThisFrame(bool playing);
+// functions the player loop (or a test) calls once per frame. They read the
+// frame's play flag, IsPlayingThisFrame (PlayerLoopCallbacks.h). Main thread
+// only.
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 
 // "Update" phase: the BehaviourManager pass, always.
 void ScriptRunBehaviourUpdate();

@@ -5,7 +5,7 @@
 // and delayed destruction are all entries here. An entry belongs to an object
 // by instance ID; an entry whose object is no longer loaded when it is due is
 // dropped without being called (its cleanup runs). The manager sits in
-// manager slot 8; the player loop runs it at four points of the frame with a
+// manager slot 8; the player loop runs it at five points of the frame with a
 // different mode mask each time (DelayedCallPlayerLoopSystems.h). Main thread
 // only.
 #include <cstdint>

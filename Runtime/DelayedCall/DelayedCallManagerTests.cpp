@@ -287,6 +287,17 @@ TEST_F(DelayedCalls, FixedPassRunsOnlyWhilePlaying)
     EXPECT_EQ(Calls().size(), 2u);
 }
 
+TEST_F(DelayedCalls, EndOfFramePassRunsOnlyEndOfFrameEntries)
+{
+    Schedule("end", kEndOfFrame, 0.0f);
+    Schedule("frame", kRunDynamicFrameRate, 0.0f);
+    ScriptRunDelayedEndOfFrame();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"end", "~end"}));
+    ScriptRunDelayedDynamicFrameRate();
+    EXPECT_EQ(Calls().size(), 4u);
+    EXPECT_EQ(Calls()[2], "frame");
+}
+
 TEST_F(DelayedCalls, ManagerIsTheCoreClassInSlotEight)
 {
     EXPECT_EQ(GetDelayedCallManager(), m_DelayedCalls);

@@ -1,10 +1,10 @@
 #include "Runtime/DelayedCall/DelayedCallPlayerLoopSystems.h"
-#include "Runtime/Behaviour/BehaviourPlayerLoopSystems.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 
 namespace
 {
-void RunPass(int32_t mask)
+void DelayedCallRunPass(int32_t mask)
 {
     if (DelayedCallManager* manager = GetDelayedCallManager())
         manager->Update(mask);
@@ -13,16 +13,21 @@ void RunPass(int32_t mask)
 
 void ScriptRunDelayedStartupFrame()
 {
-    RunPass(kRunStartupFrame);
+    DelayedCallRunPass(kRunStartupFrame);
 }
 
 void ScriptRunDelayedFixedFrameRate()
 {
     if (IsPlayingThisFrame())
-        RunPass(kRunFixedFrameRate);
+        DelayedCallRunPass(kRunFixedFrameRate);
 }
 
 void ScriptRunDelayedDynamicFrameRate()
 {
-    RunPass(kRunDynamicFrameRate);
+    DelayedCallRunPass(kRunDynamicFrameRate);
+}
+
+void ScriptRunDelayedEndOfFrame()
+{
+    DelayedCallRunPass(kEndOfFrame);
 }

@@ -10,3 +10,6 @@ void ScriptRunDelayedStartupFrame();
 void ScriptRunDelayedFixedFrameRate();
 // "Update" and "PostLateUpdate" phases: the frame pass (mask 2).
 void ScriptRunDelayedDynamicFrameRate();
+// "PostLateUpdate" phase, once the frame is drawn: the end-of-frame pass
+// (mask 32).
+void ScriptRunDelayedEndOfFrame();

@@ -1,6 +1,6 @@
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include <cstddef>
-#include "Runtime/BaseClasses/GlobalCallbacks.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 
 namespace
 {
@@ -140,7 +140,15 @@ constexpr ScriptingClassPtr CoreScriptingClasses::*kPlayerLoopSystemFields[] = {
 };
 static_assert(sizeof(kPlayerLoopSystemFields) / sizeof(kPlayerLoopSystemFields[0]) == kPlayerLoopSystemCount);
 
-void* PlayerLoopSystemTypeFromCoreTable(int systemIndex)
+// The phase classes in loop order.
+constexpr ScriptingClassPtr CoreScriptingClasses::*kPlayerLoopPhaseFields[] = {
+    &CoreScriptingClasses::initialization, &CoreScriptingClasses::earlyUpdate,   &CoreScriptingClasses::fixedUpdate,
+    &CoreScriptingClasses::preUpdate,      &CoreScriptingClasses::update,        &CoreScriptingClasses::preLateUpdate,
+    &CoreScriptingClasses::postLateUpdate,
+};
+static_assert(sizeof(kPlayerLoopPhaseFields) / sizeof(kPlayerLoopPhaseFields[0]) == kPlayerLoopPhaseCount);
+
+ScriptingClass* PlayerLoopSystemTypeFromCoreTable(int systemIndex)
 {
     return GetPlayerLoopSystemClass(systemIndex);
 }
@@ -177,4 +185,14 @@ ScriptingClassPtr GetPlayerLoopSystemClass(int systemIndex)
     if (table == nullptr)
         return nullptr;
     return table->*kPlayerLoopSystemFields[systemIndex];
+}
+
+ScriptingClassPtr GetPlayerLoopPhaseClass(int phaseIndex)
+{
+    if (phaseIndex < 0 || phaseIndex >= kPlayerLoopPhaseCount)
+        return nullptr;
+    CoreScriptingClasses* table = GetCoreScriptingClasses();
+    if (table == nullptr)
+        return nullptr;
+    return table->*kPlayerLoopPhaseFields[phaseIndex];
 }

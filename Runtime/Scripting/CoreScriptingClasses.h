@@ -352,3 +352,7 @@ void ReleaseCoreScriptingClasses();
 // when needed; null for an index out of range or an absent class. Installed
 // as the player loop's system type provider.
 ScriptingClassPtr GetPlayerLoopSystemClass(int systemIndex);
+// The managed class of phase `phaseIndex` (0 "Initialization" to 6
+// "PostLateUpdate"), looked up by the bare phase name; null out of range or
+// when absent.
+ScriptingClassPtr GetPlayerLoopPhaseClass(int phaseIndex);

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
-#include "Runtime/BaseClasses/GlobalCallbacks.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptApiTestClasses.h"
 
@@ -139,7 +139,7 @@ TEST_F(CoreScriptingClassesTest, MissingPhaseLeavesEveryClassNestedInItNull)
 
 TEST_F(CoreScriptingClassesTest, PlayerLoopSystemTypesComeFromTheTableInLoopOrder)
 {
-    void* systems[kPlayerLoopSystemTableSize] = {};
+    ScriptingClass* systems[kPlayerLoopSystemCount] = {};
     FillPlayerLoopSystemTypes(systems);
     struct Expected
     {
@@ -162,6 +162,17 @@ TEST_F(CoreScriptingClassesTest, PlayerLoopSystemTypesComeFromTheTableInLoopOrde
         EXPECT_EQ(systems[e.index], e.klass) << "system " << e.index;
     EXPECT_EQ(GetPlayerLoopSystemClass(-1), nullptr);
     EXPECT_EQ(GetPlayerLoopSystemClass(kPlayerLoopSystemCount), nullptr);
+}
+
+TEST_F(CoreScriptingClassesTest, PlayerLoopPhaseClassesComeFromTheBarePhaseNames)
+{
+    EXPECT_EQ(GetPlayerLoopPhaseClass(kPlayerLoopPhaseEarlyUpdate), ScriptingClassOf<Core::EarlyUpdate>());
+    EXPECT_EQ(GetPlayerLoopPhaseClass(kPlayerLoopPhaseFixedUpdate), ScriptingClassOf<Core::FixedUpdate>());
+    EXPECT_EQ(GetPlayerLoopPhaseClass(kPlayerLoopPhasePreLateUpdate), ScriptingClassOf<Core::PreLateUpdate>());
+    EXPECT_EQ(GetPlayerLoopPhaseClass(kPlayerLoopPhasePostLateUpdate), ScriptingClassOf<Core::PostLateUpdate>());
+    EXPECT_EQ(GetPlayerLoopPhaseClass(kPlayerLoopPhaseUpdate), nullptr) << "absent from the test assemblies";
+    EXPECT_EQ(GetPlayerLoopPhaseClass(-1), nullptr);
+    EXPECT_EQ(GetPlayerLoopPhaseClass(kPlayerLoopPhaseCount), nullptr);
 }
 
 TEST_F(CoreScriptingClassesTest, TwoGetsWithoutReloadReturnTheSameTable)

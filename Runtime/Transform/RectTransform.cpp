@@ -5,6 +5,7 @@
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Transform/TransformChangeDispatch.h"
 #include "Runtime/Transform/TransformHierarchy.h"
@@ -24,7 +25,6 @@ int32_t s_ParentHierarchyChangeSystem = -1;
 // must not take pending transform changes again.
 int32_t s_Nesting = 0;
 RectTransformServices s_RectServices;
-NativePlayerLoopFunction s_PlayerLoopFunction = nullptr;
 
 struct NestingScope
 {
@@ -87,7 +87,7 @@ void SetRectTransformServices(const RectTransformServices& services)
 
 NativePlayerLoopFunction GetRectTransformPlayerLoopFunction()
 {
-    return s_PlayerLoopFunction;
+    return GetPlayerLoopCallbackTable().systemCallbacks[kPlayerLoopPostLateUpdateUpdateRectTransform];
 }
 
 RectTransform::RectTransform(MemLabelId label, ObjectCreationMode mode)
@@ -452,7 +452,8 @@ void RectTransform::InitializeClass()
     if (TransformHierarchyChangeDispatch* dispatch = GetTransformHierarchyChangeDispatch())
         s_ParentHierarchyChangeSystem = dispatch->RegisterSystem(
             "gRectTransformParentHierarchyChangeSystem", kHierarchyEventParentChanged, &OnParentHierarchyChanged);
-    s_PlayerLoopFunction = &RectTransform::UpdateAllFromTransformChanges;
+    GetPlayerLoopCallbackTable().systemCallbacks[kPlayerLoopPostLateUpdateUpdateRectTransform] =
+        &RectTransform::UpdateAllFromTransformChanges;
     RegisterMessageCallback<RectTransform, &RectTransform::OnBeforeTransformParentChanged>(
         kOnBeforeTransformParentChanged);
 }
@@ -465,7 +466,9 @@ void RectTransform::CleanupClass()
         dispatch->UnregisterSystem(s_ParentHierarchyChangeSystem);
     s_ChangeSystem = -1;
     s_ParentHierarchyChangeSystem = -1;
-    s_PlayerLoopFunction = nullptr;
+    PlayerLoopCallback& slot = GetPlayerLoopCallbackTable().systemCallbacks[kPlayerLoopPostLateUpdateUpdateRectTransform];
+    if (slot == &RectTransform::UpdateAllFromTransformChanges)
+        slot = nullptr;
 }
 
 NUVEX_DEFINE_TRANSFER_ENTRIES(RectTransform)

@@ -152,7 +152,8 @@ const RectTransformServices& GetRectTransformServices();
 void SetRectTransformServices(const RectTransformServices& services);
 
 // The update of the player loop's rect-transform system: the function
-// RectTransform::InitializeClass installs for the loop to call once a frame
+// RectTransform::InitializeClass stores in the slot of
+// "PostLateUpdate/UpdateRectTransform" for the loop to call once a frame
 // (null outside start-up and shutdown).
 using NativePlayerLoopFunction = void (*)();
 NativePlayerLoopFunction GetRectTransformPlayerLoopFunction();
