@@ -31,20 +31,42 @@ public:
 
     // A new handle, never 0. When all 2^24 slots exist and none is free the
     // pool reports an error and answers 0, which is never valid.
-    uint32_t Allocate();
+    uint32_t Allocate()
+    {
+        uint32_t i = m_FreeHead;
+        if (i == m_Slots.size() && !AppendSlot())
+            return 0;
+        const uint32_t value = m_Slots[i];
+        // A link of 0 ends the chain: slot 0 is never free, and both the
+        // successor of the last possible slot (2^24) and the exhausted-chain
+        // head that Free stores once every slot exists mask to 0.
+        const uint32_t next = value & kIndexMask;
+        m_FreeHead = next != 0 ? next : static_cast<uint32_t>(m_Slots.size());
+        const uint32_t handle = i | (((value >> kIndexBits) + 1) << kIndexBits);
+        m_Slots[i] = handle;
+        return handle;
+    }
     // Allocate without the generation bits: the 24-bit index (0 when full).
     uint32_t AllocateIndex() { return Allocate() & kIndexMask; }
     // Puts the handle's slot at the head of the free chain. Only handles this
     // pool handed out, each freed once.
-    void Free(uint32_t handle);
+    void Free(uint32_t handle) { FreeIndex(handle & kIndexMask); }
     // The same for a plain index.
-    void FreeIndex(uint32_t index);
+    void FreeIndex(uint32_t index)
+    {
+        m_Slots[index] = (m_Slots[index] & ~kIndexMask) | (m_FreeHead & kIndexMask);
+        m_FreeHead = index;
+    }
     // Frees every slot in use; they end in descending index order at the
     // head of the chain, before the slots that were already free. The slot
     // count does not change.
     void FreeAll();
     // True exactly when the handle's slot exists and holds the handle itself.
-    bool IsValid(uint32_t handle) const;
+    bool IsValid(uint32_t handle) const
+    {
+        const uint32_t i = handle & kIndexMask;
+        return i < m_Slots.size() && m_Slots[i] == handle;
+    }
 
     static uint32_t IndexOf(uint32_t handle) { return handle & kIndexMask; }
     static uint32_t GenerationOf(uint32_t handle) { return handle >> kIndexBits; }
@@ -55,6 +77,10 @@ public:
     uint32_t GetFreeHead() const { return m_FreeHead; }
 
 private:
+    // Appends a slot whose successor is the next slot to be appended;
+    // reports and answers false when 2^24 slots exist already.
+    bool AppendSlot();
+
     dynamic_array<uint32_t> m_Slots;
     uint32_t m_FreeHead;
 };
