@@ -131,18 +131,18 @@ class SoAValueColumn
 public:
     SoAValueColumn(SoAStorage& storage, const T& defaultValue) : m_Storage(storage), m_Data(nullptr), m_Default(defaultValue)
     {
-        m_Storage.AddValueColumn(sizeof(T), reinterpret_cast<void**>(&m_Data), &m_Default);
+        m_Storage.AddValueColumn(sizeof(T), &m_Data, &m_Default);
     }
-    ~SoAValueColumn() { m_Storage.RemoveValueColumn(reinterpret_cast<void**>(&m_Data)); }
+    ~SoAValueColumn() { m_Storage.RemoveValueColumn(&m_Data); }
     SoAValueColumn(const SoAValueColumn&) = delete;
     SoAValueColumn& operator=(const SoAValueColumn&) = delete;
 
-    T& operator[](uint32_t index) { return m_Data[index]; }
-    const T& operator[](uint32_t index) const { return m_Data[index]; }
-    T* GetData() { return m_Data; }
+    T& operator[](uint32_t index) { return GetData()[index]; }
+    const T& operator[](uint32_t index) const { return static_cast<const T*>(m_Data)[index]; }
+    T* GetData() { return static_cast<T*>(m_Data); }
 
 private:
     SoAStorage& m_Storage;
-    T* m_Data;
+    void* m_Data; // kept as the storage writes it
     T m_Default;
 };
