@@ -16,6 +16,7 @@
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
+#include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
@@ -215,4 +216,5 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.Camera::get_main", &Camera_GetMain);
     Add("NuvexEngine.Resources::Load", &Resources_Load);
     Add("NuvexEngine.Resources::LoadAll", &Resources_LoadAll);
+    RegisterTransformInternalCalls();
 }

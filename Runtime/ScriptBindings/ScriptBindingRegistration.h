@@ -19,5 +19,5 @@ const ScriptBindingClasses& GetScriptBindingClasses();
 void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 
 // Registers the internal calls of the scene, gradient, application, culling
-// group and async operation bindings with AddInternalCall.
+// group, async operation and transform bindings with AddInternalCall.
 void RegisterScriptBindingInternalCalls();

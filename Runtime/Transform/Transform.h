@@ -154,6 +154,21 @@ public:
     // child order.
     void SendMessageToSubtree(const ScriptMessageId& message, MessageData& data);
 
+    // The operations behind the script calls (TransformScriptCalls.cpp).
+    // Turns the transform so that its forward axis (+z) points at the world
+    // point `target`, its up axis as close to `up` as it can; with `up`
+    // parallel to the direction +z is simply turned onto it, and a target at
+    // the transform's own position (closer than 1e-5) changes nothing.
+    void LookAt(const Vector3f& target, const Vector3f& up);
+    // The child at `index`; outside 0..count-1 null, with *outError set to
+    // the message the script call raises ("Transform child out of bounds").
+    Transform* GetChildChecked(int32_t index, const char** outError) const;
+    // SetParent keeping the world pose when `worldPositionStays`, else the
+    // local values; its answer.
+    bool SetParentKeepWorld(Transform* parent, bool worldPositionStays);
+    // IsChildOf: true when `parent` is this transform or an ancestor.
+    bool IsChildOfForward(const Transform& parent) const { return IsChildOf(parent); }
+
     // Path lookup (TransformPath.cpp): segments separated by "/", ".." for
     // the father, a leading "/" for a root; null on any miss.
     Transform* FindRelativeTransformWithPath(const char* path, bool activeOnly = false);

@@ -466,6 +466,49 @@ typename basic_string<T, S>::size_type basic_string<T, S>::rfind(T c, size_type 
 }
 
 template<typename T, typename S>
+typename basic_string<T, S>::size_type basic_string<T, S>::find_first_not_of(const T* set, size_type position) const
+{
+    const size_t setLength = MeasureText(set);
+    const T* text = data();
+    for (size_type i = position; i < this->m_Size; ++i)
+    {
+        if (std::char_traits<T>::find(set, setLength, text[i]) == nullptr)
+            return i;
+    }
+    return npos;
+}
+
+template<typename T, typename S>
+typename basic_string<T, S>::size_type basic_string<T, S>::find_last_not_of(const T* set, size_type position) const
+{
+    if (this->m_Size == 0)
+        return npos;
+    const size_t setLength = MeasureText(set);
+    const T* text = data();
+    for (size_type i = position < this->m_Size ? position + 1 : this->m_Size; i-- > 0;)
+    {
+        if (std::char_traits<T>::find(set, setLength, text[i]) == nullptr)
+            return i;
+    }
+    return npos;
+}
+
+template<typename T, typename S>
+typename basic_string<T, S>::size_type basic_string<T, S>::find_last_of(const T* set, size_type position) const
+{
+    const size_t setLength = MeasureText(set);
+    if (this->m_Size == 0 || setLength == 0)
+        return npos;
+    const T* text = data();
+    for (size_type i = position < this->m_Size ? position + 1 : this->m_Size; i-- > 0;)
+    {
+        if (std::char_traits<T>::find(set, setLength, text[i]) != nullptr)
+            return i;
+    }
+    return npos;
+}
+
+template<typename T, typename S>
 int basic_string<T, S>::compare(view_type other) const
 {
     return view_type(data(), this->m_Size).compare(other);

@@ -117,6 +117,16 @@ public:
     size_type find(T c, size_type start = 0) const;
     // Last position of `c` at or before `start`, or npos.
     size_type rfind(T c, size_type start = npos) const;
+    // Character-set searches; `set` is a zero-terminated list of characters.
+    // The first position at or after `position` whose character is not in
+    // the set, or npos (an empty set answers `position` inside the text).
+    size_type find_first_not_of(const T* set, size_type position = 0) const;
+    // The last position at or before min(position, size - 1) whose character
+    // is not in the set, or npos (always for an empty string).
+    size_type find_last_not_of(const T* set, size_type position = npos) const;
+    // The last position at or before min(position, size - 1) whose character
+    // is in the set, or npos (always for an empty string or set).
+    size_type find_last_of(const T* set, size_type position = npos) const;
 
     // Byte-wise comparison: negative, 0 or positive.
     int compare(view_type other) const;

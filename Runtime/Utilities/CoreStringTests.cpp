@@ -246,6 +246,59 @@ TEST(CoreString, FindAnswersFirstPositionOrNpos)
     EXPECT_EQ(core::string::npos, s.find('z'));
 }
 
+TEST(CoreString, CharacterSetSearchesAnswerPositionsOrNpos)
+{
+    constexpr size_t npos = core::string::npos;
+    enum Search
+    {
+        kFirstNotOf,
+        kLastNotOf,
+        kLastOf
+    };
+    struct Row
+    {
+        const char* text;
+        Search search;
+        const char* set;
+        size_t position;
+        size_t expected;
+    };
+    const Row rows[] = {
+        {"abc", kFirstNotOf, "a", 0, 1},
+        {"abc", kFirstNotOf, "abc", 0, npos},
+        {"abc", kFirstNotOf, "x", 3, npos},
+        {"abc", kFirstNotOf, "x", 1, 1},
+        {"abc", kFirstNotOf, "", 2, 2},
+        {"abc", kFirstNotOf, "", 3, npos},
+        {"abc", kFirstNotOf, "", npos, npos},
+        {"", kFirstNotOf, "x", 0, npos},
+        {"a/b/", kLastNotOf, "/", npos, 2},
+        {"a/b/", kLastNotOf, "/", 1, 0},
+        {"a/b/", kLastNotOf, "", npos, 3},
+        {"a/b/", kLastNotOf, "", 1, 1},
+        {"////", kLastNotOf, "/", npos, npos},
+        {"", kLastNotOf, "/", npos, npos},
+        {"", kLastNotOf, "", npos, npos},
+        {"a/b/", kLastOf, "/", npos, 3},
+        {"a/b/", kLastOf, "/", 2, 1},
+        {"a/b/", kLastOf, "/", 100, 3},
+        {"a/b/", kLastOf, "/", 0, npos},
+        {"a/b/", kLastOf, "ab", npos, 2},
+        {"a/b/", kLastOf, "", npos, npos},
+        {"", kLastOf, "", npos, npos},
+        {"", kLastOf, "/", npos, npos},
+    };
+    for (const Row& r : rows)
+    {
+        core::string s(r.text);
+        const size_t found = r.search == kFirstNotOf ? s.find_first_not_of(r.set, r.position)
+                           : r.search == kLastNotOf  ? s.find_last_not_of(r.set, r.position)
+                                                     : s.find_last_of(r.set, r.position);
+        EXPECT_EQ(found, r.expected) << "search " << r.search << " in \"" << r.text << "\" for {" << r.set << "} from "
+                                     << static_cast<long long>(r.position);
+    }
+}
+
 TEST(CoreString, DeallocateReturnsToEmptyInline)
 {
     core::string s(kAlphabet, 40, kMemTextAsset);

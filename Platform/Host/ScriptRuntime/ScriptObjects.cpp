@@ -2,6 +2,7 @@
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <cstring>
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/Utilities/UTF8.h"
 
 namespace
 {
@@ -20,108 +21,6 @@ ScriptingObjectPtr NewObject(ScriptingClass* klass)
     ScriptingObjectPtr object = static_cast<ScriptingObjectPtr>(memory);
     ScriptingObjectAccess::SetClass(object, klass);
     return object;
-}
-
-// UTF-8 to UTF-16 (out may be null to count). Malformed input becomes
-// U+FFFD, one per byte that starts no valid sequence.
-int DecodeUtf8(const unsigned char* s, size_t n, char16_t* out)
-{
-    int count = 0;
-    size_t i = 0;
-    while (i < n)
-    {
-        uint32_t c = s[i];
-        int extra = -1;
-        uint32_t min = 0;
-        if (c < 0x80)
-            extra = 0;
-        else if ((c & 0xE0) == 0xC0)
-            extra = 1, min = 0x80, c &= 0x1F;
-        else if ((c & 0xF0) == 0xE0)
-            extra = 2, min = 0x800, c &= 0x0F;
-        else if ((c & 0xF8) == 0xF0)
-            extra = 3, min = 0x10000, c &= 0x07;
-        uint32_t cp = 0xFFFD;
-        size_t used = 1;
-        if (extra == 0)
-            cp = c;
-        else if (extra > 0 && n - i > static_cast<size_t>(extra))
-        {
-            bool ok = true;
-            uint32_t value = c;
-            for (int k = 1; k <= extra; ++k)
-            {
-                if ((s[i + k] & 0xC0) != 0x80)
-                {
-                    ok = false;
-                    break;
-                }
-                value = (value << 6) | (s[i + k] & 0x3F);
-            }
-            if (ok && value >= min && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF))
-            {
-                cp = value;
-                used = static_cast<size_t>(extra) + 1;
-            }
-        }
-        i += used;
-        if (cp >= 0x10000)
-        {
-            cp -= 0x10000;
-            if (out)
-            {
-                out[count] = static_cast<char16_t>(0xD800 + (cp >> 10));
-                out[count + 1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-            }
-            count += 2;
-        }
-        else
-        {
-            if (out)
-                out[count] = static_cast<char16_t>(cp);
-            count += 1;
-        }
-    }
-    return count;
-}
-
-// UTF-16 to UTF-8 into a buffer of at least 3 bytes per unit (a pair takes
-// 4 bytes for 2 units); unpaired surrogates become U+FFFD.
-size_t EncodeUtf8(const char16_t* units, int n, char* out)
-{
-    size_t o = 0;
-    for (int i = 0; i < n; ++i)
-    {
-        uint32_t c = units[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
-        {
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            ++i;
-        }
-        else if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        if (c < 0x80)
-            out[o++] = static_cast<char>(c);
-        else if (c < 0x800)
-        {
-            out[o++] = static_cast<char>(0xC0 | (c >> 6));
-            out[o++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else if (c < 0x10000)
-        {
-            out[o++] = static_cast<char>(0xE0 | (c >> 12));
-            out[o++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out[o++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            out[o++] = static_cast<char>(0xF0 | (c >> 18));
-            out[o++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out[o++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out[o++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return o;
 }
 
 ScriptingStringPtr AllocateString(int length)
@@ -266,11 +165,11 @@ ScriptingStringPtr ScriptingStringNewWithLength(const char* utf8, size_t byteCou
     if (utf8 == nullptr || byteCount > static_cast<size_t>(INT32_MAX / 2))
         return nullptr;
     ScriptRuntime::EnsureLinked();
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(utf8);
-    int length = DecodeUtf8(bytes, byteCount, nullptr);
+    // Malformed input becomes U+FFFD, one per byte that starts no valid sequence.
+    int length = static_cast<int>(ConvertUTF8toUTF16Replacing(utf8, byteCount, nullptr));
     ScriptingStringPtr string = AllocateString(length);
     if (string != nullptr)
-        DecodeUtf8(bytes, byteCount, string->Chars());
+        ConvertUTF8toUTF16Replacing(utf8, byteCount, string->Chars());
     return string;
 }
 
@@ -304,7 +203,7 @@ std::string ScriptingStringToUtf8(ScriptingStringPtr string)
     constexpr int kStackUnits = 500;
     char stackBuffer[kStackUnits * 4];
     char* buffer = n < kStackUnits ? stackBuffer : static_cast<char*>(NUVEX_MALLOC(kMemTempAlloc, static_cast<size_t>(n) * 4));
-    size_t bytes = EncodeUtf8(string->Chars(), n, buffer);
+    size_t bytes = ConvertUTF16toUTF8(string->Chars(), static_cast<size_t>(n), buffer);
     std::string result(buffer, bytes);
     if (buffer != stackBuffer)
         NUVEX_FREE(kMemTempAlloc, buffer);
