@@ -4,6 +4,7 @@
 #include "Runtime/Archive/MemoryFileData.h"
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/Utilities/PathNameUtility.h"
+#include <cstdio>
 #include <cstring>
 
 namespace
