@@ -117,8 +117,9 @@ void ArchiveHeader::SetDefaults()
 
 uint64_t ArchiveHeader::GetHeaderSize() const
 {
-    // A "NuvexWeb" header read with the current layout is 9 bytes of
-    // signature (8 + zero), its two texts, and 27 bytes of fields.
+    // A header stored under "NuvexWeb" occupies a fixed 36 bytes besides its
+    // two texts: one more than its fields (9 of signature, 26 of numbers and
+    // zero bytes), which the blocks information follows.
     if ((flags & kArchiveLegacyWebSignature) != 0)
         return versionFamily.size() + engineVersion.size() + 36;
     // Three zero bytes, format version 4, total size 8, the two blocks

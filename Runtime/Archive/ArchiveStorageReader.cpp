@@ -112,6 +112,12 @@ size_t ArchiveStorageReader::GetCacheEntryCount()
     return m_CacheEntries.size();
 }
 
+int32_t ArchiveStorageReader::GetCacheEntryUsers(size_t index)
+{
+    Mutex::AutoLock lock(m_CacheMutex);
+    return index < m_CacheEntries.size() ? m_CacheEntries[index]->users.load(std::memory_order_acquire) : 0;
+}
+
 // ---- opening
 
 bool ArchiveStorageReader::OpenFile()
@@ -536,8 +542,10 @@ ArchiveBlockCacheEntry* ArchiveStorageReader::FindCachedBlock(uint32_t block, ui
         int32_t expected = 0;
         if (!entry->busy.compare_exchange_strong(expected, 1, std::memory_order_acq_rel))
             continue;
-        if (entry->block == block && entry->windowStart <= offsetInBlock
-            && offsetInBlock <= uint64_t(entry->windowStart) + entry->decoded.size())
+        // A window at or before the offset serves it: the stream decodes
+        // forward from there, so a later read further on continues instead
+        // of decoding the block from its start again.
+        if (entry->block == block && entry->windowStart <= offsetInBlock)
         {
             entry->users.fetch_add(1, std::memory_order_acq_rel);
             entry->age = NextAge();

@@ -86,8 +86,9 @@ public:
     void SetMountPrefix(const char* prefix) { m_MountPrefix = prefix; }
     const core::string& GetMountFolder() const { return m_MountFolder; }
     void SetMountFolder(const char* folder) { m_MountFolder = folder; }
-    // Cache entries alive now (tests).
+    // Cache entries alive now, and the users of one (tests).
     size_t GetCacheEntryCount();
+    int32_t GetCacheEntryUsers(size_t index);
     // The block holding `offset`, or false outside the data space.
     bool FindBlock(uint64_t offset, uint32_t& block) const;
 

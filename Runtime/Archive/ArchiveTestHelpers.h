@@ -167,9 +167,12 @@ inline Bytes MakeFSArchive(const std::vector<File>& files, const FSOptions& opti
     Bytes headerBytes = WrittenBytes([&](FileAccessor& a) { return WriteArchiveHeader(a, header); });
     if (options.totalSizeKnown)
     {
-        header.totalSize = headerBytes.size() + storedInfo.size() + stored.size();
+        header.totalSize = headerBytes.size() + (options.legacyWebSignature ? 1 : 0) + storedInfo.size() + stored.size();
         headerBytes = WrittenBytes([&](FileAccessor& a) { return WriteArchiveHeader(a, header); });
     }
+    // A header stored under "NuvexWeb" takes one byte more than its fields.
+    if (options.legacyWebSignature)
+        headerBytes.push_back(0);
     Bytes archive = headerBytes;
     if (options.atEnd)
     {
