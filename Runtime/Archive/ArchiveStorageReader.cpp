@@ -459,7 +459,9 @@ bool ArchiveStorageReader::ReadWholeBlock(uint32_t block, void* buffer, uint64_t
 
     // Decoded straight into the caller's memory: an entry on the stack whose
     // decoded array is the caller's buffer.
-    ArchiveBlockCacheEntry entry(m_Label);
+    // Its stored bytes live for this call only: the temporary allocator
+    // serves them without touching the heap.
+    ArchiveBlockCacheEntry entry(kMemTempAlloc);
     entry.decoded.assign_external(static_cast<uint8_t*>(buffer), 0, info.uncompressedSize);
     ResetCacheEntry(entry, block);
     const int code = info.IsStreamed() ? DecodeStreamWindow(entry, info.uncompressedSize) : DecodeWholeBlock(entry);

@@ -109,7 +109,7 @@ private:
     void LearnDirectoryFromData(uint64_t offset, const void* bytes, uint64_t size);
     bool NodesLieInsideTheData(const ArchiveNodeList& nodes) const;
     void FreeCacheEntries();
-    uint32_t NextAge() { return ++m_AgeCounter; }
+    uint32_t NextAge() { return m_AgeCounter.fetch_add(1, std::memory_order_relaxed) + 1; }
 
     MemLabelId m_Label;
     ArchiveHeader m_Header;
@@ -133,6 +133,6 @@ private:
     bool m_LegacyWebSkip = false;
     dynamic_array<ArchiveBlockCacheEntry*> m_CacheEntries;
     Mutex m_CacheMutex;
-    uint32_t m_AgeCounter = 0;
+    std::atomic<uint32_t> m_AgeCounter{0};
     IDecompressor* m_Decompressors[kMaxDecompressorKind + 1] = {};
 };
