@@ -50,7 +50,9 @@ function(nuvex_batch_sources target batch_size)
     # each class with linkage that uses a type of the file's anonymous
     # namespace (as a test derived from a file-local fixture does); for
     # sources that is only the ordinary use of file-local types.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

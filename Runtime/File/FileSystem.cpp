@@ -28,6 +28,11 @@ void SetFileSystemPluginServices(const FileSystemPluginServices& services)
     s_FileSystemPlugins = services;
 }
 
+FileSystemPluginServices GetFileSystemPluginServices()
+{
+    return s_FileSystemPlugins;
+}
+
 FileSystem::FileSystem(MemLabelId label)
     : m_Label(label)
     , m_RootHandler(nullptr)

@@ -38,6 +38,8 @@ struct FileSystemPluginServices
 // Installs the services (main thread, before CreateFileSystem); an empty set
 // removes them.
 void SetFileSystemPluginServices(const FileSystemPluginServices& services);
+// The services installed now (so that one plugin can add its own to them).
+FileSystemPluginServices GetFileSystemPluginServices();
 
 class FileSystem
 {

@@ -1,5 +1,6 @@
 #include "Runtime/File/FileSystemHandler.h"
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/Utilities/StringUtilities.h"
 #include <cstring>
 
 namespace
@@ -9,6 +10,18 @@ bool FileSystemHandlerNotSupported(FileEntryData& entry)
     entry.SetError(kFileSystemErrorNotSupported);
     return false;
 }
+}
+
+bool EnumerationFilterDrops(uint32_t filter, const char* name, size_t nameLength, bool isDirectory, bool isHidden)
+{
+    if (isHidden ? (filter & (isDirectory ? kEnumerationSkipHiddenDirectories : kEnumerationSkipHiddenFiles)) != 0
+                 : (filter & (isDirectory ? kEnumerationSkipDirectories : kEnumerationSkipFiles)) != 0)
+        return true;
+    // Ignored names: beginning with ".", "cvs" in any case, ending in "~".
+    if ((filter & kEnumerationSkipIgnoredNames) != 0 && nameLength > 0
+        && (name[0] == '.' || (nameLength == 3 && BeginsWithCaseInsensitive(core::string_ref(name, 3), "cvs")) || name[nameLength - 1] == '~'))
+        return true;
+    return (filter & kEnumerationSkipTemporaryFiles) != 0 && !isDirectory && EndsWithCaseInsensitive(name, nameLength, ".tmp", 4);
 }
 
 FileEntryList::FileEntryList(MemLabelId label) : m_Blocks(label), m_Label(label)

@@ -75,6 +75,11 @@ enum EnumerationFilter : uint32_t
     kEnumerationCountBytesOnly = 0x80
 };
 
+// Whether `filter` drops a listed entry named `name` (the last component of
+// its path); hidden entries are those whose name begins with ".". The one
+// rule every handler's Enumerate applies.
+bool EnumerationFilterDrops(uint32_t filter, const char* name, size_t nameLength, bool isDirectory, bool isHidden);
+
 // Two words answered by ReservedPairQuery.
 struct FileReservedPair
 {

@@ -82,10 +82,6 @@ bool LocalMakeDirectories(const core::string& path, unsigned mode)
     return ::mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
 }
 
-bool LocalIsIgnoredName(const char* name, size_t length)
-{
-    return name[0] == '.' || StrICmp(name, "cvs") == 0 || (length > 0 && name[length - 1] == '~');
-}
 }
 
 LocalFileSystemPosix::LocalFileSystemPosix() : m_HomeFolder(kMemString)
@@ -576,17 +572,7 @@ bool LocalFileSystemPosix::EnumerateFolder(char* prefix, size_t prefixLength, Fi
         const bool isDirectory = hasStatus && S_ISDIR(status.st_mode);
         const bool isHidden = name[0] == '.';
 
-        bool dropped = false;
-        if (isHidden)
-            dropped = (filter & (isDirectory ? kEnumerationSkipHiddenDirectories : kEnumerationSkipHiddenFiles)) != 0;
-        else
-            dropped = (filter & (isDirectory ? kEnumerationSkipDirectories : kEnumerationSkipFiles)) != 0;
-        if ((filter & kEnumerationSkipIgnoredNames) && LocalIsIgnoredName(name, nameLength))
-            dropped = true;
-        if ((filter & kEnumerationSkipTemporaryFiles) && !isDirectory && EndsWithCaseInsensitive(name, nameLength, ".tmp", 4))
-            dropped = true;
-
-        if (!dropped)
+        if (!EnumerationFilterDrops(filter, name, nameLength, isDirectory, isHidden))
         {
             bool descend = isDirectory && recursive;
             if (filter & kEnumerationCountBytesOnly)

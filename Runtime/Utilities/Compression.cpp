@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <new>
 
-ICompressor* CreateCompressor(int32_t type, MemLabelId label)
+ICompressor* CreateCompressor(int32_t kind, MemLabelId label)
 {
-    switch (type)
+    switch (kind)
     {
         case kCompressionNone:
             return nullptr;
@@ -17,28 +17,28 @@ ICompressor* CreateCompressor(int32_t type, MemLabelId label)
         default:
         {
             char message[96];
-            snprintf(message, sizeof(message), "Compressing this format (%d) is not supported on this platform.", type);
+            snprintf(message, sizeof(message), "Compressing this format (%d) is not supported on this platform.", kind);
             ErrorString(message);
             return nullptr;
         }
     }
 }
 
-IDecompressor* CreateDecompressor(int32_t type, MemLabelId label)
+IDecompressor* CreateDecompressor(int32_t kind, MemLabelId label)
 {
-    switch (type)
+    switch (kind)
     {
         case kCompressionNone:
             return nullptr;
         case kCompressionLz4:
-        case kCompressionLz4HC:
+        case kCompressionLz4HighCompression:
             return NUVEX_NEW(Lz4Decompressor, label)();
         case kCompressionLzma:
             return NUVEX_NEW(LzmaDecompressor, label)();
         default:
         {
             char message[96];
-            snprintf(message, sizeof(message), "Decompressing this format (%d) is not supported on this platform.", type);
+            snprintf(message, sizeof(message), "Decompressing this format (%d) is not supported on this platform.", kind);
             ErrorString(message);
             return nullptr;
         }

@@ -1,47 +1,38 @@
 #include "Runtime/Utilities/Lz4Compression.h"
-#include <climits>
 #include <lz4.h>
 
-namespace
+uint64_t Lz4Compressor::GetMaxCompressedSize(uint64_t size) const
 {
-// LZ4 counts in int; room beyond that cannot be used anyway.
-int ClampToInt(size_t size)
-{
-    return size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
-}
-}
-
-int64_t Lz4Compressor::GetMaxCompressedSize(size_t size) const
-{
-    if (size > static_cast<size_t>(LZ4_MAX_INPUT_SIZE))
+    // Checked before the size is narrowed to LZ4's int, so that a size of
+    // 4 GiB and more cannot wrap into a small bound.
+    if (size > static_cast<uint64_t>(LZ4_MAX_INPUT_SIZE))
         return 0;
-    return static_cast<int64_t>(LZ4_compressBound(static_cast<int>(size)));
+    return static_cast<uint64_t>(LZ4_compressBound(static_cast<int>(size)));
 }
 
-bool Lz4Compressor::CompressMemory(const void* src, size_t srcSize, void* dst, size_t* dstSize)
+bool Lz4Compressor::Compress(const void* source, uint64_t sourceSize, void* target, uint64_t* targetSize)
 {
-    if (dstSize == nullptr || srcSize > static_cast<size_t>(LZ4_MAX_INPUT_SIZE))
+    if (targetSize == nullptr || sourceSize > kLz4MaxBlockBytes || *targetSize > kLz4MaxBlockBytes)
         return false;
-    if ((src == nullptr && srcSize != 0) || (dst == nullptr && *dstSize != 0))
+    if ((source == nullptr && sourceSize != 0) || (target == nullptr && *targetSize != 0))
         return false;
-    const int written = LZ4_compress_default(static_cast<const char*>(src), static_cast<char*>(dst),
-                                             static_cast<int>(srcSize), ClampToInt(*dstSize));
-    if (written <= 0)
-        return false;
-    *dstSize = static_cast<size_t>(written);
-    return true;
+    const int written = LZ4_compress_default(static_cast<const char*>(source), static_cast<char*>(target),
+                                             static_cast<int>(sourceSize), static_cast<int>(*targetSize));
+    *targetSize = written > 0 ? static_cast<uint64_t>(written) : 0;
+    return written > 0;
 }
 
-bool Lz4Decompressor::DecompressMemory(const void* src, size_t srcSize, void* dst, size_t* dstSize)
+bool Lz4Decompressor::Decompress(const void* source, uint64_t* sourceSize, void* target, uint64_t* targetSize)
 {
-    if (dstSize == nullptr || srcSize > static_cast<size_t>(INT_MAX))
+    if (sourceSize == nullptr || targetSize == nullptr || *sourceSize > kLz4MaxBlockBytes || *targetSize > kLz4MaxBlockBytes)
         return false;
-    if ((src == nullptr && srcSize != 0) || (dst == nullptr && *dstSize != 0))
+    if ((source == nullptr && *sourceSize != 0) || (target == nullptr && *targetSize != 0))
         return false;
-    const int written = LZ4_decompress_safe(static_cast<const char*>(src), static_cast<char*>(dst),
-                                            static_cast<int>(srcSize), ClampToInt(*dstSize));
+    const int written = LZ4_decompress_safe(static_cast<const char*>(source), static_cast<char*>(target),
+                                            static_cast<int>(*sourceSize), static_cast<int>(*targetSize));
+    // An empty block decodes to 0 bytes, which is a result, not a failure.
     if (written < 0)
         return false;
-    *dstSize = static_cast<size_t>(written);
+    *targetSize = static_cast<uint64_t>(written);
     return true;
 }
