@@ -120,9 +120,16 @@ public:
     const ManagedObjectHandle& GetManagedObjectHandle() const { return m_ManagedHandle; }
     // The object's script wrapper, made on first request; null when the
     // object has a script instance of its own (script components), when no
-    // script class stands for its type or the runtime cannot allocate.
-    // Defined by the scripting bridge (Runtime/Scripting/ScriptingObjectWrapper.cpp).
-    ScriptingObjectPtr GetOrCreateManagedWrapper();
+    // script class stands for its type or the runtime cannot allocate. A
+    // wrapper held with its pointer kept is answered inline (the record keeps
+    // a pointer only beside a strong handle on it); the rest is the scripting
+    // bridge's (Runtime/Scripting/ScriptingObjectWrapper.cpp).
+    ScriptingObjectPtr GetOrCreateManagedWrapper()
+    {
+        if (ScriptingObjectPtr kept = m_ManagedHandle.object)
+            return kept;
+        return FindOrCreateManagedWrapper();
+    }
 
     // True when the object's class is T or derives from it.
     template<typename T>
@@ -158,6 +165,7 @@ private:
     friend Object* ProduceObject(const NativeTypeRecord*, const NativeTypeRecord*, int32_t, MemLabelId, ObjectCreationMode);
 
     void SetCachedTypeIndex(RuntimeTypeIndex index);
+    ScriptingObjectPtr FindOrCreateManagedWrapper();
 
     int32_t m_InstanceID;
     uint32_t m_Flags;

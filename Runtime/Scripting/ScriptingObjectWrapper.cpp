@@ -91,7 +91,7 @@ bool FindAllObjectsKeeps(Object& object, int32_t mode)
 }
 } // namespace
 
-ScriptingObjectPtr Object::GetOrCreateManagedWrapper()
+ScriptingObjectPtr Object::FindOrCreateManagedWrapper()
 {
     if (ScriptingObjectPtr wrapper = m_ManagedHandle.GetTarget())
         return wrapper;
