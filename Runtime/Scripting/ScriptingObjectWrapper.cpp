@@ -280,7 +280,7 @@ const ScriptBehaviourBinding& GetScriptBehaviourBinding()
     return s_ScriptBehaviourBinding;
 }
 
-ScriptingObjectPtr CreateScriptableObjectWithType(ScriptingSystemTypeObjectPtr typeObject, bool awake)
+ScriptingObjectPtr Scripting::CreateScriptableObjectWithType(ScriptingSystemTypeObjectPtr typeObject, bool awake)
 {
     ScriptingClassPtr klass = ScriptingTypeObjectGetClass(typeObject);
     if (klass == nullptr)

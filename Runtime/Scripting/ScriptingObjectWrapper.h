@@ -92,7 +92,10 @@ const ScriptBehaviourBinding& GetScriptBehaviourBinding();
 // instance ID and the class bound; with `awake` its reset and post-load
 // set-up run as for an object made at run time. Answers its script instance,
 // or null (no class, no binding, no CodeBehaviour type).
+namespace Scripting
+{
 ScriptingObjectPtr CreateScriptableObjectWithType(ScriptingSystemTypeObjectPtr typeObject, bool awake);
+}
 // The native side of a data object that script code made with `new`: a
 // wrapper that has a native object is left alone; otherwise the warning
 // "<ns>.<Name> must be instantiated using the ScriptableObject.CreateInstance

@@ -213,7 +213,7 @@ TEST_F(ScriptingObjectWrapperTest, FindAllObjectsOfTypeKeepsWhatEachModeAllows)
     BridgeTile* dontSave = Make<BridgeTile>();
     dontSave->SetHideFlags(8);
     BridgeCodeBehaviour* data = static_cast<BridgeCodeBehaviour*>(static_cast<Object*>(
-        ScriptingObjectGetNativePtr(CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), true))));
+        ScriptingObjectGetNativePtr(Scripting::CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), true))));
     ASSERT_NE(data, nullptr);
 
     const ScriptingSystemTypeObjectPtr objectType = TypeObjectOf(ScriptingClassOf<Core::Object>());
@@ -263,7 +263,7 @@ TEST_F(ScriptingObjectWrapperTest, FindAllObjectsOfTypeRefusesWhatItCannotSearch
 
 TEST_F(ScriptingObjectWrapperTest, ADataObjectIsMadeWithItsClassAndWokenWhenAsked)
 {
-    ScriptingObjectPtr instance = CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), true);
+    ScriptingObjectPtr instance = Scripting::CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), true);
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(ScriptingObjectGetClass(instance), ScriptingClassOf<BridgeTest::Settings>());
     auto* behaviour = static_cast<BridgeCodeBehaviour*>(static_cast<Object*>(ScriptingObjectGetNativePtr(instance)));
@@ -272,11 +272,11 @@ TEST_F(ScriptingObjectWrapperTest, ADataObjectIsMadeWithItsClassAndWokenWhenAske
     EXPECT_EQ(behaviour->steps, (std::vector<std::string>{"Reset", "PostLoadSetup 0"}));
     EXPECT_EQ(behaviour->GetOrCreateManagedWrapper(), instance) << "its wrapper is its instance";
 
-    ScriptingObjectPtr asleep = CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), false);
+    ScriptingObjectPtr asleep = Scripting::CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), false);
     auto* other = static_cast<BridgeCodeBehaviour*>(static_cast<Object*>(ScriptingObjectGetNativePtr(asleep)));
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->steps.empty());
-    EXPECT_EQ(CreateScriptableObjectWithType(nullptr, true), nullptr);
+    EXPECT_EQ(Scripting::CreateScriptableObjectWithType(nullptr, true), nullptr);
 }
 
 TEST_F(ScriptingObjectWrapperTest, NewOnADataObjectClassWarnsAndStillGivesItANativeObject)
@@ -305,7 +305,7 @@ TEST_F(ScriptingObjectWrapperTest, NewOnADataObjectClassWarnsAndStillGivesItANat
 TEST_F(ScriptingObjectWrapperTest, WithoutTheScriptComponentBindingNoDataObjectIsMade)
 {
     SetScriptBehaviourBinding(ScriptBehaviourBinding());
-    EXPECT_EQ(CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), true), nullptr);
+    EXPECT_EQ(Scripting::CreateScriptableObjectWithType(TypeObjectOf(ScriptingClassOf<BridgeTest::Settings>()), true), nullptr);
     auto* settings = NewUnbound<BridgeTest::Settings>();
     CreateScriptableObject(settings);
     EXPECT_EQ(settings->m_CachedPtr, nullptr);
