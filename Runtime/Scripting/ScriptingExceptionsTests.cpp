@@ -1,4 +1,5 @@
 #include "Runtime/Scripting/ScriptingExceptions.h"
+#include <gtest/gtest.h>
 #include <cstring>
 #include <thread>
 #include "Runtime/Logging/LogAssert.h"
