@@ -3,7 +3,9 @@
 //   reading the wrapper pointer their handle record keeps (the floor);
 // - the first GetOrCreateManagedWrapper of each object (allocation, binding
 //   under the object lock, a strong GC handle), against ScriptingObjectNew of
-//   the same class alone (the floor).
+//   the same class alone (the floor): with collections where the allocations
+//   bring them, and with every iteration starting from a collected heap
+//   (allocation alone, where the lock and the handle weigh most).
 // Prints each pair's ratio after the runs; the target is within 2x.
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -150,7 +152,11 @@ void ReadKeptPointer(benchmark::State& state)
 }
 BENCHMARK(ReadKeptPointer)->Unit(benchmark::kMicrosecond);
 
-void CreateWrapper(benchmark::State& state)
+// Each iteration makes the wrappers of 100,000 objects anew. With
+// `collectFirst`, every iteration starts from a collected heap (the cost of
+// allocation alone); without, collections fall where the allocations bring
+// them, as in a running game.
+void CreateWrappers(benchmark::State& state, bool collectFirst)
 {
     const std::vector<::Object*>& objects = FreshObjects();
     for (auto _ : state)
@@ -158,24 +164,55 @@ void CreateWrapper(benchmark::State& state)
         state.PauseTiming();
         for (::Object* object : objects)
             object->SetCachedScriptingObject(nullptr);
+        if (collectFirst)
+            ScriptingCollectGarbage();
         state.ResumeTiming();
         for (::Object* object : objects)
             benchmark::DoNotOptimize(object->GetOrCreateManagedWrapper());
     }
     state.SetItemsProcessed(state.iterations() * kWrapperBenchObjects);
 }
+
+void NewManagedObjects(benchmark::State& state, bool collectFirst)
+{
+    ScriptingClassPtr klass = ScriptingClassOf<WrapperBench::Tile>();
+    for (auto _ : state)
+    {
+        if (collectFirst)
+        {
+            state.PauseTiming();
+            ScriptingCollectGarbage();
+            state.ResumeTiming();
+        }
+        for (int i = 0; i < kWrapperBenchObjects; ++i)
+            benchmark::DoNotOptimize(ScriptingObjectNew(klass));
+    }
+    state.SetItemsProcessed(state.iterations() * kWrapperBenchObjects);
+}
+
+void CreateWrapper(benchmark::State& state)
+{
+    CreateWrappers(state, false);
+}
 BENCHMARK(CreateWrapper)->Unit(benchmark::kMicrosecond);
 
 void ManagedObjectNew(benchmark::State& state)
 {
-    FreshObjects();  // the same heap as the creation case
-    ScriptingClassPtr klass = ScriptingClassOf<WrapperBench::Tile>();
-    for (auto _ : state)
-        for (int i = 0; i < kWrapperBenchObjects; ++i)
-            benchmark::DoNotOptimize(ScriptingObjectNew(klass));
-    state.SetItemsProcessed(state.iterations() * kWrapperBenchObjects);
+    NewManagedObjects(state, false);
 }
 BENCHMARK(ManagedObjectNew)->Unit(benchmark::kMicrosecond);
+
+void CreateWrapperOnCollectedHeap(benchmark::State& state)
+{
+    CreateWrappers(state, true);
+}
+BENCHMARK(CreateWrapperOnCollectedHeap)->Unit(benchmark::kMicrosecond);
+
+void ManagedObjectNewOnCollectedHeap(benchmark::State& state)
+{
+    NewManagedObjects(state, true);
+}
+BENCHMARK(ManagedObjectNewOnCollectedHeap)->Unit(benchmark::kMicrosecond);
 
 class WrapperRatioReporter : public benchmark::ConsoleReporter
 {
@@ -196,6 +233,7 @@ public:
     {
         PrintRatio("GetOrCreateManagedWrapper, wrapper held / kept pointer read", "GetExistingWrapper", "ReadKeptPointer");
         PrintRatio("GetOrCreateManagedWrapper, first creation / ScriptingObjectNew", "CreateWrapper", "ManagedObjectNew");
+        PrintRatio("the same, each iteration on a collected heap", "CreateWrapperOnCollectedHeap", "ManagedObjectNewOnCollectedHeap");
     }
 
 private:
@@ -213,6 +251,10 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // Both sets exist before any case runs, so every case (and its floor)
+    // sees the same live heap whichever cases are selected.
+    WrappedObjects();
+    FreshObjects();
     WrapperRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

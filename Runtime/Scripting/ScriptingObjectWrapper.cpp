@@ -120,8 +120,10 @@ ScriptingObjectPtr ConnectManagedWrapper(ScriptingObjectPtr wrapper, Object* obj
     ObjectLockScope lock;
     // A record with handle -1 has none; a weak handle whose target was
     // collected reads as none too and is replaced.
-    if (ScriptingObjectPtr existing = object->GetManagedObjectHandle().GetTarget())
-        return existing;
+    const ManagedObjectHandle& record = object->GetManagedObjectHandle();
+    if (record.HasHandle())
+        if (ScriptingObjectPtr existing = record.GetTarget())
+            return existing;
     ScriptingObjectSetNativePtr(wrapper, object);
     object->SetCachedScriptingObject(wrapper);
     return wrapper;
