@@ -60,7 +60,7 @@ using ScenePairCallbacks = CallbackArray<NuvexScene*, NuvexScene*>;
     X(24, resetRuntimeState, CallbackArray<>)                    /* registration only */                                \
     X(25, event25, CallbackArray<>)                                                                                     \
     X(26, event26, CallbackArray<>)                              /* registration only; audio, performance reporting */ \
-    X(27, event27, CallbackArray<>)                              /* scripting manager post-load; JSON serialization */ \
+    X(27, scriptingTypesLoaded, CallbackArray<>)                 /* script manager set-up done; JSON serialization */   \
     X(28, event28, CallbackArray<>)                              /* registration only; animator */                      \
     X(29, event29, CallbackArray<>)                                                                                     \
     X(30, event30, CallbackArray<>)                              /* registration only; immediate-mode GUI */            \

@@ -2,9 +2,9 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/Component.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/BaseClasses/ManagedObjectBridge.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/StringFormatting.h"
 #include <algorithm>
 #include <cstring>
@@ -329,13 +329,7 @@ void SendMessage(GameObject& gameObject, const ScriptMessageId& message, Message
 
     // The game object's managed wrapper shows its destruction: the wrapper's
     // native pointer is cleared. Without one, its ID leaves the map.
-    IManagedObjectBridge& bridge = GetManagedObjectBridge();
-    const ManagedObjectHandle& handle = gameObject.GetManagedObjectHandle();
-    ScriptingObject* wrapper = nullptr;
-    if (handle.kind == 2)
-        wrapper = handle.object;
-    else if (handle.handle != -1)
-        wrapper = bridge.GetHandleTarget(handle.handle);
+    ScriptingObjectPtr wrapper = gameObject.GetManagedObjectHandle().GetTarget();
     const int32_t instanceID = gameObject.GetInstanceID();
 
     for (int32_t i = 0; i < gameObject.GetComponentCount(); ++i)
@@ -347,7 +341,7 @@ void SendMessage(GameObject& gameObject, const ScriptMessageId& message, Message
         handler.Dispatch(pair.typeIndex, pair.component, messageID, data);
         bool destroyed;
         if (wrapper != nullptr)
-            destroyed = bridge.GetNativePtr(wrapper) == nullptr;
+            destroyed = ScriptingObjectGetNativePtr(wrapper) == nullptr;
         else
             // Only when some object left the registry during the call can it
             // have been this one; the map lookup is skipped otherwise.

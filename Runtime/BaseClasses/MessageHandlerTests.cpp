@@ -4,8 +4,18 @@
 #include <map>
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/Scripting/ScriptClass.h"
 
 using namespace objecttests;
+
+// A script wrapper class: its first field is the native pointer.
+class MessageTestWrapper : public ScriptingObject
+{
+public:
+    void* m_CachedPtr;
+};
+NUVEX_SCRIPT_CLASS(MessageTestWrapper, ScriptingObject, "MessageHandlerTests.dll", "MessageTests", "Wrapper");
+NUVEX_SCRIPT_FIELD(MessageTestWrapper, m_CachedPtr);
 
 namespace
 {
@@ -250,34 +260,21 @@ TEST_F(MessageHandlerTest, DeliveryStopsWhenTheGameObjectIsDestroyed)
     EXPECT_EQ(m_Received, std::vector<std::string>{"actor"});
 }
 
-class WrapperBridge : public IManagedObjectBridge
-{
-public:
-    int64_t AcquireHandle(ScriptingObject*, int32_t) override { return 1; }
-    void SetNativePtr(ScriptingObject* object, Object* native) override { nativeOf[object] = native; }
-    Object* GetNativePtr(ScriptingObject* object) override { return nativeOf[object]; }
-    std::map<ScriptingObject*, Object*> nativeOf;
-};
-
 TEST_F(MessageHandlerTest, TheManagedWrapperShowsTheGameObjectsEnd)
 {
-    WrapperBridge bridge;
-    SetManagedObjectBridge(&bridge);
     GameObject* go = MakeGameObject("Wrapped");
-    int storage = 0;
-    static ScriptingObject* s_Wrapper = nullptr;
-    static WrapperBridge* s_Bridge = nullptr;
-    s_Wrapper = reinterpret_cast<ScriptingObject*>(&storage);
-    s_Bridge = &bridge;
-    bridge.nativeOf[s_Wrapper] = go;
+    static MessageTestWrapper* s_Wrapper = nullptr;
+    s_Wrapper = ScriptNew<MessageTestWrapper>();
+    s_Wrapper->m_CachedPtr = go;
     go->SetCachedScriptingObject(s_Wrapper);
     MsgActor* actor = Add<MsgActor>(*go);
     Add<MsgReceiver>(*go, "after");
     // The script side saw the game object go: its wrapper no longer points at it.
-    actor->action = [](MsgActor&) { s_Bridge->nativeOf[s_Wrapper] = nullptr; };
+    actor->action = [](MsgActor&) { s_Wrapper->m_CachedPtr = nullptr; };
     Send(*go, kOnTransformParentChanged);
     EXPECT_EQ(m_Received, std::vector<std::string>{"actor"});
     go->SetCachedScriptingObject(nullptr);
+    s_Wrapper = nullptr;
 }
 
 TEST_F(MessageHandlerTest, AComponentAddedDuringDeliveryIsVisited)

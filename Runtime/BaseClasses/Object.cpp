@@ -1,11 +1,11 @@
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/HashMap.h"
-#include "Runtime/BaseClasses/ManagedObjectBridge.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/DynamicArray.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Runtime/Utilities/StringFormatting.h"
@@ -234,11 +234,6 @@ class NullPersistentManager final : public IPersistentManager
 NullPersistentManager s_NullPersistentManager;
 IPersistentManager* s_PersistentManager = &s_NullPersistentManager;
 
-class NullManagedObjectBridge final : public IManagedObjectBridge
-{
-};
-NullManagedObjectBridge s_NullManagedObjectBridge;
-IManagedObjectBridge* s_ManagedObjectBridge = &s_NullManagedObjectBridge;
 } // namespace
 
 ObjectLockType ObjectLock;
@@ -335,25 +330,17 @@ void Object::VirtualTransfer(TypeTreeReadTransfer&) {}
 
 void Object::SetCachedScriptingObject(ScriptingObjectPtr object)
 {
-    IManagedObjectBridge& bridge = GetManagedObjectBridge();
     if (object != nullptr)
     {
-        if (m_ManagedHandle.handle != -1)
-            bridge.ReleaseHandle(m_ManagedHandle.handle);
-        m_ManagedHandle.kind = 2;
-        m_ManagedHandle.handle = bridge.AcquireHandle(object, 2);
-        m_ManagedHandle.object = object;
+        m_ManagedHandle.AcquireStrongCached(object);
         return;
     }
-    if (!m_ManagedHandle.HasTarget())
+    if (!m_ManagedHandle.HasHandle())
         return;
-    ScriptingObjectPtr managed =
-        m_ManagedHandle.kind != 1 ? m_ManagedHandle.object : bridge.GetHandleTarget(m_ManagedHandle.handle);
-    if (managed != nullptr)
-        bridge.SetNativePtr(managed, nullptr);
-    if (m_ManagedHandle.handle != -1)
-        bridge.ReleaseHandle(m_ManagedHandle.handle);
-    m_ManagedHandle = ManagedObjectHandle();
+    // The wrapper outlives its native object for as long as script code
+    // holds it; with its pointer cleared it reads as destroyed.
+    ScriptingObjectSetNativePtr(m_ManagedHandle.GetTarget(), nullptr);
+    m_ManagedHandle.Release();
 }
 
 // Events
@@ -483,7 +470,7 @@ void UnregisterObject(Object* object)
     object->ReleaseOnMainThread();
     object->m_InstanceID = 0;
 
-    if (GetManagerBySlot(kScriptingManagerSlot) != nullptr && object->m_ManagedHandle.HasTarget())
+    if (GetManagerBySlot(kScriptingManagerSlot) != nullptr && object->m_ManagedHandle.HasHandle())
         object->SetCachedScriptingObject(nullptr);
 }
 
@@ -743,20 +730,4 @@ IPersistentManager& GetPersistentManager()
 void SetPersistentManager(IPersistentManager* manager)
 {
     s_PersistentManager = manager != nullptr ? manager : &s_NullPersistentManager;
-}
-
-int64_t IManagedObjectBridge::AcquireHandle(ScriptingObject*, int32_t) { return -1; }
-void IManagedObjectBridge::ReleaseHandle(int64_t) {}
-ScriptingObject* IManagedObjectBridge::GetHandleTarget(int64_t) { return nullptr; }
-void IManagedObjectBridge::SetNativePtr(ScriptingObject*, Object*) {}
-Object* IManagedObjectBridge::GetNativePtr(ScriptingObject*) { return nullptr; }
-
-IManagedObjectBridge& GetManagedObjectBridge()
-{
-    return *s_ManagedObjectBridge;
-}
-
-void SetManagedObjectBridge(IManagedObjectBridge* bridge)
-{
-    s_ManagedObjectBridge = bridge != nullptr ? bridge : &s_NullManagedObjectBridge;
 }

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include "Runtime/Allocator/MemoryLabels.h"
 #include "Runtime/BaseClasses/NativeTypeRecord.h"
+#include "Runtime/Scripting/ManagedObjectHandle.h"
 
 template<typename T, size_t Align>
 class dynamic_array;
@@ -34,20 +35,6 @@ class SequentialReadTransfer;
 class PPtrRemapTransfer;
 class TypeTreeBuildTransfer;
 class TypeTreeReadTransfer;
-
-// A managed object of the script runtime, opaque to native code.
-struct ScriptingObject;
-using ScriptingObjectPtr = ScriptingObject*;
-
-// The link from a native object to its managed wrapper.
-struct ManagedObjectHandle
-{
-    int64_t handle = -1;                // the runtime's handle number; -1 = none
-    int32_t kind = 0;                   // 1 weak, any other value strong
-    ScriptingObjectPtr object = nullptr; // kept for every kind but weak
-
-    bool HasTarget() const { return handle != -1 || object != nullptr; }
-};
 
 class NonCopyable
 {
@@ -96,8 +83,9 @@ public:
     virtual void CheckConsistency() {}
     virtual void Reset() {}
     virtual void ResetToDefaults() {}
-    // True for script components.
-    virtual bool IsScriptBehaviour() const { return false; }
+    // True for script components, whose wrapper is their script instance
+    // (made by the script component code, never by GetOrCreateManagedWrapper).
+    virtual bool HasScriptInstance() const { return false; }
     // The class's permanent record; every class overrides it.
     virtual const NativeTypeRecord* GetType() const { return TypeOf<Object>(); }
     virtual const char* GetName() const { return ""; }
@@ -108,7 +96,9 @@ public:
     virtual void SetHideFlags(int32_t flags);
     // Bytes held beyond the object itself.
     virtual int64_t GetRuntimeMemorySize() const { return 0; }
-    // Links (non-null) or unlinks (null) the managed wrapper.
+    // A non-null wrapper is held through a strong handle with its pointer
+    // kept; null, when a handle is held, clears the old wrapper's native
+    // pointer (m_CachedPtr) and releases the handle.
     virtual void SetCachedScriptingObject(ScriptingObjectPtr object);
     // True for script components.
     virtual bool HasScriptFields() const { return false; }
@@ -128,6 +118,18 @@ public:
     RuntimeTypeIndex GetRuntimeTypeIndex() const { return (m_Flags & kObjectTypeIndexMask) >> kObjectTypeIndexShift; }
     uint32_t GetFlagsWord() const { return m_Flags; }
     const ManagedObjectHandle& GetManagedObjectHandle() const { return m_ManagedHandle; }
+    // The object's script wrapper, made on first request; null when the
+    // object has a script instance of its own (script components), when no
+    // script class stands for its type or the runtime cannot allocate. A
+    // wrapper held with its pointer kept is answered inline (the record keeps
+    // a pointer only beside a strong handle on it); the rest is the scripting
+    // bridge's (Runtime/Scripting/ScriptingObjectWrapper.cpp).
+    ScriptingObjectPtr GetOrCreateManagedWrapper()
+    {
+        if (ScriptingObjectPtr kept = m_ManagedHandle.object)
+            return kept;
+        return FindOrCreateManagedWrapper();
+    }
 
     // True when the object's class is T or derives from it.
     template<typename T>
@@ -163,6 +165,7 @@ private:
     friend Object* ProduceObject(const NativeTypeRecord*, const NativeTypeRecord*, int32_t, MemLabelId, ObjectCreationMode);
 
     void SetCachedTypeIndex(RuntimeTypeIndex index);
+    ScriptingObjectPtr FindOrCreateManagedWrapper();
 
     int32_t m_InstanceID;
     uint32_t m_Flags;

@@ -13,7 +13,6 @@
 #include "Runtime/BaseClasses/Component.h"
 #include "Runtime/BaseClasses/CoreTypeRegistration.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/BaseClasses/ManagedObjectBridge.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
@@ -200,7 +199,6 @@ protected:
         ExecuteCleanups();
         SetTransformHierarchyHooks(TransformHierarchyHooks());
         SetPersistentManager(nullptr);
-        SetManagedObjectBridge(nullptr);
     }
 
     virtual void RegisterTypes() {}

@@ -5,6 +5,7 @@
 #include <thread>
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/Scripting/ScriptClass.h"
 
 using namespace objecttests;
 
@@ -14,6 +15,15 @@ OBJECTTEST_CLASS(ObjTexture2D, ObjTexture)
 OBJECTTEST_CLASS(ObjMesh, ObjAsset)
 OBJECTTEST_CLASS(ObjAbstract, EditorExtension)
 OBJECTTEST_CLASS(ObjScriptingManager, GlobalGameManager)
+
+// A script wrapper class: its first field is the native pointer.
+class ObjectTestWrapper : public ScriptingObject
+{
+public:
+    void* m_CachedPtr;
+};
+NUVEX_SCRIPT_CLASS(ObjectTestWrapper, ScriptingObject, "ObjectTests.dll", "ObjectTests", "Wrapper");
+NUVEX_SCRIPT_FIELD(ObjectTestWrapper, m_CachedPtr);
 
 namespace
 {
@@ -461,43 +471,31 @@ TEST_F(ObjectTest, DestructionTellsListenersBeforeRelease)
     EXPECT_EQ(trace, expected);
 }
 
-// A script runtime that records handles and wrapper links.
-class RecordingBridge : public IManagedObjectBridge
-{
-public:
-    int64_t AcquireHandle(ScriptingObject*, int32_t kind) override
-    {
-        kinds.push_back(kind);
-        return ++lastHandle;
-    }
-    void ReleaseHandle(int64_t handle) override { released.push_back(handle); }
-    void SetNativePtr(ScriptingObject* object, Object* native) override { nativeOf[object] = native; }
-    Object* GetNativePtr(ScriptingObject* object) override { return nativeOf[object]; }
-
-    int64_t lastHandle = 100;
-    std::vector<int32_t> kinds;
-    std::vector<int64_t> released;
-    std::map<ScriptingObject*, Object*> nativeOf;
-};
-
 TEST_F(ObjectTest, ManagedWrapperIsUnlinkedWhenTheObjectDies)
 {
-    RecordingBridge bridge;
-    SetManagedObjectBridge(&bridge);
     SetManagerBySlot(kScriptingManagerSlot, Make<ObjScriptingManager>());
 
-    int wrapperStorage = 0;
-    ScriptingObject* wrapper = reinterpret_cast<ScriptingObject*>(&wrapperStorage);
+    ObjectTestWrapper* wrapper = ScriptNew<ObjectTestWrapper>();
     ObjMesh* mesh = Make<ObjMesh>();
-    bridge.nativeOf[wrapper] = mesh;
+    wrapper->m_CachedPtr = mesh;
     mesh->SetCachedScriptingObject(wrapper);
-    EXPECT_EQ(bridge.kinds, std::vector<int32_t>{2}) << "a strong handle that keeps the object";
-    EXPECT_EQ(mesh->GetManagedObjectHandle().object, wrapper);
-    EXPECT_EQ(mesh->GetManagedObjectHandle().handle, 101);
+    const ManagedObjectHandle& record = mesh->GetManagedObjectHandle();
+    EXPECT_EQ(record.kind, kManagedObjectHandleStrongCached) << "a strong handle that keeps the object";
+    EXPECT_EQ(record.object, wrapper);
+    const ScriptingGCHandle handle = record.handle;
+    EXPECT_EQ(ScriptingGCHandleGetTarget(handle), wrapper);
 
     DestroyObjectImmediateInternal(mesh);
-    EXPECT_EQ(bridge.nativeOf[wrapper], nullptr) << "the wrapper no longer points at freed memory";
-    EXPECT_EQ(bridge.released, std::vector<int64_t>{101});
+    EXPECT_EQ(wrapper->m_CachedPtr, nullptr) << "the wrapper no longer points at freed memory";
+    EXPECT_EQ(ScriptingGCHandleGetTarget(handle), nullptr) << "the handle is freed";
+}
+
+TEST_F(ObjectTest, SettingNoWrapperWithoutAHandleChangesNothing)
+{
+    ObjMesh* mesh = Make<ObjMesh>();
+    mesh->SetCachedScriptingObject(nullptr);
+    EXPECT_FALSE(mesh->GetManagedObjectHandle().HasHandle());
+    EXPECT_EQ(mesh->GetManagedObjectHandle().GetTarget(), nullptr);
 }
 
 TEST_F(ObjectTest, ExecutionRestrictionsAnswerThePreviousValue)

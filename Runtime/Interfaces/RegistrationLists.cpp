@@ -3,6 +3,8 @@
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 #include "Runtime/Interfaces/ModuleRegistry.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
+#include "Runtime/Scripting/CodeManager.h"
+#include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Transform/TransformRegistration.h"
 
 void RegisterAllNativeClasses()
@@ -14,6 +16,8 @@ void RegisterAllNativeClasses()
     RegisterBehaviourClasses();
     RegisterTransformClasses();
     RegisterDelayedCallManagerClass();
+    RegisterCodeManagerType();
+    RegisterTextAssetType();
 }
 
 void RegisterAllInternalCalls()

@@ -146,7 +146,7 @@ class TestCodeBehaviour : public Recording<QuietBehaviour>
 public:
     TestCodeBehaviour(MemLabelId label, ObjectCreationMode mode) : Recording<QuietBehaviour>(label, mode) {}
     const NativeTypeRecord* GetType() const override { return TypeOf<::CodeBehaviour>(); }
-    bool IsScriptBehaviour() const override { return true; }
+    bool HasScriptInstance() const override { return true; }
 
     ScriptingClassPtr scriptClass = nullptr;
     bool destroying = false;

@@ -2,6 +2,7 @@
 #include "Runtime/BaseClasses/Component.h"
 #include "Runtime/BaseClasses/NativeTypeRecord.h"
 #include "Runtime/Interfaces/EngineComponentClasses.h"
+#include "Runtime/Scripting/BuiltinScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
@@ -9,9 +10,9 @@ ScriptingClassPtr IScriptComponentServices::GetScriptClass(const Nuvex::Componen
 {
     return nullptr;
 }
-ScriptingClassPtr IScriptComponentServices::GetManagedClassForNativeType(const NativeTypeRecord*)
+ScriptingClassPtr IScriptComponentServices::GetManagedClassForNativeType(const NativeTypeRecord* type)
 {
-    return nullptr;
+    return GetScriptClassForNativeType(type);
 }
 bool IScriptComponentServices::IsScriptComponentBeingDestroyed(const Nuvex::Component&)
 {
@@ -56,9 +57,9 @@ ScriptingClassPtr IScriptComponentServices::GetCodeBehaviourClass()
 {
     return nullptr;
 }
-ScriptingObjectPtr IScriptComponentServices::GetOrCreateManagedWrapper(Object&)
+ScriptingObjectPtr IScriptComponentServices::GetOrCreateManagedWrapper(Object& object)
 {
-    return nullptr;
+    return object.GetOrCreateManagedWrapper();
 }
 ScriptingObjectPtr IScriptComponentServices::GetComponentForScripting(Object&, ScriptingClassPtr, ScriptingExceptionPtr*)
 {

@@ -41,7 +41,8 @@ public:
     // The managed class of a script component's instance; null for other
     // components and for a script component without one.
     virtual ScriptingClassPtr GetScriptClass(const Nuvex::Component& component);
-    // The managed class the scripting manager maps to a native type, or null.
+    // The managed class the scripting manager maps to a native type, or null
+    // (the stand-in asks the script manager).
     virtual ScriptingClassPtr GetManagedClassForNativeType(const NativeTypeRecord* type);
     // Non-zero while a script component is being destroyed.
     virtual bool IsScriptComponentBeingDestroyed(const Nuvex::Component& component);
@@ -72,7 +73,8 @@ public:
 
     // The managed CodeBehaviour class itself, or null.
     virtual ScriptingClassPtr GetCodeBehaviourClass();
-    // The object's managed wrapper, made on first use; null without a runtime.
+    // The object's managed wrapper, made on first use; null without a script
+    // manager (the stand-in makes it as Object::GetOrCreateManagedWrapper does).
     virtual ScriptingObjectPtr GetOrCreateManagedWrapper(Object& object);
     // The managed wrapper of the first component of the game object matching
     // the class, the way the script GetComponent does; an exception of the

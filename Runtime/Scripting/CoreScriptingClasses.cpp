@@ -167,6 +167,11 @@ CoreScriptingClasses* GetCoreScriptingClasses()
         GetOrBuildScriptingClassTable(s_CoreTable, &BuildCoreScriptingClasses, &ReleaseCoreScriptingClasses));
 }
 
+CoreScriptingClasses* GetCoreScriptingClassesIfExists()
+{
+    return static_cast<CoreScriptingClasses*>(s_CoreTable.current);
+}
+
 void BuildCoreScriptingClasses()
 {
     BuildScriptingClassTable(s_CoreTable);

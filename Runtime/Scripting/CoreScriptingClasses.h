@@ -342,6 +342,9 @@ struct CoreScriptingClasses
 // The current table, built first when there is none (null only when its
 // allocation failed).
 CoreScriptingClasses* GetCoreScriptingClasses();
+// The current table without building one (null when none exists): for
+// callers that must not log the misses of a build, such as exception reports.
+CoreScriptingClasses* GetCoreScriptingClassesIfExists();
 // Registered with the scripting load callbacks by the getter; nothing else
 // calls them.
 void BuildCoreScriptingClasses();

@@ -67,14 +67,15 @@ TEST_F(CoreScriptingClassesTest, PresentClassesAndMethodsAreResolved)
     EXPECT_STREQ(ScriptingMethodGetName(table->application_Internal_ApplicationWantsToQuit), "Internal_ApplicationWantsToQuit");
     EXPECT_NE(table->nuvexSynchronizationContext_ExecuteTasks, nullptr);
     EXPECT_NE(table->supportedRenderingFeatures_IsLightmapBakeTypeSupportedByRef, nullptr);
-    EXPECT_EQ(table->codeBehaviour, nullptr);
+    EXPECT_EQ(table->codeBehaviour, ScriptingClassOf<Core::CodeBehaviour>());
+    EXPECT_EQ(table->coroutine, nullptr);
     EXPECT_EQ(table->allocator, nullptr);
 }
 
 TEST_F(CoreScriptingClassesTest, RequiredMissesAreReportedOnceWithTheirExactText)
 {
     GetCoreScriptingClasses();
-    EXPECT_TRUE(Logged("Unable to find type [NuvexEngine.CoreModule.dll]NuvexEngine.CodeBehaviour"));
+    EXPECT_TRUE(Logged("Unable to find type [NuvexEngine.CoreModule.dll]NuvexEngine.Coroutine"));
     EXPECT_TRUE(Logged("Unable to find type [NuvexEngine.CoreModule.dll]Nuvex.Collections.LowLevel.Unsafe.NativeContainerAttribute"));
     EXPECT_TRUE(Logged("Unable to find type [NuvexEngine.CoreModule.dll]NuvexEngine.Experimental.PlayerLoop.Update"));
     EXPECT_TRUE(Logged("Unable to find type [NuvexEngine.CoreModule.dll]NuvexEngine.Experimental.PlayerLoop.Update/ScriptRunBehaviourUpdate"));
@@ -85,8 +86,8 @@ TEST_F(CoreScriptingClassesTest, RequiredMissesAreReportedOnceWithTheirExactText
     EXPECT_EQ(std::set<std::string>(messages.begin(), messages.end()).size(), messages.size()) << "no entry reports twice";
     for (const std::string& message : messages)
         EXPECT_EQ(message.rfind("Unable to find ", 0), 0u) << message;
-    // 318 entries, 81 optional; 19 required ones exist in the test assemblies.
-    EXPECT_EQ(messages.size(), 237u - 19u);
+    // 318 entries, 81 optional; 31 required ones exist in the test assemblies.
+    EXPECT_EQ(messages.size(), 237u - 31u);
 }
 
 TEST_F(CoreScriptingClassesTest, OptionalMissesAreSilent)

@@ -37,14 +37,23 @@ void Record(const std::string& text)
 namespace
 {
 std::vector<LogCapture::Entry> s_Entries;
+std::vector<std::string> s_ConsoleLines;
 
 void Observe(const DebugLogEntry& entry)
 {
-    s_Entries.push_back({entry.message, entry.mode, entry.instanceID});
+    s_Entries.push_back({entry.message, entry.mode, entry.instanceID, entry.strippedStackTrace, entry.stackTrace, entry.file,
+                         entry.line, entry.notifyCallbacks});
 }
 
-bool Silence(int, const char*, va_list)
+bool Silence(int level, const char* format, va_list args)
 {
+    // Entries print at levels 0 to 3; plain console lines at 5.
+    if (level == kLogConsolePrintfLevel)
+    {
+        char line[1024];
+        vsnprintf(line, sizeof(line), format, args);
+        s_ConsoleLines.push_back(line);
+    }
     return false;
 }
 }  // namespace
@@ -52,6 +61,7 @@ bool Silence(int, const char*, va_list)
 LogCapture::LogCapture()
 {
     s_Entries.clear();
+    s_ConsoleLines.clear();
     SetLogEntryObserver(&Observe);
     SetLogConsoleCallback(&Silence);
 }
@@ -75,9 +85,15 @@ std::vector<std::string> LogCapture::Messages() const
     return messages;
 }
 
+const std::vector<std::string>& LogCapture::ConsoleLines() const
+{
+    return s_ConsoleLines;
+}
+
 void LogCapture::Clear()
 {
     s_Entries.clear();
+    s_ConsoleLines.clear();
 }
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

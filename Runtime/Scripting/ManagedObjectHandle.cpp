@@ -1,4 +1,5 @@
 #include "Runtime/Scripting/ManagedObjectHandle.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 void ManagedObjectHandle::Acquire(ScriptingObjectPtr target, int32_t handleKind)
 {
@@ -12,17 +13,22 @@ void ManagedObjectHandle::Acquire(ScriptingObjectPtr target, int32_t handleKind)
         handle = ScriptingGCHandleNewWeak(target, false);
         return;
     }
-    handle = ScriptingGCHandleNew(target, false);
+    handle = ScriptingGCHandleNew(target, true);
     object = target;
 }
 
 void ManagedObjectHandle::Release()
 {
-    if (handle != kScriptingGCHandleNone)
-        ScriptingGCHandleFree(handle);
+    Free();
     handle = kScriptingGCHandleNone;
     kind = kManagedObjectHandleNone;
     object = nullptr;
+}
+
+void ManagedObjectHandle::Free()
+{
+    if (handle != kScriptingGCHandleNone)
+        ScriptingGCHandleFree(handle);
 }
 
 ScriptingObjectPtr ManagedObjectHandle::GetTarget() const

@@ -32,9 +32,16 @@ public:
         std::string message;
         int32_t mode;
         int32_t instanceID;
+        std::string strippedStackTrace;
+        std::string stackTrace;
+        std::string file;
+        int32_t line;
+        bool notifyCallbacks;
     };
     const std::vector<Entry>& Entries() const;
     std::vector<std::string> Messages() const;
+    // The plain console lines (LogConsolePrintf) written meanwhile.
+    const std::vector<std::string>& ConsoleLines() const;
     void Clear();
 };
 }  // namespace ScriptApiTest
@@ -52,6 +59,78 @@ public:
 
 class Component : public Object
 {
+};
+
+// The engine classes the scripting bridge's tests wrap (registered in
+// CodeManagerTests.cpp).
+class Behaviour : public Component
+{
+};
+
+class CodeBehaviour : public Behaviour
+{
+};
+
+class ScriptableObject : public Object
+{
+};
+
+class GameObject : public Object
+{
+};
+
+class Transform : public Component
+{
+};
+
+class TextAsset : public Object
+{
+};
+
+class NuvexException : public ScriptingExceptionObject
+{
+};
+
+// The script side's stack traces. Messages read "<namespace>.<class>:
+// <message>"; stripping prefixes "stripped:". The switches make the next
+// calls raise System.ArgumentException.
+class StackTraceUtility : public ScriptingObject
+{
+public:
+    static ScriptingStringPtr ExtractStackTrace();
+    static ScriptingStringPtr PostprocessStacktrace(ScriptingStringPtr stackTrace, bool stripEngineFrames);
+    static void ExtractStringFromExceptionInternal(ScriptingObject* exception, ScriptingStringPtr& message, ScriptingStringPtr& stackTrace);
+    static void SetProjectFolder(ScriptingStringPtr folder);
+};
+
+struct StackTraceUtilityState
+{
+    std::string currentStackTrace;  // what ExtractStackTrace answers
+    bool extractStackTraceThrows = false;
+    bool postprocessThrows = false;
+    bool extractStringThrows = false;
+    int extractStringCalls = 0;
+    std::vector<std::string> projectFolders;
+};
+StackTraceUtilityState& StackTraces();
+
+// Attribute answers: the type of a class named "Unique" disallows
+// multiple inclusion itself; every class requires Transform; the execution
+// order is 7. A class named "Throws" makes each raise.
+class AttributeHelperEngine : public ScriptingObject
+{
+public:
+    static ScriptingSystemType* GetParentTypeDisallowingMultipleInclusion(ScriptingSystemType* type);
+    static ScriptingArrayOf<ScriptingSystemType*>* GetRequiredComponents(ScriptingSystemType* type);
+    static int32_t GetDefaultExecutionOrderFor(ScriptingSystemType* type);
+};
+
+// Records "UnhandledExceptionHandler.RegisterUECatcher" (raising when
+// ThrowNext() is set).
+class UnhandledExceptionHandler : public ScriptingObject
+{
+public:
+    static void RegisterUECatcher();
 };
 
 class Application : public ScriptingObject

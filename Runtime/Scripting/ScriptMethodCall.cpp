@@ -1,41 +1,102 @@
 #include "Runtime/Scripting/ScriptMethodCall.h"
 #include <cstring>
-#include <string>
 #include "Runtime/Logging/LogAssert.h"
 
 namespace
 {
-// Print at once, exception type, scripting error: the log's category for
-// managed exceptions.
-constexpr int32_t kScriptingExceptionLogMode = kLogModeImmediate | kLogModeException | kLogModeScriptingError;
-constexpr const char* kScriptingExceptionFile = "File and line information is not available for script exceptions.";
-
-std::string ExceptionStackTrace(ScriptingExceptionPtr exception)
+bool ScriptArgumentKindIsReference(int32_t kind)
 {
-    ScriptingFieldPtr field = ScriptingClassGetField(ScriptingObjectGetClass(exception), "_stackTraceString");
-    if (field == nullptr)
-        return std::string();
-    ScriptingStringPtr trace = nullptr;
-    memcpy(&trace, reinterpret_cast<const char*>(exception) + ScriptingFieldGetOffset(field), sizeof(trace));
-    return ScriptingStringToUtf8(trace);
-}
-}  // namespace
-
-void ScriptMethodCall::InitWithMethod(ScriptingMethodPtr scriptMethod)
-{
-    InitWithObjectAndMethod(nullptr, scriptMethod);
+    switch (kind)
+    {
+    case kScriptArgumentString:
+    case kScriptArgumentObject:
+    case kScriptArgumentStruct:
+    case kScriptArgumentArray:
+    case kScriptArgumentOutReference:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void ScriptMethodCall::InitWithObjectAndMethod(ScriptingObjectPtr targetObject, ScriptingMethodPtr scriptMethod)
+// The boxed value of a result of a value type, or null.
+const void* ScriptResultValue(ScriptingObjectPtr result)
+{
+    if (result == nullptr || !ScriptingClassIsValueType(ScriptingObjectGetClass(result)))
+        return nullptr;
+    return ScriptingObjectUnbox(result);
+}
+} // namespace
+
+void ScriptMethodCall::Clear()
 {
     memset(values, 0, sizeof(values));
     memset(arguments, 0, sizeof(arguments));
     memset(kinds, 0, sizeof(kinds));
     argumentCount = 0;
-    method = scriptMethod;
-    target = targetObject;
+    method = nullptr;
+    target = nullptr;
+    targetValue = nullptr;
     instanceID = 0;
     logExceptions = true;
+}
+
+void ScriptMethodCall::InitWithMethod(ScriptingMethodPtr scriptMethod)
+{
+    Clear();
+    method = scriptMethod;
+}
+
+void ScriptMethodCall::InitWithObjectAndMethod(ScriptingObjectPtr targetObject, ScriptingMethodPtr scriptMethod)
+{
+    Clear();
+    method = scriptMethod;
+    target = targetObject;
+}
+
+void ScriptMethodCall::InitWithObjectAndMethodName(ScriptingObjectPtr targetObject, const char* methodName)
+{
+    Clear();
+    target = targetObject;
+    if (targetObject != nullptr)
+        method = ScriptingFindMethodByName(ScriptingObjectGetClass(targetObject), methodName);
+}
+
+void ScriptMethodCall::InitWithClassName(const char* assembly, const char* ns, const char* className, const char* methodName)
+{
+    Clear();
+    method = GetScriptingManagerMethodLookup(assembly, ns, className, methodName);
+}
+
+void ScriptMethodCall::InitWithClassAndMethodName(ScriptingClassPtr klass, const char* methodName)
+{
+    Clear();
+    method = ScriptingFindMethodByName(klass, methodName);
+}
+
+void ScriptMethodCall::CopyFrom(const ScriptMethodCall& other)
+{
+    if (&other == this)
+        return;
+    argumentCount = other.argumentCount;
+    memcpy(kinds, other.kinds, sizeof(kinds));
+    memcpy(values, other.values, sizeof(values));
+    for (int i = 0; i < kMaxArguments; ++i)
+        arguments[i] = i < argumentCount && !ScriptArgumentKindIsReference(kinds[i]) ? &values[i] : other.arguments[i];
+}
+
+void ScriptMethodCall::ClampArgumentCount()
+{
+    if (method == nullptr)
+        return;
+    const int32_t parameters = ScriptingMethodGetParamCount(method);
+    if (argumentCount > parameters)
+        argumentCount = parameters;
+}
+
+bool ScriptMethodCall::ArgumentCountMatches() const
+{
+    return method != nullptr && ScriptingMethodGetParamCount(method) == argumentCount;
 }
 
 void ScriptMethodCall::AddValue(int32_t kind, const void* value, size_t size)
@@ -73,11 +134,16 @@ void ScriptMethodCall::AddBool(bool value)
 
 void ScriptMethodCall::AddInt(int32_t value) { AddValue(kScriptArgumentInt, &value, sizeof(value)); }
 void ScriptMethodCall::AddFloat(float value) { AddValue(kScriptArgumentFloat, &value, sizeof(value)); }
+void ScriptMethodCall::AddDouble(double value) { AddValue(kScriptArgumentDouble, &value, sizeof(value)); }
 void ScriptMethodCall::AddEnum(int32_t value) { AddValue(kScriptArgumentEnum, &value, sizeof(value)); }
 void ScriptMethodCall::AddInt64(int64_t value) { AddValue(kScriptArgumentInt64, &value, sizeof(value)); }
 void ScriptMethodCall::AddIntPtr(const void* pointer) { AddValue(kScriptArgumentIntPtr, &pointer, sizeof(pointer)); }
+void ScriptMethodCall::AddUInt64(uint64_t value) { AddValue(kScriptArgumentUInt64, &value, sizeof(value)); }
 void ScriptMethodCall::AddObject(ScriptingObjectPtr object) { AddReference(kScriptArgumentObject, object); }
 void ScriptMethodCall::AddStruct(const void* address) { AddReference(kScriptArgumentStruct, address); }
+void ScriptMethodCall::AddArray(ScriptingArrayPtr array) { AddReference(kScriptArgumentArray, array); }
+void ScriptMethodCall::AddManagedString(ScriptingStringPtr text) { AddReference(kScriptArgumentString, text); }
+void ScriptMethodCall::AddOutReference(void* slot) { AddReference(kScriptArgumentOutReference, slot); }
 
 void ScriptMethodCall::AddString(const char* text)
 {
@@ -86,18 +152,20 @@ void ScriptMethodCall::AddString(const char* text)
 
 ScriptingObjectPtr InvokeScriptMethod(ScriptMethodCall& call, ScriptingExceptionPtr* exception)
 {
+    ScriptingExceptionPtr local = nullptr;
+    if (exception == nullptr)
+        exception = &local;
     *exception = nullptr;
-    if (call.method == nullptr)
-        return nullptr;
     // The runtime reads one argument per parameter; a shorter list would
-    // hand it null values to dereference.
-    if (ScriptingMethodGetParamCount(call.method) != call.argumentCount)
+    // hand it slots past the arguments given.
+    if (!call.ArgumentCountMatches())
         return nullptr;
-    ScriptingObjectPtr result = ScriptingInvokeMethod(call.method, call.target, call.arguments, exception);
+    void* receiver = call.target != nullptr ? static_cast<void*>(call.target) : call.targetValue;
+    ScriptingObjectPtr result = ScriptingInvokeMethod(call.method, receiver, call.arguments, exception);
     if (*exception != nullptr)
     {
         if (call.logExceptions)
-            LogScriptingException(*exception, call.instanceID, nullptr);
+            LogScriptingException(*exception, call.instanceID, nullptr, true);
         return nullptr;
     }
     return result;
@@ -105,36 +173,39 @@ ScriptingObjectPtr InvokeScriptMethod(ScriptMethodCall& call, ScriptingException
 
 bool InvokeScriptMethodBool(ScriptMethodCall& call, ScriptingExceptionPtr* exception)
 {
-    ScriptingObjectPtr result = InvokeScriptMethod(call, exception);
-    if (*exception != nullptr || result == nullptr || !ScriptingClassIsValueType(ScriptingObjectGetClass(result)))
-        return false;
-    return *static_cast<const uint8_t*>(ScriptingObjectUnbox(result)) != 0;
+    const void* value = ScriptResultValue(InvokeScriptMethod(call, exception));
+    return value != nullptr && *static_cast<const uint8_t*>(value) != 0;
 }
 
-void LogScriptingException(ScriptingExceptionPtr exception, int32_t instanceID, const char* prefix)
+int32_t InvokeScriptMethodInt(ScriptMethodCall& call, ScriptingExceptionPtr* exception)
 {
-    if (exception == nullptr)
-        return;
-    ScriptingClassPtr klass = ScriptingObjectGetClass(exception);
-    std::string message = prefix != nullptr ? prefix : "";
-    const char* ns = ScriptingClassGetNamespace(klass);
-    if (ns != nullptr && ns[0] != '\0')
-    {
-        message += ns;
-        message += '.';
-    }
-    message += ScriptingClassGetName(klass);
-    message += ": ";
-    message += ScriptingExceptionGetMessage(exception);
-    const std::string stackTrace = ExceptionStackTrace(exception);
+    ScriptingObjectPtr result = InvokeScriptMethod(call, exception);
+    const void* value = ScriptResultValue(result);
+    if (value == nullptr || ScriptingClassGetValueSize(ScriptingObjectGetClass(result)) < static_cast<int>(sizeof(int32_t)))
+        return 0;
+    int32_t number;
+    memcpy(&number, value, sizeof(number));
+    return number;
+}
 
-    DebugLogEntry entry;
-    entry.message = message.c_str();
-    entry.strippedStackTrace = stackTrace.c_str();
-    entry.stackTrace = stackTrace.c_str();
-    entry.file = kScriptingExceptionFile;
-    entry.line = -1;
-    entry.mode = kScriptingExceptionLogMode;
-    entry.instanceID = instanceID;
-    ReportDebugMessage(entry);
+ScriptingStringPtr InvokeScriptMethodString(ScriptMethodCall& call, ScriptingExceptionPtr* exception)
+{
+    ScriptingObjectPtr result = InvokeScriptMethod(call, exception);
+    if (result == nullptr || ScriptingTypeGetTypeCode(ScriptingClassGetType(ScriptingObjectGetClass(result))) != kScriptingTypeString)
+        return nullptr;
+    return reinterpret_cast<ScriptingStringPtr>(result);
+}
+
+ScriptingObjectPtr InvokeScriptMethodChecked(ScriptMethodCall& call, ScriptingExceptionPtr* exception)
+{
+    if (exception != nullptr)
+        *exception = nullptr;
+    if (call.method == nullptr)
+    {
+        ErrorString("Failed to call function because it was null");
+        return nullptr;
+    }
+    if (!call.ArgumentCountMatches())
+        return nullptr;
+    return InvokeScriptMethod(call, exception);
 }

@@ -25,33 +25,7 @@
 #include <cstdint>
 #include <string>
 
-struct ScriptingClass;
-struct ScriptingMethod;
-struct ScriptingField;
-struct ScriptingType;
-struct ScriptingImage;
-struct ScriptingDomain;
-struct ScriptingThread;
-class ScriptingObject;
-class ScriptingString;
-class ScriptingArray;
-
-typedef ScriptingClass* ScriptingClassPtr;
-typedef ScriptingMethod* ScriptingMethodPtr;
-typedef ScriptingField* ScriptingFieldPtr;
-typedef ScriptingType* ScriptingTypePtr;
-typedef ScriptingImage* ScriptingImagePtr;
-typedef ScriptingDomain* ScriptingDomainPtr;
-typedef ScriptingThread* ScriptingThreadPtr;
-typedef ScriptingObject* ScriptingObjectPtr;
-typedef ScriptingString* ScriptingStringPtr;
-typedef ScriptingArray* ScriptingArrayPtr;
-typedef ScriptingObject* ScriptingExceptionPtr;
-typedef ScriptingObject* ScriptingSystemTypeObjectPtr;
-
-// A GC handle number; the engine stores "no handle" as all ones.
-typedef uint32_t ScriptingGCHandle;
-inline constexpr ScriptingGCHandle kScriptingGCHandleNone = 0xFFFFFFFFu;
+#include "Runtime/Scripting/ScriptingForward.h"
 
 // Size of the header every managed object starts with.
 inline constexpr int kScriptingObjectHeaderSize = 16;
@@ -228,6 +202,13 @@ ScriptingMethodPtr ScriptingCorlibMethodChecked(const char* ns, const char* name
 typedef ScriptingClassPtr (*ScriptingClassLookupFunc)(const char* assembly, const char* ns, const char* name);
 void SetScriptingManagerClassLookup(ScriptingClassLookupFunc lookup);
 ScriptingClassPtr GetScriptingManagerClassLookup(const char* assembly, const char* ns, const char* name);
+// The image of the loaded assembly whose stored name is exactly `assembly`
+// (the script manager installs its own, over its assembly list); until then
+// the image of that file name. ScriptingCreateNuvexException finds the
+// engine's exception class through it. Null restores the default.
+typedef ScriptingImagePtr (*ScriptingImageLookupFunc)(const char* assembly);
+void SetScriptingManagerImageLookup(ScriptingImageLookupFunc lookup);
+ScriptingImagePtr GetScriptingManagerImageLookup(const char* assembly);
 
 // ---------------------------------------------------------------------------
 // Methods and fields
@@ -354,6 +335,8 @@ ScriptingExceptionPtr ScriptingCreateNullReferenceException(const char* format, 
 ScriptingExceptionPtr ScriptingCreateInvalidOperationException(const char* format, ...) __attribute__((format(printf, 1, 2)));
 ScriptingExceptionPtr ScriptingCreateIndexOutOfRangeException(const char* format, ...) __attribute__((format(printf, 1, 2)));
 ScriptingExceptionPtr ScriptingCreateArgumentNullException(const char* paramName);
+// NuvexEngine.NuvexException of the loaded "NuvexEngine.CoreModule.dll"; the
+// core library's System.Exception when that assembly is not loaded.
 ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...) __attribute__((format(printf, 1, 2)));
 ScriptingExceptionPtr ScriptingCreateEmptyNullReferenceException();
 // The exception's message as UTF-8 ("" when it has none).

@@ -40,3 +40,22 @@ std::string GetSharedDataPath()
 {
     return "Shared";
 }
+
+namespace
+{
+std::string& ProjectFolderStorage()
+{
+    static std::string* s_Folder = new std::string();  // never destroyed: read until process exit
+    return *s_Folder;
+}
+}
+
+std::string GetProjectFolder()
+{
+    return ProjectFolderStorage();
+}
+
+void SetProjectFolderPath(const char* folder)
+{
+    ProjectFolderStorage() = folder != nullptr ? folder : "";
+}

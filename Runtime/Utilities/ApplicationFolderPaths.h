@@ -16,3 +16,8 @@ std::string GetPersistentDataPath();
 std::string GetTemporaryCachePath();
 // The relative folder name "Shared", whether or not such a folder exists.
 std::string GetSharedDataPath();
+// The project folder that script stack traces are shown relative to. The
+// player has none ("") unless start-up names one; set and read on the main
+// thread.
+std::string GetProjectFolder();
+void SetProjectFolderPath(const char* folder);

@@ -81,9 +81,11 @@ ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...)
     va_start(args, format);
     vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
     va_end(args);
-    // The engine's exception class lives in its core module; when that
-    // assembly is not loaded the core library's Exception carries the message.
-    ScriptingClass* klass = ScriptingClassFromName("NuvexEngine.CoreModule.dll", "NuvexEngine", "NuvexException");
+    // The engine's exception class lives in its core module, found in the
+    // script manager's list of loaded assemblies; when that assembly is not
+    // loaded the core library's Exception carries the message.
+    ScriptingImagePtr image = GetScriptingManagerImageLookup("NuvexEngine.CoreModule.dll");
+    ScriptingClass* klass = image ? ScriptingImageClassFromName(image, "NuvexEngine", "NuvexException") : nullptr;
     if (klass == nullptr || !ScriptingClassHasParent(klass, ScriptRuntime::ExceptionClass()))
         klass = ScriptRuntime::ExceptionClass();
     return NewException(klass, buffer);

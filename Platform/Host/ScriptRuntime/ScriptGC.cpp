@@ -255,6 +255,53 @@ void** AllocateSlot(HandleTable& table, bool scanned, uint32_t* outIndex)
     return &table.pages[index >> kPageBits][index & (kPageSize - 1)];
 }
 
+// A thread's cache of free strong slots, so that the common strong handle is
+// made and freed without the table lock (engine objects take one for every
+// script wrapper). It refills from the table and spills back to it in
+// batches, and returns everything when its thread exits. Slots in a cache are
+// not in use: no handle number leads to them.
+constexpr uint32_t kStrongSlotBatch = 64;
+
+struct StrongSlotCache
+{
+    uint32_t slots[2 * kStrongSlotBatch];
+    uint32_t count = 0;
+
+    ~StrongSlotCache();
+};
+thread_local StrongSlotCache t_StrongSlots;
+
+// Moves up to a batch of free slots (new ones when none are free) into the
+// cache; false when the table is full.
+bool RefillStrongSlots(Handles& h, StrongSlotCache& cache)
+{
+    std::lock_guard<std::mutex> lock(h.mutex);
+    HandleTable& table = h.strong;
+    while (cache.count < kStrongSlotBatch)
+    {
+        uint32_t index;
+        if (AllocateSlot(table, true, &index) == nullptr)
+            break;
+        // AllocateSlot marks the slot used; in the cache it is not yet.
+        __atomic_store_n(&table.used[index >> kPageBits][index & (kPageSize - 1)], uint8_t(0), __ATOMIC_RELEASE);
+        cache.slots[cache.count++] = index;
+    }
+    return cache.count > 0;
+}
+
+void SpillStrongSlots(Handles& h, StrongSlotCache& cache, uint32_t keep)
+{
+    std::lock_guard<std::mutex> lock(h.mutex);
+    while (cache.count > keep)
+        h.strong.freeSlots.push_back(cache.slots[--cache.count]);
+}
+
+StrongSlotCache::~StrongSlotCache()
+{
+    if (count > 0)
+        SpillStrongSlots(GetHandles(), *this, 0);
+}
+
 // The slot of a live handle, or null.
 void** SlotOf(HandleTable& table, uint32_t index)
 {
@@ -360,12 +407,14 @@ ScriptingGCHandle ScriptingGCHandleNew(ScriptingObjectPtr object, bool /*pinned:
     if (object == nullptr)
         return kScriptingGCHandleNone;
     Handles& h = GetHandles();
-    std::lock_guard<std::mutex> lock(h.mutex);
-    uint32_t index;
-    void** slot = AllocateSlot(h.strong, true, &index);
-    if (slot == nullptr)
+    StrongSlotCache& cache = t_StrongSlots;
+    if (cache.count == 0 && !RefillStrongSlots(h, cache))
         return kScriptingGCHandleNone;
+    const uint32_t index = cache.slots[--cache.count];
+    // The page was published before the slot reached this cache.
+    void** slot = &h.strong.pages[index >> kPageBits][index & (kPageSize - 1)];
     __atomic_store_n(slot, static_cast<void*>(object), __ATOMIC_RELEASE);  // strong targets are read without the lock
+    __atomic_store_n(&h.strong.used[index >> kPageBits][index & (kPageSize - 1)], uint8_t(1), __ATOMIC_RELEASE);
     return index << 1;
 }
 
@@ -409,15 +458,28 @@ void ScriptingGCHandleFree(ScriptingGCHandle handle)
     if (handle == kScriptingGCHandleNone)
         return;
     Handles& h = GetHandles();
-    std::lock_guard<std::mutex> lock(h.mutex);
-    bool weak = (handle & 1u) != 0;
-    HandleTable& table = weak ? h.weak : h.strong;
     uint32_t index = handle >> 1;
+    if ((handle & 1u) == 0)
+    {
+        HandleTable& table = h.strong;
+        if ((index >> kPageBits) >= table.pageCount.load(std::memory_order_acquire))
+            return;  // never issued
+        uint8_t* used = &table.used[index >> kPageBits][index & (kPageSize - 1)];
+        if (__atomic_exchange_n(used, uint8_t(0), __ATOMIC_ACQ_REL) == 0)
+            return;  // freed twice or never issued
+        __atomic_store_n(&table.pages[index >> kPageBits][index & (kPageSize - 1)], static_cast<void*>(nullptr), __ATOMIC_RELEASE);
+        StrongSlotCache& cache = t_StrongSlots;
+        cache.slots[cache.count++] = index;
+        if (cache.count == 2 * kStrongSlotBatch)
+            SpillStrongSlots(h, cache, kStrongSlotBatch);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(h.mutex);
+    HandleTable& table = h.weak;
     void** slot = SlotOf(table, index);
     if (slot == nullptr)
         return;  // freed twice or never issued
-    if (weak)
-        GC_unregister_disappearing_link(slot);
+    GC_unregister_disappearing_link(slot);
     __atomic_store_n(&table.used[index >> kPageBits][index & (kPageSize - 1)], uint8_t(0), __ATOMIC_RELEASE);
     __atomic_store_n(slot, static_cast<void*>(nullptr), __ATOMIC_RELEASE);
     table.freeSlots.push_back(index);

@@ -108,6 +108,49 @@ TEST_F(ScriptGC, ManyHandlesStayDistinct)
         ScriptingGCHandleFree(h);
 }
 
+// Strong handles come from per-thread caches of free slots: handles made on
+// several threads at once stay distinct, and a handle freed on another
+// thread than its maker's is gone and its slot reused safely.
+TEST_F(ScriptGC, StrongHandlesOfManyThreadsStayDistinctAndMayBeFreedAnywhere)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 1500;  // beyond several batches of cached slots
+    ScriptingObjectPtr target = ScriptingObjectNew(ScriptingClassOf<Actor>());
+    std::vector<std::vector<ScriptingGCHandle>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            ScriptingThreadAttachIfNeeded();
+            for (int i = 0; i < kPerThread; ++i)
+                made[t].push_back(ScriptingGCHandleNew(target, true));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::vector<ScriptingGCHandle> all;
+    for (const std::vector<ScriptingGCHandle>& handles : made)
+        all.insert(all.end(), handles.begin(), handles.end());
+    std::vector<ScriptingGCHandle> sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end()) << "no number given out twice";
+    for (ScriptingGCHandle h : all)
+        ASSERT_EQ(ScriptingGCHandleGetTarget(h), target);
+
+    // Freed on a thread that did not make them (and exits with their slots).
+    OnOtherThread([&] {
+        for (ScriptingGCHandle h : all)
+            ScriptingGCHandleFree(h);
+    });
+    for (ScriptingGCHandle h : all)
+        ASSERT_EQ(ScriptingGCHandleGetTarget(h), nullptr);
+    std::vector<ScriptingGCHandle> again;
+    for (int i = 0; i < kThreads * kPerThread; ++i)
+        again.push_back(ScriptingGCHandleNew(target, true));
+    for (ScriptingGCHandle h : again)
+        ASSERT_EQ(ScriptingGCHandleGetTarget(h), target);
+    for (ScriptingGCHandle h : again)
+        ScriptingGCHandleFree(h);
+}
+
 TEST_F(ScriptGC, FinalizerRunsOnTheFinalizerThread)
 {
     Finalizable::s_Finalized = 0;

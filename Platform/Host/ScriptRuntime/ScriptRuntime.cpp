@@ -1,6 +1,7 @@
 // Runtime start-up and shutdown, the root domain, and the table of native
 // implementations registered by name (internal calls).
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeForTests.h"
 #include <cstring>
 #include <mutex>
 #include "Runtime/Logging/LogAssert.h"
@@ -111,6 +112,20 @@ bool ScriptingRuntimeIsInitialized()
     RuntimeState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.initialized;
+}
+
+ScriptRuntimeStartRecord GetScriptRuntimeStartRecord()
+{
+    RuntimeState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ScriptRuntimeStartRecord record;
+    record.commandLine = s.commandLine;
+    record.dataFolder = s.dataFolder;
+    record.configFolder = s.configFolder;
+    record.rootDomainName = s.domain.name;
+    record.configName = s.domain.configName;
+    record.initialized = s.initialized;
+    return record;
 }
 
 ScriptingDomainPtr ScriptingGetRootDomain()

@@ -9,6 +9,7 @@
 namespace
 {
 std::atomic<ScriptingClassLookupFunc> s_ClassLookup{nullptr};
+std::atomic<ScriptingImageLookupFunc> s_ImageLookup{nullptr};
 
 ScriptingClassPtr DefaultClassLookup(const char* assembly, const char* ns, const char* name)
 {
@@ -42,6 +43,19 @@ ScriptingClassPtr GetScriptingManagerClassLookup(const char* assembly, const cha
         ns = "";
     ScriptingClassLookupFunc lookup = s_ClassLookup.load(std::memory_order_acquire);
     return lookup ? lookup(assembly, ns, name) : DefaultClassLookup(assembly, ns, name);
+}
+
+void SetScriptingManagerImageLookup(ScriptingImageLookupFunc lookup)
+{
+    s_ImageLookup.store(lookup, std::memory_order_release);
+}
+
+ScriptingImagePtr GetScriptingManagerImageLookup(const char* assembly)
+{
+    if (assembly == nullptr)
+        return nullptr;
+    ScriptingImageLookupFunc lookup = s_ImageLookup.load(std::memory_order_acquire);
+    return lookup ? lookup(assembly) : ScriptingAssemblyOpen(assembly);
 }
 
 ScriptingClassPtr ScriptingClassFromName(const char* assembly, const char* ns, const char* name)

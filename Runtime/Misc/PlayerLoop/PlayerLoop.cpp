@@ -1,7 +1,6 @@
 #include "Runtime/Misc/PlayerLoop/PlayerLoop.h"
 #include <utility>
 #include "Runtime/BaseClasses/GlobalCallbacks.h"
-#include "Runtime/BaseClasses/ManagedObjectBridge.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Logging/LogAssert.h"
@@ -70,12 +69,7 @@ private:
 
 void InvokePlayerLoopScriptSystem(const PlayerLoopNode& node)
 {
-    ScriptingObjectPtr target = nullptr;
-    const ManagedObjectHandle& handle = node.scriptTarget;
-    if (handle.kind == 2)
-        target = handle.object;
-    else if (handle.handle != -1)
-        target = GetManagedObjectBridge().GetHandleTarget(handle.handle);
+    ScriptingObjectPtr target = node.scriptTarget.GetTarget();
     ScriptMethodCall call;
     if (target != nullptr)
         call.InitWithObjectAndMethod(target, node.scriptMethod);
@@ -90,13 +84,7 @@ void InvokePlayerLoopScriptSystem(const PlayerLoopNode& node)
 ManagedObjectHandle CopyPlayerLoopScriptTarget(const ManagedObjectHandle& source)
 {
     ManagedObjectHandle copy;
-    copy.kind = source.kind;
-    copy.object = source.object;
-    if (source.handle != -1)
-    {
-        ScriptingObject* target = source.kind == 2 ? source.object : GetManagedObjectBridge().GetHandleTarget(source.handle);
-        copy.handle = target != nullptr ? GetManagedObjectBridge().AcquireHandle(target, source.kind) : -1;
-    }
+    copy.Acquire(source.HasHandle() ? source.GetTarget() : nullptr, source.kind);
     return copy;
 }
 } // namespace
@@ -155,9 +143,7 @@ PlayerLoopNode::~PlayerLoopNode()
 
 void PlayerLoopNode::ReleaseScriptTarget()
 {
-    if (scriptTarget.handle != -1)
-        GetManagedObjectBridge().ReleaseHandle(scriptTarget.handle);
-    scriptTarget = ManagedObjectHandle();
+    scriptTarget.Release();
 }
 
 void PlayerLoop()

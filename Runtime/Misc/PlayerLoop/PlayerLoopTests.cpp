@@ -5,7 +5,6 @@
 #include <vector>
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/GlobalCallbacks.h"
-#include "Runtime/BaseClasses/ManagedObjectBridge.h"
 #include "Runtime/Misc/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Misc/PlayerLoop/PlayerLoopForTests.h"
 #include "Runtime/Misc/PlayerLoop/PlayerLoopScriptClassesForTests.h"
@@ -65,34 +64,6 @@ void PlayerLoopTestNothing()
 constexpr size_t kPlayerLoopTestPhaseNodes[] = {1, 7, 41, 54, 64, 69, 80};
 constexpr uint64_t kPlayerLoopTestPhaseSizes[] = {5, 33, 12, 9, 4, 10, 39};
 
-// Handles of a test's script targets: handle n keeps object n.
-class PlayerLoopTestBridge : public IManagedObjectBridge
-{
-public:
-    int64_t AcquireHandle(ScriptingObject* object, int32_t) override
-    {
-        const int64_t handle = m_Next++;
-        m_Objects[handle] = object;
-        return handle;
-    }
-    void ReleaseHandle(int64_t handle) override
-    {
-        released.push_back(handle);
-        m_Objects.erase(handle);
-    }
-    ScriptingObject* GetHandleTarget(int64_t handle) override
-    {
-        auto it = m_Objects.find(handle);
-        return it != m_Objects.end() ? it->second : nullptr;
-    }
-
-    std::vector<int64_t> released;
-
-private:
-    std::map<int64_t, ScriptingObject*> m_Objects;
-    int64_t m_Next = 100;
-};
-
 class PlayerLoop : public PlayerLoopTest
 {
 protected:
@@ -101,7 +72,6 @@ protected:
         PlayerLoopTest::SetUp();
         PlayerLoopTestEvents().clear();
         Calls().clear();
-        SetManagedObjectBridge(&m_Bridge);
     }
 
     // A tree: a root over `children` leaves (native systems with the given
@@ -124,11 +94,7 @@ protected:
             if (leaves[i].method != nullptr)
                 node.scriptMethod = ScriptingFindMethodByName(ScriptingClassOf<script::Ticker>(), leaves[i].method);
             if (leaves[i].target != nullptr)
-            {
-                node.scriptTarget.object = leaves[i].target;
-                node.scriptTarget.kind = 2;
-                node.scriptTarget.handle = GetManagedObjectBridge().AcquireHandle(leaves[i].target, 2);
-            }
+                node.scriptTarget.AcquireStrongCached(leaves[i].target);
         }
         CommitScriptPlayerLoop();
         return nodes;
@@ -141,9 +107,13 @@ protected:
             n += e == event ? 1 : 0;
         return n;
     }
-
-    PlayerLoopTestBridge m_Bridge;
 };
+
+// True when the runtime no longer knows the handle (it was freed).
+bool PlayerLoopTestHandleFreed(ScriptingGCHandle handle)
+{
+    return ScriptingGCHandleGetTarget(handle) == nullptr;
+}
 
 static PlayerLoopCallback s_PlayerLoopTestSlotA = &PlayerLoopTestRecord<1>;
 static PlayerLoopCallback s_PlayerLoopTestSlotB = &PlayerLoopTestRecord<2>;
@@ -169,7 +139,7 @@ TEST_F(PlayerLoop, TheFirstPassBuildsTheDefaultTreeOf120NodesInPreOrder)
         const PlayerLoopNode& node = tree[i];
         EXPECT_TRUE(node.name.empty()) << i;
         EXPECT_EQ(node.scriptMethod, nullptr) << i;
-        EXPECT_EQ(node.scriptTarget.handle, -1) << i;
+        EXPECT_FALSE(node.scriptTarget.HasHandle()) << i;
         if (phase < 7 && i == kPlayerLoopTestPhaseNodes[phase])
         {
             EXPECT_EQ(node.numDescendants, kPlayerLoopTestPhaseSizes[phase]) << "phase node " << i;
@@ -380,7 +350,7 @@ TEST_F(PlayerLoop, APendingTreeBecomesCurrentAtTheNextPassAndReleasesThePrevious
     auto* ticker = static_cast<script::Ticker*>(ScriptingObjectNew(ScriptingClassOf<script::Ticker>()));
 
     PlayerLoopNodeArray& first = SupplyTree({{&s_PlayerLoopTestSlotA}, {nullptr, "Tick", ticker}});
-    const int64_t firstHandle = first[2].scriptTarget.handle;
+    const ScriptingGCHandle firstHandle = first[2].scriptTarget.handle;
     EXPECT_EQ(GetPendingPlayerLoop(), &first[0]);
     EXPECT_EQ(GetCurrentPlayerLoop(), defaultRoot) << "nothing changes before the pass";
     ::PlayerLoop();
@@ -390,10 +360,10 @@ TEST_F(PlayerLoop, APendingTreeBecomesCurrentAtTheNextPassAndReleasesThePrevious
 
     PlayerLoopNodeArray& second = SupplyTree({{&s_PlayerLoopTestSlotB}});
     EXPECT_NE(&second, &first) << "written beside the current tree";
-    EXPECT_TRUE(m_Bridge.released.empty());
+    EXPECT_FALSE(PlayerLoopTestHandleFreed(firstHandle));
     ::PlayerLoop();
     EXPECT_EQ(GetCurrentPlayerLoop(), &second[0]);
-    EXPECT_EQ(m_Bridge.released, std::vector<int64_t>{firstHandle}) << "the swap destroyed the previous tree";
+    EXPECT_TRUE(PlayerLoopTestHandleFreed(firstHandle)) << "the swap destroyed the previous tree";
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(first.capacity(), 0u);
     EXPECT_EQ(PlayerLoopTestEvents(), (std::vector<std::string>{"system 1", "system 2"}));
@@ -406,11 +376,14 @@ TEST_F(PlayerLoop, ResettingTheRuntimeStateBringsBackTheDefaultTree)
     auto* ticker = static_cast<script::Ticker*>(ScriptingObjectNew(ScriptingClassOf<script::Ticker>()));
     SupplyTree({{nullptr, "Tick", ticker}});
     ::PlayerLoop();
+    const ScriptingGCHandle currentHandle = GetCurrentPlayerLoop()[1].scriptTarget.handle;
     PlayerLoopNodeArray& pending = SupplyTree({{nullptr, "Tick", ticker}});
-    ASSERT_EQ(m_Bridge.released.size(), 0u);
+    const ScriptingGCHandle pendingHandle = pending[1].scriptTarget.handle;
+    ASSERT_FALSE(PlayerLoopTestHandleFreed(currentHandle));
+    ASSERT_FALSE(PlayerLoopTestHandleFreed(pendingHandle));
 
     GetGlobalCallbacks().resetRuntimeState.Invoke();
-    EXPECT_EQ(m_Bridge.released.size(), 2u) << "both script trees at once";
+    EXPECT_TRUE(PlayerLoopTestHandleFreed(currentHandle) && PlayerLoopTestHandleFreed(pendingHandle)) << "both script trees at once";
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(GetPendingPlayerLoop(), defaultRoot);
     Slot(kPlayerLoopEarlyUpdateClearLines) = &PlayerLoopTestRecord<14>;
@@ -485,22 +458,25 @@ TEST_F(PlayerLoop, APassAllocatesNothing)
 TEST_F(PlayerLoop, CopiedNodesHoldTheirOwnHandle)
 {
     auto* ticker = static_cast<script::Ticker*>(ScriptingObjectNew(ScriptingClassOf<script::Ticker>()));
-    int64_t originalHandle;
+    ScriptingGCHandle originalHandle;
+    ScriptingGCHandle copyHandle;
     {
         PlayerLoopNode original;
         original.name = "system";
-        original.scriptTarget.kind = 2;
-        original.scriptTarget.object = ticker;
-        original.scriptTarget.handle = m_Bridge.AcquireHandle(ticker, 2);
+        original.scriptTarget.AcquireStrongCached(ticker);
         originalHandle = original.scriptTarget.handle;
         PlayerLoopNode copy(original);
-        EXPECT_NE(copy.scriptTarget.handle, originalHandle);
-        EXPECT_EQ(m_Bridge.GetHandleTarget(copy.scriptTarget.handle), ticker);
+        copyHandle = copy.scriptTarget.handle;
+        EXPECT_NE(copyHandle, originalHandle);
+        EXPECT_EQ(ScriptingGCHandleGetTarget(copyHandle), ticker);
+        EXPECT_EQ(copy.scriptTarget.kind, kManagedObjectHandleStrongCached);
+        EXPECT_EQ(copy.scriptTarget.object, ticker);
         EXPECT_EQ(copy.name, original.name);
         PlayerLoopNode moved(std::move(copy));
-        EXPECT_EQ(copy.scriptTarget.handle, -1) << "a moved-from node holds nothing";
+        EXPECT_FALSE(copy.scriptTarget.HasHandle()) << "a moved-from node holds nothing";
+        EXPECT_EQ(moved.scriptTarget.handle, copyHandle);
     }
-    EXPECT_EQ(m_Bridge.released.size(), 2u) << "each handle once";
+    EXPECT_TRUE(PlayerLoopTestHandleFreed(originalHandle) && PlayerLoopTestHandleFreed(copyHandle)) << "each handle once";
 }
 
 #undef PLAYER_LOOP_TEST_CORE_ASSEMBLY
