@@ -81,7 +81,7 @@ void AsyncReadManager::SyncRead(AsyncReadCommand& command)
     {
         Mutex::AutoLock lock(m_SyncCacheLock);
         File* file = m_SyncCache.GetOpenFile(command.path);
-        if (file != nullptr && file->Read(command.offset, command.buffer, command.size) == command.size)
+        if (file != nullptr && file->ReadAt(command.offset, command.buffer, command.size) == command.size)
             status = kAsyncReadSucceeded;
     }
     command.status.store(status);
@@ -128,7 +128,7 @@ void AsyncReadManager::ThreadMain()
                 // under the queue lock.
                 Mutex::AutoLock lock(m_ReaderCacheLock);
                 File* file = m_ReaderCache.GetOpenFile(command->path);
-                if (file != nullptr && file->Read(command->offset, command->buffer, command->size) == command->size)
+                if (file != nullptr && file->ReadAt(command->offset, command->buffer, command->size) == command->size)
                     status = kAsyncReadSucceeded;
             }
             CompleteCommand(*command, status);
