@@ -100,6 +100,14 @@ bool FileCacherRead::LockCacheBlock(int32_t index, const uint8_t** first, const 
 {
     const int slot = FindOrReadBlock(index);
     CacheSlot& found = m_Slots[slot];
+    // The next block is queued before this one is waited for, so that the
+    // reader thread goes from one block straight to the next.
+    if (m_PrefetchNextBlock)
+    {
+        const int other = 1 - slot;
+        if (!IsPending(other) && m_Slots[other].locked == 0 && m_Slots[other].blockIndex != index + 1)
+            ReadBlock(index + 1, other, false);
+    }
     GetAsyncReadManager().WaitDone(found.command);
     bool handedOut = false;
     if (found.blockIndex == index && found.command.status.load() == kAsyncReadSucceeded)
@@ -116,12 +124,6 @@ bool FileCacherRead::LockCacheBlock(int32_t index, const uint8_t** first, const 
         *first = *end = found.buffer;
     }
 
-    if (m_PrefetchNextBlock)
-    {
-        const int other = 1 - slot;
-        if (!IsPending(other) && m_Slots[other].locked == 0 && m_Slots[other].blockIndex != index + 1)
-            ReadBlock(index + 1, other, false);
-    }
     return handedOut;
 }
 

@@ -16,7 +16,7 @@ constexpr int kFileOpenAttempts = 5;
 constexpr double kFileOpenRetryDelaySeconds = 0.2;
 } // namespace
 
-File::File() : m_Entry(nullptr), m_Accessor(nullptr), m_Position(0)
+File::File() : m_Entry(nullptr), m_Accessor(nullptr), m_Position(0), m_HandlerAtPosition(false)
 {
 }
 
@@ -29,6 +29,7 @@ bool File::Open(const FileEntryData& entry, FileOpenMode mode, uint32_t flags)
 {
     CloseInternal(false);
     m_Position = 0;
+    m_HandlerAtPosition = false;
     FileSystemHandler* handler = entry.GetFileSystemHandler();
     if (handler == nullptr || entry.GetPath()[0] == '\0')
         return false;
@@ -118,15 +119,26 @@ uint64_t File::ReadAt(uint64_t position, void* buffer, uint64_t size)
     uint64_t done = 0;
     if (IsOpen())
     {
+        // Reading on where the last read stopped needs no seek: files read
+        // block after block cost one system call per block, not two.
+        bool atPosition = m_HandlerAtPosition && position == m_Position;
         char* destination = static_cast<char*>(buffer);
         while (done < size && position <= kFileMaxOffset - done)
         {
             const uint64_t chunk = size - done < kFileMaxTransferChunk ? size - done : kFileMaxTransferChunk;
             uint64_t got = 0;
-            if (!m_Accessor->ReadAt(position + done, chunk, destination + done, got) || got == 0)
+            const bool read = atPosition ? m_Accessor->Read(chunk, destination + done, got)
+                                         : m_Accessor->ReadAt(position + done, chunk, destination + done, got);
+            if (!read || got == 0)
+            {
+                // Where a failed read leaves the handler is not known.
+                atPosition = atPosition && read;
                 break;
+            }
             done += got;
+            atPosition = true;
         }
+        m_HandlerAtPosition = atPosition;
     }
     m_Position = position + done;
     return done;
@@ -136,6 +148,7 @@ bool File::Write(const void* data, uint64_t size)
 {
     if (!IsOpen())
         return false;
+    m_HandlerAtPosition = false;
     const char* source = static_cast<const char*>(data);
     uint64_t done = 0;
     while (done < size && m_Position <= kFileMaxOffset - done)
@@ -162,6 +175,7 @@ bool File::Lock(FileLockMode mode)
 {
     if (!IsOpen())
         return false;
+    m_HandlerAtPosition = false;
     FileSystemHandler* handler = m_Entry->GetFileSystemHandler();
     return handler != nullptr && handler->Lock(*m_Entry, mode);
 }

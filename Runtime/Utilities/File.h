@@ -80,4 +80,8 @@ private:
     FileEntryData* m_Entry;   // label Resource, alignment 16, while open
     FileAccessor* m_Accessor; // label Resource, alignment 16, while open
     uint64_t m_Position;
+    // True while the handler's own position is known to equal m_Position
+    // (after a read at an explicit position): a read that goes on from there
+    // needs no seek.
+    bool m_HandlerAtPosition;
 };

@@ -90,6 +90,11 @@ public:
     }
     bool ReadAt(FileEntryData& entry, uint64_t position, uint64_t size, void* buffer, uint64_t& bytesRead) override
     {
+        Note("ReadAt " + std::to_string(position), entry);
+        return ReadAtPosition(entry, position, size, buffer, bytesRead);
+    }
+    bool ReadAtPosition(FileEntryData& entry, uint64_t position, uint64_t size, void* buffer, uint64_t& bytesRead)
+    {
         bytesRead = 0;
         OpenFile* open = State(entry);
         if (open == nullptr)
@@ -99,15 +104,14 @@ public:
             return false;
         bytesRead = std::min<uint64_t>(size, data.size() - position);
         std::memcpy(buffer, data.data() + position, bytesRead);
+        open->position = position + bytesRead;
         return true;
     }
     bool Read(FileEntryData& entry, uint64_t size, void* buffer, uint64_t& bytesRead) override
     {
+        Note("Read", entry);
         OpenFile* open = State(entry);
-        if (open == nullptr || !ReadAt(entry, open->position, size, buffer, bytesRead))
-            return false;
-        open->position += bytesRead;
-        return true;
+        return open != nullptr && ReadAtPosition(entry, open->position, size, buffer, bytesRead);
     }
     bool WriteAt(FileEntryData& entry, uint64_t position, uint64_t size, const void* data, uint64_t& bytesWritten) override
     {

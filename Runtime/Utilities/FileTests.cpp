@@ -200,6 +200,28 @@ TEST_F(FileTest, OpensAnEntryOfAnotherHandlerAndLocksThroughIt)
     EXPECT_EQ(file.GetLength(), 0u);
 }
 
+TEST_F(FileTest, ReadingOnWhereTheLastReadStoppedNeedsNoSeek)
+{
+    filetests::MemoryTestFileSystem memory("test:");
+    filetests::ScopedMount mount(memory);
+    memory.AddFile("test:/a.bin", "0123456789");
+    File file;
+    ASSERT_TRUE(file.OpenPath("test:/a.bin", kFileOpenReadWrite));
+    char buffer[4] = {};
+    memory.calls.clear();
+    EXPECT_EQ(file.ReadAt(0, buffer, 3), 3u);
+    EXPECT_EQ(file.ReadAt(3, buffer, 3), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "345");
+    EXPECT_EQ(file.Read(buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "67");
+    EXPECT_EQ(file.ReadAt(1, buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "12");
+    EXPECT_TRUE(file.Write("x", 1));
+    EXPECT_EQ(file.ReadAt(4, buffer, 1), 1u) << "a write may have moved the handler";
+    EXPECT_EQ(memory.calls, (std::vector<std::string>{"ReadAt 0 test:/a.bin", "Read test:/a.bin", "Read test:/a.bin",
+                                                      "ReadAt 1 test:/a.bin", "ReadAt 4 test:/a.bin"}));
+}
+
 // Records the sleeps Thread::Sleep asks for instead of sleeping.
 std::vector<double> s_FileTestSleeps;
 int FileTestRecordSleep(const timespec* duration, timespec*)
