@@ -15,6 +15,7 @@ void CachedBlockReader::InitRead(CacheReaderBase& provider, uint64_t start, uint
 {
     m_Provider = &provider;
     m_CacheSize = provider.GetCacheSize();
+    m_FileLength = provider.GetFileLength();
     m_OutOfBounds = false;
     m_RangeStart = start;
     m_RangeEnd = size > UINT64_MAX - start ? UINT64_MAX : start + size;
@@ -48,8 +49,7 @@ void CachedBlockReader::LockBlock(int32_t index)
     // A block shorter than the data says (a block the source failed to read)
     // is treated as a read past the end: its bytes are not to be trusted.
     const uint64_t blockStart = static_cast<uint64_t>(index) * m_CacheSize;
-    const uint64_t length = m_Provider->GetFileLength();
-    const uint64_t expected = length > blockStart ? CachedBlockReaderMin(m_CacheSize, length - blockStart) : 0;
+    const uint64_t expected = m_FileLength > blockStart ? CachedBlockReaderMin(m_CacheSize, m_FileLength - blockStart) : 0;
     if (static_cast<uint64_t>(end - first) < expected)
         ReportOutOfBounds();
 }
@@ -59,7 +59,14 @@ void CachedBlockReader::UpdateBlock(uint64_t position)
     CheckOutOfBounds(position, 0);
     if (m_OutOfBounds)
         return;
-    const int32_t index = static_cast<int32_t>(position / m_CacheSize);
+    // Reading on through the data mostly stays in the locked block or moves
+    // to the next one: those two need no division.
+    int32_t index;
+    const uint64_t lockedStart = static_cast<uint64_t>(static_cast<int64_t>(m_BlockIndex)) * m_CacheSize;
+    if (m_BlockIndex >= 0 && position >= lockedStart && position - lockedStart < 2 * static_cast<uint64_t>(m_CacheSize))
+        index = position - lockedStart < m_CacheSize ? m_BlockIndex : m_BlockIndex + 1;
+    else
+        index = static_cast<int32_t>(position / m_CacheSize);
     if (index != m_BlockIndex)
     {
         if (m_BlockIndex >= 0)
@@ -166,7 +173,7 @@ void CachedBlockReader::ReadLarge(void* buffer, uint64_t size)
 
     // Whole blocks in one read of the source; the locked block stays as it
     // is, so the position may lie beyond it until the next read moves it.
-    const uint64_t end = CachedBlockReaderMin(m_Provider->GetFileLength(), position + size);
+    const uint64_t end = CachedBlockReaderMin(m_FileLength, position + size);
     const uint64_t wholeBlocks = end > position ? (end - position) / m_CacheSize : 0;
     if (wholeBlocks != 0)
     {
@@ -219,7 +226,7 @@ void CachedBlockReader::CheckOutOfBounds(uint64_t position, uint64_t size)
         return;
     const uint64_t end = size > UINT64_MAX - position ? UINT64_MAX : position + size;
     // Three separate tests: one bad read can report up to three times.
-    if (end > m_Provider->GetFileLength())
+    if (end > m_FileLength)
         ReportOutOfBounds();
     if (end > m_RangeEnd)
         ReportOutOfBounds();

@@ -99,6 +99,9 @@ private:
     size_t m_CacheSize = 0;
     uint64_t m_RangeStart = 0;
     uint64_t m_RangeEnd = 0;
+    // The source's GetFileLength, taken by InitRead: the data does not
+    // change while a cursor reads it, and the slow paths test it often.
+    uint64_t m_FileLength = 0;
     bool m_OutOfBounds = false;
     ResourceImageGroup m_ResourceImages;
 };
