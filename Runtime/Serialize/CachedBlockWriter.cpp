@@ -37,8 +37,9 @@ void CachedBlockWriter::UpdateBlock(uint64_t position)
             m_BlockFirst = m_BlockEnd = nullptr;
         }
     }
-    // Without a block the cursor only counts: the position stays honest.
-    m_Current = m_BlockFirst + (position - static_cast<uint64_t>(index) * blockSize);
+    // Without a block the writes that follow are dropped (CompleteWriting
+    // answers false).
+    m_Current = m_BlockFirst != nullptr ? m_BlockFirst + (position - static_cast<uint64_t>(index) * blockSize) : nullptr;
 }
 
 void CachedBlockWriter::WriteAcrossBlocks(const void* data, size_t size)
@@ -62,16 +63,14 @@ void CachedBlockWriter::WriteAcrossBlocks(const void* data, size_t size)
         std::memcpy(m_Current, in, inFirst);
     }
     UpdateBlock(position + size);
-    // The part of the value that falls into the new block, clamped to it;
-    // when the value ends on the boundary that part is empty.
+    // The value's tail that falls into the new block (the bytes before the
+    // cursor); when the value ends on the boundary it is empty.
     if (m_BlockFirst == nullptr)
         return;
-    const size_t rest = size - inFirst;
-    const size_t room = static_cast<size_t>(m_BlockEnd - m_BlockFirst);
-    const size_t copied = rest < room ? rest : room;
     const size_t intoBlock = static_cast<size_t>(m_Current - m_BlockFirst);
-    if (copied > 0 && intoBlock >= copied)
-        std::memcpy(m_Current - copied, in + inFirst, copied);
+    const size_t tail = intoBlock < size - inFirst ? intoBlock : size - inFirst;
+    if (tail > 0)
+        std::memcpy(m_Current - tail, in + size - tail, tail);
 }
 
 void CachedBlockWriter::WriteLarge(const void* data, uint64_t size)
