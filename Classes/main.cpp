@@ -1,7 +1,9 @@
 // Process entry of the headless player: starts the engine's core runtime
-// services and shuts them down again. Later layers grow this into the game.
+// services and its modules, and shuts them down again. Later layers grow
+// this into the game.
 #include "Runtime/DebuggerWait/DebuggerWait.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Utilities/EngineRuntime.h"
 
 int main(int argc, char** argv)
@@ -10,7 +12,10 @@ int main(int argc, char** argv)
     // line), command-line options, then the core services.
     EngineRuntimeInit(argc, argv);
     WaitForNativeDebuggerIfRequested();
+    // Every linked module registers, then the modules' initialise callbacks.
+    InitializeEngineCore();
     LogConsolePrintf("Nuvex player: core services started\n");
+    CleanupEngine();
     EngineRuntimeShutdown();
     LogConsolePrintf("Nuvex player: shut down\n");
     return 0;

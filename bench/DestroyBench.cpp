@@ -12,7 +12,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/Object.h"
-#include "Runtime/Interfaces/ModuleRegistry.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"

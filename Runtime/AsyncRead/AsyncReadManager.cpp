@@ -1,12 +1,39 @@
 #include "Runtime/AsyncRead/AsyncReadManager.h"
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/Threads/SpinWaitPause.h"
+#include <chrono>
 
 namespace
 {
 constexpr size_t kReservedCommands = 16;
+// How long the reader thread looks for new requests after a batch, and a
+// waiter watches its command, before going to sleep: longer than a block
+// read from the page cache takes, far shorter than a scheduler wake-up.
+constexpr double kAsyncReadReaderSpinSeconds = 50e-6;
+constexpr double kAsyncReadWaiterSpinSeconds = 20e-6;
+constexpr int kAsyncReadPausesPerClockCheck = 16;
 
 AsyncReadManager* s_AsyncReadManager = nullptr;
+
+// Busy-waits until `done` answers true or `seconds` have passed; answers
+// whether it came true.
+template<typename Condition>
+bool AsyncReadSpinUntil(Condition done, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;)
+    {
+        for (int i = 0; i < kAsyncReadPausesPerClockCheck; ++i)
+        {
+            if (done())
+                return true;
+            SpinWaitPause();
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return done();
+    }
 }
+} // namespace
 
 AsyncReadManager::AsyncReadManager()
     : m_Pending(kMemFile)
@@ -48,13 +75,20 @@ void AsyncReadManager::Request(AsyncReadCommand& command)
         }
         command.status.store(kAsyncReadInProgress);
         m_Pending.push_back(&command);
+        m_PendingCount.fetch_add(1);
     }
-    m_WakeUp.Signal();
+    // Both flags are sequentially consistent: either the reader sees the
+    // count before it sleeps, or this request sees it asleep and wakes it.
+    if (m_ReaderSleeping.exchange(false))
+        m_WakeUp.Signal();
 }
 
 void AsyncReadManager::WaitDone(AsyncReadCommand& command)
 {
     if (command.status.load() != kAsyncReadInProgress)
+        return;
+    if (AsyncReadSpinUntil([&command] { return command.status.load() != kAsyncReadInProgress; },
+                           kAsyncReadWaiterSpinSeconds))
         return;
     // The flag is set under the lock the final status is stored under, so the
     // completion either comes before the check below or sees the flag and
@@ -81,7 +115,7 @@ void AsyncReadManager::SyncRead(AsyncReadCommand& command)
     {
         Mutex::AutoLock lock(m_SyncCacheLock);
         File* file = m_SyncCache.GetOpenFile(command.path);
-        if (file != nullptr && file->Read(command.offset, command.buffer, command.size) == command.size)
+        if (file != nullptr && file->ReadAt(command.offset, command.buffer, command.size) == command.size)
             status = kAsyncReadSucceeded;
     }
     command.status.store(status);
@@ -109,11 +143,24 @@ void AsyncReadManager::ThreadMain()
     batch.reserve(kReservedCommands);
     while (!m_Thread.IsQuitSignaled())
     {
-        m_WakeUp.WaitForSignal();
+        const bool hasWork = AsyncReadSpinUntil(
+            [this] { return m_PendingCount.load(std::memory_order_relaxed) != 0 || m_Thread.IsQuitSignaled(); },
+            kAsyncReadReaderSpinSeconds);
+        if (!hasWork)
+        {
+            m_ReaderSleeping.store(true);
+            // A request that came in before the flag was up did not signal:
+            // take the flag back (unless that request's successor already
+            // did, and signalled) and go on without sleeping.
+            if (m_PendingCount.load() == 0 || !m_ReaderSleeping.exchange(false))
+                m_WakeUp.WaitForSignal();
+            continue;
+        }
         {
             Mutex::AutoLock lock(m_QueueLock);
             batch.assign(m_Pending.begin(), m_Pending.end());
             m_Pending.clear();
+            m_PendingCount.store(0);
         }
         for (AsyncReadCommand* command : batch)
         {
@@ -128,7 +175,7 @@ void AsyncReadManager::ThreadMain()
                 // under the queue lock.
                 Mutex::AutoLock lock(m_ReaderCacheLock);
                 File* file = m_ReaderCache.GetOpenFile(command->path);
-                if (file != nullptr && file->Read(command->offset, command->buffer, command->size) == command->size)
+                if (file != nullptr && file->ReadAt(command->offset, command->buffer, command->size) == command->size)
                     status = kAsyncReadSucceeded;
             }
             CompleteCommand(*command, status);

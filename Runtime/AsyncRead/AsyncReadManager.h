@@ -10,12 +10,19 @@
 //
 // Locks: the queue lock guards the pending list and every command's status
 // and waiting flag; each cache has its own lock. No two are ever held at once.
+//
+// A block reader asks for its next block every few microseconds, so neither
+// side goes to sleep at once: the reader thread looks for new requests for a
+// short while after its batch, and a waiter watches its command for a short
+// while before it sleeps. A request only signals the reader thread when it
+// actually sleeps.
 #include "Runtime/AsyncRead/AsyncReadCommand.h"
 #include "Runtime/AsyncRead/OpenFileCache.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Threads/PlatformSemaphore.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/DynamicArray.h"
+#include <atomic>
 
 class AsyncReadManager
 {
@@ -56,13 +63,18 @@ private:
     dynamic_array<AsyncReadCommand*> m_Pending;
     Mutex m_QueueLock;
     Thread m_Thread;
-    PlatformSemaphore m_WakeUp; // one signal per request, one at shutdown
+    PlatformSemaphore m_WakeUp; // signalled for a sleeping reader, and at shutdown
     OpenFileCache m_ReaderCache;
     Mutex m_ReaderCacheLock;
     OpenFileCache m_SyncCache;
     Mutex m_SyncCacheLock;
     // Set under the queue lock once the reader thread has stopped.
     bool m_Closed;
+    // Requests queued and not yet taken by the reader thread.
+    std::atomic<int32_t> m_PendingCount{0};
+    // Set by the reader thread right before it sleeps on m_WakeUp; the
+    // request that clears it gives the signal.
+    std::atomic<bool> m_ReaderSleeping{false};
 };
 
 // The engine's one instance: created during engine initialisation, released

@@ -79,7 +79,7 @@ File* OpenFileCache::GetOpenFile(core::string_ref path)
     }
     FreeSlot(slot);
 
-    if (m_Files[slot].Open(path, kFileReadPermission))
+    if (m_Files[slot].OpenPath(path, kFileOpenRead))
     {
         m_Stamps[slot] = m_Counter;
         m_Paths[slot].assign(path.data(), path.size());

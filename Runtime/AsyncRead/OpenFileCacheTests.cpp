@@ -50,7 +50,7 @@ TEST_F(OpenFileCacheTest, HitReturnsTheFileAlreadyOpen)
     Remove(path);
     EXPECT_EQ(m_Cache.GetOpenFile(path), first) << "a second request must not reopen the file";
     char buffer[10] = {};
-    EXPECT_EQ(first->Read(0, buffer, 9), 9u);
+    EXPECT_EQ(first->ReadAt(0, buffer, 9), 9u);
     EXPECT_STREQ(buffer, "file0.bin");
 }
 

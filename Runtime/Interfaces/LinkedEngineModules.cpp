@@ -1,11 +1,10 @@
-// The registration records of the linked engine modules: which component
-// classes require which. A class that no module registers in this build keeps
-// an unregistered record, and the component rules skip its pairs.
-#include <mutex>
+// The callback registrations of the linked engine modules and their type
+// pair tables: which component classes require which. A class that no
+// module registers in this build keeps an unregistered record, and the
+// component rules skip its pairs.
 #include "Runtime/BaseClasses/NativeTypeRecord.h"
 #include "Runtime/Interfaces/EngineComponentClasses.h"
-#include "Runtime/Interfaces/ModuleRegistry.h"
-#include "Runtime/Utilities/InitCleanupCallbacks.h"
+#include "Runtime/Interfaces/ModuleCallbackRegistry.h"
 
 #define REQUIRES(T, R) {&TypeContainer<T>::rtti, &TypeContainer<R>::rtti}
 
@@ -50,8 +49,12 @@ const ComponentRequirementPair kAudioPairs[] = {
     REQUIRES(AudioReverbFilter, AudioBehaviour),
 };
 
-const ComponentRequirementPair kParticlePairs[] = {
-    REQUIRES(ParticleSystem, Transform),           REQUIRES(ParticleSystemRenderer, Transform),
+const ComponentRequirementPair kParticleSystemPairs[] = {
+    REQUIRES(ParticleSystem, Transform),
+    REQUIRES(ParticleSystemRenderer, Transform),
+};
+
+const ComponentRequirementPair kParticlesLegacyPairs[] = {
     REQUIRES(EllipsoidParticleEmitter, Transform), REQUIRES(ParticleAnimator, Transform),
     REQUIRES(ParticleRenderer, Transform),         REQUIRES(WorldParticleCollider, Transform),
 };
@@ -102,66 +105,70 @@ const ComponentRequirementPair kVideoPairs[] = {
 };
 
 template<size_t N>
-ModuleRegistrationRecord Record(const ComponentRequirementPair (&pairs)[N])
+constexpr ModuleTypePairTable LinkedModulePairTable(const ComponentRequirementPair (&pairs)[N])
 {
-    return ModuleRegistrationRecord{pairs, static_cast<uint32_t>(N)};
+    return ModuleTypePairTable{pairs, N};
 }
 
-// Every module's three callbacks: their work belongs to the modules' own
-// set-up code, which the modules linked in this build do not need.
-void NoModuleWork() {}
+const ModuleTypePairTable kCoreTable = LinkedModulePairTable(kCorePairs);
+const ModuleTypePairTable kLinkedModuleNoPairs = {nullptr, 0};
+const ModuleTypePairTable kParticleSystemTable = LinkedModulePairTable(kParticleSystemPairs);
+const ModuleTypePairTable kPhysicsTable = LinkedModulePairTable(kPhysicsPairs);
+const ModuleTypePairTable kClothTable = LinkedModulePairTable(kClothPairs);
+const ModuleTypePairTable kAnimationTable = LinkedModulePairTable(kAnimationPairs);
+const ModuleTypePairTable kUITable = LinkedModulePairTable(kUIPairs);
+const ModuleTypePairTable kTerrainPhysicsTable = LinkedModulePairTable(kTerrainPhysicsPairs);
+const ModuleTypePairTable kAudioTable = LinkedModulePairTable(kAudioPairs);
+const ModuleTypePairTable kGridTable = LinkedModulePairTable(kGridPairs);
+const ModuleTypePairTable kParticlesLegacyTable = LinkedModulePairTable(kParticlesLegacyPairs);
+const ModuleTypePairTable kPhysics2DTable = LinkedModulePairTable(kPhysics2DPairs);
+const ModuleTypePairTable kSpriteMaskTable = LinkedModulePairTable(kSpriteMaskPairs);
+const ModuleTypePairTable kSpriteShapeTable = LinkedModulePairTable(kSpriteShapePairs);
+const ModuleTypePairTable kTextRenderingTable = LinkedModulePairTable(kTextRenderingPairs);
+const ModuleTypePairTable kTilemapTable = LinkedModulePairTable(kTilemapPairs);
+const ModuleTypePairTable kVideoTable = LinkedModulePairTable(kVideoPairs);
 
-void RegisterModule(ModuleRegistry& registry, const ModuleRegistrationRecord& record)
+// The initialise and cleanup work of each module belongs to the module's own
+// set-up code; the modules linked in this build have none.
+void LinkedModuleNothing()
 {
-    registry.records.push_back(record);
-    registry.initializeModules.Register(&NoModuleWork);
-    registry.secondModuleCallbacks.Register(&NoModuleWork);
-    registry.cleanupModules.Register(&NoModuleWork);
 }
 
-std::mutex s_RegistryCreation;
-ModuleRegistry* s_Registry = nullptr;
+// The linked modules other than the core module, in the order of the
+// native-type list (RegistrationLists.cpp); null marks the first routine,
+// which does nothing. Modules without pairs register an empty table.
+const ModuleTypePairTable* const kLinkedModuleTables[] = {
+    nullptr,
+    &kParticleSystemTable, &kPhysicsTable, &kLinkedModuleNoPairs /* Vehicles */, &kClothTable, &kAnimationTable, &kUITable,
+    &kTerrainPhysicsTable,
+    &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs,
+    &kLinkedModuleNoPairs /* AI */, &kLinkedModuleNoPairs,
+    &kLinkedModuleNoPairs /* AssetBundle */, &kAudioTable, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs /* CloudWebServices */,
+    &kLinkedModuleNoPairs /* CrashReporting */, &kLinkedModuleNoPairs /* Director */, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs,
+    &kGridTable, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs,
+    &kLinkedModuleNoPairs /* Localization */, &kParticlesLegacyTable, &kLinkedModuleNoPairs /* PerformanceReporting */, &kPhysics2DTable,
+    &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs,
+    &kSpriteMaskTable, &kSpriteShapeTable, &kLinkedModuleNoPairs /* Streaming */, &kLinkedModuleNoPairs /* Substance */, &kLinkedModuleNoPairs,
+    &kLinkedModuleNoPairs /* Terrain */, &kTextRenderingTable, &kTilemapTable, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs,
+    &kLinkedModuleNoPairs /* Umbra */, &kLinkedModuleNoPairs /* NuvexAnalytics */, &kLinkedModuleNoPairs /* NuvexConnect */,
+    &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs, &kLinkedModuleNoPairs,
+    &kVideoTable, &kLinkedModuleNoPairs /* Wind */, &kLinkedModuleNoPairs,
+};
+static_assert(sizeof(kLinkedModuleTables) / sizeof(kLinkedModuleTables[0]) == 58, "58 registration routines");
 } // namespace
 
-void RegisterLinkedEngineModules(ModuleRegistry& registry)
+void RegisterLinkedEngineModules()
 {
-    RegisterModule(registry, Record(kCorePairs));
-    RegisterModule(registry, Record(kAnimationPairs));
-    RegisterModule(registry, Record(kAudioPairs));
-    RegisterModule(registry, Record(kClothPairs));
-    RegisterModule(registry, Record(kGridPairs));
-    RegisterModule(registry, Record(kParticlePairs));
-    RegisterModule(registry, Record(kPhysicsPairs));
-    RegisterModule(registry, Record(kPhysics2DPairs));
-    RegisterModule(registry, Record(kSpriteMaskPairs));
-    RegisterModule(registry, Record(kSpriteShapePairs));
-    RegisterModule(registry, Record(kTerrainPhysicsPairs));
-    RegisterModule(registry, Record(kTextRenderingPairs));
-    RegisterModule(registry, Record(kTilemapPairs));
-    RegisterModule(registry, Record(kUIPairs));
-    RegisterModule(registry, Record(kVideoPairs));
+    for (const ModuleTypePairTable* table : kLinkedModuleTables)
+    {
+        if (table != nullptr)
+            RegisterModuleCallbacks(*table, &LinkedModuleNothing, &LinkedModuleNothing);
+    }
 }
 
-ModuleRegistry& GetModuleRegistry()
+const ModuleTypePairTable& GetCoreModuleTypePairTable()
 {
-    std::lock_guard<std::mutex> lock(s_RegistryCreation);
-    if (s_Registry == nullptr)
-        s_Registry = new ModuleRegistry();
-    return *s_Registry;
+    return kCoreTable;
 }
 
-void InitializeModuleRegistry()
-{
-    ModuleRegistry& registry = GetModuleRegistry();
-    if (registry.initialized)
-        return;
-    registry.initialized = true;
-    RegisterLinkedEngineModules(registry);
-    ExecuteInitializations();
-    registry.registryInitialized.Invoke(registry);
-}
-
-bool IsModuleRegistryInitialized()
-{
-    return GetModuleRegistry().initialized;
-}
+#undef REQUIRES

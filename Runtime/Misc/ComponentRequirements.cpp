@@ -3,7 +3,7 @@
 #include <vector>
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Interfaces/EngineComponentClasses.h"
-#include "Runtime/Interfaces/ModuleRegistry.h"
+#include "Runtime/Interfaces/ModuleCallbackRegistry.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 
 #define TYPE(T) &TypeContainer<T>::rtti
@@ -81,6 +81,12 @@ void EnterForDerived(std::vector<RecordSet>& table, const NativeTypeRecord* type
         InsertSorted(table[i], value);
 }
 
+void EnterRequirements(std::vector<RecordSet>& table, const ModuleTypePairTable& pairs)
+{
+    for (uint64_t i = 0; i < pairs.count; ++i)
+        EnterForDerived(table, pairs.pairs[i].type, pairs.pairs[i].required);
+}
+
 RuleTables& Tables()
 {
     if (s_Tables != nullptr)
@@ -91,11 +97,12 @@ RuleTables& Tables()
     s_Tables->conflicting.resize(count);
     s_Tables->multiple.resize(count, false);
 
-    InitializeModuleRegistry();
-    const ModuleRegistry& registry = GetModuleRegistry();
-    for (const ModuleRegistrationRecord& record : registry.records)
-        for (uint32_t i = 0; i < record.pairCount; ++i)
-            EnterForDerived(s_Tables->required, record.pairs[i].type, record.pairs[i].required);
+    // The core table, then every registered module's table in order.
+    ModuleCallbackRegistry& registry = GetModuleCallbackRegistry();
+    RegisterModulesOnce(registry);
+    EnterRequirements(s_Tables->required, GetCoreModuleTypePairTable());
+    for (const ModuleTypePairTable* table : registry.typePairTables)
+        EnterRequirements(s_Tables->required, *table);
 
     for (const ConflictList& list : kConflicts)
         for (const NativeTypeRecord* conflict : list.conflicts)
@@ -149,3 +156,5 @@ void ResetComponentRequirementTables()
     delete s_Tables;
     s_Tables = nullptr;
 }
+
+#undef TYPE

@@ -2,7 +2,7 @@
 // The component rule tables: which component classes a class requires,
 // which it conflicts with, and which classes a game object may hold more
 // than once. Built on the first query from the registration records of the
-// linked modules (ModuleRegistry.h) and the conflict and multiple-instance
+// linked modules (ModuleCallbackRegistry.h) and the conflict and multiple-instance
 // lists of the engine's built-in components, after type numbering; kept
 // until engine shutdown. Main thread only.
 #include <cstddef>

@@ -21,7 +21,7 @@
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 #include "Runtime/DelayedCall/FrameClock.h"
 #include "Runtime/Interfaces/EngineComponentClasses.h"
-#include "Runtime/Interfaces/ModuleRegistry.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/ComponentRequirements.h"
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
@@ -338,6 +338,7 @@ protected:
         m_DelayedCalls = static_cast<DelayedCallManager*>(ProduceObject(
             TypeOf<DelayedCallManager>(), TypeOf<DelayedCallManager>(), 0, kMemBaseObject, kCreateObjectDefault));
         SetManagerBySlot(kDelayedCallManagerSlot, m_DelayedCalls);
+        m_StartupLog = m_Log.Entries();
         m_Log.Clear();
     }
 
@@ -443,6 +444,8 @@ protected:
     }
 
     LogCapture m_Log;
+    // What start-up logged (registration, numbering, handler resolution).
+    std::vector<objecttests::LoggedEntry> m_StartupLog;
     transformtests::FakeScene m_Scene;
     ManualClock m_Clock;
     FakeScriptServices m_Scripts;

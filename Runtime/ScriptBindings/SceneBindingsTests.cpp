@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Runtime/Interfaces/ModuleRegistry.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/LifecycleTestFixture.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"

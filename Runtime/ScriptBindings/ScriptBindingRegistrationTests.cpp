@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Runtime/Interfaces/ModuleRegistry.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 #include "Runtime/ScriptBindings/ScriptBindingTestCalls.h"
 

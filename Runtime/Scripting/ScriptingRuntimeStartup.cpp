@@ -1,7 +1,7 @@
 #include "Runtime/Scripting/ScriptingRuntimeStartup.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/HashMap.h"
-#include "Runtime/Interfaces/ModuleRegistry.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Threads/LightweightSemaphore.h"

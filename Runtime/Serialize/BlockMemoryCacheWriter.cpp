@@ -3,14 +3,14 @@
 
 namespace
 {
-constexpr size_t kInitialBlockRoom = 256;
-constexpr size_t kBlockAlignment = 16;
+constexpr size_t kBlockMemoryInitialBlockRoom = 256;
+constexpr size_t kBlockMemoryBlockAlignment = 16;
 } // namespace
 
 BlockMemoryCacheWriter::BlockMemoryCacheWriter(MemLabelId label)
     : m_FileLength(0), m_LockCount(0), m_Label(label), m_Blocks(label)
 {
-    m_Blocks.reserve(kInitialBlockRoom);
+    m_Blocks.reserve(kBlockMemoryInitialBlockRoom);
 }
 
 BlockMemoryCacheWriter::~BlockMemoryCacheWriter()
@@ -28,7 +28,7 @@ bool BlockMemoryCacheWriter::ResizeBlocks(size_t count)
     }
     while (m_Blocks.size() < count)
     {
-        void* block = NUVEX_MALLOC_ALIGNED(m_Label, kBlockSize, kBlockAlignment);
+        void* block = NUVEX_MALLOC_ALIGNED(m_Label, kBlockSize, kBlockMemoryBlockAlignment);
         if (block == nullptr)
             return false;
         m_Blocks.push_back(static_cast<uint8_t*>(block));
@@ -36,27 +36,28 @@ bool BlockMemoryCacheWriter::ResizeBlocks(size_t count)
     return true;
 }
 
-bool BlockMemoryCacheWriter::CompleteWriting(size_t length)
+bool BlockMemoryCacheWriter::CompletedWriting(uint64_t size)
 {
-    m_FileLength = length;
-    ResizeBlocks(length / kBlockSize + 1);
+    m_FileLength = size;
+    ResizeBlocks(static_cast<size_t>(size / kBlockSize + 1));
     return true;
 }
 
-bool BlockMemoryCacheWriter::LockCacheBlock(size_t block, uint8_t** start, uint8_t** end)
+bool BlockMemoryCacheWriter::LockCacheBlock(int32_t index, uint8_t** first, uint8_t** end)
 {
-    if (m_Blocks.size() < block + 1 && !ResizeBlocks(block + 1))
+    const size_t block = static_cast<size_t>(index);
+    if (index < 0 || (m_Blocks.size() < block + 1 && !ResizeBlocks(block + 1)))
     {
-        *start = *end = nullptr;
+        *first = *end = nullptr;
         return false;
     }
-    *start = m_Blocks[block];
+    *first = m_Blocks[block];
     *end = m_Blocks[block] + kBlockSize;
     ++m_LockCount;
     return true;
 }
 
-void BlockMemoryCacheWriter::UnlockCacheBlock(size_t)
+void BlockMemoryCacheWriter::UnlockCacheBlock(int32_t)
 {
     --m_LockCount;
 }

@@ -27,7 +27,7 @@ TEST(BlockMemoryCacheWriter, CompletingKeepsLengthOver256PlusOneBlocks)
     for (const Case c : {Case{0, 1}, Case{1, 1}, Case{255, 1}, Case{256, 2}, Case{257, 2}, Case{1000, 4}, Case{1024, 5}})
     {
         BlockMemoryCacheWriter writer(kMemTempAlloc);
-        EXPECT_TRUE(writer.CompleteWriting(c.length));
+        EXPECT_TRUE(writer.CompletedWriting(c.length));
         EXPECT_EQ(writer.GetBlockCount(), c.blocks) << "length " << c.length;
         EXPECT_EQ(writer.GetFileLength(), c.length);
     }
@@ -107,11 +107,13 @@ TEST(BlockMemoryCacheWriter, DataReadsBackAcrossBlockBoundaries)
         reader.Read(got[i + 4]);
     }
     EXPECT_EQ(got, expected);
-    EXPECT_FALSE(reader.DidReadPastEnd());
+    EXPECT_FALSE(reader.IsOutOfBounds());
+    LogCapture log;
     uint64_t past = 0xFFFFFFFFFFFFFFFFull;
     reader.Read(past);
     EXPECT_EQ(past, 0u) << "past the end reads zeros";
-    EXPECT_TRUE(reader.DidReadPastEnd());
+    EXPECT_TRUE(reader.IsOutOfBounds());
+    EXPECT_EQ(log.CountContaining("[Position out of bounds!]"), 2) << "past the data and past the range";
     reader.End();
 }
 
@@ -121,14 +123,21 @@ TEST(CachedBlockReader, ReadsOnlyItsRange)
     WriteBytes(writer, 600, 0);
     MemoryCacherReadBlocks blocks(writer.GetBlocks(), writer.GetFileLength(), BlockMemoryCacheWriter::kBlockSize);
     CachedBlockReader reader;
-    reader.InitRead(blocks, 250, 10);
-    uint8_t bytes[12] = {};
+    reader.InitRead(blocks, 240, 10);
+    uint8_t bytes[10] = {};
     reader.Read(bytes, sizeof bytes);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(bytes[i], static_cast<uint8_t>(250 + i));
-    EXPECT_EQ(bytes[10], 0);
-    EXPECT_EQ(bytes[11], 0);
-    EXPECT_TRUE(reader.DidReadPastEnd());
+        EXPECT_EQ(bytes[i], static_cast<uint8_t>(240 + i));
+    EXPECT_FALSE(reader.IsOutOfBounds());
+
+    // A read that runs past the end of the range answers zeros as a whole.
+    LogCapture log;
+    uint8_t more[2] = {7, 7};
+    reader.Read(more, sizeof more);
+    EXPECT_EQ(more[0], 0);
+    EXPECT_EQ(more[1], 0);
+    EXPECT_TRUE(reader.IsOutOfBounds());
+    EXPECT_EQ(log.CountContaining("[Position out of bounds!]"), 1);
     reader.End();
 }
 } // namespace

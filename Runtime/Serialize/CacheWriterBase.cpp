@@ -3,6 +3,6 @@
 
 void* CacheWriterBase::GetAddressOfMemory()
 {
-    DebugStringToFile("GetAddressOfMemory called on CacheWriterBase which does not support it", kLogModeError);
+    ErrorString("GetAddressOfMemory called on CacheWriterBase which does not support it");
     return nullptr;
 }

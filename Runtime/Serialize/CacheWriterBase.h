@@ -1,27 +1,34 @@
 #pragma once
-// The storage behind a cached block writer (CachedBlockWriter.h): a file, a
-// memory stream or anything else that can hand out fixed-size blocks to write
-// into. The writer locks one block at a time, fills it, unlocks it and moves
-// to the next; when it is done it tells the storage the total length.
+// The block sink behind a write cursor (CachedBlockWriter.h): a file, a
+// memory stream or anything else that hands out blocks of GetCacheSize()
+// bytes to write into, block i starting at byte i * GetCacheSize(). The
+// cursor locks one block at a time, fills it, unlocks it and moves to the
+// next; when it is done it tells the sink the final length.
+//
+// A sink must outlive its cursor. Sinks are used by one thread at a time.
 #include <cstddef>
 #include <cstdint>
 
 class CacheWriterBase
 {
 public:
+    CacheWriterBase() = default;
     virtual ~CacheWriterBase() = default;
+    CacheWriterBase(const CacheWriterBase&) = delete;
+    CacheWriterBase& operator=(const CacheWriterBase&) = delete;
 
-    // Writing ended after `length` bytes. True when the storage kept the data.
-    virtual bool CompleteWriting(size_t length) = 0;
-    // Hands out block `block` for writing: [start, end). False (and null
-    // pointers) when the storage cannot provide it.
-    virtual bool LockCacheBlock(size_t block, uint8_t** start, uint8_t** end) = 0;
-    virtual void UnlockCacheBlock(size_t block) = 0;
-    // The size of every block in bytes.
+    // Writing ended after `size` bytes. True when the sink kept the data.
+    virtual bool CompletedWriting(uint64_t size) = 0;
+    // Hands out block `index` for writing: [*first, *end). False (and null
+    // pointers) when the sink cannot provide it.
+    virtual bool LockCacheBlock(int32_t index, uint8_t** first, uint8_t** end) = 0;
+    virtual void UnlockCacheBlock(int32_t index) = 0;
+    // The block size in bytes.
     virtual size_t GetCacheSize() const = 0;
+    // Names the sink in messages; valid while the sink lives.
     virtual const char* GetPathName() const = 0;
-    // The whole data as one block of memory, for storages that have one. This
-    // base has none: it logs "GetAddressOfMemory called on CacheWriterBase
-    // which does not support it" and answers null.
+    // The whole data as one area of memory, for sinks that have one. This
+    // base has none: it reports the error "GetAddressOfMemory called on
+    // CacheWriterBase which does not support it" and answers null.
     virtual void* GetAddressOfMemory();
 };

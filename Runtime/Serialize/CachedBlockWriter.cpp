@@ -4,61 +4,105 @@
 void CachedBlockWriter::InitWrite(CacheWriterBase& writer)
 {
     m_Writer = &writer;
-    m_BlockSize = writer.GetCacheSize();
     m_Failed = false;
-    LockBlock(0);
-}
-
-bool CachedBlockWriter::LockBlock(size_t block)
-{
-    m_Block = block;
-    uint8_t* start = nullptr;
-    uint8_t* end = nullptr;
-    if (!m_Writer->LockCacheBlock(block, &start, &end) || start == nullptr)
+    m_BlockIndex = 0;
+    m_BlockFirst = m_BlockEnd = nullptr;
+    if (!writer.LockCacheBlock(0, &m_BlockFirst, &m_BlockEnd) || m_BlockFirst == nullptr)
     {
         m_Failed = true;
-        start = end = nullptr;
+        m_BlockFirst = m_BlockEnd = nullptr;
     }
-    m_BlockStart = m_Current = start;
-    m_End = end;
-    return start != nullptr;
+    m_Current = m_BlockFirst;
 }
 
-size_t CachedBlockWriter::GetPosition() const
+uint64_t CachedBlockWriter::GetPosition() const
 {
-    if (m_BlockStart == nullptr)
-        return m_Block * m_BlockSize;
-    return m_Block * m_BlockSize + static_cast<size_t>(m_Current - m_BlockStart);
+    const uint64_t blockSize = m_Writer != nullptr ? m_Writer->GetCacheSize() : 0;
+    return static_cast<uint64_t>(m_Current - m_BlockFirst) + static_cast<uint64_t>(m_BlockIndex) * blockSize;
+}
+
+void CachedBlockWriter::UpdateBlock(uint64_t position)
+{
+    const uint64_t blockSize = m_Writer->GetCacheSize();
+    const int32_t index = static_cast<int32_t>(position / blockSize);
+    if (index != m_BlockIndex)
+    {
+        if (m_BlockFirst != nullptr)
+            m_Writer->UnlockCacheBlock(m_BlockIndex);
+        m_BlockIndex = index;
+        m_BlockFirst = m_BlockEnd = nullptr;
+        if (!m_Writer->LockCacheBlock(index, &m_BlockFirst, &m_BlockEnd) || m_BlockFirst == nullptr)
+        {
+            m_Failed = true;
+            m_BlockFirst = m_BlockEnd = nullptr;
+        }
+    }
+    // Without a block the writes that follow are dropped (CompleteWriting
+    // answers false).
+    m_Current = m_BlockFirst != nullptr ? m_BlockFirst + (position - static_cast<uint64_t>(index) * blockSize) : nullptr;
 }
 
 void CachedBlockWriter::WriteAcrossBlocks(const void* data, size_t size)
 {
     if (m_Writer == nullptr)
         return;
-    const uint8_t* in = static_cast<const uint8_t*>(data);
-    while (size > 0)
+    const size_t blockSize = m_Writer->GetCacheSize();
+    if (size > blockSize)
     {
-        if (m_Current == nullptr)
-        {
-            // A block that could not be had: its bytes are lost, but the
-            // position moves on so the completed length stays honest.
-            m_Failed = true;
-            return;
-        }
-        const size_t room = static_cast<size_t>(m_End - m_Current);
-        const size_t chunk = size < room ? size : room;
-        if (chunk > 0)
-        {
-            std::memcpy(m_Current, in, chunk);
-            m_Current += chunk;
-            in += chunk;
-            size -= chunk;
-        }
-        if (size > 0)
-        {
-            m_Writer->UnlockCacheBlock(m_Block);
-            LockBlock(m_Block + 1);
-        }
+        WriteLarge(data, size);
+        return;
+    }
+    const uint8_t* in = static_cast<const uint8_t*>(data);
+    const uint64_t position = GetPosition();
+    size_t inFirst = 0;
+    if (m_BlockFirst != nullptr && m_Current < m_BlockEnd)
+    {
+        inFirst = static_cast<size_t>(m_BlockEnd - m_Current);
+        if (inFirst > size)
+            inFirst = size;
+        std::memcpy(m_Current, in, inFirst);
+    }
+    UpdateBlock(position + size);
+    // The value's tail that falls into the new block (the bytes before the
+    // cursor); when the value ends on the boundary it is empty.
+    if (m_BlockFirst == nullptr)
+        return;
+    const size_t intoBlock = static_cast<size_t>(m_Current - m_BlockFirst);
+    const size_t tail = intoBlock < size - inFirst ? intoBlock : size - inFirst;
+    if (tail > 0)
+        std::memcpy(m_Current - tail, in + size - tail, tail);
+}
+
+void CachedBlockWriter::WriteLarge(const void* data, uint64_t size)
+{
+    if (reinterpret_cast<uintptr_t>(m_Current) + size < reinterpret_cast<uintptr_t>(m_BlockEnd))
+    {
+        std::memcpy(m_Current, data, size);
+        m_Current += size;
+        return;
+    }
+    if (m_Writer == nullptr)
+        return;
+    const size_t blockSize = m_Writer->GetCacheSize();
+    const uint8_t* in = static_cast<const uint8_t*>(data);
+    while (size != 0)
+    {
+        const size_t piece = size < blockSize ? static_cast<size_t>(size) : blockSize;
+        WriteAcrossBlocks(in, piece);
+        in += piece;
+        size -= piece;
+    }
+}
+
+void CachedBlockWriter::Align()
+{
+    static const uint8_t kCachedBlockWriterZero = 0;
+    while (((m_Current - m_BlockFirst) & 3) != 0)
+    {
+        if (m_Current + 1 < m_BlockEnd)
+            *m_Current++ = 0;
+        else
+            WriteAcrossBlocks(&kCachedBlockWriterZero, 1);
     }
 }
 
@@ -66,11 +110,11 @@ bool CachedBlockWriter::CompleteWriting()
 {
     if (m_Writer == nullptr)
         return false;
-    const size_t length = GetPosition();
-    if (m_BlockStart != nullptr)
-        m_Writer->UnlockCacheBlock(m_Block);
-    const bool kept = m_Writer->CompleteWriting(length);
+    const uint64_t position = GetPosition();
+    if (m_BlockFirst != nullptr)
+        m_Writer->UnlockCacheBlock(m_BlockIndex);
+    const bool kept = m_Writer->CompletedWriting(position);
     m_Writer = nullptr;
-    m_BlockStart = m_Current = m_End = nullptr;
+    m_Current = m_BlockFirst = m_BlockEnd = nullptr;
     return kept && !m_Failed;
 }

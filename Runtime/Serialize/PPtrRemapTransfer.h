@@ -64,7 +64,7 @@ public:
         else
         {
             PushMetaFlag(metaFlags);
-            if constexpr (IsDynamicArray<T>::value)
+            if constexpr (serialize_traits::IsDynamicArray<T>::value)
             {
                 for (auto& element : value)
                     Transfer(element, "data");

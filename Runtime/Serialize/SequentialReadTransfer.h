@@ -21,7 +21,7 @@ public:
     void SetFlags(uint32_t flags) { m_Flags = flags; }
     void SetMemoryLabel(MemLabelId label) { m_Label = label; }
     MemLabelId GetMemoryLabel() const { return m_Label; }
-    bool DidReadPastEnd() const { return m_ReadPastEnd || m_Cache.DidReadPastEnd(); }
+    bool DidReadPastEnd() const { return m_ReadPastEnd || m_Cache.IsOutOfBounds(); }
 
     bool IsReading() const { return true; }
     bool IsWriting() const { return false; }
@@ -34,7 +34,7 @@ public:
     int32_t RemapInstanceID(int32_t instanceID, int32_t) { return instanceID; }
     bool IsWritingPPtrBack() const { return false; }
 
-    void Align() { m_Cache.SetPosition((m_Cache.GetPosition() + 3) & ~static_cast<size_t>(3)); }
+    void Align() { m_Cache.Align(); }
 
     template<typename T>
     void Transfer(T& value, const char* name, int32_t metaFlags = 0)
@@ -63,7 +63,7 @@ private:
         {
             int32_t length = 0;
             m_Cache.Read(length);
-            if (length < 0 || static_cast<size_t>(length) > m_Cache.GetBytesLeft())
+            if (length < 0 || static_cast<uint64_t>(length) > m_Cache.GetBytesLeftInRange())
             {
                 m_ReadPastEnd = true;
                 value.clear();
@@ -71,16 +71,16 @@ private:
             }
             value.resize(static_cast<size_t>(length));
             if (length > 0)
-                m_Cache.Read(&value[0], static_cast<size_t>(length));
+                m_Cache.ReadLarge(&value[0], static_cast<uint64_t>(length));
             Align();
         }
-        else if constexpr (IsDynamicArray<T>::value)
+        else if constexpr (serialize_traits::IsDynamicArray<T>::value)
         {
             int32_t count = 0;
             m_Cache.Read(count);
             value.clear();
             // Every element takes at least one byte.
-            if (count < 0 || static_cast<size_t>(count) > m_Cache.GetBytesLeft())
+            if (count < 0 || static_cast<uint64_t>(count) > m_Cache.GetBytesLeftInRange())
             {
                 m_ReadPastEnd = true;
                 return;

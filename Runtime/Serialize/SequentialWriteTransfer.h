@@ -30,13 +30,7 @@ public:
     int32_t RemapInstanceID(int32_t instanceID, int32_t) { return instanceID; }
     bool IsWritingPPtrBack() const { return false; }
 
-    void Align()
-    {
-        static const uint8_t kZeros[4] = {};
-        const size_t padding = (4 - (m_Cache.GetPosition() & 3)) & 3;
-        if (padding != 0)
-            m_Cache.Write(kZeros, padding);
-    }
+    void Align() { m_Cache.Align(); }
 
     template<typename T>
     void Transfer(T& value, const char* name, int32_t metaFlags = 0)
@@ -64,10 +58,10 @@ private:
         {
             const int32_t length = static_cast<int32_t>(value.size());
             m_Cache.Write(length);
-            m_Cache.Write(value.c_str(), value.size());
+            m_Cache.WriteLarge(value.c_str(), value.size());
             Align();
         }
-        else if constexpr (IsDynamicArray<T>::value)
+        else if constexpr (serialize_traits::IsDynamicArray<T>::value)
         {
             const int32_t count = static_cast<int32_t>(value.size());
             m_Cache.Write(count);

@@ -1,4 +1,5 @@
 #include "Runtime/Utilities/ApplicationFolderPaths.h"
+#include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ protected:
     ScopedTemporaryFolder m_Folder;
     FakePlatformShell m_Shell;
     ScopedPlatformShell m_Installed{m_Shell};
+    // Folders are made through the file layer, as in the player.
+    ScopedFileSystem m_FileSystem;
 };
 
 TEST_F(ApplicationFolderPaths, DataAndStreamingFoldersFollowTheBundle)

@@ -1,5 +1,11 @@
 #include "Runtime/Utilities/CallbackArray.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Utilities/RuntimeStatic.h"
+
+namespace
+{
+RuntimeStatic<CallbackArray<>> s_SharedCallbackArray("", "", true, kMemDefault);
+} // namespace
 
 bool CallbackArrayBase::RegisterGeneric(GenericFunction plain, GenericFunction withUserData, const void* userData)
 {
@@ -72,4 +78,9 @@ void CallbackArrayBase::CleanupAfterInvoke()
         m_Entries[i] = Entry();
     m_Count = kept;
     m_NeedsCleanup = false;
+}
+
+CallbackArray<>& GetSharedCallbackArray()
+{
+    return *s_SharedCallbackArray;
 }

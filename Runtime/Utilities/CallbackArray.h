@@ -146,3 +146,9 @@ private:
             reinterpret_cast<FunctionType>(function)(args...);
     }
 };
+
+// A process-wide list of plain callbacks (user data allowed) that services
+// register into while their engine hooks are on, created at engine start-up
+// or on first request (label Default) and freed at shutdown. Nothing invokes
+// it in this engine.
+CallbackArray<>& GetSharedCallbackArray();

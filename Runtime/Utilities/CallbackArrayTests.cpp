@@ -221,3 +221,50 @@ TEST_F(CallbackArrayTest, AllListsShareOneLayout)
     EXPECT_EQ(0u, m_Array->GetCount());
     EXPECT_FALSE(m_Array->IsInvoking());
 }
+
+namespace
+{
+void RemovesItselfAndRegistersC()
+{
+    s_Calls.push_back("both");
+    s_Invoked->Unregister(&RemovesItselfAndRegistersC);
+    s_Invoked->Register(&PlainC);
+}
+}
+
+TEST_F(CallbackArrayTest, OnePassRunsLaterEntriesAndNewcomersAndClosesTheHole)
+{
+    s_Invoked = m_Array.get();
+    m_Array->Register(&PlainA);
+    m_Array->Register(&RemovesItselfAndRegistersC);
+    m_Array->Register(&PlainB);
+    m_Array->Invoke();
+    EXPECT_EQ((std::vector<std::string>{"A", "both", "B", "C"}), s_Calls);
+    ASSERT_EQ(3u, m_Array->GetCount()) << "one lower than the four entries the pass saw";
+    for (uint32_t i = 0; i < m_Array->GetCount(); ++i)
+        EXPECT_NE(m_Array->GetEntry(i).function, nullptr) << "contiguous at " << i;
+    s_Calls.clear();
+    m_Array->Invoke();
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), s_Calls);
+}
+
+TEST_F(CallbackArrayTest, InvokingAnEmptyListCallsNothing)
+{
+    m_Array->Invoke();
+    EXPECT_TRUE(s_Calls.empty());
+    EXPECT_EQ(0u, m_Array->GetCount());
+    EXPECT_FALSE(m_Array->IsInvoking());
+}
+
+TEST(SharedCallbackArray, IsOneProcessWideListForCallbacksWithUserData)
+{
+    CallbackArray<>& shared = GetSharedCallbackArray();
+    EXPECT_EQ(&shared, &GetSharedCallbackArray());
+    const uint32_t before = shared.GetCount();
+    static const char kSharedUser[] = "analytics";
+    ASSERT_TRUE(shared.Register(&Named, kSharedUser));
+    EXPECT_TRUE(shared.IsRegistered(&Named, kSharedUser));
+    EXPECT_EQ(shared.GetCount(), before + 1);
+    shared.Unregister(&Named, kSharedUser);
+    EXPECT_EQ(shared.GetCount(), before);
+}

@@ -199,6 +199,18 @@ public:
         m_Size = n;
     }
 
+    // Gives back the room beyond the elements: owned storage is reallocated
+    // to exactly the size (freed when empty); outside storage is left alone.
+    void shrink_to_fit()
+    {
+        if (!owns_data() || capacity() == m_Size)
+            return;
+        if (m_Size == 0)
+            clear_dealloc();
+        else
+            reallocate(m_Size);
+    }
+
     // Removes the elements and keeps the storage.
     void clear()
     {

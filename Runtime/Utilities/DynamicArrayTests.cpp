@@ -84,6 +84,29 @@ TEST(DynamicArray, ReserveCopiesOutsideStorageIntoAnOwnedBlock)
     EXPECT_EQ(3.0f, a[2]);
 }
 
+TEST(DynamicArray, ShrinkToFitGivesBackOnlyOwnedRoom)
+{
+    dynamic_array<int> numbers(kMemTempAlloc);
+    numbers.reserve(100);
+    for (int i = 0; i < 10; ++i)
+        numbers.push_back(i);
+    numbers.shrink_to_fit();
+    EXPECT_EQ(numbers.capacity(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(numbers[i], i) << "the elements move with the storage";
+    numbers.clear();
+    numbers.shrink_to_fit();
+    EXPECT_EQ(numbers.capacity(), 0u);
+    EXPECT_EQ(numbers.data(), nullptr);
+
+    int outside[8] = {1, 2};
+    dynamic_array<int> wrapped(kMemTempAlloc);
+    wrapped.assign_external(outside, 2, 8);
+    wrapped.shrink_to_fit();
+    EXPECT_EQ(wrapped.data(), outside) << "outside storage is not the array's to give back";
+    EXPECT_EQ(wrapped.capacity(), 8u);
+}
+
 TEST(DynamicArray, ClearDeallocForgetsStorage)
 {
     dynamic_array<int> owned;
