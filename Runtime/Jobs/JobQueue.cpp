@@ -78,6 +78,9 @@ AtomicStack* s_FreeJobNodes = nullptr;
 std::atomic<int> s_RunningQueues{0};
 
 thread_local int t_JobDepth = 0;
+// The queue whose worker this thread is, and its index there.
+thread_local JobQueue* t_WorkerOfQueue = nullptr;
+thread_local int t_WorkerIndex = -1;
 thread_local PlatformSemaphore* t_WaiterSemaphore = nullptr;
 
 BootConfigParameter<int32_t> s_IdleSpinLimit("max-num-loops-no-job-before-going-idle", 10);
@@ -509,7 +512,7 @@ struct JobQueueAccess
                 group->head.Load(&list, &tag);
                 return;
             }
-            if (AtomicNode* node = queue->m_JobStack->Pop())
+            if (AtomicNode* node = queue->PopJob())
             {
                 JobInfo* job = AsJob(node);
                 JobGroup* owner = job->group;
@@ -569,6 +572,9 @@ JobQueue::JobQueue(const char* queueName, const char* threadName, int workerCoun
     strncpy(m_ThreadName, threadName ? threadName : "", sizeof(m_ThreadName) - 1);
     m_WorkerCount = workerCount < 1 ? 1 : (workerCount > kMaxWorkers ? kMaxWorkers : workerCount);
     m_JobStack = CreateAtomicStack();
+    m_LocalJobs = static_cast<AtomicStack**>(NUVEX_MALLOC(kMemThread, sizeof(AtomicStack*) * static_cast<size_t>(m_WorkerCount)));
+    for (int i = 0; i < m_WorkerCount; ++i)
+        m_LocalJobs[i] = CreateAtomicStack();
     m_GroupQueue = CreateAtomicQueue(kMemThread);
     m_Wake = NUVEX_NEW(LightweightSemaphore, kMemThread)(m_WorkerCount);
 
@@ -612,6 +618,8 @@ void* JobQueue::WorkerEntry(void* self)
 void JobQueue::WorkerLoop()
 {
     const int spinLimit = s_IdleSpinLimit.Get();
+    t_WorkerOfQueue = this;
+    t_WorkerIndex = m_NextWorkerIndex.fetch_add(1);
     m_AwakeWorkers.fetch_add(1);
     int spins = 0;
     // Set when this worker was the last one looking for work: work scheduled
@@ -620,7 +628,7 @@ void JobQueue::WorkerLoop()
     bool wakeForRest = false;
     while (m_QuitMode.load(std::memory_order_acquire) != kStopNow)
     {
-        if (AtomicNode* node = m_JobStack->Pop())
+        if (AtomicNode* node = PopJob())
         {
             WakeForRest(wakeForRest);
             JobQueueAccess::Execute(AsJob(node), false);
@@ -679,6 +687,40 @@ void JobQueue::WorkerLoop()
     }
     m_AwakeWorkers.fetch_sub(1);
     t_NodeCache.Flush();
+    t_WorkerOfQueue = nullptr;
+    t_WorkerIndex = -1;
+}
+
+AtomicNode* JobQueue::PopJob()
+{
+    int self = -1;
+    if (t_WorkerOfQueue == this)
+    {
+        self = t_WorkerIndex;
+        if (AtomicNode* node = m_LocalJobs[self]->Pop())
+            return node;
+    }
+    if (AtomicNode* node = m_JobStack->Pop())
+        return node;
+    return StealJob(self);
+}
+
+AtomicNode* JobQueue::StealJob(int self)
+{
+    // Start after the caller's own stack so that thieves spread over their
+    // victims instead of all trying the first one.
+    const int count = m_WorkerCount;
+    int victim = self;
+    for (int i = 0; i < count; ++i)
+    {
+        if (++victim >= count)
+            victim = 0;
+        if (victim == self || m_LocalJobs[victim]->IsEmpty())
+            continue;
+        if (AtomicNode* node = m_LocalJobs[victim]->Pop())
+            return node;
+    }
+    return nullptr;
 }
 
 void JobQueue::WakeForRest(bool& wakeForRest)
@@ -705,7 +747,14 @@ AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
 
 bool JobQueue::HasVisibleWork() const
 {
-    return !m_JobStack->IsEmpty() || !m_GroupQueue->IsEmpty();
+    if (!m_JobStack->IsEmpty() || !m_GroupQueue->IsEmpty())
+        return true;
+    for (int i = 0; i < m_WorkerCount; ++i)
+    {
+        if (!m_LocalJobs[i]->IsEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool JobQueue::SpinForWork(int rounds)
@@ -777,7 +826,12 @@ void JobQueue::HandOverJobs(JobInfo* first, JobInfo* last, int count)
 
 void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
 {
-    m_JobStack->PushAll(first, last);
+    // A worker keeps what it makes ready: it runs those jobs next, with the
+    // group's data still in its cache, unless idle workers steal them first.
+    if (t_WorkerOfQueue == this)
+        m_LocalJobs[t_WorkerIndex]->PushAll(first, last);
+    else
+        m_JobStack->PushAll(first, last);
     if (wake)
         ReleaseWorkers(count);
 }
@@ -1064,7 +1118,7 @@ bool JobQueue::ExecuteOneJob()
 {
     if (IsStopped())
         return false;
-    if (AtomicNode* node = m_JobStack->Pop())
+    if (AtomicNode* node = PopJob())
     {
         JobQueueAccess::Execute(AsJob(node), false);
         return true;
@@ -1158,6 +1212,10 @@ void JobQueue::Stop(StopMode mode)
     m_GroupQueue = nullptr;
     DestroyAtomicStack(m_JobStack);
     m_JobStack = nullptr;
+    for (int i = 0; i < m_WorkerCount; ++i)
+        DestroyAtomicStack(m_LocalJobs[i]);
+    NUVEX_FREE(kMemThread, m_LocalJobs);
+    m_LocalJobs = nullptr;
     NUVEX_DELETE(m_Wake, kMemThread);
     m_Wake = nullptr;
 }
@@ -1165,11 +1223,15 @@ void JobQueue::Stop(StopMode mode)
 void JobQueue::DrainAfterStop()
 {
     // Work a stop-now left behind is dropped; its nodes go back for reuse.
-    for (AtomicNode* node = m_JobStack->PopAll(); node != nullptr;)
+    for (int i = -1; i < m_WorkerCount; ++i)
     {
-        AtomicNode* next = node->Next();
-        FreeJobNode(AsJob(node));
-        node = next;
+        AtomicStack* stack = i < 0 ? m_JobStack : m_LocalJobs[i];
+        for (AtomicNode* node = stack->PopAll(); node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            FreeJobNode(AsJob(node));
+            node = next;
+        }
     }
     while (AtomicNode* node = m_GroupQueue->Dequeue())
     {

@@ -11,6 +11,14 @@
 // or, with kScheduleJobsStartNow, has its jobs placed at once. Waiting for a
 // fence helps: the waiting thread runs ready jobs until the fence completes.
 //
+// Ready jobs live on per-worker stacks: a worker pushes the jobs it makes
+// ready (the rest of a group it starts, the jobs of groups that its
+// completions release) on its own stack and pops from there first, so a chain
+// of tiny groups mostly stays on one processor; jobs made ready by other
+// threads go on a shared stack. A worker with nothing of its own takes from
+// the shared stack, then steals from the other workers' stacks; a waiting
+// thread helps the same way.
+//
 // Everything here is lock-free except the hand-over of queued groups to
 // workers, which takes turns on a tiny spin lock (the group queue has one
 // consumer at a time). Job and group nodes are recycled through process-wide
@@ -117,6 +125,11 @@ private:
     // PushJobs from a thread that may outlive the jobs' fences (a completion
     // handing dependent jobs to their queue); the queue's Stop waits for it.
     void HandOverJobs(JobInfo* first, JobInfo* last, int count);
+    // A ready job for the calling thread: its own stack when it is one of
+    // this queue's workers, then the shared stack, then the other workers'
+    // stacks. Null when none is visible.
+    AtomicNode* PopJob();
+    AtomicNode* StealJob(int self);
     AtomicNode* DequeueGroup();
     // Without waiting for another consumer: null with `busy` set when one is
     // taking a group right now.
@@ -133,6 +146,9 @@ private:
     void DrainAfterStop();
 
     AtomicStack* m_JobStack = nullptr;
+    // One stack of ready jobs per worker (see above), by worker index.
+    AtomicStack** m_LocalJobs = nullptr;
+    std::atomic<int32_t> m_NextWorkerIndex{0};
     AtomicQueue* m_GroupQueue = nullptr;
     JobCompletionFence m_DefaultDependency;
     int m_WorkerCount = 0;
