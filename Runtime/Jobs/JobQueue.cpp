@@ -12,6 +12,7 @@
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/BootConfig.h"
 #include <sched.h>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -49,25 +50,32 @@ struct alignas(64) JobInfo : AtomicNode
 // idle tag of the group's next use.
 struct alignas(64) JobGroup
 {
+    // First line: what scheduling writes. The group was last touched by the
+    // thread that completed it, so every line scheduling touches is a
+    // transfer between processors; the fields of the second line are only
+    // written when used and put back by that thread (Recycle).
     TaggedHead head;
     std::atomic<uint32_t> count{0};
+    int32_t startMode = 0;
     JobInfo* lastJob = nullptr;
-    JobFunc completion = nullptr;
-    void* completionUserData = nullptr;
+    JobCompletionFence dependency;
+    // Read through fences that may be stale (the group reused meanwhile), so
+    // this and isDefault are atomic; what they answer for a stale fence is
+    // discarded once its tag is checked.
+    std::atomic<JobQueue*> queue{nullptr};
     // The queue node that carries the group through the group queue and the
     // free stack ({next, group, 0, 0}). A dequeue hands back another node
     // carrying the same payload, so whoever dequeues updates this.
     AtomicNode* node = nullptr;
+
+    // Second line: null / zero / false whenever the group is free.
+    JobFunc completion = nullptr;
+    void* completionUserData = nullptr;
     JobCompletionFence* dependencyArray = nullptr; // TempJobAlloc, one fence per job
-    JobCompletionFence dependency;
     uint32_t dependencyCount = 0;
-    int32_t startMode = 0;
-    // Read through fences that may be stale (the group reused meanwhile), so
-    // these two are atomic; what they answer for a stale fence is discarded
-    // once its tag is checked.
-    std::atomic<JobQueue*> queue{nullptr};
     std::atomic<bool> isDefault{false};
 };
+static_assert(offsetof(JobGroup, completion) == 64, "scheduling writes the group's first line only");
 
 namespace
 {
@@ -106,6 +114,8 @@ constexpr int kRelaxRoundsPerSpin = 64;
 constexpr int kRelaxRoundsBeforeSleep = 256;
 // Workers looking for work at once; the others sleep.
 constexpr int kMaxSpinningWorkers = 2;
+// Most pauses between two looks of a spinning worker.
+constexpr int kRelaxRoundsPerLook = 16;
 // Rounds a worker waits when another one holds the group queue.
 constexpr int kRelaxRoundsWhenBusy = 32;
 
@@ -265,9 +275,11 @@ AtomicNode* AllocateGroupNode()
 {
     if (AtomicNode* node = Cache().groups.Take(s_FreeGroupNodes))
         return node;
-    // Same size, label and alignment as the group queue's own dummy node, so
-    // the two kinds can change places in a dequeue.
-    void* nodeMemory = MallocInternal(sizeof(AtomicNode), 16, kMemThread, kAllocateOptionNone, "", __LINE__);
+    // Same label as the group queue's own dummy node (and at least its size
+    // and alignment), so the two kinds can change places in a dequeue.
+    // A line of its own: the nodes of groups that different threads queue
+    // and dequeue at once must not share one.
+    void* nodeMemory = MallocInternal(64, 64, kMemThread, kAllocateOptionNone, "", __LINE__);
     void* groupMemory = MallocInternal(sizeof(JobGroup), alignof(JobGroup), kMemThread, kAllocateOptionNone, "", __LINE__);
     if (nodeMemory == nullptr || groupMemory == nullptr)
     {
@@ -344,7 +356,7 @@ struct JobQueueAccess
     static bool Execute(JobInfo* job, bool fromGroupQueue)
     {
         JobGroup* group = job->group;
-        QueueOf(group)->m_PendingJobs.fetch_sub(1, std::memory_order_relaxed);
+        QueueOf(group)->AddPendingJobs(-1);
         const uint32_t index = job->index;
         const JobCompletionFence& dependency =
             (index & kJobDependsOnArrayEntry) ? group->dependencyArray[index & kJobIndexMask] : group->dependency;
@@ -439,6 +451,7 @@ struct JobQueueAccess
         }
         group->completion = nullptr;
         group->completionUserData = nullptr;
+        group->dependencyCount = 0;
         FreeGroupNode(group->node);
     }
 
@@ -575,6 +588,10 @@ JobQueue::JobQueue(const char* queueName, const char* threadName, int workerCoun
     m_LocalJobs = static_cast<AtomicStack**>(NUVEX_MALLOC(kMemThread, sizeof(AtomicStack*) * static_cast<size_t>(m_WorkerCount)));
     for (int i = 0; i < m_WorkerCount; ++i)
         m_LocalJobs[i] = CreateAtomicStack();
+    void* cells = MallocInternal(sizeof(PendingCell) * static_cast<size_t>(m_WorkerCount), alignof(PendingCell), kMemThread, kAllocateOptionNone, "", __LINE__);
+    m_PendingCells = static_cast<PendingCell*>(cells);
+    for (int i = 0; i < m_WorkerCount; ++i)
+        new (&m_PendingCells[i]) PendingCell();
     m_GroupQueue = CreateAtomicQueue(kMemThread);
     m_Wake = NUVEX_NEW(LightweightSemaphore, kMemThread)(m_WorkerCount);
 
@@ -661,7 +678,7 @@ void JobQueue::WorkerLoop()
         // sleepers only for work the spinning workers cannot take. A few
         // looking workers are enough; more would only take processor time
         // from the threads producing the work.
-        const bool pending = spins < spinLimit && m_PendingJobs.load(std::memory_order_relaxed) >= m_AwakeWorkers.load(std::memory_order_relaxed);
+        const bool pending = spins < spinLimit && GetPendingJobCount() >= m_AwakeWorkers.load(std::memory_order_relaxed);
         bool found = false;
         if (m_SpinningWorkers.fetch_add(1) < kMaxSpinningWorkers)
             found = SpinForWork(pending ? kRelaxRoundsPerSpin : kRelaxRoundsBeforeSleep);
@@ -689,6 +706,25 @@ void JobQueue::WorkerLoop()
     t_NodeCache.Flush();
     t_WorkerOfQueue = nullptr;
     t_WorkerIndex = -1;
+}
+
+void JobQueue::AddPendingJobs(int32_t count)
+{
+    if (t_WorkerOfQueue == this)
+    {
+        std::atomic<int32_t>& cell = m_PendingCells[t_WorkerIndex].count;
+        cell.store(cell.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
+    }
+    else
+        m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
+}
+
+int JobQueue::GetPendingJobCount() const
+{
+    int32_t count = m_PendingJobs.load(std::memory_order_relaxed);
+    for (int i = 0; i < m_WorkerCount; ++i)
+        count += m_PendingCells[i].count.load(std::memory_order_relaxed);
+    return count;
 }
 
 AtomicNode* JobQueue::PopJob()
@@ -735,7 +771,9 @@ AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
     busy = false;
     if (m_GroupQueue->IsEmpty())
         return nullptr;
-    if (m_GroupQueueLock.exchange(true, std::memory_order_acquire))
+    // Look before taking: a failed exchange would still take the lock's
+    // line away from the worker holding it.
+    if (m_GroupQueueLock.load(std::memory_order_relaxed) || m_GroupQueueLock.exchange(true, std::memory_order_acquire))
     {
         busy = true;
         return nullptr;
@@ -759,11 +797,18 @@ bool JobQueue::HasVisibleWork() const
 
 bool JobQueue::SpinForWork(int rounds)
 {
-    for (int i = 0; i < rounds; ++i)
+    // Every look reads the lines that scheduling threads write; looking at
+    // every pause would make each of their writes wait for the spinners'
+    // copies to go. Looks thin out to one per kRelaxRoundsPerLook pauses.
+    int wait = 1;
+    for (int i = 0; i < rounds; i += wait)
     {
         if (HasVisibleWork())
             return true;
-        CpuRelax();
+        for (int k = 0; k < wait; ++k)
+            CpuRelax();
+        if (wait < kRelaxRoundsPerLook)
+            wait *= 2;
     }
     return false;
 }
@@ -919,18 +964,11 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
     }
     group->lastJob = last;
     group->count.store(static_cast<uint32_t>(jobCount), std::memory_order_relaxed);
-    group->completion = nullptr;
-    group->completionUserData = nullptr;
     group->dependency = dependency;
-    group->dependencyCount = 0;
     group->startMode = 0;
     group->queue.store(this, std::memory_order_relaxed);
-    group->isDefault.store(false, std::memory_order_relaxed);
-    if (group->dependencyArray != nullptr)
-    {
-        NUVEX_FREE(kMemTempJobAlloc, group->dependencyArray);
-        group->dependencyArray = nullptr;
-    }
+    // The second line's fields (completion, dependency array and count,
+    // default mark) were put back when the group was freed.
     // A recycled group keeps its tag, which its last completion left even.
     group->head.Store(first, group->head.LoadTag());
     *firstJob = first;
@@ -939,13 +977,14 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
 
 JobCompletionFence JobQueue::ScheduleGroup(JobGroup* group, int jobCount, int flags)
 {
-    AtomicNode* list;
-    uint64_t tag;
-    group->head.Load(&list, &tag);
+    // The group is still this thread's alone (other threads only read the
+    // tag through old fences), so the two halves need no joint read.
+    AtomicNode* list = group->head.LoadList();
+    const uint64_t tag = group->head.LoadTag();
     if (list == nullptr)
         return JobCompletionFence();
     const JobCompletionFence fence{group, Tag32(tag) + 2};
-    m_PendingJobs.fetch_add(jobCount, std::memory_order_relaxed);
+    AddPendingJobs(jobCount);
     group->startMode = flags & kScheduleJobsStartNow;
     if (flags & kScheduleJobsStartNow)
     {
@@ -1101,7 +1140,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
     uint64_t tag;
     group->head.Load(&list, &tag);
     const JobCompletionFence fence{group, Tag32(tag) + 2};
-    m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
+    AddPendingJobs(count);
     group->head.TakeIfUnchanged(list, tag);
     JobInfo* job = first;
     for (int i = 0; i < count; ++i)
@@ -1177,7 +1216,7 @@ void JobQueue::KickBatch(JobGroup* first, JobGroup* last, int jobCount)
 {
     if (first == nullptr || last == nullptr)
         return;
-    m_PendingJobs.fetch_add(jobCount, std::memory_order_relaxed);
+    AddPendingJobs(jobCount);
     m_GroupQueue->EnqueueAll(first->node, last->node);
     ReleaseWorkers(jobCount);
 }
@@ -1203,7 +1242,10 @@ void JobQueue::Stop(StopMode mode)
 
     DrainAfterStop();
     if (JobGroup* group = m_DefaultDependency.group)
+    {
+        group->isDefault.store(false, std::memory_order_relaxed);
         FreeGroupNode(group->node);
+    }
     m_DefaultDependency.Clear();
     if (s_RunningQueues.fetch_sub(1) == 1)
         FreeAllFreeNodes();
@@ -1216,6 +1258,8 @@ void JobQueue::Stop(StopMode mode)
         DestroyAtomicStack(m_LocalJobs[i]);
     NUVEX_FREE(kMemThread, m_LocalJobs);
     m_LocalJobs = nullptr;
+    NUVEX_FREE(kMemThread, m_PendingCells);
+    m_PendingCells = nullptr;
     NUVEX_DELETE(m_Wake, kMemThread);
     m_Wake = nullptr;
 }

@@ -110,7 +110,7 @@ public:
     void KickBatch(JobGroup* first, JobGroup* last, int jobCount);
 
     // Pending jobs: scheduled and not started yet (an idle-decision hint).
-    int GetPendingJobCount() const { return m_PendingJobs.load(std::memory_order_relaxed); }
+    int GetPendingJobCount() const;
 
 private:
     friend struct JobQueueAccess;
@@ -144,6 +144,10 @@ private:
     // Wakes sleeping workers for `runnable` jobs that can run now.
     void ReleaseWorkers(int runnable);
     void DrainAfterStop();
+    // Counts jobs scheduled (positive) or started (negative): a worker in a
+    // cell of its own, any other thread in the shared counter, so the
+    // threads running jobs never share a line for it.
+    void AddPendingJobs(int32_t count);
 
     AtomicStack* m_JobStack = nullptr;
     // One stack of ready jobs per worker (see above), by worker index.
@@ -159,6 +163,11 @@ private:
     // state, the group queue's lock by its consumers; the quit mode is read
     // by every worker loop and written once.
     alignas(64) std::atomic<int32_t> m_PendingJobs{0};
+    struct alignas(64) PendingCell
+    {
+        std::atomic<int32_t> count{0};
+    };
+    PendingCell* m_PendingCells = nullptr;
     alignas(64) std::atomic<int32_t> m_AwakeWorkers{0};
     std::atomic<int32_t> m_SpinningWorkers{0};
     alignas(64) std::atomic<bool> m_GroupQueueLock{false};
