@@ -2,6 +2,7 @@
 #include "Runtime/Allocator/BaseAllocator.h"
 #include "Runtime/Threads/Thread.h"
 #include <dlfcn.h>
+#include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
 #include <mutex>
@@ -22,6 +23,27 @@ void* GlibcMallocAligned(size_t size, size_t align)
 
 const SystemHeapFunctions s_GlibcHeap = {&malloc, &calloc, &realloc, &free, &GlibcUsableSize, &GlibcMallocAligned, "glibc"};
 SystemHeapFunctions s_MimallocHeap = {};
+void* (*s_MimallocAlignedAt)(size_t, size_t, size_t) = nullptr;
+
+// mimalloc's plain aligned call answers some sizes that are multiples of
+// the alignment (256 bytes at 256, say) from a block that is not aligned;
+// the call with an explicit offset of 0 takes another path. Its answer is
+// still checked: a misaligned block is given back and the request retried
+// one byte larger, which no longer is such a multiple.
+void* MimallocAligned(size_t size, size_t align)
+{
+    void* ptr = s_MimallocAlignedAt(size, align, 0);
+    if (ptr == nullptr || (reinterpret_cast<uintptr_t>(ptr) & (align - 1)) == 0)
+        return ptr;
+    s_MimallocHeap.free(ptr);
+    ptr = s_MimallocAlignedAt(size + 1, align, 0);
+    if (ptr != nullptr && (reinterpret_cast<uintptr_t>(ptr) & (align - 1)) != 0)
+    {
+        s_MimallocHeap.free(ptr);
+        return nullptr;
+    }
+    return ptr;
+}
 
 // mimalloc's shared library, opened with local symbols so that it serves
 // only this heap; null when it is not there.
@@ -37,9 +59,10 @@ bool LoadMimallocHeap()
     heap.realloc = reinterpret_cast<void* (*)(void*, size_t)>(dlsym(library, "mi_realloc"));
     heap.free = reinterpret_cast<void (*)(void*)>(dlsym(library, "mi_free"));
     heap.usableSize = reinterpret_cast<size_t (*)(void*)>(dlsym(library, "mi_usable_size"));
-    heap.mallocAligned = reinterpret_cast<void* (*)(size_t, size_t)>(dlsym(library, "mi_malloc_aligned"));
+    s_MimallocAlignedAt = reinterpret_cast<void* (*)(size_t, size_t, size_t)>(dlsym(library, "mi_malloc_aligned_at"));
+    heap.mallocAligned = &MimallocAligned;
     heap.name = "mimalloc";
-    return heap.malloc && heap.calloc && heap.realloc && heap.free && heap.usableSize && heap.mallocAligned;
+    return heap.malloc && heap.calloc && heap.realloc && heap.free && heap.usableSize && s_MimallocAlignedAt;
 #else
     return false;
 #endif

@@ -17,7 +17,7 @@ struct SystemHeapFunctions
     void* (*realloc)(void*, size_t);
     void (*free)(void*);
     size_t (*usableSize)(void*);
-    // Null when the heap has no aligned call of this form.
+    // A block aligned to a power of two above 16.
     void* (*mallocAligned)(size_t, size_t);
     const char* name;
 };
