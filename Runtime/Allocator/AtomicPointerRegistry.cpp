@@ -12,22 +12,14 @@ constexpr uint64_t kAtomicRegistryKeyMask = 0x1FFFFFFFFull;
 inline uint32_t AtomicRegistryIndex1(uint32_t low) { return low >> 25; }
 inline uint32_t AtomicRegistryIndex2(uint32_t low) { return (low >> 18) & 127; }
 inline uint32_t AtomicRegistryIndex3(uint32_t low) { return (low >> 13) & 31; }
-inline uint32_t AtomicRegistryLeafIndex(uint32_t low) { return (low >> 4) & 511; }
 inline uint32_t AtomicRegistryHash(uint32_t key) { return key * 2654435761u; }
 inline uint64_t AtomicRegistryTag(uint32_t key) { return static_cast<uint64_t>(key) + 1; }
 
 std::atomic<uint64_t> s_AtomicRegistryNextSerial{1};
-
-// A thread's last leaves: one entry per 8 KiB range modulo the cache size.
-struct AtomicRegistryLeafCacheEntry
-{
-    uint64_t serial;
-    uintptr_t range;
-    std::atomic<uint8_t>* leaf;
-};
-constexpr size_t kAtomicRegistryLeafCacheSize = 512;
-thread_local AtomicRegistryLeafCacheEntry t_AtomicRegistryLeafCache[kAtomicRegistryLeafCacheSize] __attribute__((tls_model("initial-exec")));
 }
+
+thread_local AtomicPointerRegistry::LeafCacheEntry t_AtomicRegistryLeafCache[AtomicPointerRegistry::kLeafCacheSize]
+    __attribute__((tls_model("initial-exec")));
 
 AtomicPointerRegistry::AtomicPointerRegistry()
     : m_Serial(s_AtomicRegistryNextSerial.fetch_add(1, std::memory_order_relaxed))
@@ -200,53 +192,28 @@ std::atomic<uint8_t>* AtomicPointerRegistry::WalkToLeaf(uintptr_t address, bool 
         return nullptr;
     // Leaves live as long as the registry, so a thread may keep them.
     const uintptr_t range = address >> 13;
-    AtomicRegistryLeafCacheEntry& entry = t_AtomicRegistryLeafCache[range % kAtomicRegistryLeafCacheSize];
+    LeafCacheEntry& entry = t_AtomicRegistryLeafCache[range % kLeafCacheSize];
     entry.serial = m_Serial;
     entry.range = range;
     entry.leaf = static_cast<std::atomic<uint8_t>*>(leaf);
     return entry.leaf;
 }
 
-inline std::atomic<uint8_t>* AtomicPointerRegistry::Leaf(uintptr_t address, bool make) const
+bool AtomicPointerRegistry::AddSlow(uintptr_t address)
 {
-    const uintptr_t range = address >> 13;
-    const AtomicRegistryLeafCacheEntry& entry = t_AtomicRegistryLeafCache[range % kAtomicRegistryLeafCacheSize];
-    if (entry.serial == m_Serial && entry.range == range)
-        return entry.leaf;
-    return const_cast<AtomicPointerRegistry*>(this)->WalkToLeaf(address, make);
-}
-
-bool AtomicPointerRegistry::Add(const void* ptr)
-{
-    const uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
     if ((address & 15) != 0)
         return false;
-    std::atomic<uint8_t>* leaf = Leaf(address, true);
+    std::atomic<uint8_t>* leaf = WalkToLeaf(address, true);
     if (leaf == nullptr)
         return false;
-    leaf[AtomicRegistryLeafIndex(static_cast<uint32_t>(address))].store(1, std::memory_order_relaxed);
+    leaf[AtomicRegistryGranule(address)].store(1, std::memory_order_relaxed);
     return true;
 }
 
-std::atomic<uint8_t>* AtomicPointerRegistry::FindLeafByte(uintptr_t address) const
+std::atomic<uint8_t>* AtomicPointerRegistry::FindLeafByteSlow(uintptr_t address) const
 {
     if ((address & 15) != 0)
         return nullptr;
-    std::atomic<uint8_t>* leaf = Leaf(address, false);
-    return leaf ? leaf + AtomicRegistryLeafIndex(static_cast<uint32_t>(address)) : nullptr;
-}
-
-bool AtomicPointerRegistry::Contains(const void* ptr) const
-{
-    const std::atomic<uint8_t>* byte = FindLeafByte(reinterpret_cast<uintptr_t>(ptr));
-    return byte != nullptr && byte->load(std::memory_order_relaxed) != 0;
-}
-
-bool AtomicPointerRegistry::RemoveAddress(uintptr_t address)
-{
-    std::atomic<uint8_t>* byte = FindLeafByte(address);
-    if (byte == nullptr || byte->load(std::memory_order_relaxed) == 0)
-        return false;
-    byte->store(0, std::memory_order_relaxed);
-    return true;
+    std::atomic<uint8_t>* leaf = const_cast<AtomicPointerRegistry*>(this)->WalkToLeaf(address, false);
+    return leaf ? leaf + AtomicRegistryGranule(address) : nullptr;
 }

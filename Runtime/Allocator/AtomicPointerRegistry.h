@@ -36,12 +36,21 @@ public:
 
     // Only 16-byte aligned pointers can be registered. False when the
     // pointer is misaligned or the tables could not be made.
-    bool Add(const void* ptr);
+    inline bool Add(const void* ptr);
     // Clears the pointer; false when it was not registered.
     bool Remove(const void* ptr) { return RemoveAddress(reinterpret_cast<uintptr_t>(ptr)); }
     // The same by address, for blocks the system has already moved or freed.
-    bool RemoveAddress(uintptr_t address);
-    bool Contains(const void* ptr) const;
+    inline bool RemoveAddress(uintptr_t address);
+    inline bool Contains(const void* ptr) const;
+
+    // A thread's last leaves: one entry per 8 KiB range modulo the size.
+    struct LeafCacheEntry
+    {
+        uint64_t serial;
+        uintptr_t range;
+        std::atomic<uint8_t>* leaf;
+    };
+    static constexpr size_t kLeafCacheSize = 512;
     // Bytes of tables and region directories currently held.
     size_t GetBookKeepingSize() const { return m_BookKeeping.load(std::memory_order_relaxed); }
 
@@ -65,12 +74,13 @@ private:
     // The child table at `index` of `table`, made when missing (null when
     // the system refuses the memory).
     Slot* ChildOrNew(Slot* table, uint32_t index, size_t bytes);
-    // Leaf byte of `address` when its tables exist, else null.
-    std::atomic<uint8_t>* FindLeafByte(uintptr_t address) const;
     // The leaf of `address` (16-byte aligned) by walking the tables; made
     // when missing and `make` is set. Null when absent or out of memory.
     std::atomic<uint8_t>* WalkToLeaf(uintptr_t address, bool make);
-    std::atomic<uint8_t>* Leaf(uintptr_t address, bool make) const;
+    // The thread's remembered leaf of `address`, or null.
+    inline std::atomic<uint8_t>* CachedLeaf(uintptr_t address) const;
+    bool AddSlow(uintptr_t address);
+    std::atomic<uint8_t>* FindLeafByteSlow(uintptr_t address) const;
     void* NewTable(size_t bytes);
     Directory* NewDirectory(uint32_t capacity);
     void FreeTree(Slot* table, int level);
@@ -84,3 +94,47 @@ private:
     std::mutex m_RegionLock;
     uint32_t m_RegionCount = 0;
 };
+
+extern thread_local AtomicPointerRegistry::LeafCacheEntry t_AtomicRegistryLeafCache[AtomicPointerRegistry::kLeafCacheSize]
+    __attribute__((tls_model("initial-exec")));
+
+inline std::atomic<uint8_t>* AtomicPointerRegistry::CachedLeaf(uintptr_t address) const
+{
+    const uintptr_t range = address >> 13;
+    const LeafCacheEntry& entry = t_AtomicRegistryLeafCache[range % kLeafCacheSize];
+    return entry.serial == m_Serial && entry.range == range ? entry.leaf : nullptr;
+}
+
+// Index of an address's granule in its leaf (bits 4-12).
+inline uint32_t AtomicRegistryGranule(uintptr_t address)
+{
+    return static_cast<uint32_t>(address >> 4) & 511;
+}
+
+inline bool AtomicPointerRegistry::Add(const void* ptr)
+{
+    const uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+    std::atomic<uint8_t>* leaf = CachedLeaf(address);
+    if (__builtin_expect(leaf == nullptr || (address & 15) != 0, 0))
+        return AddSlow(address);
+    leaf[AtomicRegistryGranule(address)].store(1, std::memory_order_relaxed);
+    return true;
+}
+
+inline bool AtomicPointerRegistry::Contains(const void* ptr) const
+{
+    const uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+    std::atomic<uint8_t>* leaf = CachedLeaf(address);
+    const std::atomic<uint8_t>* byte = leaf != nullptr && (address & 15) == 0 ? leaf + AtomicRegistryGranule(address) : FindLeafByteSlow(address);
+    return byte != nullptr && byte->load(std::memory_order_relaxed) != 0;
+}
+
+inline bool AtomicPointerRegistry::RemoveAddress(uintptr_t address)
+{
+    std::atomic<uint8_t>* leaf = CachedLeaf(address);
+    std::atomic<uint8_t>* byte = leaf != nullptr && (address & 15) == 0 ? leaf + AtomicRegistryGranule(address) : FindLeafByteSlow(address);
+    if (byte == nullptr || byte->load(std::memory_order_relaxed) == 0)
+        return false;
+    byte->store(0, std::memory_order_relaxed);
+    return true;
+}

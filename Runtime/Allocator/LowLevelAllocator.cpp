@@ -23,6 +23,8 @@ void* GlibcMallocAligned(size_t size, size_t align)
 
 const SystemHeapFunctions s_GlibcHeap = {&malloc, &calloc, &realloc, &free, &GlibcUsableSize, &GlibcMallocAligned, "glibc"};
 SystemHeapFunctions s_MimallocHeap = {};
+
+#if defined(NUVEX_SYSTEM_HEAP_MIMALLOC_LIBRARY)
 void* (*s_MimallocAlignedAt)(size_t, size_t, size_t) = nullptr;
 
 // mimalloc's plain aligned call answers some sizes that are multiples of
@@ -44,9 +46,10 @@ void* MimallocAligned(size_t size, size_t align)
     }
     return ptr;
 }
+#endif
 
 // mimalloc's shared library, opened with local symbols so that it serves
-// only this heap; null when it is not there.
+// only this heap; false when it is not there.
 bool LoadMimallocHeap()
 {
 #if defined(NUVEX_SYSTEM_HEAP_MIMALLOC_LIBRARY)

@@ -697,7 +697,17 @@ void JobQueue::WorkerLoop()
         if (HasVisibleWork())
             continue;
         wakeForRest = false;
+        // Scheduling skips the wake while every worker counts as awake, so
+        // look once more after leaving the count: work pushed before then is
+        // seen here, work pushed after it sees this worker gone and wakes
+        // (both steps are full barriers).
         m_AwakeWorkers.fetch_sub(1);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (HasVisibleWork())
+        {
+            m_AwakeWorkers.fetch_add(1);
+            continue;
+        }
         m_Wake->WaitForSignal();
         m_AwakeWorkers.fetch_add(1);
         spins = 0;
@@ -888,6 +898,11 @@ void JobQueue::ReleaseWorkers(int runnable)
     // system calls. (Two calls may both count on one looking worker; the
     // last one to stop looking wakes another if work is left, see
     // WorkerLoop.)
+    // No worker asleep: nobody to wake (and the line of the looking
+    // workers' count, which they write all the time, stays unread).
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_AwakeWorkers.load(std::memory_order_relaxed) >= m_WorkerCount)
+        return;
     const int wanted = runnable < m_WorkerCount ? runnable : m_WorkerCount;
     const int wake = wanted - m_SpinningWorkers.load();
     if (wake > 0)
