@@ -700,9 +700,9 @@ void JobQueue::WorkerLoop()
         // Scheduling skips the wake while every worker counts as awake, so
         // look once more after leaving the count: work pushed before then is
         // seen here, work pushed after it sees this worker gone and wakes
-        // (both steps are full barriers).
-        m_AwakeWorkers.fetch_sub(1);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
+        // (the count's change and the pushes of work are read-modify-writes
+        // in one total order, and the reads after them come after them).
+        m_AwakeWorkers.fetch_sub(1, std::memory_order_seq_cst);
         if (HasVisibleWork())
         {
             m_AwakeWorkers.fetch_add(1);
@@ -900,8 +900,7 @@ void JobQueue::ReleaseWorkers(int runnable)
     // WorkerLoop.)
     // No worker asleep: nobody to wake (and the line of the looking
     // workers' count, which they write all the time, stays unread).
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (m_AwakeWorkers.load(std::memory_order_relaxed) >= m_WorkerCount)
+    if (m_AwakeWorkers.load(std::memory_order_seq_cst) >= m_WorkerCount)
         return;
     const int wanted = runnable < m_WorkerCount ? runnable : m_WorkerCount;
     const int wake = wanted - m_SpinningWorkers.load();
