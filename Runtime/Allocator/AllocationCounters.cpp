@@ -66,13 +66,16 @@ typedef AllocationCountersAccess::ThreadCells AllocationCountersThreadCells;
 // Ends with its thread: folds the cells away and frees them. Counting on the
 // thread after that (later thread-local destructors may still free memory)
 // goes to the shared totals.
+// Set once the thread's owner below is gone; plain data, so it can still be
+// read after the thread's destructors ran.
+thread_local bool t_AllocationCountersEnded __attribute__((tls_model("initial-exec"))) = false;
+
 struct AllocationCountersThreadOwner
 {
     AllocationCountersThreadCells* cells = nullptr;
-    bool ended = false;
     ~AllocationCountersThreadOwner()
     {
-        ended = true;
+        t_AllocationCountersEnded = true;
         t_AllocationCounterCells = nullptr;
         if (cells == nullptr)
             return;
@@ -86,9 +89,9 @@ thread_local AllocationCountersThreadOwner t_AllocationCountersOwner;
 
 AllocationCounters::Cell* AllocationCountersMakeThreadCells()
 {
-    AllocationCountersThreadOwner& owner = t_AllocationCountersOwner;
-    if (owner.ended)
+    if (t_AllocationCountersEnded)
         return nullptr;
+    AllocationCountersThreadOwner& owner = t_AllocationCountersOwner;
     if (owner.cells == nullptr)
     {
         AllocationCountersThreadCells* cells = static_cast<AllocationCountersThreadCells*>(LowLevelAllocator::Calloc(1, sizeof(AllocationCountersThreadCells)));

@@ -137,3 +137,34 @@ TEST(AllocationCounters, MoreCountersThanThreadCellsCountInSharedTotals)
     for (AllocationCounters* counters : many)
         delete counters;
 }
+
+namespace
+{
+// Frees a block from a thread-local destructor that runs after the thread's
+// counting cells are gone (it was made before them, so it goes after them).
+struct AllocationCountersLateFree
+{
+    AllocationCounters* counters = nullptr;
+    ~AllocationCountersLateFree()
+    {
+        if (counters != nullptr)
+            counters->RemoveBlock(48);
+    }
+};
+thread_local AllocationCountersLateFree t_AllocationCountersLateFree;
+}
+
+TEST(AllocationCounters, CountingAfterTheThreadsCellsAreGoneStillBalances)
+{
+    AllocationCounters counters;
+    std::thread thread([&counters] {
+        t_AllocationCountersLateFree.counters = &counters;
+        counters.AddBlock(48);
+        counters.AddBlock(16);
+        counters.RemoveBlock(16);
+    });
+    thread.join();
+    EXPECT_EQ(0, counters.GetCount());
+    EXPECT_EQ(0, counters.GetBytes());
+    EXPECT_EQ(64, counters.GetPeakBytes());
+}
