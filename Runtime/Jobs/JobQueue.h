@@ -159,9 +159,10 @@ private:
     Thread* m_Threads = nullptr;
     LightweightSemaphore* m_Wake = nullptr;
     // Counters on lines of their own by how they are written: pending jobs
-    // by every schedule and every job, the worker counts when workers change
-    // state, the group queue's lock by its consumers; the quit mode is read
-    // by every worker loop and written once.
+    // by threads outside the queue (workers count in cells of their own),
+    // the worker counts when workers change state, the group queue's lock by
+    // its consumers; the quit mode is read by every worker loop and written
+    // once.
     alignas(64) std::atomic<int32_t> m_PendingJobs{0};
     struct alignas(64) PendingCell
     {
