@@ -53,7 +53,15 @@ inline void* WriteAt(void* raw, size_t padding, size_t size)
     char* user = static_cast<char*>(raw) + padding + kHeaderSize;
     if (padding != 0)
     {
-        memset(raw, 0xAB, padding - sizeof(uint32_t));
+        // Blocks of a 16-byte aligned heap at the default alignment have 8
+        // bytes of padding: 4 of fill, stored as one word.
+        if (padding == 8)
+        {
+            const uint32_t fill = 0xABABABABu;
+            memcpy(raw, &fill, sizeof(fill));
+        }
+        else
+            memset(raw, 0xAB, padding - sizeof(uint32_t));
         const uint32_t value = static_cast<uint32_t>(padding);
         memcpy(user - kHeaderSize - sizeof(uint32_t), &value, sizeof(value));
     }

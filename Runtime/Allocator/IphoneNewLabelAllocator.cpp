@@ -11,10 +11,15 @@ namespace
 // registry needs 16-byte aligned blocks, which that call gives for every
 // alignment the memory manager passes (at least 16).
 constexpr size_t kSystemHeapAlignment = 8;
+// The system heap aligns blocks of this size and more to 16 bytes (a
+// smaller one may sit on an 8-byte boundary, which the registry refuses).
+constexpr size_t kSystemHeapAlignedSize = 16;
 
 void* SystemAllocate(size_t size, size_t align)
 {
-    return align > kSystemHeapAlignment ? SystemHeapAlignedMalloc(size, align) : malloc(size);
+    if (align > kSystemHeapAlignment)
+        return SystemHeapAlignedMalloc(size, align);
+    return LowLevelAllocator::Malloc(size < kSystemHeapAlignedSize ? kSystemHeapAlignedSize : size);
 }
 }
 
@@ -25,18 +30,12 @@ IphoneNewLabelAllocator::IphoneNewLabelAllocator(const char* name)
 
 IphoneNewLabelAllocator::~IphoneNewLabelAllocator() = default;
 
-bool IphoneNewLabelAllocator::Register(void* ptr)
-{
-    Mutex::AutoLock lock(m_Mutex);
-    return m_Registry.Add(ptr);
-}
-
 void* IphoneNewLabelAllocator::Allocate(size_t size, size_t align)
 {
     void* ptr = SystemAllocate(size, align);
-    if (ptr != nullptr && !Register(ptr))
+    if (ptr != nullptr && !m_Registry.Add(ptr))
     {
-        free(ptr);
+        LowLevelAllocator::Free(ptr, size);
         return nullptr;
     }
     return ptr;
@@ -46,12 +45,9 @@ bool IphoneNewLabelAllocator::TryDeallocate(void* ptr)
 {
     if (ptr == nullptr)
         return false;
-    {
-        Mutex::AutoLock lock(m_Mutex);
-        if (!m_Registry.Remove(ptr))
-            return false;
-    }
-    free(ptr);
+    if (!m_Registry.Remove(ptr))
+        return false;
+    LowLevelAllocator::Free(ptr, 0);
     return true;
 }
 
@@ -88,15 +84,11 @@ void* IphoneNewLabelAllocator::Reallocate(void* ptr, size_t size, size_t align)
     // Keep the old address as a number: after a move it only names the
     // registry entry to clear.
     const uintptr_t oldAddress = reinterpret_cast<uintptr_t>(ptr);
-    void* moved = realloc(ptr, size);
+    void* moved = LowLevelAllocator::Realloc(ptr, size < kSystemHeapAlignedSize ? kSystemHeapAlignedSize : size, 0);
     if (moved == nullptr || reinterpret_cast<uintptr_t>(moved) == oldAddress)
         return moved;
-    bool registered;
-    {
-        Mutex::AutoLock lock(m_Mutex);
-        m_Registry.RemoveAddress(oldAddress);
-        registered = m_Registry.Add(moved);
-    }
+    m_Registry.RemoveAddress(oldAddress);
+    const bool registered = m_Registry.Add(moved);
     if (!registered)
         ReportMemoryMessage(kMemoryErrorLogMode, "Overflow in memory allocator.");
     return moved;
@@ -104,10 +96,7 @@ void* IphoneNewLabelAllocator::Reallocate(void* ptr, size_t size, size_t align)
 
 bool IphoneNewLabelAllocator::Contains(const void* ptr)
 {
-    if (ptr == nullptr)
-        return false;
-    Mutex::AutoLock lock(m_Mutex);
-    return m_Registry.Contains(ptr);
+    return ptr != nullptr && m_Registry.Contains(ptr);
 }
 
 size_t IphoneNewLabelAllocator::GetPtrSize(const void* ptr)

@@ -2,10 +2,10 @@
 // Allocator behind the label NewDelete (the global operator new): plain
 // system heap blocks with no header and no statistics. The system heap here
 // cannot tell whether an arbitrary pointer is one of its blocks, so the
-// allocator keeps an exact registry of the blocks it handed out.
+// allocator keeps an exact registry of the blocks it handed out, which any
+// number of threads use at once without a lock.
+#include "Runtime/Allocator/AtomicPointerRegistry.h"
 #include "Runtime/Allocator/BaseAllocator.h"
-#include "Runtime/Allocator/PointerRegistry.h"
-#include "Runtime/Threads/Mutex.h"
 
 class IphoneNewLabelAllocator : public BaseAllocator
 {
@@ -22,7 +22,5 @@ public:
     size_t GetPtrSize(const void* ptr) override;
 
 private:
-    bool Register(void* ptr);
-    Mutex m_Mutex;
-    PointerRegistry m_Registry;
+    AtomicPointerRegistry m_Registry;
 };

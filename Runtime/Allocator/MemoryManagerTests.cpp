@@ -1,4 +1,5 @@
 #include "Runtime/Allocator/MemoryManager.h"
+#include "Runtime/Allocator/LowLevelAllocator.h"
 #include "Runtime/Allocator/AllocationHeader.h"
 #include "Runtime/Allocator/BaseAllocator.h"
 #include "Runtime/Allocator/DebugAllocator.h"
@@ -430,7 +431,7 @@ TEST_F(MemoryManagerTest, BlocksOfAllocatorsThatWereShutDownAreLeftAloneQuietly)
     free(system);
     // The allocator that made `outliving` is gone; hand the block back to the
     // system heap it came from, as the allocator would have.
-    free(AllocationHeader::GetRaw(outliving));
+    LowLevelAllocator::Free(AllocationHeader::GetRaw(outliving), 0);
 }
 
 TEST_F(MemoryManagerTest, FrameMaintenanceReachesEveryAllocator)

@@ -9,7 +9,7 @@ namespace NuvexDefaultAllocatorDetail
 {
 // Every block's overhead in the statistics: header plus the slack of the
 // default 16-byte alignment.
-inline constexpr size_t kBlockOverhead = 23;
+inline constexpr int64_t kBlockOverhead = 23;
 // The registry has one bit per 16-byte granule, so blocks are at least
 // 16-byte aligned to keep ownership exact.
 inline size_t RaiseAlignment(size_t align) { return align < 16 ? 16 : align; }
@@ -35,18 +35,12 @@ void* NuvexDefaultAllocator<LLAllocator>::Allocate(size_t size, size_t align)
     if (raw == nullptr)
         return nullptr;
     void* user = AllocationHeader::Write(raw, size, align);
-    bool registered;
-    {
-        Mutex::AutoLock lock(m_Mutex);
-        registered = m_Registry.Add(user);
-        if (registered)
-            RegisterAllocationData(size, NuvexDefaultAllocatorDetail::kBlockOverhead);
-    }
-    if (!registered)
+    if (!m_Registry.Add(user))
     {
         LLAllocator::Free(raw, rawSize);
         return nullptr;
     }
+    m_Counters.AddBlock(static_cast<int64_t>(size));
     return user;
 }
 
@@ -55,14 +49,10 @@ bool NuvexDefaultAllocator<LLAllocator>::TryDeallocate(void* ptr)
 {
     if (ptr == nullptr)
         return false;
-    size_t size;
-    {
-        Mutex::AutoLock lock(m_Mutex);
-        if (!m_Registry.Remove(ptr))
-            return false;
-        size = AllocationHeader::GetSize(ptr);
-        RegisterDeallocationData(size, NuvexDefaultAllocatorDetail::kBlockOverhead);
-    }
+    if (!m_Registry.Remove(ptr))
+        return false;
+    const size_t size = AllocationHeader::GetSize(ptr);
+    m_Counters.RemoveBlock(static_cast<int64_t>(size));
     LLAllocator::Free(AllocationHeader::GetRaw(ptr), size);
     return true;
 }
@@ -110,28 +100,26 @@ void* NuvexDefaultAllocator<LLAllocator>::Reallocate(void* ptr, size_t size, siz
     void* user = AllocationHeader::WriteAt(raw, padding, size);
 
     bool registered = true;
+    if (reinterpret_cast<uintptr_t>(user) != oldAddress)
     {
-        Mutex::AutoLock lock(m_Mutex);
-        RegisterDeallocationData(oldSize, NuvexDefaultAllocatorDetail::kBlockOverhead);
-        if (reinterpret_cast<uintptr_t>(user) != oldAddress)
-        {
-            m_Registry.RemoveAddress(oldAddress);
-            registered = m_Registry.Add(user);
-        }
-        if (registered)
-            RegisterAllocationData(size, NuvexDefaultAllocatorDetail::kBlockOverhead);
+        m_Registry.RemoveAddress(oldAddress);
+        registered = m_Registry.Add(user);
     }
-    // No memory left for the registry: the block is still the caller's, but
-    // this allocator can no longer recognise it.
-    if (!registered)
+    if (registered)
+        m_Counters.ResizeBlock(static_cast<int64_t>(oldSize), static_cast<int64_t>(size));
+    else
+    {
+        // No memory left for the registry: the block is still the caller's,
+        // but this allocator can no longer recognise it.
+        m_Counters.RemoveBlock(static_cast<int64_t>(oldSize));
         ReportMemoryMessage(kMemoryErrorLogMode, "Overflow in memory allocator.");
+    }
     return user;
 }
 
 template<class LLAllocator>
 bool NuvexDefaultAllocator<LLAllocator>::Contains(const void* ptr)
 {
-    Mutex::AutoLock lock(m_Mutex);
     return m_Registry.Contains(ptr);
 }
 
@@ -141,8 +129,34 @@ size_t NuvexDefaultAllocator<LLAllocator>::GetPtrSize(const void* ptr)
     return AllocationHeader::GetSize(ptr);
 }
 
+// Every block counts its size as allocated and kBlockOverhead as
+// bookkeeping; reserved is both.
+template<class LLAllocator>
+size_t NuvexDefaultAllocator<LLAllocator>::GetAllocatedMemorySize() const
+{
+    return static_cast<size_t>(m_Counters.GetBytes());
+}
+
+template<class LLAllocator>
+size_t NuvexDefaultAllocator<LLAllocator>::GetReservedMemorySize() const
+{
+    return static_cast<size_t>(m_Counters.GetBytes() + m_Counters.GetCount() * NuvexDefaultAllocatorDetail::kBlockOverhead);
+}
+
+template<class LLAllocator>
+size_t NuvexDefaultAllocator<LLAllocator>::GetPeakAllocatedMemorySize() const
+{
+    return static_cast<size_t>(m_Counters.GetPeakBytes());
+}
+
 template<class LLAllocator>
 size_t NuvexDefaultAllocator<LLAllocator>::GetBookKeepingMemorySize() const
 {
-    return m_BookKeepingMemoryUsage + m_Registry.GetBookKeepingSize();
+    return static_cast<size_t>(m_Counters.GetCount() * NuvexDefaultAllocatorDetail::kBlockOverhead) + m_Registry.GetBookKeepingSize();
+}
+
+template<class LLAllocator>
+int32_t NuvexDefaultAllocator<LLAllocator>::GetNumberOfAllocations() const
+{
+    return static_cast<int32_t>(m_Counters.GetCount());
 }

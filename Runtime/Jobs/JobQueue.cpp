@@ -12,6 +12,7 @@
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/BootConfig.h"
 #include <sched.h>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -49,25 +50,32 @@ struct alignas(64) JobInfo : AtomicNode
 // idle tag of the group's next use.
 struct alignas(64) JobGroup
 {
+    // First line: what scheduling writes. The group was last touched by the
+    // thread that completed it, so every line scheduling touches is a
+    // transfer between processors; the fields of the second line are only
+    // written when used and put back by that thread (Recycle).
     TaggedHead head;
     std::atomic<uint32_t> count{0};
+    int32_t startMode = 0;
     JobInfo* lastJob = nullptr;
-    JobFunc completion = nullptr;
-    void* completionUserData = nullptr;
+    JobCompletionFence dependency;
+    // Read through fences that may be stale (the group reused meanwhile), so
+    // this and isDefault are atomic; what they answer for a stale fence is
+    // discarded once its tag is checked.
+    std::atomic<JobQueue*> queue{nullptr};
     // The queue node that carries the group through the group queue and the
     // free stack ({next, group, 0, 0}). A dequeue hands back another node
     // carrying the same payload, so whoever dequeues updates this.
     AtomicNode* node = nullptr;
+
+    // Second line: null / zero / false whenever the group is free.
+    JobFunc completion = nullptr;
+    void* completionUserData = nullptr;
     JobCompletionFence* dependencyArray = nullptr; // TempJobAlloc, one fence per job
-    JobCompletionFence dependency;
     uint32_t dependencyCount = 0;
-    int32_t startMode = 0;
-    // Read through fences that may be stale (the group reused meanwhile), so
-    // these two are atomic; what they answer for a stale fence is discarded
-    // once its tag is checked.
-    std::atomic<JobQueue*> queue{nullptr};
     std::atomic<bool> isDefault{false};
 };
+static_assert(offsetof(JobGroup, completion) == 64, "scheduling writes the group's first line only");
 
 namespace
 {
@@ -78,6 +86,9 @@ AtomicStack* s_FreeJobNodes = nullptr;
 std::atomic<int> s_RunningQueues{0};
 
 thread_local int t_JobDepth = 0;
+// The queue whose worker this thread is, and its index there.
+thread_local JobQueue* t_WorkerOfQueue = nullptr;
+thread_local int t_WorkerIndex = -1;
 thread_local PlatformSemaphore* t_WaiterSemaphore = nullptr;
 
 BootConfigParameter<int32_t> s_IdleSpinLimit("max-num-loops-no-job-before-going-idle", 10);
@@ -103,6 +114,8 @@ constexpr int kRelaxRoundsPerSpin = 64;
 constexpr int kRelaxRoundsBeforeSleep = 256;
 // Workers looking for work at once; the others sleep.
 constexpr int kMaxSpinningWorkers = 2;
+// Most pauses between two looks of a spinning worker.
+constexpr int kRelaxRoundsPerLook = 16;
 // Rounds a worker waits when another one holds the group queue.
 constexpr int kRelaxRoundsWhenBusy = 32;
 
@@ -262,9 +275,11 @@ AtomicNode* AllocateGroupNode()
 {
     if (AtomicNode* node = Cache().groups.Take(s_FreeGroupNodes))
         return node;
-    // Same size, label and alignment as the group queue's own dummy node, so
-    // the two kinds can change places in a dequeue.
-    void* nodeMemory = MallocInternal(sizeof(AtomicNode), 16, kMemThread, kAllocateOptionNone, "", __LINE__);
+    // Same label as the group queue's own dummy node (and at least its size
+    // and alignment), so the two kinds can change places in a dequeue.
+    // A line of its own: the nodes of groups that different threads queue
+    // and dequeue at once must not share one.
+    void* nodeMemory = MallocInternal(64, 64, kMemThread, kAllocateOptionNone, "", __LINE__);
     void* groupMemory = MallocInternal(sizeof(JobGroup), alignof(JobGroup), kMemThread, kAllocateOptionNone, "", __LINE__);
     if (nodeMemory == nullptr || groupMemory == nullptr)
     {
@@ -341,7 +356,7 @@ struct JobQueueAccess
     static bool Execute(JobInfo* job, bool fromGroupQueue)
     {
         JobGroup* group = job->group;
-        QueueOf(group)->m_PendingJobs.fetch_sub(1, std::memory_order_relaxed);
+        QueueOf(group)->AddPendingJobs(-1);
         const uint32_t index = job->index;
         const JobCompletionFence& dependency =
             (index & kJobDependsOnArrayEntry) ? group->dependencyArray[index & kJobIndexMask] : group->dependency;
@@ -436,6 +451,7 @@ struct JobQueueAccess
         }
         group->completion = nullptr;
         group->completionUserData = nullptr;
+        group->dependencyCount = 0;
         FreeGroupNode(group->node);
     }
 
@@ -509,7 +525,7 @@ struct JobQueueAccess
                 group->head.Load(&list, &tag);
                 return;
             }
-            if (AtomicNode* node = queue->m_JobStack->Pop())
+            if (AtomicNode* node = queue->PopJob())
             {
                 JobInfo* job = AsJob(node);
                 JobGroup* owner = job->group;
@@ -569,6 +585,13 @@ JobQueue::JobQueue(const char* queueName, const char* threadName, int workerCoun
     strncpy(m_ThreadName, threadName ? threadName : "", sizeof(m_ThreadName) - 1);
     m_WorkerCount = workerCount < 1 ? 1 : (workerCount > kMaxWorkers ? kMaxWorkers : workerCount);
     m_JobStack = CreateAtomicStack();
+    m_LocalJobs = static_cast<AtomicStack**>(NUVEX_MALLOC(kMemThread, sizeof(AtomicStack*) * static_cast<size_t>(m_WorkerCount)));
+    for (int i = 0; i < m_WorkerCount; ++i)
+        m_LocalJobs[i] = CreateAtomicStack();
+    void* cells = MallocInternal(sizeof(PendingCell) * static_cast<size_t>(m_WorkerCount), alignof(PendingCell), kMemThread, kAllocateOptionNone, "", __LINE__);
+    m_PendingCells = static_cast<PendingCell*>(cells);
+    for (int i = 0; i < m_WorkerCount; ++i)
+        new (&m_PendingCells[i]) PendingCell();
     m_GroupQueue = CreateAtomicQueue(kMemThread);
     m_Wake = NUVEX_NEW(LightweightSemaphore, kMemThread)(m_WorkerCount);
 
@@ -612,6 +635,8 @@ void* JobQueue::WorkerEntry(void* self)
 void JobQueue::WorkerLoop()
 {
     const int spinLimit = s_IdleSpinLimit.Get();
+    t_WorkerOfQueue = this;
+    t_WorkerIndex = m_NextWorkerIndex.fetch_add(1);
     m_AwakeWorkers.fetch_add(1);
     int spins = 0;
     // Set when this worker was the last one looking for work: work scheduled
@@ -620,7 +645,7 @@ void JobQueue::WorkerLoop()
     bool wakeForRest = false;
     while (m_QuitMode.load(std::memory_order_acquire) != kStopNow)
     {
-        if (AtomicNode* node = m_JobStack->Pop())
+        if (AtomicNode* node = PopJob())
         {
             WakeForRest(wakeForRest);
             JobQueueAccess::Execute(AsJob(node), false);
@@ -653,7 +678,7 @@ void JobQueue::WorkerLoop()
         // sleepers only for work the spinning workers cannot take. A few
         // looking workers are enough; more would only take processor time
         // from the threads producing the work.
-        const bool pending = spins < spinLimit && m_PendingJobs.load(std::memory_order_relaxed) >= m_AwakeWorkers.load(std::memory_order_relaxed);
+        const bool pending = spins < spinLimit && GetPendingJobCount() >= m_AwakeWorkers.load(std::memory_order_relaxed);
         bool found = false;
         if (m_SpinningWorkers.fetch_add(1) < kMaxSpinningWorkers)
             found = SpinForWork(pending ? kRelaxRoundsPerSpin : kRelaxRoundsBeforeSleep);
@@ -672,13 +697,76 @@ void JobQueue::WorkerLoop()
         if (HasVisibleWork())
             continue;
         wakeForRest = false;
-        m_AwakeWorkers.fetch_sub(1);
+        // Scheduling skips the wake while every worker counts as awake, so
+        // look once more after leaving the count: work pushed before then is
+        // seen here, work pushed after it sees this worker gone and wakes
+        // (the count's change and the pushes of work are read-modify-writes
+        // in one total order, and the reads after them come after them).
+        m_AwakeWorkers.fetch_sub(1, std::memory_order_seq_cst);
+        if (HasVisibleWork())
+        {
+            m_AwakeWorkers.fetch_add(1);
+            continue;
+        }
         m_Wake->WaitForSignal();
         m_AwakeWorkers.fetch_add(1);
         spins = 0;
     }
     m_AwakeWorkers.fetch_sub(1);
     t_NodeCache.Flush();
+    t_WorkerOfQueue = nullptr;
+    t_WorkerIndex = -1;
+}
+
+void JobQueue::AddPendingJobs(int32_t count)
+{
+    if (t_WorkerOfQueue == this)
+    {
+        std::atomic<int32_t>& cell = m_PendingCells[t_WorkerIndex].count;
+        cell.store(cell.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
+    }
+    else
+        m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
+}
+
+int JobQueue::GetPendingJobCount() const
+{
+    int32_t count = m_PendingJobs.load(std::memory_order_relaxed);
+    for (int i = 0; i < m_WorkerCount; ++i)
+        count += m_PendingCells[i].count.load(std::memory_order_relaxed);
+    return count;
+}
+
+AtomicNode* JobQueue::PopJob()
+{
+    int self = -1;
+    if (t_WorkerOfQueue == this)
+    {
+        self = t_WorkerIndex;
+        if (AtomicNode* node = m_LocalJobs[self]->Pop())
+            return node;
+    }
+    if (AtomicNode* node = m_JobStack->Pop())
+        return node;
+    return StealJob(self);
+}
+
+AtomicNode* JobQueue::StealJob(int self)
+{
+    // Start after the caller's own stack so that thieves spread over their
+    // victims instead of all trying the first one.
+    const int count = m_WorkerCount;
+    int victim = self;
+    for (int i = 0; i < count; ++i)
+    {
+        if (++victim >= count)
+            victim = 0;
+        if (victim == self || m_LocalJobs[victim]->IsEmpty())
+            continue;
+        if (AtomicNode* node = m_LocalJobs[victim]->Pop())
+            return node;
+    }
+    return nullptr;
 }
 
 void JobQueue::WakeForRest(bool& wakeForRest)
@@ -693,7 +781,9 @@ AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
     busy = false;
     if (m_GroupQueue->IsEmpty())
         return nullptr;
-    if (m_GroupQueueLock.exchange(true, std::memory_order_acquire))
+    // Look before taking: a failed exchange would still take the lock's
+    // line away from the worker holding it.
+    if (m_GroupQueueLock.load(std::memory_order_relaxed) || m_GroupQueueLock.exchange(true, std::memory_order_acquire))
     {
         busy = true;
         return nullptr;
@@ -705,16 +795,30 @@ AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
 
 bool JobQueue::HasVisibleWork() const
 {
-    return !m_JobStack->IsEmpty() || !m_GroupQueue->IsEmpty();
+    if (!m_JobStack->IsEmpty() || !m_GroupQueue->IsEmpty())
+        return true;
+    for (int i = 0; i < m_WorkerCount; ++i)
+    {
+        if (!m_LocalJobs[i]->IsEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool JobQueue::SpinForWork(int rounds)
 {
-    for (int i = 0; i < rounds; ++i)
+    // Every look reads the lines that scheduling threads write; looking at
+    // every pause would make each of their writes wait for the spinners'
+    // copies to go. Looks thin out to one per kRelaxRoundsPerLook pauses.
+    int wait = 1;
+    for (int i = 0; i < rounds; i += wait)
     {
         if (HasVisibleWork())
             return true;
-        CpuRelax();
+        for (int k = 0; k < wait; ++k)
+            CpuRelax();
+        if (wait < kRelaxRoundsPerLook)
+            wait *= 2;
     }
     return false;
 }
@@ -777,7 +881,12 @@ void JobQueue::HandOverJobs(JobInfo* first, JobInfo* last, int count)
 
 void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
 {
-    m_JobStack->PushAll(first, last);
+    // A worker keeps what it makes ready: it runs those jobs next, with the
+    // group's data still in its cache, unless idle workers steal them first.
+    if (t_WorkerOfQueue == this)
+        m_LocalJobs[t_WorkerIndex]->PushAll(first, last);
+    else
+        m_JobStack->PushAll(first, last);
     if (wake)
         ReleaseWorkers(count);
 }
@@ -789,6 +898,10 @@ void JobQueue::ReleaseWorkers(int runnable)
     // system calls. (Two calls may both count on one looking worker; the
     // last one to stop looking wakes another if work is left, see
     // WorkerLoop.)
+    // No worker asleep: nobody to wake (and the line of the looking
+    // workers' count, which they write all the time, stays unread).
+    if (m_AwakeWorkers.load(std::memory_order_seq_cst) >= m_WorkerCount)
+        return;
     const int wanted = runnable < m_WorkerCount ? runnable : m_WorkerCount;
     const int wake = wanted - m_SpinningWorkers.load();
     if (wake > 0)
@@ -865,18 +978,11 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
     }
     group->lastJob = last;
     group->count.store(static_cast<uint32_t>(jobCount), std::memory_order_relaxed);
-    group->completion = nullptr;
-    group->completionUserData = nullptr;
     group->dependency = dependency;
-    group->dependencyCount = 0;
     group->startMode = 0;
     group->queue.store(this, std::memory_order_relaxed);
-    group->isDefault.store(false, std::memory_order_relaxed);
-    if (group->dependencyArray != nullptr)
-    {
-        NUVEX_FREE(kMemTempJobAlloc, group->dependencyArray);
-        group->dependencyArray = nullptr;
-    }
+    // The second line's fields (completion, dependency array and count,
+    // default mark) were put back when the group was freed.
     // A recycled group keeps its tag, which its last completion left even.
     group->head.Store(first, group->head.LoadTag());
     *firstJob = first;
@@ -885,13 +991,14 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
 
 JobCompletionFence JobQueue::ScheduleGroup(JobGroup* group, int jobCount, int flags)
 {
-    AtomicNode* list;
-    uint64_t tag;
-    group->head.Load(&list, &tag);
+    // The group is still this thread's alone (other threads only read the
+    // tag through old fences), so the two halves need no joint read.
+    AtomicNode* list = group->head.LoadList();
+    const uint64_t tag = group->head.LoadTag();
     if (list == nullptr)
         return JobCompletionFence();
     const JobCompletionFence fence{group, Tag32(tag) + 2};
-    m_PendingJobs.fetch_add(jobCount, std::memory_order_relaxed);
+    AddPendingJobs(jobCount);
     group->startMode = flags & kScheduleJobsStartNow;
     if (flags & kScheduleJobsStartNow)
     {
@@ -1047,7 +1154,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
     uint64_t tag;
     group->head.Load(&list, &tag);
     const JobCompletionFence fence{group, Tag32(tag) + 2};
-    m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
+    AddPendingJobs(count);
     group->head.TakeIfUnchanged(list, tag);
     JobInfo* job = first;
     for (int i = 0; i < count; ++i)
@@ -1064,7 +1171,7 @@ bool JobQueue::ExecuteOneJob()
 {
     if (IsStopped())
         return false;
-    if (AtomicNode* node = m_JobStack->Pop())
+    if (AtomicNode* node = PopJob())
     {
         JobQueueAccess::Execute(AsJob(node), false);
         return true;
@@ -1123,7 +1230,7 @@ void JobQueue::KickBatch(JobGroup* first, JobGroup* last, int jobCount)
 {
     if (first == nullptr || last == nullptr)
         return;
-    m_PendingJobs.fetch_add(jobCount, std::memory_order_relaxed);
+    AddPendingJobs(jobCount);
     m_GroupQueue->EnqueueAll(first->node, last->node);
     ReleaseWorkers(jobCount);
 }
@@ -1149,7 +1256,10 @@ void JobQueue::Stop(StopMode mode)
 
     DrainAfterStop();
     if (JobGroup* group = m_DefaultDependency.group)
+    {
+        group->isDefault.store(false, std::memory_order_relaxed);
         FreeGroupNode(group->node);
+    }
     m_DefaultDependency.Clear();
     if (s_RunningQueues.fetch_sub(1) == 1)
         FreeAllFreeNodes();
@@ -1158,6 +1268,12 @@ void JobQueue::Stop(StopMode mode)
     m_GroupQueue = nullptr;
     DestroyAtomicStack(m_JobStack);
     m_JobStack = nullptr;
+    for (int i = 0; i < m_WorkerCount; ++i)
+        DestroyAtomicStack(m_LocalJobs[i]);
+    NUVEX_FREE(kMemThread, m_LocalJobs);
+    m_LocalJobs = nullptr;
+    NUVEX_FREE(kMemThread, m_PendingCells);
+    m_PendingCells = nullptr;
     NUVEX_DELETE(m_Wake, kMemThread);
     m_Wake = nullptr;
 }
@@ -1165,11 +1281,15 @@ void JobQueue::Stop(StopMode mode)
 void JobQueue::DrainAfterStop()
 {
     // Work a stop-now left behind is dropped; its nodes go back for reuse.
-    for (AtomicNode* node = m_JobStack->PopAll(); node != nullptr;)
+    for (int i = -1; i < m_WorkerCount; ++i)
     {
-        AtomicNode* next = node->Next();
-        FreeJobNode(AsJob(node));
-        node = next;
+        AtomicStack* stack = i < 0 ? m_JobStack : m_LocalJobs[i];
+        for (AtomicNode* node = stack->PopAll(); node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            FreeJobNode(AsJob(node));
+            node = next;
+        }
     }
     while (AtomicNode* node = m_GroupQueue->Dequeue())
     {

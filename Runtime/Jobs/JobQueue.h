@@ -11,6 +11,14 @@
 // or, with kScheduleJobsStartNow, has its jobs placed at once. Waiting for a
 // fence helps: the waiting thread runs ready jobs until the fence completes.
 //
+// Ready jobs live on per-worker stacks: a worker pushes the jobs it makes
+// ready (the rest of a group it starts, the jobs of groups that its
+// completions release) on its own stack and pops from there first, so a chain
+// of tiny groups mostly stays on one processor; jobs made ready by other
+// threads go on a shared stack. A worker with nothing of its own takes from
+// the shared stack, then steals from the other workers' stacks; a waiting
+// thread helps the same way.
+//
 // Everything here is lock-free except the hand-over of queued groups to
 // workers, which takes turns on a tiny spin lock (the group queue has one
 // consumer at a time). Job and group nodes are recycled through process-wide
@@ -102,7 +110,7 @@ public:
     void KickBatch(JobGroup* first, JobGroup* last, int jobCount);
 
     // Pending jobs: scheduled and not started yet (an idle-decision hint).
-    int GetPendingJobCount() const { return m_PendingJobs.load(std::memory_order_relaxed); }
+    int GetPendingJobCount() const;
 
 private:
     friend struct JobQueueAccess;
@@ -117,6 +125,11 @@ private:
     // PushJobs from a thread that may outlive the jobs' fences (a completion
     // handing dependent jobs to their queue); the queue's Stop waits for it.
     void HandOverJobs(JobInfo* first, JobInfo* last, int count);
+    // A ready job for the calling thread: its own stack when it is one of
+    // this queue's workers, then the shared stack, then the other workers'
+    // stacks. Null when none is visible.
+    AtomicNode* PopJob();
+    AtomicNode* StealJob(int self);
     AtomicNode* DequeueGroup();
     // Without waiting for another consumer: null with `busy` set when one is
     // taking a group right now.
@@ -131,18 +144,31 @@ private:
     // Wakes sleeping workers for `runnable` jobs that can run now.
     void ReleaseWorkers(int runnable);
     void DrainAfterStop();
+    // Counts jobs scheduled (positive) or started (negative): a worker in a
+    // cell of its own, any other thread in the shared counter, so the
+    // threads running jobs never share a line for it.
+    void AddPendingJobs(int32_t count);
 
     AtomicStack* m_JobStack = nullptr;
+    // One stack of ready jobs per worker (see above), by worker index.
+    AtomicStack** m_LocalJobs = nullptr;
+    std::atomic<int32_t> m_NextWorkerIndex{0};
     AtomicQueue* m_GroupQueue = nullptr;
     JobCompletionFence m_DefaultDependency;
     int m_WorkerCount = 0;
     Thread* m_Threads = nullptr;
     LightweightSemaphore* m_Wake = nullptr;
     // Counters on lines of their own by how they are written: pending jobs
-    // by every schedule and every job, the worker counts when workers change
-    // state, the group queue's lock by its consumers; the quit mode is read
-    // by every worker loop and written once.
+    // by threads outside the queue (workers count in cells of their own),
+    // the worker counts when workers change state, the group queue's lock by
+    // its consumers; the quit mode is read by every worker loop and written
+    // once.
     alignas(64) std::atomic<int32_t> m_PendingJobs{0};
+    struct alignas(64) PendingCell
+    {
+        std::atomic<int32_t> count{0};
+    };
+    PendingCell* m_PendingCells = nullptr;
     alignas(64) std::atomic<int32_t> m_AwakeWorkers{0};
     std::atomic<int32_t> m_SpinningWorkers{0};
     alignas(64) std::atomic<bool> m_GroupQueueLock{false};

@@ -3,7 +3,7 @@
 #include "Runtime/Threads/AtomicNode.h"
 #include <new>
 
-static_assert(sizeof(AtomicQueue) == 64, "a queue fills exactly one cache line");
+static_assert(sizeof(AtomicQueue) == 128, "a queue fills two cache lines: the consumer's and the producers'");
 
 void AtomicQueue::Enqueue(AtomicNode* node)
 {

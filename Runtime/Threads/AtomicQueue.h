@@ -30,11 +30,14 @@ private:
     AtomicQueue() = default;
 
     AtomicNode* m_Head = nullptr; // the dummy; its next is the oldest entry
-    AtomicNode* m_Tail = nullptr; // the newest node (the dummy when empty)
     MemLabelId m_Label;
+    // The producers' end on a line of its own: the consumer moves the head on
+    // every dequeue and producers swap the tail on every enqueue, and on one
+    // line each would take it from the other every time.
+    alignas(64) AtomicNode* m_Tail = nullptr; // the newest node (the dummy when empty)
 };
 
-// A queue in its own 64-byte block under `label`, with its dummy node; null
+// A queue in its own 128-byte block under `label`, with its dummy node; null
 // when memory runs out.
 AtomicQueue* CreateAtomicQueue(MemLabelId label);
 // Frees the block and the current dummy. Nodes still queued are the caller's.

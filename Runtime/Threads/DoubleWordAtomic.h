@@ -63,10 +63,11 @@ inline DoubleWord LoadDoubleWordTorn(const DoubleWord* word)
     return MakeDoubleWord(low, high);
 }
 
-// Replaces the whole word at once; answers the previous value.
+// Replaces the whole word at once; answers the previous value. The first
+// guess is a torn read: uncontended, that makes one compare-and-swap.
 inline DoubleWord ExchangeDoubleWord(DoubleWord* word, DoubleWord desired)
 {
-    DoubleWord seen = LoadDoubleWord(word);
+    DoubleWord seen = LoadDoubleWordTorn(word);
     for (;;)
     {
         DoubleWord before = CompareExchangeDoubleWord(word, seen, desired);

@@ -44,7 +44,9 @@ void TaggedHead::Store(AtomicNode* list, uint64_t tag)
 
 bool TaggedHead::PushIfTag(AtomicNode* first, AtomicNode* last, uint64_t expectedTag)
 {
-    DoubleWord seen = LoadDoubleWord(&m_Word);
+    // A torn first guess: a tag that differs did differ when its half was
+    // read (tags only move on), and a wrong list makes the swap fail.
+    DoubleWord seen = LoadDoubleWordTorn(&m_Word);
     for (;;)
     {
         if (TagOf(seen) != expectedTag)
