@@ -177,7 +177,8 @@ TEST_F(RectTransformTest, ReparentingRelaysOutOrKeepsTheWorldRect)
 
 TEST_F(RectTransformTest, DefaultsFollowASpriteRenderer)
 {
-    static bool s_HasSprite = false;
+    static bool s_HasSprite;
+    s_HasSprite = false; // a repeated run starts without a sprite again
     RectTransformServices services;
     services.getSprite = [](Nuvex::Component&, RectTransformSpriteInfo& out) {
         if (!s_HasSprite)
