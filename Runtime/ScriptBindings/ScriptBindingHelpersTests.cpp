@@ -153,8 +153,13 @@ TEST_F(ScriptBindingHelpers, BroadcastReachesActiveGameObjectsOnly)
     EXPECT_EQ(std::count(Pinged().begin(), Pinged().end(), "Sleeping"), 0);
     EXPECT_EQ(std::count(Pinged().begin(), Pinged().end(), "A"), 1);
     EXPECT_EQ(std::count(Pinged().begin(), Pinged().end(), "B"), 1);
-    const bool victimFirst = Pinged().front() == "Victim";
-    EXPECT_EQ(std::count(Pinged().begin(), Pinged().end(), "Victim"), victimFirst ? 1 : 0);
+    // The walk's order is the ID set's: Victim hears the message only if its
+    // turn comes before B's, which destroys it.
+    const auto victimAt = std::find(Pinged().begin(), Pinged().end(), "Victim");
+    const auto bAt = std::find(Pinged().begin(), Pinged().end(), "B");
+    EXPECT_LE(std::count(Pinged().begin(), Pinged().end(), "Victim"), 1);
+    if (victimAt != Pinged().end())
+        EXPECT_LT(victimAt, bAt) << "Victim was pinged after B destroyed it";
 }
 
 TEST_F(ScriptBindingHelpers, MainCameraIsTheFirstEnabledCameraTaggedMainCamera)
