@@ -1,4 +1,8 @@
 #include "Runtime/Scripting/Behaviours/LazyScriptMethodCache.h"
+// xxHash's functions compiled into this file, so that the hash of the
+// sixteen-byte key is specialised for its constant length: a lookup hashes
+// twice and the library call would cost as much as the rest of it.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 #include <cstring>
 #include "Runtime/Allocator/MemoryMacros.h"
@@ -164,3 +168,5 @@ LazyScriptMethodCache* GetLazyScriptMethodCache()
 {
     return s_LazyScriptMethodCache;
 }
+
+#undef XXH_INLINE_ALL
