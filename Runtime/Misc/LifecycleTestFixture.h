@@ -31,6 +31,9 @@
 #include "Runtime/Utilities/DynamicArray.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 
+// The engine's script asset class, whose record the stand-in below takes.
+class CodeScript;
+
 namespace lifecycletests
 {
 using objecttests::LogCapture;
@@ -153,7 +156,6 @@ public:
 };
 
 // A CodeScript stand-in: a script asset bound to a class.
-class CodeScript;
 class TestCodeScript : public EditorExtension
 {
 public:
