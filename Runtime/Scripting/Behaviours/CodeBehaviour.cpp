@@ -44,20 +44,20 @@ inline bool CodeBehaviourInstanceLives(ScriptingObjectPtr instance)
 
 CodeBehaviour::CodeBehaviour(MemLabelId label, ObjectCreationMode mode)
     : Behaviour(label, mode),
-      m_Script(0),
-      m_Name(kMemString),
       m_ScriptCache(nullptr),
       m_Methods(nullptr),
+      m_AwakeCalled(false),
+      m_StartCalled(false),
+      m_UseGUILayout(true),
+      m_Destroying(false),
+      m_GUILayoutMode(kInitialGUILayoutMode),
+      m_Script(0),
       m_UpdateNode(this),
       m_FixedUpdateNode(this),
       m_LateUpdateNode(this),
       m_GUINode(this),
       m_RenderObjectNode(this),
-      m_GUILayoutMode(kInitialGUILayoutMode),
-      m_AwakeCalled(false),
-      m_StartCalled(false),
-      m_UseGUILayout(true),
-      m_Destroying(false)
+      m_Name(kMemString)
 {
 }
 

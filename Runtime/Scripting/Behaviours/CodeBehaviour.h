@@ -155,20 +155,23 @@ private:
     void ReleaseScriptCache();
     void ReportMissingScript() const;
 
-    int32_t m_Script;
-    core::string m_Name;
+    // What every per-phase call reads comes first, next to the object's
+    // own header (its managed handle and game object): a pass over many
+    // behaviours touches as few cache lines per behaviour as it can.
     CodeScriptCache* m_ScriptCache;
     const ScriptingMethodPtr* m_Methods;
+    bool m_AwakeCalled;
+    bool m_StartCalled;
+    bool m_UseGUILayout;
+    bool m_Destroying;
+    int32_t m_GUILayoutMode;
+    int32_t m_Script;
     BehaviourListNode m_UpdateNode;
     BehaviourListNode m_FixedUpdateNode;
     BehaviourListNode m_LateUpdateNode;
     BehaviourListNode m_GUINode;
     BehaviourListNode m_RenderObjectNode;
-    int32_t m_GUILayoutMode;
-    bool m_AwakeCalled;
-    bool m_StartCalled;
-    bool m_UseGUILayout;
-    bool m_Destroying;
+    core::string m_Name;
 };
 
 // What script components need of the immediate-mode GUI module and of the
