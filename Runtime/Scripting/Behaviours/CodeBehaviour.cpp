@@ -533,6 +533,23 @@ void CodeBehaviour::RebuildCodeInstance(ScriptingClassPtr klass, ScriptingObject
     }
 }
 
+void CodeBehaviour::RebindAndReAdd(ScriptingClassPtr klass, ScriptingObjectPtr instance, CodeScript* script)
+{
+    // The old instance's OnDisable and the new one's constructor are script
+    // code: either may destroy the behaviour.
+    const int32_t instanceID = GetInstanceID();
+    const bool added = IsAddedToManager();
+    if (added)
+    {
+        RemoveFromManager();
+        if (GetLoadedObjectByInstanceID(instanceID) != this)
+            return;
+    }
+    RebuildCodeInstance(klass, instance, script);
+    if (added && GetLoadedObjectByInstanceID(instanceID) == this)
+        AddToManager();
+}
+
 void CodeBehaviour::SetScript(int32_t scriptInstanceID, ScriptingObjectPtr instance)
 {
     if (scriptInstanceID == m_Script)
@@ -560,13 +577,7 @@ void CodeBehaviour::SetScript(int32_t scriptInstanceID, ScriptingObjectPtr insta
     CodeScript* bound = accepted ? script : nullptr;
     ScriptingClassPtr klass = bound != nullptr ? bound->GetClass() : nullptr;
 
-    const bool added = IsAddedToManager();
-    if (added)
-        RemoveFromManager();
-    const int32_t instanceID = GetInstanceID();
-    RebuildCodeInstance(klass, instance, bound);
-    if (added && GetLoadedObjectByInstanceID(instanceID) == this)
-        AddToManager();
+    RebindAndReAdd(klass, instance, bound);
 }
 
 void CodeBehaviour::SetScriptClass(ScriptingClassPtr klass, ScriptingObjectPtr instance)
@@ -581,13 +592,7 @@ void CodeBehaviour::SetScriptClass(ScriptingClassPtr klass, ScriptingObjectPtr i
         SetScript(script->GetInstanceID(), instance);
         return;
     }
-    const bool added = IsAddedToManager();
-    if (added)
-        RemoveFromManager();
-    const int32_t instanceID = GetInstanceID();
-    RebuildCodeInstance(klass, instance, nullptr);
-    if (added && GetLoadedObjectByInstanceID(instanceID) == this)
-        AddToManager();
+    RebindAndReAdd(klass, instance, nullptr);
 }
 
 void CodeBehaviour::CopyScriptFrom(const CodeBehaviour& source)

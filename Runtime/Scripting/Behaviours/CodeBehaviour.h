@@ -151,6 +151,8 @@ private:
     void AddToBehaviourManagers();
     void RemoveFromBehaviourManagers();
     void RebuildCodeInstance(ScriptingClassPtr klass, ScriptingObjectPtr instance, CodeScript* script);
+    // RebuildCodeInstance, leaving the managers around it when added.
+    void RebindAndReAdd(ScriptingClassPtr klass, ScriptingObjectPtr instance, CodeScript* script);
     void ReleaseCodeInstance();
     void ReleaseScriptCache();
     void ReportMissingScript() const;

@@ -602,3 +602,26 @@ TEST_F(CodeBehaviourTest, ComponentsShareTheClassCacheUntilTheLastGoes)
     EXPECT_EQ(table.Find(ScriptingClassOf<Scripts::Recorder>()), nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CodeBehaviourTest, RebindingAnAddedBehaviourLeavesAndRejoinsItsManagers)
+{
+    GameObject* go = MakeGameObject("Rebound");
+    CodeBehaviour* behaviour = Load<Scripts::Recorder>(go);
+    RunFrame();
+    TakeCalls();
+    behaviour->SetScriptClass(ScriptingClassOf<Scripts::UpdateOnly>(), nullptr);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Rebound.OnDisable", "Rebound.OnDisableINTERNAL"}))
+        << "the old instance leaves; Awake was attempted already";
+    RunFrame();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Rebound.Update"})) << "the new class's methods only";
+
+    // An OnDisable that destroys the object ends the rebinding.
+    CodeBehaviour* doomed = Load<Scripts::Recorder>(MakeGameObject("Doomed"));
+    const int32_t id = doomed->GetGameObject().GetInstanceID();
+    Scripts::Actions()["Doomed.OnDisable"] = [id] { ScriptComponentDestroy(id); };
+    doomed->SetScriptClass(ScriptingClassOf<Scripts::UpdateOnly>(), nullptr);
+    EXPECT_FALSE(IsAlive(id));
+}
+} // namespace
