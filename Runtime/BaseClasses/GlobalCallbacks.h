@@ -18,6 +18,7 @@
 struct DebugLogEntry;
 enum LogType : int32_t;
 class AwakeFromLoadQueue;
+class CodeScriptCache;
 class GameObject;
 class GenericSlowGarbageCollector;
 class NuvexScene;
@@ -30,6 +31,8 @@ using PlayerSessionCallbacks = CallbackArray<int32_t, uint64_t, uint64_t>;
 using LogMessageCallbacks = CallbackArray<const DebugLogEntry&, LogType, bool>;
 // Two scenes: previous and new, or source and destination.
 using ScenePairCallbacks = CallbackArray<NuvexScene*, NuvexScene*>;
+// A script class's message cache, just built.
+using ScriptCacheCallbacks = CallbackArray<CodeScriptCache*>;
 
 // X(index, member, list type); comments name the invoker and the registrants.
 #define NUVEX_GLOBAL_CALLBACK_ARRAYS(X)                                                                              \
@@ -44,7 +47,7 @@ using ScenePairCallbacks = CallbackArray<NuvexScene*, NuvexScene*>;
     X(8, rootAddedToScene, CallbackArray<GameObject&>)           /* scene loading; renderers */                         \
     X(9, event9, CallbackArray<>)                                /* textures */                                         \
     X(10, collectUnloadRoots, CallbackArray<GenericSlowGarbageCollector&>) /* unused-asset collection, marker */        \
-    X(11, event11, CallbackArray<>)                              /* script message cache creation; legacy animation */ \
+    X(11, scriptCacheCreated, ScriptCacheCallbacks)              /* script message cache creation; legacy animation */ \
     X(12, afterSceneLoaded, CallbackArray<>)                     /* scene loading; particles, text rendering */         \
     X(13, event13, CallbackArray<>)                                                                                     \
     X(14, event14, CallbackArray<>)                                                                                     \

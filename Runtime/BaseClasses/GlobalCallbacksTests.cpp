@@ -35,7 +35,7 @@ TEST(GlobalCallbacks, NamedListsSitAtTheirIndices)
     const Row rows[] = {
         {0, &g.afterSingleSceneLoad}, {1, &g.timeReset}, {2, &g.playerPauseChanged}, {3, &g.sceneUnloaded},
         {4, &g.sceneObjectsUnloaded}, {5, &g.preloadThreadIteration}, {6, &g.beforeSceneAwake},
-        {7, &g.afterSceneAwake}, {10, &g.collectUnloadRoots}, {15, &g.globalGameManagersLoaded},
+        {7, &g.afterSceneAwake}, {10, &g.collectUnloadRoots}, {11, &g.scriptCacheCreated}, {15, &g.globalGameManagersLoaded},
         {17, &g.graphicsInitialized}, {18, &g.playerGraphicsInitialized}, {21, &g.beforeCleanupAllObjects},
         {22, &g.beforeDestroyGameManagers}, {23, &g.afterCleanupAllObjects}, {24, &g.resetRuntimeState},
         {32, &g.playerSessionChanged}, {35, &g.lowMemory}, {36, &g.playerQuit}, {42, &g.beforeFirstSceneLoad},

@@ -2,15 +2,15 @@
 
 namespace
 {
-ScriptObjectServices s_Services;
+ScriptObjectServices s_ScriptObjectServices;
 }
 
 const ScriptObjectServices& GetScriptObjectServices()
 {
-    return s_Services;
+    return s_ScriptObjectServices;
 }
 
 void SetScriptObjectServices(const ScriptObjectServices& services)
 {
-    s_Services = services;
+    s_ScriptObjectServices = services;
 }

@@ -3,6 +3,8 @@
 #include "Runtime/Behaviour/Behaviour.h"
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
+#include "Runtime/Scripting/Behaviours/CodeScript.h"
 #include "Runtime/Scripting/CodeManager.h"
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Transform/TransformRegistration.h"
@@ -25,6 +27,8 @@ void RegisterCoreModuleTypes()
     RegisterDelayedCallManagerClass();
     RegisterCodeManagerType();
     RegisterTextAssetType();
+    RegisterCodeScriptType();
+    RegisterCodeBehaviourType();
 }
 
 struct LinkedEngineModuleTypes

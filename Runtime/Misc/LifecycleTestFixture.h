@@ -31,6 +31,9 @@
 #include "Runtime/Utilities/DynamicArray.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 
+// The engine's script asset class, whose record the stand-in below takes.
+class CodeScript;
+
 namespace lifecycletests
 {
 using objecttests::LogCapture;
@@ -153,7 +156,6 @@ public:
 };
 
 // A CodeScript stand-in: a script asset bound to a class.
-class CodeScript;
 class TestCodeScript : public EditorExtension
 {
 public:
@@ -289,6 +291,10 @@ public:
     int createdScripts = 0;
 };
 
+inline void LifecycleTestNoClassCallback()
+{
+}
+
 // The time manager's clocks, set by the test.
 class ManualClock : public IFrameClock
 {
@@ -395,8 +401,16 @@ protected:
         RegisterNativeClass<TestAudioListener, ::AudioBehaviour>({"AudioListener", "", "Audio", 81}, &TypeContainer<::AudioListener>::rtti);
         RegisterNativeClass<TestAudioLowPassFilter, Behaviour>({"AudioLowPassFilter", "", "Audio", 169}, &TypeContainer<::AudioLowPassFilter>::rtti);
         RegisterNativeClass<TestMarker, Nuvex::Component>({"Marker", "", "Tests", 20010}, &TypeContainer<Marker>::rtti);
-        RegisterNativeClass<TestCodeBehaviour, Behaviour>({"CodeBehaviour", "", "Core", 114}, &TypeContainer<::CodeBehaviour>::rtti);
-        RegisterNativeClass<TestCodeScript, EditorExtension>({"CodeScript", "", "Core", 115}, &TypeContainer<CodeScript>::rtti);
+        // The stand-ins take the place of the engine's own script component
+        // and script classes (registered with the Core module above), class
+        // callbacks included: the real ones would install the real scripting
+        // bridge over the fake one.
+        RegisterNativeClass<TestCodeBehaviour, Behaviour>(
+            {"CodeBehaviour", "", "Core", 114, false, false, &LifecycleTestNoClassCallback, nullptr, &LifecycleTestNoClassCallback},
+            &TypeContainer<::CodeBehaviour>::rtti);
+        RegisterNativeClass<TestCodeScript, EditorExtension>(
+            {"CodeScript", "", "Core", 115, false, false, &LifecycleTestNoClassCallback, nullptr, &LifecycleTestNoClassCallback},
+            &TypeContainer<CodeScript>::rtti);
     }
 
     template<typename T>

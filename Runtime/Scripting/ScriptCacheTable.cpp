@@ -1,24 +1,17 @@
 #include "Runtime/Scripting/ScriptCacheTable.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 
-CodeScriptCache* CodeScriptCache::Create(ScriptingClassPtr klass)
-{
-    return NUVEX_NEW(CodeScriptCache, kMemScriptManager)(klass);
-}
-
-void CodeScriptCache::Release()
-{
-    if (m_ReferenceCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        NUVEX_DELETE(this, kMemScriptManager);
-}
-
 ScriptCacheTable::ScriptCacheTable() : m_Entries(kMemScriptManager)
 {
 }
 
 ScriptCacheTable::~ScriptCacheTable()
 {
-    for (const Entry& entry : m_Entries)
+    // Emptied first: a release that leaves a cache with one reference asks
+    // the table again, which must then no longer list it.
+    dynamic_array<Entry> entries(kMemScriptManager);
+    entries.swap(m_Entries);
+    for (const Entry& entry : entries)
         entry.cache->Release();
 }
 
@@ -56,6 +49,14 @@ CodeScriptCache* ScriptCacheTable::Insert(CodeScriptCache* cache)
     cache->Retain();
     m_Entries.insert(m_Entries.begin() + (at - m_Entries.begin()), Entry{key, cache});
     return cache;
+}
+
+void ScriptCacheTable::ReleaseIfOnlyListed(CodeScriptCache* cache)
+{
+    const Entry* at = LowerBound(cache->GetKey());
+    if (at == m_Entries.end() || at->cache != cache)
+        return;
+    Release(cache->GetClass());
 }
 
 void ScriptCacheTable::Release(ScriptingClassPtr klass)

@@ -430,7 +430,12 @@ TEST_F(PlayerLoop, CleanupReleasesEverythingAndTheNextPassBuildsAgain)
     EXPECT_EQ(GetCurrentPlayerLoop(), &GetDefaultPlayerLoop()[0]);
     EXPECT_EQ(PlayerLoopTestEvents(), (std::vector<std::string>{"system 14"})) << "the default tree, not the dropped one";
     EXPECT_TRUE(GetGlobalCallbacks().resetRuntimeState.IsRegistered(&ResetScriptPlayerLoops));
-    EXPECT_EQ(GetGlobalCallbacks().resetRuntimeState.GetCount(), 1u);
+    // Other modules register in the same list: count the player loop's entries.
+    const CallbackArray<>& resets = GetGlobalCallbacks().resetRuntimeState;
+    uint32_t playerLoopEntries = 0;
+    for (uint32_t i = 0; i < resets.GetCount(); ++i)
+        playerLoopEntries += resets.GetEntry(i).function == reinterpret_cast<CallbackArrayBase::GenericFunction>(&ResetScriptPlayerLoops);
+    EXPECT_EQ(playerLoopEntries, 1u) << "registered once";
 }
 
 TEST_F(PlayerLoop, EachPassTakesThePlaySnapshot)
