@@ -37,7 +37,7 @@ typedef int Mask4 __attribute__((vector_size(16)));
 template <int kA0, int kA1, int kB0, int kB1>
 inline Simd4f Pick(Simd4f a, Simd4f b)
 {
-    return __builtin_shuffle(a, b, Mask4{kA0, kA1, 4 + kB0, 4 + kB1});
+    return __builtin_shufflevector(a, b, kA0, kA1, 4 + kB0, 4 + kB1);
 }
 
 // The four columns of a column-major 4x4 matrix held in registers.

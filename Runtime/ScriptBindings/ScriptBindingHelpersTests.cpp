@@ -159,7 +159,9 @@ TEST_F(ScriptBindingHelpers, BroadcastReachesActiveGameObjectsOnly)
     const auto bAt = std::find(Pinged().begin(), Pinged().end(), "B");
     EXPECT_LE(std::count(Pinged().begin(), Pinged().end(), "Victim"), 1);
     if (victimAt != Pinged().end())
+    {
         EXPECT_LT(victimAt, bAt) << "Victim was pinged after B destroyed it";
+    }
 }
 
 TEST_F(ScriptBindingHelpers, MainCameraIsTheFirstEnabledCameraTaggedMainCamera)

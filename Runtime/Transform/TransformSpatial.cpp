@@ -134,7 +134,6 @@ namespace
 // time on the 16-byte vectors of the slots (the fourth lanes carry nothing
 // and are dropped at the end).
 typedef float Lanes4 __attribute__((vector_size(16)));
-typedef int LaneMask4 __attribute__((vector_size(16)));
 
 inline Lanes4 LoadLanes(const void* p)
 {
@@ -146,14 +145,12 @@ inline Lanes4 LoadLanes(const void* p)
 // a × b on the x, y, z lanes.
 inline Lanes4 CrossLanes(Lanes4 a, Lanes4 b)
 {
-    const LaneMask4 yzx{1, 2, 0, 3};
-    const LaneMask4 zxy{2, 0, 1, 3};
-    return __builtin_shuffle(a, yzx) * __builtin_shuffle(b, zxy) - __builtin_shuffle(a, zxy) * __builtin_shuffle(b, yzx);
+    return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
+           __builtin_shufflevector(a, a, 2, 0, 1, 3) * __builtin_shufflevector(b, b, 1, 2, 0, 3);
 }
 
 inline Lanes4 WalkPointUp(const TransformHierarchy& h, int32_t j, Lanes4 v)
 {
-    const LaneMask4 www{3, 3, 3, 3};
     for (; j != -1; j = h.parentIndices[j])
     {
         const TransformTRS& trs = h.localTRS[j];
@@ -161,7 +158,7 @@ inline Lanes4 WalkPointUp(const TransformHierarchy& h, int32_t j, Lanes4 v)
         const Lanes4 scaled = LoadLanes(&trs.scale) * v;
         const Lanes4 c = CrossLanes(q, scaled);
         const Lanes4 t = c + c;
-        v = LoadLanes(&trs.position) + scaled + __builtin_shuffle(q, www) * t + CrossLanes(q, t);
+        v = LoadLanes(&trs.position) + scaled + __builtin_shufflevector(q, q, 3, 3, 3, 3) * t + CrossLanes(q, t);
     }
     return v;
 }
