@@ -561,7 +561,12 @@ int32_t AnimationCurveT<T>::MoveKey(int32_t index, const Keyframe& key) requires
     // evaluate sensibly: such a move keeps the key's time.
     Keyframe moved = key;
     const int32_t count = GetKeyCount();
-    const int32_t segment = LocateInteriorSegment(key.time);
+    int32_t segment = -1;
+    // Always true (the constraint above); the test keeps the explicit
+    // instantiations of the vector and quaternion curves compiling on
+    // compilers that instantiate their float-only members too (clang 14).
+    if constexpr (std::is_same_v<T, float>)
+        segment = LocateInteriorSegment(key.time);
     if (segment >= 0)
     {
         auto isNear = [&](int32_t i) { return std::fabs(key.time - m_Curve[i].time) < kMoveKeySnap; };
@@ -609,8 +614,11 @@ void AnimationCurveT<T>::ScaleKeyTimes(float factor) requires std::is_same_v<T, 
     for (Keyframe& key : m_Curve)
     {
         key.time *= factor;
-        key.inSlope /= factor;
-        key.outSlope /= factor;
+        if constexpr (std::is_same_v<T, float>) // always true, see MoveKey
+        {
+            key.inSlope /= factor;
+            key.outSlope /= factor;
+        }
     }
     ResetSegmentCaches();
 }
