@@ -164,6 +164,13 @@ uint64_t TypeTreeReadTransfer::Skip(uint32_t node, uint64_t position)
     return position;
 }
 
+uint64_t TypeTreeReadTransfer::SkipStoredField(const TypeTreeCursor& node, uint64_t position)
+{
+    if (!node.IsValid() || node.GetTree() != m_Tree || node.GetPosition() >= m_NodeCount)
+        return position;
+    return Skip(node.GetPosition(), position);
+}
+
 // Field entries ---------------------------------------------------------------------------
 
 void TypeTreeReadTransfer::PushEntry(uint32_t node, const char* type, uint64_t position)

@@ -89,6 +89,13 @@ public:
     void TransferTypelessBytes(uint32_t size, void* data);
     void TransferStreamingInfo(StreamingInfo& info, const char* name);
 
+    // The position after a stored field's data that starts at `position`, by
+    // the rules the search skips fields with: the fixed size unless a
+    // descendant is aligned, else an array's count of elements, else the
+    // children in turn; then alignment when the field carries it. `node`
+    // belongs to the stored tree; past the object's data the read fails.
+    uint64_t SkipStoredField(const TypeTreeCursor& node, uint64_t position);
+
     // The active field: its stored node and the position of its data.
     TypeTreeCursor GetActiveNode() const;
     uint64_t GetActivePosition() const;
@@ -244,14 +251,18 @@ private:
         int32_t count = 0;
         if (BeginArrayTransfer(CommonString::kArray, CommonString::kArray, count) == 0)
             return false;
-        if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>)
+        // Elements start as zeros (plain values) or default ones: a class's
+        // transfer may look at its fields before reading them.
+        if constexpr (kIsScalar<T> || kFloatComponents<T> != 0)
+        {
             value.resize_uninitialized(static_cast<size_t>(count));
+            if (count != 0)
+                std::memset(static_cast<void*>(value.data()), 0, sizeof(T) * static_cast<size_t>(count));
+        }
         else
             value.resize_initialized(static_cast<size_t>(count));
         if (count != 0)
         {
-            if constexpr (kIsScalar<T> || kFloatComponents<T> != 0)
-                std::memset(static_cast<void*>(value.data()), 0, sizeof(T) * static_cast<size_t>(count));
             const int result = BeginTransfer(CommonString::kData, TypeNameOf(value[0]), nullptr, 1);
             if (result != 0)
             {
