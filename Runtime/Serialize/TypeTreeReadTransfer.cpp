@@ -361,6 +361,12 @@ int TypeTreeReadTransfer::BeginArrayTransfer(const char* name, const char* type,
     return 1;
 }
 
+void TypeTreeReadTransfer::SetArrayElementIndex(int32_t index)
+{
+    if (!m_Arrays.empty())
+        m_Arrays.back().counter = index;
+}
+
 void TypeTreeReadTransfer::EndArrayTransfer()
 {
     if (!m_Arrays.empty())
@@ -411,7 +417,7 @@ bool TypeTreeReadTransfer::ReadString(core::string& value)
         if (result != 0)
         {
             const int32_t elementSize = m_Nodes[m_Entries.back().node].m_ByteSize;
-            m_Arrays.back().counter = 0;
+            SetArrayElementIndex(0);
             if (result == 2 && elementSize == 1)
             {
                 m_Cache.ReadLargeAt(&value[0], GetActivePosition(), static_cast<uint64_t>(count));

@@ -85,6 +85,9 @@ public:
     // not fit the remaining bytes.
     int BeginArrayTransfer(const char* name, const char* type, int32_t& count);
     void EndArrayTransfer();
+    // The element the next lookup of the current array's element finds
+    // (they are found in order from 0; reading one again needs this).
+    void SetArrayElementIndex(int32_t index);
     void TransferTypelessHeader(uint32_t& count, const char* name, int32_t metaFlags = 0);
     void TransferTypelessBytes(uint32_t size, void* data);
     void TransferStreamingInfo(StreamingInfo& info, const char* name);
@@ -267,7 +270,7 @@ private:
             if (result != 0)
             {
                 const int32_t elementSize = m_Nodes[m_Entries.back().node].m_ByteSize;
-                m_Arrays.back().counter = 0;
+                SetArrayElementIndex(0);
                 if (result == 2)
                 {
                     const uint64_t first = GetActivePosition();
@@ -286,7 +289,7 @@ private:
                     for (int32_t i = 0; i < count; ++i)
                     {
                         PrepareElement(first + static_cast<uint64_t>(i) * static_cast<uint64_t>(elementSize));
-                        ++m_Arrays.back().counter;
+                        SetArrayElementIndex(i + 1);
                         ReadFieldData(value[static_cast<size_t>(i)], 2);
                     }
                     EndTransfer();
