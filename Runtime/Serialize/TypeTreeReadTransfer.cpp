@@ -21,6 +21,7 @@ TypeTreeReadTransfer::TypeTreeReadTransfer()
       m_Entries(kMemSerialization),
       m_Arrays(kMemSerialization),
       m_Renames(nullptr),
+      m_ElementBudget(0),
       m_DidReadLastProperty(false),
       m_Failed(false)
 {
@@ -44,6 +45,7 @@ void TypeTreeReadTransfer::Setup(const TypeTreeCursor& storedRoot, uint64_t star
     m_Entries.clear();
     m_Arrays.clear();
     m_Renames = nullptr;
+    m_ElementBudget = m_End - m_Start;
     m_DidReadLastProperty = false;
     m_Failed = false;
 }
@@ -349,12 +351,14 @@ int TypeTreeReadTransfer::BeginArrayTransfer(const char* name, const char* type,
     if (stored != 0)
     {
         if (stored < 0 || element == kNoNode || dataStart > m_End ||
-            static_cast<uint64_t>(stored) > (m_End - dataStart) / MinimumElementSize(element))
+            static_cast<uint64_t>(stored) > (m_End - dataStart) / MinimumElementSize(element) ||
+            static_cast<uint64_t>(stored) > m_ElementBudget)
         {
             Fail();
             m_Entries.pop_back();
             return 0;
         }
+        m_ElementBudget -= static_cast<uint64_t>(stored);
     }
     count = stored;
     m_Arrays.push_back(ArrayState{0, stored, kTypeTreeReadNoCachedElement, UINT64_MAX});

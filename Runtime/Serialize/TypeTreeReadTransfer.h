@@ -19,7 +19,11 @@
 // Stored counts are checked against the object's bytes: an array or string
 // whose count the remaining bytes cannot hold, or a skip that would run past
 // the end, ends the read (nothing is allocated for it, nothing further is
-// read, DidReadPastEnd tells). Positions never wrap.
+// read, DidReadPastEnd tells). So does a count beyond what is left of the
+// object's size once the counts already read are taken off: every stored
+// element takes a byte, so the counts of one object's arrays add up to no
+// more than its size, even when a stored tree makes elements overlap.
+// Positions never wrap.
 //
 // Use: InitRead the cached reader over the object's bytes, Setup with the
 // stored root, BeginTransfer the root ("Base", the class name), run the
@@ -318,6 +322,8 @@ private:
     dynamic_array<FieldEntry> m_Entries;
     dynamic_array<ArrayState> m_Arrays;
     const SerializedFieldRenameMap* m_Renames;
+    // Elements the arrays of this read may still hold (see above).
+    uint64_t m_ElementBudget;
     bool m_DidReadLastProperty;
     bool m_Failed;
 };

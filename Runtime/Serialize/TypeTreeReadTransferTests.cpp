@@ -665,4 +665,39 @@ TEST_F(TypeTreeReadTransferTest, AFixedSizeBeyondTheDataEndsTheSkipWithoutWrappi
     m_Read->EndTransfer();
     EndRead();
 }
+struct ReadNestedLists
+{
+    dynamic_array<dynamic_array<int32_t>> lists{kMemTempAlloc};
+    static const char* GetTypeString() { return "Lists"; }
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(lists, "lists");
+    }
+};
+
+TEST_F(TypeTreeReadTransferTest, OverlappingElementsCannotReadMoreElementsThanTheObjectHasBytes)
+{
+    ReadNestedLists stored;
+    stored.lists.resize_initialized(1);
+    for (int32_t i = 0; i < 8; ++i)
+        stored.lists[0].push_back(i);
+    Store(stored);
+    ReadNestedLists honest;
+    EXPECT_TRUE(Read(honest));
+    ASSERT_EQ(honest.lists.size(), 1u);
+    EXPECT_EQ(honest.lists[0][7], 7);
+
+    // 30 outer elements that a lying tree says take no bytes: each would read
+    // the same 8 inner elements again.
+    const int32_t outer = 30;
+    std::memcpy(&m_Bytes[0], &outer, 4);
+    m_Tree.GetNodes()[Node("lists.Array.data")].m_ByteSize = 0;
+    ReadNestedLists lied;
+    EXPECT_FALSE(Read(lied));
+    size_t elements = 0;
+    for (const dynamic_array<int32_t>& list : lied.lists)
+        elements += list.size();
+    EXPECT_LE(elements + lied.lists.size(), m_Bytes.size()) << "no more elements than the object has bytes";
+}
 } // namespace
