@@ -255,12 +255,6 @@ void CachedBlockReader::ReadLargeAt(void* buffer, uint64_t position, uint64_t si
     ReadLarge(buffer, size);
 }
 
-void CachedBlockReader::Align()
-{
-    const uint64_t offset = static_cast<uint64_t>(m_Current - m_BlockFirst);
-    m_Current = m_BlockFirst + ((offset + 3) & ~static_cast<uint64_t>(3));
-}
-
 uint64_t CachedBlockReader::End()
 {
     const uint64_t position = GetPosition();

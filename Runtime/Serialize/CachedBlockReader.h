@@ -90,7 +90,11 @@ public:
     void Read4BytesAt(void* buffer, uint64_t position) { ReadAt(buffer, position, 4); }
     // Rounds the position up to a multiple of 4 within the block (no block
     // switch, no bounds test: the next read corrects both).
-    void Align();
+    void Align()
+    {
+        const uint64_t offset = static_cast<uint64_t>(m_Current - m_BlockFirst);
+        m_Current = m_BlockFirst + ((offset + 3) & ~static_cast<uint64_t>(3));
+    }
     // Unlocks the block and answers the position reached.
     uint64_t End();
 

@@ -1,17 +1,5 @@
 #include "Runtime/Serialize/SequentialReadTransfer.h"
 
-bool SequentialReadTransfer::CountFits(int32_t count, uint64_t elementSize)
-{
-    // The reader's zeros past the end are no licence to allocate: a count is
-    // believed only when the bytes left can hold it.
-    if (count < 0 || static_cast<uint64_t>(count) > m_Cache.GetBytesLeftInRange() / elementSize)
-    {
-        m_ReadPastEnd = true;
-        return false;
-    }
-    return true;
-}
-
 void SequentialReadTransfer::ReadString(core::string& value)
 {
     int32_t length = 0;

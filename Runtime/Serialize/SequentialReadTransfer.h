@@ -62,8 +62,16 @@ public:
 
 private:
     // A count of `count` elements of at least `elementSize` bytes fits the
-    // bytes left; otherwise the read is marked as past its end.
-    bool CountFits(int32_t count, uint64_t elementSize);
+    // bytes left; otherwise the read is marked as past its end. The reader's
+    // zeros past the end are no licence to allocate: a count is believed only
+    // when the bytes left can hold it.
+    bool CountFits(int32_t count, uint64_t elementSize)
+    {
+        if (count >= 0 && static_cast<uint64_t>(count) * elementSize <= m_Cache.GetBytesLeftInRange())
+            return true;
+        m_ReadPastEnd = true;
+        return false;
+    }
     void ReadString(core::string& value);
 
     template<typename T>

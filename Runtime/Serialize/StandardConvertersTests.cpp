@@ -48,7 +48,9 @@ protected:
         ConversionFunction conversion = nullptr;
         const int result = transfer.BeginTransfer("value", requestedType, &conversion, 0);
         if (result < 0 && conversion != nullptr)
+        {
             EXPECT_TRUE(conversion(destination, transfer));
+        }
         if (result != 0)
             transfer.EndTransfer();
         transfer.EndTransfer();
@@ -110,7 +112,9 @@ TEST_F(StandardConvertersTest, IntegersWidenByTheStoredSignAndNarrowToTheLowByte
         uint64_t untouched = 0;
         std::memcpy(&untouched, reinterpret_cast<uint8_t*>(&out) + c.requestedWidth, 8 - c.requestedWidth);
         if (c.requestedWidth < 8)
+        {
             EXPECT_EQ(untouched, 0xAAAAAAAAAAAAAAAAull >> (8 * c.requestedWidth)) << "only the requested width is written";
+        }
     }
 }
 

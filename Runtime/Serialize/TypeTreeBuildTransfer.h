@@ -119,7 +119,7 @@ void TypeTreeBuildTransfer::Transfer(T& value, const char* name, int32_t metaFla
     else if constexpr (kFloatComponents<T> != 0)
     {
         BeginTransfer(name, FloatVectorTypeName<T>(), &value,
-                      metaFlags | (kFloatVectorMarked<T> ? kTransferFloatVectorMetaFlag : 0));
+                      metaFlags | (kFloatVectorMarked<T> ? static_cast<int32_t>(kTransferFloatVectorMetaFlag) : 0));
         for (int i = 0; i < kFloatComponents<T>; ++i)
         {
             BeginTransfer(FloatComponentName(i), CommonString::kFloat, &FloatComponent(value, i), kNoTransferFlags);

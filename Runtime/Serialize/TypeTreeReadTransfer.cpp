@@ -75,10 +75,12 @@ uint32_t TypeTreeReadTransfer::NextSibling(uint32_t node) const
 
 uint64_t TypeTreeReadTransfer::MinimumElementSize(uint32_t node) const
 {
+    // In the order Skip decides: a fixed size is stepped over whatever the
+    // node says of itself otherwise.
     const TypeTreeNode& n = m_Nodes[node];
-    if ((n.m_IsArray & 1) != 0)
-        return 4;
-    return n.m_ByteSize > 0 ? static_cast<uint64_t>(n.m_ByteSize) : 1;
+    if (n.m_ByteSize != -1 && (n.m_MetaFlag & kAnyChildUsesAlignBytesFlag) == 0)
+        return n.m_ByteSize > 0 ? static_cast<uint64_t>(static_cast<uint32_t>(n.m_ByteSize)) : 1;
+    return (n.m_IsArray & 1) != 0 ? 4 : 1;
 }
 
 void TypeTreeReadTransfer::Fail()

@@ -34,13 +34,18 @@ enum StoredAssetsFuzzFlags : uint8_t
     kStoredAssetsFromFile = 0x40
 };
 
-// The classes read, with the tree each one's transfer builds.
+// The classes read, with the tree each one's transfer builds. A class joins
+// with its type here (and its registration below).
 struct StoredAssetsFuzzClass
 {
     const NativeTypeRecord* type;
     TypeTree* tree;
 };
-StoredAssetsFuzzClass s_StoredAssetsClasses[2];
+StoredAssetsFuzzClass s_StoredAssetsClasses[] = {
+    {TypeOf<CodeManager>(), nullptr},
+    {TypeOf<TextAsset>(), nullptr},
+};
+constexpr size_t kStoredAssetsClassCount = sizeof(s_StoredAssetsClasses) / sizeof(s_StoredAssetsClasses[0]);
 
 // Reports of corrupt data are expected by the thousand: none reach the console.
 bool StoredAssetsFuzzQuietLog(int, const char*, va_list)
@@ -72,13 +77,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     GetMessageHandler().ResolveCallbacks();
     RegisterStandardConverters();
 
-    const NativeTypeRecord* types[] = {TypeOf<CodeManager>(), TypeOf<TextAsset>()};
-    for (size_t i = 0; i < 2; ++i)
+    for (StoredAssetsFuzzClass& stored : s_StoredAssetsClasses)
     {
-        s_StoredAssetsClasses[i].type = types[i];
-        s_StoredAssetsClasses[i].tree = new TypeTree(kMemTypeTree);
-        Object* object = StoredAssetsFuzzMake(types[i]);
-        GenerateTypeTree(*object, *s_StoredAssetsClasses[i].tree, 0);
+        stored.tree = new TypeTree(kMemTypeTree);
+        Object* object = StoredAssetsFuzzMake(stored.type);
+        GenerateTypeTree(*object, *stored.tree, 0);
         DestroyObjectImmediateInternal(object);
     }
     return 0;
@@ -89,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const uint8_t choice = data[0];
-    const StoredAssetsFuzzClass& stored = s_StoredAssetsClasses[(choice & 0x0F) % 2];
+    const StoredAssetsFuzzClass& stored = s_StoredAssetsClasses[(choice & 0x0F) % kStoredAssetsClassCount];
     dynamic_array<uint8_t> bytes(kMemTempAlloc);
     bytes.assign(data + 1, data + size);
-    uint32_t options = (choice & kStoredAssetsFromFile) != 0 ? kTransferFromSerializedFile : 0;
+    uint32_t options = (choice & kStoredAssetsFromFile) != 0 ? static_cast<uint32_t>(kTransferFromSerializedFile) : 0u;
 
     Object* object = StoredAssetsFuzzMake(stored.type);
     if (object == nullptr)
