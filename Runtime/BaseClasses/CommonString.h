@@ -25,3 +25,50 @@ namespace CommonStringTable
 // finds the buffer's final NUL.
 const char* Find(const char* text);
 } // namespace CommonStringTable
+
+// Pointers into the buffer for the words that transfer functions pass most
+// often as type and field names. A name given as one of these pointers is
+// recognised by its address alone: type trees store its offset without a
+// lookup, and two such names compare by pointer.
+namespace CommonString
+{
+extern const char* const kBufferBegin; // the first word
+extern const char* const kBufferEnd;   // one past the final NUL
+extern const char* const kArray;
+extern const char* const kBase;
+extern const char* const kBool;
+extern const char* const kChar;
+extern const char* const kColorRGBA;
+extern const char* const kData;
+extern const char* const kDouble;
+extern const char* const kFirst;
+extern const char* const kFloat;
+extern const char* const kInt;
+extern const char* const kMap;
+extern const char* const kPair;
+extern const char* const kPPtrMaterial;
+extern const char* const kPPtrObject;
+extern const char* const kPPtrSprite;
+extern const char* const kQuaternionf;
+extern const char* const kRectf;
+extern const char* const kRectInt;
+extern const char* const kSecond;
+extern const char* const kSet;
+extern const char* const kSInt16;
+extern const char* const kSInt32;
+extern const char* const kSInt64;
+extern const char* const kSInt8;
+extern const char* const kSize;
+extern const char* const kStaticvector;
+extern const char* const kString;
+extern const char* const kTypelessData;
+extern const char* const kUInt16;
+extern const char* const kUInt32;
+extern const char* const kUInt64;
+extern const char* const kUInt8;
+extern const char* const kUnsignedInt;
+extern const char* const kVector;
+extern const char* const kVector2f;
+extern const char* const kVector3f;
+extern const char* const kVector4f;
+} // namespace CommonString

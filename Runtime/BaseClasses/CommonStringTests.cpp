@@ -66,4 +66,41 @@ TEST_F(CommonStringTest, EveryWordIsFound)
         EXPECT_EQ(CommonStringTable::Find(copy.c_str()), w) << copy;
     }
 }
+
+TEST_F(CommonStringTest, ThePointerTablePointsAtItsWords)
+{
+    struct Entry
+    {
+        const char* pointer;
+        const char* text;
+    };
+    const Entry entries[] = {
+        {CommonString::kArray, "Array"},           {CommonString::kBase, "Base"},
+        {CommonString::kBool, "bool"},             {CommonString::kChar, "char"},
+        {CommonString::kColorRGBA, "ColorRGBA"},   {CommonString::kData, "data"},
+        {CommonString::kDouble, "double"},         {CommonString::kFirst, "first"},
+        {CommonString::kFloat, "float"},           {CommonString::kInt, "int"},
+        {CommonString::kMap, "map"},               {CommonString::kPair, "pair"},
+        {CommonString::kPPtrMaterial, "PPtr<Material>"}, {CommonString::kPPtrObject, "PPtr<Object>"},
+        {CommonString::kPPtrSprite, "PPtr<Sprite>"}, {CommonString::kQuaternionf, "Quaternionf"},
+        {CommonString::kRectf, "Rectf"},           {CommonString::kRectInt, "RectInt"},
+        {CommonString::kSecond, "second"},         {CommonString::kSet, "set"},
+        {CommonString::kSInt16, "SInt16"},         {CommonString::kSInt32, "SInt32"},
+        {CommonString::kSInt64, "SInt64"},         {CommonString::kSInt8, "SInt8"},
+        {CommonString::kSize, "size"},             {CommonString::kStaticvector, "staticvector"},
+        {CommonString::kString, "string"},         {CommonString::kTypelessData, "TypelessData"},
+        {CommonString::kUInt16, "UInt16"},         {CommonString::kUInt32, "UInt32"},
+        {CommonString::kUInt64, "UInt64"},         {CommonString::kUInt8, "UInt8"},
+        {CommonString::kUnsignedInt, "unsigned int"}, {CommonString::kVector, "vector"},
+        {CommonString::kVector2f, "Vector2f"},     {CommonString::kVector3f, "Vector3f"},
+        {CommonString::kVector4f, "Vector4f"},
+    };
+    for (const Entry& e : entries)
+    {
+        EXPECT_STREQ(e.pointer, e.text);
+        EXPECT_EQ(CommonStringTable::Find(e.text), e.pointer) << e.text << ": the buffer's own copy";
+    }
+    EXPECT_EQ(CommonString::kBufferBegin, GetCommonStringBuffer());
+    EXPECT_EQ(CommonString::kBufferEnd - CommonString::kBufferBegin, static_cast<ptrdiff_t>(kCommonStringBufferSize));
+}
 } // namespace

@@ -51,10 +51,7 @@ public:
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
     // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
-    using Object::VirtualTransfer;
-    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
-    void VirtualTransfer(SequentialReadTransfer& transfer) override;
-    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
 private:
     friend class ::GameObject;

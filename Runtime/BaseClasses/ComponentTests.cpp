@@ -1,6 +1,7 @@
 #include "Runtime/BaseClasses/Component.h"
 #include "Runtime/BaseClasses/ComponentTransfer.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 using namespace objecttests;
 
@@ -115,6 +116,19 @@ TEST_F(ComponentTest, AReferenceToSomethingElseReadsAsDetached)
         TestSequentialReader reader(bytes);
         filter->Transfer(reader);
         EXPECT_EQ(filter->GetGameObjectPtr(), nullptr) << c.what;
+    }
+}
+TEST_F(ComponentTest, RoundTripsThroughEveryBackend)
+{
+    GameObject* go = MakeGameObject("Hero");
+    CompMeshFilter* filter = Make<CompMeshFilter>();
+    go->AddComponentAtEnd(filter);
+    for (const uint32_t flags : {0u, static_cast<uint32_t>(kTransferSkipGameObjectComponentLinks)})
+    {
+        CompMeshFilter* sequential = Make<CompMeshFilter>();
+        CompMeshFilter* viaTree = Make<CompMeshFilter>();
+        transfertests::ExpectTransferRoundTrip(*filter, *sequential, *viaTree, flags);
+        EXPECT_EQ(viaTree->GetGameObjectPtr(), flags == 0 ? go : nullptr);
     }
 }
 } // namespace

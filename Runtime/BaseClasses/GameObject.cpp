@@ -7,6 +7,8 @@
 #include "Runtime/BaseClasses/TransformHierarchyHooks.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Utilities/StringFormatting.h"
+#include "Runtime/BaseClasses/GameObjectTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 
 class Transform;
 class RectTransform;
@@ -664,3 +666,5 @@ void GameObject::EnsureSingleTransformAtFront()
             LogGameObjectError(core::string("GameObject has multiple Transform components! Merged into single one."), *this);
     }
 }
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(GameObject)

@@ -142,6 +142,8 @@ public:
     // Serialized form (GameObjectTransfer.h).
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
+    // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
+    NUVEX_DECLARE_TRANSFER_ENTRIES
     static constexpr int32_t kSerializedVersion = 6;
 
     static void InitializeClass();

@@ -3,6 +3,7 @@
 #include "Runtime/BaseClasses/GameObjectTransfer.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 using namespace objecttests;
 
@@ -674,5 +675,67 @@ TEST_F(GameObjectTransferTest, OldDataReadsComponentPairsAndForcesPrefabsActive)
     version4->Transfer(reader4);
     EXPECT_FALSE(version4->IsSelfActive());
     EXPECT_EQ(version4->GetComponentCount(), 1);
+}
+TEST_F(GameObjectTransferTest, RoundTripsThroughEveryBackend)
+{
+    MappingPersistentManager manager;
+    SetPersistentManager(&manager);
+    GameObject* go = MakeGameObject("Pitcher");
+    AddProbe(*go, "p");
+    go->SetLayer(5);
+    go->SetTag(3);
+    const uint32_t flagSets[] = {0u, kTransferSkipGameObjectComponentLinks, kTransferFromSerializedFile};
+    for (const uint32_t flags : flagSets)
+    {
+        GameObject* sequential = Make<GameObject>();
+        GameObject* viaTree = Make<GameObject>();
+        transfertests::ExpectTransferRoundTrip(*go, *sequential, *viaTree, flags);
+        EXPECT_STREQ(viaTree->GetName(), "Pitcher") << flags;
+        EXPECT_EQ(viaTree->GetLayer(), 5u) << flags;
+        EXPECT_EQ(viaTree->GetTag(), 3) << flags;
+        EXPECT_EQ(viaTree->GetComponentCount(), flags == kTransferSkipGameObjectComponentLinks ? 0 : 2) << flags;
+    }
+}
+
+TEST_F(GameObjectTransferTest, TheTypeTreeDescribesEveryFieldInOrder)
+{
+    GameObject* go = MakeGameObject("Catcher");
+    TypeTree tree;
+    GenerateTypeTree(*go, tree, 0);
+    const TypeTreeCursor root = tree.Root();
+    EXPECT_STREQ(root.Name(), "Base");
+    EXPECT_STREQ(root.Type(), "GameObject");
+    EXPECT_EQ(root.GetNode().m_Version, 6);
+    EXPECT_EQ(root.GetNode().m_ByteSize, -1);
+    EXPECT_NE(root.GetNode().m_MetaFlag & kAnyChildUsesAlignBytesFlag, 0u);
+
+    std::vector<std::string> names;
+    for (TypeTreeCursor c = root.Children(); c.IsValid(); c = c.Next())
+        names.push_back(c.Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"m_Component", "m_Layer", "m_Name", "m_Tag", "m_IsActive"}));
+
+    const TypeTreeCursor components = root.FindByPath("m_Component");
+    EXPECT_STREQ(components.Type(), "vector");
+    EXPECT_EQ(components.GetNode().m_MetaFlag & (kAlignBytesFlag | 0x41), static_cast<uint32_t>(kAlignBytesFlag | 0x41))
+        << "the vector is aligned after";
+    const TypeTreeCursor fileID = root.FindByPath("m_Component.Array.data.component.m_FileID");
+    ASSERT_TRUE(fileID.IsValid());
+    EXPECT_STREQ(fileID.Type(), "int");
+    EXPECT_EQ(fileID.GetNode().m_MetaFlag, 0x800041u) << "the reference's own flags and the vector's";
+    EXPECT_STREQ(root.FindByPath("m_Component.Array.data.component").Type(), "PPtr<Component>");
+    EXPECT_EQ(root.FindByPath("m_Component.Array.data.component").GetNode().m_ByteSize, 12);
+    EXPECT_EQ(root.FindByPath("m_Component.Array.data.component.m_PathID").GetNode().m_ByteSize, 8);
+
+    EXPECT_EQ(root.FindByPath("m_Layer").GetNode().m_ByteSize, 4);
+    EXPECT_STREQ(root.FindByPath("m_Layer").Type(), "unsigned int");
+    EXPECT_EQ(root.FindByPath("m_Name").GetNode().m_ByteSize, -1);
+    EXPECT_NE(root.FindByPath("m_Name.Array").GetNode().m_MetaFlag & kAlignBytesFlag, 0u);
+    EXPECT_STREQ(root.FindByPath("m_Tag").Type(), "UInt16");
+    EXPECT_STREQ(root.FindByPath("m_IsActive").Type(), "bool");
+    EXPECT_EQ(root.FindByPath("m_IsActive").GetNode().m_ByteSize, 1);
+    // The offsets of the fields that lie in the object itself.
+    EXPECT_EQ(tree.GetByteOffset(root), 0);
+    EXPECT_GT(tree.GetByteOffset(root.FindByPath("m_Layer")), 0);
+    EXPECT_EQ(tree.GetByteOffset(root.FindByPath("m_Name")), -1) << "the name is read through a temporary";
 }
 } // namespace

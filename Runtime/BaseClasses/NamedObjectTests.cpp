@@ -1,6 +1,7 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/NamedObjectTransfer.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 using namespace objecttests;
 
@@ -77,5 +78,18 @@ TEST_F(NamedObjectTest, ReadingDataWithoutANameKeepsTheName)
     TestSequentialReader reader({}, 0, 0, {"m_Name"});
     mesh->Transfer(reader);
     EXPECT_STREQ(mesh->GetName(), "Keep me");
+}
+TEST_F(NamedObjectTest, RoundTripsThroughEveryBackend)
+{
+    for (const char* name : {"Glove", "", "Batting helmet"})
+    {
+        NamedMesh* mesh = Make<NamedMesh>();
+        mesh->SetName(name);
+        NamedMesh* sequential = Make<NamedMesh>();
+        NamedMesh* viaTree = Make<NamedMesh>();
+        transfertests::ExpectTransferRoundTrip(*mesh, *sequential, *viaTree);
+        EXPECT_STREQ(sequential->GetName(), name);
+        EXPECT_STREQ(viaTree->GetName(), name);
+    }
 }
 } // namespace

@@ -36,6 +36,15 @@ class PPtrRemapTransfer;
 class TypeTreeBuildTransfer;
 class TypeTreeReadTransfer;
 
+// Declares a class's five serialization backend entries (the overrides of
+// Object::VirtualTransfer); Runtime/Serialize/TransferEntries.h defines them.
+#define NUVEX_DECLARE_TRANSFER_ENTRIES                                       \
+    void VirtualTransfer(SequentialWriteTransfer& transfer) override;       \
+    void VirtualTransfer(SequentialReadTransfer& transfer) override;        \
+    void VirtualTransfer(PPtrRemapTransfer& transfer) override;             \
+    void VirtualTransfer(TypeTreeBuildTransfer& transfer) override;         \
+    void VirtualTransfer(TypeTreeReadTransfer& transfer) override;
+
 class NonCopyable
 {
 protected:

@@ -25,31 +25,13 @@
 // backend instantiates them.
 #include <cstdint>
 #include "Runtime/BaseClasses/Object.h"
-
-// Transfer options.
-enum TransferOptions : uint32_t
-{
-    // The data belongs to a serialized file: references are {file ID, path
-    // ID} pairs; without it a reference is {instance ID, 0}.
-    kTransferFromSerializedFile = 1u << 0,
-    // Game objects and components leave out their links to each other.
-    kTransferSkipGameObjectComponentLinks = 1u << 14,
-    // References are resolved with the thread-safe lookup.
-    kTransferThreadedResolve = 1u << 23
-};
-
-// Field meta flags.
-enum TransferMetaFlags : int32_t
-{
-    kNoTransferFlags = 0,
-    kHideInEditorMask = 1,
-    kStrongPPtrMask = 64
-};
+#include "Runtime/Serialize/TransferFlags.h"
 
 // The two fields of a serialized object reference.
+// Its type name is "PPtr<" + the target class's name + ">".
 struct SerializedPPtrFields
 {
-    const char* typeName;
+    const char* typeName = "PPtr<Object>";
     int32_t m_FileID = 0;
     int64_t m_PathID = 0;
 
@@ -57,8 +39,8 @@ struct SerializedPPtrFields
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
-        transfer.Transfer(m_FileID, "m_FileID", kHideInEditorMask);
-        transfer.Transfer(m_PathID, "m_PathID", kHideInEditorMask);
+        transfer.Transfer(m_FileID, "m_FileID", kTransferPPtrFieldMetaFlags);
+        transfer.Transfer(m_PathID, "m_PathID", kTransferPPtrFieldMetaFlags);
     }
 };
 

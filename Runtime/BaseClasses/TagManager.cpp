@@ -2,6 +2,8 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/BaseClasses/TagManagerTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 #include <map>
 
 struct TagManager::Maps
@@ -210,3 +212,5 @@ TagManager* GetTagManager()
     Object* manager = GetManagerBySlot(kTagManagerSlot);
     return manager != nullptr && manager->Is<TagManager>() ? static_cast<TagManager*>(manager) : nullptr;
 }
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(TagManager)

@@ -67,6 +67,8 @@ public:
     // Serialized form (TagManagerTransfer.h).
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
+    // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
 private:
     struct Maps;

@@ -1,6 +1,10 @@
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
 #include "Runtime/BaseClasses/TagManagerTransfer.h"
+#include "Runtime/Serialize/BlockMemoryCacheWriter.h"
+#include "Runtime/Serialize/SequentialWriteTransfer.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 
 using namespace objecttests;
 
@@ -242,5 +246,72 @@ TEST_F(TagManagerTest, ResetRestoresTheDefaults)
     EXPECT_EQ(m_Tags->TagNameToID(core::string("Enemy")), -1);
     EXPECT_EQ(m_Tags->GetSortingLayers().size(), 1u);
     EXPECT_EQ(m_Tags->NameToLayer(core::string("UI")), 5);
+}
+TEST_F(TagManagerTest, RoundTripsThroughEveryBackend)
+{
+    Read(Stored({"Enemy", "Ball"}, BuiltinLayers(), {{"Back", 7}, {"Default", 0}}));
+    for (const uint32_t flags : {0u, static_cast<uint32_t>(kTransferFromSerializedFile)})
+    {
+        TagManager* sequential = Make<TagManager>();
+        TagManager* viaTree = Make<TagManager>();
+        transfertests::ExpectTransferRoundTrip(*m_Tags, *sequential, *viaTree, flags);
+        EXPECT_EQ(viaTree->TagNameToID(core::string("Ball")), 20001);
+        EXPECT_EQ(viaTree->GetDefaultSortingLayerIndex(), 1);
+    }
+}
+
+// Version 1 data as a writer of that version left it: the tags, then 32
+// separate layer fields, then the sorting layers.
+struct TagManagerVersion1Data
+{
+    dynamic_array<core::string> tags{kMemTempAlloc};
+    core::string layers[32];
+    dynamic_array<TagManager::SortingLayerEntry> sortingLayers{kMemTempAlloc};
+
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.SetVersion(1);
+        transfer.Transfer(tags, "tags");
+        transfer.Align();
+        for (int i = 0; i < 32; ++i)
+        {
+            char field[64];
+            std::snprintf(field, sizeof(field), i < 8 ? "Builtin Layer %d" : "User Layer %d", i);
+            transfer.Transfer(layers[i], field);
+        }
+        transfer.Transfer(sortingLayers, "m_SortingLayers");
+        transfer.Align();
+    }
+};
+
+TEST_F(TagManagerTest, Version1DataReadsThroughItsStoredTree)
+{
+    TagManagerVersion1Data old;
+    old.tags.push_back(core::string("Umpire"));
+    old.layers[9] = "Fielders";
+    old.layers[12] = "Runners";
+
+    TypeTree tree;
+    TypeTreeBuildTransfer build(tree, 0, nullptr, 0);
+    build.BeginTransfer("Base", "TagManager", nullptr, 0);
+    old.Transfer(build);
+    build.EndTransfer();
+    EXPECT_EQ(tree.Root().GetNode().m_Version, 1);
+
+    BlockMemoryCacheWriter blocks(kMemTempAlloc);
+    SequentialWriteTransfer write(0);
+    write.GetCachedWriter().InitWrite(blocks);
+    old.Transfer(write);
+    write.GetCachedWriter().CompleteWriting();
+    std::vector<uint8_t> bytes(blocks.GetFileLength());
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = blocks.GetBlocks()[i / BlockMemoryCacheWriter::kBlockSize][i % BlockMemoryCacheWriter::kBlockSize];
+
+    EXPECT_TRUE(transfertests::ReadObjectBytesThroughTree(*m_Tags, tree, bytes, 0));
+    EXPECT_EQ(m_Tags->NameToLayer(core::string("Fielders")), 9);
+    EXPECT_EQ(m_Tags->NameToLayer(core::string("Runners")), 12);
+    EXPECT_EQ(m_Tags->NameToLayer(core::string("Water")), 4) << "the defaults stay";
+    EXPECT_EQ(m_Tags->TagNameToID(core::string("Umpire")), 20000);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "Runtime/Behaviour/Behaviour.h"
 #include "Runtime/Behaviour/BehaviourForTests.h"
 #include "Runtime/Behaviour/BehaviourTransfer.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 using namespace behaviourtests;
 using namespace objecttests;
@@ -148,6 +149,21 @@ TEST_F(BehaviourClassTest, SerializedFormIsTheComponentThenTheEnabledByte)
     b->Transfer(enabledWriter);
     ASSERT_EQ(enabledWriter.Bytes().size(), 16u);
     EXPECT_EQ(enabledWriter.Bytes()[12], 1);
+}
+
+TEST_F(BehaviourClassTest, RoundTripsThroughEveryBackend)
+{
+    GameObject* holder = MakeGameObject("Holder");
+    for (const bool enabled : {false, true})
+    {
+        TestBehaviour* b = MakeBehaviour("B", holder, 0, enabled);
+        TestBehaviour* sequential = MakeBehaviour("S", nullptr, 0, !enabled);
+        TestBehaviour* viaTree = MakeBehaviour("T", nullptr, 0, !enabled);
+        transfertests::ExpectTransferRoundTrip(*b, *sequential, *viaTree);
+        EXPECT_EQ(viaTree->GetEnabled(), enabled);
+        EXPECT_EQ(viaTree->GetGameObjectPtr(), holder);
+        EXPECT_FALSE(viaTree->IsAddedToManager()) << "the post-load step joins";
+    }
 }
 
 TEST_F(BehaviourClassTest, ReadBehaviourJoinsAtSetUp)

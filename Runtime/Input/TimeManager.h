@@ -117,10 +117,7 @@ public:
     // Serialized form (TimeManagerTransfer.h): four floats, no version.
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
-    using Object::VirtualTransfer;
-    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
-    void VirtualTransfer(SequentialReadTransfer& transfer) override;
-    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
 private:
     // The delayed call manager's view of the clocks.

@@ -13,6 +13,7 @@
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/SequentialReadTransfer.h"
 #include "Runtime/Serialize/SequentialWriteTransfer.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 namespace
 {
@@ -138,6 +139,16 @@ TEST_F(TimeManagerTest, TheEngineBackendsWriteAndReadTheSixteenBytes)
     EXPECT_EQ(copy->GetMaximumDeltaTime(), 0.25f);
     EXPECT_EQ(copy->GetTimeScale(), 0.5f);
     EXPECT_EQ(copy->GetMaximumParticleDeltaTime(), 0.06f);
+}
+
+TEST_F(TimeManagerTest, RoundTripsThroughEveryBackend)
+{
+    objecttests::TestSequentialReader setter(TimeTestFloats({0.04f, 0.25f, 0.5f, 0.06f}));
+    m_Time->Transfer(setter);
+    TimeManager* viaTree = Make<TimeManager>();
+    transfertests::ExpectTransferRoundTrip(*m_Time, *Make<TimeManager>(), *viaTree);
+    EXPECT_EQ(viaTree->GetTimeScale(), 0.5f);
+    EXPECT_EQ(viaTree->GetMaximumParticleDeltaTime(), 0.06f);
 }
 
 TEST_F(TimeManagerTest, CheckConsistencyRepairsTheLoadedSettings)

@@ -345,11 +345,17 @@ void CodeManager::VirtualTransfer(PPtrRemapTransfer& transfer)
     Transfer(transfer);
 }
 
-void CodeManager::VirtualTransfer(SequentialReadTransfer& transfer)
+void CodeManager::VirtualTransfer(TypeTreeBuildTransfer& transfer)
+{
+    Transfer(transfer);
+}
+
+template<typename ReadTransfer>
+void CodeManager::ReadChecked(ReadTransfer& transfer)
 {
     // Read into temporaries: corrupt data must not cost the lists already
-    // held. The reader checks each count and length against the bytes left
-    // before it allocates, and tells when one did not fit.
+    // held. The readers check each count and length against the bytes left
+    // before they allocate, and tell when one did not fit.
     dynamic_array<CodeScriptReference> scripts(kMemScriptManager);
     dynamic_array<core::string> assemblyNames(kMemScriptManager);
     dynamic_array<int32_t> assemblyTypes(kMemScriptManager);
@@ -364,6 +370,16 @@ void CodeManager::VirtualTransfer(SequentialReadTransfer& transfer)
     m_Scripts.swap(scripts);
     m_AssemblyNames.swap(assemblyNames);
     m_AssemblyTypes.swap(assemblyTypes);
+}
+
+void CodeManager::VirtualTransfer(SequentialReadTransfer& transfer)
+{
+    ReadChecked(transfer);
+}
+
+void CodeManager::VirtualTransfer(TypeTreeReadTransfer& transfer)
+{
+    ReadChecked(transfer);
 }
 
 // Access

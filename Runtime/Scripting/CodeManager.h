@@ -168,13 +168,15 @@ public:
     // reported and leaves the lists as they were.
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
-    using Object::VirtualTransfer;
-    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
-    void VirtualTransfer(SequentialReadTransfer& transfer) override;
-    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
 private:
     struct AssemblyIndexMap;
+
+    // Both read backends: read into temporaries, keep them only when the
+    // data was whole.
+    template<typename ReadTransfer>
+    void ReadChecked(ReadTransfer& transfer);
 
     void LoadAssemblies();
     void InitCommonClasses();

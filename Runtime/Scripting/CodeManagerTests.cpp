@@ -8,6 +8,7 @@
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingLoadCallbacks.h"
 #include "Runtime/Scripting/ScriptingProxyRegistry.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 #include "Runtime/Utilities/ApplicationFolderPaths.h"
 
 // ---------------------------------------------------------------------------
@@ -522,6 +523,19 @@ TEST_F(CodeManagerTest, TheSerializedFormIsVersion3ByteForByte)
     EXPECT_EQ(copy->GetAssemblyType(2), 6);
 }
 
+TEST_F(CodeManagerTest, RoundTripsThroughEveryBackend)
+{
+    CodeManager* manager = MakeManager({kBridgeFacade, "", "Managed/Bridge.Game.dll"}, {0, 2, 6});
+    manager->InsertScript(-20);
+    manager->InsertScript(-44);
+    CodeManager* viaTree = MakeManager({}, {});
+    transfertests::ExpectTransferRoundTrip(*manager, *MakeManager({}, {}), *viaTree);
+    ASSERT_EQ(viaTree->GetAssemblyCount(), 3u);
+    EXPECT_EQ(viaTree->GetAssemblyType(1), 2);
+    ASSERT_EQ(viaTree->GetScripts().size(), 2u);
+    EXPECT_EQ(viaTree->GetScripts()[0].instanceID, -44);
+}
+
 TEST_F(CodeManagerTest, RemappingVisitsEveryScriptAndWritesBackOnlyWhenAsked)
 {
     class Shift : public GenerateIDFunctor
@@ -576,6 +590,34 @@ TEST_F(CodeManagerTest, CorruptDataIsReportedAndLosesNothingAlreadyLoaded)
         SCOPED_TRACE(c.what);
         m_Log.Clear();
         EXPECT_TRUE(ReadObjectBytes(*manager, c.bytes));
+        EXPECT_EQ(m_Log.Count(corruptText), 1);
+        EXPECT_EQ(WriteObjectBytes(*manager), before);
+    }
+}
+
+TEST_F(CodeManagerTest, CorruptDataReadThroughItsTreeIsReportedAndLosesNothingAlreadyLoaded)
+{
+    const std::vector<uint8_t> cases[] = {
+        BridgeBytes().Int32(0x7FFFFFFF).Get(),
+        BridgeBytes().Int32(-1).Get(),
+        BridgeBytes().Int32(0).Int32(1).Int32(1000).Raw("abc", 3).Get(),
+        BridgeBytes().Int32(0).Int32(100000).Get(),
+        BridgeBytes().Int32(0).Int32(0).Int32(50).Int32(1).Get(),
+        BridgeBytes().Int32(1).Int32(-4).Get(),
+        std::vector<uint8_t>(),
+    };
+    const char* const corruptText =
+        "The script manager's serialized data is corrupt (a count or length runs past the end of the data); its script "
+        "and assembly lists are left as they were.";
+    CodeManager* manager = MakeManager({kBridgeFacade, kBridgeGame}, {0, 0});
+    manager->InsertScript(-8);
+    TypeTree tree;
+    GenerateTypeTree(*manager, tree, 0);
+    const std::vector<uint8_t> before = WriteObjectBytes(*manager);
+    for (const std::vector<uint8_t>& bytes : cases)
+    {
+        m_Log.Clear();
+        EXPECT_FALSE(transfertests::ReadObjectBytesThroughTree(*manager, tree, bytes, 0));
         EXPECT_EQ(m_Log.Count(corruptText), 1);
         EXPECT_EQ(WriteObjectBytes(*manager), before);
     }

@@ -40,16 +40,23 @@ void TextAsset::VirtualTransfer(PPtrRemapTransfer& transfer)
     Transfer(transfer);
 }
 
-void TextAsset::VirtualTransfer(SequentialReadTransfer& transfer)
+void TextAsset::VirtualTransfer(TypeTreeBuildTransfer& transfer)
+{
+    Transfer(transfer);
+}
+
+template<typename ReadTransfer>
+void TextAsset::ReadChecked(ReadTransfer& transfer)
 {
     // Read into a temporary: corrupt data must not cost the content held.
-    // The reader checks the length against the bytes left before it
-    // allocates, and tells when it did not fit.
+    // The readers check the length against the bytes left before they
+    // allocate, and tell when it did not fit.
     const std::string name = GetName();
     core::string script(kMemString);
     const bool alreadyPastEnd = transfer.DidReadPastEnd();
     NamedObject::Transfer(transfer);
     transfer.Transfer(script, "m_Script", kScriptMetaFlags);
+    const bool scriptRead = transfer.DidReadLastProperty();
     transfer.Align();
     if (!alreadyPastEnd && transfer.DidReadPastEnd())
     {
@@ -60,7 +67,19 @@ void TextAsset::VirtualTransfer(SequentialReadTransfer& transfer)
         DebugStringToFile(message.c_str(), kLogModeError, GetInstanceID());
         return;
     }
-    m_Script.swap(script);
+    // Data without the field (read by name) leaves the content as it is.
+    if (scriptRead)
+        m_Script.swap(script);
+}
+
+void TextAsset::VirtualTransfer(SequentialReadTransfer& transfer)
+{
+    ReadChecked(transfer);
+}
+
+void TextAsset::VirtualTransfer(TypeTreeReadTransfer& transfer)
+{
+    ReadChecked(transfer);
 }
 
 void RegisterTextAssetType()

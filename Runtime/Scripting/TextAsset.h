@@ -32,13 +32,16 @@ public:
     void Transfer(TransferFunction& transfer);
     // Reading checks the length against the bytes left before allocating;
     // corrupt data is reported and leaves the name and content as they were.
-    using Object::VirtualTransfer;
-    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
-    void VirtualTransfer(SequentialReadTransfer& transfer) override;
-    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
 protected:
     core::string m_Script;
+
+private:
+    // Both read backends: read into a temporary, keep it only when the data
+    // was whole.
+    template<typename ReadTransfer>
+    void ReadChecked(ReadTransfer& transfer);
 };
 
 // Registers TextAsset with the type registry.

@@ -1,5 +1,6 @@
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Scripting/ScriptingBridgeTestFixture.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 using namespace bridgetests;
 
@@ -110,6 +111,38 @@ TEST_F(TextAssetTest, CorruptDataIsReportedAndKeepsTheNameAndContent)
         ASSERT_EQ(m_Log.Count(message), 1);
         EXPECT_EQ(m_Log.Find(message)->mode, kLogModeError);
         EXPECT_EQ(m_Log.Find(message)->instanceID, asset->GetInstanceID());
+    }
+}
+
+TEST_F(TextAssetTest, RoundTripsThroughEveryBackend)
+{
+    TextAsset* asset = MakeAsset("servers", kTextAssetTestBytes);
+    TextAsset* viaTree = MakeAsset("before", "old");
+    transfertests::ExpectTransferRoundTrip(*asset, *Make<TextAsset>(), *viaTree);
+    EXPECT_STREQ(viaTree->GetName(), "servers");
+    EXPECT_EQ(ContentOf(*viaTree), kTextAssetTestBytes);
+}
+
+TEST_F(TextAssetTest, CorruptDataReadThroughItsTreeIsReportedAndKeepsTheNameAndContent)
+{
+    TextAsset* asset = MakeAsset("kept", kTextAssetTestBytes);
+    TypeTree tree;
+    GenerateTypeTree(*asset, tree, 0);
+    const std::vector<uint8_t> cases[] = {
+        BridgeBytes().Text("new").Int32(64).Raw("abcd", 4).Get(),
+        BridgeBytes().Text("new").Int32(-2).Get(),
+        BridgeBytes().Int32(1 << 30).Get(),
+        BridgeBytes().Int32(0x7FFFFFFF).Raw("abcd", 4).Get(),
+    };
+    for (const std::vector<uint8_t>& bytes : cases)
+    {
+        m_Log.Clear();
+        EXPECT_FALSE(transfertests::ReadObjectBytesThroughTree(*asset, tree, bytes, 0));
+        EXPECT_STREQ(asset->GetName(), "kept");
+        EXPECT_EQ(ContentOf(*asset), kTextAssetTestBytes);
+        EXPECT_EQ(m_Log.Count("TextAsset 'kept': its serialized data is corrupt (a length runs past the end of the data); "
+                              "the asset keeps its previous content."),
+                  1);
     }
 }
 

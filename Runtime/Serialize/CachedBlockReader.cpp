@@ -201,10 +201,58 @@ void CachedBlockReader::Skip(uint64_t size)
         UpdateBlock(GetPosition());
 }
 
-void CachedBlockReader::Align()
+void CachedBlockReader::SetPosition(uint64_t position)
 {
-    const uint64_t offset = static_cast<uint64_t>(m_Current - m_BlockFirst);
-    m_Current = m_BlockFirst + ((offset + 3) & ~static_cast<uint64_t>(3));
+    if (m_Provider == nullptr || m_BlockIndex < 0)
+        return;
+    const uint64_t blockStart = static_cast<uint64_t>(m_BlockIndex) * m_CacheSize;
+    if (position >= blockStart && position - blockStart <= static_cast<uint64_t>(m_BlockEnd - m_BlockFirst))
+    {
+        m_Current = m_BlockFirst + (position - blockStart);
+        return;
+    }
+    if (!m_OutOfBounds)
+        UpdateBlock(position);
+    if (m_OutOfBounds)
+    {
+        // Nothing valid to point at: park the cursor at the block's end, so
+        // that every further read takes the slow path and answers zeros.
+        m_Current = m_BlockEnd;
+    }
+}
+
+void CachedBlockReader::ReadAtAcrossBlocks(void* buffer, uint64_t position, size_t size)
+{
+    if (m_Provider == nullptr || m_BlockIndex < 0)
+    {
+        std::memset(buffer, 0, size);
+        return;
+    }
+    CheckOutOfBounds(position, size);
+    SetPosition(position);
+    if (m_OutOfBounds)
+    {
+        std::memset(buffer, 0, size);
+        return;
+    }
+    Read(buffer, size);
+}
+
+void CachedBlockReader::ReadLargeAt(void* buffer, uint64_t position, uint64_t size)
+{
+    if (m_Provider == nullptr || m_BlockIndex < 0)
+    {
+        std::memset(buffer, 0, size);
+        return;
+    }
+    CheckOutOfBounds(position, size);
+    SetPosition(position);
+    if (m_OutOfBounds)
+    {
+        std::memset(buffer, 0, size);
+        return;
+    }
+    ReadLarge(buffer, size);
 }
 
 uint64_t CachedBlockReader::End()

@@ -58,9 +58,43 @@ public:
     // Moves the position on by `size` bytes; the block follows at the next
     // read or at once when the position passes the block.
     void Skip(uint64_t size);
+
+    // Positioned reads, for readers that find their fields by position (the
+    // type-tree reader): the position moves to `position`, then as Read.
+    // Inline while the value lies in the locked block and the range.
+    void ReadAt(void* buffer, uint64_t position, size_t size)
+    {
+        const uint64_t blockStart = static_cast<uint64_t>(static_cast<int64_t>(m_BlockIndex)) * m_CacheSize;
+        const uint64_t blockLength = static_cast<uint64_t>(m_BlockEnd - m_BlockFirst);
+        if (m_BlockIndex >= 0 && position >= blockStart && position - blockStart <= blockLength &&
+            size <= blockLength - (position - blockStart) && size <= m_RangeEnd && position <= m_RangeEnd - size)
+        {
+            m_Current = m_BlockFirst + (position - blockStart);
+            std::memcpy(buffer, m_Current, size);
+            m_Current += size;
+            return;
+        }
+        ReadAtAcrossBlocks(buffer, position, size);
+    }
+    // Any size at a position (ReadLarge from there).
+    void ReadLargeAt(void* buffer, uint64_t position, uint64_t size);
+    // Moves the position to `position` (backwards too); a position outside
+    // the range reports as a read there would.
+    void SetPosition(uint64_t position);
+    int8_t ReadInt8At(uint64_t position) { return ReadValueAt<int8_t>(position); }
+    uint8_t ReadUInt8At(uint64_t position) { return ReadValueAt<uint8_t>(position); }
+    uint16_t ReadUInt16At(uint64_t position) { return ReadValueAt<uint16_t>(position); }
+    int32_t ReadInt32At(uint64_t position) { return ReadValueAt<int32_t>(position); }
+    uint32_t ReadUInt32At(uint64_t position) { return ReadValueAt<uint32_t>(position); }
+    uint64_t ReadUInt64At(uint64_t position) { return ReadValueAt<uint64_t>(position); }
+    void Read4BytesAt(void* buffer, uint64_t position) { ReadAt(buffer, position, 4); }
     // Rounds the position up to a multiple of 4 within the block (no block
     // switch, no bounds test: the next read corrects both).
-    void Align();
+    void Align()
+    {
+        const uint64_t offset = static_cast<uint64_t>(m_Current - m_BlockFirst);
+        m_Current = m_BlockFirst + ((offset + 3) & ~static_cast<uint64_t>(3));
+    }
     // Unlocks the block and answers the position reached.
     uint64_t End();
 
@@ -86,6 +120,14 @@ public:
     const ResourceImageGroup& GetResourceImageGroup() const { return m_ResourceImages; }
 
 private:
+    template<typename T>
+    T ReadValueAt(uint64_t position)
+    {
+        T value;
+        ReadAt(&value, position, sizeof(T));
+        return value;
+    }
+    void ReadAtAcrossBlocks(void* buffer, uint64_t position, size_t size);
     void UpdateBlock(uint64_t position);
     void LockBlock(int32_t index);
     void CheckOutOfBounds(uint64_t position, uint64_t size);

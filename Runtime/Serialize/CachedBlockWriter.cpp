@@ -94,7 +94,7 @@ void CachedBlockWriter::WriteLarge(const void* data, uint64_t size)
     }
 }
 
-void CachedBlockWriter::Align()
+void CachedBlockWriter::AlignAcrossBlocks()
 {
     static const uint8_t kCachedBlockWriterZero = 0;
     while (((m_Current - m_BlockFirst) & 3) != 0)

@@ -43,8 +43,22 @@ public:
     void WriteAcrossBlocks(const void* data, size_t size);
     // Any size, in pieces of at most one block.
     void WriteLarge(const void* data, uint64_t size);
-    // Writes zero bytes until the position is a multiple of 4.
-    void Align();
+    // Writes zero bytes until the position is a multiple of 4 (inline while
+    // they fit the block).
+    void Align()
+    {
+        const size_t padding = static_cast<size_t>(-(m_Current - m_BlockFirst)) & 3;
+        if (padding == 0)
+            return;
+        if (m_Current + padding < m_BlockEnd)
+        {
+            std::memset(m_Current, 0, padding);
+            m_Current += padding;
+            return;
+        }
+        AlignAcrossBlocks();
+    }
+    void AlignAcrossBlocks();
 
     // Bytes written so far.
     uint64_t GetPosition() const;

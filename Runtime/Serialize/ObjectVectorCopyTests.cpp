@@ -30,10 +30,7 @@ public:
                 transfer.GetCachedReader().Skip(64);
         }
     }
-    using Object::VirtualTransfer;
-    void VirtualTransfer(SequentialWriteTransfer& transfer) override;
-    void VirtualTransfer(SequentialReadTransfer& transfer) override;
-    void VirtualTransfer(PPtrRemapTransfer& transfer) override;
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
     int32_t m_Value = 0;
     bool m_EndsTheStreamItself = false;

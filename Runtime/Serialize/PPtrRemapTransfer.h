@@ -1,20 +1,23 @@
 #pragma once
 // The reference-visiting backend: running an object's Transfer with it calls
 // the functor once per serialized object reference, with the referenced
-// instance ID and the meta flags in force (the field's own, ORed with those
-// of the fields around it). With write-back on, the reference is replaced by
-// the ID the functor answers. Plain values are not visited.
+// instance ID (0 for a null reference) and the meta flags in force: a stack
+// of meta-flag words, each the flags of one field ORed with those of the
+// fields around it. With write-back on, the reference is replaced by the ID
+// the functor answers. Plain values are never touched.
 #include <cstdint>
 #include "Runtime/Serialize/GenerateIDFunctor.h"
 #include "Runtime/Serialize/SerializeTraits.h"
+#include "Runtime/Serialize/StreamingInfo.h"
 
 class PPtrRemapTransfer
 {
 public:
-    PPtrRemapTransfer(uint32_t options, GenerateIDFunctor* functor, bool writeBack)
-        : m_Flags(options), m_Functor(functor), m_WriteBack(writeBack)
-    {
-    }
+    // Meta flags start as [0].
+    PPtrRemapTransfer(uint32_t flags, GenerateIDFunctor* functor, bool writeBack);
+    // The stack may live in the object itself: no copies.
+    PPtrRemapTransfer(const PPtrRemapTransfer&) = delete;
+    PPtrRemapTransfer& operator=(const PPtrRemapTransfer&) = delete;
 
     bool IsReading() const { return false; }
     bool IsWriting() const { return false; }
@@ -24,32 +27,41 @@ public:
     bool IsVersionSmallerOrEqual(int32_t) const { return false; }
     bool DidReadLastProperty() const { return false; }
     bool IsWritingPPtrBack() const { return m_WriteBack; }
+    GenerateIDFunctor* GetFunctor() const { return m_Functor; }
     void Align() {}
 
+    // Pushes `flags` ORed with the current top; the result is current.
+    void PushMetaFlag(int32_t flags)
+    {
+        const int32_t top = m_MetaFlags.back() | flags;
+        m_MetaFlags.push_back(top);
+    }
+    // Back to the entry below (the bottom 0 always stays).
+    void PopMetaFlag()
+    {
+        if (m_MetaFlags.size() > 1)
+            m_MetaFlags.pop_back();
+    }
+    int32_t GetMetaFlags() const { return m_MetaFlags.back(); }
+
+    // Visits one reference: the field's flags pushed (when it has any), the
+    // functor asked with the ID and the flags in force, popped again. The
+    // caller stores the answer when IsWritingPPtrBack.
     int32_t RemapInstanceID(int32_t instanceID, int32_t metaFlags)
     {
         if (m_Functor == nullptr)
             return instanceID;
-        return m_Functor->GenerateInstanceID(instanceID, m_MetaFlags | metaFlags);
+        if (metaFlags == 0)
+            return m_Functor->GenerateInstanceID(instanceID, GetMetaFlags());
+        PushMetaFlag(metaFlags);
+        const int32_t remapped = m_Functor->GenerateInstanceID(instanceID, GetMetaFlags());
+        PopMetaFlag();
+        return remapped;
     }
 
-    // ORs flags into the current meta flags for one field; PopMetaFlag
-    // restores the previous value.
-    void PushMetaFlag(int32_t flags)
-    {
-        if (m_Depth < kMaxDepth)
-            m_Saved[m_Depth] = m_MetaFlags;
-        ++m_Depth;
-        m_MetaFlags |= flags;
-    }
-    void PopMetaFlag()
-    {
-        if (m_Depth == 0)
-            return;
-        --m_Depth;
-        if (m_Depth < kMaxDepth)
-            m_MetaFlags = m_Saved[m_Depth];
-    }
+    void TransferTypelessHeader(uint32_t&, const char*, int32_t = 0) {}
+    void TransferTypelessBytes(uint32_t, void*) {}
+    void TransferStreamingInfo(StreamingInfo&, const char*) {}
 
     template<typename T>
     void Transfer(T& value, const char* name, int32_t metaFlags = 0)
@@ -61,29 +73,33 @@ public:
             (void)value;
             (void)metaFlags;
         }
+        else if constexpr (serialize_traits::IsDynamicArray<T>::value)
+        {
+            using Element = typename T::value_type;
+            // Arrays of plain values hold no reference.
+            if constexpr (!(kIsScalar<Element> || kIsString<Element> || kFloatComponents<Element> != 0))
+            {
+                PushMetaFlag(metaFlags);
+                for (auto& element : value)
+                    Transfer(element, "data");
+                PopMetaFlag();
+            }
+        }
         else
         {
             PushMetaFlag(metaFlags);
-            if constexpr (serialize_traits::IsDynamicArray<T>::value)
-            {
-                for (auto& element : value)
-                    Transfer(element, "data");
-            }
-            else
-            {
-                value.Transfer(*this);
-            }
+            value.Transfer(*this);
             PopMetaFlag();
         }
     }
 
 private:
-    static constexpr int kMaxDepth = 32;
+    static constexpr size_t kInlineDepth = 16;
 
     uint32_t m_Flags;
     GenerateIDFunctor* m_Functor;
     bool m_WriteBack;
-    int32_t m_MetaFlags = 0;
-    int m_Depth = 0;
-    int32_t m_Saved[kMaxDepth] = {};
+    // Lives in m_InlineStack until it grows past it.
+    int32_t m_InlineStack[kInlineDepth];
+    dynamic_array<int32_t> m_MetaFlags;
 };

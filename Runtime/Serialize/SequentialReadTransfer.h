@@ -1,16 +1,21 @@
 #pragma once
 // The sequential read backend: reads what SequentialWriteTransfer wrote, in
-// the same order and layout, from a CachedBlockReader. Counts and lengths are
-// checked against the bytes left before anything is allocated: a string or
-// array that cannot fit reads as empty, and everything past the end of the
-// range reads as zeros (DidReadPastEnd tells).
+// the same order and layout, from a CachedBlockReader, with no name lookup,
+// no type check and no byte swapping (big-endian data never comes here).
+// Basic values are read in their width, inline while they lie in the locked
+// block. Counts and lengths are checked against the bytes left before
+// anything is allocated: a string, array or typeless block that cannot fit
+// reads as empty, and everything past the end of the range reads as zeros
+// (DidReadPastEnd tells).
 //
 // Use: construct, InitRead the cached reader, set the flags and the memory
 // label of the object being read, transfer, then End the cached reader.
 #include <cstdint>
+#include <cstring>
 #include "Runtime/Allocator/MemoryLabels.h"
 #include "Runtime/Serialize/CachedBlockReader.h"
 #include "Runtime/Serialize/SerializeTraits.h"
+#include "Runtime/Serialize/StreamingInfo.h"
 
 class SequentialReadTransfer
 {
@@ -34,7 +39,18 @@ public:
     int32_t RemapInstanceID(int32_t instanceID, int32_t) { return instanceID; }
     bool IsWritingPPtrBack() const { return false; }
 
+    // Skips to the next multiple of 4.
     void Align() { m_Cache.Align(); }
+    // `size` raw bytes.
+    void ReadDirect(void* destination, uint64_t size) { m_Cache.ReadLarge(destination, size); }
+
+    // Typeless data: the count (0 when the bytes left cannot hold it), then
+    // the bytes into `data` (skipped when it is null) and alignment; a size
+    // of 0 reads nothing and does not align.
+    void TransferTypelessHeader(uint32_t& count, const char* name, int32_t metaFlags = 0);
+    void TransferTypelessBytes(uint32_t size, void* data);
+    // Offset, size, the path string, then alignment.
+    void TransferStreamingInfo(StreamingInfo& info, const char* name);
 
     template<typename T>
     void Transfer(T& value, const char* name, int32_t metaFlags = 0)
@@ -45,6 +61,19 @@ public:
     }
 
 private:
+    // A count of `count` elements of at least `elementSize` bytes fits the
+    // bytes left; otherwise the read is marked as past its end. The reader's
+    // zeros past the end are no licence to allocate: a count is believed only
+    // when the bytes left can hold it.
+    bool CountFits(int32_t count, uint64_t elementSize)
+    {
+        if (count >= 0 && static_cast<uint64_t>(count) * elementSize <= m_Cache.GetBytesLeftInRange())
+            return true;
+        m_ReadPastEnd = true;
+        return false;
+    }
+    void ReadString(core::string& value);
+
     template<typename T>
     void Read(T& value)
     {
@@ -61,38 +90,34 @@ private:
         }
         else if constexpr (kIsString<T>)
         {
-            int32_t length = 0;
-            m_Cache.Read(length);
-            if (length < 0 || static_cast<uint64_t>(length) > m_Cache.GetBytesLeftInRange())
-            {
-                m_ReadPastEnd = true;
-                value.clear();
-                return;
-            }
-            value.resize(static_cast<size_t>(length));
-            if (length > 0)
-                m_Cache.ReadLarge(&value[0], static_cast<uint64_t>(length));
-            Align();
+            ReadString(value);
         }
         else if constexpr (serialize_traits::IsDynamicArray<T>::value)
         {
+            using Element = typename T::value_type;
             int32_t count = 0;
             m_Cache.Read(count);
             value.clear();
-            // Every element takes at least one byte.
-            if (count < 0 || static_cast<uint64_t>(count) > m_Cache.GetBytesLeftInRange())
-            {
-                m_ReadPastEnd = true;
+            constexpr bool kPlain = (kIsScalar<Element> && !std::is_same_v<Element, bool>) || kFloatComponents<Element> != 0;
+            if (!CountFits(count, kPlain ? sizeof(Element) : 1))
                 return;
+            if constexpr (kPlain)
+            {
+                // Stored exactly as they lie in memory.
+                value.resize_uninitialized(static_cast<size_t>(count));
+                if (count != 0)
+                    m_Cache.ReadLarge(value.data(), static_cast<uint64_t>(count) * sizeof(Element));
             }
-            value.resize_initialized(static_cast<size_t>(count));
-            for (auto& element : value)
-                Transfer(element, "data");
+            else
+            {
+                value.resize_initialized(static_cast<size_t>(count));
+                for (auto& element : value)
+                    Read(element);
+            }
         }
         else if constexpr (kFloatComponents<T> != 0)
         {
-            for (int i = 0; i < kFloatComponents<T>; ++i)
-                m_Cache.Read(FloatComponent(value, i));
+            m_Cache.Read(&value, sizeof(T));
         }
         else
         {

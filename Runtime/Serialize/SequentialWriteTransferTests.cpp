@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 #include "Runtime/Serialize/BlockMemoryCacheWriter.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/PPtrRemapTransfer.h"
 #include "Runtime/Serialize/SequentialReadTransfer.h"
@@ -153,5 +154,72 @@ TEST(PPtrRemapTransfer, VisitsEveryReferenceWithTheMetaFlagsInForce)
     }
     EXPECT_EQ(record.items[0].reference, -1012) << "written back once";
     EXPECT_EQ(record.items[1].reference, -1014);
+}
+// The bytes a function writes through the sequential backend.
+template<typename Function>
+std::vector<uint8_t> SequentialWriteBytes(Function write)
+{
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    MemoryCacheWriter sink(bytes);
+    SequentialWriteTransfer transfer(0);
+    transfer.GetCachedWriter().InitWrite(sink);
+    write(transfer);
+    transfer.GetCachedWriter().CompleteWriting();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+TEST(SequentialWriteTransfer, AStringIsItsLengthItsBytesAndPadding)
+{
+    const std::vector<uint8_t> bytes = SequentialWriteBytes([](SequentialWriteTransfer& t) {
+        core::string text("Ace", kMemTempAlloc);
+        t.Transfer(text, "text");
+        uint8_t after = 9;
+        t.Transfer(after, "after");
+    });
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{3, 0, 0, 0, 'A', 'c', 'e', 0, 9}));
+}
+
+TEST(SequentialWriteTransfer, TypelessDataIsItsCountItsBytesAndPaddingEvenWhenEmpty)
+{
+    const std::vector<uint8_t> bytes = SequentialWriteBytes([](SequentialWriteTransfer& t) {
+        uint8_t data[5] = {1, 2, 3, 4, 5};
+        uint32_t count = 5;
+        t.TransferTypelessHeader(count, "image data");
+        t.TransferTypelessBytes(count, data);
+        uint8_t odd = 7;
+        t.Transfer(odd, "odd");
+        uint32_t none = 0;
+        t.TransferTypelessHeader(none, "empty");
+        t.TransferTypelessBytes(0, nullptr);
+    });
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{5, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(SequentialWriteTransfer, StreamingInfoIsOffsetSizeAndPath)
+{
+    const std::vector<uint8_t> bytes = SequentialWriteBytes([](SequentialWriteTransfer& t) {
+        StreamingInfo info;
+        info.offset = 0x10;
+        info.size = 0x200;
+        info.path = "a.resS";
+        t.TransferStreamingInfo(info, "m_StreamData");
+    });
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x10, 0, 0, 0, 0, 2, 0, 0, 6, 0, 0, 0, 'a', '.', 'r', 'e', 's', 'S', 0, 0}));
+}
+
+TEST(SequentialWriteTransfer, PlainArraysAreWrittenAsTheyLieInMemory)
+{
+    const std::vector<uint8_t> bytes = SequentialWriteBytes([](SequentialWriteTransfer& t) {
+        dynamic_array<uint16_t> values(kMemTempAlloc);
+        values.push_back(0x0102);
+        values.push_back(0x0304);
+        t.Transfer(values, "values");
+        dynamic_array<bool> flags(kMemTempAlloc);
+        flags.push_back(true);
+        t.Transfer(flags, "flags");
+        dynamic_array<Vector2f> empty(kMemTempAlloc);
+        t.Transfer(empty, "empty");
+    });
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{2, 0, 0, 0, 2, 1, 4, 3, 1, 0, 0, 0, 1, 0, 0, 0, 0}));
 }
 } // namespace

@@ -1,12 +1,20 @@
 #pragma once
-// How the sequential and remapping backends see a field's type: plain
-// scalars, engine strings, growable arrays, the math value types (stored as
-// their float components in order) and classes with their own Transfer.
+// How the transfer backends see a field's type: plain scalars (their type
+// names: "bool", "char", "SInt8", "UInt8", "SInt16", "UInt16", "int",
+// "unsigned int", "SInt64", "UInt64", "float", "double"; an enum as its
+// underlying type), engine strings ("string"), growable arrays ("vector"),
+// the math value types stored as their float components in order
+// ("Vector2f", "Vector3f", "Vector4f", "Quaternionf") and classes with their
+// own Transfer and GetTypeString. Type names are pointers into the common
+// string buffer, so the type-tree backends compare them by address.
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
+#include "Runtime/BaseClasses/CommonString.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Math/Vector4.h"
 #include "Runtime/Utilities/CoreString.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
@@ -31,8 +39,12 @@ inline constexpr bool kIsString = std::is_same_v<T, core::string>;
 template<typename T>
 inline constexpr int kFloatComponents = std::is_same_v<T, Vector2f>      ? 2
                                         : std::is_same_v<T, Vector3f>    ? 3
+                                        : std::is_same_v<T, Vector4f>    ? 4
                                         : std::is_same_v<T, Quaternionf> ? 4
                                                                          : 0;
+
+static_assert(sizeof(Vector2f) == 8 && sizeof(Vector3f) == 12 && sizeof(Vector4f) == 16 && sizeof(Quaternionf) == 16,
+              "the float vectors are their components, x first, without padding");
 
 // Component i in serialized order (x, y, z, w).
 inline float& FloatComponent(Vector2f& v, int i)
@@ -41,10 +53,81 @@ inline float& FloatComponent(Vector2f& v, int i)
 }
 inline float& FloatComponent(Vector3f& v, int i)
 {
-    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+    return v[i];
+}
+inline float& FloatComponent(Vector4f& v, int i)
+{
+    return v[i];
 }
 inline float& FloatComponent(Quaternionf& q, int i)
 {
-    return i == 0 ? q.x : i == 1 ? q.y : i == 2 ? q.z : q.w;
+    return q[i];
 }
+
+// The names of the components in serialized order.
+inline const char* FloatComponentName(int i)
+{
+    static const char* const kNames[4] = {"x", "y", "z", "w"};
+    return kNames[i];
+}
+
+template<typename T>
+const char* FloatVectorTypeName()
+{
+    if constexpr (std::is_same_v<T, Vector2f>)
+        return CommonString::kVector2f;
+    else if constexpr (std::is_same_v<T, Vector3f>)
+        return CommonString::kVector3f;
+    else if constexpr (std::is_same_v<T, Vector4f>)
+        return CommonString::kVector4f;
+    else
+        return CommonString::kQuaternionf;
+}
+
+// The float vectors whose type-tree node carries kTransferFloatVectorMetaFlag.
+template<typename T>
+inline constexpr bool kFloatVectorMarked = !std::is_same_v<T, Vector2f>;
+
+template<typename T>
+const char* ScalarTypeName()
+{
+    if constexpr (std::is_enum_v<T>)
+        return ScalarTypeName<std::underlying_type_t<T>>();
+    else if constexpr (std::is_same_v<T, bool>)
+        return CommonString::kBool;
+    else if constexpr (std::is_same_v<T, char>)
+        return CommonString::kChar;
+    else if constexpr (std::is_same_v<T, float>)
+        return CommonString::kFloat;
+    else if constexpr (std::is_same_v<T, double>)
+        return CommonString::kDouble;
+    else if constexpr (std::is_signed_v<T>)
+    {
+        static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8, "no stored integer of this width");
+        if constexpr (sizeof(T) == 1)
+            return CommonString::kSInt8;
+        else if constexpr (sizeof(T) == 2)
+            return CommonString::kSInt16;
+        else if constexpr (sizeof(T) == 4)
+            return CommonString::kInt;
+        else
+            return CommonString::kSInt64;
+    }
+    else
+    {
+        static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8, "no stored integer of this width");
+        if constexpr (sizeof(T) == 1)
+            return CommonString::kUInt8;
+        else if constexpr (sizeof(T) == 2)
+            return CommonString::kUInt16;
+        else if constexpr (sizeof(T) == 4)
+            return CommonString::kUnsignedInt;
+        else
+            return CommonString::kUInt64;
+    }
+}
+
+// The stored width of a scalar: bool one byte, the rest their size.
+template<typename T>
+inline constexpr size_t kScalarByteSize = std::is_same_v<T, bool> ? 1 : sizeof(T);
 } // namespace serialize_traits

@@ -12,6 +12,7 @@
 #include "Runtime/Transform/TransformHierarchyChangeDispatch.h"
 #include "Runtime/Utilities/DynamicArray.h"
 #include "Runtime/Transform/RectTransformTransfer.h"
+#include "Runtime/Serialize/SerializedFieldRenames.h"
 #include "Runtime/Serialize/TransferEntries.h"
 
 class SpriteRenderer;
@@ -456,6 +457,8 @@ void RectTransform::InitializeClass()
         &RectTransform::UpdateAllFromTransformChanges;
     RegisterMessageCallback<RectTransform, &RectTransform::OnBeforeTransformParentChanged>(
         kOnBeforeTransformParentChanged);
+    // Older data stores the anchored position under its former name.
+    RegisterSerializedFieldRename("RectTransform", kRectTransformOldAnchoredPositionName, "m_AnchoredPosition");
 }
 
 void RectTransform::CleanupClass()

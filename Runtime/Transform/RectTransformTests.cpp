@@ -2,6 +2,7 @@
 #include <cmath>
 #include "Runtime/Transform/RectTransformAnimation.h"
 #include "Runtime/Transform/RectTransformTransfer.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 #include "Runtime/Transform/TransformTestFixture.h"
 
 using namespace transformtests;
@@ -309,6 +310,35 @@ TEST_F(RectTransformTest, SerializedFormAddsTenFloats)
     read->Transfer(reader);
     EXPECT_TRUE(read->IsRectDirty());
     EXPECT_EQ(read->GetSizeDelta(), Vector2f(7, 8));
+}
+
+TEST_F(RectTransformTest, RoundTripsThroughEveryBackend)
+{
+    RectTransform* t = MakeRect("t");
+    t->SetAnchorMin(Vector2f(0.1f, 0.2f));
+    t->SetAnchoredPosition(Vector2f(5, 6));
+    t->SetPivot(Vector2f(0.9f, 1.0f));
+    RectTransform* viaTree = MakeRect("viaTree");
+    transfertests::ExpectTransferRoundTrip(*t, *MakeRect("sequential"), *viaTree, kTransferSkipGameObjectComponentLinks);
+    EXPECT_EQ(viaTree->GetAnchoredPosition(), Vector2f(5, 6));
+}
+
+TEST_F(RectTransformTest, TheAnchoredPositionIsFoundUnderItsFormerName)
+{
+    RectTransform* t = MakeRect("t");
+    t->SetAnchoredPosition(Vector2f(11, 12));
+    t->SetSizeDelta(Vector2f(3, 4));
+    const std::vector<uint8_t> bytes = transfertests::WriteObjectBytes(*t, kTransferSkipGameObjectComponentLinks);
+    TypeTree tree;
+    GenerateTypeTree(*t, tree, kTransferSkipGameObjectComponentLinks);
+    const TypeTreeCursor field = tree.Root().FindByPath("m_AnchoredPosition");
+    ASSERT_TRUE(field.IsValid());
+    tree.SetNameString(field, kRectTransformOldAnchoredPositionName);
+
+    RectTransform* read = MakeRect("read");
+    EXPECT_TRUE(transfertests::ReadObjectBytesThroughTree(*read, tree, bytes, kTransferSkipGameObjectComponentLinks));
+    EXPECT_EQ(read->GetAnchoredPosition(), Vector2f(11, 12));
+    EXPECT_EQ(read->GetSizeDelta(), Vector2f(3, 4)) << "the fields after it are found in order again";
 }
 
 namespace

@@ -14,6 +14,8 @@
 #include "Runtime/Transform/TransformHierarchy.h"
 #include "Runtime/Transform/TransformHierarchyChangeDispatch.h"
 #include "Runtime/Transform/TransformSpatial.h"
+#include "Runtime/Transform/TransformTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 
 namespace
 {
@@ -948,3 +950,5 @@ void Transform::CleanupClass()
     s_HasChangedSystem = -1;
     SetTransformHierarchyHooks(TransformHierarchyHooks());
 }
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(Transform)

@@ -197,6 +197,8 @@ public:
     // Serialized form (TransformTransfer.h).
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer);
+    // The serialization backends' entries (bodies: Runtime/Serialize/TransferEntries.h).
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
     static void InitializeClass();
     static void CleanupClass();

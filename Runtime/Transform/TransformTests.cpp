@@ -5,6 +5,7 @@
 #include "Runtime/Transform/TransformPath.h"
 #include "Runtime/Transform/TransformTestFixture.h"
 #include "Runtime/Transform/TransformTransfer.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 using namespace transformtests;
 
@@ -571,6 +572,47 @@ TEST_F(TransformComponentTest, ReferencesToOtherClassesReadAsNull)
     ASSERT_EQ(loaded->GetChildrenCount(), 1);
     EXPECT_EQ(loaded->GetChild(0), nullptr);
     EXPECT_EQ(loaded->GetParent(), nullptr);
+}
+
+TEST_F(TransformComponentTest, RoundTripsThroughEveryBackend)
+{
+    Transform* parent = MakeTransform("parent");
+    Transform* t = MakeTransform("t", parent);
+    MakeTransform("c1", t);
+    t->SetLocalPosition(Vector3f(1, 2, 3));
+    t->SetLocalRotation(Quaternionf(0, 0.6f, 0, 0.8f));
+    t->SetLocalScale(Vector3f(4, 5, 6));
+    // The values alone into fresh transforms; the links into nothing that
+    // another transform's children could be taken by.
+    transfertests::ExpectTransferRoundTrip(*t, *Make<Transform>(), *Make<Transform>(), kTransferSkipGameObjectComponentLinks);
+
+    Transform* lone = MakeTransform("lone");
+    lone->SetLocalPosition(Vector3f(-1, 0, 2));
+    Transform* viaTree = Make<Transform>();
+    transfertests::ExpectTransferRoundTrip(*lone, *Make<Transform>(), *viaTree);
+    EXPECT_EQ(viaTree->GetLocalPosition(), Vector3f(-1, 0, 2));
+    EXPECT_EQ(viaTree->GetGameObjectPtr(), lone->GetGameObjectPtr());
+}
+
+TEST_F(TransformComponentTest, TheTypeTreeMarksTheFloatVectorsAndTheStrongChildren)
+{
+    Transform* t = MakeTransform("t");
+    TypeTree tree;
+    GenerateTypeTree(*t, tree, 0);
+    const TypeTreeCursor root = tree.Root();
+    EXPECT_STREQ(root.Type(), "Transform");
+    const TypeTreeCursor rotation = root.FindByPath("m_LocalRotation");
+    EXPECT_STREQ(rotation.Type(), "Quaternionf");
+    EXPECT_EQ(rotation.GetNode().m_ByteSize, 16);
+    EXPECT_NE(rotation.GetNode().m_MetaFlag & kTransferFloatVectorMetaFlag, 0u);
+    EXPECT_STREQ(root.FindByPath("m_LocalRotation.w").Type(), "float");
+    EXPECT_EQ(root.FindByPath("m_LocalScale").GetNode().m_ByteSize, 12);
+    const TypeTreeCursor children = root.FindByPath("m_Children");
+    EXPECT_EQ(children.GetNode().m_MetaFlag & 0x41u, 0x41u);
+    EXPECT_NE(children.GetNode().m_MetaFlag & kAlignBytesFlag, 0u);
+    EXPECT_STREQ(root.FindByPath("m_Children.Array.data").Type(), "PPtr<Transform>");
+    EXPECT_STREQ(root.FindByPath("m_Father").Type(), "PPtr<Transform>");
+    EXPECT_EQ(root.FindByPath("m_Father").GetNode().m_MetaFlag & kStrongPPtrMask, 0u) << "the father is no strong reference";
 }
 
 // Game objects ------------------------------------------------------------------------------

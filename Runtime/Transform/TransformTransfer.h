@@ -14,11 +14,14 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
-// Meta flag of the type-tree node of each float vector.
-inline constexpr int32_t kTransferFloatVectorMetaFlag = 0x200000;
-
 namespace transform_transfer_detail
 {
+// One stored reference of the children list ("PPtr<Transform>").
+struct TransformReferenceFields : SerializedPPtrFields
+{
+    TransformReferenceFields() { typeName = "PPtr<Transform>"; }
+};
+
 // The references of a list of transforms, through a vector of PPtr fields.
 template<typename TransferFunction>
 void TransferTransformList(TransferFunction& transfer, dynamic_array<Transform*>& list, const char* name,
@@ -39,10 +42,10 @@ void TransferTransformList(TransferFunction& transfer, dynamic_array<Transform*>
         return;
     }
     const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
-    dynamic_array<SerializedPPtrFields> references(kMemTempAlloc);
+    dynamic_array<TransformReferenceFields> references(kMemTempAlloc);
     if (transfer.IsWriting())
     {
-        references.resize_initialized(list.size(), SerializedPPtrFields{"PPtr<Transform>"});
+        references.resize_initialized(list.size());
         for (size_t i = 0; i < list.size(); ++i)
         {
             const int32_t id = list[i] != nullptr ? list[i]->GetInstanceID() : 0;

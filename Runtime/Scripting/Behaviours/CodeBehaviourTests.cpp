@@ -444,9 +444,15 @@ TEST_F(CodeBehaviourTest, ClassRegistrationRenamesAndMessageHandler)
     EXPECT_EQ(FindTypeByName("CodeScript"), TypeOf<CodeScript>());
     EXPECT_EQ(TypeOf<CodeScript>()->base, TypeOf<TextAsset>());
 
-    EXPECT_EQ(GetSerializedFieldRenameCount("GUISkin", "m_CustomStyles"), 1u);
-    EXPECT_STREQ(GetSerializedFieldOldName("GUISkin", "m_CustomStyles", 0), "customStyles");
-    EXPECT_STREQ(GetSerializedFieldOldName("CodeBehaviour", "m_ScriptingClassIdentifier", 0), "m_EditorClassIdentifier");
+    const SerializedFieldRenameMap* renames = GetSerializedFieldRenames();
+    ASSERT_NE(renames, nullptr);
+    const SerializedFieldRenameMap::OldNames* skinNames = renames->Find("GUISkin", "m_CustomStyles");
+    ASSERT_NE(skinNames, nullptr);
+    EXPECT_EQ(skinNames->names.size(), 1u);
+    EXPECT_TRUE(skinNames->Contains("customStyles"));
+    const SerializedFieldRenameMap::OldNames* classNames = renames->Find("CodeBehaviour", "m_ScriptingClassIdentifier");
+    ASSERT_NE(classNames, nullptr);
+    EXPECT_TRUE(classNames->Contains("m_EditorClassIdentifier"));
 
     GameObject* go = MakeGameObject("Listening");
     CodeBehaviour* listener = Load<Scripts::Listener>(go);

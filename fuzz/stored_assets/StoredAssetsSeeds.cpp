@@ -1,0 +1,68 @@
+// Writes the seed corpus of fuzz_stored_assets: each stored class's bytes
+// as its own sequential write leaves them, for every path of the target.
+//   fuzz_stored_assets_seeds <folder>
+#include "Runtime/Allocator/MemoryManager.h"
+#include "Runtime/BaseClasses/CoreTypeRegistration.h"
+#include "Runtime/BaseClasses/ManagerContext.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/NativeTypeRegistry.h"
+#include "Runtime/Scripting/CodeManager.h"
+#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Serialize/ObjectVectorCopy.h"
+#include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/InitCleanupCallbacks.h"
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+void StoredAssetsSeedWrite(const std::string& folder, const std::string& name, uint8_t choice, Object& object)
+{
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToVector(object, bytes, 0);
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out.put(static_cast<char>(choice));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 1;
+    }
+    Thread::SetMainThreadID();
+    GetMemoryManager().InitializeMainThread();
+    ExecuteInitializations();
+    RegisterCoreValueTypes();
+    RegisterObjectModelClasses();
+    RegisterCodeManagerType();
+    RegisterTextAssetType();
+    InitializeDerivedFromInfo();
+    GetMessageHandler().Initialize(TypeOf<Object>());
+    InitializeManagerSlotClasses();
+
+    CodeManager* manager =
+        static_cast<CodeManager*>(ProduceObject(TypeOf<CodeManager>(), TypeOf<CodeManager>(), 0, kMemBaseObject, kCreateObjectDefault));
+    const char* const names[] = {"NuvexEngine.dll", "", "Assembly-CSharp.dll"};
+    const int32_t types[] = {0, 2, 0};
+    manager->SetAssemblies(names, types, 3);
+    manager->InsertScript(-20);
+    manager->InsertScript(-44);
+    TextAsset* asset =
+        static_cast<TextAsset*>(ProduceObject(TypeOf<TextAsset>(), TypeOf<TextAsset>(), 0, kMemBaseObject, kCreateObjectDefault));
+    asset->SetName("serverlist");
+    asset->SetScript(core::string("{\"servers\":[\"10.0.0.1:9000\"]}\n\0tail", 35, kMemString));
+
+    const std::string folder = argv[1];
+    StoredAssetsSeedWrite(folder, "code-manager-sequential", 0x00, *manager);
+    StoredAssetsSeedWrite(folder, "code-manager-tree", 0x10, *manager);
+    StoredAssetsSeedWrite(folder, "code-manager-tree-big-endian-file", 0x70, *manager);
+    StoredAssetsSeedWrite(folder, "text-asset-sequential", 0x01, *asset);
+    StoredAssetsSeedWrite(folder, "text-asset-tree", 0x11, *asset);
+    StoredAssetsSeedWrite(folder, "text-asset-tree-big-endian", 0x31, *asset);
+    return 0;
+}
