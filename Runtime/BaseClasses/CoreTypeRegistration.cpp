@@ -9,7 +9,7 @@
 // Types other modules define; only their records are used here.
 class CodeObject;
 class Collision;
-class Vector3f;
+struct Vector3f;
 class RootMotionData;
 class Collision2D;
 class AudioMixerLiveUpdateFloat;

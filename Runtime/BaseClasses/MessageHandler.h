@@ -18,7 +18,7 @@
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 
 class GameObject;
-struct ScriptingObject;
+class ScriptingObject;
 namespace Nuvex
 {
 class Component;

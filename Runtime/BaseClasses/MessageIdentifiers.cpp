@@ -17,7 +17,7 @@ class SpriteTilingProperty;
 class TilemapChangedInfo;
 class TilemapTileChangedInfo;
 class TilemapTilePreChangeInfo;
-class Vector3f;
+struct Vector3f;
 
 ScriptMessageId kForceRecreateCollider("ForceRecreateCollider", 0);
 ScriptMessageId kOnAnimatorIK("OnAnimatorIK", 13, TypeOf<int>());

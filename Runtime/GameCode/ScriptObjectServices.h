@@ -8,7 +8,7 @@
 
 class Object;
 class CodeBehaviour; // its type record is filled when the scripting bridge registers the class
-struct ScriptingObject;
+class ScriptingObject;
 using ScriptingObjectPtr = ScriptingObject*;
 
 using ScriptingLivenessReportFunction = void (*)(ScriptingObjectPtr* objects, int32_t count, void* userData);

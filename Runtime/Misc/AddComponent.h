@@ -13,7 +13,7 @@
 class GameObject;
 struct NativeTypeRecord;
 struct ScriptingClass;
-struct ScriptingObject;
+class ScriptingObject;
 typedef ScriptingClass* ScriptingClassPtr;
 typedef ScriptingObject* ScriptingObjectPtr;
 typedef ScriptingObject* ScriptingSystemTypeObjectPtr;

@@ -11,7 +11,7 @@
 class Object;
 struct NativeTypeRecord;
 struct ScriptingClass;
-struct ScriptingObject;
+class ScriptingObject;
 typedef ScriptingClass* ScriptingClassPtr;
 typedef ScriptingObject* ScriptingObjectPtr;
 typedef ScriptingObject* ScriptingExceptionPtr;
