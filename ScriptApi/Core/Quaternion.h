@@ -1,0 +1,101 @@
+#pragma once
+// Quaternion: a rotation as four single-precision floats x, y, z, w (16
+// bytes, the layout of the native Quaternionf). The product, the point
+// rotation, Dot and the comparisons are computed here with fixed formulas;
+// Euler conversion, angle-axis, look and from-to rotations, the inverse and
+// the interpolations are the engine's (binding wrappers). Euler angles are
+// degrees, applied z first, then x, then y. Any thread; only ToString and
+// Equals(object) allocate.
+#include "ScriptApi/Core/Vector3.h"
+
+namespace NuvexEngine
+{
+struct Quaternion
+{
+    float x, y, z, w;
+
+    constexpr Quaternion() : x(0.0f), y(0.0f), z(0.0f), w(0.0f) {}
+    constexpr Quaternion(float inX, float inY, float inZ, float inW) : x(inX), y(inY), z(inZ), w(inW) {}
+
+    // (0, 0, 0, 1).
+    static constexpr Quaternion get_identity();
+
+    // Hamilton product: in a * b, b rotates first.
+    friend Quaternion operator*(const Quaternion& a, const Quaternion& b)
+    {
+        return Quaternion(((a.w * b.x + a.x * b.w) + a.y * b.z) - a.z * b.y, ((a.w * b.y + a.y * b.w) + a.z * b.x) - a.x * b.z,
+                          ((a.w * b.z + a.z * b.w) + a.x * b.y) - a.y * b.x, ((a.w * b.w - a.x * b.x) - a.y * b.y) - a.z * b.z);
+    }
+    // The point rotated by the rotation.
+    friend Vector3 operator*(const Quaternion& q, const Vector3& p)
+    {
+        const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+        const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+        const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+        const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+        return Vector3((1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
+                       (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
+                       (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z);
+    }
+    static float Dot(const Quaternion& a, const Quaternion& b) { return ((a.x * b.x + a.y * b.y) + a.z * b.z) + a.w * b.w; }
+    // Dot(a, b) > 0.999999: q and -q are not equal; NaN gives false.
+    friend bool operator==(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > kEqualityDot; }
+
+    // Exact: the library's float equality of x, y, z, w in order.
+    bool Equals(const Quaternion& other) const
+    {
+        return ScriptSingleEquals(x, other.x) && ScriptSingleEquals(y, other.y) && ScriptSingleEquals(z, other.z) &&
+               ScriptSingleEquals(w, other.w);
+    }
+    // False unless `other` is a boxed Quaternion.
+    bool Equals(ScriptingObjectPtr other) const;
+    int32_t GetHashCode() const
+    {
+        return ValueTypeSupport::HashOf(x) ^ (ValueTypeSupport::HashOf(y) << 2) ^ (ValueTypeSupport::HashOf(z) >> 2) ^
+               (ValueTypeSupport::HashOf(w) >> 1);
+    }
+    ScriptingStringPtr ToString() const;
+
+    // Degrees.
+    static Quaternion Euler(float x, float y, float z);
+    static Quaternion Euler(const Vector3& euler);
+    // Degrees, each wrapped once into (-0.005729578, 359.99426].
+    Vector3 get_eulerAngles() const;
+    void set_eulerAngles(const Vector3& value);
+    static Quaternion AngleAxis(float angle, const Vector3& axis);
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& upwards);
+    static Quaternion LookRotation(const Vector3& forward);
+    static Quaternion FromToRotation(const Vector3& fromDirection, const Vector3& toDirection);
+    static Quaternion Inverse(const Quaternion& rotation);
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+
+    // The wrap of one Euler component: below -0.005729578 add 360, else
+    // above 359.99426 subtract 360 (once; NaN unchanged).
+    static float WrapEulerDegrees(float degrees)
+    {
+        if (degrees < kEulerLowerBound)
+            return degrees + 360.0f;
+        if (degrees > kEulerUpperBound)
+            return degrees - 360.0f;
+        return degrees;
+    }
+
+    static constexpr float kEqualityDot = 0.999999f;
+    static constexpr float kDegreesPerRadian = 57.29578f;
+    static constexpr float kRadiansPerDegree = 0.017453292f;
+    static constexpr float kEulerLowerBound = -0.005729578f;
+    static constexpr float kEulerUpperBound = 359.99426f;
+    static const Quaternion identityQuaternion;
+
+private:
+    static Quaternion Internal_FromEulerRad(const Vector3& euler);
+    static Vector3 Internal_ToEulerRad(const Quaternion& rotation);
+};
+
+inline constexpr Quaternion Quaternion::identityQuaternion{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Quaternion Quaternion::get_identity()
+{
+    return identityQuaternion;
+}
+}  // namespace NuvexEngine
