@@ -26,16 +26,29 @@ struct Quaternion
         return Quaternion(((a.w * b.x + a.x * b.w) + a.y * b.z) - a.z * b.y, ((a.w * b.y + a.y * b.w) + a.z * b.x) - a.x * b.z,
                           ((a.w * b.z + a.z * b.w) + a.x * b.y) - a.y * b.x, ((a.w * b.w - a.x * b.x) - a.y * b.y) - a.z * b.z);
     }
-    // The point rotated by the rotation.
+    // The point rotated by the rotation: with x2 = 2x, y2 = 2y, z2 = 2z,
+    //   x' = (1 - (y*y2 + z*z2)) px + (x*y2 - w*z2) py + (x*z2 + w*y2) pz
+    //   y' = (x*y2 + w*z2) px + (1 - (x*x2 + z*z2)) py + (y*z2 - w*x2) pz
+    //   z' = (x*z2 - w*y2) px + (y*z2 + w*x2) py + (1 - (x*x2 + y*y2)) pz
+    // computed three lanes at a time (lane 3 is unused): the same products
+    // and sums in the same order as the scalar formula.
     friend Vector3 operator*(const Quaternion& q, const Vector3& p)
     {
-        const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-        const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-        const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-        const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-        return Vector3((1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
-                       (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
-                       (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z);
+        using ValueTypeSupport::Float4;
+        const Float4 v = {q.x, q.y, q.z, q.w};
+        const Float4 two = v * 2.0f;                                                                  // x2 y2 z2
+        const Float4 squares = v * two;                                                               // xx yy zz
+        const Float4 cross = __builtin_shufflevector(v, v, 0, 0, 1, 3) * __builtin_shufflevector(two, two, 1, 2, 2, 3);  // xy xz yz
+        const Float4 wTerms = Float4{q.w, q.w, q.w, q.w} * __builtin_shufflevector(two, two, 2, 1, 0, 3);              // wz wy wx
+        const Float4 plus = cross + wTerms;                                                           // xy+wz xz+wy yz+wx
+        const Float4 minus = cross - wTerms;                                                          // xy-wz xz-wy yz-wx
+        const Float4 diagonal = 1.0f - (__builtin_shufflevector(squares, squares, 1, 0, 0, 3) +
+                                        __builtin_shufflevector(squares, squares, 2, 2, 1, 3));      // 1-(yy+zz) 1-(xx+zz) 1-(xx+yy)
+        const Float4 column0 = {diagonal[0], plus[0], minus[1], 0.0f};
+        const Float4 column1 = {minus[0], diagonal[1], plus[2], 0.0f};
+        const Float4 column2 = {plus[1], minus[2], diagonal[2], 0.0f};
+        const Float4 result = (column0 * p.x + column1 * p.y) + column2 * p.z;
+        return Vector3(result[0], result[1], result[2]);
     }
     static float Dot(const Quaternion& a, const Quaternion& b) { return ((a.x * b.x + a.y * b.y) + a.z * b.z) + a.w * b.w; }
     // Dot(a, b) > 0.999999: q and -q are not equal; NaN gives false.

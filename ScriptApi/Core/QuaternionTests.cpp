@@ -137,3 +137,37 @@ TEST_F(QuaternionTest, TextShowsTheFourComponents)
     EXPECT_EQ(Utf8(Quaternion(0, 0, 0, 1).ToString()), "(0.0, 0.0, 0.0, 1.0)");
     EXPECT_EQ(Utf8(ScriptObjectToString(ScriptBox(Quaternion(0.5f, 0, 0, 0)))), "(0.5, 0.0, 0.0, 0.0)");
 }
+
+namespace
+{
+// The point rotation written out per component, every step rounded on its own.
+Vector3 QuaternionTestScalarRotation(const Quaternion& q, const Vector3& p)
+{
+    volatile float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    volatile float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2, xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    volatile float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    const float rx = ((1.0f - (yy + zz)) * p.x + (xy - wz) * p.y) + (xz + wy) * p.z;
+    const float ry = ((xy + wz) * p.x + (1.0f - (xx + zz)) * p.y) + (yz - wx) * p.z;
+    const float rz = ((xz - wy) * p.x + (yz + wx) * p.y) + (1.0f - (xx + yy)) * p.z;
+    return Vector3(rx, ry, rz);
+}
+}  // namespace
+
+TEST_F(QuaternionTest, PointRotationMatchesTheScalarFormulaBitForBit)
+{
+    uint32_t state = 7u;
+    auto next = [&state](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+    };
+    for (int i = 0; i < 10000; ++i)
+    {
+        const Quaternion q(next(-1, 1), next(-1, 1), next(-1, 1), next(-1, 1));
+        const Vector3 p(next(-100, 100), next(-100, 100), next(-100, 100));
+        const Vector3 fast = q * p;
+        const Vector3 reference = QuaternionTestScalarRotation(q, p);
+        ASSERT_EQ(BitsOf(fast.x), BitsOf(reference.x)) << i;
+        ASSERT_EQ(BitsOf(fast.y), BitsOf(reference.y)) << i;
+        ASSERT_EQ(BitsOf(fast.z), BitsOf(reference.z)) << i;
+    }
+}

@@ -52,8 +52,13 @@ struct Vector3
     // a + (b - a) * Clamp01(t) per component.
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t)
     {
-        t = Mathf::Clamp01(t);
-        return Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+        // x and y as a pair of lanes: the same operations as per component.
+        typedef float Float2 __attribute__((vector_size(8)));
+        const float c = Mathf::Clamp01(t);
+        const Float2 from = {a.x, a.y};
+        const Float2 to = {b.x, b.y};
+        const Float2 xy = from + (to - from) * c;
+        return Vector3(xy[0], xy[1], a.z + (b.z - a.z) * c);
     }
     // Target when it is within maxDistanceDelta (or no distance away), else
     // current + diff / m * maxDistanceDelta (a negative delta moves away).
@@ -82,7 +87,11 @@ struct Vector3
     static Vector3 Normalize(const Vector3& value)
     {
         const float m = Magnitude(value);
-        return m > kNormalizeThreshold ? Vector3(value.x / m, value.y / m, value.z / m) : get_zero();
+        if (!(m > kNormalizeThreshold))
+            return get_zero();
+        // The three divisions as lanes of one: the same quotients as per component.
+        const ValueTypeSupport::Float4 quotient = ValueTypeSupport::Float4{value.x, value.y, value.z, 1.0f} / m;
+        return Vector3(quotient[0], quotient[1], quotient[2]);
     }
     void Normalize() { *this = Normalize(*this); }
     Vector3 get_normalized() const { return Normalize(*this); }

@@ -168,3 +168,27 @@ TEST(Vector3, ConstantsConversionsAndText)
     EXPECT_EQ(Utf8(Vector3(1, 2.25f, -3).ToString()), "(1.0, 2.3, -3.0)");
     EXPECT_EQ(Utf8(ScriptObjectToString(ScriptBox(Vector3(0.5f, 0, 0)))), "(0.5, 0.0, 0.0)") << "boxed, through the registered ToString";
 }
+
+TEST(Vector3, LaneWiseFormsMatchTheScalarFormulasBitForBit)
+{
+    uint32_t state = 11u;
+    auto next = [&state](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+    };
+    for (int i = 0; i < 10000; ++i)
+    {
+        const Vector3 a(next(-50, 50), next(-50, 50), next(-50, 50)), b(next(-50, 50), next(-50, 50), next(-50, 50));
+        const float t = next(-0.5f, 1.5f);
+        volatile float c = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        const Vector3 lerp = Vector3::Lerp(a, b, t);
+        ASSERT_EQ(BitsOf(lerp.x), BitsOf(a.x + (b.x - a.x) * c)) << i;
+        ASSERT_EQ(BitsOf(lerp.y), BitsOf(a.y + (b.y - a.y) * c)) << i;
+        ASSERT_EQ(BitsOf(lerp.z), BitsOf(a.z + (b.z - a.z) * c)) << i;
+        volatile float m = std::sqrt((a.x * a.x + a.y * a.y) + a.z * a.z);
+        const Vector3 n = Vector3::Normalize(a);
+        ASSERT_EQ(BitsOf(n.x), BitsOf(a.x / m)) << i;
+        ASSERT_EQ(BitsOf(n.y), BitsOf(a.y / m)) << i;
+        ASSERT_EQ(BitsOf(n.z), BitsOf(a.z / m)) << i;
+    }
+}
