@@ -7,7 +7,6 @@
 
 using NuvexEngine::Debug;
 using NuvexEngine::Logger;
-using NuvexEngine::LogType;
 using ScriptApiTestSupport::RaisedBy;
 
 namespace
@@ -15,20 +14,20 @@ namespace
 // Stands in for the engine's log natives: records what reaches them.
 struct DebugTestEntry
 {
-    LogType type;
+    NuvexEngine::LogType type;
     std::string text;
     void* context;
 };
 std::vector<DebugTestEntry> s_DebugTestEntries;
 
-void DebugTestInternalLog(LogType type, ScriptingStringPtr text, NuvexEngine::Object* context)
+void DebugTestInternalLog(NuvexEngine::LogType type, ScriptingStringPtr text, NuvexEngine::Object* context)
 {
     s_DebugTestEntries.push_back({type, ScriptingStringToUtf8(text), context});
 }
 
 void DebugTestInternalLogException(ScriptingExceptionObject* exception, NuvexEngine::Object* context)
 {
-    s_DebugTestEntries.push_back({LogType::Exception, ScriptingExceptionGetMessage(exception), context});
+    s_DebugTestEntries.push_back({NuvexEngine::LogType::Exception, ScriptingExceptionGetMessage(exception), context});
 }
 
 class DebugTest : public ::testing::Test
@@ -41,7 +40,7 @@ protected:
         s_DebugTestEntries.clear();
         Logger* logger = DefaultLogger();
         logger->set_logEnabled(true);
-        logger->set_filterLogType(LogType::Log);
+        logger->set_filterLogType(NuvexEngine::LogType::Log);
     }
     void TearDown() override { SetUp(); }
 
@@ -51,9 +50,9 @@ protected:
     {
         return static_cast<ScriptingExceptionObject*>(ScriptingCreateInvalidOperationException("broken"));
     }
-    static std::vector<LogType> Types()
+    static std::vector<NuvexEngine::LogType> Types()
     {
-        std::vector<LogType> types;
+        std::vector<NuvexEngine::LogType> types;
         for (const DebugTestEntry& entry : s_DebugTestEntries)
             types.push_back(entry.type);
         return types;
@@ -75,7 +74,7 @@ TEST_F(DebugTest, TheDefaultLoggerIsMadeOnceWithTheDefaults)
     ASSERT_NE(logger, nullptr);
     EXPECT_EQ(Debug::get_defaultLogger(), Debug::get_defaultLogger());
     EXPECT_TRUE(logger->get_logEnabled());
-    EXPECT_EQ(logger->get_filterLogType(), LogType::Log);
+    EXPECT_EQ(logger->get_filterLogType(), NuvexEngine::LogType::Log);
     EXPECT_NE(dynamic_cast<NuvexEngine::DebugLogHandler*>(logger->get_logHandler()), nullptr);
 }
 
@@ -88,10 +87,10 @@ TEST_F(DebugTest, AMessageReachesTheEngineAsItsText)
     Debug::LogWarning(Text("careful"), reinterpret_cast<NuvexEngine::Object*>(&context));
     ASSERT_EQ(s_DebugTestEntries.size(), 4u);
     EXPECT_EQ(s_DebugTestEntries[0].text, "hello");
-    EXPECT_EQ(s_DebugTestEntries[0].type, LogType::Log);
+    EXPECT_EQ(s_DebugTestEntries[0].type, NuvexEngine::LogType::Log);
     EXPECT_EQ(s_DebugTestEntries[1].text, Logger::kNullMessageText) << "a null message logs the fixed null text";
     EXPECT_EQ(s_DebugTestEntries[2].text, "(1.0, 2.0, 3.0)") << "an object logs its own text";
-    EXPECT_EQ(s_DebugTestEntries[3].type, LogType::Warning);
+    EXPECT_EQ(s_DebugTestEntries[3].type, NuvexEngine::LogType::Warning);
     EXPECT_EQ(s_DebugTestEntries[3].context, &context);
 }
 
@@ -105,7 +104,7 @@ TEST_F(DebugTest, FormatsUseTheClassLibrarysCompositeFormatting)
     ASSERT_EQ(s_DebugTestEntries.size(), 2u);
     EXPECT_EQ(s_DebugTestEntries[0].text, "1-2");
     EXPECT_EQ(s_DebugTestEntries[1].text, "21");
-    EXPECT_EQ(s_DebugTestEntries[1].type, LogType::Error);
+    EXPECT_EQ(s_DebugTestEntries[1].type, NuvexEngine::LogType::Error);
 
     EXPECT_EQ(RaisedBy([&] { Debug::LogFormat(ScriptingStringNew("{5}"), args); }).rfind("FormatException: ", 0), 0u);
     EXPECT_EQ(s_DebugTestEntries.size(), 2u) << "a bad format logs nothing";
@@ -113,20 +112,20 @@ TEST_F(DebugTest, FormatsUseTheClassLibrarysCompositeFormatting)
 
 TEST_F(DebugTest, TheFilterDropsTypesAboveIt)
 {
-    DefaultLogger()->set_filterLogType(LogType::Warning);
+    DefaultLogger()->set_filterLogType(NuvexEngine::LogType::Warning);
     LogEveryKind();
-    EXPECT_EQ(Types(), (std::vector<LogType>{LogType::Warning, LogType::Error, LogType::Exception}));
+    EXPECT_EQ(Types(), (std::vector<NuvexEngine::LogType>{NuvexEngine::LogType::Warning, NuvexEngine::LogType::Error, NuvexEngine::LogType::Exception}));
 
     s_DebugTestEntries.clear();
-    DefaultLogger()->set_filterLogType(LogType::Exception);
+    DefaultLogger()->set_filterLogType(NuvexEngine::LogType::Exception);
     LogEveryKind();
-    EXPECT_EQ(Types(), (std::vector<LogType>{LogType::Exception})) << "a filter of 4 lets only exceptions pass";
+    EXPECT_EQ(Types(), (std::vector<NuvexEngine::LogType>{NuvexEngine::LogType::Exception})) << "a filter of 4 lets only exceptions pass";
 
     s_DebugTestEntries.clear();
-    DefaultLogger()->set_filterLogType(LogType::Warning);
+    DefaultLogger()->set_filterLogType(NuvexEngine::LogType::Warning);
     ScriptingObjectArray* none = ScriptNewArray<ScriptingObject*>(0);
     Debug::LogWarningFormat(nullptr, ScriptingStringNew("kept"), none);
-    DefaultLogger()->set_filterLogType(LogType::Assert);
+    DefaultLogger()->set_filterLogType(NuvexEngine::LogType::Assert);
     Debug::LogWarningFormat(nullptr, ScriptingStringNew("dropped"), none);
     Debug::LogErrorFormat(nullptr, ScriptingStringNew("passes"), none);
     ASSERT_EQ(s_DebugTestEntries.size(), 2u) << "the context forms go through the logger's own filter";

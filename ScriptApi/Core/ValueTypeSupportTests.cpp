@@ -7,14 +7,13 @@
 #include "ScriptApi/Core/RectOffset.h"
 #include "ScriptApi/Core/VectorInt.h"
 
-using namespace NuvexEngine;
 using ScriptApiTestSupport::RaisedBy;
 
 TEST(ValueTypeSupport, AFloatHashesAsItsBitPattern)
 {
-    EXPECT_EQ(ValueTypeSupport::HashOf(1.0f), 0x3F800000);
-    EXPECT_EQ(ValueTypeSupport::HashOf(-0.0f), static_cast<int32_t>(0x80000000u));
-    EXPECT_EQ(RaisedBy([] { ValueTypeSupport::RaiseIndexOutOfRange("text"); }), "IndexOutOfRangeException: text");
+    EXPECT_EQ(NuvexEngine::ValueTypeSupport::HashOf(1.0f), 0x3F800000);
+    EXPECT_EQ(NuvexEngine::ValueTypeSupport::HashOf(-0.0f), static_cast<int32_t>(0x80000000u));
+    EXPECT_EQ(RaisedBy([] { NuvexEngine::ValueTypeSupport::RaiseIndexOutOfRange("text"); }), "IndexOutOfRangeException: text");
 }
 
 // The engine's core class table finds these classes by name in the core
@@ -25,11 +24,11 @@ TEST(ValueTypeSupport, TheCoreClassTableFindsTheValueTypes)
     ReleaseCoreScriptingClasses();
     CoreScriptingClasses* table = GetCoreScriptingClasses();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->vector3, ScriptingClassOf<Vector3>());
-    EXPECT_EQ(table->vector3Int, ScriptingClassOf<Vector3Int>());
-    EXPECT_EQ(table->quaternion, ScriptingClassOf<Quaternion>());
-    EXPECT_EQ(table->rect, ScriptingClassOf<Rect>());
+    EXPECT_EQ(table->vector3, ScriptingClassOf<NuvexEngine::Vector3>());
+    EXPECT_EQ(table->vector3Int, ScriptingClassOf<NuvexEngine::Vector3Int>());
+    EXPECT_EQ(table->quaternion, ScriptingClassOf<NuvexEngine::Quaternion>());
+    EXPECT_EQ(table->rect, ScriptingClassOf<NuvexEngine::Rect>());
     EXPECT_EQ(table->rectOffset, ScriptingClassOf<NuvexEngine::RectOffset>());
-    EXPECT_EQ(table->matrix4x4, ScriptingClassOf<Matrix4x4>());
+    EXPECT_EQ(table->matrix4x4, ScriptingClassOf<NuvexEngine::Matrix4x4>());
     ReleaseCoreScriptingClasses();
 }

@@ -2,7 +2,6 @@
 #include "ScriptApi/SharedInternals/BindingAnnotations.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 
-using namespace NuvexEngine::Bindings;
 using ScriptApiTestSupport::RaisedBy;
 using ScriptApiTestSupport::Utf8;
 
@@ -15,11 +14,11 @@ TEST(BindingAnnotations, NameTakingConstructorsRefuseNullAndEmptyNames)
         std::function<void(ScriptingStringPtr)> construct;
         const char* parameter;
     } kinds[] = {
-        {"header", [](ScriptingStringPtr s) { ScriptNew<NativeHeaderAnnotation>()->Construct(s); }, "header"},
-        {"name", [](ScriptingStringPtr s) { ScriptNew<NativeNameAnnotation>()->Construct(s); }, "name"},
-        {"method", [](ScriptingStringPtr s) { ScriptNew<NativeMethodAnnotation>()->Construct(s); }, "name"},
-        {"type", [](ScriptingStringPtr s) { ScriptNew<NativeTypeAnnotation>()->Construct(s); }, "header"},
-        {"type with options", [](ScriptingStringPtr s) { ScriptNew<NativeTypeAnnotation>()->Construct(s, 2); }, "header"},
+        {"header", [](ScriptingStringPtr s) { ScriptNew<NuvexEngine::Bindings::NativeHeaderAnnotation>()->Construct(s); }, "header"},
+        {"name", [](ScriptingStringPtr s) { ScriptNew<NuvexEngine::Bindings::NativeNameAnnotation>()->Construct(s); }, "name"},
+        {"method", [](ScriptingStringPtr s) { ScriptNew<NuvexEngine::Bindings::NativeMethodAnnotation>()->Construct(s); }, "name"},
+        {"type", [](ScriptingStringPtr s) { ScriptNew<NuvexEngine::Bindings::NativeTypeAnnotation>()->Construct(s); }, "header"},
+        {"type with options", [](ScriptingStringPtr s) { ScriptNew<NuvexEngine::Bindings::NativeTypeAnnotation>()->Construct(s, 2); }, "header"},
     };
     for (const auto& kind : kinds)
     {
@@ -31,11 +30,11 @@ TEST(BindingAnnotations, NameTakingConstructorsRefuseNullAndEmptyNames)
 
 TEST(BindingAnnotations, RecordsKeepTheirArgumentsAndFlags)
 {
-    auto* header = ScriptNew<NativeHeaderAnnotation>();
+    auto* header = ScriptNew<NuvexEngine::Bindings::NativeHeaderAnnotation>();
     header->Construct(ScriptingStringNew("Runtime/Camera/Light.h"));
     EXPECT_EQ(Utf8(header->m_Header), "Runtime/Camera/Light.h");
 
-    auto* free = ScriptNew<NativeFreeFunctionAnnotation>();
+    auto* free = ScriptNew<NuvexEngine::Bindings::NativeFreeFunctionAnnotation>();
     free->Construct(ScriptingStringNew("CalculateRenderingPath"), true);
     EXPECT_EQ(free->m_FreeFunction, 1);
     EXPECT_EQ(free->m_AnyThread, 1);
@@ -43,21 +42,21 @@ TEST(BindingAnnotations, RecordsKeepTheirArgumentsAndFlags)
     free->set_MayRaise(true);
     EXPECT_EQ(free->m_MayRaise, 1);
 
-    auto* property = ScriptNew<NativePropertyAnnotation>();
+    auto* property = ScriptNew<NuvexEngine::Bindings::NativePropertyAnnotation>();
     property->Construct(ScriptingStringNew("m_Intensity"), 1);
     EXPECT_EQ(property->m_Kind, 1);
     EXPECT_EQ(property->m_FreeFunction, 0);
 
-    auto* conditional = ScriptNew<NativeConditionalAnnotation>();
+    auto* conditional = ScriptNew<NuvexEngine::Bindings::NativeConditionalAnnotation>();
     conditional->Construct(ScriptingStringNew("PLATFORM_IPHONE"));
     EXPECT_EQ(conditional->m_Enabled, 1);
     EXPECT_EQ(Utf8(conditional->m_Condition), "PLATFORM_IPHONE");
 
-    auto* prefixed = ScriptNew<PrefixedNameAnnotation>();
+    auto* prefixed = ScriptNew<NuvexEngine::Bindings::PrefixedNameAnnotation>();
     prefixed->Construct(ScriptingStringNew("Light"));
-    EXPECT_EQ(Utf8(prefixed->m_PrefixedName), std::string(kPrefixedNameAnnotationPrefix) + "Light");
+    EXPECT_EQ(Utf8(prefixed->m_PrefixedName), std::string(NuvexEngine::Bindings::kPrefixedNameAnnotationPrefix) + "Light");
 
-    auto* called = ScriptNew<CalledByNativeAnnotation>();
+    auto* called = ScriptNew<NuvexEngine::Bindings::CalledByNativeAnnotation>();
     called->Construct(true);
     EXPECT_EQ(called->m_Optional, 1);
 }
@@ -66,8 +65,8 @@ TEST(BindingAnnotations, AreAttributeClassesOfTheSharedInternalsModule)
 {
     ScriptingClassPtr klass = ScriptingClassFromName("NuvexEngine.SharedInternalsModule.dll", "NuvexEngine.Bindings", "NativeHeaderAnnotation");
     ASSERT_NE(klass, nullptr);
-    EXPECT_EQ(klass, ScriptingClassOf<NativeHeaderAnnotation>());
+    EXPECT_EQ(klass, ScriptingClassOf<NuvexEngine::Bindings::NativeHeaderAnnotation>());
     EXPECT_TRUE(ScriptingClassIsSubclassOf(klass, ScriptingClassFromName("mscorlib.dll", "System", "Attribute")));
-    EXPECT_TRUE(ScriptingClassIsSubclassOf(ScriptingClassOf<NativePropertyAnnotation>(), ScriptingClassOf<NativeMethodAnnotation>()));
+    EXPECT_TRUE(ScriptingClassIsSubclassOf(ScriptingClassOf<NuvexEngine::Bindings::NativePropertyAnnotation>(), ScriptingClassOf<NuvexEngine::Bindings::NativeMethodAnnotation>()));
     EXPECT_NE(ScriptingFindMethod(klass, ".ctor", 1), nullptr);
 }
