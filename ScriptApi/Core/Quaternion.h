@@ -44,9 +44,10 @@ struct Quaternion
         const Float4 minus = cross - wTerms;                                                          // xy-wz xz-wy yz-wx
         const Float4 diagonal = 1.0f - (__builtin_shufflevector(squares, squares, 1, 0, 0, 3) +
                                         __builtin_shufflevector(squares, squares, 2, 2, 1, 3));      // 1-(yy+zz) 1-(xx+zz) 1-(xx+yy)
-        const Float4 column0 = {diagonal[0], plus[0], minus[1], 0.0f};
-        const Float4 column1 = {minus[0], diagonal[1], plus[2], 0.0f};
-        const Float4 column2 = {plus[1], minus[2], diagonal[2], 0.0f};
+        // The columns (d0 p0 m1), (m0 d1 p2), (p1 m2 d2), two shuffles each.
+        const Float4 column0 = __builtin_shufflevector(__builtin_shufflevector(diagonal, plus, 0, 4, 0, 4), minus, 0, 1, 5, 3);
+        const Float4 column1 = __builtin_shufflevector(__builtin_shufflevector(minus, diagonal, 0, 5, 0, 5), plus, 0, 1, 6, 3);
+        const Float4 column2 = __builtin_shufflevector(__builtin_shufflevector(plus, minus, 1, 6, 1, 6), diagonal, 0, 1, 6, 3);
         const Float4 result = (column0 * p.x + column1 * p.y) + column2 * p.z;
         return Vector3(result[0], result[1], result[2]);
     }
