@@ -9,10 +9,16 @@ namespace
 
     RandomState gGlobalRandom;
 
+    uint32_t CalendarSeconds()
+    {
+        return static_cast<uint32_t>(std::time(nullptr));
+    }
+    RandomSeedClock gRandomSeedClock = &CalendarSeconds;
+
     // Every run starts from a different sequence.
     struct SeedGlobalRandomAtStartup
     {
-        SeedGlobalRandomAtStartup() { gGlobalRandom.Seed(static_cast<uint32_t>(std::time(nullptr))); }
+        SeedGlobalRandomAtStartup() { SeedGlobalRandomFromClock(); }
     } gSeedGlobalRandomAtStartup;
 }
 
@@ -41,4 +47,14 @@ void RandomState4::Seed(uint32_t seed)
 RandomState& GetGlobalRandom()
 {
     return gGlobalRandom;
+}
+
+void SetGlobalRandomSeedClock(RandomSeedClock clock)
+{
+    gRandomSeedClock = clock != nullptr ? clock : &CalendarSeconds;
+}
+
+void SeedGlobalRandomFromClock()
+{
+    gGlobalRandom.Seed(gRandomSeedClock());
 }

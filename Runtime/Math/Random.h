@@ -30,5 +30,13 @@ struct RandomState4
 };
 
 // The process-wide state behind the script API's random functions, seeded at
-// start-up from the calendar time in seconds. Not locked: main thread only.
+// start-up (static initialisation) from the seed clock. Not locked: main
+// thread only.
 RandomState& GetGlobalRandom();
+
+// The clock the start-up seed reads: whole seconds, 32-bit. The default is
+// the calendar time; tests install their own. Null restores the default.
+using RandomSeedClock = uint32_t (*)();
+void SetGlobalRandomSeedClock(RandomSeedClock clock);
+// Seeds the global state from the seed clock, as start-up does.
+void SeedGlobalRandomFromClock();

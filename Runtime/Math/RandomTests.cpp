@@ -110,3 +110,22 @@ TEST(RandomState, GlobalStateIsSeededFromTheCalendarTimeAtStartup)
     expected.Seed(seed);
     ExpectSameState(global, expected, "global state");
 }
+
+TEST(RandomState, StartUpSeedReadsTheInstalledClock)
+{
+    RandomState& global = GetGlobalRandom();
+    const RandomState saved = global;
+    SetGlobalRandomSeedClock([]() -> uint32_t { return 1000u; });
+    SeedGlobalRandomFromClock();
+    // x = s, y = s * 1812433253 + 1, z = s * 88293849 + 1812433254,
+    // w = s * 1790253981 + 1900727103 (32-bit wrap).
+    EXPECT_EQ(global.x, 1000u);
+    EXPECT_EQ(global.y, 1000u * 1812433253u + 1u);
+    EXPECT_EQ(global.z, 1000u * 88293849u + 1812433254u);
+    EXPECT_EQ(global.w, 1000u * 1790253981u + 1900727103u);
+
+    SetGlobalRandomSeedClock(nullptr);
+    SeedGlobalRandomFromClock();
+    EXPECT_GT(global.x, 1577836800u) << "null restores the calendar clock";
+    global = saved;
+}

@@ -12,7 +12,10 @@
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
+#include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/NativeObjectBindings.h"
+#include "Runtime/ScriptBindings/RandomBindings.h"
+#include "Runtime/ScriptBindings/RectOffsetBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
@@ -217,4 +220,7 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.Resources::Load", &Resources_Load);
     Add("NuvexEngine.Resources::LoadAll", &Resources_LoadAll);
     RegisterTransformInternalCalls();
+    RegisterMathInternalCalls();
+    RegisterRandomInternalCalls();
+    RegisterRectOffsetInternalCalls();
 }

@@ -19,5 +19,6 @@ const ScriptBindingClasses& GetScriptBindingClasses();
 void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 
 // Registers the internal calls of the scene, gradient, application, culling
-// group, async operation and transform bindings with AddInternalCall.
+// group, async operation, transform, math, random and rect offset bindings
+// with AddInternalCall.
 void RegisterScriptBindingInternalCalls();

@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 
 namespace
 {
@@ -669,4 +670,15 @@ void ScriptingLivenessEnd(ScriptingLivenessState* state)
     if (state->startWorld)
         state->startWorld();
     delete state;
+}
+
+// ---------------------------------------------------------------------------
+// GC.SuppressFinalize
+// ---------------------------------------------------------------------------
+
+void ScriptGCSuppressFinalize(ScriptingObjectPtr object)
+{
+    // Registering no finalizer drops the one the object was allocated with.
+    if (object != nullptr)
+        GC_REGISTER_FINALIZER_NO_ORDER(object, nullptr, nullptr, nullptr, nullptr);
 }

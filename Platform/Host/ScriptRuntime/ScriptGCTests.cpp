@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 #include "Platform/Host/ScriptRuntime/ScriptTestClasses.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 
 using namespace TestGame;
 
@@ -302,4 +303,18 @@ TEST_F(ScriptGC, ReferenceInTheLastWordKeepsItsTarget)
     for (int i = 0; i < kCount; ++i)
         ASSERT_EQ(ScriptingStringToUtf8((*tails)[i]->m_Last), "tail " + std::to_string(i));
     ScriptingGCHandleFree(array);
+}
+
+TEST_F(ScriptGC, SuppressedFinalizerDoesNotRun)
+{
+    Finalizable::s_Finalized = 0;
+    OnOtherThread([] {
+        ScriptingObjectPtr kept = ScriptingObjectNew(ScriptingClassOf<Finalizable>());
+        ScriptGCSuppressFinalize(kept);
+        ScriptingObjectNew(ScriptingClassOf<Finalizable>());
+        ScriptGCSuppressFinalize(nullptr);  // ignored
+    });
+    ScriptingCollectGarbage();
+    ScriptingWaitForPendingFinalizers();
+    EXPECT_EQ(Finalizable::s_Finalized.load(), 1) << "only the object whose finalizer was not withdrawn";
 }
