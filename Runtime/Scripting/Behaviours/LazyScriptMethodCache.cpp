@@ -56,6 +56,11 @@ uint32_t LazyScriptMethodCache::HashName(const char* name)
     return XXH32(name, strlen(name), kLazyScriptMethodHashSeed);
 }
 
+uint32_t LazyScriptMethodCache::MissCheck(const char* name)
+{
+    return XXH32(name, strlen(name), ~kLazyScriptMethodHashSeed);
+}
+
 uint32_t LazyScriptMethodCache::HashKey(const Key& key)
 {
     // The two low bits are the markers' (an empty bucket is all ones).
@@ -97,7 +102,7 @@ void LazyScriptMethodCache::Rebuild(size_t bucketCount)
         NUVEX_FREE(kMemLazyScriptCache, old);
 }
 
-void LazyScriptMethodCache::Insert(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr method)
+void LazyScriptMethodCache::Insert(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr method, uint32_t missCheck)
 {
     if (m_Buckets == nullptr)
         Rebuild(kLazyScriptFirstBucketCount);
@@ -106,6 +111,7 @@ void LazyScriptMethodCache::Insert(ScriptingClassPtr klass, uint32_t nameHash, S
     Bucket* bucket = Probe(key, hash);
     if (bucket->hash != kLazyScriptEmptyBucket)
     {
+        bucket->missCheck = missCheck;
         bucket->value = method;
         return;
     }
@@ -116,20 +122,26 @@ void LazyScriptMethodCache::Insert(ScriptingClassPtr klass, uint32_t nameHash, S
         bucket = Probe(key, hash);
     }
     bucket->hash = hash;
-    bucket->unused = 0;
+    bucket->missCheck = missCheck;
     bucket->key = key;
     bucket->value = method;
     ++m_Count;
     --m_FreeBeforeRebuild;
 }
 
-bool LazyScriptMethodCache::Find(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr& method) const
+const LazyScriptMethodCache::Bucket* LazyScriptMethodCache::FindBucket(ScriptingClassPtr klass, uint32_t nameHash) const
 {
     if (m_Buckets == nullptr)
-        return false;
+        return nullptr;
     const Key key{klass, nameHash, 0};
     const Bucket* bucket = Probe(key, HashKey(key));
-    if (bucket->hash == kLazyScriptEmptyBucket)
+    return bucket->hash == kLazyScriptEmptyBucket ? nullptr : bucket;
+}
+
+bool LazyScriptMethodCache::Find(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr& method) const
+{
+    const Bucket* bucket = FindBucket(klass, nameHash);
+    if (bucket == nullptr)
         return false;
     method = bucket->value;
     return true;
@@ -140,17 +152,17 @@ ScriptingMethodPtr LazyScriptMethodCache::Lookup(ScriptingClassPtr klass, const 
     if (klass == nullptr || name == nullptr)
         return nullptr;
     const uint32_t nameHash = HashName(name);
-    ScriptingMethodPtr method = nullptr;
-    if (Find(klass, nameHash, method))
+    if (const Bucket* bucket = FindBucket(klass, nameHash))
     {
         // The entry may belong to another name with the same hash: only a
-        // method of the asked name is answered.
-        if (method == nullptr || strcmp(ScriptingMethodGetName(method), name) == 0)
+        // method of the asked name, or a miss of the asked name, is answered.
+        ScriptingMethodPtr method = bucket->value;
+        if (method != nullptr ? strcmp(ScriptingMethodGetName(method), name) == 0 : bucket->missCheck == MissCheck(name))
             return method;
         return ScriptingFindMethod(klass, name, -1, 0);
     }
-    method = ScriptingFindMethod(klass, name, -1, 0);
-    Insert(klass, nameHash, method);
+    ScriptingMethodPtr method = ScriptingFindMethod(klass, name, -1, 0);
+    Insert(klass, nameHash, method, method == nullptr ? MissCheck(name) : 0);
     return method;
 }
 

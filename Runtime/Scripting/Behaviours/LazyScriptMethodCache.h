@@ -1,7 +1,10 @@
 #pragma once
 // A cache of method lookups by name (the by-name calls of scripts): class
 // and 32-bit name hash to the method the class or its bases has under that
-// name, misses included. It keeps the name's hash, not the name.
+// name, misses included. It keeps the name's hash, not the name; a miss
+// also keeps a second hash of its name (another seed, in the bucket's spare
+// word), so that a name that only shares the first hash is not answered
+// with another name's miss.
 //
 // The map: open addressing over 32-byte buckets {hash of the key with its
 // two low bits cleared (0xFFFFFFFF marks an empty bucket), the 16-byte key
@@ -32,8 +35,9 @@ public:
     // The method of that name (any parameter count, instance or static) in
     // the class or its bases, or null. A miss is remembered too. Two names
     // of one class whose hashes collide share an entry: a remembered method
-    // whose name is not the one asked for is looked up afresh, so the
-    // answer is always a method of the asked name.
+    // whose name is not the one asked for, or a miss remembered for another
+    // name, is looked up afresh, so the answer is always right for the asked
+    // name.
     ScriptingMethodPtr Lookup(ScriptingClassPtr klass, const char* name);
     // Forgets every entry and frees the buckets.
     void Clear();
@@ -43,11 +47,14 @@ public:
 
     // Stores an entry as Lookup does after a lookup (for tests of the
     // probing and rebuild rules, with chosen name hashes).
-    void Insert(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr method);
+    // `missCheck` is the second hash of the name of a miss (MissCheck).
+    void Insert(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr method, uint32_t missCheck = 0);
     // The stored entry: true and the method when (class, hash) is present.
     bool Find(ScriptingClassPtr klass, uint32_t nameHash, ScriptingMethodPtr& method) const;
 
     static uint32_t HashName(const char* name);
+    // The second hash a miss keeps of its name.
+    static uint32_t MissCheck(const char* name);
 
 private:
     struct Key
@@ -59,7 +66,7 @@ private:
     struct Bucket
     {
         uint32_t hash;
-        uint32_t unused;
+        uint32_t missCheck; // for a miss, MissCheck of its name
         Key key;
         ScriptingMethodPtr value;
     };
@@ -70,6 +77,7 @@ private:
     // The bucket holding the key, or the empty bucket where it would go.
     Bucket* Probe(const Key& key, uint32_t hash) const;
     void Rebuild(size_t bucketCount);
+    const Bucket* FindBucket(ScriptingClassPtr klass, uint32_t nameHash) const;
 
     Bucket* m_Buckets = nullptr;
     uint32_t m_Mask = 0;

@@ -63,6 +63,15 @@ TEST(LazyScriptMethodCache, ACollidingNameNeverGetsAnotherNamesMethod)
     ScriptingMethodPtr stored = nullptr;
     ASSERT_TRUE(cache.Find(LazyTestClass(), hash, stored));
     EXPECT_EQ(stored, LazyTestMethod("GetDefaultExecutionOrderFor")) << "the first name's entry stays";
+
+    // A miss remembered for a name that shares the hash of a real method.
+    const uint32_t updateHash = LazyScriptMethodCache::HashName("GetDefaultExecutionOrderFor");
+    cache.Insert(LazyTestClass(), updateHash, nullptr, LazyScriptMethodCache::MissCheck("NoSuchMethod"));
+    EXPECT_EQ(cache.Lookup(LazyTestClass(), "GetDefaultExecutionOrderFor"), LazyTestMethod("GetDefaultExecutionOrderFor"))
+        << "another name's miss is not believed";
+    cache.Insert(LazyTestClass(), LazyScriptMethodCache::HashName("NoSuchMethod"), nullptr,
+                 LazyScriptMethodCache::MissCheck("NoSuchMethod"));
+    EXPECT_EQ(cache.Lookup(LazyTestClass(), "NoSuchMethod"), nullptr);
 }
 
 TEST(LazyScriptMethodCache, TwoThirdsOfTheBucketsAreUsedBeforeTheTableDoubles)
