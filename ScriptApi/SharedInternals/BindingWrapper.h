@@ -67,5 +67,5 @@ public:
     constexpr explicit BindingWrapper(const char* bindingName) : BindingSlot(bindingName) {}
 
     // Calls the native with the arguments unchanged and returns its result.
-    R operator()(A... args) { return reinterpret_cast<Function>(GetFunction())(args...); }
+    R operator()(A... args) { return reinterpret_cast<Function>(const_cast<void*>(GetFunction()))(args...); }
 };
