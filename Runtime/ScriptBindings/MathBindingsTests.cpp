@@ -61,6 +61,42 @@ TEST(MathBindings, QuaternionLerpAndSlerpClampTAndTakeTheShorterArc)
     MathBindingsExpectNear(out, b, "lerp negates b for a negative dot product");
 }
 
+// From the identity towards (sin th, 0, 0, cos th): the sine blend gives
+// exactly (sin(t th), 0, 0, cos(t th)); the normalised linear blend bends
+// away from it by about 5e-4 at t = 0.25 near a dot product of 0.95.
+TEST(MathBindings, SlerpBlendsBySinesBelowADotOf095AndLinearlyFromIt)
+{
+    const float t = 0.25f;
+    for (const float dot : {std::nextafter(0.95f, 0.0f), 0.95f, 0.99f})
+    {
+        const float theta = std::acos(dot);
+        const Quaternionf a = Quaternionf::identity;
+        const Quaternionf b(std::sqrt(1.0f - dot * dot), 0.0f, 0.0f, dot);
+        ASSERT_EQ(Dot(a, b), dot);
+        Quaternionf out;
+        Quaternion_Bindings::Slerp_Injected(&a, &b, t, &out);
+
+        const Quaternionf sines(std::sin(t * theta) / std::sin(theta) * b.x, 0.0f, 0.0f,
+                                (std::sin((1.0f - t) * theta) + std::sin(t * theta) * dot) / std::sin(theta));
+        const float linearX = t * b.x, linearW = (1.0f - t) + t * dot;
+        const float linearLength = std::sqrt(linearX * linearX + linearW * linearW);
+        const Quaternionf linear(linearX / linearLength, 0.0f, 0.0f, linearW / linearLength);
+        if (dot < 0.95f)
+        {
+            MathBindingsExpectNear(out, sines, "below 0.95: the sine blend", 1e-6f);
+            EXPECT_GT(std::fabs(out.x - linear.x), 1e-4f) << "not the linear blend";
+        }
+        else
+        {
+            MathBindingsExpectNear(out, linear, "from 0.95: the normalised linear blend", 1e-6f);
+            if (dot == 0.95f)
+            {
+                EXPECT_GT(std::fabs(out.x - sines.x), 1e-4f) << "not the sine blend";
+            }
+        }
+    }
+}
+
 TEST(MathBindings, EulerConversionsUseTheYXZProduct)
 {
     const Vector3f euler(0.3f, -1.1f, 2.0f);

@@ -31,6 +31,8 @@ TEST(Vector2, AngleOfAZeroVectorIsZero)
     EXPECT_EQ(Vector2::Angle(Vector2(3, 4), Vector2(0, 0)), 0.0f);
     EXPECT_NEAR(Vector2::Angle(Vector2(1, 0), Vector2(-2, 0)), 180.0f, 1e-4f);
     EXPECT_NEAR(Vector2::Angle(Vector2(1, 0), Vector2(1, 1)), 45.0f, 1e-4f);
+    EXPECT_EQ(Vector2::Angle(Vector2(1e-8f, 0), Vector2(0, 1e-8f)), 0.0f) << "lengths' product 1e-16, below 1e-15";
+    EXPECT_NEAR(Vector2::Angle(Vector2(1e-7f, 0), Vector2(0, 1e-7f)), 90.0f, 1e-4f) << "1e-14";
 }
 
 TEST(Vector2, LerpClampsTAndScaleAndNormaliseFollowTheFormulas)

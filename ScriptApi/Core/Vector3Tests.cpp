@@ -97,6 +97,9 @@ TEST(Vector3, AngleGuardsZeroLengthsAndClampsTheCosine)
     EXPECT_NEAR(Vector3::Angle(Vector3(1, 0, 0), Vector3(0, 5, 0)), 90.0f, 1e-4f);
     EXPECT_EQ(Vector3::Angle(Vector3(0, 0, 0), Vector3(1, 0, 0)), 0.0f);
     EXPECT_EQ(Vector3::Angle(Vector3(2, 2, 2), Vector3(2, 2, 2)), 0.0f);
+    // The guard is on the product of the lengths: 1e-16 is below 1e-15, 1e-14 is not.
+    EXPECT_EQ(Vector3::Angle(Vector3(1e-8f, 0, 0), Vector3(0, 1e-8f, 0)), 0.0f);
+    EXPECT_NEAR(Vector3::Angle(Vector3(1e-7f, 0, 0), Vector3(0, 1e-7f, 0)), 90.0f, 1e-4f);
     EXPECT_TRUE(std::isnan(Vector3::Angle(Vector3(kVector3NaN, 0, 0), Vector3(1, 0, 0))));
 }
 
