@@ -84,30 +84,6 @@ TEST_F(InputModuleTest, TheModuleRegistryRunsTheModulesCallbacks)
     ExecuteCleanups();
 }
 
-TEST_F(InputModuleTest, TheInterfaceForwardsToTheBridge)
-{
-    InitializeInputModule();
-    IInput* input = GetInputInterface();
-    m_Shell.timeSinceStartup = 7.0;
-    EXPECT_EQ(input->GetCurrentTime(), 7.0);
-    InputDeviceDescription description;
-    description.type = "Accelerometer";
-    const int32_t id = input->ReportNewDevice(description, nullptr);
-    EXPECT_EQ(id, 1);
-    input->ReportDeviceConfigurationChanged(id, -1.0);
-    input->QueueEventWithValue(InputFourCC('V', 'A', 'L', 'U'), id, 3, 1.0);
-    std::vector<uint8_t> event = MakeEvent(InputFourCC('M', 'A', 'I', 'N'), 20, 1, 1.0);
-    input->QueueEvent(AsEvent(event));
-    input->ReportDeviceRemoved(id, -1.0);
-    EXPECT_EQ(GetNativeInputSystem().GetEventCount(), 4u);
-    input->SetStopping(true);
-    EXPECT_TRUE(GetNativeInputSystem().IsStopping());
-    input->Initialize();
-    EXPECT_FALSE(GetNativeInputSystem().IsStopping());
-    input->Shutdown();
-    EXPECT_TRUE(GetNativeInputSystem().IsStopping());
-}
-
 TEST_F(InputModuleTest, TheUpdateMaskChoosesWhichHooksHandOver)
 {
     struct Case

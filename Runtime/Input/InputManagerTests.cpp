@@ -5,7 +5,9 @@
 #include "Runtime/Input/InputManagerTransfer.h"
 #include "Runtime/Input/InputTestFixture.h"
 #include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/Serialize/GenerateTypeTree.h"
 #include "Runtime/Serialize/TransferTestHelpers.h"
+#include "Runtime/Serialize/TypeTree.h"
 
 using namespace inputtests;
 
@@ -361,6 +363,37 @@ TEST_F(InputManagerTest, VersionOneSettingsGetSubmitAndCancelAppended)
     objecttests::TestSequentialReader currentReader(writer.Bytes(), 0, 2);
     m_Input->Transfer(currentReader);
     EXPECT_EQ(m_Input->GetAxes().size(), 1u) << "version 2 loads unchanged";
+}
+
+TEST_F(InputManagerTest, TheTypeTreeNamesTheManagerVersionTwoAndItsAxesVersionThree)
+{
+    TypeTree tree;
+    GenerateTypeTree(*m_Input, tree, 0);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < tree.GetNodeCount(); ++i)
+    {
+        const TypeTreeCursor cursor(&tree, static_cast<uint32_t>(i));
+        const TypeTreeNode& node = cursor.GetNode();
+        lines.push_back(std::string(node.m_Depth, ' ') + cursor.Type() + " " + cursor.Name() + " v" +
+                        std::to_string(node.m_Version));
+    }
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "InputManager Base v2");
+    EXPECT_EQ(lines[1], " vector m_Axes v1");
+    EXPECT_EQ(lines[2], "  Array Array v1");
+    EXPECT_EQ(lines[3], "   int size v1");
+    EXPECT_EQ(lines[4], "   InputAxis data v3");
+    std::vector<std::string> axisFields;
+    for (size_t i = 5; i < lines.size(); ++i)
+    {
+        if (lines[i].rfind("    ", 0) == 0 && lines[i][4] != ' ')
+            axisFields.push_back(lines[i].substr(4));
+    }
+    EXPECT_EQ(axisFields, (std::vector<std::string>{
+                              "string m_Name v1", "string descriptiveName v1", "string descriptiveNegativeName v1",
+                              "string negativeButton v1", "string positiveButton v1", "string altNegativeButton v1",
+                              "string altPositiveButton v1", "float gravity v1", "float dead v1", "float sensitivity v1",
+                              "bool snap v1", "bool invert v1", "int type v1", "int axis v1", "int joyNum v1"}));
 }
 
 TEST_F(InputManagerTest, RoundTripsThroughEveryBackend)
