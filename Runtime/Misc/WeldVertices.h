@@ -3,9 +3,8 @@
 // cooked, so that triangles sharing a corner share its index. Main thread or
 // any thread that owns the arrays; nothing shared.
 #include <cstdint>
+#include "Runtime/Math/Vector3.h"
 #include "Runtime/Utilities/DynamicArray.h"
-
-struct Vector3f;
 
 // Merges vertices whose positions are equal (float comparison) and, when
 // `extra` is not empty, whose eight extra floats per vertex agree: the first
