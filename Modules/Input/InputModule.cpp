@@ -1,6 +1,6 @@
 #include "Modules/Input/InputModule.h"
 #include "Modules/Input/InputModuleInterfaceImpl.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
@@ -18,14 +18,14 @@ PlayerFocusQuery s_InputModuleFocusQuery = nullptr;
 
 void InputModuleRunUpdate(int32_t updateType)
 {
-    NativeInputSystem& system = GetNativeInputSystem();
+    NativeInputState& system = GetNativeInputState();
     const uint32_t mask = system.GetUpdateMask();
     const bool focused = s_InputModuleFocusQuery == nullptr || s_InputModuleFocusQuery();
     if (!focused && (mask & kNativeInputRunInBackground) == 0)
         return;
     if ((mask & static_cast<uint32_t>(updateType)) == 0)
         return;
-    system.Update(updateType, GetNativeInputScriptMethods());
+    NativeInputSystemUpdate(updateType);
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "Modules/Input/InputModuleBindings.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
 void NativeInputSystem_Set_Custom_PropHasDeviceDiscoveredCallback(bool value)
 {
-    GetNativeInputSystem().SetHasDeviceDiscoveredCallback(value);
+    GetNativeInputState().SetHasDeviceDiscoveredCallback(value);
 }
 
 void RegisterInputModuleInternalCalls()

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "Modules/Input/InputModuleBindings.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include "Modules/Input/NativeInputTestClasses.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
@@ -12,13 +12,13 @@ TEST(InputModuleBindings, TheDiscoverySetterIsRegisteredByNameAndLetsAnnouncemen
     const void* function = RuntimeResolveInternalCall("NuvexEngineInternal.Input.NativeInputSystem::set_hasDeviceDiscoveredCallback");
     ASSERT_EQ(function, reinterpret_cast<const void*>(&NativeInputSystem_Set_Custom_PropHasDeviceDiscoveredCallback));
 
-    DestroyNativeInputSystem();
+    DestroyNativeInputState();
     Record() = ScriptRecord();
-    GetNativeInputSystem().RegisterDevice("{}", nullptr);
-    GetNativeInputSystem().Update(kNativeInputUpdateDynamic, GetNativeInputScriptMethods());
+    GetNativeInputState().RegisterDevice("{}", nullptr);
+    GetNativeInputState().Update(kNativeInputUpdateDynamic, GetNativeInputScriptMethods());
     EXPECT_TRUE(Record().discovered.empty());
     reinterpret_cast<void (*)(bool)>(const_cast<void*>(function))(true);
-    GetNativeInputSystem().Update(kNativeInputUpdateDynamic, GetNativeInputScriptMethods());
+    GetNativeInputState().Update(kNativeInputUpdateDynamic, GetNativeInputScriptMethods());
     EXPECT_EQ(Record().discovered.size(), 1u);
-    DestroyNativeInputSystem();
+    DestroyNativeInputState();
 }

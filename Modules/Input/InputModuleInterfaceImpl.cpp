@@ -1,47 +1,47 @@
 #include "Modules/Input/InputModuleInterfaceImpl.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 
 void InputModuleInterfaceImpl::Initialize()
 {
-    GetNativeInputSystem().Initialize();
+    GetNativeInputState().Initialize();
 }
 
 void InputModuleInterfaceImpl::Shutdown()
 {
-    GetNativeInputSystem().Shutdown();
+    GetNativeInputState().Shutdown();
 }
 
 void InputModuleInterfaceImpl::ReportDeviceConfigurationChanged(int32_t deviceId, double time)
 {
-    GetNativeInputSystem().ReportDeviceConfigurationChanged(deviceId, time);
+    GetNativeInputState().ReportDeviceConfigurationChanged(deviceId, time);
 }
 
 double InputModuleInterfaceImpl::GetCurrentTime()
 {
-    return NativeInputSystem::GetCurrentTime();
+    return NativeInputState::GetCurrentTime();
 }
 
 void InputModuleInterfaceImpl::SetStopping(bool stopping)
 {
-    GetNativeInputSystem().SetStopping(stopping);
+    GetNativeInputState().SetStopping(stopping);
 }
 
 void InputModuleInterfaceImpl::QueueEvent(const NativeInputEventHeader* event)
 {
-    GetNativeInputSystem().QueueEvent(event);
+    GetNativeInputState().QueueEvent(event);
 }
 
 void InputModuleInterfaceImpl::QueueEventWithValue(uint32_t type, int32_t deviceId, int32_t value, double time)
 {
-    GetNativeInputSystem().QueueEventWithValue(type, deviceId, value, time);
+    GetNativeInputState().QueueEventWithValue(type, deviceId, value, time);
 }
 
 void InputModuleInterfaceImpl::ReportDeviceRemoved(int32_t deviceId, double time)
 {
-    GetNativeInputSystem().ReportDeviceRemoved(deviceId, time);
+    GetNativeInputState().ReportDeviceRemoved(deviceId, time);
 }
 
 int32_t InputModuleInterfaceImpl::ReportNewDevice(const InputDeviceDescription& description, InputDeviceCallbacks* callbacks)
 {
-    return GetNativeInputSystem().ReportNewDevice(description, callbacks);
+    return GetNativeInputState().ReportNewDevice(description, callbacks);
 }

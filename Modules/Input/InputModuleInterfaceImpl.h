@@ -1,6 +1,6 @@
 #pragma once
 // The input module's implementation of IInput: every operation forwards to
-// the bridge's state record (GetNativeInputSystem).
+// the bridge's state record (GetNativeInputState).
 #include "Modules/Input/IInput.h"
 
 class InputModuleInterfaceImpl : public IInput

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "Modules/Input/InputModuleInterfaceImpl.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include "Modules/Input/NativeInputTestClasses.h"
 #include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
@@ -11,7 +11,7 @@ TEST(InputModuleInterfaceImpl, EveryOperationReachesTheBridge)
 {
     shelltest::FakePlatformShell shell;
     shelltest::ScopedPlatformShell shellScope(shell);
-    DestroyNativeInputSystem();
+    DestroyNativeInputState();
     InputModuleInterfaceImpl implementation;
     IInput* input = &implementation;
 
@@ -26,16 +26,16 @@ TEST(InputModuleInterfaceImpl, EveryOperationReachesTheBridge)
     std::vector<uint8_t> event = MakeEvent(InputFourCC('M', 'A', 'I', 'N'), 20, 1, 1.0);
     input->QueueEvent(AsEvent(event));
     input->ReportDeviceRemoved(id, -1.0);
-    EXPECT_EQ(GetNativeInputSystem().GetEventCount(), 4u);
+    EXPECT_EQ(GetNativeInputState().GetEventCount(), 4u);
     input->SetStopping(true);
-    EXPECT_TRUE(GetNativeInputSystem().IsStopping());
+    EXPECT_TRUE(GetNativeInputState().IsStopping());
     {
         ScopedConsoleCapture console;
         input->Initialize();
         EXPECT_EQ(console.Get().size(), 1u);
     }
-    EXPECT_FALSE(GetNativeInputSystem().IsStopping());
+    EXPECT_FALSE(GetNativeInputState().IsStopping());
     input->Shutdown();
-    EXPECT_TRUE(GetNativeInputSystem().IsStopping());
-    DestroyNativeInputSystem();
+    EXPECT_TRUE(GetNativeInputState().IsStopping());
+    DestroyNativeInputState();
 }

@@ -2,7 +2,7 @@
 #include "Modules/Input/IInput.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/Input/InputModuleInterfaceImpl.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include "Modules/Input/NativeInputTestClasses.h"
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
@@ -24,7 +24,7 @@ protected:
         Record() = ScriptRecord();
         m_SavedTable = GetPlayerLoopCallbackTable();
         GetPlayerLoopCallbackTable() = PlayerLoopCallbackTable();
-        DestroyNativeInputSystem();
+        DestroyNativeInputState();
         s_InputModuleTestFocus = true;
         SetInputModulePlayerFocusQuery([] { return s_InputModuleTestFocus; });
     }
@@ -33,7 +33,7 @@ protected:
     {
         SetInputModulePlayerFocusQuery(nullptr);
         CleanupInputModule();
-        DestroyNativeInputSystem();
+        DestroyNativeInputState();
         GetPlayerLoopCallbackTable() = m_SavedTable;
     }
 
@@ -41,7 +41,7 @@ protected:
     void QueueOne()
     {
         std::vector<uint8_t> event = MakeEvent(InputFourCC('M', 'A', 'I', 'N'), 20, 1, 1.0);
-        GetNativeInputSystem().QueueEvent(AsEvent(event));
+        GetNativeInputState().QueueEvent(AsEvent(event));
     }
 
     PlayerLoopCallbackTable m_SavedTable;
@@ -104,13 +104,13 @@ TEST_F(InputModuleTest, TheUpdateMaskChoosesWhichHooksHandOver)
     for (const Case& c : cases)
     {
         Record() = ScriptRecord();
-        GetNativeInputSystem().SetUpdateMask(c.mask);
+        GetNativeInputState().SetUpdateMask(c.mask);
         c.hook();
         EXPECT_EQ(!Record().updates.empty(), c.runs) << c.label;
     }
-    EXPECT_EQ(GetNativeInputSystem().GetUpdateMask(), 1u);
-    DestroyNativeInputSystem();
-    EXPECT_EQ(GetNativeInputSystem().GetUpdateMask(), 3u) << "the default mask";
+    EXPECT_EQ(GetNativeInputState().GetUpdateMask(), 1u);
+    DestroyNativeInputState();
+    EXPECT_EQ(GetNativeInputState().GetUpdateMask(), 3u) << "the default mask";
 }
 
 TEST_F(InputModuleTest, WithoutFocusTheHooksWaitUnlessBitThirtyOneIsSet)
@@ -120,15 +120,15 @@ TEST_F(InputModuleTest, WithoutFocusTheHooksWaitUnlessBitThirtyOneIsSet)
     NewInputUpdate();
     NewInputFixedUpdate();
     EXPECT_TRUE(Record().updates.empty());
-    EXPECT_EQ(GetNativeInputSystem().GetEventCount(), 1u) << "the events wait";
+    EXPECT_EQ(GetNativeInputState().GetEventCount(), 1u) << "the events wait";
 
-    GetNativeInputSystem().SetUpdateMask(3u | kNativeInputRunInBackground);
+    GetNativeInputState().SetUpdateMask(3u | kNativeInputRunInBackground);
     NewInputUpdate();
     ASSERT_EQ(Record().updates.size(), 1u);
     EXPECT_EQ(Record().updates[0].eventCount, 1);
 
     s_InputModuleTestFocus = true;
-    GetNativeInputSystem().SetUpdateMask(3);
+    GetNativeInputState().SetUpdateMask(3);
     SetInputModulePlayerFocusQuery(nullptr);
     QueueOne();
     NewInputUpdate();

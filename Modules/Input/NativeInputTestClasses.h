@@ -1,7 +1,7 @@
 #pragma once
 // Test support for the input module (included by tests only): the script
 // class NativeInputSystem the bridge calls, recording every call, and a
-// fake device. Registered once in NativeInputSystemTests.cpp.
+// fake device. Registered once in NativeInputStateTests.cpp.
 #include <atomic>
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include "Modules/Input/IInput.h"
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include "Modules/Input/NativeInputTestClasses.h"
 #include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Scripting/ModuleScriptingClasses.h"
@@ -17,7 +17,7 @@ using namespace nativeinputtests;
 
 namespace
 {
-class NativeInputSystemTest : public ::testing::Test
+class NativeInputStateTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -33,7 +33,7 @@ protected:
     shelltest::FakePlatformShell m_Shell;
     shelltest::ScopedPlatformShell m_ShellScope{m_Shell};
     NativeInputScriptMethods m_Methods;
-    ::NativeInputSystem m_System;
+    ::NativeInputState m_System;
 };
 
 constexpr uint32_t kNativeInputTestFormat = InputFourCC('T', 'E', 'S', 'T');
@@ -49,7 +49,7 @@ TEST(NativeInputEvent, FourCharacterCodesPutTheFirstCharacterHigh)
     EXPECT_EQ(sizeof(NativeInputEventHeader), 20u);
 }
 
-TEST_F(NativeInputSystemTest, TheScriptMethodsComeFromTheModuleClassTable)
+TEST_F(NativeInputStateTest, TheScriptMethodsComeFromTheModuleClassTable)
 {
     EXPECT_NE(m_Methods.notifyBeforeUpdate, nullptr);
     EXPECT_NE(m_Methods.notifyDeviceDiscovered, nullptr);
@@ -57,7 +57,7 @@ TEST_F(NativeInputSystemTest, TheScriptMethodsComeFromTheModuleClassTable)
     EXPECT_EQ(m_Methods.notifyUpdate, GetInputScriptingClasses()->nativeInputSystem_NotifyUpdate);
 }
 
-TEST_F(NativeInputSystemTest, DeviceIdsRunFromOneToTheLimitThenRegistrationFails)
+TEST_F(NativeInputStateTest, DeviceIdsRunFromOneToTheLimitThenRegistrationFails)
 {
     EXPECT_EQ(m_System.RegisterDevice("{\"type\":\"First\"}", nullptr), 1);
     EXPECT_EQ(m_System.RegisterDevice("second", nullptr), 2);
@@ -73,7 +73,7 @@ TEST_F(NativeInputSystemTest, DeviceIdsRunFromOneToTheLimitThenRegistrationFails
     EXPECT_EQ(m_System.GetDiscoveredDeviceCount(), 65535u) << "the refused descriptors are not kept";
 }
 
-TEST_F(NativeInputSystemTest, MainThreadEventsLandAlignedInQueueOrderWithTheirIds)
+TEST_F(NativeInputStateTest, MainThreadEventsLandAlignedInQueueOrderWithTheirIds)
 {
     std::vector<uint8_t> a = MakeEvent(kInputEventState, 26, 1, 1.0);
     std::vector<uint8_t> b = MakeEvent(InputFourCC('T', 'E', 'X', 'T'), 8, 1, 2.0);
@@ -98,7 +98,7 @@ TEST_F(NativeInputSystemTest, MainThreadEventsLandAlignedInQueueOrderWithTheirId
     EXPECT_EQ(m_System.GetEventBufferUsed(), 0u);
 }
 
-TEST_F(NativeInputSystemTest, EventsOutsideTheSizeLimitsAreDropped)
+TEST_F(NativeInputStateTest, EventsOutsideTheSizeLimitsAreDropped)
 {
     struct Case
     {
@@ -123,7 +123,7 @@ TEST_F(NativeInputSystemTest, EventsOutsideTheSizeLimitsAreDropped)
     m_System.QueueEvent(nullptr);
 }
 
-TEST_F(NativeInputSystemTest, ALongStateEventIsSplitIntoDeltaPieces)
+TEST_F(NativeInputStateTest, ALongStateEventIsSplitIntoDeltaPieces)
 {
     std::vector<uint8_t> state = MakeEvent(kInputEventState, 1500, 7, 9.25);
     std::memcpy(state.data() + 20, &kNativeInputTestFormat, 4);
@@ -155,7 +155,7 @@ TEST_F(NativeInputSystemTest, ALongStateEventIsSplitIntoDeltaPieces)
     EXPECT_EQ(update.events[1].size(), 28u + 480u);
 }
 
-TEST_F(NativeInputSystemTest, OtherThreadsGoThroughTheRingAfterTheMainThreadsEvents)
+TEST_F(NativeInputStateTest, OtherThreadsGoThroughTheRingAfterTheMainThreadsEvents)
 {
     std::vector<uint8_t> first = MakeEvent(InputFourCC('M', 'A', 'I', 'N'), 20, 1, 1.0);
     m_System.QueueEvent(AsEvent(first));
@@ -187,7 +187,7 @@ TEST_F(NativeInputSystemTest, OtherThreadsGoThroughTheRingAfterTheMainThreadsEve
     EXPECT_EQ(m_System.GetPendingEventCount(), 0);
 }
 
-TEST_F(NativeInputSystemTest, AFullRingDropsEventsWhileStopping)
+TEST_F(NativeInputStateTest, AFullRingDropsEventsWhileStopping)
 {
     m_System.SetStopping(true);
     std::thread producer([this] {
@@ -200,7 +200,7 @@ TEST_F(NativeInputSystemTest, AFullRingDropsEventsWhileStopping)
     EXPECT_GT(m_System.GetPendingEventCount(), 0);
 }
 
-TEST_F(NativeInputSystemTest, AFullRingMakesTheProducerWaitForTheUpdate)
+TEST_F(NativeInputStateTest, AFullRingMakesTheProducerWaitForTheUpdate)
 {
     // The producer fills the ring and waits in 1 ms steps; each update
     // drains what is pending, so every event arrives in the end.
@@ -225,7 +225,7 @@ TEST_F(NativeInputSystemTest, AFullRingMakesTheProducerWaitForTheUpdate)
     EXPECT_EQ(delivered, kEvents);
 }
 
-TEST_F(NativeInputSystemTest, TheBeforeRenderUpdateShowsEventsWithoutConsumingThem)
+TEST_F(NativeInputStateTest, TheBeforeRenderUpdateShowsEventsWithoutConsumingThem)
 {
     std::vector<uint8_t> main = MakeEvent(InputFourCC('M', 'A', 'I', 'N'), 20, 1, 1.0);
     m_System.QueueEvent(AsEvent(main));
@@ -248,7 +248,7 @@ TEST_F(NativeInputSystemTest, TheBeforeRenderUpdateShowsEventsWithoutConsumingTh
     EXPECT_EQ(Record().calls[1], "NotifyUpdate(4, 1)");
 }
 
-TEST_F(NativeInputSystemTest, DevicesAreAnnouncedOnceTheScriptSideListens)
+TEST_F(NativeInputStateTest, DevicesAreAnnouncedOnceTheScriptSideListens)
 {
     EXPECT_EQ(m_System.RegisterDevice("{\"type\":\"Pad\"}", nullptr), 1);
     m_System.Update(kNativeInputUpdateDynamic, m_Methods);
@@ -263,7 +263,7 @@ TEST_F(NativeInputSystemTest, DevicesAreAnnouncedOnceTheScriptSideListens)
     EXPECT_EQ(Record().discovered.size(), 2u) << "announced once";
 }
 
-TEST_F(NativeInputSystemTest, MissingScriptMethodsSkipTheirSteps)
+TEST_F(NativeInputStateTest, MissingScriptMethodsSkipTheirSteps)
 {
     m_System.SetHasDeviceDiscoveredCallback(true);
     m_System.RegisterDevice("{}", nullptr);
@@ -283,7 +283,7 @@ TEST_F(NativeInputSystemTest, MissingScriptMethodsSkipTheirSteps)
     EXPECT_EQ(Record().calls.size(), 2u) << "no before-update call";
 }
 
-TEST_F(NativeInputSystemTest, DeviceEventsNeedAKnownIdAndStampTheEngineTime)
+TEST_F(NativeInputStateTest, DeviceEventsNeedAKnownIdAndStampTheEngineTime)
 {
     m_System.QueueDeviceEvent(kInputEventDeviceConfiguration, 1, -1.0);
     EXPECT_EQ(m_System.GetEventCount(), 0u) << "id 1 was never handed out";
@@ -308,10 +308,10 @@ TEST_F(NativeInputSystemTest, DeviceEventsNeedAKnownIdAndStampTheEngineTime)
     int32_t value;
     std::memcpy(&value, update.events[2].data() + 20, 4);
     EXPECT_EQ(value, -17);
-    EXPECT_EQ(::NativeInputSystem::GetCurrentTime(), 42.5);
+    EXPECT_EQ(::NativeInputState::GetCurrentTime(), 42.5);
 }
 
-TEST_F(NativeInputSystemTest, TheBufferGrowsPastItsInitialSize)
+TEST_F(NativeInputStateTest, TheBufferGrowsPastItsInitialSize)
 {
     std::vector<uint8_t> event = MakeEvent(InputFourCC('B', 'I', 'G', ' '), 1021, 1, 0.0);
     for (int i = 0; i < 10; ++i)
@@ -323,7 +323,7 @@ TEST_F(NativeInputSystemTest, TheBufferGrowsPastItsInitialSize)
     EXPECT_EQ(LastUpdate().eventCount, 10);
 }
 
-TEST_F(NativeInputSystemTest, InitializePrintsItsLineAndClearsStopping)
+TEST_F(NativeInputStateTest, InitializePrintsItsLineAndClearsStopping)
 {
     m_System.SetStopping(true);
     ScopedConsoleCapture console;
@@ -334,7 +334,7 @@ TEST_F(NativeInputSystemTest, InitializePrintsItsLineAndClearsStopping)
     EXPECT_TRUE(m_System.IsStopping());
 }
 
-TEST_F(NativeInputSystemTest, ADeviceThatNeedsPollingStartsThePollingThreadUntilShutdown)
+TEST_F(NativeInputStateTest, ADeviceThatNeedsPollingStartsThePollingThreadUntilShutdown)
 {
     FakeDevice quiet(false);
     m_System.RegisterDevice("{}", &quiet);
@@ -359,7 +359,7 @@ TEST_F(NativeInputSystemTest, ADeviceThatNeedsPollingStartsThePollingThreadUntil
     m_System.Shutdown();
 }
 
-TEST_F(NativeInputSystemTest, DescriptorsAreCompactJsonOfTheDescription)
+TEST_F(NativeInputStateTest, DescriptorsAreCompactJsonOfTheDescription)
 {
     InputDeviceDescription description;
     description.interfaceName = "iOS";

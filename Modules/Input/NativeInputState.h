@@ -45,18 +45,18 @@ struct NativeInputScriptMethods
 // the input module's class table; all null without script classes.
 NativeInputScriptMethods GetNativeInputScriptMethods();
 
-class NativeInputSystem
+class NativeInputState
 {
 public:
     static constexpr uint32_t kRingSize = 8192;
     static constexpr uint32_t kInitialBufferSize = 8192;
     static constexpr uint32_t kMaxDeviceId = 65535;
 
-    NativeInputSystem();
+    NativeInputState();
     // Stops the polling thread if it still runs.
-    ~NativeInputSystem();
-    NativeInputSystem(const NativeInputSystem&) = delete;
-    NativeInputSystem& operator=(const NativeInputSystem&) = delete;
+    ~NativeInputState();
+    NativeInputState(const NativeInputState&) = delete;
+    NativeInputState& operator=(const NativeInputState&) = delete;
 
     // Prints "New input system (experimental) initialized" and clears the
     // stopping flag.
@@ -147,9 +147,13 @@ private:
     std::atomic<bool> m_PollingThreadStarted{false};
 };
 
-// The bridge's one state record, created on first use; destroyed at exit.
-NativeInputSystem& GetNativeInputSystem();
-void DestroyNativeInputSystem();
+// The bridge's one state record, created on first use (from any thread);
+// destroyed at exit.
+NativeInputState& GetNativeInputState();
+void DestroyNativeInputState();
+// The hand-over of one update (1 dynamic, 2 fixed, 4 before render) to the
+// script class's methods (GetNativeInputScriptMethods). Main thread.
+void NativeInputSystemUpdate(int32_t updateType);
 // The compact JSON descriptor of a device description: the six strings
 // "interface", "type", "product", "manufacturer", "serial", "version", then
 // "capabilities" when the description has any.

@@ -1,4 +1,4 @@
-#include "Modules/Input/NativeInputSystem.h"
+#include "Modules/Input/NativeInputState.h"
 #include <chrono>
 #include <cstdio>
 #include <cstddef>
@@ -64,8 +64,8 @@ void NativeInputAppendJsonMember(core::string& out, const char* name, const char
     NativeInputAppendJsonString(out, value);
 }
 
-std::atomic_flag s_NativeInputSystemLock = ATOMIC_FLAG_INIT;
-std::atomic<NativeInputSystem*> s_NativeInputSystem{nullptr};
+std::atomic_flag s_NativeInputStateLock = ATOMIC_FLAG_INIT;
+std::atomic<NativeInputState*> s_NativeInputState{nullptr};
 } // namespace
 
 NativeInputScriptMethods GetNativeInputScriptMethods()
@@ -95,7 +95,7 @@ core::string MakeInputDeviceDescriptor(const InputDeviceDescription& description
     return json;
 }
 
-NativeInputSystem::NativeInputSystem()
+NativeInputState::NativeInputState()
     : m_EventBuffer(kMemInput), m_DiscoveredDevices(kMemInput), m_PolledDevices(kMemInput)
 {
     m_EventRing.Create(kRingSize);
@@ -103,30 +103,30 @@ NativeInputSystem::NativeInputSystem()
     m_PollingThread.SetName("NativeInputPolling");
 }
 
-NativeInputSystem::~NativeInputSystem()
+NativeInputState::~NativeInputState()
 {
     Shutdown();
 }
 
-void NativeInputSystem::Initialize()
+void NativeInputState::Initialize()
 {
     LogConsolePrintf("New input system (experimental) initialized\n");
     SetStopping(false);
 }
 
-void NativeInputSystem::Shutdown()
+void NativeInputState::Shutdown()
 {
     SetStopping(true);
     // Joins a thread that still runs or has run; nothing without one.
     m_PollingThread.WaitForExit(true);
 }
 
-double NativeInputSystem::GetCurrentTime()
+double NativeInputState::GetCurrentTime()
 {
     return GetPlatformShell().GetTimeSinceStartup();
 }
 
-int32_t NativeInputSystem::RegisterDevice(const char* descriptor, InputDeviceCallbacks* callbacks)
+int32_t NativeInputState::RegisterDevice(const char* descriptor, InputDeviceCallbacks* callbacks)
 {
     const char* text = descriptor != nullptr ? descriptor : "";
     ReadWriteLock::AutoWriteLock lock(m_RegistryLock);
@@ -150,13 +150,13 @@ int32_t NativeInputSystem::RegisterDevice(const char* descriptor, InputDeviceCal
     return id;
 }
 
-int32_t NativeInputSystem::ReportNewDevice(const InputDeviceDescription& description, InputDeviceCallbacks* callbacks)
+int32_t NativeInputState::ReportNewDevice(const InputDeviceDescription& description, InputDeviceCallbacks* callbacks)
 {
     const core::string descriptor = MakeInputDeviceDescriptor(description);
     return RegisterDevice(descriptor.c_str(), callbacks);
 }
 
-void NativeInputSystem::ReportDeviceRemoved(int32_t deviceId, double time)
+void NativeInputState::ReportDeviceRemoved(int32_t deviceId, double time)
 {
     QueueDeviceEvent(kInputEventDeviceRemoved, deviceId, time);
     ReadWriteLock::AutoWriteLock lock(m_RegistryLock);
@@ -170,7 +170,7 @@ void NativeInputSystem::ReportDeviceRemoved(int32_t deviceId, double time)
     }
 }
 
-void NativeInputSystem::QueueDeviceEvent(uint32_t type, int32_t deviceId, double time)
+void NativeInputState::QueueDeviceEvent(uint32_t type, int32_t deviceId, double time)
 {
     {
         ReadWriteLock::AutoReadLock lock(m_RegistryLock);
@@ -186,12 +186,12 @@ void NativeInputSystem::QueueDeviceEvent(uint32_t type, int32_t deviceId, double
     QueueEvent(&event);
 }
 
-void NativeInputSystem::ReportDeviceConfigurationChanged(int32_t deviceId, double time)
+void NativeInputState::ReportDeviceConfigurationChanged(int32_t deviceId, double time)
 {
     QueueDeviceEvent(kInputEventDeviceConfiguration, deviceId, time);
 }
 
-void NativeInputSystem::QueueEventWithValue(uint32_t type, int32_t deviceId, int32_t value, double time)
+void NativeInputState::QueueEventWithValue(uint32_t type, int32_t deviceId, int32_t value, double time)
 {
     NativeInputValueEvent event;
     event.header.type = type;
@@ -203,7 +203,7 @@ void NativeInputSystem::QueueEventWithValue(uint32_t type, int32_t deviceId, int
     QueueEvent(&event.header);
 }
 
-void NativeInputSystem::QueueEvent(const NativeInputEventHeader* event)
+void NativeInputState::QueueEvent(const NativeInputEventHeader* event)
 {
     if (event == nullptr)
         return;
@@ -217,7 +217,7 @@ void NativeInputSystem::QueueEvent(const NativeInputEventHeader* event)
     QueueSingleEvent(event);
 }
 
-void NativeInputSystem::QueueSplitStateEvent(const NativeInputEventHeader* event)
+void NativeInputState::QueueSplitStateEvent(const NativeInputEventHeader* event)
 {
     // The 16-bit size field caps a state at 65535 - 24 bytes; the pieces
     // carry it in order, each with its offset into the state.
@@ -240,7 +240,7 @@ void NativeInputSystem::QueueSplitStateEvent(const NativeInputEventHeader* event
     }
 }
 
-void NativeInputSystem::QueueSingleEvent(const NativeInputEventHeader* event)
+void NativeInputState::QueueSingleEvent(const NativeInputEventHeader* event)
 {
     const uint32_t size = event->sizeInBytes;
     const uint32_t eventId = static_cast<uint32_t>(m_NextEventId.fetch_add(1, std::memory_order_relaxed));
@@ -273,7 +273,7 @@ void NativeInputSystem::QueueSingleEvent(const NativeInputEventHeader* event)
     m_PendingEventCount.fetch_add(1, std::memory_order_release);
 }
 
-void NativeInputSystem::AppendToBuffer(const void* event, uint32_t size)
+void NativeInputState::AppendToBuffer(const void* event, uint32_t size)
 {
     const uint32_t at = NativeInputAlign4(m_EventBufferUsed);
     const uint32_t end = at + size;
@@ -290,7 +290,7 @@ void NativeInputSystem::AppendToBuffer(const void* event, uint32_t size)
     ++m_EventCount;
 }
 
-void NativeInputSystem::DrainRing()
+void NativeInputState::DrainRing()
 {
     alignas(8) uint8_t event[kInputEventMaxSize];
     for (int64_t pending = m_PendingEventCount.load(std::memory_order_acquire); pending > 0; --pending)
@@ -303,7 +303,7 @@ void NativeInputSystem::DrainRing()
     }
 }
 
-void NativeInputSystem::Update(int32_t updateType, const NativeInputScriptMethods& methods)
+void NativeInputState::Update(int32_t updateType, const NativeInputScriptMethods& methods)
 {
     if (methods.notifyDeviceDiscovered != nullptr)
     {
@@ -353,31 +353,31 @@ void NativeInputSystem::Update(int32_t updateType, const NativeInputScriptMethod
     }
 }
 
-void NativeInputSystem::SetHasDeviceDiscoveredCallback(bool value)
+void NativeInputState::SetHasDeviceDiscoveredCallback(bool value)
 {
     ReadWriteLock::AutoWriteLock lock(m_RegistryLock);
     m_HasDeviceDiscoveredCallback = value;
 }
 
-size_t NativeInputSystem::GetDiscoveredDeviceCount()
+size_t NativeInputState::GetDiscoveredDeviceCount()
 {
     ReadWriteLock::AutoReadLock lock(m_RegistryLock);
     return m_DiscoveredDevices.size();
 }
 
-void NativeInputSystem::StartPollingThread()
+void NativeInputState::StartPollingThread()
 {
     bool expected = false;
     if (!m_PollingThreadStarted.compare_exchange_strong(expected, true, std::memory_order_acq_rel))
         return;
     // A thread that was stopped is joined before the next one starts.
     m_PollingThread.WaitForExit(false);
-    ThreadRun(m_PollingThread, &NativeInputSystem::PollingThreadMain, this);
+    ThreadRun(m_PollingThread, &NativeInputState::PollingThreadMain, this);
 }
 
-void* NativeInputSystem::PollingThreadMain(void* self)
+void* NativeInputState::PollingThreadMain(void* self)
 {
-    auto* system = static_cast<NativeInputSystem*>(self);
+    auto* system = static_cast<NativeInputState*>(self);
     while (!system->m_PollingThread.IsQuitSignaled())
     {
         const auto start = std::chrono::steady_clock::now();
@@ -391,7 +391,7 @@ void* NativeInputSystem::PollingThreadMain(void* self)
     return nullptr;
 }
 
-void NativeInputSystem::PollDevices()
+void NativeInputState::PollDevices()
 {
     ReadWriteLock::AutoReadLock lock(m_RegistryLock);
     // The size is read again after every poll: a callback must not change
@@ -404,26 +404,31 @@ void NativeInputSystem::PollDevices()
     }
 }
 
-NativeInputSystem& GetNativeInputSystem()
+NativeInputState& GetNativeInputState()
 {
-    NativeInputSystem* system = s_NativeInputSystem.load(std::memory_order_acquire);
+    NativeInputState* system = s_NativeInputState.load(std::memory_order_acquire);
     if (system != nullptr)
         return *system;
-    while (s_NativeInputSystemLock.test_and_set(std::memory_order_acquire))
+    while (s_NativeInputStateLock.test_and_set(std::memory_order_acquire))
     {
     }
-    system = s_NativeInputSystem.load(std::memory_order_relaxed);
+    system = s_NativeInputState.load(std::memory_order_relaxed);
     if (system == nullptr)
     {
-        system = NUVEX_NEW(NativeInputSystem, kMemInput)();
-        s_NativeInputSystem.store(system, std::memory_order_release);
+        system = NUVEX_NEW(NativeInputState, kMemInput)();
+        s_NativeInputState.store(system, std::memory_order_release);
     }
-    s_NativeInputSystemLock.clear(std::memory_order_release);
+    s_NativeInputStateLock.clear(std::memory_order_release);
     return *system;
 }
 
-void DestroyNativeInputSystem()
+void DestroyNativeInputState()
 {
-    NativeInputSystem* system = s_NativeInputSystem.exchange(nullptr, std::memory_order_acq_rel);
+    NativeInputState* system = s_NativeInputState.exchange(nullptr, std::memory_order_acq_rel);
     NUVEX_DELETE(system, kMemInput);
+}
+
+void NativeInputSystemUpdate(int32_t updateType)
+{
+    GetNativeInputState().Update(updateType, GetNativeInputScriptMethods());
 }
