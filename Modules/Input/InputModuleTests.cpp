@@ -134,3 +134,18 @@ TEST_F(InputModuleTest, WithoutFocusTheHooksWaitUnlessBitThirtyOneIsSet)
     NewInputUpdate();
     EXPECT_EQ(Record().updates.size(), 2u) << "without a focus query the player counts as focused";
 }
+
+TEST_F(InputModuleTest, TheInstalledHooksHandOverFromTheirLoopSlots)
+{
+    InitializeInputModule();
+    GetNativeInputState().SetUpdateMask(kNativeInputUpdateDynamic | kNativeInputUpdateFixed | kNativeInputUpdateBeforeRender);
+    const PlayerLoopCallbackTable& table = GetPlayerLoopCallbackTable();
+    QueueOne();
+    table.frameStartedHooks[2]();
+    table.systemCallbacks[kPlayerLoopFixedUpdateNewInputFixedUpdate]();
+    QueueOne();
+    table.systemCallbacks[kPlayerLoopPreUpdateNewInputUpdate]();
+    EXPECT_EQ(Record().calls, (std::vector<std::string>{"NotifyBeforeUpdate(4)", "NotifyUpdate(4, 1)",
+                                                        "NotifyBeforeUpdate(2)", "NotifyUpdate(2, 1)",
+                                                        "NotifyBeforeUpdate(1)", "NotifyUpdate(1, 1)"}));
+}

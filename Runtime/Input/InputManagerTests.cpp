@@ -5,6 +5,7 @@
 #include "Runtime/Input/InputManagerTransfer.h"
 #include "Runtime/Input/InputTestFixture.h"
 #include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/Serialize/GenerateTypeTree.h"
 #include "Runtime/Serialize/TransferTestHelpers.h"
 #include "Runtime/Serialize/TypeTree.h"
@@ -533,4 +534,32 @@ TEST_F(InputManagerTest, TheLoopHooksActOnTheManagerInSlotOne)
     RemoveInputManagerLoopHooks();
     EXPECT_EQ(hooks.processInput, nullptr);
     EXPECT_EQ(hooks.clearGUIEvents, nullptr);
+}
+
+TEST_F(InputManagerTest, TheCoreInputSystemsOfTheFrameDriveTheManager)
+{
+    RegisterCorePlayerLoopCallbacks();
+    InstallInputManagerLoopHooks();
+    const int32_t space = KeyNameToCode("space");
+    m_Input->SetKeyState(space, true);
+    m_Input->SetJoystickPosition(2, 0, 0.75f);
+    GetGUIEventManager().QueueEvent(InputEvent(0));
+
+    Slot(kPlayerLoopEarlyUpdateUpdateInputManager)();
+    EXPECT_EQ(m_Input->GetJoystickPosition(0, 0), 0.75f) << "row 27 runs ProcessInput";
+    Slot(kPlayerLoopPreUpdateCheckTexFieldInput)();
+    m_Input->SetTextFieldInput(true);  // a text field takes the keyboard during the frame
+    Slot(kPlayerLoopPostLateUpdateInputEndFrame)();
+    EXPECT_FALSE(m_Input->GetKeyDown(space)) << "row 102 ends the input frame";
+    EXPECT_TRUE(m_Input->GetKey(space));
+    Slot(kPlayerLoopPostLateUpdateGUIClearEvents)();
+    EXPECT_EQ(GetGUIEventManager().GetEventCount(), 0) << "row 104 empties the GUI event queue";
+    Slot(kPlayerLoopPostLateUpdateResetInputAxis)();
+    EXPECT_FALSE(m_Input->GetKey(space)) << "row 106 resets the input state once a text field took input";
+
+    m_Input->SetKeyState(space, true);
+    Slot(kPlayerLoopPreUpdateCheckTexFieldInput)();
+    Slot(kPlayerLoopPostLateUpdateResetInputAxis)();
+    EXPECT_TRUE(m_Input->GetKey(space)) << "a text field that already had input at the check resets nothing";
+    RemoveInputManagerLoopHooks();
 }
