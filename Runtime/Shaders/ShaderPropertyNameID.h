@@ -22,6 +22,18 @@ struct ShaderPropertyNameID
     const char* GetName() const;
 };
 
+// The process-wide table of interned property names: each distinct name
+// gets the next identifier, from 0 up, the first time it is asked for, and
+// keeps it for the whole run. The shader library's property sheets name
+// their properties through it. Any thread.
+// The identifier of `name`, interned on first use; -1 for null.
+ShaderPropertyNameID GetShaderPropertyNameID(const char* name);
+// The interned name of an identifier, or null for one the table never gave
+// out. The text lives until process exit.
+const char* GetInternedShaderPropertyName(int32_t index);
+// Makes the interned table the look-up behind ShaderPropertyNameID::GetName.
+void InstallInternedShaderPropertyNames();
+
 // The name table's answer for an identifier other than -1: its name, or null
 // when it names nothing. Null uninstalls.
 using ShaderPropertyNameLookup = const char* (*)(int32_t index);

@@ -25,3 +25,21 @@ TEST(ShaderPropertyNameID, AnInstalledNameTableNamesItsIdentifiers)
     SetShaderPropertyNameLookup(nullptr);
     EXPECT_STREQ(ShaderPropertyNameID(5).GetName(), "<noninit>");
 }
+
+TEST(ShaderPropertyNameID, InterningGivesEachNameOneIdentifierForTheRun)
+{
+    const ShaderPropertyNameID first = GetShaderPropertyNameID("_InternTestColor");
+    const ShaderPropertyNameID second = GetShaderPropertyNameID("_InternTestTex");
+    EXPECT_TRUE(first.IsValid());
+    EXPECT_NE(first.index, second.index);
+    EXPECT_EQ(GetShaderPropertyNameID("_InternTestColor").index, first.index) << "asked again, same identifier";
+    EXPECT_STREQ(GetInternedShaderPropertyName(first.index), "_InternTestColor");
+    EXPECT_EQ(GetInternedShaderPropertyName(-1), nullptr);
+    EXPECT_EQ(GetInternedShaderPropertyName(0x7fffffff), nullptr);
+    EXPECT_EQ(GetShaderPropertyNameID(nullptr).index, -1);
+    EXPECT_STREQ(GetShaderPropertyNameID("").GetName(), "<noninit>") << "the table names nothing until installed";
+
+    InstallInternedShaderPropertyNames();
+    EXPECT_STREQ(second.GetName(), "_InternTestTex");
+    SetShaderPropertyNameLookup(nullptr);
+}
