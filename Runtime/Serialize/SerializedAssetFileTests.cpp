@@ -460,3 +460,161 @@ TEST_F(SerializedAssetFileTest, CopySerializedCopiesFieldsBetweenObjectsOfOneCla
     EXPECT_EQ(m_Log.Count("Source and Destination Types do not match"), 1);
 }
 } // namespace
+
+namespace
+{
+// Files before type indices: objects name their type by class ID and carry
+// their own class ID, stripped flag and script type index.
+class SerializedAssetFileOldObjectsTest : public SerializedAssetFileTest
+{
+protected:
+    WriterObject PointObject(int64_t pathID, int32_t typeIndex, int32_t classID)
+    {
+        WriterObject object;
+        object.pathID = pathID;
+        object.typeIndex = typeIndex;
+        object.classID = classID;
+        object.bytes = std::vector<uint8_t>(8, 0);
+        return object;
+    }
+    // A version-10 file of behaviours whose scripts are (0, path ID) each.
+    SerializedFileDescription BehaviourFileV10(std::vector<int32_t> scriptPathIDs, uint8_t endianness = 0)
+    {
+        SerializedFileDescription d;
+        d.version = 10;
+        d.endianness = endianness;
+        WriterType type;
+        type.classID = kTestBehaviourClassID;
+        int64_t pathID = 1;
+        for (int32_t script : scriptPathIDs)
+        {
+            WriterObject object;
+            object.pathID = pathID++;
+            object.bytes = BehaviourBytes(0, script, "old", &type.tree);
+            if (endianness != 0)
+                object.bytes = SwapStoredBytes(*type.tree, object.bytes);
+            d.objects.push_back(object);
+        }
+        d.types = {type};
+        return d;
+    }
+};
+
+TEST_F(SerializedAssetFileOldObjectsTest, ObjectsNameTheirTypesByClassID)
+{
+    SerializedFileDescription d = RecordFile(15);
+    d.objects.clear();
+    d.objects.push_back(PointObject(1, 1, kTestPointClassID));
+    // A key no type has: the first type, whose class matches.
+    d.objects.push_back(PointObject(2, 999, kTestRecordClassID));
+    // The point type's key with another class: a type of its own that is
+    // never compared.
+    d.objects.push_back(PointObject(3, 1, kTestRenamedClassID));
+    d.objects.push_back(PointObject(4, 1, kTestRenamedClassID));
+    int32_t result = -5;
+    SerializedFilePtr file = OpenBytes(WriteSerializedFile(d), &result);
+    ASSERT_EQ(result, kSerializedFileOpened);
+    EXPECT_EQ(file->GetObjects()[0].typeIndex, 1);
+    EXPECT_EQ(file->GetObjects()[1].typeIndex, 0);
+    EXPECT_EQ(file->GetObjectClass(3), TypeOf<TestRenamed>());
+    EXPECT_EQ(file->GetObjects()[2].typeIndex, 2);
+    EXPECT_EQ(file->GetObjects()[3].typeIndex, 2) << "the added type is reused";
+    EXPECT_EQ(file->GetTypes()[2].mayCompare, 0);
+    EXPECT_EQ(file->GetTypes()[1].mayCompare, 1);
+    EXPECT_EQ(file->GetTypes().size(), 3u);
+}
+
+TEST_F(SerializedAssetFileOldObjectsTest, ATypeWithoutClassTakesItsObjectsClass)
+{
+    SerializedFileDescription d = RecordFile(15);
+    d.types[1].classID = -3; // a script type
+    d.objects.clear();
+    d.objects.push_back(PointObject(1, 1, kTestPointClassID));
+    int32_t result = -5;
+    SerializedFilePtr file = OpenBytes(WriteSerializedFile(d), &result);
+    ASSERT_EQ(result, kSerializedFileOpened);
+    EXPECT_EQ(file->GetTypes()[1].classID, kTestPointClassID);
+    EXPECT_EQ(file->GetTypes()[1].type, TypeOf<TestPoint>());
+    EXPECT_EQ(file->GetTypes()[1].mayCompare, 0);
+    TestPoint* point = Make<TestPoint>();
+    point->m_X = 5;
+    bool throughTree = false;
+    file->ReadObject(1, 0, true, nullptr, &throughTree, *point);
+    EXPECT_TRUE(throughTree) << "never compared, so read through the stored tree";
+    EXPECT_EQ(point->m_X, 0);
+}
+
+TEST_F(SerializedAssetFileOldObjectsTest, ObjectsOfOneTypeMustAgreeOnStripping)
+{
+    SerializedFileDescription d = RecordFile(15);
+    d.objects.clear();
+    d.objects.push_back(PointObject(1, 1, kTestPointClassID));
+    d.objects.push_back(PointObject(2, 1, kTestPointClassID));
+    d.objects[1].stripped = 1;
+    EXPECT_EQ(OpenResult(WriteSerializedFile(d)), kSerializedFileInvalid);
+    EXPECT_EQ(m_Log.Count("Invalid serialized file. File: \"memory/test.assets\""), 1);
+
+    // Another script type index gives the object a type of its own.
+    d.objects[1].stripped = 0;
+    d.objects[0].scriptTypeIndex = 0;
+    d.objects[1].scriptTypeIndex = 1;
+    d.scriptTypes = {{0, 10}, {0, 11}};
+    int32_t result = -5;
+    SerializedFilePtr file = OpenBytes(WriteSerializedFile(d), &result);
+    ASSERT_EQ(result, kSerializedFileOpened);
+    EXPECT_EQ(file->GetTypes()[1].scriptTypeIndex, 0);
+    const SerializedFileType& second = file->GetTypes()[file->GetObjects()[1].typeIndex];
+    EXPECT_EQ(second.scriptTypeIndex, 1);
+    EXPECT_EQ(second.classID, kTestPointClassID);
+}
+
+TEST_F(SerializedAssetFileOldObjectsTest, OldBehavioursFindTheirScriptInTheirData)
+{
+    for (const uint8_t endianness : {0, 1})
+    {
+        SCOPED_TRACE(int(endianness));
+        int32_t result = -5;
+        SerializedFilePtr file = OpenBytes(WriteSerializedFile(BehaviourFileV10({77, 78, 77}, endianness)), &result);
+        ASSERT_EQ(result, kSerializedFileOpened);
+        ASSERT_EQ(file->GetScriptTypes().size(), 2u);
+        EXPECT_EQ(file->GetScriptTypes()[0].fileIndex, 0);
+        EXPECT_EQ(file->GetScriptTypes()[0].localIdentifier, 77);
+        EXPECT_EQ(file->GetScriptTypes()[1].localIdentifier, 78);
+        const dynamic_array<SerializedFileObject>& objects = file->GetObjects();
+        EXPECT_EQ(file->GetTypes()[objects[0].typeIndex].scriptTypeIndex, 0);
+        EXPECT_EQ(file->GetTypes()[objects[1].typeIndex].scriptTypeIndex, 1);
+        EXPECT_EQ(objects[2].typeIndex, objects[0].typeIndex);
+        // The type added for the second script has no tree (old files carry
+        // no type hashes); the first keeps the stored one.
+        EXPECT_EQ(file->GetTypes()[objects[1].typeIndex].tree, nullptr);
+        TestBehaviour* behaviour = Make<TestBehaviour>();
+        file->ReadObject(3, 0, true, nullptr, nullptr, *behaviour);
+        EXPECT_EQ(behaviour->m_ScriptPathID, 77);
+        EXPECT_STREQ(behaviour->m_Name.c_str(), "old");
+    }
+    EXPECT_TRUE(m_Log.Entries().empty());
+}
+
+TEST_F(SerializedAssetFileOldObjectsTest, ScriptExtractionFailuresRefuseTheFile)
+{
+    // A field of variable size before "m_Script".
+    SerializedFileDescription variable = BehaviourFileV10({77});
+    m_Trees.push_back(std::make_unique<TypeTree>(*variable.types[0].tree));
+    m_Trees.back()->GetNodes()[1].m_ByteSize = -1;
+    variable.types[0].tree = m_Trees.back().get();
+    // Object data that ends before the script reference does.
+    SerializedFileDescription shortData = BehaviourFileV10({77});
+    shortData.objects[0].bytes.resize(6);
+    // No "m_Script" at all.
+    SerializedFileDescription missing = BehaviourFileV10({77});
+    m_Trees.push_back(std::make_unique<TypeTree>(*missing.types[0].tree));
+    m_Trees.back()->SetNameString(missing.types[0].tree->Root().FindByPath("m_Script"), "m_Other");
+    missing.types[0].tree = m_Trees.back().get();
+    for (SerializedFileDescription* d : {&variable, &shortData, &missing})
+    {
+        m_Log.Clear();
+        EXPECT_EQ(OpenResult(WriteSerializedFile(*d)), kSerializedFileInvalid);
+        EXPECT_EQ(m_Log.Count("Script extraction failure"), 1);
+    }
+}
+} // namespace
