@@ -401,6 +401,9 @@ bool SerializedFileMetadataParser::ReadObjects()
         SerializedFileObject object;
         if (!ReadObject(object))
             return false;
+        // Objects are found by binary search: their path IDs must ascend.
+        if (!m_File.m_Objects.empty() && object.pathID <= m_File.m_Objects.back().pathID)
+            return false;
         m_File.m_Objects.push_back(object);
     }
     return true;

@@ -143,6 +143,10 @@ TEST_F(SerializedFileFormatTest, TheHeaderAndMetadataRulesAcceptAndRefuseAsTheFo
          [](SerializedFileDescription& d) { d.types[0].scriptTypeIndex = 0; }, keep, kSerializedFileInvalid},
         {"a script type in a file beyond the externals (mended)", 17,
          [](SerializedFileDescription& d) { d.scriptTypes.push_back({1, 5}); }, keep, kSerializedFileInvalid},
+        {"path IDs out of order", 17, [](SerializedFileDescription& d) { std::swap(d.objects[0].pathID, d.objects[1].pathID); },
+         keep, kSerializedFileInvalid},
+        {"a path ID twice", 17, [](SerializedFileDescription& d) { d.objects[1].pathID = d.objects[0].pathID; }, keep,
+         kSerializedFileInvalid},
         {"a script type in this file", 17, [](SerializedFileDescription& d) { d.scriptTypes.push_back({0, 5}); }, keep,
          kSerializedFileOpened},
     };
