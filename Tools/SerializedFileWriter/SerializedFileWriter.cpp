@@ -32,8 +32,11 @@ public:
     }
     void WriteBytes(const void* data, size_t size)
     {
-        const uint8_t* bytes = static_cast<const uint8_t*>(data);
-        m_Bytes.insert(m_Bytes.end(), bytes, bytes + size);
+        if (size == 0)
+            return;
+        const size_t at = m_Bytes.size();
+        m_Bytes.resize(at + size);
+        std::memcpy(m_Bytes.data() + at, data, size);
     }
     void WriteText(const std::string& text) { WriteBytes(text.c_str(), text.size() + 1); }
     void WriteText(const char* text) { WriteBytes(text, std::strlen(text) + 1); }
@@ -320,26 +323,26 @@ std::vector<uint8_t> WriteSerializedFile(const SerializedFileDescription& d, Wri
         out.WriteBytes(d.trailingMetadata.data(), d.trailingMetadata.size());
     const std::vector<uint8_t>& metadata = out.Bytes();
 
-    std::vector<uint8_t> file(kHeaderSize, 0);
+    // Laid out first, then filled: [header][objects][metadata] before
+    // version 9, else [header][metadata][padding to 16][objects].
     size_t dataOffset = 0;
-    size_t metadataStart = 0;
+    size_t metadataStart = kHeaderSize;
+    size_t total = 0;
     if (oldPlacement)
     {
-        file.resize(dataEnd, 0);
-        for (size_t i = 0; i < d.objects.size(); ++i)
-            std::copy(d.objects[i].bytes.begin(), d.objects[i].bytes.end(), file.begin() + starts[i]);
-        metadataStart = file.size();
-        file.insert(file.end(), metadata.begin(), metadata.end());
+        metadataStart = dataEnd;
+        total = metadataStart + metadata.size();
     }
     else
     {
-        metadataStart = kHeaderSize;
-        file.insert(file.end(), metadata.begin(), metadata.end());
-        dataOffset = SerializedFileAlignUp(file.size(), 16);
-        file.resize(dataOffset + dataEnd, 0);
-        for (size_t i = 0; i < d.objects.size(); ++i)
-            std::copy(d.objects[i].bytes.begin(), d.objects[i].bytes.end(), file.begin() + dataOffset + starts[i]);
+        dataOffset = SerializedFileAlignUp(kHeaderSize + metadata.size(), 16);
+        total = dataOffset + dataEnd;
     }
+    std::vector<uint8_t> file(total, 0);
+    std::copy(metadata.begin(), metadata.end(), file.begin() + static_cast<std::ptrdiff_t>(metadataStart));
+    for (size_t i = 0; i < d.objects.size(); ++i)
+        std::copy(d.objects[i].bytes.begin(), d.objects[i].bytes.end(),
+                  file.begin() + static_cast<std::ptrdiff_t>(dataOffset + starts[i]));
     PatchHeaderWord(file, 0, static_cast<uint32_t>(metadata.size()));
     PatchHeaderWord(file, 4, static_cast<uint32_t>(file.size()));
     PatchHeaderWord(file, 8, static_cast<uint32_t>(v));
