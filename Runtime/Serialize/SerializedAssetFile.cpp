@@ -268,12 +268,17 @@ void SerializedAssetFile::ReadObject(int64_t pathID, int32_t mode, bool persiste
         transfer.GetCachedReader().InitRead(*m_Reader, start, size);
         transfer.Setup(type.tree->Root(), start, size, flags, object.GetMemoryLabel());
         ReadObjectThroughTypeTree(object, transfer);
-        const uint64_t end = transfer.GetCachedReader().End();
-        const uint64_t read = end > start ? end - start : 0;
         // Reading less than was stored is how older data with removed
-        // fields reads; only reading more is a fault.
-        if (read > size || transfer.DidReadPastEnd())
-            ReportSizeMismatch(object, type, read > size ? read : size + 1, size);
+        // fields reads; only reading more is a fault. A read that ran past
+        // the object's bytes stopped early: what it needed is where the
+        // stored tree's data ends, measured over the rest of the file.
+        const bool pastEnd = transfer.DidReadPastEnd();
+        uint64_t end = transfer.GetCachedReader().End();
+        if (pastEnd)
+            end = std::max(end, MeasureStoredData(*type.tree, start, flags));
+        const uint64_t read = end > start ? end - start : 0;
+        if (read > size || pastEnd)
+            ReportSizeMismatch(object, type, read, size);
         if (outReadThroughTree != nullptr)
             *outReadThroughTree = true;
     }
@@ -297,6 +302,19 @@ void SerializedAssetFile::ReadObject(int64_t pathID, int32_t mode, bool persiste
         *outTree = type.tree;
     if ((m_Options & kTransferIgnoreEngineVersion) != 0)
         object.SetHideFlags(kSerializedFileHiddenObjectFlags);
+}
+
+uint64_t SerializedAssetFile::MeasureStoredData(const TypeTree& tree, uint64_t start, uint32_t flags) const
+{
+    const uint64_t limit = m_StartOffset + m_ObjectDataLimit;
+    if (start >= limit)
+        return start;
+    TypeTreeReadTransfer measure;
+    measure.GetCachedReader().InitRead(*m_Reader, start, limit - start);
+    measure.Setup(tree.Root(), start, limit - start, flags, kMemTempAlloc);
+    const uint64_t end = measure.SkipStoredField(tree.Root(), start);
+    measure.GetCachedReader().End();
+    return end;
 }
 
 void SerializedAssetFile::ReportSizeMismatch(Object& object, const SerializedFileType& type, uint64_t read,

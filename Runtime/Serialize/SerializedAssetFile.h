@@ -177,6 +177,7 @@ private:
     const SerializedFileObject* FindObject(int64_t pathID) const;
     int32_t FindOrAddTypeByClassID(int32_t classID, uint8_t stripped, int16_t scriptTypeIndex, int32_t sourceIndex);
     void RepairClassIDs();
+    uint64_t MeasureStoredData(const TypeTree& tree, uint64_t start, uint32_t flags) const;
     void ReportSizeMismatch(Object& object, const SerializedFileType& type, uint64_t read, uint64_t expected) const;
 
     // SerializedFileFormat.cpp: the header and the metadata.

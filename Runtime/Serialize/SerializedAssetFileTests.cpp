@@ -340,12 +340,13 @@ TEST_F(SerializedAssetFileTest, ThroughTheTreeOnlyReadingMoreThanStoredIsReporte
     EXPECT_TRUE(m_Log.Entries().empty());
 
     d.objects[2].bytes.resize(6); // the stored tree needs eight
+    WriterObject after = d.objects[0];
+    after.pathID = 101;
+    d.objects.push_back(after);
     file = OpenBytes(WriteSerializedFile(d), &result);
     ASSERT_EQ(result, kSerializedFileOpened);
     file->ReadObject(100, 0, true, nullptr, &throughTree, *Make<TestPoint>());
-    ASSERT_EQ(m_Log.Entries().size(), 1u);
-    EXPECT_EQ(m_Log.Entries()[0].message.rfind("Mismatched serialization in the builtin class 'TestPoint'.", 0), 0u)
-        << m_Log.Entries()[0].message;
+    EXPECT_EQ(m_Log.Count("Mismatched serialization in the builtin class 'TestPoint'. (Read 8 bytes but expected 6 bytes)"), 1);
 }
 
 TEST_F(SerializedAssetFileTest, DefaultResourceBehavioursBecomeTheirOwnClass)
