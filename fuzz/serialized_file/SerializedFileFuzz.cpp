@@ -81,6 +81,15 @@ void SerializedFileFuzzReadObjects(SerializedAssetFile& file)
     file.HasObject(file.GetHighestPathID());
     file.FindOrAddType(nullptr, 0, -1, 0);
 }
+
+// The reader's worker thread and the main thread's allocators live for the
+// whole run; they are given back at exit so that the leak check at the end
+// reports only what inputs leaked.
+void SerializedFileFuzzShutdown()
+{
+    ReleaseAsyncReadManager();
+    GetMemoryManager().ThreadCleanup();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -103,6 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     InstallMemoryFileSystemServices();
     CreateFileSystem()->AcquireMemoryFileSystem();
     CreateAsyncReadManager();
+    atexit(&SerializedFileFuzzShutdown);
     return 0;
 }
 
