@@ -110,6 +110,13 @@ int32_t SerializedAssetFile::OpenFromProvider(CacheReaderBase* provider, const c
     return kSerializedFileOpened;
 }
 
+void SerializedAssetFile::AddExternal(const SerializedFileExternal& external)
+{
+    if (m_Externals.size() == m_Externals.capacity())
+        m_Externals.reserve(m_Externals.capacity() + 1024);
+    m_Externals.push_back(external);
+}
+
 const SerializedFileObject* SerializedAssetFile::FindObject(int64_t pathID) const
 {
     const auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,

@@ -109,7 +109,8 @@ public:
     // Opens the file at `path` through a FileCacherRead of `cacheSize`-byte
     // blocks. `size` -1 takes all of the reader's data from `startOffset` on.
     // Answers a SerializedFileOpenResult. The file owns the resource images
-    // of `images` from here on, whatever the result.
+    // of `images` (made with NUVEX_NEW under kMemFile) from here on,
+    // whatever the result.
     int32_t Open(const char* path, const ResourceImageGroup& images, size_t cacheSize, bool prefetch,
                  uint32_t options, uint64_t startOffset, int64_t size);
     // The same over a block source the file takes ownership of (made with
@@ -141,7 +142,8 @@ public:
     void ReadObject(int64_t pathID, int32_t mode, bool persistent, const TypeTree** outTree,
                     bool* outReadThroughTree, Object& object);
 
-    void AddExternal(const SerializedFileExternal& external) { m_Externals.push_back(external); }
+    // The externals grow in blocks of 1024 records.
+    void AddExternal(const SerializedFileExternal& external);
 
     // Copies all serialized fields of `source` into `destination` through
     // a byte array; objects of different classes or layouts are refused with

@@ -90,8 +90,12 @@ TEST_F(SerializedAssetFileTest, AFileOnDiskOpensThroughTheFileReader)
     CreateAsyncReadManager();
     const std::vector<uint8_t> bytes = WriteSerializedFile(RecordFile(17, 0, 40));
     const std::string path = folder.WriteFile("level0", std::string(bytes.begin(), bytes.end()));
+    // The file owns and frees the resource images it is given.
+    const std::string streamed = folder.WriteFile("level0.resS", "streamed bytes");
+    ResourceImageGroup images;
+    images.resourceImages[kResourceImageStreamed] = NUVEX_NEW(ResourceImage, kMemFile)(streamed.c_str());
     SerializedAssetFile* file = NUVEX_NEW(SerializedAssetFile, kMemSerialization)(kMemFile);
-    ASSERT_EQ(file->Open(path.c_str(), ResourceImageGroup(), 7168, false, 0, 0, -1), kSerializedFileOpened);
+    ASSERT_EQ(file->Open(path.c_str(), images, 7168, false, 0, 0, -1), kSerializedFileOpened);
     EXPECT_EQ(file->GetOptions(), kTransferSerializedFileOpened) << "0x100 is added to the caller's options";
     TestRecord* record = Make<TestRecord>();
     file->ReadObject(40, 0, true, nullptr, nullptr, *record);
@@ -141,6 +145,11 @@ TEST_F(SerializedAssetFileTest, ListsAndDescribesItsObjects)
     EXPECT_EQ(script.fileIndex, -1);
     EXPECT_EQ(script.localIdentifier, 0);
     EXPECT_FALSE(file->GetObjectInfo(3, type, script, label));
+    SerializedFileExternal added;
+    added.pathName = "sharedassets0.assets";
+    file->AddExternal(added);
+    ASSERT_EQ(file->GetExternals().size(), 1u);
+    EXPECT_EQ(file->GetExternals().capacity(), 1024u) << "externals grow in blocks of 1024";
     EXPECT_EQ(file->GetObjectClass(200), nullptr) << "an unknown class ID has no class";
 
     SerializedFileDescription empty = RecordFile(17);
