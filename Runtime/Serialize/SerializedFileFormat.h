@@ -57,7 +57,7 @@ inline constexpr int64_t kDefaultResourceScriptLocalID = 12000;
 inline constexpr const char* kDefaultResourcesPath = "library/nuvex default resources";
 inline constexpr uint32_t kDefaultResourcesGUID[4] = {0, 0, 14, 0};
 
-// Object bytes are a node blob's 24-byte TypeTreeNode each.
+// A node blob stores every node in its 24-byte in-memory layout (TypeTreeNode).
 inline constexpr uint32_t kStoredNodeSize = 24;
 
 inline bool UsesNodeBlob(int32_t version)
