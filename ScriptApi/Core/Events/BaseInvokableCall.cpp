@@ -35,16 +35,13 @@ void BaseInvokableCall::Construct(ScriptingObject* target, ScriptingMethodInfo* 
         ScriptingRaiseArgumentNullException("function");
 }
 
-bool BaseInvokableCall::ShouldInvoke(ScriptingDelegate* callback)
+std::atomic<uintptr_t> BaseInvokableCall::s_LastTargetClass{0};
+
+bool BaseInvokableCall::IsEngineObjectClassSlow(ScriptingClassPtr klass)
 {
-    ScriptingObject* target = ScriptNotNull(callback)->GetTarget();
-    if (target == nullptr)
-        return true;  // a static method
-    // One class comparison for the common case of a listener on a plain
-    // script object would not save much: the parent walk is a few loads.
-    if (ScriptingClassHasParent(target->GetScriptingClass(), EventsEngineObjectClassCached()))
-        return NuvexEngine::Object::op_Inequality(static_cast<NuvexEngine::Object*>(target), nullptr);
-    return true;
+    const bool engineObject = ScriptingClassHasParent(klass, ScriptingClassOf<NuvexEngine::Object>());
+    s_LastTargetClass.store(reinterpret_cast<uintptr_t>(klass) | (engineObject ? 1u : 0u), std::memory_order_relaxed);
+    return engineObject;
 }
 
 void BaseInvokableCall::CheckArgumentType(ScriptingObject* argument, ScriptingClassPtr type)
@@ -54,12 +51,6 @@ void BaseInvokableCall::CheckArgumentType(ScriptingObject* argument, ScriptingCl
     std::string message = "Passed argument of type '" + BaseInvokableCallTypeName(argument->GetScriptingClass()) + "' where type '" +
         BaseInvokableCallTypeName(type) + "' was expected.";
     ScriptingRaiseArgumentException("%s", message.c_str());
-}
-
-ScriptingClassPtr BaseInvokableCall::EventsEngineObjectClassCached()
-{
-    static ScriptingClassPtr s_Class = ScriptingClassOf<NuvexEngine::Object>();
-    return s_Class;
 }
 
 ScriptingDelegate* EventsCastDelegate(ScriptingDelegate* value, ScriptingClassPtr target)
