@@ -1,5 +1,6 @@
 #include "ScriptApi/Core/Events/InvokableCallList.h"
 #include <vector>
+#include "Runtime/Scripting/ScriptReflection.h"
 
 NUVEX_SCRIPT_CLASS(NuvexEngine::Events::InvokableCallList, ScriptingObject, "NuvexEngine.CoreModule.dll", "NuvexEngine.Events", "InvokableCallList");
 NUVEX_SCRIPT_NESTED_CLASS(NuvexEngine::Events::InvokableCallList::CallArray, ScriptingObject, NuvexEngine::Events::InvokableCallList, "CallArray");
