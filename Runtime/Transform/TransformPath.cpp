@@ -112,3 +112,38 @@ core::string CalculateTransformPath(const Transform& transform, const Transform*
     }
     return path;
 }
+
+Transform* FindTransformByPath(const char* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    std::string_view text(path);
+    if (!text.empty() && text[0] == '/')
+    {
+        text.remove_prefix(1);
+        return text.empty() ? nullptr : FindFromRoots(text);
+    }
+    if (text.empty())
+        return nullptr;
+    const size_t slash = text.find('/');
+    const std::string_view first = text.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
+    for (int32_t list = kTaggedActiveGameObjects; list <= kUntaggedActiveGameObjects; ++list)
+    {
+        dynamic_array<GameObject*> objects(kMemTempAlloc);
+        GetActiveGameObjects(list, objects);
+        for (GameObject* go : objects)
+        {
+            if (std::string_view(go->GetName()) != first || !go->IsActiveInHierarchy())
+                continue;
+            Transform* t = go->QueryComponent<Transform>();
+            if (t == nullptr)
+                continue;
+            if (rest.empty())
+                return t;
+            if (Transform* found = Find(t, rest, true))
+                return found;
+        }
+    }
+    return nullptr;
+}

@@ -5,6 +5,8 @@
 // (present as types; they have no behaviour here).
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <cstring>
+#include "Runtime/Scripting/ScriptDelegate.h"
+#include "Runtime/Scripting/ScriptReflection.h"
 
 namespace
 {
@@ -130,7 +132,21 @@ void ScriptRuntime::RegisterCorlib()
     Placeholder<ScriptingCorlibTag<20>, ScriptingAttribute>("System", "AttributeUsageAttribute", kScriptingKindClass, kScriptingClassSealed);
     Placeholder<ScriptingCorlibTag<21>, ScriptingAttribute>("System.Runtime.CompilerServices", "FixedBufferAttribute", kScriptingKindClass, kScriptingClassSealed);
     Placeholder<ScriptingCorlibTag<22>, ScriptingObject>("System", "Delegate", kScriptingKindClass, kScriptingClassAbstract);
-    Placeholder<ScriptingCorlibTag<23>, ScriptingCorlibTag<22>>("System", "MulticastDelegate", kScriptingKindClass, kScriptingClassAbstract);
+    {
+        // Delegate types derive from it; it is never made itself.
+        ScriptingClassRegistration r = Base(ScriptingKeyOf<ScriptingDelegate>(), ScriptingKeyOf<ScriptingCorlibTag<22>>(), "System", "MulticastDelegate", kScriptingKindClass);
+        r.flags |= kScriptingClassAbstract;
+        r.cppSize = sizeof(ScriptingDelegate);
+        ScriptingRegisterClass(r);
+    }
+    {
+        ScriptingClassRegistration r = Base(ScriptingKeyOf<ScriptingMethodInfo>(), ScriptingKeyOf<ScriptingObject>(), "System.Reflection", "MethodInfo", kScriptingKindClass);
+        r.flags |= kScriptingClassAbstract;  // made only by ScriptingMethodGetInfoObject
+        r.cppSize = sizeof(ScriptingMethodInfo);
+        r.rawConstruct = ScriptingDetail::RawConstructorOf<ScriptingMethodInfo>();
+        ScriptingRegisterClass(r);
+    }
+    Placeholder<ScriptingCanon, ScriptingObject>("System", "__Canon", kScriptingKindClass, kScriptingClassAbstract);
     Placeholder<ScriptingCorlibTag<24>, ScriptingObject>("System.Collections", "Hashtable", kScriptingKindClass, kScriptingClassSerializable);
     Placeholder<ScriptingCorlibTag<25>, ScriptingObject>("System.Collections", "ArrayList", kScriptingKindClass, kScriptingClassSerializable);
     Placeholder<ScriptingCorlibTag<26>, ScriptingObject>("System.Collections", "IDictionary", kScriptingKindInterface);

@@ -369,6 +369,16 @@ ScriptingClass* CorlibClass(const void* key)
 {
     return SlotOf(key);
 }
+
+void AddRuntimeClassRecord(ScriptingClass* klass)
+{
+    Registry& r = GetRegistry();
+    std::lock_guard<std::recursive_mutex> lock(r.mutex);
+    r.classes.push_back(klass);
+}
+
+void LockRegistry() { GetRegistry().mutex.lock(); }
+void UnlockRegistry() { GetRegistry().mutex.unlock(); }
 }  // namespace ScriptRuntime
 
 // ---------------------------------------------------------------------------

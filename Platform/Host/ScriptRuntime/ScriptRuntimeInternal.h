@@ -47,6 +47,8 @@ struct ScriptingMethod
     int paramCount = 0;
     uint32_t attributes = 0;
     std::vector<ScriptingClass*> attributeClasses;
+    // The MethodInfo object, held by a strong handle once created.
+    std::atomic<uint32_t> infoObjectHandle{kScriptingGCHandleNone};
 };
 
 struct ScriptingImage
@@ -90,6 +92,9 @@ struct ScriptingClass
     std::atomic<ScriptingClass*> arrayClass{nullptr};
     // The System.Type object, held by a strong handle once created.
     std::atomic<uint32_t> typeObjectHandle{kScriptingGCHandleNone};
+    // Generic instances: the definition and the type arguments.
+    ScriptingClass* genericDefinition = nullptr;
+    std::vector<ScriptingType*> genericArguments;
 };
 
 // Writes the header and private fields of managed objects.
@@ -134,6 +139,12 @@ void StartFinalizerThread();
 void StopFinalizerThread();
 // Attaches the calling thread when it is not (allocation paths use it).
 void EnsureThreadAttached();
+// Adds a class record made at run time (generic classes closed over
+// reference types) to the registry's list of classes.
+void AddRuntimeClassRecord(ScriptingClass* klass);
+// The registry's lock (recursive).
+void LockRegistry();
+void UnlockRegistry();
 // Corlib exception by name with a ready message (UTF-8).
 ScriptingExceptionPtr NewCorlibException(const char* ns, const char* name, const char* message);
 }
