@@ -292,7 +292,7 @@ private:
                     }
                     for (int32_t i = 0; i < count; ++i)
                     {
-                        PrepareElement(first + static_cast<uint64_t>(i) * static_cast<uint64_t>(elementSize));
+                        PrepareElement(first + static_cast<uint64_t>(i) * static_cast<uint32_t>(elementSize));
                         SetArrayElementIndex(i + 1);
                         ReadFieldData(value[static_cast<size_t>(i)], 2);
                     }
