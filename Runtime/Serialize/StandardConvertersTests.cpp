@@ -4,7 +4,10 @@
 #include <vector>
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/SequentialWriteTransfer.h"
 #include "Runtime/Serialize/SwapEndianBytes.h"
+#include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/TypeTreeConversions.h"
 #include "Runtime/Serialize/TypeTreeReadTransfer.h"
 
@@ -213,5 +216,82 @@ TEST_F(StandardConvertersTest, AFieldReadByItsTransferIsConvertedWhereTheTableAl
     transfer.GetCachedReader().End();
     EXPECT_EQ(settings.asFloat, 150.0f);
     EXPECT_EQ(settings.asDouble, 9.0) << "int -> double has no entry: the field keeps its value";
+}
+// Lists of plain values stored narrow and asked for wide.
+struct ConvertedListsStored
+{
+    dynamic_array<int16_t> values{kMemTempAlloc};
+    dynamic_array<float> ratios{kMemTempAlloc};
+    dynamic_array<float> untouched{kMemTempAlloc};
+    int32_t after = 0;
+    static const char* GetTypeString() { return "Lists"; }
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(values, "values");
+        transfer.Transfer(ratios, "ratios");
+        transfer.Transfer(untouched, "untouched");
+        transfer.Transfer(after, "after");
+    }
+};
+
+struct ConvertedListsRequested
+{
+    dynamic_array<int32_t> values{kMemTempAlloc};
+    dynamic_array<double> ratios{kMemTempAlloc};
+    dynamic_array<int32_t> untouched{kMemTempAlloc};
+    int32_t after = 0;
+    static const char* GetTypeString() { return "Lists"; }
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(values, "values");
+        transfer.Transfer(ratios, "ratios");
+        transfer.Transfer(untouched, "untouched");
+        transfer.Transfer(after, "after");
+    }
+};
+
+TEST_F(StandardConvertersTest, ElementsOfPlainValuesAreConvertedOneByOne)
+{
+    ConvertedListsStored stored;
+    for (int16_t v : {int16_t(-2), int16_t(300), int16_t(7)})
+        stored.values.push_back(v);
+    stored.ratios.push_back(0.5f);
+    stored.ratios.push_back(-1.25f);
+    stored.untouched.push_back(3.5f);
+    stored.after = 99;
+    TypeTree tree;
+    TypeTreeBuildTransfer build(tree, 0, &stored, sizeof(stored));
+    build.BeginTransfer("Base", "Lists", &stored, 0);
+    stored.Transfer(build);
+    build.EndTransfer();
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    MemoryCacheWriter sink(bytes);
+    SequentialWriteTransfer write(0);
+    write.GetCachedWriter().InitWrite(sink);
+    stored.Transfer(write);
+    write.GetCachedWriter().CompleteWriting();
+
+    MemoryCacheReader source(bytes);
+    TypeTreeReadTransfer transfer;
+    transfer.GetCachedReader().InitRead(source, 0, bytes.size());
+    transfer.Setup(tree.Root(), 0, bytes.size(), 0, kMemTempAlloc);
+    ConvertedListsRequested read;
+    transfer.BeginTransfer("Base", "Lists", nullptr, 0);
+    read.Transfer(transfer);
+    transfer.EndTransfer();
+    transfer.GetCachedReader().End();
+    EXPECT_FALSE(transfer.DidReadPastEnd());
+    ASSERT_EQ(read.values.size(), 3u);
+    EXPECT_EQ(read.values[0], -2) << "SInt16 -> int, sign-extended";
+    EXPECT_EQ(read.values[1], 300);
+    EXPECT_EQ(read.values[2], 7);
+    ASSERT_EQ(read.ratios.size(), 2u);
+    EXPECT_EQ(read.ratios[0], 0.5);
+    EXPECT_EQ(read.ratios[1], -1.25);
+    ASSERT_EQ(read.untouched.size(), 1u);
+    EXPECT_EQ(read.untouched[0], 0) << "float -> int has no entry: the element is not read";
+    EXPECT_EQ(read.after, 99);
 }
 } // namespace

@@ -76,10 +76,12 @@ uint32_t TypeTreeReadTransfer::NextSibling(uint32_t node) const
 uint64_t TypeTreeReadTransfer::MinimumElementSize(uint32_t node) const
 {
     // In the order Skip decides: a fixed size is stepped over whatever the
-    // node says of itself otherwise.
+    // node says of itself otherwise. It is taken as Skip takes it, unsigned,
+    // so a stored size below -1 is a huge one and no count of such elements
+    // fits: stepping over them can never pass the end.
     const TypeTreeNode& n = m_Nodes[node];
     if (n.m_ByteSize != -1 && (n.m_MetaFlag & kAnyChildUsesAlignBytesFlag) == 0)
-        return n.m_ByteSize > 0 ? static_cast<uint64_t>(static_cast<uint32_t>(n.m_ByteSize)) : 1;
+        return n.m_ByteSize != 0 ? static_cast<uint64_t>(static_cast<uint32_t>(n.m_ByteSize)) : 1;
     return (n.m_IsArray & 1) != 0 ? 4 : 1;
 }
 

@@ -270,8 +270,23 @@ private:
             value.resize_initialized(static_cast<size_t>(count));
         if (count != 0)
         {
-            const int result = BeginTransfer(CommonString::kData, TypeNameOf(value[0]), nullptr, 1);
-            if (result != 0)
+            // Plain values are looked up by type, so that elements stored as
+            // another type are converted one by one; other elements are
+            // taken whatever their stored type and read field by field.
+            constexpr int32_t kElementLookup = kIsScalar<T> ? 0 : 1;
+            ConversionFunction conversion = nullptr;
+            const int result = BeginTransfer(CommonString::kData, TypeNameOf(value[0]), &conversion, kElementLookup);
+            if (result < 0)
+            {
+                EndTransfer();
+                if (conversion != nullptr)
+                {
+                    SetArrayElementIndex(0);
+                    for (int32_t i = 0; i < count && !m_Failed; ++i)
+                        TransferField(value[static_cast<size_t>(i)], CommonString::kData, kElementLookup);
+                }
+            }
+            else if (result != 0)
             {
                 const int32_t elementSize = m_Nodes[m_Entries.back().node].m_ByteSize;
                 SetArrayElementIndex(0);
@@ -292,7 +307,7 @@ private:
                     }
                     for (int32_t i = 0; i < count; ++i)
                     {
-                        PrepareElement(first + static_cast<uint64_t>(i) * static_cast<uint64_t>(elementSize));
+                        PrepareElement(first + static_cast<uint64_t>(i) * static_cast<uint32_t>(elementSize));
                         SetArrayElementIndex(i + 1);
                         ReadFieldData(value[static_cast<size_t>(i)], 2);
                     }
@@ -302,7 +317,7 @@ private:
                 {
                     EndTransfer();
                     for (int32_t i = 0; i < count; ++i)
-                        TransferField(value[static_cast<size_t>(i)], CommonString::kData, 1);
+                        TransferField(value[static_cast<size_t>(i)], CommonString::kData, kElementLookup);
                 }
             }
         }

@@ -665,6 +665,32 @@ TEST_F(TypeTreeReadTransferTest, AFixedSizeBeyondTheDataEndsTheSkipWithoutWrappi
     m_Read->EndTransfer();
     EndRead();
 }
+TEST_F(TypeTreeReadTransferTest, AStoredSizeBelowMinusOneIsNoLicenceToStepPastTheEnd)
+{
+    // A stored tree may carry any 32-bit size; below -1 it is no "variable"
+    // and, taken unsigned, no count of such elements fits the data.
+    ReadRecord stored = MakeReadRecord();
+    Store(stored);
+    m_Tree.GetNodes()[Node("pairs.Array.data")].m_ByteSize = -2;
+    const uint64_t pairsAt = 4 + 4 + 8 + 8 + 4;
+    BeginRead();
+    EXPECT_LE(m_Read->SkipStoredField(TypeTreeCursor(&m_Tree, Node("pairs")), pairsAt), m_Bytes.size());
+    EXPECT_TRUE(m_Read->DidReadPastEnd());
+    EndRead();
+    BeginRead();
+    EXPECT_LE(m_Read->SkipStoredField(m_Tree.Root(), 0), m_Bytes.size());
+    EXPECT_TRUE(m_Read->DidReadPastEnd());
+    EndRead();
+
+    ReadRecord read;
+    read.pairs.push_back(ReadPair{-1, -1});
+    read.last = 11;
+    EXPECT_FALSE(Read(read));
+    EXPECT_EQ(read.plain, 42);
+    ASSERT_EQ(read.pairs.size(), 1u) << "the container is not sized by the count";
+    EXPECT_EQ(read.last, 11) << "nothing after it is read";
+}
+
 struct ReadNestedLists
 {
     dynamic_array<dynamic_array<int32_t>> lists{kMemTempAlloc};

@@ -12,6 +12,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/Behaviours/CodeScript.h"
 #include "Runtime/Scripting/CodeManager.h"
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Serialize/GenerateTypeTree.h"
@@ -44,6 +45,7 @@ struct StoredAssetsFuzzClass
 StoredAssetsFuzzClass s_StoredAssetsClasses[] = {
     {TypeOf<CodeManager>(), nullptr},
     {TypeOf<TextAsset>(), nullptr},
+    {TypeOf<CodeScript>(), nullptr},
 };
 constexpr size_t kStoredAssetsClassCount = sizeof(s_StoredAssetsClasses) / sizeof(s_StoredAssetsClasses[0]);
 
@@ -69,6 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterObjectModelClasses();
     RegisterCodeManagerType();
     RegisterTextAssetType();
+    RegisterCodeScriptType();
     InitializeDerivedFromInfo();
     GetMessageHandler().Initialize(TypeOf<Object>());
     InitializeManagerSlotClasses();
@@ -121,8 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         read.GetCachedReader().End();
     }
     // What was read fits the bytes it came from.
-    if (object->Is<TextAsset>() && static_cast<TextAsset*>(object)->GetScript().size() > bytes.size())
+    if (object->Is<TextAsset>() && !object->Is<CodeScript>() && static_cast<TextAsset*>(object)->GetScript().size() > bytes.size())
         abort();
+    if (object->Is<CodeScript>())
+    {
+        const CodeScript* script = static_cast<CodeScript*>(object);
+        if (script->GetScriptClassName().size() + script->GetNamespace().size() + script->GetAssemblyName().size() > bytes.size())
+            abort();
+    }
     if (object->Is<CodeManager>())
     {
         const CodeManager* manager = static_cast<CodeManager*>(object);

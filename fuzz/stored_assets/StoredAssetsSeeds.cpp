@@ -6,6 +6,7 @@
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
+#include "Runtime/Scripting/Behaviours/CodeScript.h"
 #include "Runtime/Scripting/CodeManager.h"
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Serialize/ObjectVectorCopy.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     RegisterObjectModelClasses();
     RegisterCodeManagerType();
     RegisterTextAssetType();
+    RegisterCodeScriptType();
     InitializeDerivedFromInfo();
     GetMessageHandler().Initialize(TypeOf<Object>());
     InitializeManagerSlotClasses();
@@ -56,6 +58,10 @@ int main(int argc, char** argv)
         static_cast<TextAsset*>(ProduceObject(TypeOf<TextAsset>(), TypeOf<TextAsset>(), 0, kMemBaseObject, kCreateObjectDefault));
     asset->SetName("serverlist");
     asset->SetScript(core::string("{\"servers\":[\"10.0.0.1:9000\"]}\n\0tail", 35, kMemString));
+    CodeScript* script =
+        static_cast<CodeScript*>(ProduceObject(TypeOf<CodeScript>(), TypeOf<CodeScript>(), 0, kMemBaseObject, kCreateObjectDefault));
+    script->Init("Lobby", "Lobby", "Game.UI", "Assembly-CSharp.dll");
+    script->SetExecutionOrder(-100);
 
     const std::string folder = argv[1];
     StoredAssetsSeedWrite(folder, "code-manager-sequential", 0x00, *manager);
@@ -64,5 +70,8 @@ int main(int argc, char** argv)
     StoredAssetsSeedWrite(folder, "text-asset-sequential", 0x01, *asset);
     StoredAssetsSeedWrite(folder, "text-asset-tree", 0x11, *asset);
     StoredAssetsSeedWrite(folder, "text-asset-tree-big-endian", 0x31, *asset);
+    StoredAssetsSeedWrite(folder, "code-script-sequential", 0x02, *script);
+    StoredAssetsSeedWrite(folder, "code-script-tree", 0x12, *script);
+    StoredAssetsSeedWrite(folder, "code-script-tree-big-endian-file", 0x72, *script);
     return 0;
 }

@@ -177,7 +177,13 @@ void CodeScript::VirtualTransfer(PPtrRemapTransfer& transfer)
     Transfer(transfer);
 }
 
-void CodeScript::VirtualTransfer(SequentialReadTransfer& transfer)
+void CodeScript::VirtualTransfer(TypeTreeBuildTransfer& transfer)
+{
+    Transfer(transfer);
+}
+
+template<typename ReadTransfer>
+void CodeScript::ReadChecked(ReadTransfer& transfer)
 {
     // What the script held, put back when the data turns out corrupt.
     const std::string name = GetName();
@@ -200,6 +206,16 @@ void CodeScript::VirtualTransfer(SequentialReadTransfer& transfer)
                                 "': its serialized data is corrupt (a length runs past the end of the data); the script "
                                 "keeps its previous class.";
     DebugStringToFile(message.c_str(), kLogModeError, GetInstanceID());
+}
+
+void CodeScript::VirtualTransfer(SequentialReadTransfer& transfer)
+{
+    ReadChecked(transfer);
+}
+
+void CodeScript::VirtualTransfer(TypeTreeReadTransfer& transfer)
+{
+    ReadChecked(transfer);
 }
 
 core::string GetNestedClassName(ScriptingClassPtr klass)

@@ -65,13 +65,16 @@ public:
     void Transfer(TransferFunction& transfer);
     // Reading checks every length against the bytes left; corrupt data is
     // reported and leaves the script as it was.
-    using Object::VirtualTransfer;
     void VirtualTransfer(SequentialWriteTransfer& transfer) override;
     void VirtualTransfer(SequentialReadTransfer& transfer) override;
     void VirtualTransfer(PPtrRemapTransfer& transfer) override;
+    void VirtualTransfer(TypeTreeBuildTransfer& transfer) override;
+    void VirtualTransfer(TypeTreeReadTransfer& transfer) override;
 
 private:
     void ReleaseScriptCache();
+    template<typename ReadTransfer>
+    void ReadChecked(ReadTransfer& transfer);
 
     int32_t m_ExecutionOrder;
     Hash128 m_PropertiesHash;

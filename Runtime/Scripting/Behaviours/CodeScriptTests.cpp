@@ -6,6 +6,7 @@
 #include "Runtime/Scripting/Behaviours/CodeScriptCache.h"
 #include "Runtime/Scripting/ManagedAttributeManager.h"
 #include "Runtime/Scripting/ScriptingBridgeTestFixture.h"
+#include "Runtime/Serialize/TransferTestHelpers.h"
 
 namespace AssetTest
 {
@@ -129,6 +130,57 @@ TEST_F(CodeScriptTest, CorruptDataLeavesTheScriptAsItWas)
     ASSERT_EQ(m_Log.Entries().size(), 1u);
     EXPECT_EQ(m_Log.Entries()[0].message.rfind("CodeScript 'Plain': its serialized data is corrupt", 0), 0u);
     EXPECT_EQ(m_Log.Entries()[0].instanceID, script->GetInstanceID());
+}
+
+TEST_F(CodeScriptTest, RoundTripsThroughEveryBackend)
+{
+    CodeScript* script = MakeScript("Plain", "Game", -7);
+    const uint8_t hash[16] = {16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    EXPECT_FALSE(ReadObjectBytes(*script, CodeScriptBytes("Plain", -7, hash, "Plain", "Game", kBridgeGame)));
+    CodeScript* viaTree = MakeScript("Other", "Elsewhere", 4);
+    transfertests::ExpectTransferRoundTrip(*script, *Make<CodeScript>(), *viaTree);
+    EXPECT_STREQ(viaTree->GetName(), "Plain");
+    EXPECT_EQ(viaTree->GetExecutionOrder(), -7);
+    EXPECT_EQ(memcmp(&viaTree->GetPropertiesHash(), hash, 16), 0);
+    EXPECT_EQ(viaTree->GetScriptClassName(), "Plain");
+    EXPECT_EQ(viaTree->GetNamespace(), "Game");
+    EXPECT_EQ(viaTree->GetAssemblyName(), kBridgeGame);
+
+    // The tree describes the script's own fields, not the text asset's.
+    TypeTree tree;
+    GenerateTypeTree(*script, tree, 0);
+    EXPECT_EQ(tree.Root().GetNode().m_Version, CodeScript::kSerializedVersion);
+    for (const char* field : {"m_Name", "m_ExecutionOrder", "m_PropertiesHash", "m_ClassName", "m_Namespace", "m_AssemblyName"})
+        EXPECT_TRUE(tree.Root().FindByPath(field).IsValid()) << field;
+    EXPECT_FALSE(tree.Root().FindByPath("m_Script").IsValid());
+    EXPECT_EQ(tree.Root().FindByPath("m_PropertiesHash").GetNode().m_ByteSize, 16);
+}
+
+TEST_F(CodeScriptTest, CorruptDataReadThroughItsTreeLeavesTheScriptAsItWas)
+{
+    CodeScript* script = MakeScript("Plain", "Game", 3);
+    TypeTree tree;
+    GenerateTypeTree(*script, tree, 0);
+    const uint8_t hash[16] = {};
+    std::vector<uint8_t> cut = CodeScriptBytes("Other", 9, hash, "Other", "Elsewhere", "Other.dll");
+    cut.resize(cut.size() - 6);
+    const std::vector<uint8_t> cases[] = {
+        cut,
+        BridgeBytes().Text("Other").Int32(9).Raw(hash, 16).Int32(0x7FFFFFFF).Get(),
+        BridgeBytes().Int32(-3).Get(),
+    };
+    for (const std::vector<uint8_t>& bytes : cases)
+    {
+        m_Log.Clear();
+        EXPECT_FALSE(transfertests::ReadObjectBytesThroughTree(*script, tree, bytes, 0));
+        EXPECT_STREQ(script->GetName(), "Plain");
+        EXPECT_EQ(script->GetExecutionOrder(), 3);
+        EXPECT_EQ(script->GetScriptClassName(), "Plain");
+        EXPECT_EQ(script->GetNamespace(), "Game");
+        EXPECT_EQ(script->GetAssemblyName(), kBridgeGame);
+        ASSERT_EQ(m_Log.Entries().size(), 1u);
+        EXPECT_EQ(m_Log.Entries()[0].message.rfind("CodeScript 'Plain': its serialized data is corrupt", 0), 0u);
+    }
 }
 
 TEST_F(CodeScriptTest, SetUpFindsTheClassInTheLoadedAssemblies)
