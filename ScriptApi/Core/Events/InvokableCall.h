@@ -10,6 +10,7 @@
 // object otherwise.
 #include <type_traits>
 #include "Runtime/Scripting/ScriptReflection.h"
+#include "ScriptApi/Core/DelegateCreation.h"
 #include "ScriptApi/Core/Events/BaseInvokableCall.h"
 #include "ScriptApi/Core/Events/NuvexAction.h"
 #include "ScriptApi/Core/Object.h"
@@ -108,7 +109,7 @@ public:
     void Construct(ScriptingObject* target, ScriptingMethodInfo* method)
     {
         BaseInvokableCall::Construct(target, method);
-        ScriptingDelegate* created = ScriptingDelegateCreate(ScriptingClassOf<Action>(), target, method->m_Method);
+        ScriptingDelegate* created = NuvexEngineInternal::DelegateCreation::CreateDelegate(method, ScriptingClassOf<Action>(), target);
         AddToListener(static_cast<Action*>(EventsCastDelegate(created, ScriptingClassOf<Action>())));
     }
     void Construct(Action* action)
