@@ -135,8 +135,19 @@ void ScriptRuntime::RegisterCorlib()
     Placeholder<ScriptingCorlibTag<25>, ScriptingObject>("System.Collections", "ArrayList", kScriptingKindClass, kScriptingClassSerializable);
     Placeholder<ScriptingCorlibTag<26>, ScriptingObject>("System.Collections", "IDictionary", kScriptingKindInterface);
     Placeholder<ScriptingCorlibTag<27>, ScriptingObject>("System.Collections", "IList", kScriptingKindInterface);
-    Placeholder<ScriptingCorlibTag<28>, ScriptingObject>("System.Collections.Generic", "List`1", kScriptingKindClass,
-        0u | kScriptingClassSerializable | kScriptingClassGenericDefinition);
+    {
+        ScriptingClassRegistration r = Base(ScriptingKeyOf<ScriptingGenericList>(), ScriptingKeyOf<ScriptingObject>(), "System.Collections.Generic",
+            "List`1", kScriptingKindClass);
+        r.flags |= kScriptingClassSerializable | kScriptingClassGenericDefinition;
+        r.cppSize = sizeof(ScriptingGenericList);
+        r.rawConstruct = ScriptingDetail::RawConstructorOf<ScriptingGenericList>();
+        r.defaultConstructor = &ScriptingDetail::InvokeDefaultConstruct<ScriptingGenericList>;
+        ScriptingRegisterClass(r);
+        // The item array comes first: ScriptingListGetItemsField answers the first instance field.
+        Field<ScriptingGenericList, ScriptingArrayOf<ScriptingObject*>*>("_items", NUVEX_SCRIPT_OFFSETOF(ScriptingGenericList, _items));
+        Field<ScriptingGenericList, int32_t>("_size", NUVEX_SCRIPT_OFFSETOF(ScriptingGenericList, _size));
+        Field<ScriptingGenericList, int32_t>("_version", NUVEX_SCRIPT_OFFSETOF(ScriptingGenericList, _version));
+    }
     Placeholder<ScriptingCorlibTag<29>, ScriptingObject>("System.Collections.Generic", "Dictionary`2", kScriptingKindClass,
         0u | kScriptingClassSerializable | kScriptingClassGenericDefinition);
     {
