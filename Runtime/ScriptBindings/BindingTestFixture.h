@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "Runtime/Interfaces/RegistrationLists.h"
+#include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTestFixture.h"
 #include "Runtime/Scripting/ScriptingObject.h"
@@ -42,6 +43,11 @@ class Transform : public Scripts::Component, public IPlaceable
 {
 public:
     int32_t Place() override { return 1; }
+};
+
+// A component class that names no engine type.
+class Scoreboard : public Scripts::Component
+{
 };
 
 // Messages received, "<game object name>.<method>[(value)]".

@@ -26,6 +26,7 @@ NUVEX_SCRIPT_VIRTUAL_METHOD(BindingTest::IPlaceable, Place);
 NUVEX_SCRIPT_CLASS(BindingTest::GameObject, ScriptComponentTest::Object, BINDING_TEST_CORE, "NuvexEngine", "GameObject");
 NUVEX_SCRIPT_CLASS(BindingTest::Transform, ScriptComponentTest::Component, BINDING_TEST_CORE, "NuvexEngine", "Transform");
 NUVEX_SCRIPT_IMPLEMENTS(BindingTest::Transform, BindingTest::IPlaceable);
+NUVEX_SCRIPT_CLASS(BindingTest::Scoreboard, ScriptComponentTest::Component, BINDING_TEST_CORE, "NuvexEngine", "Scoreboard");
 NUVEX_SCRIPT_CLASS(BindingTest::Fielder, ScriptComponentTest::CodeBehaviour, BINDING_TEST_GAME, "Scripts", "Fielder");
 NUVEX_SCRIPT_IMPLEMENTS(BindingTest::Fielder, BindingTest::IPlaceable);
 NUVEX_SCRIPT_METHOD(BindingTest::Fielder, OnHit);
