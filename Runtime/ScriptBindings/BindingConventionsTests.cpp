@@ -187,3 +187,23 @@ TEST_F(BindingConventions, EveryNameIsRegisteredOnceInOneFixedOrder)
         EXPECT_EQ(unique.count(name), 0u) << name << " is the name of no script member";
     EXPECT_EQ(first.front(), "NuvexEngine.Object::Destroy");
 }
+
+TEST_F(BindingConventions, StringArraysAndOutArraysWrittenBack)
+{
+    ScriptingArrayPtr strings = ScriptingArrayNew(ScriptingClassFromName("mscorlib.dll", "System", "String"), 8, 2);
+    ScriptingArraySetObject(strings, 0, reinterpret_cast<ScriptingObjectPtr>(ScriptingStringNew("first")));
+    dynamic_array<core::string> texts(kMemString);
+    BindingStringArray(strings, texts);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "first");
+    EXPECT_EQ(texts[1], "") << "a null string is empty";
+    ScriptingArrayPtr out = BindingStringArrayResult(texts.data(), texts.size());
+    EXPECT_EQ(ScriptingStringToUtf8(reinterpret_cast<ScriptingStringPtr>(ScriptingArrayGetObject(out, 0))), "first");
+    EXPECT_EQ(BindingStringResult(static_cast<const char*>(nullptr)), nullptr);
+
+    GameObject* go = MakeGameObject("Written");
+    ScriptingArrayPtr objects = ScriptingArrayNew(ScriptingClassOf<ScriptComponentTest::Object>(), 8, 2);
+    Object* results[] = {go, nullptr};
+    BindingObjectArrayWriteBack(objects, results, 2);
+    EXPECT_EQ(NamesIn(objects), (std::vector<std::string>{"Written", "null"}));
+}

@@ -78,6 +78,7 @@ class Umpire : public Scripts::CodeBehaviour
 {
 public:
     void OnHit() { NoteMessage(m_CachedPtr, "OnHit", nullptr); }
+    void OnTransformChildrenChanged() { NoteMessage(m_CachedPtr, "OnTransformChildrenChanged", nullptr); }
 };
 } // namespace BindingTest
 

@@ -1,7 +1,12 @@
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include <gtest/gtest.h>
 #include "Runtime/ScriptBindings/BindingTestFixture.h"
+#include <cmath>
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
+#include "Runtime/Transform/SceneRootList.h"
 
 using namespace bindingtests;
 namespace BT = BindingTest;
@@ -174,4 +179,129 @@ TEST_F(ObjectBindings, RelativePathSearch)
     EXPECT_EQ(find(root, "A/B", 1), &TransformOf(*b)) << "the active filter applies to the first segment only";
     secondA->SetActive(false);
     EXPECT_EQ(find(root, "A/B", 1), nullptr) << "an inactive first segment is skipped";
+}
+
+namespace
+{
+// A scene manager whose scene kept across loads is a test scene.
+class ObjectBindingsKeptScene : public ISceneManager
+{
+public:
+    RuntimeScene* GetDontDestroyOnLoadScene() override { return transformtests::FakeSceneManager::AsScene(&kept); }
+    transformtests::FakeScene kept;
+};
+} // namespace
+
+TEST_F(ObjectBindings, DontDestroyOnLoadMovesARootIntoTheKeptScene)
+{
+    ObjectBindingsKeptScene scenes;
+    SetSceneManager(&scenes);
+    GameObject* root = MakeGameObject("Manager");
+    CodeBehaviour* script = Load<BT::Umpire>(root);
+    Object_Bindings::DontDestroyOnLoad(Wrap(script));
+    SetSceneManager(nullptr);
+    RuntimeScene* kept = transformtests::FakeSceneManager::AsScene(&scenes.kept);
+    ASSERT_EQ(SceneRootCount(kept), 1) << "a component's game object moves";
+    EXPECT_EQ(GetSceneRoot(kept, 0), &TransformOf(*root));
+    EXPECT_EQ(TransformOf(*root).GetOwningScene(), kept);
+}
+
+TEST_F(ObjectBindings, CloningUnderAParentTellsTheParentsScripts)
+{
+    GameObject* hand = MakeGameObject("Hand");
+    Load<BT::Umpire>(hand);
+    GameObject* ball = MakeGameObject("Ball");
+    BT::Received().clear();
+    Object_Bindings::Internal_CloneSingleWithParent(Wrap(ball), T(hand), 0);
+    EXPECT_EQ(BT::Received(), (std::vector<std::string>{"Hand.OnTransformChildrenChanged"}));
+}
+
+TEST_F(ObjectBindings, LookAtAndItsFallbacks)
+{
+    GameObject* go = MakeGameObject("Camera");
+    auto forward = [&] { return RotateVectorByQuat(TransformOf(*go).GetRotation(), Vector3f::zAxis); };
+    const Vector3f up(0, 1, 0);
+    struct Case
+    {
+        Vector3f target;
+        Vector3f expectedForward;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Vector3f(0, 0, -5), Vector3f(0, 0, -1), "an ordinary look rotation"},
+        {Vector3f(0, 5, 0), Vector3f(0, 1, 0), "parallel to up: turned from +z onto the direction"},
+        {Vector3f(0, 0.000001f, 0), Vector3f(0, 1, 0), "too close: unchanged"},
+    };
+    for (const Case& c : cases)
+    {
+        Transform_Bindings::Internal_LookAt_Injected(T(go), &c.target, &up);
+        const Vector3f f = forward();
+        EXPECT_NEAR(f.x, c.expectedForward.x, 1e-4f) << c.what;
+        EXPECT_NEAR(f.y, c.expectedForward.y, 1e-4f) << c.what;
+        EXPECT_NEAR(f.z, c.expectedForward.z, 1e-4f) << c.what;
+    }
+}
+
+TEST_F(ObjectBindings, ValueBindingsReadAndWriteTheTransform)
+{
+    GameObject* parent = MakeGameObject("Parent");
+    GameObject* go = MakeGameObject("Child");
+    Parent(*go, *parent);
+    const Vector3f parentPosition(10, 0, 0);
+    const Vector3f scale(2, 2, 2);
+    Transform_Bindings::set_position_Injected(T(parent), &parentPosition);
+    Transform_Bindings::set_localScale_Injected(T(parent), &scale);
+    const Vector3f local(1, 0, 0);
+    Transform_Bindings::set_localPosition_Injected(T(go), &local);
+    const Quaternionf turned = EulerToQuaternion(Vector3f(0, 1.5707963f, 0), kOrderZXY);
+    Transform_Bindings::set_localRotation_Injected(T(go), &turned);
+
+    Vector3f out;
+    Transform_Bindings::get_position_Injected(T(go), &out);
+    EXPECT_NEAR(out.x, 12.0f, 1e-4f);
+    Transform_Bindings::get_localPosition_Injected(T(go), &out);
+    EXPECT_NEAR(out.x, 1.0f, 1e-5f);
+    Transform_Bindings::get_lossyScale_Injected(T(go), &out);
+    EXPECT_NEAR(out.y, 2.0f, 1e-4f);
+    Transform_Bindings::get_localScale_Injected(T(go), &out);
+    EXPECT_NEAR(out.y, 1.0f, 1e-5f);
+    Quaternionf rotation;
+    Transform_Bindings::get_rotation_Injected(T(go), &rotation);
+    Quaternionf localRotation;
+    Transform_Bindings::get_localRotation_Injected(T(go), &localRotation);
+    EXPECT_NEAR(std::abs(Dot(rotation, localRotation)), 1.0f, 1e-4f) << "the parent is not turned";
+    Transform_Bindings::set_rotation_Injected(T(go), &turned);
+
+    const Vector3f point(1, 0, 0);
+    Transform_Bindings::TransformPoint_Injected(T(go), &point, &out);
+    Vector3f back;
+    Transform_Bindings::InverseTransformPoint_Injected(T(go), &out, &back);
+    EXPECT_NEAR(back.x, 1.0f, 1e-4f);
+    Transform_Bindings::TransformDirection_Injected(T(go), &point, &out);
+    EXPECT_NEAR(Magnitude(out), 1.0f, 1e-4f) << "directions ignore scale";
+
+    Matrix4x4f toWorld;
+    Matrix4x4f toLocal;
+    Transform_Bindings::get_localToWorldMatrix_Injected(T(go), &toWorld);
+    Transform_Bindings::get_worldToLocalMatrix_Injected(T(go), &toLocal);
+    const Vector3f there = toWorld.MultiplyPoint3(point);
+    const Vector3f here = toLocal.MultiplyPoint3(there);
+    EXPECT_NEAR(here.x, 1.0f, 1e-4f);
+
+    Object_Bindings::set_hideFlags(Wrap(go), 2);
+    EXPECT_EQ(go->GetHideFlags(), 2);
+}
+
+TEST_F(ObjectBindings, SetParentRefusesWhileTheParentIsBeingDeactivated)
+{
+    GameObject* dugout = MakeGameObject("Dugout");
+    Load<ScriptComponentTest::Recorder>(dugout);
+    GameObject* player = MakeGameObject("Player");
+    ScriptingObjectPtr playerTransform = T(player);
+    ScriptingObjectPtr dugoutTransform = T(dugout);
+    ScriptComponentTest::Actions()["Dugout.OnDisable"] = [&] { Transform_Bindings::SetParent(playerTransform, dugoutTransform, 1); };
+    m_Log.Clear();
+    dugout->SetActive(false);
+    EXPECT_EQ(m_Log.Count("Cannot change GameObject hierarchy while activating or deactivating the parent."), 1);
+    EXPECT_EQ(TransformOf(*player).GetParent(), nullptr);
 }

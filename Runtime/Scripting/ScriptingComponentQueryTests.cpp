@@ -33,6 +33,7 @@ NUVEX_SCRIPT_METHOD(BindingTest::Fielder, OnHit);
 NUVEX_SCRIPT_CLASS(BindingTest::Catcher, BindingTest::Fielder, BINDING_TEST_GAME, "Scripts", "Catcher");
 NUVEX_SCRIPT_CLASS(BindingTest::Umpire, ScriptComponentTest::CodeBehaviour, BINDING_TEST_GAME, "Scripts", "Umpire");
 NUVEX_SCRIPT_METHOD(BindingTest::Umpire, OnHit);
+NUVEX_SCRIPT_METHOD(BindingTest::Umpire, OnTransformChildrenChanged);
 #undef BINDING_TEST_CORE
 #undef BINDING_TEST_GAME
 
