@@ -77,7 +77,9 @@ ScriptingObjectPtr get_transform(ScriptingObjectPtr self)
 
 ScriptingObjectPtr GetComponent(ScriptingObjectPtr self, ScriptingSystemTypeObjectPtr type)
 {
-    return GameObjectBindingsFirstOnlyQuery(BindingSelf<GameObject>(self), type, false, true, 0);
+    // First only, the game object alone, inactive included, typed: the
+    // fast single lookup is that query (a null type raises the same way).
+    return ScriptingGetComponentFast(BindingSelf<GameObject>(self), type);
 }
 
 ScriptingObjectPtr GetComponentInChildren(ScriptingObjectPtr self, ScriptingSystemTypeObjectPtr type, int32_t includeInactive)

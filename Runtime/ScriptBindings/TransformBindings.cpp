@@ -12,7 +12,8 @@ namespace
 Transform& TransformBindingsSelf(ScriptingObjectPtr self)
 {
     Object* native = BindingNativeOf(self);
-    if (native == nullptr || !native->Is<Transform>())
+    // The type index cached in the flags word: no virtual call per binding.
+    if (native == nullptr || !IsDerivedFromTypeIndex(native->GetRuntimeTypeIndex(), TypeOf<Transform>()))
         ScriptingRaiseEmptyNullReferenceException();
     return *static_cast<Transform*>(native);
 }

@@ -27,6 +27,17 @@ ScriptingClassPtr ComponentQueryScriptClassOf(const Nuvex::Component& component)
     return cache != nullptr ? cache->GetClass() : nullptr;
 }
 
+// The wrapper a component holds, read in place; the bridge makes one only
+// on first use.
+inline ScriptingObjectPtr ComponentQueryWrapperOf(Nuvex::Component* component)
+{
+    if (component == nullptr)
+        return nullptr;
+    if (ScriptingObjectPtr kept = component->GetManagedObjectHandle().object)
+        return kept;
+    return BindingWrapperOf(component);
+}
+
 bool ComponentQueryIsScript(const GameObject::ComponentPair& pair)
 {
     return IsDerivedFromTypeIndex(pair.typeIndex, TypeOf<CodeBehaviour>());
@@ -214,6 +225,37 @@ ComponentQueryType ClassifyComponentQueryType(ScriptingClassPtr klass)
     return result;
 }
 
+namespace
+{
+// Scripts ask for the same few types over and over: the classification of
+// a type object is kept in a small direct-mapped table, valid while the
+// script manager's class maps stay the same (every script manager builds
+// them anew). Type objects live as long as the process, and the table is a
+// static, which the collector scans.
+struct ComponentQueryTypeCacheEntry
+{
+    ScriptingSystemTypeObjectPtr typeObject;
+    uint32_t generation;
+    ComponentQueryType type;
+};
+constexpr size_t kComponentQueryTypeCacheSize = 64;
+ComponentQueryTypeCacheEntry s_ComponentQueryTypeCache[kComponentQueryTypeCacheSize];
+
+const ComponentQueryType& ClassifyComponentQueryTypeObject(ScriptingSystemTypeObjectPtr typeObject)
+{
+    const uint32_t generation = GetBuiltinScriptingClassesGeneration();
+    ComponentQueryTypeCacheEntry& entry =
+        s_ComponentQueryTypeCache[(reinterpret_cast<uintptr_t>(typeObject) >> 4) & (kComponentQueryTypeCacheSize - 1)];
+    if (entry.typeObject != typeObject || entry.generation != generation)
+    {
+        entry.type = ClassifyComponentQueryType(ScriptingTypeObjectGetClass(typeObject));
+        entry.typeObject = typeObject;
+        entry.generation = generation;
+    }
+    return entry.type;
+}
+} // namespace
+
 ScriptingObjectPtr ScriptingComponentQuery(const ScriptingComponentQueryRecord& query, ScriptingExceptionPtr* error)
 {
     if (query.type == nullptr)
@@ -221,10 +263,13 @@ ScriptingObjectPtr ScriptingComponentQuery(const ScriptingComponentQueryRecord& 
         *error = ScriptingCreateArgumentException("Type cannot be null.");
         return nullptr;
     }
-    const ComponentQueryType type = ClassifyComponentQueryType(ScriptingTypeObjectGetClass(query.type));
+    const ComponentQueryType type = ClassifyComponentQueryTypeObject(query.type);
     switch (type.kind)
     {
         case kComponentQueryEngineType:
+            // GetComponent's form: the game object's own list, first match.
+            if (query.firstOnly && !query.recursive)
+                return ComponentQueryWrapperOf(query.gameObject->FindComponentOfType(type.engineType));
             return ComponentQueryRun(query, type.klass, ComponentQueryEngineTypeMatch{type.engineType});
         case kComponentQueryInterface:
             return ComponentQueryRun(query, type.klass, ComponentQueryInterfaceMatch{type.klass});
@@ -245,9 +290,9 @@ ScriptingObjectPtr ScriptingGetComponentFast(GameObject& gameObject, ScriptingSy
 {
     if (type != nullptr)
     {
-        const ComponentQueryType kind = ClassifyComponentQueryType(ScriptingTypeObjectGetClass(type));
+        const ComponentQueryType& kind = ClassifyComponentQueryTypeObject(type);
         if (kind.kind == kComponentQueryEngineType)
-            return BindingWrapperOf(gameObject.FindComponentOfType(kind.engineType));
+            return ComponentQueryWrapperOf(gameObject.FindComponentOfType(kind.engineType));
     }
     ScriptingComponentQueryRecord query;
     query.gameObject = &gameObject;
