@@ -1,8 +1,9 @@
 // The core class library ("mscorlib.dll") as far as the engine and the
 // runtime itself need it: the root classes, primitives, strings, arrays,
 // System.Type, attributes, the exception hierarchy, the enumerator
-// interfaces, and the classes the script manager's common class table names
-// (present as types; they have no behaviour here).
+// interfaces, the generic list (with the class library's fields, so native
+// code can fill it), and the other classes the script manager's common
+// class table names (present as types; they have no behaviour here).
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <cstring>
 
@@ -138,7 +139,7 @@ void ScriptRuntime::RegisterCorlib()
     {
         ScriptingClassRegistration r = Base(ScriptingKeyOf<ScriptingGenericList>(), ScriptingKeyOf<ScriptingObject>(), "System.Collections.Generic",
             "List`1", kScriptingKindClass);
-        r.flags |= kScriptingClassSerializable | kScriptingClassGenericDefinition;
+        r.flags |= 0u | kScriptingClassSerializable | kScriptingClassGenericDefinition;
         r.cppSize = sizeof(ScriptingGenericList);
         r.rawConstruct = ScriptingDetail::RawConstructorOf<ScriptingGenericList>();
         r.defaultConstructor = &ScriptingDetail::InvokeDefaultConstruct<ScriptingGenericList>;
