@@ -147,7 +147,7 @@ TEST_F(ComponentQuery, FirstOnlyTypedAndComponentArraysAndTheNullType)
     ScriptingArrayPtr untyped = reinterpret_cast<ScriptingArrayPtr>(Query(*m_Cap, TypeObjectOf<BT::Fielder>(), true, false, true, 0, false));
     ASSERT_NE(untyped, nullptr) << "no match is an empty array, never null";
     EXPECT_EQ(ScriptingArrayLength(untyped), 0);
-    EXPECT_EQ(ScriptingArrayGetElementClass(untyped), ScriptingClassOf<Scripts::Component>());
+    EXPECT_EQ(ScriptingArrayGetElementClass(untyped), ScriptingClassOf<ScriptComponentTest::Component>());
 
     EXPECT_EQ(Query(*m_Pitcher, nullptr, false, true, true, 0), nullptr);
     EXPECT_EQ(ClassOf(m_Error), "ArgumentException");
