@@ -5,6 +5,7 @@
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 #include "Runtime/Scripting/ScriptingObject.h"
 #include "Runtime/Transform/SceneRootList.h"
@@ -38,6 +39,17 @@ ScriptingObjectPtr BindOperation(AsyncOperation* operation)
     return object;
 }
 } // namespace
+
+bool ISceneManager::MoveToDontDestroyOnLoadScene(GameObject& gameObject)
+{
+    RuntimeScene* kept = GetDontDestroyOnLoadScene();
+    Transform* transform = gameObject.QueryComponent<Transform>();
+    if (kept == nullptr || transform == nullptr || transform->GetParent() != nullptr)
+        return false;
+    RemoveFromSceneRootList(*transform);
+    AddToSceneRootList(kept, *transform);
+    return true;
+}
 
 ISceneManager& GetSceneManager()
 {
@@ -99,30 +111,14 @@ void Scene_GetRootGameObjectsInternal(int32_t handle, ScriptingObjectPtr list)
 
     RuntimeScene* scene = GetSceneManager().GetSceneByHandle(handle);
     const int32_t count = scene != nullptr ? SceneRootCount(scene) : 0;
-    IScriptComponentServices& services = GetScriptComponentServices();
-
-    // The list's storage may be shorter than the root count: writing past it
-    // would corrupt the managed heap, so the storage grows first.
-    ScriptingArrayPtr& items = FieldAt<ScriptingArrayPtr>(list, itemsField);
-    const int32_t capacity = items != nullptr ? ScriptingArrayLength(items) : 0;
-    if (count > capacity)
-    {
-        ScriptingClassPtr elementClass = items != nullptr ? ScriptingArrayGetElementClass(items) : nullptr;
-        if (elementClass == nullptr)
-            elementClass = ScriptingClassFromName("mscorlib.dll", "System", "Object");
-        int32_t grown = capacity > 0 ? capacity : 4;
-        while (grown < count)
-            grown = grown > (1 << 29) ? count : grown * 2;
-        items = ScriptingArrayNew(elementClass, sizeof(ScriptingObjectPtr), static_cast<uint64_t>(grown));
-    }
+    dynamic_array<Object*> roots(kMemTempAlloc);
+    roots.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
     {
         Transform* root = GetSceneRoot(scene, i);
-        GameObject* gameObject = root != nullptr ? root->GetGameObjectPtr() : nullptr;
-        ScriptingArraySetObject(items, i, gameObject != nullptr ? services.GetOrCreateManagedWrapper(*gameObject) : nullptr);
+        roots.push_back(root != nullptr ? root->GetGameObjectPtr() : nullptr);
     }
-    FieldAt<int32_t>(list, sizeField) = count;
-    FieldAt<int32_t>(list, versionField) += 1;
+    BindingFillListWithObjects(list, roots.data(), roots.size());
 }
 
 int32_t SceneManager_GetActiveScene_Injected()

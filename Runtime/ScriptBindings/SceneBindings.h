@@ -10,6 +10,7 @@
 
 class RuntimeScene;
 class Transform;
+class GameObject;
 class AsyncOperation;
 
 // What the bindings ask of the runtime scene manager, which installs itself
@@ -31,6 +32,10 @@ public:
     virtual RuntimeScene* GetActiveScene() { return nullptr; }
     // The internal scene of objects kept across loads.
     virtual RuntimeScene* GetDontDestroyOnLoadScene() { return nullptr; }
+    // Moves a root game object out of its scene's root list into the scene
+    // kept across loads; false when there is no such scene or the game
+    // object has no root transform.
+    virtual bool MoveToDontDestroyOnLoadScene(GameObject& gameObject);
     // 1 when the scene became the active scene, else 0.
     virtual int32_t SetActiveScene(RuntimeScene* scene) { (void)scene; return 0; }
     // A new load operation (one reference for the caller), or null.

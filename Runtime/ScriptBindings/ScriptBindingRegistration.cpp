@@ -7,10 +7,12 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Gradient.h"
-#include "Runtime/Misc/CreateGameObject.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/ScriptBindings/BindingConventions.h"
+#include "Runtime/ScriptBindings/GameObjectBindings.h"
+#include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
 #include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/NativeObjectBindings.h"
@@ -33,10 +35,6 @@ void RaiseIfSet(ScriptingExceptionPtr exception)
         ScriptingRaiseException(exception);
 }
 
-ScriptingObjectPtr WrapperOf(Object* object)
-{
-    return object != nullptr ? GetScriptComponentServices().GetOrCreateManagedWrapper(*object) : nullptr;
-}
 
 // Scene
 bool Scene_IsValid(int32_t handle)
@@ -97,30 +95,26 @@ ScriptingObjectPtr SceneManager_UnloadScene(ScriptingStringPtr name, int32_t bui
     return result;
 }
 
-// Gradient
+// Gradient: the managed Gradient owns its native gradient (first field).
 void* Gradient_Init()
 {
     return Gradient_Bindings::Init();
 }
-void Gradient_Cleanup(void* gradient)
+void Gradient_Cleanup(ScriptingObjectPtr self)
 {
-    Gradient_Bindings::Cleanup(static_cast<Gradient*>(gradient));
+    Gradient_Bindings::Cleanup(static_cast<Gradient*>(BindingNativeSelf(self)));
 }
-ColorRGBAf Gradient_Evaluate(void* gradient, float time)
+void Gradient_Evaluate_Injected(ScriptingObjectPtr self, float time, ColorRGBAf* out)
 {
-    if (gradient == nullptr)
-        ScriptingRaiseEmptyNullReferenceException();
-    return Gradient_Bindings::Evaluate(*static_cast<Gradient*>(gradient), time);
+    Gradient& gradient = *static_cast<Gradient*>(BindingNativeSelf(self));
+    *out = Gradient_Bindings::Evaluate(gradient, time);
 }
-void Gradient_SetColorKeys(void* gradient, ScriptingArrayPtr keys)
+void Gradient_set_colorKeys(ScriptingObjectPtr self, ScriptingArrayPtr keys)
 {
-    if (gradient == nullptr)
-        ScriptingRaiseEmptyNullReferenceException();
-    const int count = keys != nullptr ? ScriptingArrayLength(keys) : 0;
-    const ScriptGradientColorKey* first =
-        count > 0 ? static_cast<const ScriptGradientColorKey*>(ScriptingArrayElementAddress(keys, 0, sizeof(ScriptGradientColorKey)))
-                  : nullptr;
-    Gradient_Bindings::SetColorKeys(*static_cast<Gradient*>(gradient), first, count, keys != nullptr);
+    Gradient& gradient = *static_cast<Gradient*>(BindingNativeSelf(self));
+    dynamic_array<ScriptGradientColorKey> view;
+    BindingValueArrayView(keys, view);
+    Gradient_Bindings::SetColorKeys(gradient, view.data(), static_cast<int>(view.size()), keys != nullptr);
 }
 
 // Application, operations, culling groups
@@ -132,28 +126,23 @@ void AsyncOperation_Destroy(void* operation)
 {
     AsyncOperation_InternalDestroy(static_cast<AsyncOperation*>(operation));
 }
-void CullingGroup_Dispose(void* group)
+void CullingGroup_DisposeInternal(ScriptingObjectPtr self)
 {
-    CullingGroup_Bindings::Dispose(static_cast<CullingGroup*>(group));
+    CullingGroup_Bindings::Dispose(static_cast<CullingGroup*>(BindingNativeSelf(self)));
 }
-void CullingGroup_FinalizerFailure(void* group)
+// From the finaliser thread, which has nobody to raise to: a group that is
+// already gone is left alone.
+void CullingGroup_FinalizerFailure(ScriptingObjectPtr self)
 {
-    CullingGroup_Bindings::FinalizerFailure(static_cast<CullingGroup*>(group));
+    void* group = self != nullptr ? ScriptingObjectGetNativePtr(self) : nullptr;
+    if (group != nullptr)
+        CullingGroup_Bindings::FinalizerFailure(static_cast<CullingGroup*>(group));
 }
 
-// Objects
-ScriptingStringPtr Object_ToString(ScriptingObjectPtr wrapper)
-{
-    Object* object = wrapper != nullptr ? static_cast<Object*>(ScriptingObjectGetNativePtr(wrapper)) : nullptr;
-    return ScriptingStringNew(ObjectToString(object).c_str());
-}
-ScriptingObjectPtr GameObject_CreatePrimitive(int32_t type)
-{
-    return WrapperOf(CreatePrimitiveGameObject(type));
-}
+// Cameras
 ScriptingObjectPtr Camera_GetMain()
 {
-    return WrapperOf(FindMainCamera());
+    return BindingWrapperOf(FindMainCamera());
 }
 
 // Resources
@@ -196,6 +185,10 @@ void SetScriptBindingClasses(const ScriptBindingClasses& classes)
 
 void RegisterScriptBindingInternalCalls()
 {
+    // One fixed order: the object model's classes first, then the rest.
+    RegisterObjectInternalCalls();
+    RegisterGameObjectInternalCalls();
+    RegisterTransformInternalCalls();
     Add("NuvexEngine.SceneManagement.Scene::IsValidInternal", &Scene_IsValid);
     Add("NuvexEngine.SceneManagement.Scene::GetNameInternal", &Scene_GetName);
     Add("NuvexEngine.SceneManagement.Scene::GetIsLoadedInternal", &Scene_GetIsLoaded);
@@ -208,18 +201,15 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.SceneManagement.SceneManager::UnloadSceneNameIndexInternal", &SceneManager_UnloadScene);
     Add("NuvexEngine.Gradient::Init", &Gradient_Init);
     Add("NuvexEngine.Gradient::Cleanup", &Gradient_Cleanup);
-    Add("NuvexEngine.Gradient::Evaluate", &Gradient_Evaluate);
-    Add("NuvexEngine.Gradient::SetColorKeys", &Gradient_SetColorKeys);
+    Add("NuvexEngine.Gradient::Evaluate_Injected", &Gradient_Evaluate_Injected);
+    Add("NuvexEngine.Gradient::set_colorKeys", &Gradient_set_colorKeys);
     Add("NuvexEngine.Application::SetLogCallbackDefined", &Application_SetLogCallbackDefined);
     Add("NuvexEngine.AsyncOperation::InternalDestroy", &AsyncOperation_Destroy);
-    Add("NuvexEngine.CullingGroup::Dispose", &CullingGroup_Dispose);
+    Add("NuvexEngine.CullingGroup::DisposeInternal", &CullingGroup_DisposeInternal);
     Add("NuvexEngine.CullingGroup::FinalizerFailure", &CullingGroup_FinalizerFailure);
-    Add("NuvexEngine.Object::ToString", &Object_ToString);
-    Add("NuvexEngine.GameObject::CreatePrimitive", &GameObject_CreatePrimitive);
     Add("NuvexEngine.Camera::get_main", &Camera_GetMain);
     Add("NuvexEngine.Resources::Load", &Resources_Load);
     Add("NuvexEngine.Resources::LoadAll", &Resources_LoadAll);
-    RegisterTransformInternalCalls();
     RegisterMathInternalCalls();
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();

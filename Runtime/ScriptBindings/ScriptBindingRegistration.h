@@ -18,7 +18,9 @@ struct ScriptBindingClasses
 const ScriptBindingClasses& GetScriptBindingClasses();
 void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 
-// Registers the internal calls of the scene, gradient, application, culling
-// group, async operation, transform, math, random and rect offset bindings
-// with AddInternalCall.
+// Registers every native implementation of the script API this engine
+// links with AddInternalCall, each name once, always in the same order:
+// objects, game objects, components and behaviours, transforms, then
+// scenes, gradients, the application, operations, culling groups, cameras,
+// resources, math, random numbers and rect offsets.
 void RegisterScriptBindingInternalCalls();

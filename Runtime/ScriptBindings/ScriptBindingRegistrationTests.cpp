@@ -50,7 +50,7 @@ TEST(ScriptBindingRegistration, EveryBindingIsReachableByItsManagedName)
                              "NuvexEngine.SceneManagement.Scene::GetRootGameObjectsInternal",
                              "NuvexEngine.SceneManagement.SceneManager::SetActiveScene_Injected",
                              "NuvexEngine.SceneManagement.SceneManager::UnloadSceneNameIndexInternal",
-                             "NuvexEngine.Gradient::SetColorKeys", "NuvexEngine.Application::SetLogCallbackDefined",
+                             "NuvexEngine.Gradient::set_colorKeys", "NuvexEngine.Application::SetLogCallbackDefined",
                              "NuvexEngine.AsyncOperation::InternalDestroy", "NuvexEngine.CullingGroup::FinalizerFailure",
                              "NuvexEngine.Object::ToString", "NuvexEngine.GameObject::CreatePrimitive",
                              "NuvexEngine.Camera::get_main", "NuvexEngine.Resources::Load", "NuvexEngine.Resources::LoadAll"})

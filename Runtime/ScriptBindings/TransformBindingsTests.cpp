@@ -46,8 +46,8 @@ ScriptingObject* Calls::GetChild(ScriptingObject* self, int32_t index)
 }
 void Calls::SetParent(ScriptingObject* self, ScriptingObject* parent, int32_t worldPositionStays)
 {
-    ResolveTransformCall<void (*)(ScriptingObject*, ScriptingObject*, uint8_t)>("NuvexEngine.Transform::SetParent")(
-        self, parent, static_cast<uint8_t>(worldPositionStays));
+    ResolveTransformCall<void (*)(ScriptingObject*, ScriptingObject*, int32_t)>("NuvexEngine.Transform::SetParent")(
+        self, parent, worldPositionStays);
 }
 bool Calls::IsChildOf(ScriptingObject* self, ScriptingObject* parent)
 {

@@ -36,8 +36,11 @@ ScriptingClassPtr FindEngineModuleClass(const char* className, const char* modul
     return nullptr;
 }
 
+uint32_t g_BuiltinScriptingClassesGeneration = 0;
+
 void BuildBuiltinScriptingClasses(ScriptingManager& manager)
 {
+    ++g_BuiltinScriptingClassesGeneration;
     NativeTypeRecordArray types(kMemTempAlloc);
     FindAllDerivedClasses(TypeOf<Object>(), types, false);
 

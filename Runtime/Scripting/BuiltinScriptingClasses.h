@@ -6,6 +6,7 @@
 //   its nearest base type's; wrappers are made of that class;
 // - per script class that names an engine type, that type (sorted pairs),
 //   for queries of components and objects by script type.
+#include <cstdint>
 #include "Runtime/Scripting/ScriptingForward.h"
 
 struct NativeTypeRecord;
@@ -17,6 +18,14 @@ class ScriptingManager;
 // Collision2D (module "Physics2D") and System.Boolean, Int32 and Single with
 // the engine's records of the contact records, bool, int and float.
 void BuildBuiltinScriptingClasses(ScriptingManager& manager);
+// Goes up by one every time the maps are built: answers derived from them
+// (cached query classifications) are valid while it stays the same. Read
+// on every component query, hence inline.
+extern uint32_t g_BuiltinScriptingClassesGeneration;
+inline uint32_t GetBuiltinScriptingClassesGeneration()
+{
+    return g_BuiltinScriptingClassesGeneration;
+}
 
 // The class `className` in "NuvexEngine.<module>Module.dll", looked up
 // through the script manager under the engine's 13 namespaces in order

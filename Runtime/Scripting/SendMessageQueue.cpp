@@ -7,7 +7,7 @@
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/ScriptingObject.h"
-#include "Runtime/Scripting/SendScriptingMessage.h"
+#include "Runtime/Scripting/ScriptingComponentQuery.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Transform/TransformPath.h"
 

@@ -97,6 +97,52 @@ Transform* Transform::FindRelativeTransformWithPath(const char* path, bool activ
     return Find(this, path != nullptr ? std::string_view(path) : std::string_view(), activeOnly);
 }
 
+namespace
+{
+// True when the transform's name is the last segment of `path`, its
+// father's the one before, and so on; an anchored path must end at a root.
+bool TransformPathMatchesUpward(const Transform& transform, std::string_view path, bool anchored)
+{
+    const Transform* t = &transform;
+    while (true)
+    {
+        const size_t slash = path.rfind('/');
+        const std::string_view segment = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (t == nullptr || !NameIs(*t, segment))
+            return false;
+        t = t->GetParent();
+        if (slash == std::string_view::npos)
+            break;
+        path = path.substr(0, slash);
+    }
+    return !anchored || t == nullptr;
+}
+} // namespace
+
+Transform* FindTransformByPath(const char* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    std::string_view text(path);
+    const bool anchored = !text.empty() && text[0] == '/';
+    if (anchored)
+        text.remove_prefix(1);
+    if (text.empty())
+        return nullptr;
+    for (int32_t list = kTaggedActiveGameObjects; list <= kUntaggedActiveGameObjects; ++list)
+    {
+        dynamic_array<GameObject*> active(kMemTempAlloc);
+        GetActiveGameObjects(list, active);
+        for (GameObject* go : active)
+        {
+            Transform* t = go->QueryComponent<Transform>();
+            if (t != nullptr && TransformPathMatchesUpward(*t, text, anchored))
+                return t;
+        }
+    }
+    return nullptr;
+}
+
 core::string CalculateTransformPath(const Transform& transform, const Transform* stop)
 {
     core::string path(kMemString);
@@ -111,39 +157,4 @@ core::string CalculateTransformPath(const Transform& transform, const Transform*
             path.append("/");
     }
     return path;
-}
-
-Transform* FindTransformByPath(const char* path)
-{
-    if (path == nullptr)
-        return nullptr;
-    std::string_view text(path);
-    if (!text.empty() && text[0] == '/')
-    {
-        text.remove_prefix(1);
-        return text.empty() ? nullptr : FindFromRoots(text);
-    }
-    if (text.empty())
-        return nullptr;
-    const size_t slash = text.find('/');
-    const std::string_view first = text.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
-    for (int32_t list = kTaggedActiveGameObjects; list <= kUntaggedActiveGameObjects; ++list)
-    {
-        dynamic_array<GameObject*> objects(kMemTempAlloc);
-        GetActiveGameObjects(list, objects);
-        for (GameObject* go : objects)
-        {
-            if (std::string_view(go->GetName()) != first || !go->IsActiveInHierarchy())
-                continue;
-            Transform* t = go->QueryComponent<Transform>();
-            if (t == nullptr)
-                continue;
-            if (rest.empty())
-                return t;
-            if (Transform* found = Find(t, rest, true))
-                return found;
-        }
-    }
-    return nullptr;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Names of transforms along their tree: the path of a transform relative to
-// an ancestor. The lookup of a transform by path below another is
-// Transform::FindRelativeTransformWithPath (Transform.h); the lookup among
-// all active game objects is FindTransformByPath.
+// an ancestor. The lookup of a transform by path is
+// Transform::FindRelativeTransformWithPath (Transform.h).
 #include "Runtime/Utilities/CoreString.h"
 
 class Transform;
@@ -12,9 +11,8 @@ class Transform;
 // `transform` is `stop`.
 core::string CalculateTransformPath(const Transform& transform, const Transform* stop);
 
-// The transform a name or path names among the active game objects: a
-// leading "/" anchors the path at a root object; otherwise the first active
-// game object whose name is the path's first segment and below which the
-// rest of the path leads through active objects. Null for an empty name and
-// when nothing matches.
+// The first active transform (tagged game objects first, then the rest,
+// each list oldest first) whose name, or whose path of names separated by
+// "/" up its fathers, is `path`. A leading "/" anchors the path at a root
+// and is removed; an empty remainder gives null.
 Transform* FindTransformByPath(const char* path);

@@ -1,8 +1,9 @@
 // The core class library ("mscorlib.dll") as far as the engine and the
 // runtime itself need it: the root classes, primitives, strings, arrays,
 // System.Type, attributes, the exception hierarchy, the enumerator
-// interfaces, and the classes the script manager's common class table names
-// (present as types; they have no behaviour here).
+// interfaces, the generic list (with the class library's fields, so native
+// code can fill it), and the other classes the script manager's common
+// class table names (present as types; they have no behaviour here).
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <cstring>
 #include "Runtime/Scripting/ScriptDelegate.h"
@@ -151,8 +152,19 @@ void ScriptRuntime::RegisterCorlib()
     Placeholder<ScriptingCorlibTag<25>, ScriptingObject>("System.Collections", "ArrayList", kScriptingKindClass, kScriptingClassSerializable);
     Placeholder<ScriptingCorlibTag<26>, ScriptingObject>("System.Collections", "IDictionary", kScriptingKindInterface);
     Placeholder<ScriptingCorlibTag<27>, ScriptingObject>("System.Collections", "IList", kScriptingKindInterface);
-    Placeholder<ScriptingCorlibTag<28>, ScriptingObject>("System.Collections.Generic", "List`1", kScriptingKindClass,
-        0u | kScriptingClassSerializable | kScriptingClassGenericDefinition);
+    {
+        ScriptingClassRegistration r = Base(ScriptingKeyOf<ScriptingGenericList>(), ScriptingKeyOf<ScriptingObject>(), "System.Collections.Generic",
+            "List`1", kScriptingKindClass);
+        r.flags |= 0u | kScriptingClassSerializable | kScriptingClassGenericDefinition;
+        r.cppSize = sizeof(ScriptingGenericList);
+        r.rawConstruct = ScriptingDetail::RawConstructorOf<ScriptingGenericList>();
+        r.defaultConstructor = &ScriptingDetail::InvokeDefaultConstruct<ScriptingGenericList>;
+        ScriptingRegisterClass(r);
+        // The item array comes first: ScriptingListGetItemsField answers the first instance field.
+        Field<ScriptingGenericList, ScriptingArrayOf<ScriptingObject*>*>("_items", NUVEX_SCRIPT_OFFSETOF(ScriptingGenericList, _items));
+        Field<ScriptingGenericList, int32_t>("_size", NUVEX_SCRIPT_OFFSETOF(ScriptingGenericList, _size));
+        Field<ScriptingGenericList, int32_t>("_version", NUVEX_SCRIPT_OFFSETOF(ScriptingGenericList, _version));
+    }
     Placeholder<ScriptingCorlibTag<29>, ScriptingObject>("System.Collections.Generic", "Dictionary`2", kScriptingKindClass,
         0u | kScriptingClassSerializable | kScriptingClassGenericDefinition);
     {

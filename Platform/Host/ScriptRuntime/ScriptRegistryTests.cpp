@@ -136,6 +136,21 @@ TEST(ScriptRegistry, ClassPropertiesAndFlags)
     EXPECT_EQ(ScriptingSkipGenericDefinitions(Corlib("System.Collections.Generic", "List`1"), nullptr), Corlib("System", "Object"));
 }
 
+TEST(ScriptRegistry, GenericListHasTheClassLibraryLayout)
+{
+    ScriptingClassPtr list = Corlib("System.Collections.Generic", "List`1");
+    ScriptingFieldPtr items = ScriptingListGetItemsField(list);
+    ASSERT_NE(items, nullptr);
+    EXPECT_STREQ(ScriptingFieldGetName(items), "_items");
+    EXPECT_EQ(ScriptingFieldGetOffset(items), 16) << "the item array follows the header";
+    ASSERT_NE(ScriptingClassGetField(list, "_size"), nullptr);
+    EXPECT_EQ(ScriptingFieldGetOffset(ScriptingClassGetField(list, "_size")), 24);
+    EXPECT_EQ(ScriptingFieldGetOffset(ScriptingClassGetField(list, "_version")), 28);
+    ScriptingObjectPtr instance = ScriptingObjectNew(list);
+    ASSERT_NE(instance, nullptr) << "a list can be made";
+    EXPECT_EQ(ScriptingObjectGetClass(instance), list);
+}
+
 TEST(ScriptRegistry, ValueAndInstanceSizes)
 {
     struct Row { ScriptingClassPtr klass; int valueSize; };

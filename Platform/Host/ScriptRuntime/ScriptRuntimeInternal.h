@@ -15,6 +15,19 @@ struct ScriptingEnumTag;
 template<int N>
 struct ScriptingCorlibTag;
 
+// System.Collections.Generic.List<T> with the class library's layout: the
+// item array (its length is the capacity), the element count and the
+// version that every change increments. One class stands for every List<T>:
+// the runtime has no generic instantiation, so the element class is the
+// item array's.
+class ScriptingGenericList : public ScriptingObject
+{
+public:
+    ScriptingArrayOf<ScriptingObject*>* _items;
+    int32_t _size;
+    int32_t _version;
+};
+
 struct ScriptingType
 {
     int typeCode = 0;

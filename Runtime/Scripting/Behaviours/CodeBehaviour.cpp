@@ -168,7 +168,8 @@ ScriptingObjectPtr CodeBehaviour::CallMethodMaybeCoroutine(ScriptingMethodPtr me
     ScriptMethodCall call;
     call.InitWithObjectAndMethod(instance, method);
     call.instanceID = GetInstanceID();
-    if (argument != nullptr)
+    // A method of one parameter gets the argument, null included.
+    if (argument != nullptr || ScriptingMethodGetParamCount(method) == 1)
         call.AddObject(argument);
     // A method of no parameters called with an argument gets none.
     call.ClampArgumentCount();
