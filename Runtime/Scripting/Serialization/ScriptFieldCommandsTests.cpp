@@ -5,26 +5,15 @@
 #include <thread>
 #include "Runtime/Scripting/Behaviours/CodeScriptCache.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTestClassRegistrations.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldTestFixture.h"
 
 using namespace ScriptFieldTest;
 
 namespace
 {
-class ScriptFieldCommandsTest : public ::testing::Test
+class ScriptFieldCommandsTest : public ScriptFieldFixture
 {
 protected:
-    void SetUp() override
-    {
-        InstallScriptFieldTables();
-        CaptureLog(true);
-    }
-    void TearDown() override
-    {
-        CaptureLog(false);
-        UninstallScriptFieldTables();
-        ReleasePeers();
-    }
-
     static ScriptFieldCommandList Build(ScriptingClassPtr klass, ScriptFieldCommandKey key = kScriptFieldKeySequentialRead)
     {
         const ScriptFieldClassTable classes = GetScriptFieldClassTable();
@@ -63,14 +52,6 @@ protected:
         return nullptr;
     }
 
-    static size_t CountMessages(const char* prefix)
-    {
-        size_t count = 0;
-        for (const LoggedEntry& entry : Logged())
-            if (entry.message.rfind(prefix, 0) == 0)
-                ++count;
-        return count;
-    }
 };
 }  // namespace
 
@@ -114,7 +95,7 @@ TEST_F(ScriptFieldCommandsTest, EnumsUseTheirUnderlyingRowAndSixtyFourBitEnumsAr
             byteRow = &row;
     ASSERT_NE(byteRow, nullptr);
     EXPECT_EQ(list.commands[0].operation, byteRow->single);
-    ASSERT_EQ(CountMessages("Unsupported enum type"), 1u);
+    ASSERT_EQ(CountLogged("Unsupported enum type"), 1u);
     EXPECT_EQ(Logged()[0].message, "Unsupported enum type 'Game.LongMode' used for field 'big' in class 'Enums'");
     EXPECT_EQ(Logged()[0].mode, kLogModeError);
 }
@@ -226,7 +207,7 @@ TEST_F(ScriptFieldCommandsTest, DepthLimitIsReportedOnceWithTheHierarchy)
             ++groups;
     EXPECT_EQ(groups, 8u);
     EXPECT_EQ(list.depthReported, 1);
-    ASSERT_EQ(CountMessages("Serialization depth limit"), 1u);
+    ASSERT_EQ(CountLogged("Serialization depth limit"), 1u);
     const LoggedEntry& entry = Logged().back();
     EXPECT_EQ(entry.mode, kLogModeScriptingWarning);
     EXPECT_EQ(entry.instanceID, 4242) << "the script asset of the declaring class goes with the message";
@@ -244,7 +225,7 @@ TEST_F(ScriptFieldCommandsTest, CacheBuildsEveryListOnceAndReportsDepthOnce)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(GetCachedScriptFieldCommands(scriptCache, kScriptFieldKeySequentialRead), read) << "published once";
     EXPECT_EQ(GetCachedScriptFieldCommands(scriptCache, kScriptFieldKeyPPtrRemap), nullptr) << "no table, no slot";
-    EXPECT_EQ(CountMessages("Serialization depth limit"), 1u);
+    EXPECT_EQ(CountLogged("Serialization depth limit"), 1u);
     scriptCache->Release();
     EXPECT_EQ(GetCachedScriptFieldCommands(nullptr, kScriptFieldKeySequentialRead), nullptr);
 }

@@ -239,6 +239,16 @@ void SeqReadEngineValue(SequentialReadTransfer& transfer, T& value)
         ReadGUIStyleSequential(transfer, value);
     else
         value.Transfer(transfer);
+    if constexpr (std::is_same_v<T, Gradient>)
+    {
+        // Stored key counts are outside data: at most eight keys exist.
+        if (value.m_NumColorKeys > Gradient::kMaxKeys)
+            value.m_NumColorKeys = Gradient::kMaxKeys;
+        if (value.m_NumAlphaKeys > Gradient::kMaxKeys)
+            value.m_NumAlphaKeys = Gradient::kMaxKeys;
+        value.EnsureTwoColorKeys();
+        value.EnsureTwoAlphaKeys();
+    }
 }
 
 // The fewest bytes one stored value takes (bounds the count of an array).

@@ -74,7 +74,7 @@ void TestGUIStyle::Construct()
 }
 void TestGUIStyle::InternalOnAfterDeserialize()
 {
-    Calls().push_back("InternalOnAfterDeserialize " + std::string(m_Ptr != nullptr ? m_Ptr->name.c_str() : ""));
+    Calls().push_back("InternalOnAfterDeserialize " + std::string(m_Ptr != nullptr ? Peer()->name.c_str() : ""));
 }
 ScriptingClassPtr TestIMGUIModule::GetGUIStyleClass()
 {

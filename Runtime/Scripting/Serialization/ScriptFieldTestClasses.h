@@ -96,19 +96,22 @@ struct Matrix4x4
 class AnimationCurve : public ScriptingObject
 {
 public:
-    ::AnimationCurve* m_Ptr;
+    void* m_Ptr;  // the peer (System.IntPtr)
+    ::AnimationCurve* Peer() const { return static_cast<::AnimationCurve*>(m_Ptr); }
     void Construct();
 };
 class Gradient : public ScriptingObject
 {
 public:
-    ::Gradient* m_Ptr;
+    void* m_Ptr;  // the peer (System.IntPtr)
+    ::Gradient* Peer() const { return static_cast<::Gradient*>(m_Ptr); }
     void Construct();
 };
 class RectOffset : public ScriptingObject
 {
 public:
-    ::RectOffset* m_Ptr;
+    void* m_Ptr;  // the peer (System.IntPtr)
+    ::RectOffset* Peer() const { return static_cast<::RectOffset*>(m_Ptr); }
     void Construct();
 };
 // A generic reference class the rules know by name only.
@@ -126,7 +129,8 @@ class ExposedReferenceDefinition : public ScriptingObject
 class TestGUIStyle : public ScriptingObject
 {
 public:
-    ::GUIStyle* m_Ptr;
+    void* m_Ptr;  // the peer (System.IntPtr)
+    ::GUIStyle* Peer() const { return static_cast<::GUIStyle*>(m_Ptr); }
     void Construct();
     void InternalOnAfterDeserialize();
 };

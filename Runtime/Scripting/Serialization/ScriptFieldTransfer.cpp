@@ -237,8 +237,16 @@ ScriptingObjectPtr ScriptObjectFromInstanceID(int32_t instanceID, ScriptingClass
 {
     if (instanceID == 0)
         return nullptr;
-    Object* object = (transferFlags & kTransferThreadedResolve) != 0 ? ResolveInstanceID(instanceID, true)
-                                                                     : ResolvePPtr(&instanceID);
+    if ((transferFlags & kTransferThreadedResolve) == 0)
+    {
+        Object* object = ResolvePPtr(&instanceID);
+        return object != nullptr ? object->GetOrCreateManagedWrapper() : nullptr;
+    }
+    // The loading thread: a loaded object through the registry's lock first;
+    // only an object not loaded yet goes to the persistent manager.
+    Object* object = FindObjectByInstanceID(instanceID, kFindObjectThreaded);
+    if (object == nullptr)
+        object = ResolveInstanceID(instanceID, true);
     return object != nullptr ? object->GetOrCreateManagedWrapper() : nullptr;
 }
 
