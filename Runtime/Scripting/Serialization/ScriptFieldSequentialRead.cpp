@@ -192,10 +192,29 @@ bool SeqReadStringText(SequentialReadTransfer& transfer, const SeqReadDescriptor
 
 void SeqReadStringSingle(const SeqReadDescriptor& d, SeqReadArgs& args)
 {
-    dynamic_array<char> text(kMemTempAlloc);
-    if (!SeqReadStringText(SeqReader(args), d, text))
+    SequentialReadTransfer& transfer = SeqReader(args);
+    CachedBlockReader& cache = transfer.GetCachedReader();
+    const int32_t length = SeqReadCount(transfer);
+    if (!SeqReadCountFits(transfer, length, 1, d))
         return;
-    ScriptingStringPtr string = ScriptingStringNew(text.data());
+    ScriptingStringPtr string;
+    char small[256];
+    if (length < static_cast<int32_t>(sizeof(small)))
+    {
+        // Most stored strings are short: no temporary allocation for them.
+        cache.ReadLarge(small, static_cast<uint64_t>(length));
+        small[length] = '\0';
+        string = ScriptingStringNew(small);
+    }
+    else
+    {
+        dynamic_array<char> text(kMemTempAlloc);
+        text.resize_uninitialized(static_cast<size_t>(length) + 1);
+        cache.ReadLarge(text.data(), static_cast<uint64_t>(length));
+        text[static_cast<size_t>(length)] = '\0';
+        string = ScriptingStringNew(text.data());
+    }
+    transfer.Align();
     memcpy(SeqFieldAddress(d, args), &string, sizeof(string));
 }
 
@@ -394,7 +413,7 @@ void SeqReadNestedArray(const SeqReadDescriptor& d, SeqReadArgs& args)
 void SeqReadArrayWrapper(const SeqReadDescriptor& d, SeqReadArgs& args)
 {
     ScriptArrayAccessor accessor;
-    accessor.Init(args, d.field);
+    accessor.Init(args, d);
     ScriptArrayRef reference = {nullptr, -1};
     if (args.base != nullptr)
         reference = accessor.Get();

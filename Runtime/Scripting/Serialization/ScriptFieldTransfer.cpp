@@ -135,12 +135,37 @@ void ScriptArrayAccessor::Init(const ScriptFieldTransferArgs& args, ScriptingFie
         arrayArgs = GetOrCreateScriptFieldObject(field, args, false);
         arrayArgs.klass = fieldClass;
         elementClass = arrayField != nullptr ? ScriptingTypeGetClassOrElementClass(ScriptingFieldGetType(arrayField)) : nullptr;
+        arrayOffset = arrayField != nullptr ? ScriptingFieldGetOffset(arrayField) : 0;
+        listOffset = ScriptingFieldGetOffset(field);
+        sizeOffset = sizeField != nullptr ? ScriptingFieldGetOffset(sizeField) : 0;
         return;
     }
     kind = 0;
     arrayField = field;
     arrayArgs = args;
     elementClass = ScriptingTypeGetClassOrElementClass(type);
+    arrayOffset = ScriptingFieldGetOffset(field);
+    listOffset = 0;
+    sizeOffset = 0;
+}
+
+void ScriptArrayAccessor::Init(const ScriptFieldTransferArgs& args, const ScriptFieldDescriptor& descriptor)
+{
+    if (descriptor.typeCode != kScriptingTypeSzArray)
+    {
+        Init(args, descriptor.field);
+        return;
+    }
+    kind = 0;
+    arrayField = descriptor.field;
+    arrayArgs = args;
+    elementClass = descriptor.valueClass;
+    listField = nullptr;
+    listArgs = args;
+    sizeField = nullptr;
+    arrayOffset = descriptor.fieldOffset;
+    listOffset = 0;
+    sizeOffset = 0;
 }
 
 ScriptArrayRef ScriptArrayAccessor::Get() const
@@ -149,14 +174,14 @@ ScriptArrayRef ScriptArrayAccessor::Get() const
     if (arrayField == nullptr || arrayArgs.base == nullptr)
         return reference;
     ScriptingArrayPtr array;
-    memcpy(&array, GetScriptFieldAddress(arrayArgs, ScriptingFieldGetOffset(arrayField)), sizeof(array));
+    memcpy(&array, GetScriptFieldAddress(arrayArgs, arrayOffset), sizeof(array));
     if (array == nullptr)
         return reference;
     reference.array = array;
     if (kind == 1 && sizeField != nullptr)
     {
         int32_t count;
-        memcpy(&count, GetScriptFieldAddress(arrayArgs, ScriptingFieldGetOffset(sizeField)), sizeof(count));
+        memcpy(&count, GetScriptFieldAddress(arrayArgs, sizeOffset), sizeof(count));
         // A count beyond the item array is corrupt: believe the array.
         const int32_t length = ScriptingArrayLength(array);
         reference.count = count < 0 || count > length ? length : count;
@@ -172,18 +197,18 @@ void ScriptArrayAccessor::Set(const ScriptArrayRef& reference)
 {
     if (arrayField == nullptr || arrayArgs.base == nullptr)
         return;
-    memcpy(GetScriptFieldAddress(arrayArgs, ScriptingFieldGetOffset(arrayField)), &reference.array, sizeof(reference.array));
+    memcpy(GetScriptFieldAddress(arrayArgs, arrayOffset), &reference.array, sizeof(reference.array));
     if (kind != 1)
         return;
     if (sizeField != nullptr)
     {
         const int32_t count = reference.count < 0 ? 0 : reference.count;
-        memcpy(GetScriptFieldAddress(arrayArgs, ScriptingFieldGetOffset(sizeField)), &count, sizeof(count));
+        memcpy(GetScriptFieldAddress(arrayArgs, sizeOffset), &count, sizeof(count));
     }
     if (listField != nullptr && listArgs.base != nullptr)
     {
         ScriptingObjectPtr list = static_cast<ScriptingObjectPtr>(arrayArgs.base);
-        memcpy(GetScriptFieldAddress(listArgs, ScriptingFieldGetOffset(listField)), &list, sizeof(list));
+        memcpy(GetScriptFieldAddress(listArgs, listOffset), &list, sizeof(list));
     }
 }
 

@@ -94,8 +94,13 @@ struct ScriptArrayAccessor
     ScriptingFieldPtr listField;     // list only
     ScriptFieldTransferArgs listArgs;
     ScriptingFieldPtr sizeField;     // list only: its count field
+    int32_t arrayOffset;             // offsets of the three fields (object header included)
+    int32_t listOffset;
+    int32_t sizeOffset;
 
     void Init(const ScriptFieldTransferArgs& args, ScriptingFieldPtr field);
+    // The same from a command's facts (no class queries for arrays).
+    void Init(const ScriptFieldTransferArgs& args, const ScriptFieldDescriptor& descriptor);
     ScriptArrayRef Get() const;
     void Set(const ScriptArrayRef& reference);
 };
