@@ -202,7 +202,8 @@ void SeqReadStringSingle(const SeqReadDescriptor& d, SeqReadArgs& args)
     if (length < static_cast<int32_t>(sizeof(small)))
     {
         // Most stored strings are short: no temporary allocation for them.
-        cache.ReadLarge(small, static_cast<uint64_t>(length));
+        if (length > 0)
+            cache.ReadLarge(small, static_cast<uint64_t>(length));
         small[length] = '\0';
         string = ScriptingStringNew(small);
     }
