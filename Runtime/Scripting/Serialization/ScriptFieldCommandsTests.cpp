@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <thread>
+#include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Scripting/Behaviours/CodeScriptCache.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTestClassRegistrations.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTestFixture.h"
@@ -232,22 +233,54 @@ TEST_F(ScriptFieldCommandsTest, CacheBuildsEveryListOnceAndReportsDepthOnce)
 
 namespace
 {
+// Stands for the JSON utility's builder: it adds the lists of its two keys.
 void ScriptFieldCommandsTestBuilder(ScriptingClassPtr klass, ScriptFieldCommandCache& cache, uint8_t& depthReported)
 {
-    BuildScriptFieldCommandListForKey(kScriptFieldKeySequentialRead | 0x0100, klass, cache, depthReported);
+    BuildScriptFieldCommandListForKey(kScriptFieldKeyJsonWrite, klass, cache, depthReported);
+    BuildScriptFieldCommandListForKey(kScriptFieldKeyJsonRead, klass, cache, depthReported);
+}
+
+void ScriptFieldCommandsTestJsonSingle(const ScriptFieldDescriptor&, ScriptFieldTransferArgs&) {}
+
+// A table with one row (ints) standing for a JSON backend.
+ScriptFieldCallbackTable* ScriptFieldCommandsTestJsonTable()
+{
+    ScriptFieldCallbackTable* table = NUVEX_NEW(ScriptFieldCallbackTable, kMemSerialization)();
+    ScriptFieldTypeRow row;
+    row.klass = ScriptingClassOf<int32_t>();
+    row.single = &ScriptFieldCommandsTestJsonSingle;
+    table->AddRow(row);
+    return table;
 }
 }  // namespace
 
 TEST_F(ScriptFieldCommandsTest, RegisteredBuildersAddTheirListsOnce)
 {
+    SetScriptFieldCallbackTable(kScriptFieldBackendJsonWrite, ScriptFieldCommandsTestJsonTable());
+    SetScriptFieldCallbackTable(kScriptFieldBackendJsonRead, ScriptFieldCommandsTestJsonTable());
     RegisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder);
     RegisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder);
-    ScriptFieldCommandCache* cache = CreateScriptFieldCommandCache(ScriptingClassOf<Game::Selection>(), 0);
-    EXPECT_EQ(cache->usedSlots, 2) << "the sequential read list and the builder's, once";
-    EXPECT_EQ(cache->slots[1].key, 0x0101);
+    ScriptFieldCommandCache* cache = CreateScriptFieldCommandCache(ScriptingClassOf<Game::BaseData>(), 0);
+    ASSERT_EQ(cache->usedSlots, 3) << "the sequential read list and the builder's two, once";
+    EXPECT_EQ(cache->slots[1].key, kScriptFieldKeyJsonWrite);
+    EXPECT_EQ(cache->slots[2].key, kScriptFieldKeyJsonRead);
+    ASSERT_EQ(cache->slots[2].list.commands.size(), 1u);
+    EXPECT_EQ(cache->slots[2].list.commands[0].operation, &ScriptFieldCommandsTestJsonSingle);
     DestroyScriptFieldCommandCache(cache);
     EXPECT_TRUE(UnregisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder));
     EXPECT_FALSE(UnregisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder));
+}
+
+TEST_F(ScriptFieldCommandsTest, ACacheHoldsAtMostNineLists)
+{
+    ScriptFieldCommandCache* cache = CreateScriptFieldCommandCache(ScriptingClassOf<Game::BaseData>(), 0);
+    uint8_t flag = 0;
+    int added = 0;
+    while (BuildScriptFieldCommandListForKey(kScriptFieldKeySequentialRead, ScriptingClassOf<Game::BaseData>(), *cache, flag))
+        ++added;
+    EXPECT_EQ(cache->usedSlots, ScriptFieldCommandCache::kSlotCount);
+    EXPECT_EQ(added, ScriptFieldCommandCache::kSlotCount - 1);
+    DestroyScriptFieldCommandCache(cache);
 }
 
 TEST_F(ScriptFieldCommandsTest, TwoThreadsPublishOneCache)
