@@ -342,6 +342,9 @@ void ControllerValueChanged(int32_t deviceId, GCControllerElement* element)
         record.event.axes[axis] = stick->xAxis.value;
         record.event.axes[axis + 1] = stick->yAxis.value;
     }
+    // Value changes carry no sample time; the change is stamped when it
+    // arrives, on the engine clock the script side reads every event on.
+    record.event.header.header.time = GetPlatformShell().GetTimeSinceStartup();
     QueueStateEvent(record.event);
 }
 

@@ -318,6 +318,9 @@ TEST_F(IPhoneNewInputTest, StylusTouchWithoutAPenSendsAnEmptyEvent)
 
 TEST_F(IPhoneNewInputTest, ControllersAreBoundAndTheirChangesQueued)
 {
+    shelltest::FakePlatformShell shell;
+    shelltest::ScopedPlatformShell installed(shell);
+    shell.timeSinceStartup = 7.5;
     GCController* pad = new GCController("", true, false);
     GCController* plain = new GCController("Acme", false);
     GCControllerList connected;
@@ -365,6 +368,7 @@ TEST_F(IPhoneNewInputTest, ControllersAreBoundAndTheirChangesQueued)
     EXPECT_FLOAT_EQ(NewInputRead<float>(last, 84 + 8), 0.25f) << "right stick: axes 2 and 3";
     EXPECT_FLOAT_EQ(NewInputRead<float>(last, 84 + 12), -0.75f);
     EXPECT_FLOAT_EQ(NewInputRead<float>(last, 84), 0.0f);
+    EXPECT_EQ(NewInputRead<double>(last, 12), 7.5) << "stamped on the engine clock when the change arrives";
 
     GCGamepad& p = plain->profile;
     p.leftTrigger.pressed = true;
