@@ -1,5 +1,7 @@
 #include <atomic>
 #include "Runtime/BaseClasses/AwakeFromLoadQueue.h"
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/Serialize/PersistentManagerTestHelpers.h"
 #include "Runtime/Threads/Thread.h"
 
@@ -8,6 +10,43 @@ using namespace persistenttests;
 namespace
 {
 using PersistentManagerLoadingTest = PersistentManagerTest;
+
+OBJECTTEST_CLASS(PersistentTestPlayerSettings, GlobalGameManager)
+
+class PersistentManagerGlobalManagersTest : public PersistentManagerTest
+{
+protected:
+    void RegisterTypes() override
+    {
+        PersistentManagerTest::RegisterTypes();
+        RegisterNativeClass<PersistentTestPlayerSettings, GlobalGameManager>({"PlayerSettings", "", "Tests", 14000});
+    }
+};
+
+TEST_F(PersistentManagerGlobalManagersTest, GlobalManagersLoadFromTheirFile)
+{
+    PersistentTestPlayerSettings* settings = Make<PersistentTestPlayerSettings>();
+    SerializedFileDescription d;
+    d.version = 17;
+    WriterType type;
+    type.classID = 14000;
+    type.tree = &TreeOf(*settings);
+    d.types = {type};
+    WriterObject object;
+    object.pathID = kPlayerSettingsSlot + 1; // slot n is stored at path ID n + 1
+    object.bytes = StoreObjectBytes(*settings);
+    d.objects = {object};
+    DestroyObjectImmediateInternal(settings);
+    const std::string path = WriteBytes("globalgamemanagers", WriteSerializedFile(d));
+    const std::string assets = m_Folder.Path() + "/globalgamemanagers.assets";
+    const core::string error = LoadGlobalManagers(path.c_str(), assets.c_str(), 1u << kPlayerSettingsSlot);
+    Object* loaded = GetManagerBySlot(kPlayerSettingsSlot);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetType(), TypeOf<PersistentTestPlayerSettings>());
+    EXPECT_TRUE(loaded->IsPersistent());
+    EXPECT_EQ(std::string(error.c_str()), "PreloadData is missing. It should always be there.")
+        << "the asset file does not exist";
+}
 
 TEST_F(PersistentManagerLoadingTest, LoadObjectReadsAndIntegratesOnDemand)
 {
