@@ -175,8 +175,8 @@ struct LoadProgress
     void Report(Object& object) const;
 };
 
-// Called when an object without script reference is produced; a managed
-// object it answers belongs to the produced object.
+// Called when an object is produced; for an object without script
+// reference, a managed object it answers becomes the object's wrapper.
 using ScriptObjectCreationCallback = ScriptingObjectPtr (*)(void* userData, int32_t instanceID,
                                                             const NativeTypeRecord* type, Object& object);
 // Binds a produced object that names a script to that script (the script

@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Scripting/Behaviours/CodeScript.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedAssetFile.h"
 #include "Runtime/Utilities/StringFormatting.h"
@@ -255,8 +256,8 @@ Object* PersistentManager::ProduceObject(SerializedAssetFile& file, int32_t file
         if (m_ScriptObjectCreation != nullptr)
         {
             ScriptingObjectPtr managed = m_ScriptObjectCreation(m_ScriptObjectCreationData, instanceID, type, *object);
-            if (managed != nullptr && s_PersistentScriptBinder != nullptr)
-                s_PersistentScriptBinder(*object, 0, nullptr, managed);
+            if (managed != nullptr)
+                ConnectManagedWrapper(managed, object);
         }
         return object;
     }

@@ -206,6 +206,76 @@ TEST_F(PersistentManagerLoadingTest, WholeFilesLoadWithAndWithoutPreallocatedIDs
     EXPECT_EQ(GetRegisteredObjectCount(), 3u);
 }
 
+struct PersistentBinding
+{
+    int32_t objectID;
+    int32_t scriptID;
+    Object* script;
+};
+std::vector<PersistentBinding> s_PersistentBindings;
+std::vector<int32_t> s_PersistentCreations;
+
+void PersistentRecordBinding(Object& object, int32_t scriptInstanceID, Object* script, ScriptingObjectPtr)
+{
+    s_PersistentBindings.push_back({object.GetInstanceID(), scriptInstanceID, script});
+}
+
+ScriptingObjectPtr PersistentRecordCreation(void* userData, int32_t instanceID, const NativeTypeRecord*, Object&)
+{
+    EXPECT_EQ(userData, &s_PersistentCreations);
+    s_PersistentCreations.push_back(instanceID);
+    return nullptr;
+}
+
+TEST_F(PersistentManagerLoadingTest, ProducedObjectsMeetTheirScriptsThroughTheBridge)
+{
+    // A behaviour (path ID 5) whose script is object 7 of the same file, a
+    // link rather than a script asset.
+    TestBehaviour* behaviour = Make<TestBehaviour>();
+    behaviour->m_ScriptFileID = 0;
+    behaviour->m_ScriptPathID = 7;
+    TestLink* link = Make<TestLink>();
+    SerializedFileDescription d;
+    d.version = 17;
+    WriterType behaviourType;
+    behaviourType.classID = kTestBehaviourClassID;
+    behaviourType.scriptTypeIndex = 0;
+    behaviourType.tree = &TreeOf(*behaviour);
+    WriterType linkType;
+    linkType.classID = kTestLinkClassID;
+    linkType.tree = &TreeOf(*link);
+    d.types = {behaviourType, linkType};
+    WriterObject stored;
+    stored.pathID = 5;
+    stored.bytes = StoreObjectBytes(*behaviour);
+    d.objects.push_back(stored);
+    stored.pathID = 7;
+    stored.typeIndex = 1;
+    stored.bytes = StoreObjectBytes(*link);
+    d.objects.push_back(stored);
+    d.scriptTypes = {{0, 7}};
+    DestroyObjectImmediateInternal(behaviour);
+    DestroyObjectImmediateInternal(link);
+    const std::string path = WriteBytes("behaviour.assets", WriteSerializedFile(d));
+
+    s_PersistentBindings.clear();
+    s_PersistentCreations.clear();
+    SetPersistentScriptBinder(&PersistentRecordBinding);
+    m_Manager->SetScriptObjectCreationCallback(&PersistentRecordCreation, &s_PersistentCreations);
+    const int32_t linkID = m_Manager->GetInstanceIDFromPathAndFileID(path.c_str(), 7);
+    ASSERT_NE(ResolvePPtr(&linkID), nullptr);
+    const int32_t behaviourID = m_Manager->GetInstanceIDFromPathAndFileID(path.c_str(), 5);
+    Object* loaded = ResolvePPtr(&behaviourID);
+    SetPersistentScriptBinder(nullptr);
+    m_Manager->SetScriptObjectCreationCallback(nullptr, nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(s_PersistentCreations, (std::vector<int32_t>{linkID, behaviourID}));
+    ASSERT_EQ(s_PersistentBindings.size(), 1u) << "only the object that names a script is bound";
+    EXPECT_EQ(s_PersistentBindings[0].objectID, behaviourID);
+    EXPECT_EQ(s_PersistentBindings[0].scriptID, linkID);
+    EXPECT_EQ(s_PersistentBindings[0].script, nullptr) << "an object that is not a script asset counts as none";
+}
+
 TEST_F(PersistentManagerLoadingTest, ProgressStepsByWeightOverTotal)
 {
     float output = -1.0f;
