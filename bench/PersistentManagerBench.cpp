@@ -1,7 +1,8 @@
 // Loading a whole serialized file of game objects with transforms through
 // the persistent manager (open, produce, read through the block cache,
 // resolve the references between the pairs, integrate in post-load order),
-// with preallocated instance IDs and with per-object mapping, against
+// with preallocated instance IDs and with per-object mapping (and the
+// loading half alone, without integration), against
 // reading the file's bytes into memory with pread(2), the physical limit of
 // any loader. Files of 10,000 and 100,000 pairs show how the load grows.
 // Prints objects per second, engine time / peer time and the growth ratio
@@ -112,25 +113,41 @@ std::vector<uint8_t> PersistentBenchWrite(int pairs)
         }
     }
     std::vector<uint8_t> file = WriteSerializedFile(d);
+    const int32_t transformID = transform->GetInstanceID();
     DestroyObjectImmediateInternal(go);
+    if (Object* left = GetLoadedObjectByInstanceID(transformID))
+        DestroyObjectImmediateInternal(left);
     SetPersistentManager(nullptr);
     return file;
+}
+
+// The object model as engine start-up makes it, and its shutdown.
+void PersistentBenchStartObjectModel()
+{
+    ExecuteInitializations();
+    RegisterCoreValueTypes();
+    RegisterObjectModelClasses();
+    RegisterTransformClasses();
+    InitializeDerivedFromInfo();
+    GetMessageHandler().Initialize(TypeOf<Object>());
+    InitializeManagerSlotClasses();
+    CallInitializeClass();
+    CallPostInitializeClass();
+    GetMessageHandler().ResolveCallbacks();
+}
+
+void PersistentBenchStopObjectModel()
+{
+    GetMessageHandler().Cleanup();
+    CallCleanupClass();
+    ExecuteCleanups();
 }
 
 PersistentBenchFiles& Files()
 {
     static PersistentBenchFiles* s_Files = [] {
         SetLogConsoleCallback(&PersistentBenchSilence);
-        ExecuteInitializations();
-        RegisterCoreValueTypes();
-        RegisterObjectModelClasses();
-        RegisterTransformClasses();
-        InitializeDerivedFromInfo();
-        GetMessageHandler().Initialize(TypeOf<Object>());
-        InitializeManagerSlotClasses();
-        CallInitializeClass();
-        CallPostInitializeClass();
-        GetMessageHandler().ResolveCallbacks();
+        PersistentBenchStartObjectModel();
         CreateFileSystem();
         CreateAsyncReadManager();
 
@@ -156,35 +173,47 @@ PersistentBenchFiles& Files()
     return *s_Files;
 }
 
-// Destroys what a load made and closes the file, so that the next load
-// starts from nothing.
-void PersistentBenchReset(const std::string& path)
+// Destroys what a load made and starts the object model and the manager
+// again, so that every load starts from nothing: the instance-ID map keeps
+// a deleted marker for every object destroyed, and later lookups of absent
+// IDs (which loading makes for every object) probe through them until the
+// map is next rebuilt; the restart keeps that out of the loader's figures.
+void PersistentBenchReset()
 {
     InstanceIDArray ids(kMemTempAlloc);
     FindObjectIDsOfTypeIncludingDerived(TypeOf<Object>(), ids);
     for (int32_t id : ids)
         if (Object* object = GetLoadedObjectByInstanceID(id))
             DestroyObjectImmediateInternal(object);
-    PersistentManager& manager = *GetPersistentManagerIfCreated();
-    manager.UnloadStream(path.c_str(), true);
-    manager.ForgetFileIdentifiers(path.c_str());
+    CleanupPersistentManager();
+    PersistentBenchStopObjectModel();
+    PersistentBenchStartObjectModel();
+    InitPersistentManager();
 }
 
-void PersistentBenchLoad(benchmark::State& state, int32_t options)
+void PersistentBenchLoad(benchmark::State& state, int32_t options, bool integrate = true)
 {
     const int pairs = static_cast<int>(state.range(0));
     const std::string& path = Files().paths[pairs];
-    PersistentManager& manager = *GetPersistentManagerIfCreated();
     for (auto _ : state)
     {
+        PersistentManager& manager = *GetPersistentManagerIfCreated();
         LoadProgress progress;
         if (manager.LoadFileCompletely(path.c_str(), nullptr, nullptr, -1, options, progress, kPersistentLockNone))
+        {
+            std::fprintf(stderr, "%s did not open\n", path.c_str());
             abort();
-        manager.IntegrateAllThreadedObjects();
+        }
+        if (integrate)
+            manager.IntegrateAllThreadedObjects();
         state.PauseTiming();
-        if (GetRegisteredObjectCount() != static_cast<size_t>(2 * pairs))
+        const size_t made = integrate ? GetRegisteredObjectCount() : manager.GetActivationQueueCount();
+        if (made != static_cast<size_t>(2 * pairs))
+        {
+            std::fprintf(stderr, "%zu objects loaded, %d expected\n", made, 2 * pairs);
             abort();
-        PersistentBenchReset(path);
+        }
+        PersistentBenchReset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2 * pairs);
@@ -198,6 +227,12 @@ void LoadPreallocated(benchmark::State& state)
 void LoadMapped(benchmark::State& state)
 {
     PersistentBenchLoad(state, 0);
+}
+
+// The loading half alone (produce, read, resolve), without integration.
+void ReadPreallocated(benchmark::State& state)
+{
+    PersistentBenchLoad(state, kLoadFilePreallocateIDs, false);
 }
 
 void ReadFileBytes(benchmark::State& state)
@@ -222,6 +257,7 @@ void ReadFileBytes(benchmark::State& state)
 
 PERSISTENT_BENCH(LoadPreallocated, "Nuvex/LoadFile/Preallocated");
 PERSISTENT_BENCH(LoadMapped, "Nuvex/LoadFile/Mapped");
+PERSISTENT_BENCH(ReadPreallocated, "Nuvex/LoadFile/ReadOnly");
 PERSISTENT_BENCH(ReadFileBytes, "Peer/ReadBytes");
 
 #undef PERSISTENT_BENCH
@@ -241,7 +277,7 @@ public:
     }
     void PrintRatios() const
     {
-        for (const char* variant : {"Preallocated", "Mapped"})
+        for (const char* variant : {"Preallocated", "Mapped", "ReadOnly"})
         {
             for (const char* pairs : {"10000", "100000"})
             {
