@@ -76,6 +76,8 @@ int32_t AwakeFromLoadQueue::GetQueueIndex(const NativeTypeRecord* type) const
         if (overridden >= 0 && overridden < kAwakeFromLoadQueueCount)
             return overridden;
     }
+    if (type == nullptr)
+        return 7;
     const NativeTypeRecord* const* g = m_GroupTypes;
     if (AwakeFromLoadIsDerived(type, g[kGroupTransform]))
         return 2;
