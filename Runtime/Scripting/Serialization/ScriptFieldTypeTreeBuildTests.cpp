@@ -2,7 +2,15 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/BaseClasses/NamedObjectTransfer.h"
+#include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/BaseClasses/ObjectTransfer.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTestFixture.h"
+#include "Runtime/Serialize/GenerateTypeTree.h"
+#include "Runtime/Serialize/ObjectVectorCopy.h"
+#include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFlags.h"
@@ -425,4 +433,103 @@ TEST_F(ScriptFieldTypeTreeBuildTest, NoCallbacksRunAndNullNestedClassesGetInstan
     EXPECT_STREQ(inner.Type(), "WithCallbacks");
     EXPECT_EQ(inner.GetNode().m_ByteSize, 4) << "the callbacks add no node";
     EXPECT_TRUE(tree.Root().FindByPath("value").IsValid());
+}
+
+// A behaviour-like object: engine fields first ("m_Enabled", "m_Script",
+// "m_Name"), then the script fields of its managed instance.
+class ScriptFieldBehaviourProbe : public NamedObject
+{
+public:
+    ScriptFieldBehaviourProbe(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+    const NativeTypeRecord* GetType() const override { return TypeOf<ScriptFieldBehaviourProbe>(); }
+
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_Enabled, "m_Enabled");
+        transfer.Align();
+        TransferInstanceIDReference(transfer, m_ScriptID, "m_Script", "PPtr<CodeScript>", 0);
+        NamedObject::Transfer(transfer);
+        if (m_Instance == nullptr)
+            return;
+        ScriptingClassPtr klass = ScriptingObjectGetClass(m_Instance);
+        if constexpr (std::is_same_v<TransferFunction, SequentialWriteTransfer>)
+            TransferScriptObjectSequentialWrite(transfer, m_Instance, klass, nullptr);
+        else if constexpr (std::is_same_v<TransferFunction, SequentialReadTransfer>)
+            TransferScriptObjectSequentialRead(transfer, m_Instance, klass, nullptr);
+        else if constexpr (std::is_same_v<TransferFunction, TypeTreeBuildTransfer>)
+            TransferScriptObjectTypeTreeBuild(transfer, m_Instance, klass, nullptr);
+    }
+    NUVEX_DECLARE_TRANSFER_ENTRIES
+
+    bool m_Enabled = true;
+    int32_t m_ScriptID = 0;
+    ScriptingObjectPtr m_Instance = nullptr;
+};
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(ScriptFieldBehaviourProbe)
+
+namespace
+{
+class ScriptFieldBehaviourCopyTest : public objecttests::ObjectModelTest
+{
+protected:
+    void RegisterTypes() override
+    {
+        RegisterNativeClass<ScriptFieldBehaviourProbe, NamedObject>({"ScriptFieldBehaviourProbe", "", "Tests", 15132});
+    }
+    void SetUp() override
+    {
+        objecttests::ObjectModelTest::SetUp();
+        InstallScriptFieldTables();
+    }
+    void TearDown() override
+    {
+        UninstallScriptFieldTables();
+        ReleasePeers();
+        objecttests::ObjectModelTest::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(ScriptFieldBehaviourCopyTest, EngineFieldsThenScriptFieldsSurviveACopyThroughBytes)
+{
+    ScriptFieldBehaviourProbe* source = Make<ScriptFieldBehaviourProbe>();
+    source->SetName("Pitcher");
+    source->m_Enabled = false;
+    source->m_ScriptID = 4242;
+    Game::AllRows* rows = TtbTestFilledRows();
+    source->m_Instance = rows;
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToVector(*source, bytes, 0);
+    const std::vector<uint8_t> scriptBytes = WriteScriptObject(rows, ScriptingClassOf<Game::AllRows>());
+    const size_t engineBytes = 4 + 12 + 4 + 8;  // m_Enabled and padding, m_Script, "Pitcher" and its padding
+    ASSERT_EQ(bytes.size(), engineBytes + scriptBytes.size());
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + engineBytes, bytes.end()), scriptBytes) << "the script fields follow the engine fields";
+
+    ScriptFieldBehaviourProbe* copy = Make<ScriptFieldBehaviourProbe>();
+    Game::AllRows* copyRows = ScriptNew<Game::AllRows>();
+    copy->m_Instance = copyRows;
+    ReadObjectFromVector(*copy, bytes, 0);
+    EXPECT_STREQ(copy->GetName(), "Pitcher");
+    EXPECT_FALSE(copy->m_Enabled);
+    EXPECT_EQ(copy->m_ScriptID, 4242);
+    EXPECT_EQ(copyRows->i32, -5);
+    EXPECT_EQ(copyRows->fixedHolder.buffer.rest[2], 8);
+    dynamic_array<uint8_t> again(kMemTempAlloc);
+    WriteObjectToVector(*copy, again, 0);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin(), again.end())) << "the copy writes the same bytes";
+
+    TypeTree tree;
+    GenerateTypeTree(*source, tree, 0);
+    ASSERT_TRUE(tree.Root().FindByPath("m_Name").IsValid());
+    ASSERT_TRUE(tree.Root().FindByPath("outer.inner.offset").IsValid());
+    MemoryCacheReader reader(bytes);
+    TypeTreeReadTransfer read;
+    read.GetCachedReader().InitRead(reader, 0, bytes.size());
+    read.Setup(tree.Root(), 0, bytes.size(), 0, kMemTempAlloc);
+    EXPECT_EQ(read.SkipStoredField(tree.Root(), 0), bytes.size()) << "the object's tree describes every byte";
+    EXPECT_FALSE(read.DidReadPastEnd());
+    read.GetCachedReader().End();
+    EXPECT_TRUE(m_Log.Entries().empty());
 }
