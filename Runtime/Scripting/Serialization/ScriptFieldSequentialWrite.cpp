@@ -10,6 +10,7 @@
 #include "Runtime/Math/Gradient.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "Runtime/Scripting/ScriptingObject.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldCommands.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldEngineTypes.h"
