@@ -438,6 +438,9 @@ SFT_GAME_FIELD(Everything, outer);
 SFT_GAME_FIELD(Everything, fixedHolder);
 SFT_GAME_FIELD(Everything, item);
 
+NUVEX_SCRIPT_STRUCT(SFTG::Flagged, "ScriptFieldTest.Game.dll", "Game", "Flagged", kScriptingClassSerializable);
+SFT_GAME_FIELD(Flagged, a);
+SFT_GAME_FIELD(Flagged, b);
 NUVEX_SCRIPT_STRUCT(SFTG::FixedShorts, "ScriptFieldTest.Game.dll", "Game", "FixedShorts", kScriptingClassSerializable);
 SFT_GAME_FIELD(FixedShorts, FixedElementField);
 NUVEX_SCRIPT_STRUCT(SFTG::ShortsHolder, "ScriptFieldTest.Game.dll", "Game", "ShortsHolder", kScriptingClassSerializable);
@@ -497,6 +500,7 @@ SFT_GAME_FIELD(AllRows, itemList);
 SFT_GAME_FIELD(AllRows, points);
 SFT_GAME_FIELD(AllRows, outer);
 SFT_GAME_FIELD(AllRows, item);
+SFT_GAME_FIELD(AllRows, flagged);
 SFT_GAME_FIELD(AllRows, shortsHolder);
 SFT_GAME_FIELD(AllRows, fixedHolder);
 NUVEX_SCRIPT_CLASS(SFTG::AVeryLongTextureClassNameThatGoesOnAndOnPastTheEndOfEveryFixedSizeBufferForTypeNamesOfObjectReferencesInTypeTreesAndThenSomeMore,

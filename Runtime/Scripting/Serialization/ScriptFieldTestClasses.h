@@ -457,6 +457,11 @@ public:
     void OnAfterDeserialize() override;
 };
 
+struct Flagged  // a 1-byte value before a 4-byte one
+{
+    bool a;
+    int32_t b;
+};
 struct FixedShorts  // the struct of a fixed buffer of three shorts (value size 6)
 {
     int16_t FixedElementField;
@@ -525,6 +530,7 @@ public:
     ScriptingArrayOf<Point>* points;
     Outer outer;
     Item* item;
+    Flagged flagged;
     ShortsHolder shortsHolder;
     FixedHolder fixedHolder;
 };

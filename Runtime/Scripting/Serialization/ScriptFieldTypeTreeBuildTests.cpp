@@ -140,6 +140,7 @@ Game::AllRows* TtbTestFilledRows()
     rows->points = ScriptNewArray<Game::Point>(2);
     (*rows->points)[1] = {8, 9};
     rows->outer = {12, {13, {14.0f, 15.0f}}};
+    rows->flagged = {true, 16};
     rows->shortsHolder.buffer = {1, {2, 3}};
     rows->shortsHolder.after = 4;
     rows->fixedHolder.buffer = {5, {6, 7, 8}};
@@ -260,6 +261,9 @@ TEST_F(ScriptFieldTypeTreeBuildTest, EveryRowHasItsNode)
         {"outer", "Outer", 16, 0, 0, 0},
         {"outer.inner.offset", "Vector2f", 8, 0x200000, 0, 0},
         {"item", "Item", -1, 0, 0, 0},
+        {"flagged", "Flagged", 5, kAnyChildUsesAlignBytesFlag, 0, 0},  // padding is not counted
+        {"flagged.a", "UInt8", 1, 0x100 | kAligned, 0, 0},
+        {"flagged.b", "int", 4, 0, kAligned, 0},
         {"shortsHolder.buffer", "vector", -1, 0x8000000 | kAligned, 0, 0},
         {"shortsHolder.buffer.Array.data", "SInt16", 2, 0, 0, 0},
         {"fixedHolder.buffer", "vector", -1, 0x8000000, kAligned, 0},
@@ -322,6 +326,8 @@ TEST_F(ScriptFieldTypeTreeBuildTest, WriteReadAndTreeAgreeByteForByte)
     EXPECT_EQ(ScriptingStringToUtf8((*copy->items)[0]->label), "three");
     EXPECT_EQ((*copy->points)[1].y, 9);
     EXPECT_EQ(copy->outer.inner.offset.y, 15.0f);
+    EXPECT_TRUE(copy->flagged.a);
+    EXPECT_EQ(copy->flagged.b, 16);
     EXPECT_EQ(copy->shortsHolder.buffer.rest[1], 3);
     EXPECT_EQ(copy->shortsHolder.after, 4);
     EXPECT_EQ(copy->fixedHolder.buffer.rest[2], 8);
