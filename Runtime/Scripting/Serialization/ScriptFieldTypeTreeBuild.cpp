@@ -342,15 +342,9 @@ void TtbNestedArray(const TtbDescriptor& d, TtbArgs& args)
 
 void TtbArrayWrapper(const TtbDescriptor& d, TtbArgs& args)
 {
-    // The element operation adds the shape; nothing is created for a null
-    // array, and the resolved array is handed on only for completeness.
+    // The shape of an array does not depend on its contents: nothing is
+    // resolved, and nothing is created for a null array or list.
     ScriptArrayRef reference = {nullptr, -1};
-    if (args.base != nullptr)
-    {
-        ScriptArrayAccessor accessor;
-        accessor.Init(args, d);
-        reference = accessor.Get();
-    }
     ScriptArrayRef* outer = args.arrayRef;
     args.arrayRef = &reference;
     d.elementOperation(d, args);

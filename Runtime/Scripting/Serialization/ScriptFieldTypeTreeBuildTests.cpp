@@ -284,6 +284,10 @@ TEST_F(ScriptFieldTypeTreeBuildTest, EveryRowHasItsNode)
         }
     }
     EXPECT_EQ(tree.Root().FindByPath("flags.Array").GetNode().m_IsArray, 1);
+    EXPECT_EQ(rows->intList, nullptr) << "a build creates no list, array or string";
+    EXPECT_EQ(rows->items, nullptr);
+    EXPECT_EQ(rows->text, nullptr);
+    EXPECT_NE(rows->item, nullptr) << "only null reference-typed nested fields get instances";
     const char* const matrixOrder[] = {"e00", "e01", "e02", "e03", "e10"};
     TypeTreeCursor element = tree.Root().FindByPath("matrix").Children();
     for (const char* name : matrixOrder)
