@@ -93,6 +93,15 @@ public:
     int64_t Seek(int64_t offset, ScriptingSeekOrigin origin) override;
 };
 
+// Object.GetHashCode(): 0 for null; a string's hash of its text; a boxed
+// number's hash of its value (equal values hash alike: 0 and -0, every NaN);
+// a class that registers GetHashCode() decides itself; other value types
+// hash their bytes; other references hash their identity.
+int32_t ScriptObjectGetHashCode(ScriptingObjectPtr object);
+// System.Object's own GetHashCode: the identity hash (0 for null), what an
+// override calls as its base.
+int32_t ScriptObjectGetIdentityHashCode(ScriptingObjectPtr object);
+
 // Monitor.Enter, Monitor.Exit and Monitor.IsEntered on any object. A thread
 // may enter a monitor it holds again; it holds it until as many exits.
 // Null raises ArgumentNullException ("obj"); exiting a monitor the thread

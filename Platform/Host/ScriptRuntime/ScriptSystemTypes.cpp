@@ -3,6 +3,7 @@
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -37,6 +38,16 @@ void SystemTypesDefinition(const void* key, const char* name)
     ScriptingExceptionPtr e = ScriptRuntime::NewCorlibException("System", "ArgumentOutOfRangeException", message);
     static_cast<ScriptingExceptionObject*>(e)->m_ParamName = ScriptingStringNew(paramName);
     ScriptingRaiseException(e);
+}
+
+// FNV-1a over the bytes (the same bytes give the same hash in every run).
+int32_t SystemTypesHashBytes(const void* bytes, size_t count)
+{
+    uint32_t hash = 2166136261u;
+    const uint8_t* p = static_cast<const uint8_t*>(bytes);
+    for (size_t i = 0; i < count; ++i)
+        hash = (hash ^ p[i]) * 16777619u;
+    return static_cast<int32_t>(hash);
 }
 
 // The monitors: one record per object while some thread holds or waits for
@@ -122,6 +133,64 @@ int64_t ScriptingMemoryStream::Seek(int64_t offset, ScriptingSeekOrigin origin)
         ScriptingRaiseCorlibException("System.IO", "IOException", "An attempt was made to move the position before the beginning of the stream.");
     m_Position = position;
     return position;
+}
+
+int32_t ScriptObjectGetHashCode(ScriptingObjectPtr object)
+{
+    if (object == nullptr)
+        return 0;
+    ScriptingClassPtr klass = ScriptingObjectGetClass(object);
+    if (klass == ScriptRuntime::StringClass())
+        return SystemTypesHashBytes(ScriptingStringChars(static_cast<ScriptingStringPtr>(object)),
+                                    static_cast<size_t>(ScriptingStringLength(static_cast<ScriptingStringPtr>(object))) * sizeof(char16_t));
+    if (klass->kind == kScriptingKindPrimitive || klass->kind == kScriptingKindEnum)
+    {
+        const int typeCode = klass->kind == kScriptingKindEnum ? ScriptingClassGetEnumBaseType(klass)->typeCode : klass->type.typeCode;
+        const void* value = ScriptingObjectUnbox(object);
+        switch (typeCode)
+        {
+            case kScriptingTypeR4:
+            {
+                float f = *static_cast<const float*>(value);
+                if (f == 0.0f || f != f)
+                    f = f == 0.0f ? 0.0f : std::numeric_limits<float>::quiet_NaN();
+                int32_t bits;
+                std::memcpy(&bits, &f, sizeof(bits));
+                return bits;
+            }
+            case kScriptingTypeR8:
+            {
+                double d = *static_cast<const double*>(value);
+                if (d == 0.0 || d != d)
+                    d = d == 0.0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+                int64_t bits;
+                std::memcpy(&bits, &d, sizeof(bits));
+                return static_cast<int32_t>(bits) ^ static_cast<int32_t>(bits >> 32);
+            }
+            case kScriptingTypeBoolean:
+                return *static_cast<const uint8_t*>(value) != 0 ? 1 : 0;
+            default:
+                return SystemTypesHashBytes(value, static_cast<size_t>(ScriptingClassGetValueSize(klass)));
+        }
+    }
+    if (ScriptingMethodPtr method = ScriptingFindMethod(klass, "GetHashCode", 0, kScriptingMethodInstanceOnly))
+    {
+        void* self = ScriptingClassIsValueType(klass) ? ScriptingObjectUnbox(object) : object;
+        ScriptingExceptionPtr exception = nullptr;
+        ScriptingObjectPtr result = ScriptingInvokeMethod(method, self, nullptr, &exception);
+        if (exception != nullptr)
+            ScriptingRaiseException(exception);
+        return result != nullptr ? *static_cast<const int32_t*>(ScriptingObjectUnbox(result)) : 0;
+    }
+    if (ScriptingClassIsValueType(klass))
+        return SystemTypesHashBytes(ScriptingObjectUnbox(object), static_cast<size_t>(ScriptingClassGetValueSize(klass)));
+    return ScriptObjectGetIdentityHashCode(object);
+}
+
+int32_t ScriptObjectGetIdentityHashCode(ScriptingObjectPtr object)
+{
+    const uint64_t address = reinterpret_cast<uintptr_t>(object) >> 4;  // the collector does not move objects
+    return static_cast<int32_t>(static_cast<uint32_t>(address) ^ static_cast<uint32_t>(address >> 32));
 }
 
 void ScriptMonitorEnter(ScriptingObjectPtr object)

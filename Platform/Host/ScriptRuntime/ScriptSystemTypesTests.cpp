@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <atomic>
+#include <limits>
 #include <string>
 #include <thread>
 #include "Runtime/Scripting/ScriptSystemTypes.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace SystemTypesTest
@@ -158,4 +160,17 @@ TEST(ScriptSystemTypes, MonitorExitWithoutEnterAndNullAreRefused)
     Voter* lockObject = ScriptNew<Voter>();
     EXPECT_EQ(SystemTypesRaised([&] { ScriptMonitorExit(lockObject); }), "SynchronizationLockException");
     EXPECT_EQ(SystemTypesRaised([] { ScriptMonitorEnter(nullptr); }), "ArgumentNullException");
+}
+
+TEST(ScriptSystemTypes, HashCodesAgreeWithEquality)
+{
+    EXPECT_EQ(ScriptObjectGetHashCode(nullptr), 0);
+    EXPECT_EQ(ScriptObjectGetHashCode(ScriptingStringNew("bat")), ScriptObjectGetHashCode(ScriptingStringNew("bat")));
+    EXPECT_NE(ScriptObjectGetHashCode(ScriptingStringNew("bat")), ScriptObjectGetHashCode(ScriptingStringNew("ball")));
+    EXPECT_EQ(ScriptObjectGetHashCode(ScriptBox(0.0f)), ScriptObjectGetHashCode(ScriptBox(-0.0f)));
+    EXPECT_EQ(ScriptObjectGetHashCode(ScriptBox(std::numeric_limits<double>::quiet_NaN())), ScriptObjectGetHashCode(ScriptBox(-std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(ScriptObjectGetHashCode(ScriptBox(int32_t{42})), ScriptObjectGetHashCode(ScriptBox(int32_t{42})));
+    Voter* voter = ScriptNew<Voter>();
+    EXPECT_EQ(ScriptObjectGetHashCode(voter), ScriptObjectGetHashCode(voter));
+    EXPECT_EQ(ScriptObjectGetHashCode(voter), ScriptObjectGetIdentityHashCode(voter));
 }
