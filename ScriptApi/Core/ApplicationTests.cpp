@@ -8,20 +8,20 @@
 #include "ScriptApi/Core/CoreTestSupport.h"
 
 using NuvexEngine::Application;
-using NuvexEngine::AsyncOperation;
+using ScriptAsyncOperation = NuvexEngine::AsyncOperation;
 using NuvexEngine::BeforeRenderHelper;
 using ScriptApiTestSupport::RaisedBy;
 
 namespace ApplicationTest
 {
 // Every call appends "<who>.<what> " to the trace.
-std::string& Trace()
+std::string& ApplicationTrace()
 {
     static std::string trace;
     return trace;
 }
 
-class Listener : public ScriptingObject
+class ApplicationListener : public ScriptingObject
 {
 public:
     int32_t m_Id;
@@ -29,32 +29,32 @@ public:
 
     void OnLog(ScriptingStringPtr condition, ScriptingStringPtr, NuvexEngine::LogType type)
     {
-        Trace() += std::to_string(m_Id) + ".log(" + ScriptingStringToUtf8(condition) + "," + std::to_string(static_cast<int>(type)) + ") ";
+        ApplicationTrace() += std::to_string(m_Id) + ".log(" + ScriptingStringToUtf8(condition) + "," + std::to_string(static_cast<int>(type)) + ") ";
     }
-    void OnEvent() { Trace() += std::to_string(m_Id) + ".event "; }
+    void OnEvent() { ApplicationTrace() += std::to_string(m_Id) + ".event "; }
     bool OnWantsToQuit()
     {
-        Trace() += std::to_string(m_Id) + ".ask ";
+        ApplicationTrace() += std::to_string(m_Id) + ".ask ";
         return m_Answer;
     }
     bool OnWantsToQuitThrows()
     {
-        Trace() += std::to_string(m_Id) + ".throw ";
+        ApplicationTrace() += std::to_string(m_Id) + ".throw ";
         ScriptingRaiseInvalidOperation("refused");
     }
-    void OnComplete(ScriptingObject* operation) { Trace() += std::to_string(m_Id) + (operation != nullptr ? ".complete " : ".complete(null) "); }
+    void OnComplete(ScriptingObject* operation) { ApplicationTrace() += std::to_string(m_Id) + (operation != nullptr ? ".complete " : ".complete(null) "); }
     void OnCompleteThrows(ScriptingObject*)
     {
-        Trace() += std::to_string(m_Id) + ".complete-throw ";
+        ApplicationTrace() += std::to_string(m_Id) + ".complete-throw ";
         ScriptingRaiseInvalidOperation("broken");
     }
     void OnBeforeRender()
     {
-        Trace() += std::to_string(m_Id) + (ScriptMonitorIsEntered(BeforeRenderHelper::s_OrderBlocks) ? ".render(locked) " : ".render(free) ");
+        ApplicationTrace() += std::to_string(m_Id) + (ScriptMonitorIsEntered(BeforeRenderHelper::s_OrderBlocks) ? ".render(locked) " : ".render(free) ");
     }
     void OnBeforeRenderThrows()
     {
-        Trace() += std::to_string(m_Id) + ".render-throw ";
+        ApplicationTrace() += std::to_string(m_Id) + ".render-throw ";
         ScriptingRaiseInvalidOperation("render");
     }
 };
@@ -66,46 +66,46 @@ public:
     void LogFormat(NuvexEngine::LogType, NuvexEngine::Object*, ScriptingStringPtr, ScriptingObjectArray*) override {}
     void LogException(ScriptingExceptionObject* exception, NuvexEngine::Object*) override
     {
-        Trace() += std::string("logged(") + ScriptingExceptionGetMessage(exception) + ") ";
+        ApplicationTrace() += std::string("logged(") + ScriptingExceptionGetMessage(exception) + ") ";
     }
 };
 }  // namespace ApplicationTest
 
-NUVEX_SCRIPT_CLASS(ApplicationTest::Listener, ScriptingObject, "Assembly-CSharp.dll", "ApplicationTest", "Listener");
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnLog);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnEvent);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnWantsToQuit);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnWantsToQuitThrows);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnComplete);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnCompleteThrows);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnBeforeRender);
-NUVEX_SCRIPT_METHOD(ApplicationTest::Listener, OnBeforeRenderThrows);
+NUVEX_SCRIPT_CLASS(ApplicationTest::ApplicationListener, ScriptingObject, "Assembly-CSharp.dll", "ApplicationTest", "ApplicationListener");
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnLog);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnEvent);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnWantsToQuit);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnWantsToQuitThrows);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnComplete);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnCompleteThrows);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnBeforeRender);
+NUVEX_SCRIPT_METHOD(ApplicationTest::ApplicationListener, OnBeforeRenderThrows);
 NUVEX_SCRIPT_CLASS(ApplicationTest::RecordingLogHandler, ScriptingObject, "Assembly-CSharp.dll", "ApplicationTest", "RecordingLogHandler");
 NUVEX_SCRIPT_IMPLEMENTS(ApplicationTest::RecordingLogHandler, NuvexEngine::ILogHandler);
 
 namespace
 {
-using ApplicationTest::Listener;
-using ApplicationTest::Trace;
+using ApplicationTest::ApplicationListener;
+using ApplicationTest::ApplicationTrace;
 
 // Stand-ins for the engine's natives: each records its call.
-void ApplicationNativeQuit() { Trace() += "native.Quit "; }
-void ApplicationNativeCancelQuit() { Trace() += "native.CancelQuit "; }
-bool ApplicationNativeIsPlaying() { Trace() += "native.isPlaying "; return true; }
-int32_t ApplicationNativePlatform() { Trace() += "native.platform "; return 8; }
-ScriptingStringPtr ApplicationNativeDataPath() { Trace() += "native.dataPath "; return ScriptingStringNew("/data"); }
-ScriptingStringPtr ApplicationNativeStreamingAssetsPath() { Trace() += "native.streamingAssetsPath "; return ScriptingStringNew("/data/Raw"); }
-ScriptingStringPtr ApplicationNativePersistentDataPath() { Trace() += "native.persistentDataPath "; return ScriptingStringNew("/docs"); }
-void ApplicationNativeTargetFrameRate(int32_t value) { Trace() += "native.targetFrameRate(" + std::to_string(value) + ") "; }
-int32_t ApplicationNativeSystemLanguage() { Trace() += "native.systemLanguage "; return 10; }
-void ApplicationNativeSetLogCallbackDefined(bool value) { Trace() += std::string("native.SetLogCallbackDefined(") + (value ? "true" : "false") + ") "; }
-int32_t ApplicationNativeReachability() { Trace() += "native.internetReachability "; return 2; }
-void ApplicationNativeDestroy(void* ptr) { Trace() += std::string("native.InternalDestroy(") + (ptr != nullptr ? "ptr" : "null") + ") "; }
+void ApplicationNativeQuit() { ApplicationTrace() += "native.Quit "; }
+void ApplicationNativeCancelQuit() { ApplicationTrace() += "native.CancelQuit "; }
+bool ApplicationNativeIsPlaying() { ApplicationTrace() += "native.isPlaying "; return true; }
+int32_t ApplicationNativePlatform() { ApplicationTrace() += "native.platform "; return 8; }
+ScriptingStringPtr ApplicationNativeDataPath() { ApplicationTrace() += "native.dataPath "; return ScriptingStringNew("/data"); }
+ScriptingStringPtr ApplicationNativeStreamingAssetsPath() { ApplicationTrace() += "native.streamingAssetsPath "; return ScriptingStringNew("/data/Raw"); }
+ScriptingStringPtr ApplicationNativePersistentDataPath() { ApplicationTrace() += "native.persistentDataPath "; return ScriptingStringNew("/docs"); }
+void ApplicationNativeTargetFrameRate(int32_t value) { ApplicationTrace() += "native.targetFrameRate(" + std::to_string(value) + ") "; }
+int32_t ApplicationNativeSystemLanguage() { ApplicationTrace() += "native.systemLanguage "; return 10; }
+void ApplicationNativeSetLogCallbackDefined(bool value) { ApplicationTrace() += std::string("native.SetLogCallbackDefined(") + (value ? "true" : "false") + ") "; }
+int32_t ApplicationNativeReachability() { ApplicationTrace() += "native.internetReachability "; return 2; }
+void ApplicationNativeDestroy(void* ptr) { ApplicationTrace() += std::string("native.InternalDestroy(") + (ptr != nullptr ? "ptr" : "null") + ") "; }
 int32_t ApplicationNativeActiveScene() { return 7; }
 ScriptingStringPtr ApplicationNativeSceneName(int32_t handle) { return ScriptingStringNew(("scene" + std::to_string(handle)).c_str()); }
 ScriptingObjectPtr ApplicationNativeLoadScene(ScriptingStringPtr name, int32_t buildIndex, bool additive, bool nextFrame)
 {
-    Trace() += "native.Load(" + ScriptingStringToUtf8(name) + "," + std::to_string(buildIndex) + "," + (additive ? "additive" : "single") + "," +
+    ApplicationTrace() += "native.Load(" + ScriptingStringToUtf8(name) + "," + std::to_string(buildIndex) + "," + (additive ? "additive" : "single") + "," +
                (nextFrame ? "next-frame" : "later") + ") ";
     return nullptr;
 }
@@ -135,7 +135,7 @@ protected:
         for (const auto& native : natives)
             AddInternalCall(native.first, native.second);
         ClearSubscribers();
-        Trace().clear();
+        ApplicationTrace().clear();
     }
     void TearDown() override { ClearSubscribers(); }
 
@@ -149,25 +149,25 @@ protected:
         BeforeRenderHelper::EnsureClassInitialized();
         BeforeRenderHelper::s_OrderBlocks->m_Size = 0;
     }
-    static Listener* NewListener(int32_t id, bool answer = true)
+    static ApplicationListener* NewListener(int32_t id, bool answer = true)
     {
-        Listener* listener = ScriptNew<Listener>();
+        ApplicationListener* listener = ScriptNew<ApplicationListener>();
         listener->m_Id = id;
         listener->m_Answer = answer;
         return listener;
     }
     // Finalised only by hand: the collector would call the recording native
     // from its finaliser thread.
-    static AsyncOperation* NewOperation()
+    static ScriptAsyncOperation* NewOperation()
     {
-        AsyncOperation* operation = ScriptNew<AsyncOperation>();
+        ScriptAsyncOperation* operation = ScriptNew<ScriptAsyncOperation>();
         ScriptGCSuppressFinalize(operation);
         return operation;
     }
     template<class D>
-    static D* Callback(Listener* target, const char* method)
+    static D* Callback(ApplicationListener* target, const char* method)
     {
-        return static_cast<D*>(ScriptingDelegateCreate(ScriptingClassOf<D>(), target, ScriptingFindMethodByName(ScriptingClassOf<Listener>(), method)));
+        return static_cast<D*>(ScriptingDelegateCreate(ScriptingClassOf<D>(), target, ScriptingFindMethodByName(ScriptingClassOf<ApplicationListener>(), method)));
     }
     template<class D>
     static D* Combined(std::initializer_list<D*> callbacks)
@@ -208,7 +208,7 @@ TEST_F(ApplicationScriptTest, EveryWrapperCallsItsNative)
     EXPECT_EQ(static_cast<int32_t>(Application::get_systemLanguage()), 10);
     Application::SetLogCallbackDefined(false);
     EXPECT_EQ(Application::get_internetReachability(), NuvexEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    EXPECT_EQ(Trace(), "native.Quit native.CancelQuit native.isPlaying native.platform native.dataPath native.streamingAssetsPath "
+    EXPECT_EQ(ApplicationTrace(), "native.Quit native.CancelQuit native.isPlaying native.platform native.dataPath native.streamingAssetsPath "
                        "native.persistentDataPath native.targetFrameRate(30) native.systemLanguage native.SetLogCallbackDefined(false) "
                        "native.internetReachability ");
     EXPECT_FALSE(Application::get_isEditor());
@@ -218,13 +218,13 @@ TEST_F(ApplicationScriptTest, LowMemoryAndQuittingReachTheirSubscribersWhenThere
 {
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_CallLowMemory), "");
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_Internal_ApplicationQuit), "");
-    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(ApplicationTrace(), "");
     Application::lowMemory = Combined({Callback<Application::LowMemoryCallback>(NewListener(1), "OnEvent"),
                                        Callback<Application::LowMemoryCallback>(NewListener(2), "OnEvent")});
     Application::quitting = Callback<ScriptingSystemAction>(NewListener(3), "OnEvent");
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_CallLowMemory), "");
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_Internal_ApplicationQuit), "");
-    EXPECT_EQ(Trace(), "1.event 2.event 3.event ");
+    EXPECT_EQ(ApplicationTrace(), "1.event 2.event 3.event ");
 }
 
 TEST_F(ApplicationScriptTest, SubscribingToLogMessagesConnectsTheEngineAndUnsubscribingLeavesItConnected)
@@ -233,17 +233,17 @@ TEST_F(ApplicationScriptTest, SubscribingToLogMessagesConnectsTheEngineAndUnsubs
     auto* second = Callback<Application::LogCallback>(NewListener(2), "OnLog");
     Application::add_logMessageReceived(first);
     Application::add_logMessageReceived(second);
-    EXPECT_EQ(Trace(), "native.SetLogCallbackDefined(true) native.SetLogCallbackDefined(true) ");
-    Trace().clear();
+    EXPECT_EQ(ApplicationTrace(), "native.SetLogCallbackDefined(true) native.SetLogCallbackDefined(true) ");
+    ApplicationTrace().clear();
     Application::CallLogCallback(ScriptingStringNew("hello"), ScriptingStringNew(""), NuvexEngine::LogType::Warning, true);
-    EXPECT_EQ(Trace(), "1.log(hello,2) 2.log(hello,2) ");
+    EXPECT_EQ(ApplicationTrace(), "1.log(hello,2) 2.log(hello,2) ");
 
-    Trace().clear();
+    ApplicationTrace().clear();
     Application::remove_logMessageReceived(first);
     Application::remove_logMessageReceived(second);
     EXPECT_EQ(Application::s_LogCallbackHandler, nullptr);
     Application::CallLogCallback(ScriptingStringNew("later"), ScriptingStringNew(""), NuvexEngine::LogType::Log, true);
-    EXPECT_EQ(Trace(), "");  // no native call to disconnect, and nobody to tell
+    EXPECT_EQ(ApplicationTrace(), "");  // no native call to disconnect, and nobody to tell
 }
 
 TEST_F(ApplicationScriptTest, ALogSubscriberOfAnotherDelegateClassIsRefused)
@@ -252,7 +252,7 @@ TEST_F(ApplicationScriptTest, ALogSubscriberOfAnotherDelegateClassIsRefused)
     EXPECT_EQ(RaisedBy([&] { Application::add_logMessageReceived(reinterpret_cast<Application::LogCallback*>(wrongClass)); }),
               "InvalidCastException: Unable to cast object of type 'LowMemoryCallback' to type 'LogCallback'.");
     EXPECT_EQ(Application::s_LogCallbackHandler, nullptr);
-    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(ApplicationTrace(), "");
 }
 
 TEST_F(ApplicationScriptTest, MainThreadSubscribersHearOnlyMainThreadMessagesAndThreadedOnesHearAll)
@@ -266,14 +266,14 @@ TEST_F(ApplicationScriptTest, MainThreadSubscribersHearOnlyMainThreadMessagesAnd
     } cases[] = {{true, "1.log(m,0) 2.log(m,0) "}, {false, "2.log(m,0) "}};
     for (const auto& c : cases)
     {
-        Trace().clear();
+        ApplicationTrace().clear();
         ScriptingStringPtr message = ScriptingStringNew("m");
         ScriptingStringPtr stack = ScriptingStringNew("");
         NuvexEngine::LogType type = NuvexEngine::LogType::Error;
         bool mainThread = c.mainThread;
         void* args[] = {message, stack, &type, &mainThread};
         EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_CallLogCallback, nullptr, args), "");
-        EXPECT_EQ(Trace(), c.expected) << c.mainThread;
+        EXPECT_EQ(ApplicationTrace(), c.expected) << c.mainThread;
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(ApplicationScriptTest, QuitRequestsAskSubscribersUntilTheFirstRefusal)
     Application::wantsToQuit = Combined({Callback<Func>(NewListener(1, true), "OnWantsToQuit"), Callback<Func>(NewListener(2, false), "OnWantsToQuit"),
                                          Callback<Func>(NewListener(3, true), "OnWantsToQuit")});
     EXPECT_FALSE(ask());
-    EXPECT_EQ(Trace(), "1.ask 2.ask ");
+    EXPECT_EQ(ApplicationTrace(), "1.ask 2.ask ");
 }
 
 TEST_F(ApplicationScriptTest, AQuitSubscriberThatRaisesIsLoggedAndTheNextIsAsked)
@@ -303,12 +303,12 @@ TEST_F(ApplicationScriptTest, AQuitSubscriberThatRaisesIsLoggedAndTheNextIsAsked
     using Func = ScriptingSystemFunc<bool>;
     Application::wantsToQuit = Combined({Callback<Func>(NewListener(1), "OnWantsToQuitThrows"), Callback<Func>(NewListener(2, true), "OnWantsToQuit")});
     EXPECT_TRUE(Application::Internal_ApplicationWantsToQuit());
-    EXPECT_EQ(Trace(), "1.throw logged(refused) 2.ask ");
+    EXPECT_EQ(ApplicationTrace(), "1.throw logged(refused) 2.ask ");
 
-    Trace().clear();
+    ApplicationTrace().clear();
     Application::wantsToQuit = Combined({Callback<Func>(NewListener(1), "OnWantsToQuitThrows"), Callback<Func>(NewListener(2, false), "OnWantsToQuit")});
     EXPECT_FALSE(Application::Internal_ApplicationWantsToQuit());
-    EXPECT_EQ(Trace(), "1.throw logged(refused) 2.ask ");
+    EXPECT_EQ(ApplicationTrace(), "1.throw logged(refused) 2.ask ");
     logger->set_logHandler(previous);
 }
 
@@ -321,15 +321,15 @@ TEST_F(ApplicationScriptTest, BeforeRenderCallbacksRunUnderTheListsLockAndAnExce
     list->Add({1, nullptr});
     list->Add({2, Callback<Action>(NewListener(2), "OnBeforeRender")});
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_InvokeOnBeforeRender), "");
-    EXPECT_EQ(Trace(), "1.render(locked) 2.render(locked) ");
+    EXPECT_EQ(ApplicationTrace(), "1.render(locked) 2.render(locked) ");
     EXPECT_FALSE(ScriptMonitorIsEntered(list));
 
-    Trace().clear();
+    ApplicationTrace().clear();
     list->m_Size = 0;
     list->Add({0, Callback<Action>(NewListener(1), "OnBeforeRenderThrows")});
     list->Add({1, Callback<Action>(NewListener(2), "OnBeforeRender")});
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::application_InvokeOnBeforeRender), "render");
-    EXPECT_EQ(Trace(), "1.render-throw ");
+    EXPECT_EQ(ApplicationTrace(), "1.render-throw ");
     EXPECT_FALSE(ScriptMonitorIsEntered(list));
 }
 
@@ -337,23 +337,23 @@ TEST_F(ApplicationScriptTest, TheLevelNameAndLevelLoadingGoThroughTheSceneManage
 {
     EXPECT_EQ(ScriptApiTestSupport::Utf8(Application::get_loadedLevelName()), "scene7");
     Application::LoadLevel(ScriptingStringNew("Stadium"));
-    EXPECT_EQ(Trace(), "native.Load(Stadium,-1,single,next-frame) ");
+    EXPECT_EQ(ApplicationTrace(), "native.Load(Stadium,-1,single,next-frame) ");
 }
 
 TEST_F(ApplicationScriptTest, AnOperationsCompletionCallbackFiresAtMostOnce)
 {
-    AsyncOperation* operation = NewOperation();
+    ScriptAsyncOperation* operation = NewOperation();
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::asyncOperation_InvokeCompletionEvent, operation), "");  // no callback
     operation->m_completeCallback = Callback<ScriptingSystemAction1<ScriptingObject*>>(NewListener(1), "OnComplete");
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::asyncOperation_InvokeCompletionEvent, operation), "");
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::asyncOperation_InvokeCompletionEvent, operation), "");
-    EXPECT_EQ(Trace(), "1.complete ");
+    EXPECT_EQ(ApplicationTrace(), "1.complete ");
     EXPECT_EQ(operation->m_completeCallback, nullptr);
 }
 
 TEST_F(ApplicationScriptTest, ACompletionCallbackThatRaisesStaysSet)
 {
-    AsyncOperation* operation = NewOperation();
+    ScriptAsyncOperation* operation = NewOperation();
     auto* callback = Callback<ScriptingSystemAction1<ScriptingObject*>>(NewListener(1), "OnCompleteThrows");
     operation->m_completeCallback = callback;
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::asyncOperation_InvokeCompletionEvent, operation), "broken");
@@ -362,10 +362,10 @@ TEST_F(ApplicationScriptTest, ACompletionCallbackThatRaisesStaysSet)
 
 TEST_F(ApplicationScriptTest, TheFinaliserReleasesTheNativeOperation)
 {
-    AsyncOperation* operation = NewOperation();
+    ScriptAsyncOperation* operation = NewOperation();
     EXPECT_EQ(operation->m_Ptr, nullptr);  // until the engine binds it
     int native = 0;
     operation->m_Ptr = &native;
     operation->Finalize();
-    EXPECT_EQ(Trace(), "native.InternalDestroy(ptr) ");
+    EXPECT_EQ(ApplicationTrace(), "native.InternalDestroy(ptr) ");
 }
