@@ -100,6 +100,8 @@ void ApplicationNativeTargetFrameRate(int32_t value) { ApplicationTrace() += "na
 int32_t ApplicationNativeSystemLanguage() { ApplicationTrace() += "native.systemLanguage "; return 10; }
 void ApplicationNativeSetLogCallbackDefined(bool value) { ApplicationTrace() += std::string("native.SetLogCallbackDefined(") + (value ? "true" : "false") + ") "; }
 int32_t ApplicationNativeReachability() { ApplicationTrace() += "native.internetReachability "; return 2; }
+bool ApplicationNativeIsDone(ScriptingObjectPtr operation) { ApplicationTrace() += std::string("native.isDone") + (operation != nullptr ? " " : "(null) "); return true; }
+float ApplicationNativeProgress(ScriptingObjectPtr) { ApplicationTrace() += "native.progress "; return 0.5f; }
 void ApplicationNativeDestroy(void* ptr) { ApplicationTrace() += std::string("native.InternalDestroy(") + (ptr != nullptr ? "ptr" : "null") + ") "; }
 int32_t ApplicationNativeActiveScene() { return 7; }
 ScriptingStringPtr ApplicationNativeSceneName(int32_t handle) { return ScriptingStringNew(("scene" + std::to_string(handle)).c_str()); }
@@ -128,6 +130,8 @@ protected:
             {"NuvexEngine.Application::SetLogCallbackDefined", reinterpret_cast<const void*>(&ApplicationNativeSetLogCallbackDefined)},
             {"NuvexEngine.Application::get_internetReachability", reinterpret_cast<const void*>(&ApplicationNativeReachability)},
             {"NuvexEngine.AsyncOperation::InternalDestroy", reinterpret_cast<const void*>(&ApplicationNativeDestroy)},
+            {"NuvexEngine.AsyncOperation::get_isDone", reinterpret_cast<const void*>(&ApplicationNativeIsDone)},
+            {"NuvexEngine.AsyncOperation::get_progress", reinterpret_cast<const void*>(&ApplicationNativeProgress)},
             {"NuvexEngine.SceneManagement.SceneManager::GetActiveScene_Injected", reinterpret_cast<const void*>(&ApplicationNativeActiveScene)},
             {"NuvexEngine.SceneManagement.Scene::GetNameInternal", reinterpret_cast<const void*>(&ApplicationNativeSceneName)},
             {"NuvexEngine.SceneManagement.SceneManager::LoadSceneAsyncNameIndexInternal", reinterpret_cast<const void*>(&ApplicationNativeLoadScene)},
@@ -212,6 +216,12 @@ TEST_F(ApplicationScriptTest, EveryWrapperCallsItsNative)
                        "native.persistentDataPath native.targetFrameRate(30) native.systemLanguage native.SetLogCallbackDefined(false) "
                        "native.internetReachability ");
     EXPECT_FALSE(Application::get_isEditor());
+
+    ApplicationTrace().clear();
+    ScriptAsyncOperation* operation = NewOperation();
+    EXPECT_TRUE(operation->get_isDone());
+    EXPECT_EQ(operation->get_progress(), 0.5f);
+    EXPECT_EQ(ApplicationTrace(), "native.isDone native.progress ");
 }
 
 TEST_F(ApplicationScriptTest, LowMemoryAndQuittingReachTheirSubscribersWhenThereAreAny)
