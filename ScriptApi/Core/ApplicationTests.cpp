@@ -3,6 +3,7 @@
 #include <vector>
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/ManagedCallbackInvokers.h"
 #include "ScriptApi/Core/Application.h"
 #include "ScriptApi/Core/AsyncOperation.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
@@ -301,6 +302,19 @@ TEST_F(ApplicationScriptTest, QuitRequestsAskSubscribersUntilTheFirstRefusal)
                                          Callback<Func>(NewListener(3, true), "OnWantsToQuit")});
     EXPECT_FALSE(ask());
     EXPECT_EQ(ApplicationTrace(), "1.ask 2.ask ");
+}
+
+TEST_F(ApplicationScriptTest, TheEnginesQuitInvokersReachTheSubscribers)
+{
+    objecttests::LogCapture quiet;  // the table reports the classes this executable lacks
+    using Func = ScriptingSystemFunc<bool>;
+    Application::wantsToQuit = Callback<Func>(NewListener(1, false), "OnWantsToQuit");
+    Application::quitting = Callback<ScriptingSystemAction>(NewListener(2), "OnEvent");
+    EXPECT_FALSE(Scripting::NuvexEngine::Application::Internal_ApplicationWantsToQuit());
+    Application::wantsToQuit = nullptr;
+    EXPECT_TRUE(Scripting::NuvexEngine::Application::Internal_ApplicationWantsToQuit());
+    Scripting::NuvexEngine::Application::Internal_ApplicationQuit();
+    EXPECT_EQ(ApplicationTrace(), "1.ask 2.event ");
 }
 
 TEST_F(ApplicationScriptTest, AQuitSubscriberThatRaisesIsLoggedAndTheNextIsAsked)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
 #include "ScriptApi/Core/MarkerAttributes.h"
