@@ -7,6 +7,20 @@
 
 namespace NuvexEngine
 {
+// What the editor and the saving of scenes do with an object.
+enum class HideFlags : int32_t
+{
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+    DontSave = 52,
+    HideAndDontSave = 61
+};
+
 class Object : public ScriptingObject
 {
 public:
@@ -32,5 +46,10 @@ public:
     static bool op_Inequality(Object* a, Object* b) { return !CompareBaseObjects(a, b); }
     // The truth test: the negation of the equality with null.
     static bool op_Implicit(Object* object) { return !CompareBaseObjects(object, nullptr); }
+
+    // The engine object's name (the engine's binding).
+    static ScriptingStringPtr GetName(Object* obj);
+    ScriptingStringPtr get_name() { return GetName(this); }
+    void set_hideFlags(HideFlags value);
 };
 }  // namespace NuvexEngine

@@ -207,6 +207,9 @@ void ScriptRuntime::RegisterCorlib()
     Exception<ScriptingCorlibTag<18>, SystemExceptionKey>("System", "NotImplementedException");
     Exception<ScriptingCorlibTag<19>, SystemExceptionKey>("System", "FormatException");
     Exception<ScriptingCorlibTag<31>, SystemExceptionKey>("System.Collections.Generic", "KeyNotFoundException");
+    Exception<ScriptingCorlibTag<32>, SystemExceptionKey>("System.IO", "IOException");
+    Exception<ScriptingCorlibTag<33>, SystemExceptionKey>("System.Threading", "SynchronizationLockException");
+    RegisterSystemTypes();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

@@ -140,6 +140,8 @@ ScriptingClass* ExceptionClass();
 ScriptingImage* Corlib();
 // Registers the core library (called once by the registry).
 void RegisterCorlib();
+// The class-library delegates, streams and monitor exceptions (ScriptSystemTypes.cpp).
+void RegisterSystemTypes();
 // Every class record (liveness walk: tells managed objects from other memory).
 void CollectClasses(std::unordered_set<const void*>& classes);
 // The objects held by registered static fields of reference type.

@@ -1,0 +1,111 @@
+#pragma once
+// Class-library types that script code uses beyond ScriptClassLibrary.h:
+// the delegate types System.Action, System.Action<T> and System.Func<TResult>,
+// the stream classes System.IO.Stream and System.IO.MemoryStream, and the
+// object monitors of System.Threading.Monitor. Implemented by the runtime
+// stand-in (Platform/Host/ScriptRuntime), which registers the classes with
+// the rest of the class library.
+#include <cstdint>
+#include "Runtime/Scripting/ScriptDelegate.h"
+
+// System.Action: no arguments, no result.
+class ScriptingSystemAction : public ScriptingDelegate
+{
+public:
+    void Invoke() { InvokeEntries(); }
+};
+
+// System.Action<T>; the runtime has the shared reference instantiation
+// (T = ScriptingObject*, registered over System.__Canon).
+template<class T>
+class ScriptingSystemAction1 : public ScriptingDelegate
+{
+public:
+    void Invoke(T argument) { InvokeEntries(argument); }
+};
+
+// System.Func<TResult> without arguments; the runtime has Func<bool>.
+// Invoking it calls every entry in order and answers the last result.
+template<class R>
+class ScriptingSystemFunc : public ScriptingDelegate
+{
+public:
+    R Invoke()
+    {
+        if (m_Entries == nullptr)
+            return CallOne(this);
+        R result{};
+        for (int32_t i = 0; i < m_EntryCount; ++i)
+            result = CallOne(m_Entries->Begin()[i]);
+        return result;
+    }
+
+private:
+    static R CallOne(ScriptingDelegate* entry)
+    {
+        ScriptingObjectPtr boxed = entry->m_Invoker(entry->m_Method, entry->m_Target, nullptr);
+        return boxed != nullptr ? *static_cast<R*>(ScriptingObjectUnbox(boxed)) : R{};
+    }
+};
+
+// System.IO.SeekOrigin.
+enum class ScriptingSeekOrigin : int32_t
+{
+    Begin = 0,
+    Current = 1,
+    End = 2
+};
+
+// System.IO.Stream: the members script code calls. The base answers "cannot"
+// and raises NotSupportedException for reading and seeking.
+class ScriptingStream : public ScriptingObject
+{
+public:
+    virtual bool get_CanRead();
+    virtual bool get_CanSeek();
+    virtual int64_t get_Length();
+    virtual int32_t Read(ScriptingArrayOf<uint8_t>* buffer, int32_t offset, int32_t count);
+    virtual int64_t Seek(int64_t offset, ScriptingSeekOrigin origin);
+};
+
+// System.IO.MemoryStream over a byte array (read-only here).
+class ScriptingMemoryStream : public ScriptingStream
+{
+public:
+    ScriptingArrayOf<uint8_t>* m_Buffer;
+    int64_t m_Position;
+
+    using ScriptingStream::Construct;
+    // ArgumentNullException ("buffer") for null.
+    void Construct(ScriptingArrayOf<uint8_t>* buffer);
+
+    bool get_CanRead() override { return true; }
+    bool get_CanSeek() override { return true; }
+    int64_t get_Length() override;
+    int64_t get_Position() const { return m_Position; }
+    // Copies up to count bytes from the position into buffer[offset...] and
+    // advances; 0 at the end. ArgumentNullException ("buffer") for a null
+    // buffer, ArgumentOutOfRangeException ("offset", "count") for negative
+    // values, ArgumentException when the range passes the buffer's end.
+    int32_t Read(ScriptingArrayOf<uint8_t>* buffer, int32_t offset, int32_t count) override;
+    // The new position; IOException before the start, ArgumentException for
+    // an unknown origin.
+    int64_t Seek(int64_t offset, ScriptingSeekOrigin origin) override;
+};
+
+// Object.GetHashCode(): 0 for null; a string's hash of its text; a boxed
+// number's hash of its value (equal values hash alike: 0 and -0, every NaN);
+// a class that registers GetHashCode() decides itself; other value types
+// hash their bytes; other references hash their identity.
+int32_t ScriptObjectGetHashCode(ScriptingObjectPtr object);
+// System.Object's own GetHashCode: the identity hash (0 for null), what an
+// override calls as its base.
+int32_t ScriptObjectGetIdentityHashCode(ScriptingObjectPtr object);
+
+// Monitor.Enter, Monitor.Exit and Monitor.IsEntered on any object. A thread
+// may enter a monitor it holds again; it holds it until as many exits.
+// Null raises ArgumentNullException ("obj"); exiting a monitor the thread
+// does not hold raises SynchronizationLockException.
+void ScriptMonitorEnter(ScriptingObjectPtr object);
+void ScriptMonitorExit(ScriptingObjectPtr object);
+bool ScriptMonitorIsEntered(ScriptingObjectPtr object);

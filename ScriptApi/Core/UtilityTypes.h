@@ -1,0 +1,70 @@
+#pragma once
+// Small value types and classes of the core script API: the layer mask, the
+// animation-curve key, the vibration call and the engine's missing-object
+// exception.
+#include <cstdint>
+#include "Runtime/Scripting/ScriptClass.h"
+
+namespace NuvexEngine
+{
+// Bit n set: layer n included.
+struct LayerMask
+{
+    int32_t m_Mask;
+
+    int32_t get_value() const { return m_Mask; }
+    void set_value(int32_t value) { m_Mask = value; }
+    static int32_t op_Implicit(const LayerMask& mask) { return mask.m_Mask; }
+    static LayerMask op_Implicit(int32_t intVal) { return LayerMask{intVal}; }
+    // The layer of a name in the engine's layer names; -1 when none.
+    static int32_t NameToLayer(ScriptingStringPtr layerName);
+};
+
+// The engine's curve key, byte for byte (28 bytes), so arrays pass unchanged.
+struct Keyframe
+{
+    float m_Time;
+    float m_Value;
+    float m_InSlope;
+    float m_OutSlope;
+    int32_t m_WeightedMode;
+    float m_InWeight;
+    float m_OutWeight;
+
+    // Time and value; slopes, weights and weighted mode 0.
+    void Construct(float time, float value);
+
+    float get_time() const { return m_Time; }
+    void set_time(float value) { m_Time = value; }
+    float get_value() const { return m_Value; }
+    float get_inSlope() const { return m_InSlope; }
+    void set_inSlope(float value) { m_InSlope = value; }
+    float get_outSlope() const { return m_OutSlope; }
+    void set_outSlope(float value) { m_OutSlope = value; }
+    // Legacy: reads 0, writes are ignored.
+    int32_t get_tangentMode() const { return 0; }
+    void set_tangentMode(int32_t) {}
+};
+static_assert(sizeof(Keyframe) == 28, "a key frame is the engine's curve key");
+
+class Handheld : public ScriptingObject
+{
+public:
+    // The platform's vibration.
+    static void Vibrate();
+};
+
+// An engine object is missing. HResult 0x80004003, as every engine exception.
+class MissingObjectException : public ScriptingExceptionObject
+{
+public:
+    int32_t m_HResult;
+
+    static constexpr int32_t kHResult = static_cast<int32_t>(0x80004003u);
+    static constexpr const char* kDefaultMessage = "A Nuvex Runtime error occurred!";
+
+    void Construct();
+    void Construct(ScriptingStringPtr message);
+    int32_t get_HResult() const { return m_HResult; }
+};
+}  // namespace NuvexEngine
