@@ -53,6 +53,18 @@ TEST(ScriptBindingRegistration, EveryBindingIsReachableByItsManagedName)
                              "NuvexEngine.Gradient::set_colorKeys", "NuvexEngine.Application::SetLogCallbackDefined",
                              "NuvexEngine.AsyncOperation::InternalDestroy", "NuvexEngine.CullingGroup::FinalizerFailure",
                              "NuvexEngine.Object::ToString", "NuvexEngine.GameObject::CreatePrimitive",
-                             "NuvexEngine.Camera::get_main", "NuvexEngine.Resources::Load", "NuvexEngine.Resources::LoadAll"})
+                             "NuvexEngine.Camera::get_main", "NuvexEngine.Resources::Load", "NuvexEngine.Resources::LoadAll",
+                             "NuvexEngine.Resources::GetBuiltinResource", "NuvexEngine.Resources::UnloadUnusedAssets",
+                             "NuvexEngine.TextAsset::get_text", "NuvexEngine.TextAsset::get_bytes",
+                             "NuvexEngine.ScriptableObject::CreateScriptableObject",
+                             "NuvexEngine.ScriptableObject::CreateScriptableObjectInstanceFromType",
+                             "NuvexEngine.LayerMask::NameToLayer", "NuvexEngine.SortingLayer::GetLayerValueFromID",
+                             "NuvexEngine.PlayerPrefs::TrySetInt", "NuvexEngine.PlayerPrefs::TrySetFloat",
+                             "NuvexEngine.PlayerPrefs::TrySetSetString", "NuvexEngine.PlayerPrefs::GetInt",
+                             "NuvexEngine.PlayerPrefs::GetFloat", "NuvexEngine.PlayerPrefs::GetString",
+                             "NuvexEngine.PlayerPrefs::HasKey", "NuvexEngine.PlayerPrefs::DeleteKey",
+                             "NuvexEngine.SystemInfo::GetOperatingSystem", "NuvexEngine.SystemInfo::GetOperatingSystemFamily",
+                             "NuvexEngine.SystemInfo::GetDeviceUniqueIdentifier", "NuvexEngine.SystemInfo::GetDeviceModel",
+                             "NuvexEngine.NuvexLogWriter::WriteStringToNuvexLogImpl"})
         EXPECT_NE(RuntimeResolveInternalCall(name), nullptr) << name;
 }
