@@ -13,7 +13,6 @@
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
-#include "Runtime/ScriptBindings/PlayerPrefsBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
 #include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/NativeObjectBindings.h"
@@ -21,7 +20,7 @@
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
-#include "Runtime/ScriptBindings/SystemInfoBindings.h"
+#include "Runtime/ScriptBindings/LogWriterBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/Scripting/ScriptingApi.h"
@@ -193,6 +192,5 @@ void RegisterScriptBindingInternalCalls()
     RegisterMathInternalCalls();
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();
-    RegisterPlayerPrefsInternalCalls();
-    RegisterSystemInfoInternalCalls();
+    RegisterLogWriterInternalCalls();
 }

@@ -59,12 +59,6 @@ TEST(ScriptBindingRegistration, EveryBindingIsReachableByItsManagedName)
                              "NuvexEngine.ScriptableObject::CreateScriptableObject",
                              "NuvexEngine.ScriptableObject::CreateScriptableObjectInstanceFromType",
                              "NuvexEngine.LayerMask::NameToLayer", "NuvexEngine.SortingLayer::GetLayerValueFromID",
-                             "NuvexEngine.PlayerPrefs::TrySetInt", "NuvexEngine.PlayerPrefs::TrySetFloat",
-                             "NuvexEngine.PlayerPrefs::TrySetSetString", "NuvexEngine.PlayerPrefs::GetInt",
-                             "NuvexEngine.PlayerPrefs::GetFloat", "NuvexEngine.PlayerPrefs::GetString",
-                             "NuvexEngine.PlayerPrefs::HasKey", "NuvexEngine.PlayerPrefs::DeleteKey",
-                             "NuvexEngine.SystemInfo::GetOperatingSystem", "NuvexEngine.SystemInfo::GetOperatingSystemFamily",
-                             "NuvexEngine.SystemInfo::GetDeviceUniqueIdentifier", "NuvexEngine.SystemInfo::GetDeviceModel",
                              "NuvexEngine.NuvexLogWriter::WriteStringToNuvexLogImpl"})
         EXPECT_NE(RuntimeResolveInternalCall(name), nullptr) << name;
 }

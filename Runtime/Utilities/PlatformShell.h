@@ -5,8 +5,6 @@
 // start-up; until then (and after SetPlatformShell(nullptr)) the host's own
 // implementation answers. Tests install a fake.
 
-class IPreferenceStore;
-
 class IPlatformShell
 {
 public:
@@ -36,18 +34,6 @@ public:
     // Shows an alert titled "Debug" with `text` and one "Ok" button and
     // returns once the user has pressed it.
     virtual void ShowBlockingDebugMessage(const char* text) = 0;
-
-    // The application's standard preference store, or null when the platform
-    // has none. The store lives as long as the shell.
-    virtual IPreferenceStore* GetPreferenceStore() { return nullptr; }
-    // Facts of the device: the operating system's name and version, the
-    // hardware model (the system value "hw.machine") and the vendor
-    // identifier as a UUID text. Null when the platform gives none; each
-    // call may ask the system anew (callers keep what they need).
-    virtual const char* GetSystemName() { return nullptr; }
-    virtual const char* GetSystemVersion() { return nullptr; }
-    virtual const char* GetDeviceModel() { return nullptr; }
-    virtual const char* GetVendorIdentifier() { return nullptr; }
 };
 
 // The installed shell; never null.
