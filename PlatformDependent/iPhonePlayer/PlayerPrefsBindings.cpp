@@ -1,5 +1,6 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/SystemInfoBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
 #include <string>
 
@@ -68,4 +69,5 @@ void RegisterIPhonePlayerInternalCalls()
     AddInternalCall("NuvexEngine.PlayerPrefs::HasKey", reinterpret_cast<const void*>(&HasKey));
     AddInternalCall("NuvexEngine.PlayerPrefs::DeleteKey", reinterpret_cast<const void*>(&DeleteKey));
     AddInternalCall("NuvexEngine.Handheld::Vibrate", reinterpret_cast<const void*>(&Vibrate));
+    RegisterSystemInfoInternalCalls();
 }

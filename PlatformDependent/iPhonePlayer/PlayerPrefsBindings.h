@@ -17,6 +17,7 @@ bool HasKey(ScriptingStringPtr key);
 void DeleteKey(ScriptingStringPtr key);
 }  // namespace PlayerPrefs_Bindings
 
-// Registers the eight under "NuvexEngine.PlayerPrefs::<name>" and Vibrate
-// under "NuvexEngine.Handheld::Vibrate". The player's start-up calls it.
+// Registers the eight under "NuvexEngine.PlayerPrefs::<name>", Vibrate
+// under "NuvexEngine.Handheld::Vibrate" and the device members of
+// SystemInfo (SystemInfoBindings.h). The player's start-up calls it.
 void RegisterIPhonePlayerInternalCalls();

@@ -1,6 +1,7 @@
 #include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
+#include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 
 namespace
 {
@@ -57,4 +58,14 @@ void AsyncOperation_InternalDestroy(AsyncOperation* operation)
         return;
     operation->ReleaseManagedObject();
     operation->Release();
+}
+
+ScriptingObjectPtr WrapAsyncOperation(AsyncOperation* operation)
+{
+    if (operation == nullptr)
+        return nullptr;
+    ScriptingObjectPtr object = BindAsyncOperationToManagedObject(*operation, GetScriptBindingClasses().asyncOperation);
+    if (object == nullptr)
+        operation->Release();
+    return object;
 }

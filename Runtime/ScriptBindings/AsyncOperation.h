@@ -43,6 +43,11 @@ T* NewAsyncOperation(MemLabelId label, Args&&... args);
 // pointer goes into the object's first field and the operation keeps the
 // object. Null when there is no class or the object cannot be made.
 ScriptingObjectPtr BindAsyncOperationToManagedObject(AsyncOperation& operation, ScriptingClassPtr managedClass);
+// A started operation (one reference, handed over) as a new script
+// AsyncOperation (GetScriptBindingClasses().asyncOperation), whose finaliser
+// gives the reference up. Null for null; when no managed object can be made
+// the reference is given up here and the answer is null.
+ScriptingObjectPtr WrapAsyncOperation(AsyncOperation* operation);
 // The script finaliser's InternalDestroy: the managed handle is released,
 // then one reference.
 void AsyncOperation_InternalDestroy(AsyncOperation* operation);

@@ -1,14 +1,19 @@
 #pragma once
-// The native sides of the script Resources.Load and Resources.LoadAll over
-// the resource manager's table of lowercased paths. Main thread only.
+// The native sides of the script Resources class over the resource
+// manager's table of lowercased paths, and of the TextAsset, ScriptableObject,
+// LayerMask and SortingLayer classes. Functions with an `exception` slot
+// store a managed exception there instead of raising it. Main thread only.
 #include <cstdint>
 #include "Runtime/Scripting/ScriptingApi.h"
 
+class AsyncOperation;
+class Object;
 template<typename T, size_t Align>
 class dynamic_array;
 
 // What the bindings ask of the resource manager (manager slot 12), which
-// installs itself when it loads. The stand-in has no resources.
+// installs itself when it loads. The stand-in has no resources, no built-in
+// resources and cannot unload.
 class IResourceTable
 {
 public:
@@ -19,6 +24,15 @@ public:
     virtual int32_t GetEntryInstanceID(int32_t index) { (void)index; return 0; }
     // Loads what the entry's object depends on before it is used.
     virtual void LoadDependencies(int32_t instanceID) { (void)instanceID; }
+    // The built-in resource of that script class and name, or null.
+    virtual Object* GetBuiltinResource(ScriptingClassPtr klass, const char* name)
+    {
+        (void)klass, (void)name;
+        return nullptr;
+    }
+    // Starts unloading the unused assets; a new operation (one reference for
+    // the caller), or null when none could be started.
+    virtual AsyncOperation* UnloadUnusedAssets() { return nullptr; }
 };
 
 IResourceTable& GetResourceTable();
@@ -26,13 +40,25 @@ void SetResourceTable(IResourceTable* table);
 
 namespace Resources_Bindings
 {
-// The first object at exactly `path` ("\\" read as "/", compared lowercased)
-// whose wrapper is of `systemType`'s class, or the matching component of a
-// game object there; null when nothing matches. An exception of the
-// component search lands in `exception` and ends the search.
+// The first object at exactly `path` ("\\" read as "/", ASCII capitals
+// lowered; null read as empty) whose wrapper is of `systemType`'s class, or
+// the matching component of a game object there; null when nothing matches.
+// A null type is System.ArgumentNullException "systemTypeInstance". An
+// exception of the component search lands in `exception` and ends the
+// search.
 ScriptingObjectPtr Load(const char* path, ScriptingSystemTypeObjectPtr systemType, ScriptingExceptionPtr* exception);
-// The instance IDs of every matching object under `path` (a trailing "/" on
-// either side ignored), in table order.
+// Every matching object at or below the folder `path` (IsPathUnderFolder),
+// in table order. A null path or type is System.ArgumentNullException
+// ("path", "systemTypeInstance").
 void LoadAll(const char* path, ScriptingSystemTypeObjectPtr systemType,
-             dynamic_array<int32_t, alignof(int32_t)>& out, ScriptingExceptionPtr* exception);
+             dynamic_array<Object*, alignof(Object*)>& out, ScriptingExceptionPtr* exception);
+// The built-in resource's wrapper, null when there is none; a null type is
+// System.ArgumentNullException "type".
+ScriptingObjectPtr GetBuiltinResource(ScriptingSystemTypeObjectPtr type, const char* path, ScriptingExceptionPtr* exception);
+// The started unload as a script AsyncOperation, or null.
+ScriptingObjectPtr UnloadUnusedAssets();
 } // namespace Resources_Bindings
+
+// Registers the Resources, TextAsset, ScriptableObject, LayerMask and
+// SortingLayer internal calls.
+void RegisterResourcesInternalCalls();

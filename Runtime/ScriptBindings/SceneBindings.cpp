@@ -24,20 +24,6 @@ T& FieldAt(ScriptingObjectPtr object, ScriptingFieldPtr field)
     return *reinterpret_cast<T*>(reinterpret_cast<char*>(object) + ScriptingFieldGetOffset(field));
 }
 
-ScriptingObjectPtr BindOperation(AsyncOperation* operation)
-{
-    if (operation == nullptr)
-        return nullptr;
-    ScriptingObjectPtr object = BindAsyncOperationToManagedObject(*operation, GetScriptBindingClasses().asyncOperation);
-    if (object == nullptr)
-    {
-        operation->Release();
-        return nullptr;
-    }
-    // The managed object's finaliser gives up the reference the scene
-    // manager handed over.
-    return object;
-}
 } // namespace
 
 bool ISceneManager::MoveToDontDestroyOnLoadScene(GameObject& gameObject)
@@ -116,7 +102,9 @@ void Scene_GetRootGameObjectsInternal(int32_t handle, ScriptingObjectPtr list)
     for (int32_t i = 0; i < count; ++i)
     {
         Transform* root = GetSceneRoot(scene, i);
-        roots.push_back(root != nullptr ? root->GetGameObjectPtr() : nullptr);
+        GameObject* gameObject = root != nullptr ? root->GetGameObjectPtr() : nullptr;
+        if (gameObject != nullptr)
+            roots.push_back(gameObject);
     }
     BindingFillListWithObjects(list, roots.data(), roots.size());
 }
@@ -162,7 +150,7 @@ ScriptingObjectPtr SceneManager_LoadSceneAsyncNameIndexInternal(const char* name
                                                                 bool mustCompleteNextFrame, ScriptingExceptionPtr* exception)
 {
     (void)exception;
-    return BindOperation(GetSceneManager().LoadSceneAsync(name, buildIndex, additive, mustCompleteNextFrame));
+    return WrapAsyncOperation(GetSceneManager().LoadSceneAsync(name, buildIndex, additive, mustCompleteNextFrame));
 }
 
 ScriptingObjectPtr SceneManager_UnloadSceneNameIndexInternal(const char* name, int32_t buildIndex, bool immediately,
@@ -202,5 +190,5 @@ ScriptingObjectPtr SceneManager_UnloadSceneNameIndexInternal(const char* name, i
     if (operation == nullptr)
         return nullptr;
     *outSuccess = true;
-    return BindOperation(operation);
+    return WrapAsyncOperation(operation);
 }

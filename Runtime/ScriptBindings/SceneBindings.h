@@ -68,8 +68,10 @@ bool Scene_GetIsLoadedInternal(int32_t handle);
 int32_t Scene_GetRootCountInternal(int32_t handle);
 // Writes the managed wrapper of each root's game object into the list
 // (System.Collections.Generic.List: fields "_items", "_size", "_version")
-// from index 0 in root order, growing its storage when it is too small, sets
-// its size and increments its version.
+// from index 0 in root order, skipping roots without a game object, growing
+// its storage when it is too small (never trusting the caller's capacity),
+// sets its size and increments its version. An unknown handle leaves the
+// list empty.
 void Scene_GetRootGameObjectsInternal(int32_t handle, ScriptingObjectPtr list);
 
 // SceneManager.

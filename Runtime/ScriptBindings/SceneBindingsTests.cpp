@@ -5,7 +5,9 @@
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 #include "Runtime/ScriptBindings/ScriptBindingTestCalls.h"
+#include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Transform/SceneRootList.h"
+#include "Runtime/Utilities/StringFormatting.h"
 
 using namespace lifecycletests;
 
@@ -75,6 +77,21 @@ public:
         unloaded.push_back(Of(scene)->name);
         return true;
     }
+    AsyncOperation* LoadSceneAsync(const char* name, int32_t buildIndex, bool additive, bool mustCompleteNextFrame) override
+    {
+        loads.push_back(std::string(name) + " " + std::to_string(buildIndex) + (additive ? " additive" : " single") +
+                        (mustCompleteNextFrame ? " next-frame" : ""));
+        if (buildIndex < 0 && GetSceneByName(name) == nullptr)
+        {
+            ErrorString(FormatString("Scene '%s' couldn't be loaded because it has not been added to the build settings or "
+                                     "the AssetBundle has not been loaded.\nTo add a scene to the build settings use the "
+                                     "menu File->Build Settings...",
+                                     name)
+                            .c_str());
+            return nullptr;
+        }
+        return NewAsyncOperation<TestOperation>(kMemDefault);
+    }
     AsyncOperation* UnloadSceneAsync(RuntimeScene* scene) override
     {
         unloaded.push_back(Of(scene)->name + " (async)");
@@ -86,6 +103,7 @@ public:
     SceneRecord* dontDestroy = nullptr;
     std::vector<std::string> lookedUpPaths;
     std::vector<std::string> unloaded;
+    std::vector<std::string> loads;
 };
 
 class SceneBindings : public LifecycleTest
@@ -283,4 +301,49 @@ TEST_F(SceneBindings, UnloadFindsScenesByNamePathOrBuildIndex)
     ScriptingExceptionPtr exception = BindingTests::Invoke("UnloadScene", args);
     EXPECT_EQ(BindingTests::ClassNameOf(exception), "ArgumentException");
     EXPECT_EQ(ScriptingExceptionGetMessage(exception), "Scene to unload is invalid");
+}
+
+TEST_F(SceneBindings, RootGameObjectsOfAnUnknownSceneLeaveTheListEmpty)
+{
+    MakeGameObject("A");
+    MakeGameObject("B");
+    auto* list = ScriptNew<BindingTests::GameObjectList>();
+    list->_items = ScriptNewArray<ScriptingObject*>(4);
+    list->_version = 1;
+    int32_t handle = 7;
+    void* args[] = {&handle, list};
+    ASSERT_EQ(BindingTests::Invoke("GetRootGameObjects", args), nullptr);
+    ASSERT_EQ(list->_size, 2);
+
+    for (int32_t unknown : {8, 0})
+    {
+        handle = unknown;
+        const int32_t version = list->_version;
+        ASSERT_EQ(BindingTests::Invoke("GetRootGameObjects", args), nullptr);
+        EXPECT_EQ(list->_size, 0) << unknown;
+        EXPECT_EQ(list->_version, version + 1);
+        EXPECT_EQ((*list->_items)[0], nullptr) << "stale entries cleared";
+    }
+}
+
+TEST_F(SceneBindings, SceneLoadsAreWrappedAndAFailedLoadIsNullAfterTheLoadersLog)
+{
+    ScriptingExceptionPtr exception = nullptr;
+    ScriptingObjectPtr operation = SceneManager_LoadSceneAsyncNameIndexInternal("Level2", -1, true, true, &exception);
+    ASSERT_NE(operation, nullptr);
+    EXPECT_EQ(exception, nullptr);
+    ScriptingObjectPtr byIndex = SceneManager_LoadSceneAsyncNameIndexInternal("", 1, false, false, &exception);
+    ASSERT_NE(byIndex, nullptr);
+    // What the managed objects' finalisers do.
+    for (ScriptingObjectPtr wrapper : {operation, byIndex})
+        AsyncOperation_InternalDestroy(static_cast<AsyncOperation*>(ScriptingObjectGetNativePtr(wrapper)));
+    EXPECT_EQ(s_OperationsDestroyed, 2);
+
+    m_Log.Clear();
+    EXPECT_EQ(SceneManager_LoadSceneAsyncNameIndexInternal("Nowhere", -1, false, false, &exception), nullptr);
+    EXPECT_EQ(exception, nullptr) << "a failed load is a log entry, not an exception";
+    ASSERT_EQ(m_Log.Entries().size(), 1u);
+    EXPECT_EQ(m_Log.Entries()[0].message.rfind("Scene 'Nowhere' couldn't be loaded", 0), 0u);
+    EXPECT_EQ(m_Scenes.loads,
+              (std::vector<std::string>{"Level2 -1 additive next-frame", " 1 single", "Nowhere -1 single"}));
 }

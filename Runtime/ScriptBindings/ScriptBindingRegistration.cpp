@@ -20,6 +20,7 @@
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
+#include "Runtime/ScriptBindings/LogWriterBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/Scripting/ScriptingApi.h"
@@ -145,27 +146,6 @@ ScriptingObjectPtr Camera_GetMain()
     return BindingWrapperOf(FindMainCamera());
 }
 
-// Resources
-ScriptingObjectPtr Resources_Load(ScriptingStringPtr path, ScriptingSystemTypeObjectPtr systemType)
-{
-    ScriptingExceptionPtr exception = nullptr;
-    ScriptingObjectPtr result = Resources_Bindings::Load(ScriptingStringToUtf8(path).c_str(), systemType, &exception);
-    RaiseIfSet(exception);
-    return result;
-}
-ScriptingArrayPtr Resources_LoadAll(ScriptingStringPtr path, ScriptingSystemTypeObjectPtr systemType)
-{
-    ScriptingExceptionPtr exception = nullptr;
-    dynamic_array<int32_t, alignof(int32_t)> ids(kMemTempAlloc);
-    Resources_Bindings::LoadAll(ScriptingStringToUtf8(path).c_str(), systemType, ids, &exception);
-    RaiseIfSet(exception);
-    ScriptingArrayPtr array =
-        ScriptingArrayNew(ScriptingClassFromName("mscorlib.dll", "System", "Int32"), sizeof(int32_t), ids.size());
-    for (size_t i = 0; i < ids.size(); ++i)
-        *static_cast<int32_t*>(ScriptingArrayElementAddress(array, static_cast<int>(i), sizeof(int32_t))) = ids[i];
-    return array;
-}
-
 template<typename F>
 void Add(const char* name, F function)
 {
@@ -208,9 +188,9 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.CullingGroup::DisposeInternal", &CullingGroup_DisposeInternal);
     Add("NuvexEngine.CullingGroup::FinalizerFailure", &CullingGroup_FinalizerFailure);
     Add("NuvexEngine.Camera::get_main", &Camera_GetMain);
-    Add("NuvexEngine.Resources::Load", &Resources_Load);
-    Add("NuvexEngine.Resources::LoadAll", &Resources_LoadAll);
+    RegisterResourcesInternalCalls();
     RegisterMathInternalCalls();
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();
+    RegisterLogWriterInternalCalls();
 }

@@ -53,6 +53,12 @@ TEST(ScriptBindingRegistration, EveryBindingIsReachableByItsManagedName)
                              "NuvexEngine.Gradient::set_colorKeys", "NuvexEngine.Application::SetLogCallbackDefined",
                              "NuvexEngine.AsyncOperation::InternalDestroy", "NuvexEngine.CullingGroup::FinalizerFailure",
                              "NuvexEngine.Object::ToString", "NuvexEngine.GameObject::CreatePrimitive",
-                             "NuvexEngine.Camera::get_main", "NuvexEngine.Resources::Load", "NuvexEngine.Resources::LoadAll"})
+                             "NuvexEngine.Camera::get_main", "NuvexEngine.Resources::Load", "NuvexEngine.Resources::LoadAll",
+                             "NuvexEngine.Resources::GetBuiltinResource", "NuvexEngine.Resources::UnloadUnusedAssets",
+                             "NuvexEngine.TextAsset::get_text", "NuvexEngine.TextAsset::get_bytes",
+                             "NuvexEngine.ScriptableObject::CreateScriptableObject",
+                             "NuvexEngine.ScriptableObject::CreateScriptableObjectInstanceFromType",
+                             "NuvexEngine.LayerMask::NameToLayer", "NuvexEngine.SortingLayer::GetLayerValueFromID",
+                             "NuvexEngine.NuvexLogWriter::WriteStringToNuvexLogImpl"})
         EXPECT_NE(RuntimeResolveInternalCall(name), nullptr) << name;
 }

@@ -157,3 +157,24 @@ dynamic_array<core::string> SplitString(const char* text, size_t length, char se
         Split(core::string_ref(text, length), separator, pieces);
     return pieces;
 }
+
+bool IsPathUnderFolder(core::string_ref path, core::string_ref folder)
+{
+    size_t pathLength = path.size();
+    size_t folderLength = folder.size();
+    if (pathLength > 0 && path[pathLength - 1] == '/')
+        --pathLength;
+    if (folderLength > 0 && folder[folderLength - 1] == '/')
+        --folderLength;
+    if (folderLength == 0)
+        return true;
+    if (pathLength < folderLength)
+        return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < folderLength; ++i)
+    {
+        if (path[i] != '/' && lower(path[i]) != lower(folder[i]))
+            return false;
+    }
+    return pathLength == folderLength || path[folderLength] == '/';
+}

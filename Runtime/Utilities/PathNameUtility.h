@@ -51,3 +51,10 @@ core::string RebasePath(core::string_ref path, core::string_ref oldRoot, core::s
 // The pieces of the `length` characters of `text` between `separator`s,
 // empty pieces dropped.
 dynamic_array<core::string> SplitString(const char* text, size_t length, char separator);
+
+// Whether `path` lies at or below `folder`: one trailing "/" of each is
+// ignored; the empty folder holds every path; otherwise the path begins with
+// the folder's characters under ASCII case folding (where the path has a "/"
+// any folder character is accepted) and either ends there or continues with
+// "/".
+bool IsPathUnderFolder(core::string_ref path, core::string_ref folder);

@@ -202,3 +202,25 @@ TEST(SplitString, DropsEmptyPieces)
     ASSERT_EQ(head.size(), 2u);
     EXPECT_EQ(PathText(head[1]), "b");
 }
+
+TEST(IsPathUnderFolder, TakesTheFolderItselfAndWhatLiesBelowIt)
+{
+    struct UnderFolderCase
+    {
+        const char* path;
+        const char* folder;
+        bool under;
+    };
+    const UnderFolderCase cases[] = {
+        {"props/crate", "", true},           {"", "", true},
+        {"props/crate", "props", true},      {"props/crate", "props/", true},
+        {"props/", "props", true},           {"props", "props/", true},
+        {"Props/Crate", "props", true},      {"props/crate", "PROPS/CRATE", true},
+        {"propsextra/barrel", "props", false}, {"prop", "props", false},
+        {"audio/tune", "props", false},      {"props/crate/lid", "props/crate", true},
+        {"props//", "props/", true},         {"props/crate", "props/c", false},
+        {"\xc3\x84rger/x", "\xc3\xa4rger", false},
+    };
+    for (const UnderFolderCase& c : cases)
+        EXPECT_EQ(IsPathUnderFolder(c.path, c.folder), c.under) << c.path << " under " << c.folder;
+}

@@ -49,6 +49,9 @@ HostUserDefaults::HostUserDefaults(std::string filePath) : m_FilePath(std::move(
     std::ostringstream contents;
     contents << in.rdbuf();
     LoadFromText(contents.str());
+    if (m_DamagedEntries > 0)
+        fprintf(stderr, "Preferences file '%s' is damaged: %zu entries could not be read and were dropped\n",
+                m_FilePath.c_str(), m_DamagedEntries);
 }
 
 void HostUserDefaults::SetInteger(const std::string& key, int64_t value)
@@ -142,6 +145,7 @@ std::string HostUserDefaults::SaveToText() const
 size_t HostUserDefaults::LoadFromText(const std::string& text)
 {
     m_Values.clear();
+    m_DamagedEntries = 0;
     size_t pos = 0;
     size_t count = 0;
     while (pos < text.size())
@@ -193,6 +197,7 @@ size_t HostUserDefaults::LoadFromText(const std::string& text)
         else
         {
             // Skip the damaged line.
+            ++m_DamagedEntries;
             lineEnd = text.find('\n', pos);
             if (lineEnd == std::string::npos)
                 lineEnd = text.size();

@@ -57,10 +57,15 @@ public:
     // damaged entries are skipped. Answers the number of entries read.
     size_t LoadFromText(const std::string& text);
     std::string SaveToText() const;
+    // The entries the last load had to skip. A store opened from a damaged
+    // file says so in one line on the standard error and keeps what it could
+    // read; the next Synchronize replaces the file with a sound one.
+    size_t GetDamagedEntryCount() const { return m_DamagedEntries; }
 
 private:
     std::string m_FilePath;
     std::map<std::string, HostDefaultsValue> m_Values;
+    size_t m_DamagedEntries = 0;
 };
 
 // The application's standard defaults, saved to "Preferences/defaults.txt"

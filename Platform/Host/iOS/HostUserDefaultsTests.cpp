@@ -92,3 +92,26 @@ TEST_F(HostUserDefaultsTest, StoreWithoutFileCannotSave)
     defaults.Remove("a");
     EXPECT_EQ(defaults.Find("a"), nullptr);
 }
+
+TEST_F(HostUserDefaultsTest, ADamagedFileOpensWithWhatItHoldsAndIsReplacedAtTheNextSave)
+{
+    const std::string path = m_Folder + "/defaults.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "q 4 runs 12\n" << std::string("\0\xff\x01 garbage", 11) << "\ns 4 team 3 Owl\nq 9 cut";
+    }
+    HostUserDefaults damaged(path);
+    EXPECT_EQ(damaged.GetDamagedEntryCount(), 2u);
+    ASSERT_NE(damaged.Find("runs"), nullptr);
+    EXPECT_EQ(damaged.Find("runs")->integer, 12);
+    ASSERT_NE(damaged.Find("team"), nullptr);
+    EXPECT_EQ(damaged.Find("team")->text, "Owl");
+    damaged.SetInteger("outs", 2);
+    ASSERT_TRUE(damaged.Synchronize());
+
+    HostUserDefaults reopened(path);
+    EXPECT_EQ(reopened.GetDamagedEntryCount(), 0u);
+    EXPECT_EQ(reopened.Find("runs")->integer, 12);
+    EXPECT_EQ(reopened.Find("outs")->integer, 2);
+    EXPECT_EQ(reopened.Find("team")->text, "Owl");
+}
