@@ -130,6 +130,8 @@ private:
             return "vector";
         else if constexpr (json_traits::kHasJSONTypeName<T>)
             return JSONFormTypeName(static_cast<const T*>(nullptr));
+        else if constexpr (requires { T::GetTypeString(); })
+            return T::GetTypeString();
         else
             return "Generic Code";
     }
