@@ -18,14 +18,24 @@
 #include "Modules/JSONSerialize/JSONForms.h"
 #include "Modules/JSONSerialize/JSONTransferTraits.h"
 #include "Runtime/Allocator/MemoryLabels.h"
+#include "Runtime/Scripting/ScriptingForward.h"
 #include "Runtime/Utilities/CoreString.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
+class CodeScriptCache;
 class SerializedFieldRenameMap;
+struct ScriptFieldCallbackTable;
 
 class JSONReadTransfer
 {
 public:
+    // Script objects (JSONScriptHandlers.cpp): fills the read backend's
+    // handler table, and reads an object's serializable fields from the
+    // current node.
+    static void RegisterScriptHandlers(ScriptFieldCallbackTable& table);
+    static void TransferScriptObject(JSONReadTransfer& reader, ScriptingObjectPtr object, ScriptingClassPtr klass,
+                                     CodeScriptCache* cache);
+
     // With `inPlace` the text is parsed inside `text` (which must stay
     // writable and alive as long as the reader); otherwise it is only read.
     JSONReadTransfer(char* text, uint32_t transferFlags, MemLabelId label, bool inPlace);

@@ -17,12 +17,24 @@
 #include <type_traits>
 #include "Modules/JSONSerialize/JSONForms.h"
 #include "Modules/JSONSerialize/JSONTransferTraits.h"
+#include "Runtime/Scripting/ScriptingForward.h"
 #include "Runtime/Utilities/CoreString.h"
 #include "Runtime/Utilities/DynamicArray.h"
+
+class CodeScriptCache;
+struct ScriptFieldCallbackTable;
 
 class JSONWriteTransfer
 {
 public:
+    // Script objects (JSONScriptHandlers.cpp): fills the write backend's
+    // handler table, and writes an object's serializable fields as members
+    // of the current node (the list of the class from `cache`, else built
+    // for the call).
+    static void RegisterScriptHandlers(ScriptFieldCallbackTable& table);
+    static void TransferScriptObject(JSONWriteTransfer& writer, ScriptingObjectPtr object, ScriptingClassPtr klass,
+                                     CodeScriptCache* cache);
+
     explicit JSONWriteTransfer(uint32_t transferFlags, const core::string* label = nullptr);
     ~JSONWriteTransfer();
     JSONWriteTransfer(const JSONWriteTransfer&) = delete;
