@@ -203,7 +203,8 @@ private:
             container.clear();
             return;
         }
-        container.clear();
+        // Existing elements stay (members missing from their JSON element
+        // keep their values); new ones start from the element's default.
         container.resize_initialized(static_cast<size_t>(count), Element());
         for (uint32_t i = 0; i < static_cast<uint32_t>(count); ++i)
         {

@@ -199,10 +199,13 @@ TEST(JSONReadTransfer, ContainersResizeClearOrLogAndKeep)
         EXPECT_EQ(0u, values.size());
     }
     dynamic_array<JSONReadTestInner> inners(kMemTempAlloc);
+    inners.resize_initialized(1);
+    inners[0].s = "kept";
     JSONReadTransfer reader("{\"arr\": [{\"a\": 1}, {\"s\": \"q\"}, 7]}", 0, kMemDefault);
     reader.TransferArray(inners, "arr");
     ASSERT_EQ(3u, inners.size());
     EXPECT_EQ(1, inners[0].a);
+    EXPECT_STREQ("kept", inners[0].s.c_str()) << "an existing element keeps members its JSON element lacks";
     EXPECT_EQ(0, inners[1].a);
     EXPECT_STREQ("q", inners[1].s.c_str());
     EXPECT_EQ(0, inners[2].a);
