@@ -11,6 +11,34 @@
 
 using namespace ScriptFieldTest;
 
+namespace JSONHandlersTestClasses
+{
+// Its constructor raises; the instance is still used.
+class Throwing : public ScriptingObject
+{
+public:
+    int32_t value;
+    void Construct()
+    {
+        value = 3;
+        ScriptingRaiseException(ScriptingCreateArgumentException("%s", "constructor failed"));
+    }
+};
+class Abstract : public ScriptingObject
+{
+public:
+    int32_t value;
+    virtual void Shape() = 0;
+};
+}  // namespace JSONHandlersTestClasses
+
+NUVEX_SCRIPT_CLASS(JSONHandlersTestClasses::Throwing, ScriptingObject, "ScriptFieldTest.Game.dll", "Game", "JsonThrowing",
+                   kScriptingClassSerializable);
+NUVEX_SCRIPT_FIELD(JSONHandlersTestClasses::Throwing, value);
+NUVEX_SCRIPT_CLASS(JSONHandlersTestClasses::Abstract, ScriptingObject, "ScriptFieldTest.Game.dll", "Game", "JsonAbstract",
+                   kScriptingClassSerializable);
+NUVEX_SCRIPT_FIELD(JSONHandlersTestClasses::Abstract, value);
+
 namespace
 {
 class JSONScriptHandlersTest : public ScriptFieldFixture
@@ -141,6 +169,18 @@ TEST_F(JSONScriptHandlersTest, ArraysAreReusedAtTheSameLengthAndReplacedOtherwis
     EXPECT_EQ(three, collections->ints) << "an absent member keeps the array";
     FromJson("{\"ints\": null}", collections);
     EXPECT_EQ(0, collections->ints->Length());
+}
+
+TEST_F(JSONScriptHandlersTest, ListsWriteTheirCountNotTheirCapacity)
+{
+    Game::Collections* collections = ScriptNew<Game::Collections>();
+    ScriptingListOf<int32_t>* list = ScriptNew<ScriptingListOf<int32_t>>();
+    list->m_Items = ScriptNewArray<int32_t>(4);
+    (*list->m_Items)[0] = 5;
+    (*list->m_Items)[1] = 6;
+    list->m_Size = 2;
+    collections->intList = list;
+    EXPECT_NE(std::string::npos, ToJson(collections).find("\"intList\":[5,6]"));
 }
 
 TEST_F(JSONScriptHandlersTest, NestedClassesAndStructsAreObjects)
@@ -297,6 +337,14 @@ TEST_F(JSONScriptHandlersTest, NewInstancesAreCreatedFromTheClass)
     EXPECT_EQ(5, plain->value);
     char again[] = "{\"value\": 5}";
     EXPECT_EQ(nullptr, DeserializeJsonIntoNewObject(again, nullptr, error)) << "no class, no instance";
+    char abstractText[] = "{\"value\": 1}";
+    EXPECT_EQ(nullptr, DeserializeJsonIntoNewObject(abstractText, ScriptingClassOf<JSONHandlersTestClasses::Abstract>(), error));
+    char throwingText[] = "{\"value\": 9}";
+    auto* throwing = static_cast<JSONHandlersTestClasses::Throwing*>(
+        DeserializeJsonIntoNewObject(throwingText, ScriptingClassOf<JSONHandlersTestClasses::Throwing>(), error));
+    ASSERT_NE(nullptr, throwing) << "a constructor's exception is logged and the instance used";
+    EXPECT_EQ(9, throwing->value);
+    EXPECT_LE(1u, Logged().size());
     char interfaceText[] = "{}";
     EXPECT_EQ(nullptr, DeserializeJsonIntoNewObject(interfaceText, ScriptingClassOf<Engine::ISerializationCallbackReceiver>(), error));
     EXPECT_TRUE(error.empty());
