@@ -358,7 +358,7 @@ void GameObject::ActivateAwakeRecursively(int32_t operation)
 {
     AwakeFromLoadQueue queue(kMemTempAlloc);
     ActivateAwakeRecursivelyInternal(operation, queue);
-    queue.PostLoadSetupAll(kActivateFromHierarchy);
+    queue.AwakeFromLoad(kActivateFromHierarchy);
 }
 
 void GameObject::ActivateAwakeRecursivelyInternal(int32_t operation, AwakeFromLoadQueue& queue)

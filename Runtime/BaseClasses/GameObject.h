@@ -103,6 +103,8 @@ public:
     bool IsSelfActive() const { return m_IsActive != 0; }
     // Cached: active, not persistent, and the parent active in the hierarchy.
     bool IsActiveInHierarchy() const;
+    // Forgets the cached state (loading: parents may not be set up yet).
+    void ResetActiveInHierarchyCache() { m_ActiveCache = 255; }
     // The same walk without the cache and without the persistent test.
     bool IsSelfAndParentsActive() const;
     void SetActive(bool active);

@@ -354,7 +354,7 @@ Object* AwakeAndActivateClonedObjects(Object* result, const TempRemapTable& tabl
         clone->SetHideFlags(0);
         queue.Add(*clone);
     }
-    queue.PostLoadSetupAll(kInstantiateAwakeMode);
+    queue.AwakeFromLoad(kInstantiateAwakeMode);
 
     Object* awake = GetLoadedObjectByInstanceID(resultID);
     if (awake == nullptr || !wasTransform)

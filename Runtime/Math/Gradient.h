@@ -60,8 +60,8 @@ public:
     ColorRGBAf Evaluate(float t) const;
 
     // Serialized form, in this order: "key0" .. "key7", "ctime0" .. "ctime7",
-    // "atime0" .. "atime7", "m_NumColorKeys", "m_NumAlphaKeys", padding to 4
-    // bytes, "m_Mode".
+    // "atime0" .. "atime7", "m_Mode", "m_NumColorKeys", "m_NumAlphaKeys",
+    // padding to 4 bytes (the layout stored files and the type tree use).
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
@@ -85,10 +85,10 @@ void Gradient::Transfer(TransferFunction& transfer)
         transfer.Transfer(ctime[i], kColorTimeNames[i]);
     for (int i = 0; i < kMaxKeys; ++i)
         transfer.Transfer(atime[i], kAlphaTimeNames[i]);
+    transfer.Transfer(m_Mode, "m_Mode");
     transfer.Transfer(m_NumColorKeys, "m_NumColorKeys");
     transfer.Transfer(m_NumAlphaKeys, "m_NumAlphaKeys");
     transfer.Align();
-    transfer.Transfer(m_Mode, "m_Mode");
 }
 
 // The form the particle system evaluates: the merged colour and alpha key

@@ -479,14 +479,14 @@ TEST(Gradient, TransferWritesTheFieldsInOrder)
     RecordingWriter writer;
     g.Transfer(writer);
 
-    ASSERT_EQ(writer.bytes.size(), 168u) << "8 colours, 16 times, two counts, padding, mode";
+    ASSERT_EQ(writer.bytes.size(), 168u) << "8 colours, 16 times, mode, two counts, padding";
     const struct
     {
         const char* name;
         size_t offset;
     } layout[] = {
         {"key0", 0},     {"key7", 112},   {"ctime0", 128}, {"ctime7", 142},
-        {"atime0", 144}, {"atime7", 158}, {"m_NumColorKeys", 160}, {"m_NumAlphaKeys", 161}, {"m_Mode", 164},
+        {"atime0", 144}, {"atime7", 158}, {"m_Mode", 160}, {"m_NumColorKeys", 164}, {"m_NumAlphaKeys", 165},
     };
     for (const auto& l : layout)
     {
@@ -505,11 +505,11 @@ TEST(Gradient, TransferWritesTheFieldsInOrder)
     uint16_t ctime1 = 0;
     std::memcpy(&ctime1, writer.bytes.data() + 130, sizeof(ctime1));
     EXPECT_EQ(ctime1, Gradient::ConvertTime(0.6f));
-    EXPECT_EQ(writer.bytes[160], 3);
-    EXPECT_EQ(writer.bytes[161], 2);
-    EXPECT_EQ(writer.bytes[162], 0);
-    EXPECT_EQ(writer.bytes[163], 0);
+    EXPECT_EQ(writer.bytes[164], 3);
+    EXPECT_EQ(writer.bytes[165], 2);
+    EXPECT_EQ(writer.bytes[166], 0);
+    EXPECT_EQ(writer.bytes[167], 0);
     int32_t mode = 0;
-    std::memcpy(&mode, writer.bytes.data() + 164, sizeof(mode));
+    std::memcpy(&mode, writer.bytes.data() + 160, sizeof(mode));
     EXPECT_EQ(mode, kGradientModeFixed);
 }

@@ -164,6 +164,8 @@ public:
     bool HasTypeTrees() const { return m_HasTypeTrees; }
     bool IsBigEndian() const { return m_Endianness != 0; }
     uint32_t GetOptions() const { return m_Options; }
+    // The side images opened with the file (null where none).
+    const ResourceImageGroup& GetResourceImages() const { return m_ResourceImages; }
     const core::string& GetEngineVersionText() const { return m_EngineVersion; }
     const dynamic_array<SerializedFileType>& GetTypes() const { return m_Types; }
     const dynamic_array<SerializedFileObject>& GetObjects() const { return m_Objects; }

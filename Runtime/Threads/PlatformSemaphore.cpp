@@ -21,6 +21,12 @@ void PlatformSemaphore::Destroy()
     m_Created = false;
 }
 
+bool PlatformSemaphore::Reset()
+{
+    Destroy();
+    return Create();
+}
+
 void PlatformSemaphore::Signal()
 {
     if (m_Created)

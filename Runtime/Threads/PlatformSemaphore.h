@@ -18,6 +18,9 @@ public:
     bool Create();
     // Releases the semaphore; Create may be called again afterwards.
     void Destroy();
+    // Releases the semaphore and creates a new one with a count of 0,
+    // dropping pending signals. Only while no thread waits on it.
+    bool Reset();
     bool IsCreated() const { return m_Created; }
 
     // Adds one to the count, waking one waiter.

@@ -87,3 +87,18 @@ TEST(PlatformSemaphore, WaiterWakesOnEachSignalFromAnotherThread)
     }
     other.join();
 }
+
+TEST(PlatformSemaphore, ResetReplacesTheSemaphoreWithAFreshOne)
+{
+    PlatformSemaphore semaphore;
+    EXPECT_TRUE(semaphore.Reset()) << "reset of an uncreated semaphore creates it";
+    semaphore.Signal();
+    ASSERT_TRUE(semaphore.Reset());
+    EXPECT_TRUE(semaphore.IsCreated());
+    semaphore.Signal();
+    semaphore.WaitForSignal();
+    semaphore.Destroy();
+    EXPECT_TRUE(semaphore.Reset()) << "reset after destroy creates again";
+    semaphore.Signal();
+    semaphore.WaitForSignal();
+}

@@ -29,7 +29,7 @@ void ScriptFieldSeedGradient(StoredBytes& bytes)
         bytes.Float(1).Float(1).Float(1).Float(1);
     for (int i = 0; i < 16; ++i)
         bytes.Int16(i % 8 == 1 ? -1 : 0);
-    bytes.Byte(2).Byte(2).Align().Int32(0);
+    bytes.Int32(0).Byte(2).Byte(2).Align();  // mode, key counts
 }
 
 StoredBytes ScriptFieldSeedFull(int arrayLength)

@@ -82,13 +82,12 @@ void SerializedFileFuzzReadObjects(SerializedAssetFile& file)
     file.FindOrAddType(nullptr, 0, -1, 0);
 }
 
-// The reader's worker thread and the main thread's allocators live for the
-// whole run; they are given back at exit so that the leak check at the end
-// reports only what inputs leaked.
+// The reader's worker thread lives for the whole run; it is stopped at exit
+// so that the leak check at the end reports only what inputs leaked. The
+// allocators stay: the fuzzer's own objects were made through them.
 void SerializedFileFuzzShutdown()
 {
     ReleaseAsyncReadManager();
-    GetMemoryManager().ThreadCleanup();
 }
 } // namespace
 

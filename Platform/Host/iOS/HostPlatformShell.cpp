@@ -2,8 +2,8 @@
 #include "Platform/Host/iOS/BackupExclusion.h"
 #include "Platform/Host/iOS/BundlePath.h"
 #include "Platform/Host/iOS/DebugAlert.h"
+#include "Platform/Host/iOS/HostDeviceFacts.h"
 #include "Platform/Host/iOS/UserDirectories.h"
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,9 +67,12 @@ bool HostPlatformShell::IsAdvertisingTrackingEnabled()
 
 double HostPlatformShell::GetTimeSinceStartup()
 {
-    using Clock = std::chrono::steady_clock;
-    static const Clock::time_point s_Start = Clock::now();
-    return std::chrono::duration<double>(Clock::now() - s_Start).count();
+    // The engine clock runs on the time since boot, the base of touch and
+    // sensor time stamps, so their ages carry over unchanged. The first call
+    // records the start and answers exactly 0.
+    double now = HostSystemUptime();
+    static const double s_Start = now;
+    return now - s_Start;
 }
 
 void HostPlatformShell::ShowBlockingDebugMessage(const char* text)

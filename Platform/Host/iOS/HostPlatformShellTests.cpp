@@ -63,3 +63,21 @@ TEST(HostPlatformShell, LibraryFolderIsAnAbsoluteFolderOrNone)
     EXPECT_EQ(shell.GetUserLibraryDirectory(), shell.GetUserLibraryDirectory()) << "looked up once and kept";
 }
 }
+
+namespace
+{
+// The first reading of the engine clock defines its start: it is exactly 0.
+// Run in a fresh process so no earlier test has read the clock.
+TEST(HostPlatformShellDeathTest, FirstClockReadingIsZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            HostPlatformShell shell;
+            double first = shell.GetTimeSinceStartup();
+            double second = shell.GetTimeSinceStartup();
+            exit(first == 0.0 && second >= 0.0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+}

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/BaseClasses/AwakeFromLoadQueue.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
@@ -28,10 +29,16 @@ void CreateScriptExecutionOrderTable(void*)
 {
     if (s_ScriptExecutionOrderTable == nullptr)
         s_ScriptExecutionOrderTable = NUVEX_NEW(ScriptExecutionOrderTable, kMemBaseObject)();
+    // The post-load queues ask this table for overrides and orders.
+    AwakeFromLoadQueueHooks hooks;
+    hooks.getQueueOverride = &GetLoadQueueIndex;
+    hooks.getExecutionOrder = &GetExecutionOrder;
+    SetAwakeFromLoadQueueHooks(hooks);
 }
 
 void DestroyScriptExecutionOrderTable(void*)
 {
+    SetAwakeFromLoadQueueHooks(AwakeFromLoadQueueHooks());
     NUVEX_DELETE(s_ScriptExecutionOrderTable, kMemBaseObject);
     s_ScriptExecutionOrderTable = nullptr;
 }

@@ -13,6 +13,8 @@
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldSequentialRead.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldSequentialWrite.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldTypeTreeBuild.h"
 #include "Runtime/Threads/CurrentThread.h"
 
 // --- tables -----------------------------------------------------------------
@@ -109,7 +111,13 @@ namespace
 // Ids are one byte, so the registry never needs to grow past 256 entries:
 // it is a fixed array whose unused slots stay null.
 ScriptFieldCallbackTable* s_ScriptFieldTables[256];
-ScriptFieldBackendFiller s_ScriptFieldFillers[256] = {nullptr, &RegisterSequentialReadScriptCallbacks};
+ScriptFieldBackendFiller s_ScriptFieldFillers[256] = {nullptr,
+                                                      &RegisterSequentialReadScriptCallbacks,
+                                                      nullptr,
+                                                      &RegisterSequentialWriteScriptCallbacks,
+                                                      nullptr,
+                                                      nullptr,
+                                                      &RegisterTypeTreeBuildScriptCallbacks};
 
 constexpr int kScriptCommandBuilderCapacity = 32;
 ScriptCommandBuilder s_ScriptCommandBuilders[kScriptCommandBuilderCapacity];

@@ -103,8 +103,6 @@ TEST_F(ScriptFieldCommandsTest, EnumsUseTheirUnderlyingRowAndSixtyFourBitEnumsAr
 
 TEST_F(ScriptFieldCommandsTest, RowsFollowTheCommonOrderAndFlags)
 {
-    const ScriptFieldCallbackTable* table = GetScriptFieldCallbackTable(kScriptFieldKeySequentialRead);
-    ASSERT_NE(table, nullptr);
     struct Expected
     {
         ScriptingClassPtr klass;
@@ -117,14 +115,24 @@ TEST_F(ScriptFieldCommandsTest, RowsFollowTheCommonOrderAndFlags)
         {ScriptingClassOf<float>(), 0, true},
         {ScriptingCorlibClassChecked("System", "String"), 0, false},
         {ScriptingClassOf<Engine::Vector3>(), 0, false},
+        {ScriptingClassOf<Engine::Vector3Int>(), 0, false},
         {ScriptingClassOf<Engine::Vector2>(), 0, false},
+        {ScriptingClassOf<Engine::Vector2Int>(), 0, false},
         {ScriptingClassOf<Engine::Quaternion>(), 0, false},
         {ScriptingClassOf<Engine::Color>(), 0, false},
+        {ScriptingClassOf<Engine::Bounds>(), 0, false},
+        {ScriptingClassOf<Engine::BoundsInt>(), 0, false},
         {ScriptingClassOf<uint8_t>(), 0, true},
         {ScriptingClassOf<int16_t>(), 0, true},
         {ScriptingClassOf<int64_t>(), 0, true},
         {ScriptingClassOf<char16_t>(), 0x2000000, true},
+        {ScriptingClassOf<Engine::Vector4>(), 0, false},
+        {ScriptingClassOf<Engine::Rect>(), 0, false},
+        {ScriptingClassOf<Engine::RectInt>(), 0, false},
         {ScriptingClassOf<Engine::Matrix4x4>(), 0, false},
+        {ScriptingClassOf<Engine::Color32>(), 0, false},
+        {ScriptingClassOf<Engine::LayerMask>(), 0, false},
+        {ScriptingClassOf<Engine::PropertyName>(), 0, false},
         {ScriptingClassOf<Engine::AnimationCurve>(), 0, false},
         {ScriptingClassOf<Engine::Gradient>(), 0, false},
         {ScriptingClassOf<Engine::RectOffset>(), 0, false},
@@ -135,16 +143,26 @@ TEST_F(ScriptFieldCommandsTest, RowsFollowTheCommonOrderAndFlags)
         {ScriptingClassOf<double>(), 0, true},
         {ScriptingClassOf<TestGUIStyle>(), 0, false},
     };
-    ASSERT_EQ(table->rows.size(), std::size(expected)) << "rows of classes the test assemblies lack are left out";
-    for (size_t i = 0; i < std::size(expected); ++i)
+    const ScriptFieldCommandKey keys[] = {kScriptFieldKeySequentialRead, kScriptFieldKeySequentialWrite, kScriptFieldKeyTypeTreeBuild};
+    for (ScriptFieldCommandKey key : keys)
     {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(table->rows[i].klass, expected[i].klass);
-        EXPECT_EQ(table->rows[i].metaFlags, expected[i].metaFlags);
-        EXPECT_EQ(table->rows[i].fixedBuffer != nullptr, expected[i].fixed);
-        EXPECT_EQ(table->rows[i].engineObjectMarker, expected[i].klass == ScriptingClassOf<TestGUIStyle>() ? 1 : 0);
+        SCOPED_TRACE(key);
+        const ScriptFieldCallbackTable* table = GetScriptFieldCallbackTable(key);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rows.size(), std::size(expected));
+        for (size_t i = 0; i < std::size(expected); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(table->rows[i].klass, expected[i].klass);
+            EXPECT_EQ(table->rows[i].metaFlags, expected[i].metaFlags);
+            EXPECT_EQ(table->rows[i].fixedBuffer != nullptr, expected[i].fixed);
+            EXPECT_EQ(table->rows[i].engineObjectMarker, expected[i].klass == ScriptingClassOf<TestGUIStyle>() ? 1 : 0);
+        }
+        EXPECT_EQ(table->engineObjectRow.engineObjectMarker, 1);
+        EXPECT_NE(table->nestedClassRow.single, nullptr);
+        EXPECT_NE(table->arrayWrapper, nullptr);
+        EXPECT_NE(table->serializationCallback, nullptr);
     }
-    EXPECT_EQ(table->engineObjectRow.engineObjectMarker, 1);
 }
 
 TEST_F(ScriptFieldCommandsTest, GUIStyleRowExistsOnlyWithTheGUIModule)
@@ -242,6 +260,17 @@ void ScriptFieldCommandsTestBuilder(ScriptingClassPtr klass, ScriptFieldCommandC
 
 void ScriptFieldCommandsTestJsonSingle(const ScriptFieldDescriptor&, ScriptFieldTransferArgs&) {}
 
+// The lists a new cache gets from the built-in backends that have a table.
+int ScriptFieldCommandsTestBuiltInLists()
+{
+    const ScriptFieldCommandKey keys[] = {kScriptFieldKeySequentialRead, kScriptFieldKeySequentialWrite, kScriptFieldKeyTypeTreeBuild,
+                                          kScriptFieldKeyPPtrRemap, kScriptFieldKeyTypeTreeRead};
+    int count = 0;
+    for (ScriptFieldCommandKey key : keys)
+        count += GetScriptFieldCallbackTable(key) != nullptr ? 1 : 0;
+    return count;
+}
+
 // A table with one row (ints) standing for a JSON backend.
 ScriptFieldCallbackTable* ScriptFieldCommandsTestJsonTable()
 {
@@ -260,12 +289,14 @@ TEST_F(ScriptFieldCommandsTest, RegisteredBuildersAddTheirListsOnce)
     SetScriptFieldCallbackTable(kScriptFieldBackendJsonRead, ScriptFieldCommandsTestJsonTable());
     RegisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder);
     RegisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder);
+    const int builtIn = ScriptFieldCommandsTestBuiltInLists();
     ScriptFieldCommandCache* cache = CreateScriptFieldCommandCache(ScriptingClassOf<Game::BaseData>(), 0);
-    ASSERT_EQ(cache->usedSlots, 3) << "the sequential read list and the builder's two, once";
-    EXPECT_EQ(cache->slots[1].key, kScriptFieldKeyJsonWrite);
-    EXPECT_EQ(cache->slots[2].key, kScriptFieldKeyJsonRead);
-    ASSERT_EQ(cache->slots[2].list.commands.size(), 1u);
-    EXPECT_EQ(cache->slots[2].list.commands[0].operation, &ScriptFieldCommandsTestJsonSingle);
+    ASSERT_EQ(cache->usedSlots, builtIn + 2) << "the built-in backends' lists and the builder's two, once";
+    EXPECT_EQ(cache->slots[0].key, kScriptFieldKeySequentialRead);
+    EXPECT_EQ(cache->slots[builtIn].key, kScriptFieldKeyJsonWrite);
+    EXPECT_EQ(cache->slots[builtIn + 1].key, kScriptFieldKeyJsonRead);
+    ASSERT_EQ(cache->slots[builtIn + 1].list.commands.size(), 1u);
+    EXPECT_EQ(cache->slots[builtIn + 1].list.commands[0].operation, &ScriptFieldCommandsTestJsonSingle);
     DestroyScriptFieldCommandCache(cache);
     EXPECT_TRUE(UnregisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder));
     EXPECT_FALSE(UnregisterScriptCommandBuilder(&ScriptFieldCommandsTestBuilder));
@@ -279,7 +310,7 @@ TEST_F(ScriptFieldCommandsTest, ACacheHoldsAtMostNineLists)
     while (BuildScriptFieldCommandListForKey(kScriptFieldKeySequentialRead, ScriptingClassOf<Game::BaseData>(), *cache, flag))
         ++added;
     EXPECT_EQ(cache->usedSlots, ScriptFieldCommandCache::kSlotCount);
-    EXPECT_EQ(added, ScriptFieldCommandCache::kSlotCount - 1);
+    EXPECT_EQ(added, ScriptFieldCommandCache::kSlotCount - ScriptFieldCommandsTestBuiltInLists());
     DestroyScriptFieldCommandCache(cache);
 }
 

@@ -23,7 +23,7 @@ void EngineTypesTestGradient(StoredBytes& bytes, float red)
         bytes.Float(red).Float(0).Float(0).Float(1);
     for (int i = 0; i < 16; ++i)
         bytes.Int16(i < 8 ? static_cast<int16_t>(i * 1000) : 0);
-    bytes.Byte(3).Byte(2).Align().Int32(1);
+    bytes.Int32(1).Byte(3).Byte(2).Align();  // mode, colour and alpha key counts
 }
 
 void EngineTypesTestStyle(StoredBytes& bytes, const char* name, int32_t fontSize)

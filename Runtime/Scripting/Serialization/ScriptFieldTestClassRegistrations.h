@@ -11,6 +11,7 @@
 #include "Runtime/Serialize/CachedBlockWriter.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/SequentialReadTransfer.h"
+#include "Runtime/Serialize/SequentialWriteTransfer.h"
 
 namespace ScriptFieldTest
 {
@@ -107,6 +108,23 @@ uint64_t ReadScriptObject(const std::vector<uint8_t>& bytes, ScriptingObjectPtr 
     return read.GetCachedReader().End();
 }
 
+std::vector<uint8_t> WriteScriptObject(ScriptingObjectPtr object, ScriptingClassPtr klass, CodeScriptCache* cache, uint32_t flags)
+{
+    BlockMemoryCacheWriter blocks(kMemTempAlloc);
+    SequentialWriteTransfer write(flags);
+    write.GetCachedWriter().InitWrite(blocks);
+    TransferScriptObjectSequentialWrite(write, object, klass, cache);
+    write.GetCachedWriter().CompleteWriting();
+    std::vector<uint8_t> bytes(static_cast<size_t>(blocks.GetFileLength()));
+    MemoryCacherReadBlocks cacher(blocks.GetBlocks(), blocks.GetFileLength(), BlockMemoryCacheWriter::kBlockSize);
+    CachedBlockReader reader;
+    reader.InitRead(cacher, 0, blocks.GetFileLength());
+    if (!bytes.empty())
+        reader.Read(bytes.data(), bytes.size());
+    reader.End();
+    return bytes;
+}
+
 namespace
 {
 TestIMGUIModule s_ScriptFieldTestIMGUI;
@@ -200,6 +218,16 @@ NUVEX_SCRIPT_FIELD(SFTE::Vector3, z);
 NUVEX_SCRIPT_STRUCT(SFTE::Quaternion, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Quaternion", kScriptingClassSerializable);
 NUVEX_SCRIPT_STRUCT(SFTE::Color, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Color", kScriptingClassSerializable);
 NUVEX_SCRIPT_STRUCT(SFTE::Matrix4x4, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Matrix4x4", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::Vector3Int, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Vector3Int", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::Vector2Int, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Vector2Int", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::Vector4, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Vector4", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::Bounds, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Bounds", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::BoundsInt, "NuvexEngine.CoreModule.dll", "NuvexEngine", "BoundsInt", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::Rect, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Rect", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::RectInt, "NuvexEngine.CoreModule.dll", "NuvexEngine", "RectInt", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::Color32, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Color32", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::LayerMask, "NuvexEngine.CoreModule.dll", "NuvexEngine", "LayerMask", kScriptingClassSerializable);
+NUVEX_SCRIPT_STRUCT(SFTE::PropertyName, "NuvexEngine.CoreModule.dll", "NuvexEngine", "PropertyName", kScriptingClassSerializable);
 NUVEX_SCRIPT_CLASS(SFTE::AnimationCurve, ScriptingObject, "NuvexEngine.CoreModule.dll", "NuvexEngine", "AnimationCurve", kScriptingClassSerializable | kScriptingClassSealed);
 NUVEX_SCRIPT_FIELD(SFTE::AnimationCurve, m_Ptr, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(SFTE::Gradient, ScriptingObject, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Gradient", kScriptingClassSerializable | kScriptingClassSealed);
@@ -409,6 +437,77 @@ SFT_GAME_FIELD(Everything, gradients);
 SFT_GAME_FIELD(Everything, outer);
 SFT_GAME_FIELD(Everything, fixedHolder);
 SFT_GAME_FIELD(Everything, item);
+
+NUVEX_SCRIPT_STRUCT(SFTG::Flagged, "ScriptFieldTest.Game.dll", "Game", "Flagged", kScriptingClassSerializable);
+SFT_GAME_FIELD(Flagged, a);
+SFT_GAME_FIELD(Flagged, b);
+NUVEX_SCRIPT_STRUCT(SFTG::FixedShorts, "ScriptFieldTest.Game.dll", "Game", "FixedShorts", kScriptingClassSerializable);
+SFT_GAME_FIELD(FixedShorts, FixedElementField);
+NUVEX_SCRIPT_STRUCT(SFTG::ShortsHolder, "ScriptFieldTest.Game.dll", "Game", "ShortsHolder", kScriptingClassSerializable);
+SFT_GAME_FIELD(ShortsHolder, buffer);
+NUVEX_SCRIPT_FIELD_ATTRIBUTE(SFTG::ShortsHolder, buffer, ScriptingCorlibTag<21>);  // FixedBufferAttribute
+SFT_GAME_FIELD(ShortsHolder, after);
+SFT_GAME_CLASS(AllRows, SFTE::CodeBehaviour, "AllRows");
+SFT_GAME_FIELD(AllRows, i32);
+SFT_GAME_FIELD(AllRows, flag);
+SFT_GAME_FIELD(AllRows, real);
+SFT_GAME_FIELD(AllRows, text);
+SFT_GAME_FIELD(AllRows, v3);
+SFT_GAME_FIELD(AllRows, v3i);
+SFT_GAME_FIELD(AllRows, v2);
+SFT_GAME_FIELD(AllRows, v2i);
+SFT_GAME_FIELD(AllRows, rotation);
+SFT_GAME_FIELD(AllRows, color);
+SFT_GAME_FIELD(AllRows, bounds);
+SFT_GAME_FIELD(AllRows, boundsInt);
+SFT_GAME_FIELD(AllRows, u8);
+SFT_GAME_FIELD(AllRows, i16);
+SFT_GAME_FIELD(AllRows, i64);
+SFT_GAME_FIELD(AllRows, letter);
+SFT_GAME_FIELD(AllRows, v4);
+SFT_GAME_FIELD(AllRows, rect);
+SFT_GAME_FIELD(AllRows, rectInt);
+SFT_GAME_FIELD(AllRows, matrix);
+SFT_GAME_FIELD(AllRows, color32);
+SFT_GAME_FIELD(AllRows, mask);
+SFT_GAME_FIELD(AllRows, property);
+SFT_GAME_FIELD(AllRows, curve);
+SFT_GAME_FIELD(AllRows, gradient);
+SFT_GAME_FIELD(AllRows, offset);
+SFT_GAME_FIELD(AllRows, i8);
+SFT_GAME_FIELD(AllRows, u16);
+SFT_GAME_FIELD(AllRows, u32);
+SFT_GAME_FIELD(AllRows, u64);
+SFT_GAME_FIELD(AllRows, f64);
+SFT_GAME_FIELD(AllRows, style);
+SFT_GAME_FIELD(AllRows, texture);
+SFT_GAME_FIELD(AllRows, flags);
+SFT_GAME_FIELD(AllRows, shorts);
+SFT_GAME_FIELD(AllRows, letters);
+SFT_GAME_FIELD(AllRows, doubles);
+SFT_GAME_FIELD(AllRows, texts);
+SFT_GAME_FIELD(AllRows, properties);
+SFT_GAME_FIELD(AllRows, matrices);
+SFT_GAME_FIELD(AllRows, boundsArray);
+SFT_GAME_FIELD(AllRows, intList);
+SFT_GAME_FIELD(AllRows, textures);
+SFT_GAME_FIELD(AllRows, curves);
+SFT_GAME_FIELD(AllRows, gradients);
+SFT_GAME_FIELD(AllRows, offsets);
+SFT_GAME_FIELD(AllRows, styles);
+SFT_GAME_FIELD(AllRows, items);
+SFT_GAME_FIELD(AllRows, itemList);
+SFT_GAME_FIELD(AllRows, points);
+SFT_GAME_FIELD(AllRows, outer);
+SFT_GAME_FIELD(AllRows, item);
+SFT_GAME_FIELD(AllRows, flagged);
+SFT_GAME_FIELD(AllRows, shortsHolder);
+SFT_GAME_FIELD(AllRows, fixedHolder);
+NUVEX_SCRIPT_CLASS(SFTG::AVeryLongTextureClassNameThatGoesOnAndOnPastTheEndOfEveryFixedSizeBufferForTypeNamesOfObjectReferencesInTypeTreesAndThenSomeMore,
+                   SFTE::Texture, "ScriptFieldTest.Game.dll", "Game",
+                   "AVeryLongTextureClassNameThatGoesOnAndOnPastTheEndOfEveryFixedSizeBufferForTypeNamesOfObjectReferencesInTypeTreesAndThenSomeMore");
+SFT_GAME_CLASS(LongNames, SFTE::CodeBehaviour, "LongNames");
+SFT_GAME_FIELD(LongNames, texture);
 
 SFT_GAME_CLASS(Bench, SFTE::CodeBehaviour, "Bench");
 SFT_GAME_FIELD(Bench, i0);

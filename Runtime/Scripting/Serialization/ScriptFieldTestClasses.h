@@ -91,6 +91,46 @@ struct Matrix4x4
 {
     float m[16];
 };
+struct Vector3Int
+{
+    int32_t x, y, z;
+};
+struct Vector2Int
+{
+    int32_t x, y;
+};
+struct Vector4
+{
+    float x, y, z, w;
+};
+struct Bounds
+{
+    Vector3 center, extent;
+};
+struct BoundsInt
+{
+    Vector3Int position, size;
+};
+struct Rect
+{
+    float x, y, width, height;
+};
+struct RectInt
+{
+    int32_t x, y, width, height;
+};
+struct Color32
+{
+    uint8_t r, g, b, a;
+};
+struct LayerMask
+{
+    uint32_t mask;
+};
+struct PropertyName
+{
+    int32_t id;
+};
 
 // Wrappers of native values: the peer is the first field. Peers are kept
 // in a list the tests own (the collector's heap is no root for leak checks).
@@ -417,6 +457,95 @@ public:
     void OnAfterDeserialize() override;
 };
 
+struct Flagged  // a 1-byte value before a 4-byte one
+{
+    bool a;
+    int32_t b;
+};
+struct FixedShorts  // the struct of a fixed buffer of three shorts (value size 6)
+{
+    int16_t FixedElementField;
+    int16_t rest[2];
+};
+struct ShortsHolder
+{
+    FixedShorts buffer;  // [FixedBuffer]
+    int32_t after;
+};
+
+// One field of every row, arrays and lists of many rows, fixed buffers and
+// nested classes: the class the write, read and tree must agree on.
+class AllRows : public Engine::CodeBehaviour
+{
+public:
+    int32_t i32;
+    bool flag;
+    float real;
+    ScriptingStringPtr text;
+    Engine::Vector3 v3;
+    Engine::Vector3Int v3i;
+    Engine::Vector2 v2;
+    Engine::Vector2Int v2i;
+    Engine::Quaternion rotation;
+    Engine::Color color;
+    Engine::Bounds bounds;
+    Engine::BoundsInt boundsInt;
+    uint8_t u8;
+    int16_t i16;
+    int64_t i64;
+    char16_t letter;
+    Engine::Vector4 v4;
+    Engine::Rect rect;
+    Engine::RectInt rectInt;
+    Engine::Matrix4x4 matrix;
+    Engine::Color32 color32;
+    Engine::LayerMask mask;
+    Engine::PropertyName property;
+    Engine::AnimationCurve* curve;
+    Engine::Gradient* gradient;
+    Engine::RectOffset* offset;
+    int8_t i8;
+    uint16_t u16;
+    uint32_t u32;
+    uint64_t u64;
+    double f64;
+    TestGUIStyle* style;
+    Engine::Texture* texture;
+    ScriptingArrayOf<bool>* flags;
+    ScriptingArrayOf<int16_t>* shorts;
+    ScriptingArrayOf<char16_t>* letters;
+    ScriptingArrayOf<double>* doubles;
+    ScriptingArrayOf<ScriptingStringPtr>* texts;
+    ScriptingArrayOf<Engine::PropertyName>* properties;
+    ScriptingArrayOf<Engine::Matrix4x4>* matrices;
+    ScriptingArrayOf<Engine::Bounds>* boundsArray;
+    ScriptingListOf<int32_t>* intList;
+    ScriptingArrayOf<Engine::Texture*>* textures;
+    ScriptingArrayOf<Engine::AnimationCurve*>* curves;
+    ScriptingArrayOf<Engine::Gradient*>* gradients;
+    ScriptingArrayOf<Engine::RectOffset*>* offsets;
+    ScriptingArrayOf<TestGUIStyle*>* styles;
+    ScriptingArrayOf<Item*>* items;
+    ScriptingListOf<Item*>* itemList;
+    ScriptingArrayOf<Point>* points;
+    Outer outer;
+    Item* item;
+    Flagged flagged;
+    ShortsHolder shortsHolder;
+    FixedHolder fixedHolder;
+};
+
+// A nested class whose name is longer than a 128-byte type-name buffer.
+class AVeryLongTextureClassNameThatGoesOnAndOnPastTheEndOfEveryFixedSizeBufferForTypeNamesOfObjectReferencesInTypeTreesAndThenSomeMore
+    : public Engine::Texture
+{
+};
+class LongNames : public Engine::CodeBehaviour
+{
+public:
+    AVeryLongTextureClassNameThatGoesOnAndOnPastTheEndOfEveryFixedSizeBufferForTypeNamesOfObjectReferencesInTypeTreesAndThenSomeMore* texture;
+};
+
 // The benchmark's class: 30 fields.
 class Bench : public Engine::CodeBehaviour
 {
@@ -470,6 +599,10 @@ private:
 // answers the position the reader reached.
 uint64_t ReadScriptObject(const std::vector<uint8_t>& bytes, ScriptingObjectPtr object, ScriptingClassPtr klass,
                           CodeScriptCache* cache = nullptr, uint32_t flags = 0);
+
+// Writes the object through the sequential write entry point.
+std::vector<uint8_t> WriteScriptObject(ScriptingObjectPtr object, ScriptingClassPtr klass, CodeScriptCache* cache = nullptr,
+                                       uint32_t flags = 0);
 
 // The log entries reported while capturing is on (kept off the console).
 struct LoggedEntry
