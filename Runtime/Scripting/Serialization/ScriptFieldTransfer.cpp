@@ -303,8 +303,6 @@ void InvokeScriptSerializationCallback(const ScriptFieldDescriptor& descriptor, 
 
 // --- entry points -------------------------------------------------------------
 
-namespace
-{
 void TransferScriptObjectWithKey(void* backend, ScriptFieldCommandKey key, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                  CodeScriptCache* cache)
 {
@@ -325,7 +323,6 @@ void TransferScriptObjectWithKey(void* backend, ScriptFieldCommandKey key, Scrip
     BuildScriptFieldCommands(context, temporary, nullptr);
     RunScriptFieldCommandList(temporary, backend, argsTemplate);
 }
-}  // namespace
 
 void TransferScriptObjectSequentialRead(SequentialReadTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                         CodeScriptCache* cache)

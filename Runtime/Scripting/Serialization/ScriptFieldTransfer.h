@@ -156,6 +156,12 @@ void TransferScriptObjectTypeTreeBuild(TypeTreeBuildTransfer& transfer, Scriptin
 void TransferScriptObjectTypeTreeRead(TypeTreeReadTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                       CodeScriptCache* cache);
 
+// The same for any backend (modules with backends of their own): the list of
+// `key` from the cache, else a temporary one built with the key's table;
+// nothing when no table is registered for the key.
+void TransferScriptObjectWithKey(void* backend, ScriptFieldCommandKey key, ScriptingObjectPtr object, ScriptingClassPtr klass,
+                                 CodeScriptCache* cache);
+
 // Makes the script manager create the field-transfer tables when it has
 // loaded the assemblies (RegisterScriptFieldCallbackTables) and lets script
 // caches free their command lists. Called once at engine start-up.
