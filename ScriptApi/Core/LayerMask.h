@@ -1,14 +1,22 @@
 #pragma once
-// LayerMask (one 32-bit mask) and PropertyName (one 32-bit id), as the
-// engine reads and writes them in script fields. Only their layouts exist so
-// far.
+// LayerMask (one 32-bit mask) and PropertyName (one 32-bit id), laid out as
+// the engine reads and writes them in script fields.
 #include <cstdint>
+#include "Runtime/Scripting/ScriptingForward.h"
 
 namespace NuvexEngine
 {
+// Bit n set: layer n included.
 struct LayerMask
 {
     int32_t m_Mask;
+
+    int32_t get_value() const { return m_Mask; }
+    void set_value(int32_t value) { m_Mask = value; }
+    static int32_t op_Implicit(const LayerMask& mask) { return mask.m_Mask; }
+    static LayerMask op_Implicit(int32_t intVal) { return LayerMask{intVal}; }
+    // The layer of a name in the engine's layer names; -1 when none.
+    static int32_t NameToLayer(ScriptingStringPtr layerName);
 };
 
 struct PropertyName

@@ -43,7 +43,7 @@ void MissingObjectException::Construct(ScriptingStringPtr message)
 using UtilityLayerMask = NuvexEngine::LayerMask;
 using UtilityKeyframe = NuvexEngine::Keyframe;
 using UtilityMissingObject = NuvexEngine::MissingObjectException;
-NUVEX_SCRIPT_STRUCT(UtilityLayerMask, UTILITY_CORE, "NuvexEngine", "LayerMask", kScriptingClassPublic);
+NUVEX_SCRIPT_STRUCT(UtilityLayerMask, UTILITY_CORE, "NuvexEngine", "LayerMask", kScriptingClassPublic | kScriptingClassSerializable);
 NUVEX_SCRIPT_FIELD(UtilityLayerMask, m_Mask, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(UtilityLayerMask, get_value);
 NUVEX_SCRIPT_METHOD(UtilityLayerMask, set_value);

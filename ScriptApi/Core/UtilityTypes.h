@@ -4,22 +4,10 @@
 // exception.
 #include <cstdint>
 #include "Runtime/Scripting/ScriptClass.h"
+#include "ScriptApi/Core/LayerMask.h"
 
 namespace NuvexEngine
 {
-// Bit n set: layer n included.
-struct LayerMask
-{
-    int32_t m_Mask;
-
-    int32_t get_value() const { return m_Mask; }
-    void set_value(int32_t value) { m_Mask = value; }
-    static int32_t op_Implicit(const LayerMask& mask) { return mask.m_Mask; }
-    static LayerMask op_Implicit(int32_t intVal) { return LayerMask{intVal}; }
-    // The layer of a name in the engine's layer names; -1 when none.
-    static int32_t NameToLayer(ScriptingStringPtr layerName);
-};
-
 // The engine's curve key, byte for byte (28 bytes), so arrays pass unchanged.
 struct Keyframe
 {
