@@ -63,6 +63,7 @@ CodeBehaviour::CodeBehaviour(MemLabelId label, ObjectCreationMode mode)
 
 CodeBehaviour::~CodeBehaviour()
 {
+    DetachCoroutines();
     RemoveFromBehaviourManagers();
     ReleaseScriptCache();
 }
@@ -158,31 +159,6 @@ bool CodeBehaviour::CallMethodByName(const char* name)
     if (method == nullptr)
         return false;
     return CallMethodInactive(method);
-}
-
-ScriptingObjectPtr CodeBehaviour::CallMethodMaybeCoroutine(ScriptingMethodPtr method, ScriptingObjectPtr argument)
-{
-    ScriptingObjectPtr instance = GetInstance();
-    if (instance == nullptr || method == nullptr)
-        return nullptr;
-    ScriptMethodCall call;
-    call.InitWithObjectAndMethod(instance, method);
-    call.instanceID = GetInstanceID();
-    // A method of one parameter gets the argument, null included.
-    if (argument != nullptr || ScriptingMethodGetParamCount(method) == 1)
-        call.AddObject(argument);
-    // A method of no parameters called with an argument gets none.
-    call.ClampArgumentCount();
-    ScriptingExceptionPtr exception = nullptr;
-    InvokeScriptMethod(call, &exception);
-    // The enumerator a coroutine method returns is stepped by the coroutine
-    // records, which do not exist yet: no coroutine is started.
-    return nullptr;
-}
-
-void CodeBehaviour::StopAllCoroutines()
-{
-    // Nothing starts coroutines yet, so none runs.
 }
 
 void CodeBehaviour::CallStartIfNeeded()
@@ -474,6 +450,7 @@ void CodeBehaviour::ReleaseScriptCache()
 
 void CodeBehaviour::ReleaseOnMainThread()
 {
+    DetachCoroutines();
     RemoveFromBehaviourManagers();
     ReleaseScriptCache();
     Behaviour::ReleaseOnMainThread();

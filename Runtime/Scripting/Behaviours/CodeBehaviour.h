@@ -25,6 +25,7 @@
 #include <cstdint>
 #include "Runtime/Behaviour/Behaviour.h"
 #include "Runtime/Behaviour/BehaviourList.h"
+#include "Runtime/Scripting/Behaviours/Coroutine.h"
 #include "Runtime/Scripting/ScriptingForward.h"
 #include "Runtime/Utilities/CoreString.h"
 
@@ -106,12 +107,44 @@ public:
     // The instance method of that name (any parameter count) of the class or
     // its bases, called as CallMethodInactive; false when there is none.
     bool CallMethodByName(const char* name);
-    // Calls the method with at most one argument; a method that returns an
-    // enumerator starts a coroutine with it. Answers the coroutine started
-    // (none yet: coroutines come with their own records).
-    ScriptingObjectPtr CallMethodMaybeCoroutine(ScriptingMethodPtr method, ScriptingObjectPtr argument);
-    // Stops every coroutine of the behaviour (none run yet).
+    // The instance method of that name in the class or its bases, or null.
+    ScriptingMethodPtr FindScriptMethod(const char* name) const;
+    // Calls the method with at most one argument (InvokeMethodWithArgument);
+    // a method that returns an enumerator starts a coroutine with it.
+    // Answers the coroutine when it is still running, else null.
+    Coroutine* CallMethodMaybeCoroutine(ScriptingMethodPtr method, ScriptingObjectPtr argument);
+    // Calls the method on the instance with the argument fitted to its one
+    // parameter (numbers converted between int, float and double); a
+    // parameter that takes none of these goes through the script side's
+    // InvokeMember. Logs and calls nothing when the argument count cannot
+    // fit. Answers the method's result; `exception` receives its exception.
+    ScriptingObjectPtr InvokeMethodWithArgument(ScriptingMethodPtr method, ScriptingObjectPtr argument,
+                                                ScriptingExceptionPtr* exception);
+    // Starts a coroutine from a method's result when the method returns an
+    // enumerator; the coroutine while it still runs, else null.
+    Coroutine* TryStartCoroutineFromResult(ScriptingMethodPtr method, ScriptingObjectPtr result);
+
+    // Coroutines (Coroutine.h). StartCoroutine steps the enumerator once at
+    // once; `success` tells whether it could be started (and its first step
+    // did not throw); the answer is the coroutine while it still runs.
+    Coroutine* StartCoroutine(ScriptingObjectPtr enumerator, ScriptingMethodPtr method, bool* success);
+    // The script StartCoroutine(string, object) and StartCoroutine(IEnumerator):
+    // a script Coroutine object for a coroutine still running, else null.
+    ScriptingObjectPtr StartCoroutineManaged(const char* name, ScriptingObjectPtr argument);
+    ScriptingObjectPtr StartCoroutineManaged2(ScriptingObjectPtr enumerator);
+    // A new script Coroutine object naming the record (null for null).
+    static ScriptingObjectPtr CreateCoroutineHandle(Coroutine* coroutine);
+    // Stops the coroutines of that method name that wait for time or frames,
+    // and the oldest of that name otherwise; null stops nothing.
+    void StopCoroutineByName(const char* name);
+    void StopCoroutineByEnumerator(ScriptingObjectPtr enumerator);
+    // Stops the record (of this behaviour or, detached only, of another).
+    void StopCoroutineByHandle(Coroutine* coroutine);
     void StopAllCoroutines();
+    // Detaches a coroutine from its owner and from what it waits for.
+    static void StopCoroutineInternal(Coroutine* coroutine);
+    CoroutineList& GetCoroutines() { return m_Coroutines; }
+    const CoroutineList& GetCoroutines() const { return m_Coroutines; }
 
     // Script binding. SetScript binds the class a CodeScript names (a data
     // object's script may not go on a game object and the other way round);
@@ -154,6 +187,9 @@ private:
     // RebuildCodeInstance, leaving the managers around it when added.
     void RebindAndReAdd(ScriptingClassPtr klass, ScriptingObjectPtr instance, CodeScript* script);
     void ReleaseCodeInstance();
+    // The behaviour goes away: its coroutines are stopped (their pending
+    // wake-ups are dropped with the object).
+    void DetachCoroutines();
     void ReleaseScriptCache();
     void ReportMissingScript() const;
 
@@ -173,6 +209,7 @@ private:
     BehaviourListNode m_LateUpdateNode;
     BehaviourListNode m_GUINode;
     BehaviourListNode m_RenderObjectNode;
+    CoroutineList m_Coroutines;
     core::string m_Name;
 };
 
