@@ -7,6 +7,7 @@
 #include <vector>
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/ScriptBindings/CodeBehaviourBindings.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTestFixture.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -663,5 +664,116 @@ TEST_F(CoroutineTest, InvokeMethodWithArgumentFitsTheArgumentToTheParameter)
     }
     EXPECT_TRUE(Logged("Failed to call function TakeInt of class Runner\nCalling function TakeInt with no parameters but the function requires 1."));
     EXPECT_TRUE(Logged("Failed to call function TakeTwo of class Runner\nCalling function TakeTwo with 1 parameter but the function requires 2."));
+}
+} // namespace
+
+// The bindings of CodeBehaviour and Coroutine
+
+namespace
+{
+std::string CoroutineBindingRaised(const std::function<void()>& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const ScriptingManagedException& e)
+    {
+        return ScriptingClassGetName(ScriptingObjectGetClass(e.GetException())) + std::string(":") +
+               ScriptingExceptionGetMessage(e.GetException());
+    }
+    return "";
+}
+
+TEST_F(CoroutineTest, BindingsActOnTheReceiversBehaviour)
+{
+    namespace B = CodeBehaviour_Bindings;
+    ScriptingObjectPtr self = m_Behaviour->GetInstance();
+    ScriptingObjectPtr handle = Keep(B::StartCoroutineManaged(self, ScriptingStringNew("Frames"), nullptr));
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(CoroutineCount(), 1u);
+    B::StopCoroutine(self, nullptr);
+    EXPECT_EQ(CoroutineCount(), 1u);
+    B::StopCoroutine(self, ScriptingStringNew("Frames"));
+    EXPECT_EQ(CoroutineCount(), 0u);
+
+    handle = Keep(B::StartCoroutineManaged(self, ScriptingStringNew("Frames"), nullptr));
+    B::StopCoroutineManaged(self, nullptr);
+    EXPECT_EQ(CoroutineCount(), 1u);
+    B::StopCoroutineManaged(self, handle);
+    EXPECT_EQ(CoroutineCount(), 0u);
+
+    ScriptingObjectPtr enumerator = dynamic_cast<ScriptingObject*>(static_cast<Scripts::Runner*>(self)->Frames());
+    Keep(B::StartCoroutineManaged2(self, enumerator));
+    B::StopCoroutineFromEnumeratorManaged(self, enumerator);
+    EXPECT_EQ(CoroutineCount(), 0u);
+    Keep(B::StartCoroutineManaged(self, ScriptingStringNew("Frames"), nullptr));
+    B::StopAllCoroutines(self);
+    EXPECT_EQ(CoroutineCount(), 0u);
+
+    B::InvokeDelayed(self, ScriptingStringNew("Ping"), 1.0f, 0.0f);
+    EXPECT_TRUE(B::IsInvoking(self, ScriptingStringNew("Ping")));
+    EXPECT_TRUE(B::Internal_IsInvokingAll(self));
+    B::CancelInvoke(self, ScriptingStringNew("Ping"));
+    EXPECT_FALSE(B::Internal_IsInvokingAll(self));
+    B::InvokeDelayed(self, ScriptingStringNew("Ping"), 1.0f, 0.0f);
+    B::Internal_CancelInvokeAll(self);
+    EXPECT_FALSE(B::Internal_IsInvokingAll(self));
+
+    B::set_useGUILayout(self, 0);
+    EXPECT_FALSE(B::get_useGUILayout(self));
+    B::set_useGUILayout(self, 2);
+    EXPECT_TRUE(B::get_useGUILayout(self));
+    EXPECT_EQ(ScriptingStringToUtf8(B::GetScriptClassName(self)), "Runner");
+    EXPECT_TRUE(B::IsObjectCodeBehaviour(self));
+    Scripts::Object* transform = ScriptNew<Scripts::Object>();
+    transform->m_CachedPtr = &TransformOf(*m_GameObject);
+    EXPECT_FALSE(B::IsObjectCodeBehaviour(transform));
+}
+
+TEST_F(CoroutineTest, BindingsRaiseAnEmptyNullReferenceForANullOrDestroyedReceiver)
+{
+    namespace B = CodeBehaviour_Bindings;
+    ScriptingObjectPtr self = m_Behaviour->GetInstance();
+    ScriptingObjectPtr handle = Keep(B::StartCoroutineManaged(self, ScriptingStringNew("Frames"), nullptr));
+    ScriptingStringPtr name = ScriptingStringNew("Frames");
+    const std::function<void(ScriptingObjectPtr)> calls[] = {
+        [&](ScriptingObjectPtr s) { B::StopCoroutine(s, name); },
+        [&](ScriptingObjectPtr s) { B::StopAllCoroutines(s); },
+        [&](ScriptingObjectPtr s) { B::get_useGUILayout(s); },
+        [&](ScriptingObjectPtr s) { B::set_useGUILayout(s, 1); },
+        [&](ScriptingObjectPtr s) { B::Internal_CancelInvokeAll(s); },
+        [&](ScriptingObjectPtr s) { B::Internal_IsInvokingAll(s); },
+        [&](ScriptingObjectPtr s) { B::InvokeDelayed(s, name, 0.0f, 0.0f); },
+        [&](ScriptingObjectPtr s) { B::CancelInvoke(s, name); },
+        [&](ScriptingObjectPtr s) { B::IsInvoking(s, name); },
+        [&](ScriptingObjectPtr s) { B::IsObjectCodeBehaviour(s); },
+        [&](ScriptingObjectPtr s) { B::StartCoroutineManaged(s, name, nullptr); },
+        [&](ScriptingObjectPtr s) { B::StartCoroutineManaged2(s, nullptr); },
+        [&](ScriptingObjectPtr s) { B::StopCoroutineManaged(s, handle); },
+        [&](ScriptingObjectPtr s) { B::StopCoroutineFromEnumeratorManaged(s, nullptr); },
+        [&](ScriptingObjectPtr s) { B::GetScriptClassName(s); },
+    };
+    for (const auto& call : calls)
+        EXPECT_EQ(CoroutineBindingRaised([&] { call(nullptr); }), "NullReferenceException:");
+    DestroyObjectImmediateInternal(m_Behaviour);
+    for (const auto& call : calls)
+        EXPECT_EQ(CoroutineBindingRaised([&] { call(self); }), "NullReferenceException:");
+}
+
+TEST_F(CoroutineTest, ReleaseCoroutineBindingFreesOnTheMainThread)
+{
+    ScriptingObjectPtr handle = Start("Immediate");
+    EXPECT_EQ(handle, nullptr);
+    handle = Start("Frames");
+    m_Records.clear();
+    Coroutine* record = RecordOf(handle);
+    std::thread finaliser([record] { Coroutine_Bindings::ReleaseCoroutine(record); });
+    finaliser.join();
+    // The count the main thread changes was not touched on the other thread.
+    EXPECT_TRUE(record->m_ReferencedByScript);
+    ProcessPendingMainThreadReleases();
+    EXPECT_FALSE(record->m_ReferencedByScript);
+    EXPECT_EQ(CoroutineCount(), 1u);
 }
 } // namespace
