@@ -676,7 +676,11 @@ void CodeBehaviour::HandleScriptMessage(Nuvex::Component* receiver, int32_t mess
     // A method without a parameter ignores the message's value.
     call.ClampArgumentCount();
     ScriptingExceptionPtr exception = nullptr;
-    InvokeScriptMethod(call, &exception);
+    ScriptingObjectPtr result = InvokeScriptMethod(call, &exception);
+    // A message method may be a coroutine (OnCollisionEnter that yields);
+    // the receiver may have been destroyed by it.
+    if (result != nullptr && exception == nullptr && CodeBehaviourInstanceLives(instance))
+        self.TryStartCoroutineFromResult(method, result);
 }
 
 bool CodeBehaviour::CanHandleScriptMessage(Nuvex::Component* receiver, int32_t messageID, MessageData& data)

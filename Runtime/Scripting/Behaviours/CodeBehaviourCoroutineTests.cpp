@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/GameCode/ScriptObjectServices.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/ScriptBindings/CodeBehaviourBindings.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
@@ -142,6 +144,12 @@ public:
     }
 
     void OnDisable() { Record("OnDisable"); }
+    ScriptingIEnumerator* OnTransformParentChanged()
+    {
+        Record("Parent0");
+        co_yield nullptr;
+        Record("Parent1");
+    }
     void Ping() { Record("Ping"); }
     void TakeInt(int32_t v) { Record("TakeInt(" + std::to_string(v) + ")"); }
     void TakeFloat(float v) { Record("TakeFloat(" + std::to_string(v) + ")"); }
@@ -188,6 +196,7 @@ NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, Immediate);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, Throws);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, StopsItself);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, OnDisable);
+NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, OnTransformParentChanged);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, Ping);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, TakeInt);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Runner, TakeFloat);
@@ -563,6 +572,28 @@ TEST_F(CoroutineTest, ScriptHandleKeepsTheRecordUntilItsFinaliserLetsGoOnTheMain
     EXPECT_EQ(GetPendingMainThreadReleaseCount(), 1u);
     ProcessPendingMainThreadReleases();
     EXPECT_EQ(GetPendingMainThreadReleaseCount(), 0u);
+}
+
+TEST_F(CoroutineTest, AMessageMethodThatIsACoroutineRunsAsOne)
+{
+    MessageData none;
+    SendMessage(*m_GameObject, kOnTransformParentChanged, none);
+    EXPECT_EQ(TakeCalls(), (CoroutineCalls{"R.Parent0"}));
+    EXPECT_EQ(CoroutineCount(), 1u);
+    EXPECT_EQ(FrameCalls(), (CoroutineCalls{"R.Parent1"}));
+}
+
+TEST_F(CoroutineTest, TheCollectorSeesTheEnumeratorOfEveryRunningCoroutine)
+{
+    Start("Frames");
+    Start("Outer");
+    std::vector<ScriptingObjectPtr> seen;
+    GetScriptObjectServices().forEachCoroutineEnumerator(
+        *m_Behaviour, [](ScriptingObjectPtr enumerator, void* out) { static_cast<std::vector<ScriptingObjectPtr>*>(out)->push_back(enumerator); },
+        &seen);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Coroutine* c = m_Behaviour->GetCoroutines().first; c != nullptr; c = c->m_Next)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c->GetEnumerator()), seen.end());
 }
 
 // Invoke
