@@ -452,6 +452,21 @@ ScriptingAttributeRegistration AttributeRegistration(ScriptingAttributeTarget ta
         r_.declaringKey = ScriptingKeyOf<Outer>(); \
         return r_; }())
 
+// The generic list of one element type, System.Collections.Generic.List`1 of
+// the core library, as a class of its own per element type: E is the C++
+// element type (a primitive, a registered struct or enum, or a pointer to a
+// registered class). Write it once per element type in one .cpp of the
+// executable.
+#define NUVEX_SCRIPT_LIST(E) \
+    NUVEX_SCRIPT_REGISTRAR(ScriptingDetail::ClassRegistration<ScriptingListOf<E>, ScriptingObject>("mscorlib.dll", \
+        "System.Collections.Generic", "List`1", kScriptingClassPublic | kScriptingClassSerializable | kScriptingClassGenericInstance)); \
+    NUVEX_SCRIPT_REGISTRAR(ScriptingFieldRegistration{ScriptingKeyOf<ScriptingListOf<E>>(), "_items", \
+        &ScriptingTypeOf<ScriptingArrayOf<E>*>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingListOf<E>, m_Items), kScriptingFieldPrivate, nullptr}); \
+    NUVEX_SCRIPT_REGISTRAR(ScriptingFieldRegistration{ScriptingKeyOf<ScriptingListOf<E>>(), "_size", \
+        &ScriptingTypeOf<int32_t>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingListOf<E>, m_Size), kScriptingFieldPrivate, nullptr}); \
+    NUVEX_SCRIPT_REGISTRAR(ScriptingFieldRegistration{ScriptingKeyOf<ScriptingListOf<E>>(), "_version", \
+        &ScriptingTypeOf<int32_t>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingListOf<E>, m_Version), kScriptingFieldPrivate, nullptr})
+
 // A value type: a plain C++ struct (trivially copyable, standard layout).
 #define NUVEX_SCRIPT_STRUCT(T, assembly, ns, name, ...) \
     NUVEX_SCRIPT_REGISTRAR(ScriptingDetail::StructRegistration<T>(assembly, ns, name, 0u __VA_OPT__(| __VA_ARGS__)))

@@ -186,6 +186,9 @@ ScriptingImagePtr ScriptingGetCorlib();
 bool ScriptingClassIsGenericList(ScriptingClassPtr klass);
 bool ScriptingClassIsGenericDictionary(ScriptingClassPtr klass);
 ScriptingFieldPtr ScriptingListGetItemsField(ScriptingClassPtr klass);
+// The list's count field (the instance field after the item array); null
+// for a class that is no generic list.
+ScriptingFieldPtr ScriptingListGetSizeField(ScriptingClassPtr klass);
 
 // Assembly-aware lookup by assembly file name, namespace and name; a name
 // with '/' names nested classes ("Outer/Inner"). The Checked form logs

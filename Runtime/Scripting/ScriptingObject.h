@@ -104,6 +104,20 @@ private:
     }
 };
 
+// System.Collections.Generic.List<T>: the item array (null until the first
+// item; it may be longer than the count), the count, and a version that
+// changes with every modification. Registered per element type with
+// NUVEX_SCRIPT_LIST (ScriptClass.h); ScriptingListGetItemsField and
+// ScriptingListGetSizeField find the first two fields by position.
+template<class T>
+class ScriptingListOf : public ScriptingObject
+{
+public:
+    ScriptingArrayOf<T>* m_Items;
+    int32_t m_Size;
+    int32_t m_Version;
+};
+
 // System.Type: the runtime's type object of one class.
 class ScriptingSystemType : public ScriptingObject
 {

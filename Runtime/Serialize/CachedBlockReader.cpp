@@ -132,6 +132,10 @@ void CachedBlockReader::ReadAcrossBlocks(void* buffer, size_t size)
 
 void CachedBlockReader::ReadLarge(void* buffer, uint64_t size)
 {
+    // Nothing to copy; the buffer of an empty read may be null (an empty
+    // container's data), which memcpy must not be given.
+    if (size == 0)
+        return;
     uint8_t* out = static_cast<uint8_t*>(buffer);
     if (reinterpret_cast<uintptr_t>(m_Current) + size <= reinterpret_cast<uintptr_t>(m_BlockEnd))
     {

@@ -117,6 +117,16 @@ TEST(CachedBlockReader, ReadLargeThatFitsTheBlockIsOneCopy)
     reader.End();
 }
 
+TEST(CachedBlockReader, AnEmptyReadIntoNoBufferTouchesNothing)
+{
+    CachedReaderTestSource source(64, 32);
+    CachedBlockReader reader;
+    reader.InitRead(source, 0, 64);
+    reader.ReadLarge(nullptr, 0);
+    EXPECT_EQ(reader.GetPosition(), 0u);
+    reader.End();
+}
+
 TEST(CachedBlockReader, ARangeThatEndsInsideTheFirstBlockIsGuardedThere)
 {
     CachedReaderTestSource source(64, 16);

@@ -31,7 +31,10 @@ ScriptingExceptionPtr NewException(ScriptingClass* klass, const char* message)
 ScriptingExceptionPtr NewFormatted(const char* ns, const char* name, const char* format, va_list args)
 {
     char buffer[kMessageBufferSize];
-    vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    if (format != nullptr)
+        vsnprintf(buffer, sizeof(buffer), format, args);
+    else
+        buffer[0] = '\0';
     return ScriptRuntime::NewCorlibException(ns, name, buffer);
 }
 }  // namespace
@@ -79,7 +82,10 @@ ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...)
     char buffer[kMessageBufferSize];
     va_list args;
     va_start(args, format);
-    vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    if (format != nullptr)
+        vsnprintf(buffer, sizeof(buffer), format, args);
+    else
+        buffer[0] = '\0';
     va_end(args);
     // The engine's exception class lives in its core module, found in the
     // script manager's list of loaded assemblies; when that assembly is not
@@ -159,7 +165,10 @@ void ScriptingRaiseNuvexException(const char* format, ...)
     char buffer[kMessageBufferSize];
     va_list args;
     va_start(args, format);
-    vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    if (format != nullptr)
+        vsnprintf(buffer, sizeof(buffer), format, args);
+    else
+        buffer[0] = '\0';
     va_end(args);
     ScriptingRaiseException(ScriptingCreateNuvexException("%s", buffer));
 }

@@ -151,6 +151,27 @@ TEST(ScriptRegistry, GenericListHasTheClassLibraryLayout)
     EXPECT_EQ(ScriptingObjectGetClass(instance), list);
 }
 
+NUVEX_SCRIPT_LIST(int16_t);
+
+TEST(ScriptRegistry, GenericListInstancesKeepTheirItemsAndCountInPlace)
+{
+    ScriptingClassPtr list = ScriptingClassOf<ScriptingListOf<int16_t>>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(ScriptingClassIsGenericList(list));
+    EXPECT_TRUE(ScriptingClassIsGenericInstance(list));
+    EXPECT_EQ(ScriptingClassGetImage(list), ScriptingGetCorlib());
+    ScriptingFieldPtr items = ScriptingListGetItemsField(list);
+    ScriptingFieldPtr size = ScriptingListGetSizeField(list);
+    ASSERT_NE(items, nullptr);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(ScriptingFieldGetOffset(items), 16);
+    EXPECT_EQ(ScriptingFieldGetOffset(size), 24);
+    EXPECT_EQ(ScriptingTypeGetClassOrElementClass(ScriptingFieldGetType(items)), ScriptingClassOf<int16_t>());
+    EXPECT_EQ(ScriptingListGetSizeField(ScriptingClassOf<Actor>()), nullptr);
+    EXPECT_TRUE(ScriptingClassIsGenericTypeDefinition(Corlib("System.Collections.Generic", "List`1")))
+        << "instances do not replace the definition in lookups by name";
+}
+
 TEST(ScriptRegistry, ValueAndInstanceSizes)
 {
     struct Row { ScriptingClassPtr klass; int valueSize; };

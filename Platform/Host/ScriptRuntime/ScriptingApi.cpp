@@ -169,6 +169,22 @@ ScriptingFieldPtr ScriptingListGetItemsField(ScriptingClassPtr klass)
     return nullptr;
 }
 
+ScriptingFieldPtr ScriptingListGetSizeField(ScriptingClassPtr klass)
+{
+    if (!ScriptingClassIsGenericList(klass))
+        return nullptr;
+    bool itemsSeen = false;
+    for (ScriptingField* f : klass->fields)
+    {
+        if (f->flags & kScriptingFieldStatic)
+            continue;
+        if (itemsSeen)
+            return f;
+        itemsSeen = true;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Methods
 // ---------------------------------------------------------------------------

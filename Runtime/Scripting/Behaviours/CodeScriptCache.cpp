@@ -291,8 +291,27 @@ const char* GetScriptMessageSlotName(int32_t index)
 // The cache
 
 CodeScriptCache::CodeScriptCache(ScriptingClassPtr klass)
-    : m_ReferenceCount(1), m_Class(klass), m_Methods(kMemDynamicArray), m_Kind(kScriptKindNotInitialized), m_ExecutionOrder(0)
+    : m_ReferenceCount(1), m_Class(klass), m_Methods(kMemDynamicArray), m_Kind(kScriptKindNotInitialized), m_ExecutionOrder(0),
+      m_FieldCommandCache(nullptr)
 {
+}
+
+namespace
+{
+std::atomic<CodeScriptCache::FieldCommandCacheDestroyer> s_CodeScriptCacheFieldCommandDestroyer{nullptr};
+}
+
+void CodeScriptCache::SetFieldCommandCacheDestroyer(FieldCommandCacheDestroyer destroyer)
+{
+    s_CodeScriptCacheFieldCommandDestroyer.store(destroyer, std::memory_order_release);
+}
+
+CodeScriptCache::~CodeScriptCache()
+{
+    ScriptFieldCommandCache* lists = m_FieldCommandCache.exchange(nullptr, std::memory_order_acq_rel);
+    if (lists != nullptr)
+        if (FieldCommandCacheDestroyer destroyer = s_CodeScriptCacheFieldCommandDestroyer.load(std::memory_order_acquire))
+            destroyer(lists);
 }
 
 CodeScriptCache* CodeScriptCache::Create(ScriptingClassPtr klass)

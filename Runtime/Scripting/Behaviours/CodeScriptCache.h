@@ -17,6 +17,7 @@
 #include "Runtime/Utilities/DynamicArray.h"
 
 class Object;
+struct ScriptFieldCommandCache;
 
 // What a script class is to the engine. The negative kinds are errors; the
 // kind stays -1 until the cache has looked at the class.
@@ -127,8 +128,25 @@ public:
     // Main thread (the table is the main thread's).
     void Release();
 
+    // The class's field command lists (script-object serialization), null
+    // until the first transfer of an object of the class creates them.
+    // Published once with a compare-and-swap and never changed afterwards:
+    // any thread may read it without a lock.
+    ScriptFieldCommandCache* GetFieldCommandCache() const { return m_FieldCommandCache.load(std::memory_order_acquire); }
+    // Installs `cache` when the slot is empty and answers true; otherwise
+    // leaves the slot and answers false (the caller frees its own).
+    bool InstallFieldCommandCache(ScriptFieldCommandCache* cache)
+    {
+        ScriptFieldCommandCache* expected = nullptr;
+        return m_FieldCommandCache.compare_exchange_strong(expected, cache, std::memory_order_acq_rel, std::memory_order_acquire);
+    }
+    // How the cache's field command lists are freed with it (set by
+    // script-object serialization; without it nothing is ever installed).
+    typedef void (*FieldCommandCacheDestroyer)(ScriptFieldCommandCache* cache);
+    static void SetFieldCommandCacheDestroyer(FieldCommandCacheDestroyer destroyer);
+
     // Freed by Release only.
-    ~CodeScriptCache() = default;
+    ~CodeScriptCache();
 
 private:
     friend CodeScriptCache* CreateCodeScriptCache(ScriptingClassPtr klass, Object* logContext, int32_t executionOrder);
@@ -139,6 +157,7 @@ private:
     dynamic_array<ScriptingMethodPtr> m_Methods;
     int32_t m_Kind;
     int32_t m_ExecutionOrder;
+    std::atomic<ScriptFieldCommandCache*> m_FieldCommandCache;
 };
 
 // Builds the cache of a class: its kind, its method table and its execution
