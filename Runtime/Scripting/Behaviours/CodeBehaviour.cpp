@@ -57,6 +57,8 @@ CodeBehaviour::CodeBehaviour(MemLabelId label, ObjectCreationMode mode)
       m_LateUpdateNode(this),
       m_GUINode(this),
       m_RenderObjectNode(this),
+      m_GUIState(nullptr),
+      m_AudioFilter(nullptr),
       m_Name(kMemString)
 {
 }
@@ -64,6 +66,7 @@ CodeBehaviour::CodeBehaviour(MemLabelId label, ObjectCreationMode mode)
 CodeBehaviour::~CodeBehaviour()
 {
     DetachCoroutines();
+    ReleaseModuleRecords();
     RemoveFromBehaviourManagers();
     ReleaseScriptCache();
 }
@@ -304,13 +307,17 @@ void CodeBehaviour::AddToManager()
         if (!CodeBehaviourInstanceLives(instance) || !GetEnabled())
             return;
     }
-    // Image effects and the audio filter's bypass join here once the
-    // camera and audio modules take script components.
+    RegisterImageEffect();
+    if (!CodeBehaviourInstanceLives(instance))
+        return;
+    SetAudioFilterBypass(false);
 }
 
 void CodeBehaviour::RemoveFromManager()
 {
     RemoveFromBehaviourManagers();
+    RemoveImageEffect();
+    SetAudioFilterBypass(true);
     ScriptingObjectPtr instance = GetInstance();
     if (instance == nullptr)
         return;
@@ -451,6 +458,7 @@ void CodeBehaviour::ReleaseScriptCache()
 void CodeBehaviour::ReleaseOnMainThread()
 {
     DetachCoroutines();
+    ReleaseModuleRecords();
     RemoveFromBehaviourManagers();
     ReleaseScriptCache();
     Behaviour::ReleaseOnMainThread();
@@ -698,16 +706,19 @@ void CodeBehaviour::InitializeClass()
     RegisterSerializedFieldRename("GUISkin", "customStyles", "m_CustomStyles");
     RegisterSerializedFieldRename("CodeBehaviour", "m_EditorClassIdentifier", "m_ScriptingClassIdentifier");
     InstallCodeBehaviourServices();
+    UpdateCodeBehaviourAnimationBinding();
 }
 
 void CodeBehaviour::CleanupClass()
 {
+    ReleaseCodeBehaviourAnimationBinding();
     UninstallCodeBehaviourServices();
 }
 
 void SetScriptComponentModuleHooks(const ScriptComponentModuleHooks& hooks)
 {
     s_ScriptComponentModuleHooks = hooks;
+    UpdateCodeBehaviourAnimationBinding();
 }
 
 const ScriptComponentModuleHooks& GetScriptComponentModuleHooks()

@@ -31,6 +31,8 @@
 
 class CodeScript;
 class CodeScriptCache;
+class GameObject;
+struct AnimationValueType;
 struct MessageData;
 
 class CodeBehaviour : public Behaviour
@@ -166,6 +168,26 @@ public:
     static void HandleScriptMessage(Nuvex::Component* receiver, int32_t messageID, MessageData& data);
     static bool CanHandleScriptMessage(Nuvex::Component* receiver, int32_t messageID, MessageData& data);
 
+    // The hooks of the render loop, the immediate-mode GUI and the audio
+    // mixer (the modules reach them through ScriptComponentModuleHooks).
+    // With OnRenderImage and a camera on the game object: the camera gets
+    // an image filter for this behaviour (stage 0 with ImageEffectOpaque,
+    // else 2 with ImageEffectAfterScale, else 1).
+    void RegisterImageEffect();
+    // The camera's filter callback: Start if needed, then OnRenderImage with
+    // the wrappers of the two textures.
+    static void RenderImageFilter(Object* behaviour, Object* source, Object* destination);
+    // Start if needed, then OnRenderObject while the game object is active.
+    void CallOnRenderObject();
+    // Start if needed, then the GUI module runs OnGUI with the behaviour's
+    // GUI state (made on first use); 0 without instance, OnGUI or module.
+    int32_t DoGUI(const void* layoutArguments);
+    // The audio module's custom filter of a script with OnAudioFilterRead
+    // on an active game object (made on first use); null without module.
+    void* GetOrCreateAudioCustomFilter();
+    void* GetAudioCustomFilterOutput() const;
+    void SetAudioFilterBypass(bool bypass);
+
     // Registers the message handler pair and the serialized field renames
     // and installs the script component services; CleanupClass removes them.
     static void InitializeClass();
@@ -190,6 +212,9 @@ private:
     // The behaviour goes away: its coroutines are stopped (their pending
     // wake-ups are dropped with the object).
     void DetachCoroutines();
+    void RemoveImageEffect();
+    // Gives the GUI state and the audio filter back to their modules.
+    void ReleaseModuleRecords();
     void ReleaseScriptCache();
     void ReportMissingScript() const;
 
@@ -210,6 +235,8 @@ private:
     BehaviourListNode m_GUINode;
     BehaviourListNode m_RenderObjectNode;
     CoroutineList m_Coroutines;
+    void* m_GUIState;     // the GUI module's record, made on first use
+    void* m_AudioFilter;  // the audio module's custom filter, made on first use
     core::string m_Name;
 };
 
@@ -223,9 +250,39 @@ struct ScriptComponentModuleHooks
     void (*linkGUINode)(BehaviourListNode& node) = nullptr;
     // The render loop: appends a node to its list of behaviours with OnRenderObject.
     void (*linkRenderObjectNode)(BehaviourListNode& node) = nullptr;
+
+    // The camera module: the Camera of a game object (null for none), and
+    // adding and removing image filters identified by (behaviour, callback).
+    using ImageFilterCallback = void (*)(Object* behaviour, Object* source, Object* destination);
+    Object* (*findCamera)(GameObject& gameObject) = nullptr;
+    void (*addImageFilter)(Object& camera, Object* behaviour, ImageFilterCallback callback, bool transformsToLDR,
+                           int32_t stage) = nullptr;
+    void (*removeImageFilter)(Object& camera, Object* behaviour, ImageFilterCallback callback) = nullptr;
+    // The GUI module runs OnGUI: the state (made by the module when null),
+    // the layout arguments, the instance, the method, the instance ID.
+    int32_t (*runOnGUI)(void*& guiState, const void* layoutArguments, ScriptingObjectPtr instance, ScriptingMethodPtr onGUI,
+                        int32_t instanceID) = nullptr;
+    void (*releaseGUIState)(void* guiState) = nullptr;
+    // The audio module: a custom filter for a behaviour, its output, its
+    // bypass, and its release with the behaviour.
+    void* (*createAudioCustomFilter)(CodeBehaviour& behaviour) = nullptr;
+    void* (*getAudioFilterOutput)(void* filter) = nullptr;
+    void (*setAudioFilterBypass)(void* filter, bool bypass) = nullptr;
+    void (*releaseAudioCustomFilter)(void* filter) = nullptr;
+    // The animation module: its value kind of boolean properties. While it
+    // is set, the "m_Enabled" binding of script components is registered.
+    const AnimationValueType* (*animationBoolValueType)() = nullptr;
 };
+// Installing hooks with the animation module's value kind registers the
+// script components' "m_Enabled" animation binding (custom kind 24);
+// without it the binding is removed.
 void SetScriptComponentModuleHooks(const ScriptComponentModuleHooks& hooks);
 const ScriptComponentModuleHooks& GetScriptComponentModuleHooks();
+
+// Registers or removes the "m_Enabled" animation binding as the hooks say;
+// Release removes it (class clean-up).
+void UpdateCodeBehaviourAnimationBinding();
+void ReleaseCodeBehaviourAnimationBinding();
 
 // Registers "CodeBehaviour" (persistent type ID 114, module "Core") under
 // Behaviour, with its class callbacks.
