@@ -1,4 +1,6 @@
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviourTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
@@ -28,6 +30,7 @@ constexpr int32_t kPostLoadAnimationApplied = 0x10;
 constexpr int32_t kInitialGUILayoutMode = 1;
 
 ScriptComponentModuleHooks s_ScriptComponentModuleHooks;
+CodeBehaviourScriptFieldTransfers s_CodeBehaviourScriptFieldTransfers;
 
 const char kCodeBehaviourReentrantDestroy[] =
     "DestroyImmediate should not be called on the same game object when destroying a CodeBehaviour";
@@ -713,6 +716,48 @@ void CodeBehaviour::CleanupClass()
 {
     ReleaseCodeBehaviourAnimationBinding();
     UninstallCodeBehaviourServices();
+}
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(CodeBehaviour)
+
+void CodeBehaviour::TransferScriptFields(SequentialReadTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.sequentialRead != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.sequentialRead(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(SequentialWriteTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.sequentialWrite != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.sequentialWrite(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(PPtrRemapTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.remap != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.remap(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(TypeTreeBuildTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.typeTreeBuild != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.typeTreeBuild(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(TypeTreeReadTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.typeTreeRead != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.typeTreeRead(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void SetCodeBehaviourScriptFieldTransfers(const CodeBehaviourScriptFieldTransfers& transfers)
+{
+    s_CodeBehaviourScriptFieldTransfers = transfers;
+}
+
+const CodeBehaviourScriptFieldTransfers& GetCodeBehaviourScriptFieldTransfers()
+{
+    return s_CodeBehaviourScriptFieldTransfers;
 }
 
 void SetScriptComponentModuleHooks(const ScriptComponentModuleHooks& hooks)

@@ -43,6 +43,15 @@ public:
     ~CodeBehaviour() override;
     const NativeTypeRecord* GetType() const override { return TypeOf<CodeBehaviour>(); }
 
+    // Serialized form (CodeBehaviourTransfer.h): the Behaviour part, then
+    // "m_Script" (PPtr<CodeScript>), "m_Name" (string, aligned to 4), then
+    // the fields of the bound script instance, when there is one, through
+    // the script-field transfers (CodeBehaviourScriptFieldTransfers).
+    // Reading binds the script read (SetScript) before its fields.
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer);
+    NUVEX_DECLARE_TRANSFER_ENTRIES
+
     // Leaves every list and lets go of the cache.
     void ReleaseOnMainThread() override;
     // After load, creation or a change (flag 0x10: animation just wrote into
@@ -215,6 +224,12 @@ private:
     void RemoveImageEffect();
     // Gives the GUI state and the audio filter back to their modules.
     void ReleaseModuleRecords();
+    // The instance's fields through the installed script-field transfers.
+    void TransferScriptFields(SequentialReadTransfer& transfer);
+    void TransferScriptFields(SequentialWriteTransfer& transfer);
+    void TransferScriptFields(PPtrRemapTransfer& transfer);
+    void TransferScriptFields(TypeTreeBuildTransfer& transfer);
+    void TransferScriptFields(TypeTreeReadTransfer& transfer);
     void ReleaseScriptCache();
     void ReportMissingScript() const;
 
@@ -278,6 +293,20 @@ struct ScriptComponentModuleHooks
 // without it the binding is removed.
 void SetScriptComponentModuleHooks(const ScriptComponentModuleHooks& hooks);
 const ScriptComponentModuleHooks& GetScriptComponentModuleHooks();
+
+// The transfers of a script instance's serialized fields, one per backend,
+// installed by the script-field serialization (null until then: a script
+// component then stores only its script and name).
+struct CodeBehaviourScriptFieldTransfers
+{
+    void (*sequentialRead)(SequentialReadTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*sequentialWrite)(SequentialWriteTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*remap)(PPtrRemapTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*typeTreeBuild)(TypeTreeBuildTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*typeTreeRead)(TypeTreeReadTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+};
+void SetCodeBehaviourScriptFieldTransfers(const CodeBehaviourScriptFieldTransfers& transfers);
+const CodeBehaviourScriptFieldTransfers& GetCodeBehaviourScriptFieldTransfers();
 
 // Registers or removes the "m_Enabled" animation binding as the hooks say;
 // Release removes it (class clean-up).
