@@ -18,6 +18,8 @@
 #include "Runtime/Utilities/StringFormatting.h"
 
 class CodeObject;  // the "any object" parameter of engine messages
+class Collision;   // the contact records of the physics modules
+class Collision2D;
 
 namespace
 {
@@ -678,10 +680,16 @@ void CodeBehaviour::HandleScriptMessage(Nuvex::Component* receiver, int32_t mess
         Object* object = data.GetData<Object*>();
         call.AddObject(object != nullptr ? object->GetOrCreateManagedWrapper() : nullptr);
     }
+    else if (type == TypeOf<Collision>() || type == TypeOf<Collision2D>())
+    {
+        // The physics modules turn their contact records into script
+        // collision objects; without the module the method gets null.
+        const ScriptComponentModuleHooks& hooks = s_ScriptComponentModuleHooks;
+        auto convert = type == TypeOf<Collision>() ? hooks.makeScriptCollision : hooks.makeScriptCollision2D;
+        call.AddObject(convert != nullptr ? convert(data.GetData<void*>()) : nullptr);
+    }
     else
     {
-        // The contact records of the physics modules become script objects
-        // through those modules, which are not built yet: no argument.
         call.AddObject(nullptr);
     }
     // A method without a parameter ignores the message's value.

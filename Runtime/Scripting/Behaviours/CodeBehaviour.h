@@ -284,6 +284,10 @@ struct ScriptComponentModuleHooks
     void* (*getAudioFilterOutput)(void* filter) = nullptr;
     void (*setAudioFilterBypass)(void* filter, bool bypass) = nullptr;
     void (*releaseAudioCustomFilter)(void* filter) = nullptr;
+    // The 3D and 2D physics modules: the script collision object of a
+    // native contact record that a collision message carries.
+    ScriptingObjectPtr (*makeScriptCollision)(void* collision) = nullptr;
+    ScriptingObjectPtr (*makeScriptCollision2D)(void* collision) = nullptr;
     // The animation module: its value kind of boolean properties. While it
     // is set, the "m_Enabled" binding of script components is registered.
     const AnimationValueType* (*animationBoolValueType)() = nullptr;

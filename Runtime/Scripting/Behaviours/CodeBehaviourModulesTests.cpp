@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/GenericBinding/AnimationBinding.h"
 #include "Runtime/GenericBinding/CustomAnimationBindings.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTestFixture.h"
@@ -37,6 +38,15 @@ public:
         RecordScriptCall(m_CachedPtr, "OnAudioFilterRead");
     }
 };
+class Bumper : public CodeBehaviour
+{
+public:
+    void OnCollisionEnter(ScriptingObject* c) { RecordScriptCall(m_CachedPtr, c != nullptr ? "OnCollisionEnter(set)" : "OnCollisionEnter(null)"); }
+    void OnCollisionEnter2D(ScriptingObject* c)
+    {
+        RecordScriptCall(m_CachedPtr, c != nullptr ? "OnCollisionEnter2D(set)" : "OnCollisionEnter2D(null)");
+    }
+};
 class OpaqueEffect : public Effect
 {
 public:
@@ -56,6 +66,9 @@ NUVEX_SCRIPT_METHOD(ScriptComponentTest::Effect, OnRenderImage);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Effect, OnRenderObject);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Effect, OnGUI);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Effect, OnAudioFilterRead);
+NUVEX_SCRIPT_CLASS(ScriptComponentTest::Bumper, ScriptComponentTest::CodeBehaviour, MODULE_HOOK_TEST_GAME, "Scripts", "Bumper");
+NUVEX_SCRIPT_METHOD(ScriptComponentTest::Bumper, OnCollisionEnter);
+NUVEX_SCRIPT_METHOD(ScriptComponentTest::Bumper, OnCollisionEnter2D);
 NUVEX_SCRIPT_CLASS(ScriptComponentTest::OpaqueEffect, ScriptComponentTest::Effect, MODULE_HOOK_TEST_GAME, "Scripts", "OpaqueEffect");
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::OpaqueEffect, OnRenderImage);
 NUVEX_SCRIPT_METHOD_ATTRIBUTE(ScriptComponentTest::OpaqueEffect, "OnRenderImage", ScriptComponentTest::ImageEffectOpaque);
@@ -243,5 +256,31 @@ TEST_F(ModuleHookTest, EnabledFlagAnimatesThroughItsBindingWithThresholds)
     }
     SetScriptComponentModuleHooks(ScriptComponentModuleHooks());
     EXPECT_EQ(FindCustomAnimationBinding(TypeOf<CodeBehaviour>()), nullptr) << "module gone: binding removed";
+}
+TEST_F(ModuleHookTest, CollisionMessagesCarryThePhysicsModulesScriptObjects)
+{
+    CodeBehaviour* bumper = Load<Scripts::Bumper>(m_GameObject);
+    (void)bumper;
+    int contact = 0;
+    MessageData collision(static_cast<void*>(&contact), nullptr);
+    TakeCalls();
+    SendMessage(*m_GameObject, kOnCollisionEnter, collision);
+    SendMessage(*m_GameObject, kOnCollisionEnter2D, collision);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Cam.OnCollisionEnter(null)", "Cam.OnCollisionEnter2D(null)"})) << "no physics modules";
+
+    static ScriptingObjectPtr s_Made = nullptr;
+    static void* s_Seen = nullptr;
+    s_Made = ScriptNew<Scripts::Object>();
+    ScriptComponentModuleHooks hooks;
+    hooks.makeScriptCollision = [](void* native) {
+        s_Seen = native;
+        return s_Made;
+    };
+    SetScriptComponentModuleHooks(hooks);
+    SendMessage(*m_GameObject, kOnCollisionEnter, collision);
+    SendMessage(*m_GameObject, kOnCollisionEnter2D, collision);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Cam.OnCollisionEnter(set)", "Cam.OnCollisionEnter2D(null)"}));
+    EXPECT_EQ(s_Seen, &contact);
+    s_Made = nullptr;
 }
 } // namespace
