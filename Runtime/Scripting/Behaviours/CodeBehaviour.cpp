@@ -586,6 +586,15 @@ void CodeBehaviour::SetScriptClass(ScriptingClassPtr klass, ScriptingObjectPtr i
     RebindAndReAdd(klass, instance, nullptr);
 }
 
+void CodeBehaviour::AfterAddComponentReset(bool postLoadSetup)
+{
+    const int32_t instanceID = GetInstanceID();
+    Reset();
+    ResetToDefaults();
+    if (postLoadSetup && GetLoadedObjectByInstanceID(instanceID) == this)
+        PostLoadSetup(4);
+}
+
 void CodeBehaviour::CopyScriptFrom(const CodeBehaviour& source)
 {
     int32_t id = source.m_Script;

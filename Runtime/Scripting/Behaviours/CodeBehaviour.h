@@ -165,6 +165,10 @@ public:
     // gone afterwards.
     void SetScript(int32_t scriptInstanceID, ScriptingObjectPtr instance);
     void SetScriptClass(ScriptingClassPtr klass, ScriptingObjectPtr instance);
+    // After a script component was added: the object's Reset, then
+    // ResetToDefaults, then, when asked, PostLoadSetup with mode 4. Runs
+    // script code: the behaviour may be gone afterwards.
+    void AfterAddComponentReset(bool postLoadSetup);
     // A fresh clone takes the script of the behaviour it was cloned from.
     void CopyScriptFrom(const CodeBehaviour& source);
     // The class name of the script, else of the cache's class, else "".

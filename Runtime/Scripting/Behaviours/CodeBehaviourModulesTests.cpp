@@ -283,4 +283,15 @@ TEST_F(ModuleHookTest, CollisionMessagesCarryThePhysicsModulesScriptObjects)
     EXPECT_EQ(s_Seen, &contact);
     s_Made = nullptr;
 }
+TEST_F(ModuleHookTest, AfterAddComponentResetSetsUpOnlyWhenAsked)
+{
+    CodeBehaviour* recorder = Make<CodeBehaviour>();
+    m_GameObject->AppendComponentPair(recorder);
+    recorder->SetScriptClass(ScriptingClassOf<Scripts::Recorder>(), nullptr);
+    TakeCalls();
+    recorder->AfterAddComponentReset(false);
+    EXPECT_TRUE(TakeCalls().empty()) << "no script Reset in play mode, no set-up";
+    recorder->AfterAddComponentReset(true);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Cam.__internalAwake", "Cam.Awake", "Cam.OnEnable"}));
+}
 } // namespace
