@@ -1,5 +1,6 @@
 #include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/BaseClasses/Object.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 
@@ -38,6 +39,24 @@ void AsyncOperation::ReleaseManagedObject()
         return;
     ScriptingGCHandleFree(m_ManagedHandle);
     m_ManagedHandle = kScriptingGCHandleNone;
+}
+
+void AsyncOperation::Complete()
+{
+    m_Done = true;
+    const AsyncOperationCoroutineCallback callback = m_CoroutineCallback;
+    if (callback.call == nullptr)
+        return;
+    // Forgotten before the coroutine runs: its release drops its reference
+    // to this operation, which may be the last, and the coroutine may yield
+    // another operation that sets a callback of its own.
+    ClearCoroutineCallback();
+    Retain();
+    if (Object* owner = GetLoadedObjectByInstanceID(callback.ownerInstanceID))
+        callback.call(owner, callback.userData);
+    if (callback.cleanup != nullptr)
+        callback.cleanup(callback.userData);
+    Release();
 }
 
 ScriptingObjectPtr BindAsyncOperationToManagedObject(AsyncOperation& operation, ScriptingClassPtr managedClass)

@@ -8,6 +8,19 @@
 #include "Runtime/Allocator/MemoryLabels.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
+class Object;
+
+// What a coroutine that yields an operation leaves with it: the call that
+// resumes the coroutine (with the owner found by instance ID), its data, and
+// the clean-up that drops the coroutine's reference afterwards.
+struct AsyncOperationCoroutineCallback
+{
+    int32_t (*call)(Object* owner, void* userData) = nullptr;
+    int32_t ownerInstanceID = 0;
+    void* userData = nullptr;
+    void (*cleanup)(void* userData) = nullptr;
+};
+
 class AsyncOperation
 {
 public:
@@ -29,10 +42,24 @@ public:
     ScriptingObjectPtr GetManagedObject() const;
     void ReleaseManagedObject();
 
+    // Finished: the completion step has run.
+    virtual bool IsDone() const { return m_Done; }
+    // The completion step (main thread): marks the operation done, forgets
+    // a waiting coroutine's callback and resumes it (its call when the owner
+    // is still loaded, then its clean-up).
+    void Complete();
+    bool HasCoroutineCallback() const { return m_CoroutineCallback.call != nullptr; }
+    const AsyncOperationCoroutineCallback& GetCoroutineCallback() const { return m_CoroutineCallback; }
+    void SetCoroutineCallback(const AsyncOperationCoroutineCallback& callback) { m_CoroutineCallback = callback; }
+    // Forgets the callback without calling anything.
+    void ClearCoroutineCallback() { m_CoroutineCallback = AsyncOperationCoroutineCallback(); }
+
 private:
     std::atomic<int32_t> m_RefCount{1};
     MemLabelId m_Label;
     ScriptingGCHandle m_ManagedHandle = kScriptingGCHandleNone;
+    AsyncOperationCoroutineCallback m_CoroutineCallback;
+    bool m_Done = false;
 };
 
 // Allocates T under `label` and constructs it with (label, args...).

@@ -11,6 +11,7 @@
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
+#include "Runtime/ScriptBindings/CodeBehaviourBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -168,6 +169,7 @@ void RegisterScriptBindingInternalCalls()
     // One fixed order: the object model's classes first, then the rest.
     RegisterObjectInternalCalls();
     RegisterGameObjectInternalCalls();
+    RegisterCodeBehaviourInternalCalls();
     RegisterTransformInternalCalls();
     Add("NuvexEngine.SceneManagement.Scene::IsValidInternal", &Scene_IsValid);
     Add("NuvexEngine.SceneManagement.Scene::GetNameInternal", &Scene_GetName);

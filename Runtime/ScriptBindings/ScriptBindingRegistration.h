@@ -20,7 +20,8 @@ void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 
 // Registers every native implementation of the script API this engine
 // links with AddInternalCall, each name once, always in the same order:
-// objects, game objects, components and behaviours, transforms, then
+// objects, game objects, components and behaviours, script components and
+// their coroutines, transforms, then
 // scenes, gradients, the application, operations, culling groups, cameras,
 // resources, math, random numbers, rect offsets and the console log
 // writer.

@@ -1,4 +1,6 @@
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviourTransfer.h"
+#include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
@@ -16,6 +18,8 @@
 #include "Runtime/Utilities/StringFormatting.h"
 
 class CodeObject;  // the "any object" parameter of engine messages
+class Collision;   // the contact records of the physics modules
+class Collision2D;
 
 namespace
 {
@@ -28,6 +32,7 @@ constexpr int32_t kPostLoadAnimationApplied = 0x10;
 constexpr int32_t kInitialGUILayoutMode = 1;
 
 ScriptComponentModuleHooks s_ScriptComponentModuleHooks;
+CodeBehaviourScriptFieldTransfers s_CodeBehaviourScriptFieldTransfers;
 
 const char kCodeBehaviourReentrantDestroy[] =
     "DestroyImmediate should not be called on the same game object when destroying a CodeBehaviour";
@@ -57,12 +62,16 @@ CodeBehaviour::CodeBehaviour(MemLabelId label, ObjectCreationMode mode)
       m_LateUpdateNode(this),
       m_GUINode(this),
       m_RenderObjectNode(this),
+      m_GUIState(nullptr),
+      m_AudioFilter(nullptr),
       m_Name(kMemString)
 {
 }
 
 CodeBehaviour::~CodeBehaviour()
 {
+    DetachCoroutines();
+    ReleaseModuleRecords();
     RemoveFromBehaviourManagers();
     ReleaseScriptCache();
 }
@@ -158,31 +167,6 @@ bool CodeBehaviour::CallMethodByName(const char* name)
     if (method == nullptr)
         return false;
     return CallMethodInactive(method);
-}
-
-ScriptingObjectPtr CodeBehaviour::CallMethodMaybeCoroutine(ScriptingMethodPtr method, ScriptingObjectPtr argument)
-{
-    ScriptingObjectPtr instance = GetInstance();
-    if (instance == nullptr || method == nullptr)
-        return nullptr;
-    ScriptMethodCall call;
-    call.InitWithObjectAndMethod(instance, method);
-    call.instanceID = GetInstanceID();
-    // A method of one parameter gets the argument, null included.
-    if (argument != nullptr || ScriptingMethodGetParamCount(method) == 1)
-        call.AddObject(argument);
-    // A method of no parameters called with an argument gets none.
-    call.ClampArgumentCount();
-    ScriptingExceptionPtr exception = nullptr;
-    InvokeScriptMethod(call, &exception);
-    // The enumerator a coroutine method returns is stepped by the coroutine
-    // records, which do not exist yet: no coroutine is started.
-    return nullptr;
-}
-
-void CodeBehaviour::StopAllCoroutines()
-{
-    // Nothing starts coroutines yet, so none runs.
 }
 
 void CodeBehaviour::CallStartIfNeeded()
@@ -328,13 +312,17 @@ void CodeBehaviour::AddToManager()
         if (!CodeBehaviourInstanceLives(instance) || !GetEnabled())
             return;
     }
-    // Image effects and the audio filter's bypass join here once the
-    // camera and audio modules take script components.
+    RegisterImageEffect();
+    if (!CodeBehaviourInstanceLives(instance))
+        return;
+    SetAudioFilterBypass(false);
 }
 
 void CodeBehaviour::RemoveFromManager()
 {
     RemoveFromBehaviourManagers();
+    RemoveImageEffect();
+    SetAudioFilterBypass(true);
     ScriptingObjectPtr instance = GetInstance();
     if (instance == nullptr)
         return;
@@ -474,6 +462,8 @@ void CodeBehaviour::ReleaseScriptCache()
 
 void CodeBehaviour::ReleaseOnMainThread()
 {
+    DetachCoroutines();
+    ReleaseModuleRecords();
     RemoveFromBehaviourManagers();
     ReleaseScriptCache();
     Behaviour::ReleaseOnMainThread();
@@ -596,6 +586,15 @@ void CodeBehaviour::SetScriptClass(ScriptingClassPtr klass, ScriptingObjectPtr i
     RebindAndReAdd(klass, instance, nullptr);
 }
 
+void CodeBehaviour::AfterAddComponentReset(bool postLoadSetup)
+{
+    const int32_t instanceID = GetInstanceID();
+    Reset();
+    ResetToDefaults();
+    if (postLoadSetup && GetLoadedObjectByInstanceID(instanceID) == this)
+        PostLoadSetup(4);
+}
+
 void CodeBehaviour::CopyScriptFrom(const CodeBehaviour& source)
 {
     int32_t id = source.m_Script;
@@ -690,16 +689,26 @@ void CodeBehaviour::HandleScriptMessage(Nuvex::Component* receiver, int32_t mess
         Object* object = data.GetData<Object*>();
         call.AddObject(object != nullptr ? object->GetOrCreateManagedWrapper() : nullptr);
     }
+    else if (type == TypeOf<Collision>() || type == TypeOf<Collision2D>())
+    {
+        // The physics modules turn their contact records into script
+        // collision objects; without the module the method gets null.
+        const ScriptComponentModuleHooks& hooks = s_ScriptComponentModuleHooks;
+        auto convert = type == TypeOf<Collision>() ? hooks.makeScriptCollision : hooks.makeScriptCollision2D;
+        call.AddObject(convert != nullptr ? convert(data.GetData<void*>()) : nullptr);
+    }
     else
     {
-        // The contact records of the physics modules become script objects
-        // through those modules, which are not built yet: no argument.
         call.AddObject(nullptr);
     }
     // A method without a parameter ignores the message's value.
     call.ClampArgumentCount();
     ScriptingExceptionPtr exception = nullptr;
-    InvokeScriptMethod(call, &exception);
+    ScriptingObjectPtr result = InvokeScriptMethod(call, &exception);
+    // A message method may be a coroutine (OnCollisionEnter that yields);
+    // the receiver may have been destroyed by it.
+    if (result != nullptr && exception == nullptr && CodeBehaviourInstanceLives(instance))
+        self.TryStartCoroutineFromResult(method, result);
 }
 
 bool CodeBehaviour::CanHandleScriptMessage(Nuvex::Component* receiver, int32_t messageID, MessageData& data)
@@ -717,16 +726,61 @@ void CodeBehaviour::InitializeClass()
     RegisterSerializedFieldRename("GUISkin", "customStyles", "m_CustomStyles");
     RegisterSerializedFieldRename("CodeBehaviour", "m_EditorClassIdentifier", "m_ScriptingClassIdentifier");
     InstallCodeBehaviourServices();
+    UpdateCodeBehaviourAnimationBinding();
 }
 
 void CodeBehaviour::CleanupClass()
 {
+    ReleaseCodeBehaviourAnimationBinding();
     UninstallCodeBehaviourServices();
+}
+
+NUVEX_DEFINE_TRANSFER_ENTRIES(CodeBehaviour)
+
+void CodeBehaviour::TransferScriptFields(SequentialReadTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.sequentialRead != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.sequentialRead(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(SequentialWriteTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.sequentialWrite != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.sequentialWrite(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(PPtrRemapTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.remap != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.remap(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(TypeTreeBuildTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.typeTreeBuild != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.typeTreeBuild(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void CodeBehaviour::TransferScriptFields(TypeTreeReadTransfer& transfer)
+{
+    if (s_CodeBehaviourScriptFieldTransfers.typeTreeRead != nullptr && m_ScriptCache != nullptr)
+        s_CodeBehaviourScriptFieldTransfers.typeTreeRead(transfer, GetInstance(), m_ScriptCache->GetClass(), m_ScriptCache);
+}
+
+void SetCodeBehaviourScriptFieldTransfers(const CodeBehaviourScriptFieldTransfers& transfers)
+{
+    s_CodeBehaviourScriptFieldTransfers = transfers;
+}
+
+const CodeBehaviourScriptFieldTransfers& GetCodeBehaviourScriptFieldTransfers()
+{
+    return s_CodeBehaviourScriptFieldTransfers;
 }
 
 void SetScriptComponentModuleHooks(const ScriptComponentModuleHooks& hooks)
 {
     s_ScriptComponentModuleHooks = hooks;
+    UpdateCodeBehaviourAnimationBinding();
 }
 
 const ScriptComponentModuleHooks& GetScriptComponentModuleHooks()

@@ -25,11 +25,14 @@
 #include <cstdint>
 #include "Runtime/Behaviour/Behaviour.h"
 #include "Runtime/Behaviour/BehaviourList.h"
+#include "Runtime/Scripting/Behaviours/Coroutine.h"
 #include "Runtime/Scripting/ScriptingForward.h"
 #include "Runtime/Utilities/CoreString.h"
 
 class CodeScript;
 class CodeScriptCache;
+class GameObject;
+struct AnimationValueType;
 struct MessageData;
 
 class CodeBehaviour : public Behaviour
@@ -39,6 +42,15 @@ public:
     CodeBehaviour(MemLabelId label, ObjectCreationMode mode);
     ~CodeBehaviour() override;
     const NativeTypeRecord* GetType() const override { return TypeOf<CodeBehaviour>(); }
+
+    // Serialized form (CodeBehaviourTransfer.h): the Behaviour part, then
+    // "m_Script" (PPtr<CodeScript>), "m_Name" (string, aligned to 4), then
+    // the fields of the bound script instance, when there is one, through
+    // the script-field transfers (CodeBehaviourScriptFieldTransfers).
+    // Reading binds the script read (SetScript) before its fields.
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer);
+    NUVEX_DECLARE_TRANSFER_ENTRIES
 
     // Leaves every list and lets go of the cache.
     void ReleaseOnMainThread() override;
@@ -106,12 +118,44 @@ public:
     // The instance method of that name (any parameter count) of the class or
     // its bases, called as CallMethodInactive; false when there is none.
     bool CallMethodByName(const char* name);
-    // Calls the method with at most one argument; a method that returns an
-    // enumerator starts a coroutine with it. Answers the coroutine started
-    // (none yet: coroutines come with their own records).
-    ScriptingObjectPtr CallMethodMaybeCoroutine(ScriptingMethodPtr method, ScriptingObjectPtr argument);
-    // Stops every coroutine of the behaviour (none run yet).
+    // The instance method of that name in the class or its bases, or null.
+    ScriptingMethodPtr FindScriptMethod(const char* name) const;
+    // Calls the method with at most one argument (InvokeMethodWithArgument);
+    // a method that returns an enumerator starts a coroutine with it.
+    // Answers the coroutine when it is still running, else null.
+    Coroutine* CallMethodMaybeCoroutine(ScriptingMethodPtr method, ScriptingObjectPtr argument);
+    // Calls the method on the instance with the argument fitted to its one
+    // parameter (numbers converted between int, float and double); a
+    // parameter that takes none of these goes through the script side's
+    // InvokeMember. Logs and calls nothing when the argument count cannot
+    // fit. Answers the method's result; `exception` receives its exception.
+    ScriptingObjectPtr InvokeMethodWithArgument(ScriptingMethodPtr method, ScriptingObjectPtr argument,
+                                                ScriptingExceptionPtr* exception);
+    // Starts a coroutine from a method's result when the method returns an
+    // enumerator; the coroutine while it still runs, else null.
+    Coroutine* TryStartCoroutineFromResult(ScriptingMethodPtr method, ScriptingObjectPtr result);
+
+    // Coroutines (Coroutine.h). StartCoroutine steps the enumerator once at
+    // once; `success` tells whether it could be started (and its first step
+    // did not throw); the answer is the coroutine while it still runs.
+    Coroutine* StartCoroutine(ScriptingObjectPtr enumerator, ScriptingMethodPtr method, bool* success);
+    // The script StartCoroutine(string, object) and StartCoroutine(IEnumerator):
+    // a script Coroutine object for a coroutine still running, else null.
+    ScriptingObjectPtr StartCoroutineManaged(const char* name, ScriptingObjectPtr argument);
+    ScriptingObjectPtr StartCoroutineManaged2(ScriptingObjectPtr enumerator);
+    // A new script Coroutine object naming the record (null for null).
+    static ScriptingObjectPtr CreateCoroutineHandle(Coroutine* coroutine);
+    // Stops the coroutines of that method name that wait for time or frames,
+    // and the oldest of that name otherwise; null stops nothing.
+    void StopCoroutineByName(const char* name);
+    void StopCoroutineByEnumerator(ScriptingObjectPtr enumerator);
+    // Stops the record (of this behaviour or, detached only, of another).
+    void StopCoroutineByHandle(Coroutine* coroutine);
     void StopAllCoroutines();
+    // Detaches a coroutine from its owner and from what it waits for.
+    static void StopCoroutineInternal(Coroutine* coroutine);
+    CoroutineList& GetCoroutines() { return m_Coroutines; }
+    const CoroutineList& GetCoroutines() const { return m_Coroutines; }
 
     // Script binding. SetScript binds the class a CodeScript names (a data
     // object's script may not go on a game object and the other way round);
@@ -121,6 +165,10 @@ public:
     // gone afterwards.
     void SetScript(int32_t scriptInstanceID, ScriptingObjectPtr instance);
     void SetScriptClass(ScriptingClassPtr klass, ScriptingObjectPtr instance);
+    // After a script component was added: the object's Reset, then
+    // ResetToDefaults, then, when asked, PostLoadSetup with mode 4. Runs
+    // script code: the behaviour may be gone afterwards.
+    void AfterAddComponentReset(bool postLoadSetup);
     // A fresh clone takes the script of the behaviour it was cloned from.
     void CopyScriptFrom(const CodeBehaviour& source);
     // The class name of the script, else of the cache's class, else "".
@@ -132,6 +180,26 @@ public:
     // (registered with the message handler by InitializeClass).
     static void HandleScriptMessage(Nuvex::Component* receiver, int32_t messageID, MessageData& data);
     static bool CanHandleScriptMessage(Nuvex::Component* receiver, int32_t messageID, MessageData& data);
+
+    // The hooks of the render loop, the immediate-mode GUI and the audio
+    // mixer (the modules reach them through ScriptComponentModuleHooks).
+    // With OnRenderImage and a camera on the game object: the camera gets
+    // an image filter for this behaviour (stage 0 with ImageEffectOpaque,
+    // else 2 with ImageEffectAfterScale, else 1).
+    void RegisterImageEffect();
+    // The camera's filter callback: Start if needed, then OnRenderImage with
+    // the wrappers of the two textures.
+    static void RenderImageFilter(Object* behaviour, Object* source, Object* destination);
+    // Start if needed, then OnRenderObject while the game object is active.
+    void CallOnRenderObject();
+    // Start if needed, then the GUI module runs OnGUI with the behaviour's
+    // GUI state (made on first use); 0 without instance, OnGUI or module.
+    int32_t DoGUI(const void* layoutArguments);
+    // The audio module's custom filter of a script with OnAudioFilterRead
+    // on an active game object (made on first use); null without module.
+    void* GetOrCreateAudioCustomFilter();
+    void* GetAudioCustomFilterOutput() const;
+    void SetAudioFilterBypass(bool bypass);
 
     // Registers the message handler pair and the serialized field renames
     // and installs the script component services; CleanupClass removes them.
@@ -154,6 +222,18 @@ private:
     // RebuildCodeInstance, leaving the managers around it when added.
     void RebindAndReAdd(ScriptingClassPtr klass, ScriptingObjectPtr instance, CodeScript* script);
     void ReleaseCodeInstance();
+    // The behaviour goes away: its coroutines are stopped (their pending
+    // wake-ups are dropped with the object).
+    void DetachCoroutines();
+    void RemoveImageEffect();
+    // Gives the GUI state and the audio filter back to their modules.
+    void ReleaseModuleRecords();
+    // The instance's fields through the installed script-field transfers.
+    void TransferScriptFields(SequentialReadTransfer& transfer);
+    void TransferScriptFields(SequentialWriteTransfer& transfer);
+    void TransferScriptFields(PPtrRemapTransfer& transfer);
+    void TransferScriptFields(TypeTreeBuildTransfer& transfer);
+    void TransferScriptFields(TypeTreeReadTransfer& transfer);
     void ReleaseScriptCache();
     void ReportMissingScript() const;
 
@@ -173,6 +253,9 @@ private:
     BehaviourListNode m_LateUpdateNode;
     BehaviourListNode m_GUINode;
     BehaviourListNode m_RenderObjectNode;
+    CoroutineList m_Coroutines;
+    void* m_GUIState;     // the GUI module's record, made on first use
+    void* m_AudioFilter;  // the audio module's custom filter, made on first use
     core::string m_Name;
 };
 
@@ -186,9 +269,57 @@ struct ScriptComponentModuleHooks
     void (*linkGUINode)(BehaviourListNode& node) = nullptr;
     // The render loop: appends a node to its list of behaviours with OnRenderObject.
     void (*linkRenderObjectNode)(BehaviourListNode& node) = nullptr;
+
+    // The camera module: the Camera of a game object (null for none), and
+    // adding and removing image filters identified by (behaviour, callback).
+    using ImageFilterCallback = void (*)(Object* behaviour, Object* source, Object* destination);
+    Object* (*findCamera)(GameObject& gameObject) = nullptr;
+    void (*addImageFilter)(Object& camera, Object* behaviour, ImageFilterCallback callback, bool transformsToLDR,
+                           int32_t stage) = nullptr;
+    void (*removeImageFilter)(Object& camera, Object* behaviour, ImageFilterCallback callback) = nullptr;
+    // The GUI module runs OnGUI: the state (made by the module when null),
+    // the layout arguments, the instance, the method, the instance ID.
+    int32_t (*runOnGUI)(void*& guiState, const void* layoutArguments, ScriptingObjectPtr instance, ScriptingMethodPtr onGUI,
+                        int32_t instanceID) = nullptr;
+    void (*releaseGUIState)(void* guiState) = nullptr;
+    // The audio module: a custom filter for a behaviour, its output, its
+    // bypass, and its release with the behaviour.
+    void* (*createAudioCustomFilter)(CodeBehaviour& behaviour) = nullptr;
+    void* (*getAudioFilterOutput)(void* filter) = nullptr;
+    void (*setAudioFilterBypass)(void* filter, bool bypass) = nullptr;
+    void (*releaseAudioCustomFilter)(void* filter) = nullptr;
+    // The 3D and 2D physics modules: the script collision object of a
+    // native contact record that a collision message carries.
+    ScriptingObjectPtr (*makeScriptCollision)(void* collision) = nullptr;
+    ScriptingObjectPtr (*makeScriptCollision2D)(void* collision) = nullptr;
+    // The animation module: its value kind of boolean properties. While it
+    // is set, the "m_Enabled" binding of script components is registered.
+    const AnimationValueType* (*animationBoolValueType)() = nullptr;
 };
+// Installing hooks with the animation module's value kind registers the
+// script components' "m_Enabled" animation binding (custom kind 24);
+// without it the binding is removed.
 void SetScriptComponentModuleHooks(const ScriptComponentModuleHooks& hooks);
 const ScriptComponentModuleHooks& GetScriptComponentModuleHooks();
+
+// The transfers of a script instance's serialized fields, one per backend,
+// installed by the script-field serialization (null until then: a script
+// component then stores only its script and name).
+struct CodeBehaviourScriptFieldTransfers
+{
+    void (*sequentialRead)(SequentialReadTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*sequentialWrite)(SequentialWriteTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*remap)(PPtrRemapTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*typeTreeBuild)(TypeTreeBuildTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+    void (*typeTreeRead)(TypeTreeReadTransfer&, ScriptingObjectPtr, ScriptingClassPtr, CodeScriptCache*) = nullptr;
+};
+void SetCodeBehaviourScriptFieldTransfers(const CodeBehaviourScriptFieldTransfers& transfers);
+const CodeBehaviourScriptFieldTransfers& GetCodeBehaviourScriptFieldTransfers();
+
+// Registers or removes the "m_Enabled" animation binding as the hooks say;
+// Release removes it (class clean-up).
+void UpdateCodeBehaviourAnimationBinding();
+void ReleaseCodeBehaviourAnimationBinding();
 
 // Registers "CodeBehaviour" (persistent type ID 114, module "Core") under
 // Behaviour, with its class callbacks.

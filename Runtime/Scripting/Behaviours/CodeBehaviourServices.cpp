@@ -138,6 +138,20 @@ void CodeBehaviourNotifyBeforeUnload(Object& behaviour)
 }
 } // namespace
 
+namespace
+{
+void CodeBehaviourForEachCoroutineEnumerator(Object& behaviour, void (*visit)(ScriptingObjectPtr enumerator, void* userData),
+                                             void* userData)
+{
+    if (!behaviour.Is<CodeBehaviour>())
+        return;
+    for (const Coroutine* coroutine = static_cast<CodeBehaviour&>(behaviour).GetCoroutines().first; coroutine != nullptr;
+         coroutine = coroutine->m_Next)
+        if (ScriptingObjectPtr enumerator = coroutine->GetEnumerator())
+            visit(enumerator, userData);
+}
+} // namespace
+
 void InstallCodeBehaviourServices()
 {
     SetScriptComponentServices(&s_CodeBehaviourComponentServices);
@@ -145,8 +159,9 @@ void InstallCodeBehaviourServices()
     binding.bindScriptClass = &CodeBehaviourBindScriptClass;
     binding.isDataObject = &CodeBehaviourIsDataObject;
     SetScriptBehaviourBinding(binding);
-    // The liveness scan and the coroutine walk stay with their own owners.
+    // The liveness scan stays with its own owner.
     ScriptObjectServices objects = GetScriptObjectServices();
+    objects.forEachCoroutineEnumerator = &CodeBehaviourForEachCoroutineEnumerator;
     objects.copyScriptForClone = &CodeBehaviourCopyScriptForClone;
     objects.getScriptInstanceID = &CodeBehaviourScriptInstanceID;
     objects.getManagedInstance = &CodeBehaviourManagedInstance;
@@ -164,5 +179,6 @@ void UninstallCodeBehaviourServices()
     objects.getScriptInstanceID = nullptr;
     objects.getManagedInstance = nullptr;
     objects.notifyBeforeUnload = nullptr;
+    objects.forEachCoroutineEnumerator = nullptr;
     SetScriptObjectServices(objects);
 }

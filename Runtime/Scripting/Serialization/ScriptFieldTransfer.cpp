@@ -3,6 +3,7 @@
 #include <cstring>
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Scripting/CodeManager.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
 #include "Runtime/Scripting/Behaviours/CodeScriptCache.h"
 #include "Runtime/Scripting/ScriptMethodCall.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
@@ -356,6 +357,13 @@ void TransferScriptObjectTypeTreeRead(TypeTreeReadTransfer& transfer, ScriptingO
 
 void InstallScriptFieldSerialization()
 {
+    CodeBehaviourScriptFieldTransfers transfers;
+    transfers.sequentialRead = &TransferScriptObjectSequentialRead;
+    transfers.sequentialWrite = &TransferScriptObjectSequentialWrite;
+    transfers.remap = &TransferScriptObjectPPtrRemap;
+    transfers.typeTreeBuild = &TransferScriptObjectTypeTreeBuild;
+    transfers.typeTreeRead = &TransferScriptObjectTypeTreeRead;
+    SetCodeBehaviourScriptFieldTransfers(transfers);
     SetScriptingTransferBackendsCreator(&RegisterScriptFieldCallbackTables);
     CodeScriptCache::SetFieldCommandCacheDestroyer(&DestroyScriptFieldCommandCache);
 }

@@ -2,6 +2,7 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTestFixture.h"
 #include "Runtime/Serialize/TransferFlags.h"
 
@@ -185,4 +186,17 @@ TEST_F(ScriptFieldReferenceTest, StoredReferencesBecomeWrappersOfTheFieldsClassO
     EXPECT_EQ((*references->textures)[1], nullptr) << "an object of another class does not go into a Texture slot";
     EXPECT_EQ((*references->textures)[2], nullptr);
     (void)otherWrapper;
+}
+
+TEST(ScriptFieldTransferInstall, ScriptComponentsTransferTheirFieldsThroughTheEntryPoints)
+{
+    const CodeBehaviourScriptFieldTransfers before = GetCodeBehaviourScriptFieldTransfers();
+    InstallScriptFieldSerialization();
+    const CodeBehaviourScriptFieldTransfers& installed = GetCodeBehaviourScriptFieldTransfers();
+    EXPECT_EQ(installed.sequentialRead, &TransferScriptObjectSequentialRead);
+    EXPECT_EQ(installed.sequentialWrite, &TransferScriptObjectSequentialWrite);
+    EXPECT_EQ(installed.remap, &TransferScriptObjectPPtrRemap);
+    EXPECT_EQ(installed.typeTreeBuild, &TransferScriptObjectTypeTreeBuild);
+    EXPECT_EQ(installed.typeTreeRead, &TransferScriptObjectTypeTreeRead);
+    SetCodeBehaviourScriptFieldTransfers(before);
 }
