@@ -1,4 +1,5 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
+#include "PlatformDependent/iPhonePlayer/InputBindings.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
 #include <string>
@@ -68,4 +69,5 @@ void RegisterIPhonePlayerInternalCalls()
     AddInternalCall("NuvexEngine.PlayerPrefs::HasKey", reinterpret_cast<const void*>(&HasKey));
     AddInternalCall("NuvexEngine.PlayerPrefs::DeleteKey", reinterpret_cast<const void*>(&DeleteKey));
     AddInternalCall("NuvexEngine.Handheld::Vibrate", reinterpret_cast<const void*>(&Vibrate));
+    RegisterInputInternalCalls();
 }

@@ -18,5 +18,6 @@ void DeleteKey(ScriptingStringPtr key);
 }  // namespace PlayerPrefs_Bindings
 
 // Registers the eight under "NuvexEngine.PlayerPrefs::<name>" and Vibrate
-// under "NuvexEngine.Handheld::Vibrate". The player's start-up calls it.
+// under "NuvexEngine.Handheld::Vibrate", then the input and exception-handler
+// bindings (RegisterInputInternalCalls). The player's start-up calls it.
 void RegisterIPhonePlayerInternalCalls();
