@@ -16,6 +16,7 @@
 #include "Runtime/ScriptBindings/GradientBindings.h"
 #include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/NativeObjectBindings.h"
+#include "Runtime/ScriptBindings/NoAllocHelpersBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
@@ -213,4 +214,5 @@ void RegisterScriptBindingInternalCalls()
     RegisterMathInternalCalls();
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();
+    RegisterNoAllocHelpersInternalCalls();
 }
