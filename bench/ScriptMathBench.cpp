@@ -32,20 +32,21 @@ const size_t kMatrixCount = 10000;
 // Random draws
 // ---------------------------------------------------------------------------
 
-struct BareXorshift
+// The published step and unit float, inline.
+inline uint32_t BenchXorshiftStep(RandomState& s)
 {
-    uint32_t x, y, z, w;
-    uint32_t Step()
-    {
-        const uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-    float Unit() { return static_cast<float>(Step() & 0x7FFFFFu) * std::bit_cast<float>(0x34000001u); }
-};
+    const uint32_t t = s.x ^ (s.x << 11);
+    s.x = s.y;
+    s.y = s.z;
+    s.z = s.w;
+    s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
+    return s.w;
+}
+
+inline float BenchXorshiftUnit(RandomState& s)
+{
+    return static_cast<float>(BenchXorshiftStep(s) & 0x7FFFFFu) * std::bit_cast<float>(0x34000001u);
+}
 
 void SeedGlobalRandomForBench()
 {
@@ -66,13 +67,32 @@ void RandomRange_Nuvex(benchmark::State& state)
 
 void RandomRange_Bare(benchmark::State& state)
 {
-    BareXorshift random{123456789u, 362436069u, 521288629u, 88675123u};
+    RandomState random{123456789u, 362436069u, 521288629u, 88675123u};
     float sum = 0.0f;
     for (auto _ : state)
         for (int i = 0; i < kDrawsPerIteration; ++i)
         {
-            const float f = random.Unit();
+            const float f = BenchXorshiftUnit(random);
             sum += f * -2.0f + (1.0f - f) * 5.0f;
+        }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kDrawsPerIteration);
+}
+
+// The same loop over the engine's global state in memory, without the
+// calls: shows how much of the wrapper's cost is the state living in memory
+// across calls rather than in registers.
+void RandomRange_GlobalState(benchmark::State& state)
+{
+    SeedGlobalRandomForBench();
+    RandomState& global = GetGlobalRandom();
+    float sum = 0.0f;
+    for (auto _ : state)
+        for (int i = 0; i < kDrawsPerIteration; ++i)
+        {
+            const float f = BenchXorshiftUnit(global);
+            sum += f * -2.0f + (1.0f - f) * 5.0f;
+            benchmark::ClobberMemory();
         }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kDrawsPerIteration);
@@ -91,7 +111,7 @@ void RandomRangeInt_Nuvex(benchmark::State& state)
 
 void RandomRangeInt_Bare(benchmark::State& state)
 {
-    BareXorshift random{123456789u, 362436069u, 521288629u, 88675123u};
+    RandomState random{123456789u, 362436069u, 521288629u, 88675123u};
     int32_t sum = 0;
     // The range as a run-time value, as the wrapper sees it.
     volatile int32_t minValue = 3, maxValue = 1000;
@@ -99,7 +119,7 @@ void RandomRangeInt_Bare(benchmark::State& state)
     {
         const int32_t lo = minValue, hi = maxValue;
         for (int i = 0; i < kDrawsPerIteration; ++i)
-            sum += static_cast<int32_t>(static_cast<uint32_t>(lo) + random.Step() % (static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)));
+            sum += static_cast<int32_t>(static_cast<uint32_t>(lo) + BenchXorshiftStep(random) % (static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)));
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kDrawsPerIteration);
@@ -235,6 +255,7 @@ void MultiplyPoint3x4_Native(benchmark::State& state)
 
 BENCHMARK(RandomRange_Nuvex);
 BENCHMARK(RandomRange_Bare);
+BENCHMARK(RandomRange_GlobalState);
 BENCHMARK(RandomRangeInt_Nuvex);
 BENCHMARK(RandomRangeInt_Bare);
 BENCHMARK(MatrixProduct_Nuvex);
@@ -276,11 +297,11 @@ public:
             if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
                 continue;
             const std::string subject = name.substr(0, name.size() - suffix.size());
-            for (const char* peerSuffix : {"_Bare", "_Native"})
+            for (const char* peerSuffix : {"_Bare", "_GlobalState", "_Native"})
             {
                 auto peer = times.find(subject + peerSuffix);
                 if (peer != times.end() && time > 0.0)
-                    std::printf("  %-18s vs %-7s %8.3f\n", subject.c_str(), peerSuffix + 1, peer->second / time);
+                    std::printf("  %-18s vs %-12s %8.3f\n", subject.c_str(), peerSuffix + 1, peer->second / time);
             }
         }
     }
