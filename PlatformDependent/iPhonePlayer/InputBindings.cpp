@@ -198,31 +198,30 @@ void NativeUnhandledExceptionHandler(ScriptingStringPtr first, ScriptingStringPt
 
 void RegisterInputInternalCalls()
 {
-    using namespace Input_Bindings;
     const auto add = [](const char* name, const void* function) { AddInternalCall(name, function); };
-    add("NuvexEngine.Input::mainGyroIndex_Internal", reinterpret_cast<const void*>(&mainGyroIndex_Internal));
-    add("NuvexEngine.Input::GetKeyInt", reinterpret_cast<const void*>(&GetKeyInt));
-    add("NuvexEngine.Input::GetKeyDownInt", reinterpret_cast<const void*>(&GetKeyDownInt));
-    add("NuvexEngine.Input::GetKeyUpInt", reinterpret_cast<const void*>(&GetKeyUpInt));
-    add("NuvexEngine.Input::GetAxisRaw", reinterpret_cast<const void*>(&GetAxisRaw));
-    add("NuvexEngine.Input::GetButtonDown", reinterpret_cast<const void*>(&GetButtonDown));
-    add("NuvexEngine.Input::GetButtonUp", reinterpret_cast<const void*>(&GetButtonUp));
-    add("NuvexEngine.Input::GetMouseButton", reinterpret_cast<const void*>(&GetMouseButton));
-    add("NuvexEngine.Input::GetMouseButtonDown", reinterpret_cast<const void*>(&GetMouseButtonDown));
-    add("NuvexEngine.Input::GetMouseButtonUp", reinterpret_cast<const void*>(&GetMouseButtonUp));
-    add("NuvexEngine.Input::ResetInputAxes", reinterpret_cast<const void*>(&ResetInputAxes));
-    add("NuvexEngine.Input::INTERNAL_get_mousePosition", reinterpret_cast<const void*>(&INTERNAL_get_mousePosition));
-    add("NuvexEngine.Input::INTERNAL_get_mouseScrollDelta", reinterpret_cast<const void*>(&INTERNAL_get_mouseScrollDelta));
-    add("NuvexEngine.Input::get_mousePresent", reinterpret_cast<const void*>(&get_mousePresent));
-    add("NuvexEngine.Input::INTERNAL_CALL_GetTouch", reinterpret_cast<const void*>(&INTERNAL_CALL_GetTouch));
-    add("NuvexEngine.Input::get_touchCount", reinterpret_cast<const void*>(&get_touchCount));
-    add("NuvexEngine.Input::get_touchSupported", reinterpret_cast<const void*>(&get_touchSupported));
-    add("NuvexEngine.Input::get_deviceOrientation", reinterpret_cast<const void*>(&get_deviceOrientation));
-    add("NuvexEngine.Input::get_imeCompositionMode", reinterpret_cast<const void*>(&get_imeCompositionMode));
-    add("NuvexEngine.Input::set_imeCompositionMode", reinterpret_cast<const void*>(&set_imeCompositionMode));
-    add("NuvexEngine.Input::get_compositionString", reinterpret_cast<const void*>(&get_compositionString));
-    add("NuvexEngine.Input::INTERNAL_get_compositionCursorPos", reinterpret_cast<const void*>(&INTERNAL_get_compositionCursorPos));
-    add("NuvexEngine.Input::INTERNAL_set_compositionCursorPos", reinterpret_cast<const void*>(&INTERNAL_set_compositionCursorPos));
+    add("NuvexEngine.Input::mainGyroIndex_Internal", reinterpret_cast<const void*>(&Input_Bindings::mainGyroIndex_Internal));
+    add("NuvexEngine.Input::GetKeyInt", reinterpret_cast<const void*>(&Input_Bindings::GetKeyInt));
+    add("NuvexEngine.Input::GetKeyDownInt", reinterpret_cast<const void*>(&Input_Bindings::GetKeyDownInt));
+    add("NuvexEngine.Input::GetKeyUpInt", reinterpret_cast<const void*>(&Input_Bindings::GetKeyUpInt));
+    add("NuvexEngine.Input::GetAxisRaw", reinterpret_cast<const void*>(&Input_Bindings::GetAxisRaw));
+    add("NuvexEngine.Input::GetButtonDown", reinterpret_cast<const void*>(&Input_Bindings::GetButtonDown));
+    add("NuvexEngine.Input::GetButtonUp", reinterpret_cast<const void*>(&Input_Bindings::GetButtonUp));
+    add("NuvexEngine.Input::GetMouseButton", reinterpret_cast<const void*>(&Input_Bindings::GetMouseButton));
+    add("NuvexEngine.Input::GetMouseButtonDown", reinterpret_cast<const void*>(&Input_Bindings::GetMouseButtonDown));
+    add("NuvexEngine.Input::GetMouseButtonUp", reinterpret_cast<const void*>(&Input_Bindings::GetMouseButtonUp));
+    add("NuvexEngine.Input::ResetInputAxes", reinterpret_cast<const void*>(&Input_Bindings::ResetInputAxes));
+    add("NuvexEngine.Input::INTERNAL_get_mousePosition", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_get_mousePosition));
+    add("NuvexEngine.Input::INTERNAL_get_mouseScrollDelta", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_get_mouseScrollDelta));
+    add("NuvexEngine.Input::get_mousePresent", reinterpret_cast<const void*>(&Input_Bindings::get_mousePresent));
+    add("NuvexEngine.Input::INTERNAL_CALL_GetTouch", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_CALL_GetTouch));
+    add("NuvexEngine.Input::get_touchCount", reinterpret_cast<const void*>(&Input_Bindings::get_touchCount));
+    add("NuvexEngine.Input::get_touchSupported", reinterpret_cast<const void*>(&Input_Bindings::get_touchSupported));
+    add("NuvexEngine.Input::get_deviceOrientation", reinterpret_cast<const void*>(&Input_Bindings::get_deviceOrientation));
+    add("NuvexEngine.Input::get_imeCompositionMode", reinterpret_cast<const void*>(&Input_Bindings::get_imeCompositionMode));
+    add("NuvexEngine.Input::set_imeCompositionMode", reinterpret_cast<const void*>(&Input_Bindings::set_imeCompositionMode));
+    add("NuvexEngine.Input::get_compositionString", reinterpret_cast<const void*>(&Input_Bindings::get_compositionString));
+    add("NuvexEngine.Input::INTERNAL_get_compositionCursorPos", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_get_compositionCursorPos));
+    add("NuvexEngine.Input::INTERNAL_set_compositionCursorPos", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_set_compositionCursorPos));
     add("NuvexEngine.UnhandledExceptionHandler::NativeUnhandledExceptionHandler",
         reinterpret_cast<const void*>(&UnhandledExceptionHandler_Bindings::NativeUnhandledExceptionHandler));
 }

@@ -32,14 +32,14 @@ void DisconnectAll() {}
 
 void RegisterNoAllocHelpersInternalCalls()
 {
-    using namespace PlayerConnectionInternal_Bindings;
+    namespace Connection = PlayerConnectionInternal_Bindings;
     AddInternalCall("NuvexEngine.NoAllocHelpers::ExtractArrayFromList",
                     reinterpret_cast<const void*>(&NoAllocHelpers_Bindings::ExtractArrayFromList));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::IsConnected", reinterpret_cast<const void*>(&IsConnected));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::Initialize", reinterpret_cast<const void*>(&Initialize));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::RegisterInternal", reinterpret_cast<const void*>(&RegisterInternal));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::UnregisterInternal", reinterpret_cast<const void*>(&UnregisterInternal));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::SendMessage", reinterpret_cast<const void*>(&SendMessage));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::PollInternal", reinterpret_cast<const void*>(&PollInternal));
-    AddInternalCall("NuvexEngine.PlayerConnectionInternal::DisconnectAll", reinterpret_cast<const void*>(&DisconnectAll));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::IsConnected", reinterpret_cast<const void*>(&Connection::IsConnected));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::Initialize", reinterpret_cast<const void*>(&Connection::Initialize));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::RegisterInternal", reinterpret_cast<const void*>(&Connection::RegisterInternal));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::UnregisterInternal", reinterpret_cast<const void*>(&Connection::UnregisterInternal));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::SendMessage", reinterpret_cast<const void*>(&Connection::SendMessage));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::PollInternal", reinterpret_cast<const void*>(&Connection::PollInternal));
+    AddInternalCall("NuvexEngine.PlayerConnectionInternal::DisconnectAll", reinterpret_cast<const void*>(&Connection::DisconnectAll));
 }

@@ -22,14 +22,14 @@ TEST(NoAllocHelpersBindings, ExtractArrayFromListGivesTheWholeBackingArray)
 
 TEST(NoAllocHelpersBindings, PlayerConnectionIsInertAndEverythingIsRegistered)
 {
-    using namespace PlayerConnectionInternal_Bindings;
-    Initialize();
-    RegisterInternal(ScriptingStringNew("id"));
-    SendMessage(ScriptingStringNew("id"), nullptr, 0);
-    PollInternal();
-    UnregisterInternal(ScriptingStringNew("id"));
-    DisconnectAll();
-    EXPECT_FALSE(IsConnected());
+    namespace Connection = PlayerConnectionInternal_Bindings;
+    Connection::Initialize();
+    Connection::RegisterInternal(ScriptingStringNew("id"));
+    Connection::SendMessage(ScriptingStringNew("id"), nullptr, 0);
+    Connection::PollInternal();
+    Connection::UnregisterInternal(ScriptingStringNew("id"));
+    Connection::DisconnectAll();
+    EXPECT_FALSE(Connection::IsConnected());
 
     RegisterNoAllocHelpersInternalCalls();
     EXPECT_EQ(RuntimeResolveInternalCall("NuvexEngine.NoAllocHelpers::ExtractArrayFromList"),
