@@ -82,6 +82,7 @@ NUVEX_SCRIPT_METHOD(NuvexEngine::Color, get_linear);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Color, get_gamma);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Color, get_maxComponent);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Color, ToHueSaturationValue);
+NUVEX_SCRIPT_METHOD(NuvexEngine::Color, HueSaturationValueStep);
 
 NUVEX_SCRIPT_STRUCT(NuvexEngine::Color32, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Color32", kScriptingClassPublic | kScriptingClassSerializable);
 NUVEX_SCRIPT_FIELD(NuvexEngine::Color32, r);
