@@ -1,4 +1,5 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
+#include "PlatformDependent/iPhonePlayer/InputBindings.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/SystemInfoBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
@@ -70,4 +71,5 @@ void RegisterIPhonePlayerInternalCalls()
     AddInternalCall("NuvexEngine.PlayerPrefs::DeleteKey", reinterpret_cast<const void*>(&DeleteKey));
     AddInternalCall("NuvexEngine.Handheld::Vibrate", reinterpret_cast<const void*>(&Vibrate));
     RegisterSystemInfoInternalCalls();
+    RegisterInputInternalCalls();
 }

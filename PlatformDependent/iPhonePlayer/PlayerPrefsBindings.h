@@ -18,6 +18,7 @@ void DeleteKey(ScriptingStringPtr key);
 }  // namespace PlayerPrefs_Bindings
 
 // Registers the eight under "NuvexEngine.PlayerPrefs::<name>", Vibrate
-// under "NuvexEngine.Handheld::Vibrate" and the device members of
-// SystemInfo (SystemInfoBindings.h). The player's start-up calls it.
+// under "NuvexEngine.Handheld::Vibrate", the device members of SystemInfo
+// (SystemInfoBindings.h), then the input and exception-handler bindings
+// (RegisterInputInternalCalls). The player's start-up calls it.
 void RegisterIPhonePlayerInternalCalls();

@@ -119,6 +119,7 @@ public:
     bool IsTouchSupported() const { return true; }
 
     const core::string& GetCompositionString() const { return m_CompositionString; }
+    void SetCompositionString(const core::string& text) { m_CompositionString = text; }
     Vector2f GetCompositionCursorPos() const { return m_CompositionCursorPos; }
     void SetCompositionCursorPos(const Vector2f& position) { m_CompositionCursorPos = position; }
     int32_t GetIMECompositionMode() const { return m_IMECompositionMode; }

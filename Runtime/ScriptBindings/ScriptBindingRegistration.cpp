@@ -17,6 +17,7 @@
 #include "Runtime/ScriptBindings/GradientBindings.h"
 #include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/NativeObjectBindings.h"
+#include "Runtime/ScriptBindings/NoAllocHelpersBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
@@ -195,4 +196,5 @@ void RegisterScriptBindingInternalCalls()
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();
     RegisterLogWriterInternalCalls();
+    RegisterNoAllocHelpersInternalCalls();
 }

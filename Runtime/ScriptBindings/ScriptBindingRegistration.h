@@ -23,6 +23,6 @@ void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 // objects, game objects, components and behaviours, script components and
 // their coroutines, transforms, then
 // scenes, gradients, the application, operations, culling groups, cameras,
-// resources, math, random numbers, rect offsets and the console log
-// writer.
+// resources, math, random numbers, rect offsets, the console log writer,
+// then the list helpers and the inert player connection.
 void RegisterScriptBindingInternalCalls();

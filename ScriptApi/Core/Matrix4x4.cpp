@@ -26,11 +26,22 @@ void Matrix4x4::SetRow(int index, const Vector4& row)
 
 Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs)
 {
+    // Element (r, c) = ((l(r,0) r(0,c) + l(r,1) r(1,c)) + l(r,2) r(2,c)) + l(r,3) r(3,c),
+    // computed for the four rows of a column at once: each lane rounds
+    // exactly as the scalar formula does.
+    using ValueTypeSupport::Float4;
+    const float* l = &lhs.m00;
+    const float* r = &rhs.m00;
+    Float4 lhsColumns[4];
+    __builtin_memcpy(lhsColumns, l, sizeof(lhsColumns));
     Matrix4x4 result;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            result(row, column) = ((lhs(row, 0) * rhs(0, column) + lhs(row, 1) * rhs(1, column)) + lhs(row, 2) * rhs(2, column)) +
-                                  lhs(row, 3) * rhs(3, column);
+    float* out = &result.m00;
+    for (int column = 0; column < 4; ++column)
+    {
+        const float* k = r + column * 4;
+        const Float4 value = ((lhsColumns[0] * k[0] + lhsColumns[1] * k[1]) + lhsColumns[2] * k[2]) + lhsColumns[3] * k[3];
+        __builtin_memcpy(out + column * 4, &value, sizeof(value));
+    }
     return result;
 }
 

@@ -130,3 +130,25 @@ TEST_F(Matrix4x4Test, EqualsHashAndText)
               "1.00000\t0.00000\t0.00000\t0.00000\n0.00000\t1.00000\t0.00000\t0.00000\n"
               "0.00000\t0.00000\t1.00000\t0.00000\n0.00000\t0.00000\t0.00000\t1.00000\n");
 }
+
+TEST(Matrix4x4, ProductRoundsEveryElementInTheFixedSumOrder)
+{
+    // Values whose sums round differently in another order.
+    Matrix4x4 a, b;
+    for (int i = 0; i < 16; ++i)
+    {
+        a[i] = 1.0f + static_cast<float>(i) * 1.0e-7f * static_cast<float>(i * i + 3) - (i % 3 == 0 ? 3.0e7f : 0.0f);
+        b[i] = 0.1f * static_cast<float>(i + 1) + (i % 5 == 0 ? 1.0e7f : 0.0f);
+    }
+    const Matrix4x4 product = a * b;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+        {
+            volatile float p0 = a(row, 0) * b(0, column), p1 = a(row, 1) * b(1, column);
+            volatile float p2 = a(row, 2) * b(2, column), p3 = a(row, 3) * b(3, column);
+            volatile float s01 = p0 + p1;
+            volatile float s012 = s01 + p2;
+            const float expected = s012 + p3;
+            EXPECT_EQ(CoreTestSupport::BitsOf(product(row, column)), CoreTestSupport::BitsOf(expected)) << row << "," << column;
+        }
+}
