@@ -18,6 +18,7 @@
 #include "Runtime/ScriptBindings/NativeObjectBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
+#include "Runtime/ScriptBindings/RectTransformBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
@@ -189,6 +190,7 @@ void RegisterScriptBindingInternalCalls()
     RegisterObjectInternalCalls();
     RegisterGameObjectInternalCalls();
     RegisterTransformInternalCalls();
+    RegisterRectTransformInternalCalls();
     Add("NuvexEngine.SceneManagement.Scene::IsValidInternal", &Scene_IsValid);
     Add("NuvexEngine.SceneManagement.Scene::GetNameInternal", &Scene_GetName);
     Add("NuvexEngine.SceneManagement.Scene::GetIsLoadedInternal", &Scene_GetIsLoaded);

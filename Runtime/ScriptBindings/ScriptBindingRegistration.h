@@ -21,6 +21,6 @@ void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 // Registers every native implementation of the script API this engine
 // links with AddInternalCall, each name once, always in the same order:
 // objects, game objects, components and behaviours, transforms, then
-// scenes, gradients, the application, operations, culling groups, cameras,
+// rect transforms, scenes, gradients, the application, operations, culling groups, cameras,
 // resources, math, random numbers and rect offsets.
 void RegisterScriptBindingInternalCalls();

@@ -4,11 +4,15 @@
 // every native registered, and helpers that wrap engine objects in the
 // core module's script classes.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTestFixture.h"
-#include "ScriptApi/Core/Transform.h"
+#include "Runtime/Transform/RectTransform.h"
+#include "ScriptApi/Core/Debug.h"
+#include "ScriptApi/Core/RectTransform.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 
 namespace engineobjecttests
@@ -17,6 +21,33 @@ namespace engineobjecttests
 // (registered in ObjectTests.cpp).
 class EngineObjectFacadeMarker : public ScriptingObject
 {
+};
+
+// What reached the script log: the default logger's handler is swapped for
+// this one during each test (registered in ObjectTests.cpp).
+struct EngineObjectLogEntry
+{
+    NuvexEngine::LogType type;
+    std::string text;
+    NuvexEngine::Object* context;
+};
+inline std::vector<EngineObjectLogEntry>& ScriptLogEntries()
+{
+    static std::vector<EngineObjectLogEntry> s_Entries;
+    return s_Entries;
+}
+class EngineObjectLogRecorder : public ScriptingObject, public NuvexEngine::ILogHandler
+{
+public:
+    void LogFormat(NuvexEngine::LogType logType, NuvexEngine::Object* context, ScriptingStringPtr format, ScriptingObjectArray* args) override
+    {
+        ScriptLogEntries().push_back({logType, ScriptingStringToUtf8(ScriptStringFormat(format, args)), context});
+    }
+    void LogException(ScriptingExceptionObject* exception, NuvexEngine::Object* context) override
+    {
+        const std::string className = ScriptingClassGetName(ScriptingObjectGetClass(exception));
+        ScriptLogEntries().push_back({NuvexEngine::LogType::Exception, className + ": " + ScriptingExceptionGetMessage(exception), context});
+    }
 };
 
 class EngineObjectFixture : public scriptcomponenttests::ScriptComponentFixture
@@ -33,7 +64,16 @@ protected:
         CodeManager* manager = GetCodeManagerIfExists();
         manager->SetAssemblies(names, types, 2);
         manager->PostLoadSetup(kDefaultPostLoadSetup);
+        ScriptLogEntries().clear();
+        m_Logger = static_cast<NuvexEngine::Logger*>(NuvexEngine::Debug::get_defaultLogger());
+        m_SavedHandler = m_Logger->m_LogHandler;
+        m_Logger->set_logHandler(ScriptNew<EngineObjectLogRecorder>());
         RegisterAllInternalCalls();
+    }
+    void TearDown() override
+    {
+        m_Logger->m_LogHandler = m_SavedHandler;
+        ScriptComponentFixture::TearDown();
     }
 
     static NuvexEngine::Object* Wrap(::Object* object) { return static_cast<NuvexEngine::Object*>(BindingWrapperOf(object)); }
@@ -46,6 +86,27 @@ protected:
         DestroyObjectHighLevelChecked(go, false);
         return wrapper;
     }
+    // A game object whose transform is a RectTransform, and its script view.
+    static NuvexEngine::RectTransform* MakeRectObject(const char* name)
+    {
+        GameObject* go = Make<GameObject>();
+        go->SetName(name);
+        ::RectTransform* rect = Make<::RectTransform>();
+        go->AddComponentAtEnd(static_cast<Nuvex::Component*>(rect));
+        go->Activate();
+        return static_cast<NuvexEngine::RectTransform*>(Wrap(rect));
+    }
+    // A transform wrapper whose engine object is gone.
+    NuvexEngine::Transform* DestroyedTransform(const char* name)
+    {
+        GameObject* go = MakeGameObject(name);
+        NuvexEngine::Transform* wrapper = ScriptTransformOf(go);
+        DestroyObjectHighLevelChecked(go, false);
+        return wrapper;
+    }
+    NuvexEngine::Logger* m_Logger = nullptr;
+    ScriptingObjectPtr m_SavedHandler = nullptr;
+
     static void Parent(GameObject& child, GameObject& parent) { TransformOf(child).SetParent(&TransformOf(parent)); }
 };
 }  // namespace engineobjecttests

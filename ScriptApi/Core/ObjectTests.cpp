@@ -7,6 +7,8 @@ using engineobjecttests::EngineObjectFixture;
 using ScriptApiTestSupport::RaisedBy;
 using ScriptApiTestSupport::Utf8;
 
+NUVEX_SCRIPT_CLASS(engineobjecttests::EngineObjectLogRecorder, ScriptingObject, "ScriptApiCore.Tests.dll", "Tests", "EngineObjectLogRecorder");
+NUVEX_SCRIPT_IMPLEMENTS(engineobjecttests::EngineObjectLogRecorder, NuvexEngine::ILogHandler);
 NUVEX_SCRIPT_CLASS(engineobjecttests::EngineObjectFacadeMarker, ScriptingObject, "NuvexEngine.dll", "NuvexEngine", "EngineObjectFacadeMarker");
 
 namespace

@@ -186,6 +186,7 @@ void ScriptRuntime::RegisterCorlib()
     Field<ExceptionKey, ScriptingStringPtr>("_message", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_Message));
     Field<ExceptionKey, ScriptingExceptionObject*>("_innerException", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_InnerException));
     Field<ExceptionKey, ScriptingStringPtr>("_stackTraceString", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_StackTrace));
+    Field<ExceptionKey, int32_t>("_HResult", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_HResult));
     Exception<SystemExceptionKey, ExceptionKey>("System", "SystemException");
     Exception<ArgumentExceptionKey, SystemExceptionKey>("System", "ArgumentException");
     Field<ArgumentExceptionKey, ScriptingStringPtr>("_paramName", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_ParamName));
@@ -207,6 +208,7 @@ void ScriptRuntime::RegisterCorlib()
     Exception<ScriptingCorlibTag<18>, SystemExceptionKey>("System", "NotImplementedException");
     Exception<ScriptingCorlibTag<19>, SystemExceptionKey>("System", "FormatException");
     Exception<ScriptingCorlibTag<31>, SystemExceptionKey>("System.Collections.Generic", "KeyNotFoundException");
+    Exception<ScriptingCorlibTag<32>, SystemExceptionKey>("System.Threading", "SynchronizationLockException");
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

@@ -160,4 +160,7 @@ void LockRegistry();
 void UnlockRegistry();
 // Corlib exception by name with a ready message (UTF-8).
 ScriptingExceptionPtr NewCorlibException(const char* ns, const char* name, const char* message);
+// Ends `text` (of `length` bytes) before a UTF-8 sequence whose bytes are
+// not all there; answers the new length.
+size_t TrimIncompleteUtf8Tail(char* text, size_t length);
 }
