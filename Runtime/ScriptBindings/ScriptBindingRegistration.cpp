@@ -23,6 +23,7 @@
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
+#include "Runtime/ScriptBindings/UnhandledExceptionBindings.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
@@ -215,4 +216,5 @@ void RegisterScriptBindingInternalCalls()
     RegisterMathInternalCalls();
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();
+    RegisterUnhandledExceptionInternalCalls();
 }

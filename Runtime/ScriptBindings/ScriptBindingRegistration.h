@@ -22,5 +22,6 @@ void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 // links with AddInternalCall, each name once, always in the same order:
 // objects, game objects, components and behaviours, transforms, then
 // rect transforms, scenes, gradients, the application, operations, culling groups, cameras,
-// resources, math, random numbers and rect offsets.
+// resources, math, random numbers, rect offsets and the unhandled-exception
+// handler.
 void RegisterScriptBindingInternalCalls();

@@ -9,6 +9,7 @@
 #include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
+#include "Runtime/Scripting/ScriptThreading.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTestFixture.h"
 #include "Runtime/Transform/RectTransform.h"
 #include "ScriptApi/Core/Debug.h"
@@ -64,6 +65,10 @@ protected:
         CodeManager* manager = GetCodeManagerIfExists();
         manager->SetAssemblies(names, types, 2);
         manager->PostLoadSetup(kDefaultPostLoadSetup);
+        // Script start-up installed the main thread's context and the
+        // unhandled-exception catcher: each test starts without them.
+        ScriptingSynchronizationContext::SetSynchronizationContext(nullptr);
+        ScriptingAppDomain::s_UnhandledException = nullptr;
         ScriptLogEntries().clear();
         m_Logger = static_cast<NuvexEngine::Logger*>(NuvexEngine::Debug::get_defaultLogger());
         m_SavedHandler = m_Logger->m_LogHandler;
@@ -72,6 +77,8 @@ protected:
     }
     void TearDown() override
     {
+        ScriptingSynchronizationContext::SetSynchronizationContext(nullptr);
+        ScriptingAppDomain::s_UnhandledException = nullptr;
         m_Logger->m_LogHandler = m_SavedHandler;
         ScriptComponentFixture::TearDown();
     }
