@@ -1,6 +1,5 @@
 #include "ScriptApi/Core/Transform.h"
 #include "ScriptApi/Core/Debug.h"
-#include "ScriptApi/SharedInternals/BindingWrapper.h"
 
 namespace NuvexEngine
 {
@@ -16,19 +15,7 @@ Transform* TransformOf(ScriptingObjectPtr object)
 }
 }  // namespace
 
-Vector3 Transform::get_position()
-{
-    TRANSFORM_NATIVE(void(ScriptingObjectPtr, Vector3*), "get_position_Injected(NuvexEngine.Vector3&)");
-    Vector3 result;
-    s_Native(this, &result);
-    return result;
-}
 
-void Transform::set_position(const Vector3& value)
-{
-    TRANSFORM_NATIVE(void(ScriptingObjectPtr, const Vector3*), "set_position_Injected(NuvexEngine.Vector3&)");
-    s_Native(this, &value);
-}
 
 Vector3 Transform::get_localPosition()
 {
@@ -44,19 +31,7 @@ void Transform::set_localPosition(const Vector3& value)
     s_Native(this, &value);
 }
 
-Quaternion Transform::get_rotation()
-{
-    TRANSFORM_NATIVE(void(ScriptingObjectPtr, Quaternion*), "get_rotation_Injected(NuvexEngine.Quaternion&)");
-    Quaternion result(0.0f, 0.0f, 0.0f, 0.0f);
-    s_Native(this, &result);
-    return result;
-}
 
-void Transform::set_rotation(const Quaternion& value)
-{
-    TRANSFORM_NATIVE(void(ScriptingObjectPtr, const Quaternion*), "set_rotation_Injected(NuvexEngine.Quaternion&)");
-    s_Native(this, &value);
-}
 
 Quaternion Transform::get_localRotation()
 {
@@ -72,19 +47,7 @@ void Transform::set_localRotation(const Quaternion& value)
     s_Native(this, &value);
 }
 
-Vector3 Transform::get_localScale()
-{
-    TRANSFORM_NATIVE(void(ScriptingObjectPtr, Vector3*), "get_localScale_Injected(NuvexEngine.Vector3&)");
-    Vector3 result;
-    s_Native(this, &result);
-    return result;
-}
 
-void Transform::set_localScale(const Vector3& value)
-{
-    TRANSFORM_NATIVE(void(ScriptingObjectPtr, const Vector3*), "set_localScale_Injected(NuvexEngine.Vector3&)");
-    s_Native(this, &value);
-}
 
 Vector3 Transform::get_lossyScale()
 {

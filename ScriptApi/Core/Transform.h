@@ -10,6 +10,7 @@
 #include "ScriptApi/Core/Object.h"
 #include "ScriptApi/Core/Quaternion.h"
 #include "ScriptApi/Core/Vector3.h"
+#include "ScriptApi/SharedInternals/BindingWrapper.h"
 
 namespace NuvexEngine
 {
@@ -22,16 +23,48 @@ enum class Space : int32_t
 class Transform : public Component
 {
 public:
-    Vector3 get_position();
-    void set_position(const Vector3& value);
+    // The members game code calls most are inline: one call into the
+    // engine's binding, nothing around it.
+    Vector3 get_position()
+    {
+        static constinit BindingWrapper<void(ScriptingObjectPtr, Vector3*)> s_Native{"NuvexEngine.Transform::get_position_Injected(NuvexEngine.Vector3&)"};
+        Vector3 result;
+        s_Native(this, &result);
+        return result;
+    }
+    void set_position(const Vector3& value)
+    {
+        static constinit BindingWrapper<void(ScriptingObjectPtr, const Vector3*)> s_Native{"NuvexEngine.Transform::set_position_Injected(NuvexEngine.Vector3&)"};
+        s_Native(this, &value);
+    }
     Vector3 get_localPosition();
     void set_localPosition(const Vector3& value);
-    Quaternion get_rotation();
-    void set_rotation(const Quaternion& value);
+    Quaternion get_rotation()
+    {
+        static constinit BindingWrapper<void(ScriptingObjectPtr, Quaternion*)> s_Native{"NuvexEngine.Transform::get_rotation_Injected(NuvexEngine.Quaternion&)"};
+        Quaternion result(0.0f, 0.0f, 0.0f, 0.0f);
+        s_Native(this, &result);
+        return result;
+    }
+    void set_rotation(const Quaternion& value)
+    {
+        static constinit BindingWrapper<void(ScriptingObjectPtr, const Quaternion*)> s_Native{"NuvexEngine.Transform::set_rotation_Injected(NuvexEngine.Quaternion&)"};
+        s_Native(this, &value);
+    }
     Quaternion get_localRotation();
     void set_localRotation(const Quaternion& value);
-    Vector3 get_localScale();
-    void set_localScale(const Vector3& value);
+    Vector3 get_localScale()
+    {
+        static constinit BindingWrapper<void(ScriptingObjectPtr, Vector3*)> s_Native{"NuvexEngine.Transform::get_localScale_Injected(NuvexEngine.Vector3&)"};
+        Vector3 result;
+        s_Native(this, &result);
+        return result;
+    }
+    void set_localScale(const Vector3& value)
+    {
+        static constinit BindingWrapper<void(ScriptingObjectPtr, const Vector3*)> s_Native{"NuvexEngine.Transform::set_localScale_Injected(NuvexEngine.Vector3&)"};
+        s_Native(this, &value);
+    }
     Vector3 get_lossyScale();
     Matrix4x4 get_worldToLocalMatrix();
     Matrix4x4 get_localToWorldMatrix();
