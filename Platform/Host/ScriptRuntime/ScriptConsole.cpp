@@ -1,5 +1,6 @@
 // The class library's text writer base, console output and UTF-8 encoding.
 #include "Runtime/Scripting/ScriptConsole.h"
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -126,20 +127,24 @@ public:
 };
 }  // namespace
 
-NUVEX_SCRIPT_CLASS(ScriptingEncoding, ScriptingObject, "mscorlib.dll", "System.Text", "Encoding", kScriptingClassAbstract | kScriptingClassSerializable);
-NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingEncoding, get_WebName);
-NUVEX_SCRIPT_METHOD_AS(ScriptingEncoding, "get_UTF8", &ScriptEncodingClassAccess::get_UTF8);
-NUVEX_SCRIPT_CLASS(ScriptConsoleUTF8Encoding, ScriptingEncoding, "mscorlib.dll", "System.Text", "UTF8Encoding", kScriptingClassSerializable);
-NUVEX_SCRIPT_CLASS(ScriptingTextWriter, ScriptingObject, "mscorlib.dll", "System.IO", "TextWriter", kScriptingClassAbstract | kScriptingClassSerializable);
-NUVEX_SCRIPT_METHOD_AS(ScriptingTextWriter, "Write", static_cast<void (ScriptingTextWriter::*)(char16_t)>(&ScriptingTextWriter::Write), kScriptingMethodVirtual);
-NUVEX_SCRIPT_METHOD_AS(ScriptingTextWriter, "Write", static_cast<void (ScriptingTextWriter::*)(ScriptingStringPtr)>(&ScriptingTextWriter::Write), kScriptingMethodVirtual);
-NUVEX_SCRIPT_METHOD_AS(ScriptingTextWriter, "Write",
-                       static_cast<void (ScriptingTextWriter::*)(ScriptingArrayOf<char16_t>*, int32_t, int32_t)>(&ScriptingTextWriter::Write), kScriptingMethodVirtual);
-NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingTextWriter, WriteLine);
-NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingTextWriter, get_Encoding);
-NUVEX_SCRIPT_NESTED_CLASS(ScriptConsoleStdoutWriter, ScriptingTextWriter, ScriptConsoleClass, "StdoutWriter", kScriptingClassSealed);
-NUVEX_SCRIPT_CLASS(ScriptConsoleClass, ScriptingObject, "mscorlib.dll", "System", "Console", kScriptingClassSealed);
-NUVEX_SCRIPT_METHOD(ScriptConsoleClass, get_Out);
-NUVEX_SCRIPT_METHOD(ScriptConsoleClass, SetOut);
-NUVEX_SCRIPT_METHOD(ScriptConsoleClass, Write);
-NUVEX_SCRIPT_METHOD(ScriptConsoleClass, WriteLine);
+void ScriptRuntime::RegisterCorlibConsole()
+{
+    // Function-local registrars: they run here, once.
+    NUVEX_SCRIPT_CLASS(ScriptingEncoding, ScriptingObject, "mscorlib.dll", "System.Text", "Encoding", kScriptingClassAbstract | kScriptingClassSerializable);
+    NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingEncoding, get_WebName);
+    NUVEX_SCRIPT_METHOD_AS(ScriptingEncoding, "get_UTF8", &ScriptEncodingClassAccess::get_UTF8);
+    NUVEX_SCRIPT_CLASS(ScriptConsoleUTF8Encoding, ScriptingEncoding, "mscorlib.dll", "System.Text", "UTF8Encoding", kScriptingClassSerializable);
+    NUVEX_SCRIPT_CLASS(ScriptingTextWriter, ScriptingObject, "mscorlib.dll", "System.IO", "TextWriter", kScriptingClassAbstract | kScriptingClassSerializable);
+    NUVEX_SCRIPT_METHOD_AS(ScriptingTextWriter, "Write", static_cast<void (ScriptingTextWriter::*)(char16_t)>(&ScriptingTextWriter::Write), kScriptingMethodVirtual);
+    NUVEX_SCRIPT_METHOD_AS(ScriptingTextWriter, "Write", static_cast<void (ScriptingTextWriter::*)(ScriptingStringPtr)>(&ScriptingTextWriter::Write), kScriptingMethodVirtual);
+    NUVEX_SCRIPT_METHOD_AS(ScriptingTextWriter, "Write",
+                           static_cast<void (ScriptingTextWriter::*)(ScriptingArrayOf<char16_t>*, int32_t, int32_t)>(&ScriptingTextWriter::Write), kScriptingMethodVirtual);
+    NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingTextWriter, WriteLine);
+    NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingTextWriter, get_Encoding);
+    NUVEX_SCRIPT_NESTED_CLASS(ScriptConsoleStdoutWriter, ScriptingTextWriter, ScriptConsoleClass, "StdoutWriter", kScriptingClassSealed);
+    NUVEX_SCRIPT_CLASS(ScriptConsoleClass, ScriptingObject, "mscorlib.dll", "System", "Console", kScriptingClassSealed);
+    NUVEX_SCRIPT_METHOD(ScriptConsoleClass, get_Out);
+    NUVEX_SCRIPT_METHOD(ScriptConsoleClass, SetOut);
+    NUVEX_SCRIPT_METHOD(ScriptConsoleClass, Write);
+    NUVEX_SCRIPT_METHOD(ScriptConsoleClass, WriteLine);
+}

@@ -209,6 +209,8 @@ void ScriptRuntime::RegisterCorlib()
     Exception<ScriptingCorlibTag<19>, SystemExceptionKey>("System", "FormatException");
     Exception<ScriptingCorlibTag<31>, SystemExceptionKey>("System.Collections.Generic", "KeyNotFoundException");
     Exception<ScriptingCorlibTag<32>, SystemExceptionKey>("System.Threading", "SynchronizationLockException");
+    RegisterCorlibConsole();
+    RegisterCorlibThreading();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

@@ -140,6 +140,11 @@ ScriptingClass* ExceptionClass();
 ScriptingImage* Corlib();
 // Registers the core library (called once by the registry).
 void RegisterCorlib();
+// The class library's console and threading classes, registered with the
+// core library (not from static initialisers: the collector's early start
+// links whatever is registered by then).
+void RegisterCorlibConsole();
+void RegisterCorlibThreading();
 // Every class record (liveness walk: tells managed objects from other memory).
 void CollectClasses(std::unordered_set<const void*>& classes);
 // The objects held by registered static fields of reference type.

@@ -2,6 +2,7 @@
 // reset event, the per-thread synchronization context and the application
 // domain's unhandled-exception event.
 #include "Runtime/Scripting/ScriptThreading.h"
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -222,33 +223,37 @@ public:
 };
 }  // namespace
 
-NUVEX_SCRIPT_CLASS(ScriptThreadingThreadClass, ScriptingObject, "mscorlib.dll", "System.Threading", "Thread", kScriptingClassSealed);
-NUVEX_SCRIPT_METHOD(ScriptThreadingThreadClass, get_ManagedThreadId);
-NUVEX_SCRIPT_CLASS(ScriptThreadingMonitorClass, ScriptingObject, "mscorlib.dll", "System.Threading", "Monitor", kScriptingClassSealed);
-NUVEX_SCRIPT_METHOD(ScriptThreadingMonitorClass, Enter);
-NUVEX_SCRIPT_METHOD(ScriptThreadingMonitorClass, Exit);
-NUVEX_SCRIPT_METHOD(ScriptThreadingMonitorClass, IsEntered);
-NUVEX_SCRIPT_CLASS(ScriptingManualResetEvent, ScriptingObject, "mscorlib.dll", "System.Threading", "ManualResetEvent", kScriptingClassSealed);
-NUVEX_SCRIPT_FIELD(ScriptingManualResetEvent, m_Signaled, kScriptingFieldPrivate);
-NUVEX_SCRIPT_CONSTRUCTOR(ScriptingManualResetEvent, static_cast<void (ScriptingManualResetEvent::*)(bool)>(&ScriptingManualResetEvent::Construct));
-NUVEX_SCRIPT_METHOD(ScriptingManualResetEvent, Set);
-NUVEX_SCRIPT_METHOD(ScriptingManualResetEvent, Reset);
-NUVEX_SCRIPT_METHOD(ScriptingManualResetEvent, WaitOne);
-NUVEX_SCRIPT_CLASS(ScriptingSendOrPostCallback, ScriptingDelegate, "mscorlib.dll", "System.Threading", "SendOrPostCallback", kScriptingClassSealed);
-NUVEX_SCRIPT_METHOD(ScriptingSendOrPostCallback, Invoke);
-NUVEX_SCRIPT_CLASS(ScriptingSynchronizationContext, ScriptingObject, "mscorlib.dll", "System.Threading", "SynchronizationContext");
-NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingSynchronizationContext, Post);
-NUVEX_SCRIPT_METHOD(ScriptingSynchronizationContext, get_Current);
-NUVEX_SCRIPT_METHOD(ScriptingSynchronizationContext, SetSynchronizationContext);
-NUVEX_SCRIPT_CLASS(ScriptingUnhandledExceptionEventArgs, ScriptingObject, "mscorlib.dll", "System", "UnhandledExceptionEventArgs", kScriptingClassSerializable);
-NUVEX_SCRIPT_FIELD(ScriptingUnhandledExceptionEventArgs, m_ExceptionObject, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(ScriptingUnhandledExceptionEventArgs, m_IsTerminating, kScriptingFieldPrivate);
-NUVEX_SCRIPT_METHOD(ScriptingUnhandledExceptionEventArgs, get_ExceptionObject);
-NUVEX_SCRIPT_METHOD(ScriptingUnhandledExceptionEventArgs, get_IsTerminating);
-NUVEX_SCRIPT_CLASS(ScriptingUnhandledExceptionEventHandler, ScriptingDelegate, "mscorlib.dll", "System", "UnhandledExceptionEventHandler", kScriptingClassSealed);
-NUVEX_SCRIPT_METHOD(ScriptingUnhandledExceptionEventHandler, Invoke);
-NUVEX_SCRIPT_CLASS(ScriptingAppDomain, ScriptingObject, "mscorlib.dll", "System", "AppDomain", kScriptingClassSealed);
-NUVEX_SCRIPT_STATIC_FIELD(ScriptingAppDomain, s_UnhandledException, kScriptingFieldPrivate);
-NUVEX_SCRIPT_METHOD(ScriptingAppDomain, get_CurrentDomain);
-NUVEX_SCRIPT_METHOD(ScriptingAppDomain, add_UnhandledException);
-NUVEX_SCRIPT_METHOD(ScriptingAppDomain, remove_UnhandledException);
+void ScriptRuntime::RegisterCorlibThreading()
+{
+    // Function-local registrars: they run here, once.
+    NUVEX_SCRIPT_CLASS(ScriptThreadingThreadClass, ScriptingObject, "mscorlib.dll", "System.Threading", "Thread", kScriptingClassSealed);
+    NUVEX_SCRIPT_METHOD(ScriptThreadingThreadClass, get_ManagedThreadId);
+    NUVEX_SCRIPT_CLASS(ScriptThreadingMonitorClass, ScriptingObject, "mscorlib.dll", "System.Threading", "Monitor", kScriptingClassSealed);
+    NUVEX_SCRIPT_METHOD(ScriptThreadingMonitorClass, Enter);
+    NUVEX_SCRIPT_METHOD(ScriptThreadingMonitorClass, Exit);
+    NUVEX_SCRIPT_METHOD(ScriptThreadingMonitorClass, IsEntered);
+    NUVEX_SCRIPT_CLASS(ScriptingManualResetEvent, ScriptingObject, "mscorlib.dll", "System.Threading", "ManualResetEvent", kScriptingClassSealed);
+    NUVEX_SCRIPT_FIELD(ScriptingManualResetEvent, m_Signaled, kScriptingFieldPrivate);
+    NUVEX_SCRIPT_CONSTRUCTOR(ScriptingManualResetEvent, static_cast<void (ScriptingManualResetEvent::*)(bool)>(&ScriptingManualResetEvent::Construct));
+    NUVEX_SCRIPT_METHOD(ScriptingManualResetEvent, Set);
+    NUVEX_SCRIPT_METHOD(ScriptingManualResetEvent, Reset);
+    NUVEX_SCRIPT_METHOD(ScriptingManualResetEvent, WaitOne);
+    NUVEX_SCRIPT_CLASS(ScriptingSendOrPostCallback, ScriptingDelegate, "mscorlib.dll", "System.Threading", "SendOrPostCallback", kScriptingClassSealed);
+    NUVEX_SCRIPT_METHOD(ScriptingSendOrPostCallback, Invoke);
+    NUVEX_SCRIPT_CLASS(ScriptingSynchronizationContext, ScriptingObject, "mscorlib.dll", "System.Threading", "SynchronizationContext");
+    NUVEX_SCRIPT_VIRTUAL_METHOD(ScriptingSynchronizationContext, Post);
+    NUVEX_SCRIPT_METHOD(ScriptingSynchronizationContext, get_Current);
+    NUVEX_SCRIPT_METHOD(ScriptingSynchronizationContext, SetSynchronizationContext);
+    NUVEX_SCRIPT_CLASS(ScriptingUnhandledExceptionEventArgs, ScriptingObject, "mscorlib.dll", "System", "UnhandledExceptionEventArgs", kScriptingClassSerializable);
+    NUVEX_SCRIPT_FIELD(ScriptingUnhandledExceptionEventArgs, m_ExceptionObject, kScriptingFieldPrivate);
+    NUVEX_SCRIPT_FIELD(ScriptingUnhandledExceptionEventArgs, m_IsTerminating, kScriptingFieldPrivate);
+    NUVEX_SCRIPT_METHOD(ScriptingUnhandledExceptionEventArgs, get_ExceptionObject);
+    NUVEX_SCRIPT_METHOD(ScriptingUnhandledExceptionEventArgs, get_IsTerminating);
+    NUVEX_SCRIPT_CLASS(ScriptingUnhandledExceptionEventHandler, ScriptingDelegate, "mscorlib.dll", "System", "UnhandledExceptionEventHandler", kScriptingClassSealed);
+    NUVEX_SCRIPT_METHOD(ScriptingUnhandledExceptionEventHandler, Invoke);
+    NUVEX_SCRIPT_CLASS(ScriptingAppDomain, ScriptingObject, "mscorlib.dll", "System", "AppDomain", kScriptingClassSealed);
+    NUVEX_SCRIPT_STATIC_FIELD(ScriptingAppDomain, s_UnhandledException, kScriptingFieldPrivate);
+    NUVEX_SCRIPT_METHOD(ScriptingAppDomain, get_CurrentDomain);
+    NUVEX_SCRIPT_METHOD(ScriptingAppDomain, add_UnhandledException);
+    NUVEX_SCRIPT_METHOD(ScriptingAppDomain, remove_UnhandledException);
+}
