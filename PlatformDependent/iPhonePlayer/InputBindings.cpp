@@ -183,19 +183,6 @@ void INTERNAL_set_compositionCursorPos(const Vector2f* position)
 }
 }  // namespace Input_Bindings
 
-namespace UnhandledExceptionHandler_Bindings
-{
-void NativeUnhandledExceptionHandler(ScriptingStringPtr first, ScriptingStringPtr second, ScriptingStringPtr third)
-{
-    if (!CurrentThreadIsMainThread())
-        return;
-    ManagedStringArgument texts[3] = {ManagedStringArgument(first), ManagedStringArgument(second), ManagedStringArgument(third)};
-    SetScriptExceptionCrashTexts(texts[0].Utf8(), texts[1].Utf8(), texts[2].Utf8());
-    SetEndingOnScriptException(true);
-    EndProcessImmediately(EXIT_FAILURE);
-}
-}  // namespace UnhandledExceptionHandler_Bindings
-
 void RegisterInputInternalCalls()
 {
     const auto add = [](const char* name, const void* function) { AddInternalCall(name, function); };
@@ -222,6 +209,4 @@ void RegisterInputInternalCalls()
     add("NuvexEngine.Input::get_compositionString", reinterpret_cast<const void*>(&Input_Bindings::get_compositionString));
     add("NuvexEngine.Input::INTERNAL_get_compositionCursorPos", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_get_compositionCursorPos));
     add("NuvexEngine.Input::INTERNAL_set_compositionCursorPos", reinterpret_cast<const void*>(&Input_Bindings::INTERNAL_set_compositionCursorPos));
-    add("NuvexEngine.UnhandledExceptionHandler::NativeUnhandledExceptionHandler",
-        reinterpret_cast<const void*>(&UnhandledExceptionHandler_Bindings::NativeUnhandledExceptionHandler));
 }

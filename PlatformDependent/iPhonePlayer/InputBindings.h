@@ -47,15 +47,7 @@ void INTERNAL_get_compositionCursorPos(Vector2f* out);
 void INTERNAL_set_compositionCursorPos(const Vector2f* position);
 }  // namespace Input_Bindings
 
-namespace UnhandledExceptionHandler_Bindings
-{
-// On the main thread: the three texts go to the shell's crash slots (as
-// UTF-8 copies), the shell's flag is set and the process ends at once with
-// a failure status. On any other thread: nothing.
-void NativeUnhandledExceptionHandler(ScriptingStringPtr first, ScriptingStringPtr second, ScriptingStringPtr third);
-}  // namespace UnhandledExceptionHandler_Bindings
-
 // Registers the twenty-three Input bindings under "NuvexEngine.Input::<name>"
-// and the exception handler under
-// "NuvexEngine.UnhandledExceptionHandler::NativeUnhandledExceptionHandler".
+// (the unhandled-exception handler's binding is on the engine's list:
+// Runtime/ScriptBindings/UnhandledExceptionBindings.h).
 void RegisterInputInternalCalls();

@@ -1,4 +1,5 @@
 #include "PlatformDependent/iPhonePlayer/InputBindings.h"
+#include "Runtime/ScriptBindings/UnhandledExceptionBindings.h"
 #include <gtest/gtest.h>
 #include <cstddef>
 #include <cstring>
@@ -231,7 +232,6 @@ TEST_F(InputBindingsTest, RegisteredUnderTheirScriptNames)
           "INTERNAL_get_compositionCursorPos", "INTERNAL_set_compositionCursorPos"})
         EXPECT_NE(RuntimeResolveInternalCall((std::string("NuvexEngine.Input::") + name).c_str()), nullptr) << name;
     EXPECT_EQ(RuntimeResolveInternalCall("NuvexEngine.Input::GetKeyInt"), reinterpret_cast<const void*>(&Input_Bindings::GetKeyInt));
-    EXPECT_NE(RuntimeResolveInternalCall("NuvexEngine.UnhandledExceptionHandler::NativeUnhandledExceptionHandler"), nullptr);
 }
 
 TEST(UnhandledExceptionHandlerBindings, OnTheMainThreadKeepsTheTextsAndEndsTheProcess)

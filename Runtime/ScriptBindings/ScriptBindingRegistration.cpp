@@ -20,11 +20,13 @@
 #include "Runtime/ScriptBindings/NoAllocHelpersBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
+#include "Runtime/ScriptBindings/RectTransformBindings.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/LogWriterBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHelpers.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
+#include "Runtime/ScriptBindings/UnhandledExceptionBindings.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
@@ -172,6 +174,7 @@ void RegisterScriptBindingInternalCalls()
     RegisterGameObjectInternalCalls();
     RegisterCodeBehaviourInternalCalls();
     RegisterTransformInternalCalls();
+    RegisterRectTransformInternalCalls();
     Add("NuvexEngine.SceneManagement.Scene::IsValidInternal", &Scene_IsValid);
     Add("NuvexEngine.SceneManagement.Scene::GetNameInternal", &Scene_GetName);
     Add("NuvexEngine.SceneManagement.Scene::GetIsLoadedInternal", &Scene_GetIsLoaded);
@@ -197,4 +200,5 @@ void RegisterScriptBindingInternalCalls()
     RegisterRectOffsetInternalCalls();
     RegisterLogWriterInternalCalls();
     RegisterNoAllocHelpersInternalCalls();
+    RegisterUnhandledExceptionInternalCalls();
 }

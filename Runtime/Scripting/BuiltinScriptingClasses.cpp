@@ -1,4 +1,5 @@
 #include "Runtime/Scripting/BuiltinScriptingClasses.h"
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
@@ -59,6 +60,10 @@ void BuildBuiltinScriptingClasses(ScriptingManager& manager)
         if (type->runtimeTypeIndex >= typeCount)
             continue;
         ScriptingClassPtr own = FindEngineModuleClass(type->className, type->module);
+        // The core module also carries the script classes of a few types of
+        // other native modules (RectTransform of the UI module).
+        if (own == nullptr && type->module != nullptr && strcmp(type->module, "Core") != 0)
+            own = FindEngineModuleClass(type->className, "Core");
         if (own != nullptr && ScriptingClassIsSubclassOf(own, objectClass))
             ownClasses[type->runtimeTypeIndex] = own;
     }

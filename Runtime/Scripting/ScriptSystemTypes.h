@@ -7,6 +7,7 @@
 // the rest of the class library.
 #include <cstdint>
 #include "Runtime/Scripting/ScriptDelegate.h"
+#include "Runtime/Scripting/ScriptThreading.h"
 
 // System.Action: no arguments, no result.
 class ScriptingSystemAction : public ScriptingDelegate
@@ -102,10 +103,4 @@ int32_t ScriptObjectGetHashCode(ScriptingObjectPtr object);
 // override calls as its base.
 int32_t ScriptObjectGetIdentityHashCode(ScriptingObjectPtr object);
 
-// Monitor.Enter, Monitor.Exit and Monitor.IsEntered on any object. A thread
-// may enter a monitor it holds again; it holds it until as many exits.
-// Null raises ArgumentNullException ("obj"); exiting a monitor the thread
-// does not hold raises SynchronizationLockException.
-void ScriptMonitorEnter(ScriptingObjectPtr object);
-void ScriptMonitorExit(ScriptingObjectPtr object);
-bool ScriptMonitorIsEntered(ScriptingObjectPtr object);
+// Monitor.Enter, Monitor.Exit and Monitor.IsEntered: ScriptThreading.h.

@@ -140,6 +140,8 @@ public:
     ScriptingStringPtr m_StackTrace;
     // Set for ArgumentException and its subclasses only.
     ScriptingStringPtr m_ParamName;
+    // The result code (HResult); 0 unless a class sets one.
+    int32_t m_HResult;
 };
 
 // System.Collections.IEnumerator and System.IDisposable, implemented by

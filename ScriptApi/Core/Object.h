@@ -1,13 +1,24 @@
 #pragma once
-// NuvexEngine.Object, the script side of every engine object, as far as the
-// script API needs it so far: the native pointer that links a wrapper to
-// its engine object and the engine-object comparisons. A destroyed engine
-// object (its wrapper's native pointer cleared) compares equal to null.
+// NuvexEngine.Object, the script side of every engine object: the native
+// pointer that links a wrapper to its engine object, the identity rule
+// behind every null test of game code (a destroyed engine object, its
+// wrapper's native pointer cleared, compares equal to null, is false and
+// has instance ID 0), names, and the functions that clone, keep and destroy
+// engine objects. The natives do the work; this class makes the checks
+// before and after each call. Main thread, like every engine-object member,
+// except GetInstanceID, whose cached offset may be filled from any thread.
+#include <atomic>
+#include <cstdint>
 #include "Runtime/Scripting/ScriptClass.h"
 
 namespace NuvexEngine
 {
-// What the editor and the saving of scenes do with an object.
+struct Vector3;
+struct Quaternion;
+class Transform;
+
+// What the editor and the saving of scenes do with an object; passed to
+// the engine unchanged.
 enum class HideFlags : int32_t
 {
     None = 0,
@@ -32,7 +43,7 @@ public:
     static bool IsNativeObjectAlive(const Object* object) { return object != nullptr && object->m_CachedPtr != nullptr; }
     // Both null: true; both set: the same reference; one null: true exactly
     // when the other's engine object no longer exists.
-    static bool CompareBaseObjects(const Object* a, const Object* b)
+    static bool CompareEngineObjects(const Object* a, const Object* b)
     {
         if (a == nullptr && b == nullptr)
             return true;
@@ -42,14 +53,63 @@ public:
             return !IsNativeObjectAlive(a);
         return a == b;
     }
-    static bool op_Equality(Object* a, Object* b) { return CompareBaseObjects(a, b); }
-    static bool op_Inequality(Object* a, Object* b) { return !CompareBaseObjects(a, b); }
+    static bool op_Equality(Object* a, Object* b) { return CompareEngineObjects(a, b); }
+    static bool op_Inequality(Object* a, Object* b) { return !CompareEngineObjects(a, b); }
     // The truth test: the negation of the equality with null.
-    static bool op_Implicit(Object* object) { return !CompareBaseObjects(object, nullptr); }
+    static bool op_Implicit(Object* object) { return !CompareEngineObjects(object, nullptr); }
 
-    // The engine object's name (the engine's binding).
-    static ScriptingStringPtr GetName(Object* obj);
+    // Raises System.NullReferenceException for a null reference.
+    static bool HasLiveNativeObject(Object* object);
+    void* GetNativePointer() const { return m_CachedPtr; }
+
+    // False for a non-null object that is no engine object; otherwise the
+    // identity rule (a destroyed object equals null here as well).
+    bool Equals(ScriptingObjectPtr other);
+    // The script object's identity hash, not the instance ID.
+    int32_t GetHashCode();
+    // 0 for a destroyed object; otherwise read from the engine object's
+    // memory at the offset the engine gives once per run.
+    int32_t GetInstanceID();
+
     ScriptingStringPtr get_name() { return GetName(this); }
+    // The engine object's name (the engine's binding; a null object raises
+    // through it).
+    static ScriptingStringPtr GetName(Object* obj);
+    void set_name(ScriptingStringPtr value);
     void set_hideFlags(HideFlags value);
+    // "<name> (<type>)", "null" for a destroyed object.
+    ScriptingStringPtr ToString();
+
+    // Clones; System.ArgumentException for a null source (no engine call),
+    // NuvexException when the clone is gone before it is returned.
+    static Object* Instantiate(Object* original);
+    // A scriptable object has no pose: System.ArgumentException.
+    static Object* Instantiate(Object* original, const Vector3& position, const Quaternion& rotation);
+    // A null or destroyed parent is Instantiate(original).
+    static Object* Instantiate(Object* original, Transform* parent, bool instantiateInWorldSpace);
+
+    // After `t` seconds; 0: at the end of the frame.
+    static void Destroy(Object* obj, float t);
+    static void Destroy(Object* obj) { Destroy(obj, 0.0f); }
+    static void DestroyImmediate(Object* obj, bool allowDestroyingAssets);
+    static void DestroyImmediate(Object* obj) { DestroyImmediate(obj, false); }
+    static void DontDestroyOnLoad(Object* target);
+    static ScriptingArrayOf<Object*>* FindObjectsOfType(ScriptingSystemType* type);
+    static Object* FindObjectOfType(ScriptingSystemType* type);
+    static Object* FindObjectFromInstanceID(int32_t instanceID);
+
+    // The cached offset, -1 until the first GetInstanceID of a live object
+    // (atomic: concurrent first reads would otherwise race on it).
+    static std::atomic<int32_t> s_OffsetOfInstanceIdInNativeObject;
+};
+
+// Base of everything attached to a game object.
+class Component : public Object
+{
+};
+
+// A scene object: a named holder of components.
+class GameObject : public Object
+{
 };
 }  // namespace NuvexEngine

@@ -6,13 +6,6 @@ using ScriptEngineObject = NuvexEngine::Object;
 
 namespace
 {
-ScriptingStringPtr ObjectComparisonTestName(ScriptingObjectPtr obj)
-{
-    if (obj == nullptr)
-        ScriptingRaiseEmptyNullReferenceException();
-    return ScriptingStringNew(static_cast<ScriptEngineObject*>(obj)->m_CachedPtr != nullptr ? "Pitcher" : "(destroyed)");
-}
-
 ScriptEngineObject* ObjectComparisonNew(bool alive)
 {
     static int s_Native;
@@ -45,11 +38,4 @@ TEST(ObjectComparison, TruthAndEqualityTreatADestroyedObjectAsNull)
     EXPECT_TRUE(ScriptEngineObject::op_Implicit(alive));
     EXPECT_FALSE(ScriptEngineObject::op_Implicit(destroyed));
     EXPECT_FALSE(ScriptEngineObject::op_Implicit(nullptr));
-}
-
-TEST(ObjectComparison, TheNameComesFromTheEngine)
-{
-    AddInternalCall("NuvexEngine.Object::GetName", reinterpret_cast<const void*>(&ObjectComparisonTestName));
-    EXPECT_EQ(ScriptApiTestSupport::Utf8(ObjectComparisonNew(true)->get_name()), "Pitcher");
-    EXPECT_EQ(ScriptApiTestSupport::RaisedBy([] { ScriptEngineObject::GetName(nullptr); }), "NullReferenceException: ");
 }

@@ -32,7 +32,7 @@ void PlayerConnection::Construct()
 
 PlayerConnection* PlayerConnection::get_instance()
 {
-    if (Object::CompareBaseObjects(s_Instance, nullptr))
+    if (Object::CompareEngineObjects(s_Instance, nullptr))
     {
         PlayerConnection* created = ScriptableObject::CreateInstance<PlayerConnection>();
         ScriptNotNull(created)->set_hideFlags(HideFlags::HideAndDontSave);

@@ -2,6 +2,7 @@
 #include <string>
 #include "ScriptApi/Core/CoreTestSupport.h"
 #include "ScriptApi/Core/PlayerConnection.h"
+#include "Runtime/ScriptBindings/NoAllocHelpersBindings.h"
 
 using NuvexEngine::Networking::PlayerConnection::PlayerConnection;
 using ScriptApiTestSupport::RaisedBy;
@@ -93,7 +94,9 @@ TEST_F(PlayerConnectionScriptTest, TheConnectionIsAskedOfTheReplacementOrTheEngi
 {
     EXPECT_NE(dynamic_cast<NuvexEngine::PlayerConnectionInternal*>(PlayerConnection::GetConnectionNativeApi()), nullptr);
     PlayerConnection* instance = PlayerConnection::get_instance();
-    EXPECT_EQ(RaisedBy([&] { instance->get_isConnected(); }), "MissingMethodException: NuvexEngine.PlayerConnectionInternal::IsConnected()");
+    // The engine's player connection is inert in this player: never connected.
+    RegisterNoAllocHelpersInternalCalls();
+    EXPECT_FALSE(instance->get_isConnected());
 
     auto* fake = ScriptNew<PlayerConnectionTest::FakeConnection>();
     fake->m_Connected = true;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include <cstring>
 #include "ScriptApi/Core/CoreTestSupport.h"
 #include "ScriptApi/Core/UtilityTypes.h"
@@ -16,9 +17,15 @@ TEST(UtilityTypes, LayerMaskConvertsToAndFromItsMask)
 
 TEST(UtilityTypes, MembersWhoseNativesAreMissingRaiseMissingMethod)
 {
-    EXPECT_EQ(RaisedBy([] { NuvexEngine::LayerMask::NameToLayer(ScriptingStringNew("UI")); }),
-              "MissingMethodException: NuvexEngine.LayerMask::NameToLayer(System.String)");
+    // Vibrate's native lives with the phone layer, not linked here.
     EXPECT_EQ(RaisedBy([] { NuvexEngine::Handheld::Vibrate(); }), "MissingMethodException: NuvexEngine.Handheld::Vibrate()");
+}
+
+TEST(UtilityTypes, NameToLayerReachesTheEngine)
+{
+    RegisterResourcesInternalCalls();
+    // No tag manager in this test: no layer has the name.
+    EXPECT_EQ(NuvexEngine::LayerMask::NameToLayer(ScriptingStringNew("UI")), -1);
 }
 
 TEST(UtilityTypes, AKeyframeFromTimeAndValueHasZeroSlopesWeightsAndMode)

@@ -186,6 +186,7 @@ void ScriptRuntime::RegisterCorlib()
     Field<ExceptionKey, ScriptingStringPtr>("_message", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_Message));
     Field<ExceptionKey, ScriptingExceptionObject*>("_innerException", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_InnerException));
     Field<ExceptionKey, ScriptingStringPtr>("_stackTraceString", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_StackTrace));
+    Field<ExceptionKey, int32_t>("_HResult", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_HResult));
     Exception<SystemExceptionKey, ExceptionKey>("System", "SystemException");
     Exception<ArgumentExceptionKey, SystemExceptionKey>("System", "ArgumentException");
     Field<ArgumentExceptionKey, ScriptingStringPtr>("_paramName", NUVEX_SCRIPT_OFFSETOF(ScriptingExceptionObject, m_ParamName));
@@ -210,6 +211,8 @@ void ScriptRuntime::RegisterCorlib()
     Exception<ScriptingCorlibTag<32>, SystemExceptionKey>("System.IO", "IOException");
     Exception<ScriptingCorlibTag<33>, SystemExceptionKey>("System.Threading", "SynchronizationLockException");
     RegisterSystemTypes();
+    RegisterCorlibConsole();
+    RegisterCorlibThreading();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

@@ -10,6 +10,30 @@ namespace
 {
 // Messages are formatted into a fixed buffer; longer ones are cut.
 constexpr size_t kMessageBufferSize = 5120;
+// The result code of the engine's exception (E_POINTER).
+constexpr int32_t kNuvexExceptionHResult = -2147467261;
+
+// Formats into `buffer`; a message cut at the end of the buffer loses the
+// UTF-8 sequence the cut went through, so that the text stays valid UTF-8
+// (a sequence cut in half would make the script string conversion fail or
+// carry a broken character).
+void FormatExceptionMessage(char (&buffer)[kMessageBufferSize], const char* format, va_list args)
+{
+    if (format == nullptr)
+    {
+        buffer[0] = '\0';
+        return;
+    }
+    const int written = vsnprintf(buffer, sizeof(buffer), format, args);
+    if (written < 0)
+    {
+        buffer[0] = '\0';
+        return;
+    }
+    if (static_cast<size_t>(written) < sizeof(buffer))
+        return;
+    ScriptRuntime::TrimIncompleteUtf8Tail(buffer, sizeof(buffer) - 1);
+}
 
 ScriptingClass* CorlibExceptionClass(const char* ns, const char* name)
 {
@@ -31,13 +55,37 @@ ScriptingExceptionPtr NewException(ScriptingClass* klass, const char* message)
 ScriptingExceptionPtr NewFormatted(const char* ns, const char* name, const char* format, va_list args)
 {
     char buffer[kMessageBufferSize];
-    if (format != nullptr)
-        vsnprintf(buffer, sizeof(buffer), format, args);
-    else
-        buffer[0] = '\0';
+    FormatExceptionMessage(buffer, format, args);
     return ScriptRuntime::NewCorlibException(ns, name, buffer);
 }
 }  // namespace
+
+size_t ScriptRuntime::TrimIncompleteUtf8Tail(char* text, size_t length)
+{
+    // Walk back over continuation bytes (10xxxxxx) to the lead byte of the
+    // last sequence; keep it only when all its bytes are there.
+    size_t start = length;
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80 && length - start < 3)
+        --start;
+    if (start == 0)
+    {
+        text[length] = '\0';
+        return length;
+    }
+    const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
+    size_t expected = 1;
+    if (lead >= 0xF0)
+        expected = 4;
+    else if (lead >= 0xE0)
+        expected = 3;
+    else if (lead >= 0xC0)
+        expected = 2;
+    const size_t present = length - (start - 1);
+    if (lead >= 0x80 && present < expected)
+        length = start - 1;
+    text[length] = '\0';
+    return length;
+}
 
 ScriptingExceptionPtr ScriptRuntime::NewCorlibException(const char* ns, const char* name, const char* message)
 {
@@ -82,10 +130,7 @@ ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...)
     char buffer[kMessageBufferSize];
     va_list args;
     va_start(args, format);
-    if (format != nullptr)
-        vsnprintf(buffer, sizeof(buffer), format, args);
-    else
-        buffer[0] = '\0';
+    FormatExceptionMessage(buffer, format, args);
     va_end(args);
     // The engine's exception class lives in its core module, found in the
     // script manager's list of loaded assemblies; when that assembly is not
@@ -94,7 +139,10 @@ ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...)
     ScriptingClass* klass = image ? ScriptingImageClassFromName(image, "NuvexEngine", "NuvexException") : nullptr;
     if (klass == nullptr || !ScriptingClassHasParent(klass, ScriptRuntime::ExceptionClass()))
         klass = ScriptRuntime::ExceptionClass();
-    return NewException(klass, buffer);
+    ScriptingExceptionPtr exception = NewException(klass, buffer);
+    if (exception != nullptr && klass != ScriptRuntime::ExceptionClass())
+        static_cast<ScriptingExceptionObject*>(exception)->m_HResult = kNuvexExceptionHResult;
+    return exception;
 }
 
 std::string ScriptingExceptionGetMessage(ScriptingExceptionPtr exception)
@@ -165,10 +213,7 @@ void ScriptingRaiseNuvexException(const char* format, ...)
     char buffer[kMessageBufferSize];
     va_list args;
     va_start(args, format);
-    if (format != nullptr)
-        vsnprintf(buffer, sizeof(buffer), format, args);
-    else
-        buffer[0] = '\0';
+    FormatExceptionMessage(buffer, format, args);
     va_end(args);
     ScriptingRaiseException(ScriptingCreateNuvexException("%s", buffer));
 }

@@ -142,6 +142,11 @@ ScriptingImage* Corlib();
 void RegisterCorlib();
 // The class-library delegates, streams and monitor exceptions (ScriptSystemTypes.cpp).
 void RegisterSystemTypes();
+// The class library's console and threading classes, registered with the
+// core library (not from static initialisers: the collector's early start
+// links whatever is registered by then).
+void RegisterCorlibConsole();
+void RegisterCorlibThreading();
 // Every class record (liveness walk: tells managed objects from other memory).
 void CollectClasses(std::unordered_set<const void*>& classes);
 // The objects held by registered static fields of reference type.
@@ -162,4 +167,7 @@ void LockRegistry();
 void UnlockRegistry();
 // Corlib exception by name with a ready message (UTF-8).
 ScriptingExceptionPtr NewCorlibException(const char* ns, const char* name, const char* message);
+// Ends `text` (of `length` bytes) before a UTF-8 sequence whose bytes are
+// not all there; answers the new length.
+size_t TrimIncompleteUtf8Tail(char* text, size_t length);
 }

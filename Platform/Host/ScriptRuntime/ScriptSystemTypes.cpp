@@ -49,23 +49,6 @@ int32_t SystemTypesHashBytes(const void* bytes, size_t count)
         hash = (hash ^ p[i]) * 16777619u;
     return static_cast<int32_t>(hash);
 }
-
-// The monitors: one record per object while some thread holds or waits for
-// it. Keys are addresses only; the collector does not move objects, and a
-// held object is alive on its holder's stack.
-struct SystemTypesMonitor
-{
-    std::thread::id owner;
-    int32_t count = 0;
-    int32_t waiters = 0;
-    std::condition_variable released;
-};
-std::mutex s_SystemTypesMonitorMutex;
-std::unordered_map<const void*, SystemTypesMonitor>& SystemTypesMonitors()
-{
-    static std::unordered_map<const void*, SystemTypesMonitor> monitors;
-    return monitors;
-}
 }  // namespace
 
 bool ScriptingStream::get_CanRead() { return false; }
@@ -191,56 +174,6 @@ int32_t ScriptObjectGetIdentityHashCode(ScriptingObjectPtr object)
 {
     const uint64_t address = reinterpret_cast<uintptr_t>(object) >> 4;  // the collector does not move objects
     return static_cast<int32_t>(static_cast<uint32_t>(address) ^ static_cast<uint32_t>(address >> 32));
-}
-
-void ScriptMonitorEnter(ScriptingObjectPtr object)
-{
-    if (object == nullptr)
-        ScriptingRaiseArgumentNullException("obj");
-    const std::thread::id self = std::this_thread::get_id();
-    std::unique_lock<std::mutex> lock(s_SystemTypesMonitorMutex);
-    SystemTypesMonitor& monitor = SystemTypesMonitors()[object];
-    while (monitor.count > 0 && monitor.owner != self)
-    {
-        ++monitor.waiters;
-        monitor.released.wait(lock);
-        --monitor.waiters;
-    }
-    monitor.owner = self;
-    ++monitor.count;
-}
-
-void ScriptMonitorExit(ScriptingObjectPtr object)
-{
-    if (object == nullptr)
-        ScriptingRaiseArgumentNullException("obj");
-    std::unique_lock<std::mutex> lock(s_SystemTypesMonitorMutex);
-    auto& monitors = SystemTypesMonitors();
-    auto found = monitors.find(object);
-    if (found == monitors.end() || found->second.count == 0 || found->second.owner != std::this_thread::get_id())
-    {
-        lock.unlock();
-        ScriptingRaiseCorlibException("System.Threading", "SynchronizationLockException",
-                                      "Object synchronization method was called from an unsynchronized block of code.");
-    }
-    SystemTypesMonitor& monitor = found->second;
-    if (--monitor.count > 0)
-        return;
-    monitor.owner = std::thread::id();
-    if (monitor.waiters > 0)
-        monitor.released.notify_one();
-    else
-        monitors.erase(found);
-}
-
-bool ScriptMonitorIsEntered(ScriptingObjectPtr object)
-{
-    if (object == nullptr)
-        ScriptingRaiseArgumentNullException("obj");
-    std::lock_guard<std::mutex> lock(s_SystemTypesMonitorMutex);
-    auto& monitors = SystemTypesMonitors();
-    auto found = monitors.find(object);
-    return found != monitors.end() && found->second.count > 0 && found->second.owner == std::this_thread::get_id();
 }
 
 void ScriptRuntime::RegisterSystemTypes()
