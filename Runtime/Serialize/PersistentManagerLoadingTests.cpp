@@ -356,7 +356,7 @@ void* PersistentLoaderEntry(void* userData)
 
 TEST_F(PersistentManagerLoadingTest, ALoadingThreadReadsWhileTheMainThreadIntegrates)
 {
-    std::vector<LinkSpec> links;
+    std::vector<LinkRecord> links;
     for (int32_t i = 1; i <= 200; ++i)
         links.push_back({i, i * 3, 0, i < 200 ? i + 1 : 0});
     const std::string a = WriteLinkFile("a.assets", links);

@@ -78,7 +78,7 @@ public:
 };
 
 // One object of a written file.
-struct LinkSpec
+struct LinkRecord
 {
     int64_t pathID;
     int32_t value;
@@ -126,7 +126,7 @@ protected:
 
     // A version-17 file of links (and externals) written to the folder;
     // answers its path.
-    std::string WriteLinkFile(const std::string& name, const std::vector<LinkSpec>& links,
+    std::string WriteLinkFile(const std::string& name, const std::vector<LinkRecord>& links,
                               const std::vector<std::string>& externals = {});
     std::string WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes)
     {

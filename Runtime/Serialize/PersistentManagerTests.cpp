@@ -16,7 +16,7 @@ void PersistentManagerTest::RegisterTypes()
     RegisterNativeClass<TestLink, EditorExtension>({"TestLink", "", "Tests", kTestLinkClassID});
 }
 
-std::string PersistentManagerTest::WriteLinkFile(const std::string& name, const std::vector<LinkSpec>& links,
+std::string PersistentManagerTest::WriteLinkFile(const std::string& name, const std::vector<LinkRecord>& links,
                                                  const std::vector<std::string>& externals)
 {
     SerializedFileDescription d;
@@ -27,15 +27,15 @@ std::string PersistentManagerTest::WriteLinkFile(const std::string& name, const 
     type.classID = kTestLinkClassID;
     type.tree = &TreeOf(*link);
     d.types = {type};
-    for (const LinkSpec& spec : links)
+    for (const LinkRecord& record : links)
     {
-        link->m_Value = spec.value;
-        link->m_WriteIDFile = spec.idFile;
-        link->m_WriteIDPath = spec.idPath;
-        link->m_WritePointerFile = spec.pointerFile;
-        link->m_WritePointerPath = spec.pointerPath;
+        link->m_Value = record.value;
+        link->m_WriteIDFile = record.idFile;
+        link->m_WriteIDPath = record.idPath;
+        link->m_WritePointerFile = record.pointerFile;
+        link->m_WritePointerPath = record.pointerPath;
         WriterObject object;
-        object.pathID = spec.pathID;
+        object.pathID = record.pathID;
         object.bytes = StoreObjectBytes(*link);
         d.objects.push_back(object);
     }

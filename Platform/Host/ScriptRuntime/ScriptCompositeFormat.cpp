@@ -200,50 +200,50 @@ std::string GeneralText(FormatDigits n, int precision, char letter)
 
 // A standard format string: a letter and an optional precision of one or
 // two digits. Anything else is refused.
-struct NumberFormatSpec
+struct NumberFormatItem
 {
     char letter = 'G';
     int precision = -1;  // -1: not given
 };
 
-NumberFormatSpec ParseNumberFormat(const std::u16string& format)
+NumberFormatItem ParseNumberFormat(const std::u16string& format)
 {
-    NumberFormatSpec spec;
+    NumberFormatItem item;
     if (format.empty())
-        return spec;
+        return item;
     const char16_t first = format[0];
     const bool letter = (first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z');
     if (!letter || format.size() > 3)
         CompositeFormatRaise(kCompositeFormatBadSpecifier);
-    spec.letter = static_cast<char>(first);
+    item.letter = static_cast<char>(first);
     if (format.size() > 1)
     {
-        spec.precision = 0;
+        item.precision = 0;
         for (size_t i = 1; i < format.size(); ++i)
         {
             if (format[i] < u'0' || format[i] > u'9')
                 CompositeFormatRaise(kCompositeFormatBadSpecifier);
-            spec.precision = spec.precision * 10 + (format[i] - u'0');
+            item.precision = item.precision * 10 + (format[i] - u'0');
         }
     }
-    return spec;
+    return item;
 }
 
-int PrecisionOr(const NumberFormatSpec& spec, int fallback)
+int PrecisionOr(const NumberFormatItem& item, int fallback)
 {
-    return spec.precision >= 0 ? spec.precision : fallback;
+    return item.precision >= 0 ? item.precision : fallback;
 }
 
 // F, N, E and P, shared by integers and floating-point numbers (already
 // reduced to their significant digits).
-bool FormatCommon(FormatDigits n, const NumberFormatSpec& spec, std::string& out)
+bool FormatCommon(FormatDigits n, const NumberFormatItem& item, std::string& out)
 {
-    switch (spec.letter)
+    switch (item.letter)
     {
         case 'F':
         case 'f':
         {
-            const int decimals = PrecisionOr(spec, 2);
+            const int decimals = PrecisionOr(item, 2);
             RoundDigits(n, n.scale + decimals);
             out = FixedText(n, decimals, false);
             return true;
@@ -251,7 +251,7 @@ bool FormatCommon(FormatDigits n, const NumberFormatSpec& spec, std::string& out
         case 'N':
         case 'n':
         {
-            const int decimals = PrecisionOr(spec, 2);
+            const int decimals = PrecisionOr(item, 2);
             RoundDigits(n, n.scale + decimals);
             out = FixedText(n, decimals, true);
             return true;
@@ -259,15 +259,15 @@ bool FormatCommon(FormatDigits n, const NumberFormatSpec& spec, std::string& out
         case 'E':
         case 'e':
         {
-            const int decimals = PrecisionOr(spec, 6);
+            const int decimals = PrecisionOr(item, 6);
             RoundDigits(n, decimals + 1);
-            out = ScientificText(n, decimals, spec.letter);
+            out = ScientificText(n, decimals, item.letter);
             return true;
         }
         case 'P':
         case 'p':
         {
-            const int decimals = PrecisionOr(spec, 2);
+            const int decimals = PrecisionOr(item, 2);
             if (!n.digits.empty())
                 n.scale += 2;
             RoundDigits(n, n.scale + decimals);
@@ -279,7 +279,7 @@ bool FormatCommon(FormatDigits n, const NumberFormatSpec& spec, std::string& out
     }
 }
 
-std::string FormatFloating(double value, bool isSingle, const NumberFormatSpec& spec)
+std::string FormatFloating(double value, bool isSingle, const NumberFormatItem& item)
 {
     if (std::isnan(value))
         return "NaN";
@@ -288,15 +288,15 @@ std::string FormatFloating(double value, bool isSingle, const NumberFormatSpec& 
     const int defaultDigits = isSingle ? kCompositeFormatFloatDigits : kCompositeFormatDoubleDigits;
     const int maxDigits = isSingle ? 9 : 17;
     std::string out;
-    switch (spec.letter)
+    switch (item.letter)
     {
         case 'G':
         case 'g':
         {
-            int precision = spec.precision > 0 ? spec.precision : defaultDigits;
+            int precision = item.precision > 0 ? item.precision : defaultDigits;
             if (precision > maxDigits)
                 precision = maxDigits;
-            return GeneralText(DigitsOfDouble(value, precision), precision, spec.letter == 'g' ? 'e' : 'E');
+            return GeneralText(DigitsOfDouble(value, precision), precision, item.letter == 'g' ? 'e' : 'E');
         }
         case 'R':
         case 'r':
@@ -313,36 +313,36 @@ std::string FormatFloating(double value, bool isSingle, const NumberFormatSpec& 
             return GeneralText(DigitsOfDouble(value, precision), precision, 'E');
         }
         default:
-            if (FormatCommon(DigitsOfDouble(value, defaultDigits), spec, out))
+            if (FormatCommon(DigitsOfDouble(value, defaultDigits), item, out))
                 return out;
             CompositeFormatRaise(kCompositeFormatBadSpecifier);
     }
 }
 
 // `bits` is the width of the integer type (for X).
-std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t rawBits, int bits, const NumberFormatSpec& spec)
+std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t rawBits, int bits, const NumberFormatItem& item)
 {
     std::string out;
-    switch (spec.letter)
+    switch (item.letter)
     {
         case 'G':
         case 'g':
         {
             FormatDigits n = DigitsOfInteger(negative, magnitude);
-            if (spec.precision <= 0)
+            if (item.precision <= 0)
             {
                 out = negative && magnitude != 0 ? "-" : "";
                 char buffer[32];
                 snprintf(buffer, sizeof(buffer), "%llu", static_cast<unsigned long long>(magnitude));
                 return out + buffer;
             }
-            return GeneralText(n, spec.precision, spec.letter == 'g' ? 'e' : 'E');
+            return GeneralText(n, item.precision, item.letter == 'g' ? 'e' : 'E');
         }
         case 'D':
         case 'd':
         {
             char buffer[32];
-            snprintf(buffer, sizeof(buffer), "%0*llu", PrecisionOr(spec, 1), static_cast<unsigned long long>(magnitude));
+            snprintf(buffer, sizeof(buffer), "%0*llu", PrecisionOr(item, 1), static_cast<unsigned long long>(magnitude));
             return std::string(negative && magnitude != 0 ? "-" : "") + buffer;
         }
         case 'X':
@@ -350,29 +350,29 @@ std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t rawBits, i
         {
             const uint64_t value = bits >= 64 ? rawBits : (rawBits & ((uint64_t(1) << bits) - 1));
             char buffer[32];
-            snprintf(buffer, sizeof(buffer), spec.letter == 'X' ? "%0*llX" : "%0*llx", PrecisionOr(spec, 1),
+            snprintf(buffer, sizeof(buffer), item.letter == 'X' ? "%0*llX" : "%0*llx", PrecisionOr(item, 1),
                      static_cast<unsigned long long>(value));
             return buffer;
         }
         default:
-            if (FormatCommon(DigitsOfInteger(negative, magnitude), spec, out))
+            if (FormatCommon(DigitsOfInteger(negative, magnitude), item, out))
                 return out;
             CompositeFormatRaise(kCompositeFormatBadSpecifier);
     }
 }
 
 template<class T>
-std::string FormatSigned(T value, const NumberFormatSpec& spec)
+std::string FormatSigned(T value, const NumberFormatItem& item)
 {
     const int64_t v = value;
     const uint64_t magnitude = v < 0 ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    return FormatInteger(v < 0, magnitude, static_cast<uint64_t>(v), static_cast<int>(sizeof(T) * 8), spec);
+    return FormatInteger(v < 0, magnitude, static_cast<uint64_t>(v), static_cast<int>(sizeof(T) * 8), item);
 }
 
 template<class T>
-std::string FormatUnsigned(T value, const NumberFormatSpec& spec)
+std::string FormatUnsigned(T value, const NumberFormatItem& item)
 {
-    return FormatInteger(false, static_cast<uint64_t>(value), static_cast<uint64_t>(value), static_cast<int>(sizeof(T) * 8), spec);
+    return FormatInteger(false, static_cast<uint64_t>(value), static_cast<uint64_t>(value), static_cast<int>(sizeof(T) * 8), item);
 }
 
 // Text of a boxed primitive of the given type code at `value`; false when the
