@@ -439,25 +439,6 @@ void JSONReadSerializationCallback(const JSONFieldDescriptor& d, JSONFieldArgs& 
 
 // --- the tables -------------------------------------------------------------------------------
 
-ScriptFieldTypeRow JSONFieldRow(ScriptingClassPtr klass, ScriptFieldOperation single, ScriptFieldOperation array,
-                                ScriptFieldOperation fixedBuffer, uint32_t metaFlags = 0, uint8_t marker = 0)
-{
-    ScriptFieldTypeRow row;
-    row.klass = klass;
-    row.single = single;
-    row.array = array;
-    row.fixedBuffer = fixedBuffer;
-    row.metaFlags = metaFlags;
-    row.engineObjectMarker = marker;
-    return row;
-}
-
-void JSONFieldAddRow(ScriptFieldCallbackTable& table, const ScriptFieldTypeRow& row)
-{
-    if (row.klass != nullptr)  // a class the loaded assemblies lack has no row
-        table.AddRow(row);
-}
-
 // The handlers of one direction, by engine value type.
 struct JSONWriteHandlers
 {
@@ -506,7 +487,7 @@ struct JSONReadHandlers
 template<class H, class T>
 ScriptFieldTypeRow JSONFieldValueRow(ScriptingClassPtr klass, bool fixedBuffer, uint32_t metaFlags = 0)
 {
-    return JSONFieldRow(klass, H::template Single<T>(), H::template Array<T>(), fixedBuffer ? H::template Buffer<T>() : nullptr,
+    return MakeScriptFieldTypeRow(klass, H::template Single<T>(), H::template Array<T>(), fixedBuffer ? H::template Buffer<T>() : nullptr,
                         metaFlags);
 }
 
@@ -522,42 +503,42 @@ void JSONFieldFillTable(ScriptFieldCallbackTable& table)
     const CoreScriptingClasses* coreTable = GetCoreScriptingClasses();
     const CoreScriptingClasses& core = coreTable != nullptr ? *coreTable : empty;
 
-    JSONFieldAddRow(table, JSONFieldValueRow<H, int32_t>(system("Int32"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, uint8_t>(system("Boolean"), true, kScriptFieldBoolMetaFlag));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, float>(system("Single"), true));
-    JSONFieldAddRow(table, JSONFieldRow(system("String"), H::kStringSingle, H::kStringArray, nullptr));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, Vector3f>(core.vector3, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, int3_storage>(core.vector3Int, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, Vector2f>(core.vector2, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, int2_storage>(core.vector2Int, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, Quaternionf>(core.quaternion, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, ColorRGBAf>(core.color, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, AABB>(core.bounds, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, BoundsInt>(core.boundsInt, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, uint8_t>(system("Byte"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, int16_t>(system("Int16"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, int64_t>(system("Int64"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, uint16_t>(system("Char"), true, kScriptFieldCharMetaFlag));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, Vector4f>(core.vector4, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, Rectf>(core.rect, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, RectInt>(core.rectInt, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, Matrix4x4f>(core.matrix4x4, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, ColorRGBA32>(core.color32, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, BitField>(core.layerMask, false));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, JSONPropertyName>(core.propertyName, false));
-    JSONFieldAddRow(table, JSONFieldRow(core.animationCurve, H::template EngineSingle<AnimationCurve>(),
+    table.AddLoadedRow(JSONFieldValueRow<H, int32_t>(system("Int32"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, uint8_t>(system("Boolean"), true, kScriptFieldBoolMetaFlag));
+    table.AddLoadedRow(JSONFieldValueRow<H, float>(system("Single"), true));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("String"), H::kStringSingle, H::kStringArray, nullptr));
+    table.AddLoadedRow(JSONFieldValueRow<H, Vector3f>(core.vector3, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, int3_storage>(core.vector3Int, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, Vector2f>(core.vector2, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, int2_storage>(core.vector2Int, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, Quaternionf>(core.quaternion, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, ColorRGBAf>(core.color, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, AABB>(core.bounds, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, BoundsInt>(core.boundsInt, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, uint8_t>(system("Byte"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, int16_t>(system("Int16"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, int64_t>(system("Int64"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, uint16_t>(system("Char"), true, kScriptFieldCharMetaFlag));
+    table.AddLoadedRow(JSONFieldValueRow<H, Vector4f>(core.vector4, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, Rectf>(core.rect, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, RectInt>(core.rectInt, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, Matrix4x4f>(core.matrix4x4, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, ColorRGBA32>(core.color32, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, BitField>(core.layerMask, false));
+    table.AddLoadedRow(JSONFieldValueRow<H, JSONPropertyName>(core.propertyName, false));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.animationCurve, H::template EngineSingle<AnimationCurve>(),
                                         H::template EngineArray<AnimationCurve>(), nullptr));
-    JSONFieldAddRow(table, JSONFieldRow(core.gradient, H::template EngineSingle<Gradient>(), H::template EngineArray<Gradient>(), nullptr));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, int8_t>(system("SByte"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, uint16_t>(system("UInt16"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, uint32_t>(system("UInt32"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, uint64_t>(system("UInt64"), true));
-    JSONFieldAddRow(table, JSONFieldValueRow<H, double>(system("Double"), true));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.gradient, H::template EngineSingle<Gradient>(), H::template EngineArray<Gradient>(), nullptr));
+    table.AddLoadedRow(JSONFieldValueRow<H, int8_t>(system("SByte"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, uint16_t>(system("UInt16"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, uint32_t>(system("UInt32"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, uint64_t>(system("UInt64"), true));
+    table.AddLoadedRow(JSONFieldValueRow<H, double>(system("Double"), true));
 
     table.serializationCallback = H::kCallback;
     table.arrayWrapper = H::kWrapper;
-    table.nestedClassRow = JSONFieldRow(nullptr, H::kNestedSingle, H::kNestedArray, nullptr);
-    table.engineObjectRow = JSONFieldRow(core.object, H::kObjectSingle, H::kObjectArray, nullptr, 0, 1);
+    table.nestedClassRow = MakeScriptFieldTypeRow(nullptr, H::kNestedSingle, H::kNestedArray, nullptr);
+    table.engineObjectRow = MakeScriptFieldTypeRow(core.object, H::kObjectSingle, H::kObjectArray, nullptr, 0, 1);
 }
 }  // namespace
 

@@ -35,6 +35,25 @@ void ScriptFieldCallbackTable::AddRow(const ScriptFieldTypeRow& row)
     rows.push_back(row);
 }
 
+void ScriptFieldCallbackTable::AddLoadedRow(const ScriptFieldTypeRow& row)
+{
+    if (row.klass != nullptr)
+        AddRow(row);
+}
+
+ScriptFieldTypeRow MakeScriptFieldTypeRow(ScriptingClassPtr klass, ScriptFieldOperation single, ScriptFieldOperation array,
+                                          ScriptFieldOperation fixedBuffer, uint32_t metaFlags, uint8_t marker)
+{
+    ScriptFieldTypeRow row;
+    row.klass = klass;
+    row.single = single;
+    row.array = array;
+    row.fixedBuffer = fixedBuffer;
+    row.metaFlags = metaFlags;
+    row.engineObjectMarker = marker;
+    return row;
+}
+
 ScriptFieldCommandList::ScriptFieldCommandList() : commands(kMemDynamicArray) {}
 
 // --- the classes the rules name ---------------------------------------------

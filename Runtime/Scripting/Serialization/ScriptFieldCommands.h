@@ -90,7 +90,14 @@ struct ScriptFieldCallbackTable
     // Empties the table (no rows, no operations).
     void Reset();
     void AddRow(const ScriptFieldTypeRow& row);
+    // Adds the row when its class is loaded: a class the loaded assemblies
+    // lack has no row.
+    void AddLoadedRow(const ScriptFieldTypeRow& row);
 };
+
+// A row of a backend's table.
+ScriptFieldTypeRow MakeScriptFieldTypeRow(ScriptingClassPtr klass, ScriptFieldOperation single, ScriptFieldOperation array,
+                                          ScriptFieldOperation fixedBuffer, uint32_t metaFlags = 0, uint8_t marker = 0);
 
 // The part of a command its operation receives.
 struct ScriptFieldDescriptor

@@ -435,26 +435,6 @@ void SeqReadSerializationCallback(const SeqReadDescriptor& d, SeqReadArgs& args)
     InvokeScriptSerializationCallback(d, args);
 }
 
-// --- the table ----------------------------------------------------------------------------
-
-ScriptFieldTypeRow SeqReadRow(ScriptingClassPtr klass, ScriptFieldOperation single, ScriptFieldOperation array,
-                              ScriptFieldOperation fixedBuffer, uint32_t metaFlags = 0, uint8_t marker = 0)
-{
-    ScriptFieldTypeRow row;
-    row.klass = klass;
-    row.single = single;
-    row.array = array;
-    row.fixedBuffer = fixedBuffer;
-    row.metaFlags = metaFlags;
-    row.engineObjectMarker = marker;
-    return row;
-}
-
-void SeqReadAddRow(ScriptFieldCallbackTable& table, const ScriptFieldTypeRow& row)
-{
-    if (row.klass != nullptr)  // a class the loaded assemblies lack has no row
-        table.AddRow(row);
-}
 }  // namespace
 
 void RegisterSequentialReadScriptCallbacks(ScriptFieldCallbackTable& table)
@@ -466,55 +446,55 @@ void RegisterSequentialReadScriptCallbacks(ScriptFieldCallbackTable& table)
     const CoreScriptingClasses* coreTable = GetCoreScriptingClasses();
     const CoreScriptingClasses& core = coreTable != nullptr ? *coreTable : empty;
 
-    SeqReadAddRow(table, SeqReadRow(system("Int32"), &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Int32"), &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>,
                                     &SeqReadFixedBuffer<4, false>));
-    SeqReadAddRow(table, SeqReadRow(system("Boolean"), &SeqReadBoolSingle, &SeqReadPlainArray<1, kSeqReadArrayBool, true>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Boolean"), &SeqReadBoolSingle, &SeqReadPlainArray<1, kSeqReadArrayBool, true>,
                                     &SeqReadFixedBuffer<1, true>, kScriptFieldBoolMetaFlag));
-    SeqReadAddRow(table, SeqReadRow(system("Single"), &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Single"), &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>,
                                     &SeqReadFixedBuffer<4, false>));
-    SeqReadAddRow(table, SeqReadRow(system("String"), &SeqReadStringSingle, &SeqReadStringArray, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.vector3, &SeqReadPlainSingle<12, false>, &SeqReadPlainArray<12, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.vector3Int, &SeqReadPlainSingle<12, false>, &SeqReadPlainArray<12, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.vector2, &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.vector2Int, &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.quaternion, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.color, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.bounds, &SeqReadPlainSingle<24, false>, &SeqReadPlainArray<24, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.boundsInt, &SeqReadPlainSingle<24, false>, &SeqReadPlainArray<24, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(system("Byte"), &SeqReadPlainSingle<1, true>, &SeqReadPlainArray<1, kSeqReadArrayRaw, true>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("String"), &SeqReadStringSingle, &SeqReadStringArray, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.vector3, &SeqReadPlainSingle<12, false>, &SeqReadPlainArray<12, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.vector3Int, &SeqReadPlainSingle<12, false>, &SeqReadPlainArray<12, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.vector2, &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.vector2Int, &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.quaternion, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.color, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.bounds, &SeqReadPlainSingle<24, false>, &SeqReadPlainArray<24, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.boundsInt, &SeqReadPlainSingle<24, false>, &SeqReadPlainArray<24, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Byte"), &SeqReadPlainSingle<1, true>, &SeqReadPlainArray<1, kSeqReadArrayRaw, true>,
                                     &SeqReadFixedBuffer<1, false>));
-    SeqReadAddRow(table, SeqReadRow(system("Int16"), &SeqReadPlainSingle<2, true>, &SeqReadPlainArray<2, kSeqReadArrayRaw, true>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Int16"), &SeqReadPlainSingle<2, true>, &SeqReadPlainArray<2, kSeqReadArrayRaw, true>,
                                     &SeqReadFixedBuffer<2, false>));
-    SeqReadAddRow(table, SeqReadRow(system("Int64"), &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Int64"), &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>,
                                     &SeqReadFixedBuffer<8, false>));
-    SeqReadAddRow(table, SeqReadRow(system("Char"), &SeqReadPlainSingle<2, true>, &SeqReadPlainArray<2, kSeqReadArrayRaw, true>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Char"), &SeqReadPlainSingle<2, true>, &SeqReadPlainArray<2, kSeqReadArrayRaw, true>,
                                     &SeqReadFixedBuffer<2, false>, kScriptFieldCharMetaFlag));
-    SeqReadAddRow(table, SeqReadRow(core.vector4, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.rect, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.rectInt, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.matrix4x4, &SeqReadMatrixSingle, &SeqReadPlainArray<64, kSeqReadArrayMatrix, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.color32, &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.layerMask, &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.propertyName, &SeqReadPlainSingle<4, true>, &SeqReadPlainArray<4, kSeqReadArrayAlignEach, false>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.animationCurve, &SeqReadEngineSingle<AnimationCurve>, &SeqReadEngineArray<AnimationCurve>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.gradient, &SeqReadEngineSingle<Gradient>, &SeqReadEngineArray<Gradient>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(core.rectOffset, &SeqReadEngineSingle<RectOffset>, &SeqReadEngineArray<RectOffset>, nullptr));
-    SeqReadAddRow(table, SeqReadRow(system("SByte"), &SeqReadPlainSingle<1, true>, &SeqReadPlainArray<1, kSeqReadArrayRaw, true>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.vector4, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.rect, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.rectInt, &SeqReadPlainSingle<16, false>, &SeqReadPlainArray<16, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.matrix4x4, &SeqReadMatrixSingle, &SeqReadPlainArray<64, kSeqReadArrayMatrix, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.color32, &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.layerMask, &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.propertyName, &SeqReadPlainSingle<4, true>, &SeqReadPlainArray<4, kSeqReadArrayAlignEach, false>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.animationCurve, &SeqReadEngineSingle<AnimationCurve>, &SeqReadEngineArray<AnimationCurve>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.gradient, &SeqReadEngineSingle<Gradient>, &SeqReadEngineArray<Gradient>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.rectOffset, &SeqReadEngineSingle<RectOffset>, &SeqReadEngineArray<RectOffset>, nullptr));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("SByte"), &SeqReadPlainSingle<1, true>, &SeqReadPlainArray<1, kSeqReadArrayRaw, true>,
                                     &SeqReadFixedBuffer<1, false>));
-    SeqReadAddRow(table, SeqReadRow(system("UInt16"), &SeqReadPlainSingle<2, true>, &SeqReadPlainArray<2, kSeqReadArrayRaw, true>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("UInt16"), &SeqReadPlainSingle<2, true>, &SeqReadPlainArray<2, kSeqReadArrayRaw, true>,
                                     &SeqReadFixedBuffer<2, false>));
-    SeqReadAddRow(table, SeqReadRow(system("UInt32"), &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("UInt32"), &SeqReadPlainSingle<4, false>, &SeqReadPlainArray<4, kSeqReadArrayRaw, false>,
                                     &SeqReadFixedBuffer<4, false>));
-    SeqReadAddRow(table, SeqReadRow(system("UInt64"), &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("UInt64"), &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>,
                                     &SeqReadFixedBuffer<8, false>));
-    SeqReadAddRow(table, SeqReadRow(system("Double"), &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>,
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("Double"), &SeqReadPlainSingle<8, false>, &SeqReadPlainArray<8, kSeqReadArrayRaw, false>,
                                     &SeqReadFixedBuffer<8, false>));
     if (IIMGUI* imgui = GetIMGUIInterface())
-        SeqReadAddRow(table, SeqReadRow(imgui->GetGUIStyleClass(), &SeqReadEngineSingle<GUIStyle>, &SeqReadEngineArray<GUIStyle>,
+        table.AddLoadedRow(MakeScriptFieldTypeRow(imgui->GetGUIStyleClass(), &SeqReadEngineSingle<GUIStyle>, &SeqReadEngineArray<GUIStyle>,
                                         nullptr, 0, 1));
 
     table.serializationCallback = &SeqReadSerializationCallback;
     table.arrayWrapper = &SeqReadArrayWrapper;
-    table.nestedClassRow = SeqReadRow(nullptr, &SeqReadNestedSingle, &SeqReadNestedArray, nullptr);
-    table.engineObjectRow = SeqReadRow(core.object, &SeqReadEngineObjectSingle, &SeqReadEngineObjectArray, nullptr, 0, 1);
+    table.nestedClassRow = MakeScriptFieldTypeRow(nullptr, &SeqReadNestedSingle, &SeqReadNestedArray, nullptr);
+    table.engineObjectRow = MakeScriptFieldTypeRow(core.object, &SeqReadEngineObjectSingle, &SeqReadEngineObjectArray, nullptr, 0, 1);
 }

@@ -366,42 +366,23 @@ void SeqWriteSerializationCallback(const SeqWriteDescriptor& d, SeqWriteArgs& ar
 
 // --- the table ----------------------------------------------------------------------------
 
-ScriptFieldTypeRow SeqWriteRow(ScriptingClassPtr klass, ScriptFieldOperation single, ScriptFieldOperation array,
-                               ScriptFieldOperation fixedBuffer, uint32_t metaFlags = 0, uint8_t marker = 0)
-{
-    ScriptFieldTypeRow row;
-    row.klass = klass;
-    row.single = single;
-    row.array = array;
-    row.fixedBuffer = fixedBuffer;
-    row.metaFlags = metaFlags;
-    row.engineObjectMarker = marker;
-    return row;
-}
-
-void SeqWriteAddRow(ScriptFieldCallbackTable& table, const ScriptFieldTypeRow& row)
-{
-    if (row.klass != nullptr)  // a class the loaded assemblies lack has no row
-        table.AddRow(row);
-}
-
 template<size_t kSize>
 ScriptFieldTypeRow SeqWriteValueRow(ScriptingClassPtr klass)
 {
-    return SeqWriteRow(klass, &SeqWritePlainSingle<kSize, false>, &SeqWritePlainArray<kSize, kSeqWriteArrayRaw>, nullptr);
+    return MakeScriptFieldTypeRow(klass, &SeqWritePlainSingle<kSize, false>, &SeqWritePlainArray<kSize, kSeqWriteArrayRaw>, nullptr);
 }
 
 template<size_t kSize, bool kAlign>
 ScriptFieldTypeRow SeqWriteNumberRow(ScriptingClassPtr klass, uint32_t metaFlags = 0)
 {
-    return SeqWriteRow(klass, &SeqWritePlainSingle<kSize, kAlign>, &SeqWritePlainArray<kSize, kSeqWriteArrayRaw>,
+    return MakeScriptFieldTypeRow(klass, &SeqWritePlainSingle<kSize, kAlign>, &SeqWritePlainArray<kSize, kSeqWriteArrayRaw>,
                        &SeqWriteFixedBuffer<kSize>, metaFlags);
 }
 
 template<class T>
 ScriptFieldTypeRow SeqWriteEngineRow(ScriptingClassPtr klass, uint8_t marker = 0)
 {
-    return SeqWriteRow(klass, &SeqWriteEngineSingle<T>, &SeqWriteEngineArray<T>, nullptr, 0, marker);
+    return MakeScriptFieldTypeRow(klass, &SeqWriteEngineSingle<T>, &SeqWriteEngineArray<T>, nullptr, 0, marker);
 }
 }  // namespace
 
@@ -414,43 +395,43 @@ void RegisterSequentialWriteScriptCallbacks(ScriptFieldCallbackTable& table)
     const CoreScriptingClasses* coreTable = GetCoreScriptingClasses();
     const CoreScriptingClasses& core = coreTable != nullptr ? *coreTable : empty;
 
-    SeqWriteAddRow(table, SeqWriteNumberRow<4, false>(system("Int32")));
+    table.AddLoadedRow(SeqWriteNumberRow<4, false>(system("Int32")));
     // A boolean is the one byte that holds it.
-    SeqWriteAddRow(table, SeqWriteNumberRow<1, true>(system("Boolean"), kScriptFieldBoolMetaFlag));
-    SeqWriteAddRow(table, SeqWriteNumberRow<4, false>(system("Single")));
-    SeqWriteAddRow(table, SeqWriteRow(system("String"), &SeqWriteStringSingle, &SeqWriteStringArray, nullptr));
-    SeqWriteAddRow(table, SeqWriteValueRow<12>(core.vector3));
-    SeqWriteAddRow(table, SeqWriteValueRow<12>(core.vector3Int));
-    SeqWriteAddRow(table, SeqWriteValueRow<8>(core.vector2));
-    SeqWriteAddRow(table, SeqWriteValueRow<8>(core.vector2Int));
-    SeqWriteAddRow(table, SeqWriteValueRow<16>(core.quaternion));
-    SeqWriteAddRow(table, SeqWriteValueRow<16>(core.color));
-    SeqWriteAddRow(table, SeqWriteValueRow<24>(core.bounds));
-    SeqWriteAddRow(table, SeqWriteValueRow<24>(core.boundsInt));
-    SeqWriteAddRow(table, SeqWriteNumberRow<1, true>(system("Byte")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<2, true>(system("Int16")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<8, false>(system("Int64")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<2, true>(system("Char"), kScriptFieldCharMetaFlag));
-    SeqWriteAddRow(table, SeqWriteValueRow<16>(core.vector4));
-    SeqWriteAddRow(table, SeqWriteValueRow<16>(core.rect));
-    SeqWriteAddRow(table, SeqWriteValueRow<16>(core.rectInt));
-    SeqWriteAddRow(table, SeqWriteRow(core.matrix4x4, &SeqWriteMatrixSingle, &SeqWritePlainArray<64, kSeqWriteArrayMatrix>, nullptr));
-    SeqWriteAddRow(table, SeqWriteValueRow<4>(core.color32));
-    SeqWriteAddRow(table, SeqWriteValueRow<4>(core.layerMask));
-    SeqWriteAddRow(table, SeqWriteRow(core.propertyName, &SeqWritePlainSingle<4, true>, &SeqWritePlainArray<4, kSeqWriteArrayAlignEach>, nullptr));
-    SeqWriteAddRow(table, SeqWriteEngineRow<AnimationCurve>(core.animationCurve));
-    SeqWriteAddRow(table, SeqWriteEngineRow<Gradient>(core.gradient));
-    SeqWriteAddRow(table, SeqWriteEngineRow<RectOffset>(core.rectOffset));
-    SeqWriteAddRow(table, SeqWriteNumberRow<1, true>(system("SByte")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<2, true>(system("UInt16")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<4, false>(system("UInt32")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<8, false>(system("UInt64")));
-    SeqWriteAddRow(table, SeqWriteNumberRow<8, false>(system("Double")));
+    table.AddLoadedRow(SeqWriteNumberRow<1, true>(system("Boolean"), kScriptFieldBoolMetaFlag));
+    table.AddLoadedRow(SeqWriteNumberRow<4, false>(system("Single")));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("String"), &SeqWriteStringSingle, &SeqWriteStringArray, nullptr));
+    table.AddLoadedRow(SeqWriteValueRow<12>(core.vector3));
+    table.AddLoadedRow(SeqWriteValueRow<12>(core.vector3Int));
+    table.AddLoadedRow(SeqWriteValueRow<8>(core.vector2));
+    table.AddLoadedRow(SeqWriteValueRow<8>(core.vector2Int));
+    table.AddLoadedRow(SeqWriteValueRow<16>(core.quaternion));
+    table.AddLoadedRow(SeqWriteValueRow<16>(core.color));
+    table.AddLoadedRow(SeqWriteValueRow<24>(core.bounds));
+    table.AddLoadedRow(SeqWriteValueRow<24>(core.boundsInt));
+    table.AddLoadedRow(SeqWriteNumberRow<1, true>(system("Byte")));
+    table.AddLoadedRow(SeqWriteNumberRow<2, true>(system("Int16")));
+    table.AddLoadedRow(SeqWriteNumberRow<8, false>(system("Int64")));
+    table.AddLoadedRow(SeqWriteNumberRow<2, true>(system("Char"), kScriptFieldCharMetaFlag));
+    table.AddLoadedRow(SeqWriteValueRow<16>(core.vector4));
+    table.AddLoadedRow(SeqWriteValueRow<16>(core.rect));
+    table.AddLoadedRow(SeqWriteValueRow<16>(core.rectInt));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.matrix4x4, &SeqWriteMatrixSingle, &SeqWritePlainArray<64, kSeqWriteArrayMatrix>, nullptr));
+    table.AddLoadedRow(SeqWriteValueRow<4>(core.color32));
+    table.AddLoadedRow(SeqWriteValueRow<4>(core.layerMask));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(core.propertyName, &SeqWritePlainSingle<4, true>, &SeqWritePlainArray<4, kSeqWriteArrayAlignEach>, nullptr));
+    table.AddLoadedRow(SeqWriteEngineRow<AnimationCurve>(core.animationCurve));
+    table.AddLoadedRow(SeqWriteEngineRow<Gradient>(core.gradient));
+    table.AddLoadedRow(SeqWriteEngineRow<RectOffset>(core.rectOffset));
+    table.AddLoadedRow(SeqWriteNumberRow<1, true>(system("SByte")));
+    table.AddLoadedRow(SeqWriteNumberRow<2, true>(system("UInt16")));
+    table.AddLoadedRow(SeqWriteNumberRow<4, false>(system("UInt32")));
+    table.AddLoadedRow(SeqWriteNumberRow<8, false>(system("UInt64")));
+    table.AddLoadedRow(SeqWriteNumberRow<8, false>(system("Double")));
     if (IIMGUI* imgui = GetIMGUIInterface())
-        SeqWriteAddRow(table, SeqWriteEngineRow<GUIStyle>(imgui->GetGUIStyleClass(), 1));
+        table.AddLoadedRow(SeqWriteEngineRow<GUIStyle>(imgui->GetGUIStyleClass(), 1));
 
     table.serializationCallback = &SeqWriteSerializationCallback;
     table.arrayWrapper = &SeqWriteArrayWrapper;
-    table.nestedClassRow = SeqWriteRow(nullptr, &SeqWriteNestedSingle, &SeqWriteNestedArray, nullptr);
-    table.engineObjectRow = SeqWriteRow(core.object, &SeqWriteEngineObjectSingle, &SeqWriteEngineObjectArray, nullptr, 0, 1);
+    table.nestedClassRow = MakeScriptFieldTypeRow(nullptr, &SeqWriteNestedSingle, &SeqWriteNestedArray, nullptr);
+    table.engineObjectRow = MakeScriptFieldTypeRow(core.object, &SeqWriteEngineObjectSingle, &SeqWriteEngineObjectArray, nullptr, 0, 1);
 }

@@ -362,36 +362,17 @@ void TtbSerializationCallback(const TtbDescriptor& d, TtbArgs& args)
 
 // --- the table ----------------------------------------------------------------------------
 
-ScriptFieldTypeRow TtbRow(ScriptingClassPtr klass, ScriptFieldOperation single, ScriptFieldOperation array,
-                          ScriptFieldOperation fixedBuffer, uint32_t metaFlags = 0, uint8_t marker = 0)
-{
-    ScriptFieldTypeRow row;
-    row.klass = klass;
-    row.single = single;
-    row.array = array;
-    row.fixedBuffer = fixedBuffer;
-    row.metaFlags = metaFlags;
-    row.engineObjectMarker = marker;
-    return row;
-}
-
-void TtbAddRow(ScriptFieldCallbackTable& table, const ScriptFieldTypeRow& row)
-{
-    if (row.klass != nullptr)  // a class the loaded assemblies lack has no row
-        table.AddRow(row);
-}
-
 // A row of plain numbers: its single value, arrays and fixed buffers.
 template<TtbDescribe kDescribe, bool kSmall>
 ScriptFieldTypeRow TtbNumberRow(ScriptingClassPtr klass, uint32_t metaFlags = 0)
 {
-    return TtbRow(klass, &TtbSingle<kDescribe, kSmall>, &TtbArray<kDescribe, kSmall>, &TtbArray<kDescribe, kSmall>, metaFlags);
+    return MakeScriptFieldTypeRow(klass, &TtbSingle<kDescribe, kSmall>, &TtbArray<kDescribe, kSmall>, &TtbArray<kDescribe, kSmall>, metaFlags);
 }
 
 template<TtbDescribe kDescribe>
 ScriptFieldTypeRow TtbValueRow(ScriptingClassPtr klass, uint8_t marker = 0)
 {
-    return TtbRow(klass, &TtbSingle<kDescribe, false>, &TtbArray<kDescribe, false>, nullptr, 0, marker);
+    return MakeScriptFieldTypeRow(klass, &TtbSingle<kDescribe, false>, &TtbArray<kDescribe, false>, nullptr, 0, marker);
 }
 
 }  // namespace
@@ -405,42 +386,42 @@ void RegisterTypeTreeBuildScriptCallbacks(ScriptFieldCallbackTable& table)
     const CoreScriptingClasses* coreTable = GetCoreScriptingClasses();
     const CoreScriptingClasses& core = coreTable != nullptr ? *coreTable : empty;
 
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kInt, 4>, false>(system("Int32")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kUInt8, 1>, true>(system("Boolean"), kScriptFieldBoolMetaFlag));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kFloat, 4>, false>(system("Single")));
-    TtbAddRow(table, TtbRow(system("String"), &TtbSingle<&TtbString, false>, &TtbArray<&TtbString, false>, nullptr));
-    TtbAddRow(table, TtbValueRow<&TtbFloatVector<3>>(core.vector3));
-    TtbAddRow(table, TtbValueRow<&TtbIntVector<3>>(core.vector3Int));
-    TtbAddRow(table, TtbValueRow<&TtbFloatVector<2>>(core.vector2));
-    TtbAddRow(table, TtbValueRow<&TtbIntVector<2>>(core.vector2Int));
-    TtbAddRow(table, TtbValueRow<&TtbQuaternion>(core.quaternion));
-    TtbAddRow(table, TtbValueRow<&TtbFloatColor>(core.color));
-    TtbAddRow(table, TtbValueRow<&TtbBounds>(core.bounds));
-    TtbAddRow(table, TtbValueRow<&TtbBoundsInt>(core.boundsInt));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kUInt8, 1>, true>(system("Byte")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kSInt16, 2>, true>(system("Int16")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kSInt64, 8>, false>(system("Int64")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kUInt16, 2>, true>(system("Char"), kScriptFieldCharMetaFlag));
-    TtbAddRow(table, TtbValueRow<&TtbFloatVector<4>>(core.vector4));
-    TtbAddRow(table, TtbValueRow<&TtbRect>(core.rect));
-    TtbAddRow(table, TtbValueRow<&TtbRectInt>(core.rectInt));
-    TtbAddRow(table, TtbValueRow<&TtbMatrix>(core.matrix4x4));
-    TtbAddRow(table, TtbValueRow<&TtbColor32>(core.color32));
-    TtbAddRow(table, TtbValueRow<&TtbLayerMask>(core.layerMask));
-    TtbAddRow(table, TtbValueRow<&TtbPropertyName>(core.propertyName));
-    TtbAddRow(table, TtbValueRow<&TtbCurve>(core.animationCurve));
-    TtbAddRow(table, TtbValueRow<&TtbGradient>(core.gradient));
-    TtbAddRow(table, TtbValueRow<&TtbRectOffset>(core.rectOffset));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kSInt8, 1>, true>(system("SByte")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kUInt16, 2>, true>(system("UInt16")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kUnsignedInt, 4>, false>(system("UInt32")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kUInt64, 8>, false>(system("UInt64")));
-    TtbAddRow(table, TtbNumberRow<&TtbBasic<&CommonString::kDouble, 8>, false>(system("Double")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kInt, 4>, false>(system("Int32")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kUInt8, 1>, true>(system("Boolean"), kScriptFieldBoolMetaFlag));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kFloat, 4>, false>(system("Single")));
+    table.AddLoadedRow(MakeScriptFieldTypeRow(system("String"), &TtbSingle<&TtbString, false>, &TtbArray<&TtbString, false>, nullptr));
+    table.AddLoadedRow(TtbValueRow<&TtbFloatVector<3>>(core.vector3));
+    table.AddLoadedRow(TtbValueRow<&TtbIntVector<3>>(core.vector3Int));
+    table.AddLoadedRow(TtbValueRow<&TtbFloatVector<2>>(core.vector2));
+    table.AddLoadedRow(TtbValueRow<&TtbIntVector<2>>(core.vector2Int));
+    table.AddLoadedRow(TtbValueRow<&TtbQuaternion>(core.quaternion));
+    table.AddLoadedRow(TtbValueRow<&TtbFloatColor>(core.color));
+    table.AddLoadedRow(TtbValueRow<&TtbBounds>(core.bounds));
+    table.AddLoadedRow(TtbValueRow<&TtbBoundsInt>(core.boundsInt));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kUInt8, 1>, true>(system("Byte")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kSInt16, 2>, true>(system("Int16")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kSInt64, 8>, false>(system("Int64")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kUInt16, 2>, true>(system("Char"), kScriptFieldCharMetaFlag));
+    table.AddLoadedRow(TtbValueRow<&TtbFloatVector<4>>(core.vector4));
+    table.AddLoadedRow(TtbValueRow<&TtbRect>(core.rect));
+    table.AddLoadedRow(TtbValueRow<&TtbRectInt>(core.rectInt));
+    table.AddLoadedRow(TtbValueRow<&TtbMatrix>(core.matrix4x4));
+    table.AddLoadedRow(TtbValueRow<&TtbColor32>(core.color32));
+    table.AddLoadedRow(TtbValueRow<&TtbLayerMask>(core.layerMask));
+    table.AddLoadedRow(TtbValueRow<&TtbPropertyName>(core.propertyName));
+    table.AddLoadedRow(TtbValueRow<&TtbCurve>(core.animationCurve));
+    table.AddLoadedRow(TtbValueRow<&TtbGradient>(core.gradient));
+    table.AddLoadedRow(TtbValueRow<&TtbRectOffset>(core.rectOffset));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kSInt8, 1>, true>(system("SByte")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kUInt16, 2>, true>(system("UInt16")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kUnsignedInt, 4>, false>(system("UInt32")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kUInt64, 8>, false>(system("UInt64")));
+    table.AddLoadedRow(TtbNumberRow<&TtbBasic<&CommonString::kDouble, 8>, false>(system("Double")));
     if (IIMGUI* imgui = GetIMGUIInterface())
-        TtbAddRow(table, TtbValueRow<&TtbGUIStyle>(imgui->GetGUIStyleClass(), 1));
+        table.AddLoadedRow(TtbValueRow<&TtbGUIStyle>(imgui->GetGUIStyleClass(), 1));
 
     table.serializationCallback = &TtbSerializationCallback;
     table.arrayWrapper = &TtbArrayWrapper;
-    table.nestedClassRow = TtbRow(nullptr, &TtbNestedSingle, &TtbNestedArray, nullptr);
-    table.engineObjectRow = TtbRow(core.object, &TtbEngineObjectSingle, &TtbEngineObjectArray, nullptr, 0, 1);
+    table.nestedClassRow = MakeScriptFieldTypeRow(nullptr, &TtbNestedSingle, &TtbNestedArray, nullptr);
+    table.engineObjectRow = MakeScriptFieldTypeRow(core.object, &TtbEngineObjectSingle, &TtbEngineObjectArray, nullptr, 0, 1);
 }
