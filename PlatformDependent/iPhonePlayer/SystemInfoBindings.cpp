@@ -1,5 +1,6 @@
 #include "PlatformDependent/iPhonePlayer/SystemInfoBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
+#include "Runtime/Misc/PlatformIdentity.h"
 
 namespace SystemInfo_Bindings
 {
@@ -11,7 +12,7 @@ ScriptingStringPtr GetOperatingSystem()
 
 int GetOperatingSystemFamily()
 {
-    return 0;
+    return ::GetOperatingSystemFamily();
 }
 
 ScriptingStringPtr GetDeviceUniqueIdentifier()
