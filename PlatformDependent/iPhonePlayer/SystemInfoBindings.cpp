@@ -34,7 +34,7 @@ void RegisterSystemInfoInternalCalls()
     using namespace SystemInfo_Bindings;
     AddInternalCall("NuvexEngine.SystemInfo::GetOperatingSystem", reinterpret_cast<const void*>(&GetOperatingSystem));
     AddInternalCall("NuvexEngine.SystemInfo::GetOperatingSystemFamily",
-                    reinterpret_cast<const void*>(&GetOperatingSystemFamily));
+                    reinterpret_cast<const void*>(&SystemInfo_Bindings::GetOperatingSystemFamily));
     AddInternalCall("NuvexEngine.SystemInfo::GetDeviceUniqueIdentifier",
                     reinterpret_cast<const void*>(&GetDeviceUniqueIdentifier));
     AddInternalCall("NuvexEngine.SystemInfo::GetDeviceModel", reinterpret_cast<const void*>(&GetDeviceModel));
