@@ -45,6 +45,8 @@ public:
     // The owner of the list or handle that entry `position` links to.
     Object* GetEntryOwner(size_t position) const;
 
+    // Makes room for `count` entries in all.
+    void Reserve(size_t count) { m_Entries.reserve(count); }
     // Links `a` and `b` both ways: {b, its new position in b} is appended to
     // a, and {a, its new position in a} to b.
     static void LinkMutual(ObjectUserList& a, ObjectUserList& b);
