@@ -1,5 +1,6 @@
 #include "PlatformDependent/iPhonePlayer/SystemInfoBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
+#include "Runtime/Misc/PlatformIdentity.h"
 
 namespace SystemInfo_Bindings
 {
@@ -11,7 +12,7 @@ ScriptingStringPtr GetOperatingSystem()
 
 int GetOperatingSystemFamily()
 {
-    return 0;
+    return ::GetOperatingSystemFamily();
 }
 
 ScriptingStringPtr GetDeviceUniqueIdentifier()
@@ -33,7 +34,7 @@ void RegisterSystemInfoInternalCalls()
     using namespace SystemInfo_Bindings;
     AddInternalCall("NuvexEngine.SystemInfo::GetOperatingSystem", reinterpret_cast<const void*>(&GetOperatingSystem));
     AddInternalCall("NuvexEngine.SystemInfo::GetOperatingSystemFamily",
-                    reinterpret_cast<const void*>(&GetOperatingSystemFamily));
+                    reinterpret_cast<const void*>(&SystemInfo_Bindings::GetOperatingSystemFamily));
     AddInternalCall("NuvexEngine.SystemInfo::GetDeviceUniqueIdentifier",
                     reinterpret_cast<const void*>(&GetDeviceUniqueIdentifier));
     AddInternalCall("NuvexEngine.SystemInfo::GetDeviceModel", reinterpret_cast<const void*>(&GetDeviceModel));

@@ -128,6 +128,13 @@ public:
     virtual void SyncGeometryJob(uint32_t jobHandle);
     virtual void SyncAllGeometryJobs();
 
+    // --- Native plugin rendering ---
+    // Bracket a native plugin's render event at a point of the command
+    // stream, so that a backend can hand its state over to the plugin and take
+    // it back afterwards. The base has nothing to hand over.
+    virtual void BeginPluginRendering() {}
+    virtual void EndPluginRendering() {}
+
     // The values of the built-in shader parameters.
     BuiltinShaderParamValues& GetBuiltinParamValues() { return *m_BuiltinParamValues; }
 

@@ -109,7 +109,9 @@ public:
         kCallBeginBufferWrite,
         kCallEndBufferWrite,
         kCallUpdateBuffer,
-        kCallDrawChunk
+        kCallDrawChunk,
+        kCallBeginPluginRendering,
+        kCallEndPluginRendering
     };
     struct WorldMatrix
     {
@@ -157,6 +159,8 @@ public:
                                   const InstancingHandler& handler) override;
     DynamicVBO& GetDynamicVBO() override { return m_DynamicVBO; }
     void ReleaseSharedMeshData(SharedMeshData* data) override;
+    void BeginPluginRendering() override { m_Calls.push_back(kCallBeginPluginRendering); }
+    void EndPluginRendering() override { m_Calls.push_back(kCallEndPluginRendering); }
 
     // A buffer of `size` zero bytes, owned by the device.
     RecordingGfxBuffer* CreateBuffer(size_t size);
