@@ -103,13 +103,4 @@ public:
     static std::atomic<int32_t> s_OffsetOfInstanceIdInNativeObject;
 };
 
-// Base of everything attached to a game object.
-class Component : public Object
-{
-};
-
-// A scene object: a named holder of components.
-class GameObject : public Object
-{
-};
 }  // namespace NuvexEngine
