@@ -191,7 +191,12 @@ TEST_F(ScriptGameObject, DestroyedAndDetachedReceiversRaiseNullReference)
 {
     GameObjectApi::GameObject* go = NewGameObject("Gone");
     Pitcher* pitcher = go->AddComponent<Pitcher>();
+    GameObjectApi::GameObject* live = NewGameObject("Live");
     GameObjectApi::Object::DestroyImmediate(go);
+    EXPECT_TRUE(GameObjectApi::Object::op_Equality(go, nullptr)) << "a destroyed game object equals null";
+    EXPECT_FALSE(GameObjectApi::Object::op_Implicit(go));
+    EXPECT_FALSE(GameObjectApi::Object::op_Equality(live, NewGameObject("Live"))) << "two live game objects compare by identity";
+    EXPECT_TRUE(GameObjectApi::Object::op_Equality(live, live));
     EXPECT_EQ(RaisedBy([&] { go->get_layer(); }), "NullReferenceException: ");
     EXPECT_EQ(RaisedBy([&] { go->GetComponent<Pitcher>(); }), "NullReferenceException: ");
     EXPECT_EQ(RaisedBy([&] { pitcher->GetComponentInParent(TypeOf<Pitcher>()); }), "NullReferenceException: ");
