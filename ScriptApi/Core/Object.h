@@ -102,5 +102,4 @@ public:
     // (atomic: concurrent first reads would otherwise race on it).
     static std::atomic<int32_t> s_OffsetOfInstanceIdInNativeObject;
 };
-
 }  // namespace NuvexEngine
