@@ -9,12 +9,12 @@
 // and clean-up.
 #include <cstddef>
 #include <cstdint>
+#include "Runtime/BaseClasses/NativeTypeRecord.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/CoreString.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
 class Object;
-struct NativeTypeRecord;
 
 struct BuiltinResourceEntry
 {
