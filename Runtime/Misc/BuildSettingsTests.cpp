@@ -217,10 +217,23 @@ TEST_F(BuildSettingsTest, RoundTripsThroughEveryBackendAndSortsTheTypeHashes)
     EXPECT_EQ(viaTree->GetData().scriptHashes[1].value, BuildSettingsHash(12, 13));
     EXPECT_EQ(viaTree->GetData().m_GraphicsAPIs[1], 11);
 
-    // A type ID -1 writes back as -1: the entry's first four bytes.
-    const std::vector<uint8_t> again = transfertests::WriteObjectBytes(*sequential, 0);
-    const std::vector<uint8_t> first = transfertests::WriteObjectBytes(*m_Settings, 0);
-    EXPECT_EQ(again.size(), first.size());
+}
+
+TEST_F(BuildSettingsTest, AnEntryWithoutATypeWritesBackAsMinusOne)
+{
+    Data().m_Version = "5.0.0a1";
+    Data().runtimeClassHashes.push_back({nullptr, BuildSettingsHash(5, 6)});
+    const std::vector<uint8_t> bytes = transfertests::WriteObjectBytes(*m_Settings, 0);
+    BuildSettings* copy = ReadBack(*m_Settings);
+    ASSERT_EQ(copy->GetData().runtimeClassHashes.size(), 1u);
+    EXPECT_EQ(copy->GetData().runtimeClassHashes[0].type, nullptr);
+    EXPECT_EQ(copy->GetRuntimeClassHash(nullptr), BuildSettingsHash(5, 6));
+    const std::vector<uint8_t> again = transfertests::WriteObjectBytes(*copy, 0);
+    EXPECT_EQ(again, bytes);
+    // The entry sits before the script-hash count and the API count.
+    int32_t storedID = 0;
+    std::memcpy(&storedID, again.data() + again.size() - 4 - 4 - 16 - 4, 4);
+    EXPECT_EQ(storedID, -1);
 }
 
 TEST_F(BuildSettingsTest, UnknownTypeIDsAreKeptUnderThePlaceholderType)
