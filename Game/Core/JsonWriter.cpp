@@ -15,6 +15,17 @@ namespace
 const char kJsonWriterPartialSuffix[] = ".partial";
 }  // namespace
 
+namespace
+{
+// Removes what a failed write left at the temporary path (a file only:
+// whatever else is there is not this writer's).
+void JsonWriterRemovePartial(const std::string& partial)
+{
+    if (IsFileCreated(partial.c_str()))
+        DeleteAtPath(partial.c_str(), false);
+}
+}  // namespace
+
 namespace Game
 {
 bool JsonWriter::IsPlainFileName(const char* name, size_t length)
@@ -54,14 +65,14 @@ bool JsonWriter::WriteObjectFile(ScriptingObject* object, ScriptingStringPtr fol
 
     if (!WriteBytesToFile(text.data(), text.size(), partial.c_str()))
     {
-        DeleteAtPath(partial.c_str(), false);
+        JsonWriterRemovePartial(partial);
         return false;
     }
     FileEntryData from(partial.c_str());
     FileEntryData to(target.c_str());
     if (!MoveFileOrDirectory(from, to, kFileMoveReplace))
     {
-        DeleteAtPath(partial.c_str(), false);
+        JsonWriterRemovePartial(partial);
         return false;
     }
     return true;
