@@ -350,6 +350,13 @@ TEST_F(WWWConnection, AFailedConnectionReportsThePlatformErrorThenDone)
     ASSERT_TRUE(recorder.WaitDone());
     WaitForQueue();
     EXPECT_EQ(recorder.Outline(), (std::vector<std::string>{"error " + std::to_string(NSURLErrorCannotConnectToHost), "done"}));
+
+    Recorder unreadable;
+    NuvexWWWConnectionDelegate* connection = Create(unreadable, "::not a url::");
+    EXPECT_EQ(connection->url(), nullptr);
+    SendGet(connection);
+    ASSERT_TRUE(unreadable.WaitDone());
+    EXPECT_EQ(unreadable.Outline(), (std::vector<std::string>{"error " + std::to_string(NSURLErrorUnsupportedURL), "done"}));
 }
 
 TEST_F(WWWConnection, AnIdleServerFailsTheRequestAfterTheTimeOut)

@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <csignal>
+#include <cstdlib>
 #include <limits>
+#include <pthread.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -38,6 +41,12 @@ thread_local NSOperationQueue* t_URLConnectionCurrentQueue = nullptr;
 
 void URLConnectionQueueWorker(std::shared_ptr<NSOperationQueue::State> state)
 {
+    // A write to a connection the peer closed must fail, not end the
+    // process: the signal stays blocked (and pending) on this thread.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     std::unique_lock<std::mutex> guard(state->lock);
     for (;;)
     {
@@ -289,6 +298,27 @@ std::vector<std::vector<uint8_t>> URLConnectionCertificateChain(CURL* easy)
         }
     }
     return chain;
+}
+
+// Loopback addresses never go through a proxy; the environment's own
+// exceptions still hold.
+const std::string& URLConnectionNoProxyList()
+{
+    static const std::string list = [] {
+        std::string made = "localhost,127.0.0.1,::1";
+        for (const char* name : {"no_proxy", "NO_PROXY"})
+        {
+            const char* value = std::getenv(name);
+            if (value != nullptr && *value != '\0')
+            {
+                made += ",";
+                made += value;
+                break;
+            }
+        }
+        return made;
+    }();
+    return list;
 }
 
 NSOperationQueue* URLConnectionDefaultQueue()
@@ -673,6 +703,7 @@ NSURLConnectionRun::Outcome NSURLConnectionRun::Transfer()
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_Easy, CURLOPT_NOPROXY, URLConnectionNoProxyList().c_str());
     curl_easy_setopt(m_Easy, CURLOPT_HEADERFUNCTION, &NSURLConnectionRun::OnHeader);
     curl_easy_setopt(m_Easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &NSURLConnectionRun::OnData);
