@@ -2,6 +2,12 @@
 
 #include <curl/curl.h>
 
+// Certificates are checked in the pre-request callback (curl 7.80 and later);
+// without it peer verification would simply be off.
+#if LIBCURL_VERSION_NUM < 0x075000
+#error "the URL-loading stand-in needs libcurl 7.80 or later"
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
