@@ -285,6 +285,32 @@ TEST_F(WWWConnection, AResponseIsReportedAsStatusHeadersLengthDataThenDone)
     EXPECT_EQ(Requests()[0].target, "/file.bin");
 }
 
+TEST_F(WWWConnection, ManyRequestsAtOnceEachEndExactlyOnce)
+{
+    LoopbackHttp::Server& server = Serve([](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
+        responder.Send(200, {}, request.target);
+    });
+    // More requests than the queue runs at once: the rest wait their turn.
+    const size_t count = static_cast<size_t>(5 * GetActiveProcessorCount() + 8);
+    std::vector<std::unique_ptr<Recorder>> recorders;
+    for (size_t i = 0; i < count; ++i)
+    {
+        recorders.push_back(std::make_unique<Recorder>());
+        SendGet(Create(*recorders.back(), server.Url("/item/" + std::to_string(i))));
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        ASSERT_TRUE(recorders[i]->WaitDone());
+    }
+    WaitForQueue();
+    for (size_t i = 0; i < count; ++i)
+    {
+        EXPECT_EQ(recorders[i]->terminalEvents, 1);
+        EXPECT_EQ(recorders[i]->body, "/item/" + std::to_string(i));
+        EXPECT_FALSE(recorders[i]->offQueueCall);
+    }
+}
+
 TEST_F(WWWConnection, ErrorStatusesAreResponsesAndUnknownLengthsAreZero)
 {
     LoopbackHttp::Server& server = Serve([](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
