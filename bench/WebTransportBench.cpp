@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <limits>
@@ -126,8 +127,21 @@ void DownloadThroughCurlEasy(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWebBenchBytes));
 }
 
-BENCHMARK(DownloadThroughTransport)->Name("Nuvex/Download100MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(DownloadThroughCurlEasy)->Name("Peer/Download100MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+// The two downloads take turns, round after round, so that a change in the
+// machine's load falls on both; the ratio is that of their median times.
+constexpr int kWebBenchRounds = 7;
+
+void RegisterWebBenchRounds()
+{
+    for (int round = 0; round < kWebBenchRounds; ++round)
+    {
+        std::string suffix = "/round:" + std::to_string(round);
+        benchmark::RegisterBenchmark(("Nuvex/Download100MiB" + suffix).c_str(), DownloadThroughTransport)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+        benchmark::RegisterBenchmark(("Peer/Download100MiB" + suffix).c_str(), DownloadThroughCurlEasy)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    }
+}
 
 class WebBenchReporter : public benchmark::ConsoleReporter
 {
@@ -137,25 +151,34 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
         {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
+            std::string name = run.run_name.str();
+            name = name.substr(0, name.find("/round:"));
+            m_Times[name].push_back(run.GetAdjustedRealTime());
         }
     }
     void PrintRatios() const
     {
-        for (const auto& [name, time] : m_Times)
+        for (const auto& [name, times] : m_Times)
         {
             if (name.rfind("Nuvex/", 0) != 0)
                 continue;
             auto peer = m_Times.find("Peer/" + name.substr(6));
-            if (peer != m_Times.end() && time > 0)
-                printf("%-20s throughput engine/peer = %.2f\n", name.substr(6).c_str(), peer->second / time);
+            if (peer == m_Times.end())
+                continue;
+            double engine = Median(times);
+            double other = Median(peer->second);
+            printf("%-16s median %.1f ms, peer %.1f ms: throughput engine/peer = %.2f\n", name.substr(6).c_str(), engine,
+                   other, engine > 0 ? other / engine : 0.0);
         }
     }
 
 private:
-    std::map<std::string, double> m_Times;
+    static double Median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> m_Times;
 };
 } // namespace
 
@@ -165,6 +188,7 @@ int main(int argc, char** argv)
     // Every plain-http request logs its warning line; not for the report.
     SetSystemLogSink([](const char*) {});
     benchmark::Initialize(&argc, argv);
+    RegisterWebBenchRounds();
     WebBenchReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
