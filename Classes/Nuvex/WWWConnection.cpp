@@ -470,6 +470,8 @@ NuvexWWWConnectionDelegate* NuvexCreateWWWConnection(void* udata, const char* me
 void NuvexSendWWWConnection(NuvexWWWConnectionDelegate* connection, const void* body, uint32_t bodyLength,
                             uint64_t timeoutSeconds, bool wantCertificateCallback)
 {
+    if (connection == nullptr)
+        return;  // a message to nil does nothing
     NSStrong<NSMutableURLRequest> request = connection->request();
     if (!request)
         return;  // cleaned up already: nothing to send
@@ -518,11 +520,14 @@ void NuvexSendWWWConnection(NuvexWWWConnectionDelegate* connection, const void* 
 
 void NuvexCancelWWWConnection(NuvexWWWConnectionDelegate* connection)
 {
-    connection->cancelConnection();
+    if (connection != nullptr)
+        connection->cancelConnection();
 }
 
 void NuvexDestroyWWWConnection(NuvexWWWConnectionDelegate* connection)
 {
+    if (connection == nullptr)
+        return;
     connection->cleanup();
     connection->Release();
 }

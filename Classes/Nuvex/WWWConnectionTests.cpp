@@ -553,6 +553,11 @@ TEST_F(WWWConnection, ACancelBeforeTheSendKeepsTheConnectionFromStarting)
     WaitForQueue();
     EXPECT_TRUE(recorder.Log().empty());
     EXPECT_EQ(server.ConnectionsAccepted(), 0u);
+
+    // As messages to nil, the entry points ignore a missing connection.
+    NuvexSendWWWConnection(nullptr, nullptr, 0, 1, false);
+    NuvexCancelWWWConnection(nullptr);
+    NuvexDestroyWWWConnection(nullptr);
 }
 
 TEST_F(WWWConnection, ACancelDuringTheTransferEndsItWithoutATerminalEvent)
