@@ -2,7 +2,7 @@
 #include "Runtime/Misc/LifecycleTestFixture.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/TagManager.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingTestFixture.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
@@ -24,6 +24,14 @@ namespace LS = LifecycleScripts;
 
 namespace
 {
+class ResourcesUnloadOperation : public AsyncOperation
+{
+public:
+    explicit ResourcesUnloadOperation(MemLabelId label) : AsyncOperation(label) {}
+    bool IsDone() const override { return false; }
+    float GetProgress() const override { return 0.0f; }
+};
+
 class FakeTable : public IResourceTable
 {
 public:
@@ -190,7 +198,7 @@ public:
     AsyncOperation* UnloadUnusedAssets() override
     {
         ++unloads;
-        return NewAsyncOperation<AsyncOperation>(kMemDefault);
+        return NewAsyncOperation<ResourcesUnloadOperation>(kMemDefault);
     }
 
     std::vector<std::pair<std::string, int32_t>> entries;
