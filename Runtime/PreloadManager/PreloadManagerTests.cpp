@@ -161,10 +161,11 @@ protected:
         return operation;
     }
     // Waits (yielding, never sleeping) until the thread has finished the
-    // operation's thread work.
+    // operation's thread work. The main thread may already have completed
+    // it meanwhile (state 2) when nothing held it back.
     static void WaitPerformed(PreloadTestOperation& operation)
     {
-        while (operation.GetState() != kPreloadOperationPerformed)
+        while (operation.GetState() == kPreloadOperationQueued)
             std::this_thread::yield();
     }
     static void WaitLogged(const std::string& entry)
