@@ -23,7 +23,6 @@
 #include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
-#include "Runtime/Scripting/Behaviours/ScriptExecutionOrderTable.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/SendMessageQueue.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldCommands.h"
@@ -96,34 +95,6 @@ void EngineDeleteObjectsExcept(Spare spare)
     }
 }
 
-// Remaining script objects get their disable notification in ascending
-// execution order of their scripts; equal orders keep their collection
-// order.
-void EngineDisableRemainingScripts()
-{
-    InstanceIDArray ids(kMemTempAlloc);
-    FindObjectIDsOfTypeIncludingDerived(TypeOf<CodeBehaviour>(), ids, false);
-    struct OrderedID
-    {
-        int32_t order;
-        int32_t id;
-    };
-    dynamic_array<OrderedID> ordered(kMemTempAlloc);
-    ordered.reserve(ids.size());
-    for (int32_t id : ids)
-        ordered.push_back(OrderedID{GetExecutionOrder(id), id});
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const OrderedID& a, const OrderedID& b) { return a.order < b.order; });
-    for (const OrderedID& entry : ordered)
-    {
-        int32_t id = entry.id;
-        CodeBehaviour* script = static_cast<CodeBehaviour*>(ResolvePPtr(&id));
-        if (script == nullptr || script->IsAddedToManager())
-            continue;
-        script->DisableScriptableObject();
-    }
-}
-
 void EngineCleanupAllObjects()
 {
     GetGlobalCallbacks().beforeCleanupAllObjects.Invoke();
@@ -154,7 +125,7 @@ void EngineCleanupAllObjects()
             DestroyObjectHighLevelChecked(gameObject, false);
     }
 
-    EngineDisableRemainingScripts();
+    DisableScriptObjectsForShutdown();
 
     ObjectLock.Lock();
     ENGINE_HOOK(releaseFontCaches);

@@ -331,3 +331,10 @@ void RegisterCodeBehaviourType();
 // callbacks.
 void InstallCodeBehaviourServices();
 void UninstallCodeBehaviourServices();
+
+// Engine shut-down, once the game objects are gone: every script object
+// that remains and is not in a behaviour manager gets its disable
+// notification (DisableScriptableObject), in ascending execution order of
+// its script (none counts as 0); objects of equal order keep the order in
+// which they were collected. Main thread.
+void DisableScriptObjectsForShutdown();
