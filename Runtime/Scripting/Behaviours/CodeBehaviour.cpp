@@ -431,10 +431,15 @@ void CodeBehaviour::PostLoadSetup(int32_t mode)
 
 bool CodeBehaviour::DisableScriptableObject()
 {
+    if (GetInstance() == nullptr || !IsScriptableObject())
+        return true;
+    return CallDisableForShutdown();
+}
+
+bool CodeBehaviour::CallDisableForShutdown()
+{
     ScriptingObjectPtr instance = GetInstance();
     if (instance == nullptr)
-        return true;
-    if (!IsScriptableObject())
         return true;
     if (HasMethod(kSlotOnDisable))
     {
@@ -818,6 +823,6 @@ void DisableScriptObjectsForShutdown()
         int32_t id = entry.instanceID;
         CodeBehaviour* script = static_cast<CodeBehaviour*>(ResolvePPtr(&id));
         if (script != nullptr && !script->IsAddedToManager())
-            script->DisableScriptableObject();
+            script->CallDisableForShutdown();
     }
 }

@@ -512,6 +512,12 @@ TEST_F(CodeBehaviourTest, ShutdownDisablesRemainingScriptObjectsInStableExecutio
     early->GetScriptCache()->SetExecutionOrder(-5);
     CodeBehaviour* inManager = Load<Scripts::Recorder>(MakeGameObject("Active"));
     ASSERT_TRUE(inManager->IsAddedToManager());
+    // A script component outside the managers (its game object inactive)
+    // with an instance is told too.
+    CodeBehaviour* sleeping = Load<Scripts::Recorder>(MakeGameObject("Sleeping", false));
+    ASSERT_FALSE(sleeping->IsAddedToManager());
+    ASSERT_NE(sleeping->GetInstance(), nullptr);
+    sleeping->GetScriptCache()->SetExecutionOrder(0);
     TakeCalls();
 
     // Equal orders keep the order of collection.
@@ -523,7 +529,8 @@ TEST_F(CodeBehaviourTest, ShutdownDisablesRemainingScriptObjectsInStableExecutio
             lates.push_back(id == late1->GetInstanceID() ? "Late1" : "Late2");
 
     DisableScriptObjectsForShutdown();
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Early.OnDisable", "Early.OnDisableINTERNAL", lates[0] + ".OnDisable",
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Early.OnDisable", "Early.OnDisableINTERNAL", "Sleeping.OnDisable",
+                                                     "Sleeping.OnDisableINTERNAL", lates[0] + ".OnDisable",
                                                      lates[0] + ".OnDisableINTERNAL", lates[1] + ".OnDisable",
                                                      lates[1] + ".OnDisableINTERNAL"}))
         << "ascending execution order; the behaviour in its manager is left alone";
