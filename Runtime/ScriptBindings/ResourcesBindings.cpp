@@ -5,7 +5,7 @@
 #include "Runtime/BaseClasses/TagManager.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"

@@ -2,10 +2,10 @@
 #include "Runtime/Misc/LifecycleTestFixture.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/TagManager.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/BuiltinResourceTestHelpers.h"
 #include "Runtime/Scripting/Behaviours/CodeScript.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingTestFixture.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
@@ -27,6 +27,14 @@ namespace LS = LifecycleScripts;
 
 namespace
 {
+class ResourcesUnloadOperation : public AsyncOperation
+{
+public:
+    explicit ResourcesUnloadOperation(MemLabelId label) : AsyncOperation(label) {}
+    bool IsDone() const override { return false; }
+    float GetProgress() const override { return 0.0f; }
+};
+
 class FakeTable : public IResourceTable
 {
 public:
@@ -199,7 +207,7 @@ public:
     AsyncOperation* UnloadUnusedAssets() override
     {
         ++unloads;
-        return NewAsyncOperation<AsyncOperation>(kMemDefault);
+        return NewAsyncOperation<ResourcesUnloadOperation>(kMemDefault);
     }
 
     std::vector<std::pair<std::string, int32_t>> entries;
