@@ -125,6 +125,18 @@ public:
         TransferField(value, name, 0);
     }
 
+    // The data of the active field, found by BeginTransfer with `result` 1
+    // or 2, read into `value` by the rules of Transfer (members by name,
+    // arrays from their "Array"); for callers that look a field up with
+    // flags of their own. False when there was nothing to read as that type
+    // (an array or string without its "Array", or a count that ended the
+    // read). The caller ends the field with EndTransfer.
+    template<typename T>
+    bool ReadActiveField(T& value, int result)
+    {
+        return ReadFieldData(value, result);
+    }
+
 private:
     static constexpr uint32_t kNoNode = 0xFFFFFFFFu;
 

@@ -276,6 +276,15 @@ ScriptingObjectPtr ScriptObjectFromInstanceID(int32_t instanceID, ScriptingClass
     return object != nullptr ? object->GetOrCreateManagedWrapper() : nullptr;
 }
 
+ScriptingObjectPtr ScriptObjectFromInstanceIDOfClass(int32_t instanceID, ScriptingClassPtr klass, uint32_t transferFlags)
+{
+    ScriptingObjectPtr object = ScriptObjectFromInstanceID(instanceID, klass, transferFlags);
+    if (object == nullptr || klass == nullptr)
+        return object;
+    ScriptingClassPtr objectClass = ScriptingObjectGetClass(object);
+    return objectClass == klass || ScriptingClassIsSubclassOf(objectClass, klass) ? object : nullptr;
+}
+
 void ScriptObjectsToInstanceIDs(const ScriptArrayRef& reference, dynamic_array<int32_t>& out)
 {
     const int32_t length = reference.array != nullptr ? ScriptingArrayLength(reference.array) : 0;
