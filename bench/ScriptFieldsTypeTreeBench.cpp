@@ -8,7 +8,8 @@
 //    10,000 objects holding 20 references each (one field and an array of
 //    19), against a hand-written loop that walks the same references and
 //    offers each instance ID to the same functor. Target: within 2x.
-// Prints the ratios after the runs.
+// Prints the ratios of CPU times after the runs (the machine is shared: CPU
+// time is steadier than wall time).
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
@@ -212,7 +213,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            m_Milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            m_Milliseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios()

@@ -30,6 +30,7 @@
 // class's Transfer, EndTransfer. One thread, one object at a time.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include "Runtime/Allocator/MemoryLabels.h"
 #include "Runtime/Serialize/CachedBlockReader.h"
 #include "Runtime/Serialize/SerializeTraits.h"
@@ -169,6 +170,7 @@ private:
     void Fail();
     int32_t ReadCountAt(uint64_t position);
     void PushEntry(uint32_t node, const char* type, uint64_t position);
+    void AdvanceHintPast(const FieldEntry& done);
     void PrepareElement(uint64_t position);
 
     template<typename T>
@@ -244,8 +246,18 @@ private:
             {
                 m_Cache.ReadAt(&value, GetActivePosition(), sizeof(T));
                 if ((m_Flags & kTransferSwapEndianess) != 0)
+                {
+                    // Component by component through its bytes (the
+                    // vectors are their floats without padding).
+                    char* bytes = reinterpret_cast<char*>(&value);
                     for (int i = 0; i < kFloatComponents<T>; ++i)
-                        SwapEndianBytes(FloatComponent(value, i));
+                    {
+                        float component;
+                        std::memcpy(&component, bytes + i * sizeof(float), sizeof(float));
+                        SwapEndianBytes(component);
+                        std::memcpy(bytes + i * sizeof(float), &component, sizeof(float));
+                    }
+                }
             }
             else
             {

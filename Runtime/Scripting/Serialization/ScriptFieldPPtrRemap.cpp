@@ -1,6 +1,7 @@
 #include "Runtime/Scripting/Serialization/ScriptFieldPPtrRemap.h"
 
 #include <cstring>
+#include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Interfaces/IMGUIModule.h"
 #include "Runtime/Interfaces/ModuleInterfaces.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
@@ -53,6 +54,31 @@ inline void RemapOffer(PPtrRemapTransfer& transfer, int32_t& instanceID)
         instanceID = remapped;
 }
 
+// What the field holds after the pass: the managed object of the ID it ends
+// with. A reference the pass left as it was, to a live object whose kept
+// wrapper it already holds, is that wrapper: no lookup (the common case of a
+// collecting pass).
+inline ScriptingObjectPtr RemapResolve(ScriptingObjectPtr held, const Object* heldNative, int32_t instanceID, ScriptingClassPtr klass,
+                                       uint32_t flags)
+{
+    const int32_t heldID = heldNative != nullptr ? heldNative->GetInstanceID() : 0;
+    if (instanceID == heldID)
+    {
+        if (instanceID == 0)
+            return nullptr;  // null stays null; a destroyed object's reference becomes null
+        if (heldNative->GetManagedObjectHandle().object == held)
+            return held;
+    }
+    return ScriptObjectFromInstanceID(instanceID, klass, flags);
+}
+
+// The engine object behind a managed reference (null for null and for a
+// destroyed object).
+inline const Object* RemapNativeOf(ScriptingObjectPtr object)
+{
+    return object != nullptr ? static_cast<const Object*>(ScriptingObjectGetNativePtr(object)) : nullptr;
+}
+
 // --- engine objects -------------------------------------------------------------
 
 void RemapEngineObjectSingle(const RemapDescriptor& d, RemapArgs& args)
@@ -63,14 +89,15 @@ void RemapEngineObjectSingle(const RemapDescriptor& d, RemapArgs& args)
     void* address = GetScriptFieldAddress(args, d.fieldOffset);
     ScriptingObjectPtr object;
     memcpy(&object, address, sizeof(object));
-    int32_t instanceID = ScriptingObjectGetInstanceID(object);
+    const Object* native = RemapNativeOf(object);
+    int32_t instanceID = native != nullptr ? native->GetInstanceID() : 0;
     {
         RemapMetaFlagScope scope(transfer, d.metaFlags);
         RemapOffer(transfer, instanceID);
     }
     // Written in every pass: a reference to a destroyed object becomes null,
     // a live one the wrapper of its object.
-    object = ScriptObjectFromInstanceID(instanceID, d.valueClass, transfer.GetFlags());
+    object = RemapResolve(object, native, instanceID, d.valueClass, transfer.GetFlags());
     memcpy(address, &object, sizeof(object));
 }
 
@@ -82,23 +109,40 @@ void RemapEngineObjectArray(const RemapDescriptor& d, RemapArgs& args)
     const int32_t count = reference.count < 0 ? 0 : (reference.count < length ? reference.count : length);
     if (count == 0)
         return;
-    int32_t inlineIDs[64];
+    // The engine objects held and the IDs the pass leaves, in index order.
+    constexpr int32_t kInline = 64;
+    const Object* inlineNatives[kInline];
+    int32_t inlineIDs[kInline];
+    dynamic_array<const Object*> heapNatives(kMemTempAlloc);
     dynamic_array<int32_t> heapIDs(kMemTempAlloc);
+    const Object** natives = inlineNatives;
     int32_t* ids = inlineIDs;
-    if (count > 64)
+    if (count > kInline)
     {
+        heapNatives.resize_uninitialized(static_cast<size_t>(count));
         heapIDs.resize_uninitialized(static_cast<size_t>(count));
+        natives = heapNatives.data();
         ids = heapIDs.data();
     }
+    const ScriptingObjectPtr* elements =
+        static_cast<const ScriptingObjectPtr*>(ScriptingArrayElementAddress(reference.array, 0, sizeof(ScriptingObjectPtr)));
     for (int32_t i = 0; i < count; ++i)
-        ids[i] = ScriptingObjectGetInstanceID(ScriptingArrayGetObject(reference.array, i));
+    {
+        natives[i] = RemapNativeOf(elements[i]);
+        ids[i] = natives[i] != nullptr ? natives[i]->GetInstanceID() : 0;
+    }
     {
         RemapMetaFlagScope scope(transfer, d.metaFlags);
         for (int32_t i = 0; i < count; ++i)
             RemapOffer(transfer, ids[i]);
     }
     for (int32_t i = 0; i < count; ++i)
-        ScriptingArraySetObject(reference.array, i, ScriptObjectFromInstanceID(ids[i], d.valueClass, transfer.GetFlags()));
+    {
+        ScriptingObjectPtr element = elements[i];
+        ScriptingObjectPtr result = RemapResolve(element, natives[i], ids[i], d.valueClass, transfer.GetFlags());
+        if (result != element)
+            ScriptingArraySetObject(reference.array, i, result);
+    }
 }
 
 // --- GUI styles ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/BaseClasses/ObjectTransfer.h"
 #include "Runtime/Geometry/AABB.h"
@@ -121,7 +122,7 @@ bool TtrReadString(TypeTreeReadTransfer& transfer, const char* name, core::strin
     transfer.EndTransfer();
     if (transfer.DidReadPastEnd())
         return false;
-    text = value;
+    text = std::move(value);
     return true;
 }
 
