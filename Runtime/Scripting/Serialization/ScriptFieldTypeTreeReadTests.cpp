@@ -666,12 +666,13 @@ TEST_F(ScriptFieldTypeTreeReadTest, AnObjectWrittenUnderAnOlderLayoutReadsIntoTh
     const std::vector<uint8_t> bytes = WriteScriptObject(old, ScriptingClassOf<Game::LayoutV1>());
     TypeTree tree;
     TtrBuildTree(tree, old, ScriptingClassOf<Game::LayoutV1>());
-    SerializedFieldRenameMap renames(kMemTempAlloc);
-    renames.Add("LayoutV2", "oldName", "newName");
+    // Registered as a class registers its renames at start-up (only this
+    // test reads LayoutV2).
+    RegisterSerializedFieldRename("LayoutV2", "oldName", "newName");
 
     Game::LayoutV2* current = ScriptNew<Game::LayoutV2>();
     current->added = 6;
-    EXPECT_FALSE(TtrRead(tree, bytes, current, ScriptingClassOf<Game::LayoutV2>(), 0, &renames));
+    EXPECT_FALSE(TtrRead(tree, bytes, current, ScriptingClassOf<Game::LayoutV2>()));
     EXPECT_EQ(current->keep, 1);
     EXPECT_EQ(current->newName, 3.5f) << "renamed";
     EXPECT_EQ(current->retyped, -4.0f) << "int to float";
