@@ -41,7 +41,6 @@ void ScriptFieldsTreeFuzzRead(const TypeTree& tree, const dynamic_array<uint8_t>
     const char* className = ScriptingClassGetName(klass);
     if (read.BeginTransfer("Base", className, nullptr, 0) != 0)
     {
-        read.SetRequestedType(className);
         TransferScriptObjectTypeTreeRead(read, object, klass, nullptr);
         read.EndTransfer();
     }

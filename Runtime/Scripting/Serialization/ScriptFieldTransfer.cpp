@@ -10,6 +10,7 @@
 #include "Runtime/Scripting/ScriptingObject.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/Serialize/TypeTreeReadTransfer.h"
 
 // --- running commands ---------------------------------------------------------
 
@@ -361,6 +362,10 @@ void TransferScriptObjectTypeTreeBuild(TypeTreeBuildTransfer& transfer, Scriptin
 void TransferScriptObjectTypeTreeRead(TypeTreeReadTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                       CodeScriptCache* cache)
 {
+    // The node holding the script fields is asked for as the script class,
+    // so that the field renames registered for the class apply to them.
+    if (klass != nullptr)
+        transfer.SetRequestedType(ScriptingClassGetName(klass));
     TransferScriptObjectWithKey(&transfer, kScriptFieldKeyTypeTreeRead, object, klass, cache);
 }
 

@@ -157,6 +157,8 @@ void TransferScriptObjectPPtrRemap(PPtrRemapTransfer& transfer, ScriptingObjectP
                                    CodeScriptCache* cache);
 void TransferScriptObjectTypeTreeBuild(TypeTreeBuildTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                        CodeScriptCache* cache);
+// The type-tree read also makes the open node's requested type the class's
+// name (the renames registered for the class apply to its fields).
 void TransferScriptObjectTypeTreeRead(TypeTreeReadTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                       CodeScriptCache* cache);
 

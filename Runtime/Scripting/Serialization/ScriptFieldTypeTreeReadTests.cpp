@@ -120,8 +120,8 @@ private:
 };
 
 // Reads the object's script fields through `tree` over `bytes`, as the
-// script component's own read does: the root's requested type is the
-// class's name. Answers whether the read ran past the data.
+// script component's own read does (the entry point asks for the root as
+// the script class). Answers whether the read ran past the data.
 bool TtrRead(const TypeTree& tree, const std::vector<uint8_t>& bytes, ScriptingObjectPtr object, ScriptingClassPtr klass,
              uint32_t flags = 0, const SerializedFieldRenameMap* renames = nullptr)
 {
@@ -134,9 +134,7 @@ bool TtrRead(const TypeTree& tree, const std::vector<uint8_t>& bytes, ScriptingO
     read.GetCachedReader().InitRead(source, 0, data.size());
     read.Setup(tree.Root(), 0, data.size(), flags, kMemTempAlloc);
     read.SetFieldRenames(renames);
-    const char* className = ScriptingClassGetName(klass);
-    read.BeginTransfer("Base", className, nullptr, 0);
-    read.SetRequestedType(className);
+    read.BeginTransfer("Base", "CodeBehaviour", nullptr, 0);
     TransferScriptObjectTypeTreeRead(read, object, klass, nullptr);
     read.EndTransfer();
     const bool past = read.DidReadPastEnd();
