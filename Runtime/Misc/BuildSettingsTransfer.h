@@ -123,14 +123,14 @@ void RuntimeClassHashEntry::Transfer(TransferFunction& transfer)
         if (transfer.IsReading())
             type = TypeFromStoredID(id);
     }
-    TransferHash128(transfer, hash, "second");
+    transfer.Transfer(hash, "second");
 }
 
 template<typename TransferFunction>
 void ScriptHashEntry::Transfer(TransferFunction& transfer)
 {
-    TransferHash128(transfer, key, "first");
-    TransferHash128(transfer, value, "second");
+    transfer.Transfer(key, "first");
+    transfer.Transfer(value, "second");
 }
 
 template<typename TransferFunction>

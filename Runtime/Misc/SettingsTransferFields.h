@@ -4,8 +4,7 @@
 // (SettingsObjectReference, declared with the player settings).
 //
 // "GUID": four "unsigned int" fields "data[0]" to "data[3]".
-// "Hash128": sixteen "UInt8" fields "bytes[0]" to "bytes[15]", the hash's
-// bytes as they lie in memory.
+// "Hash128": its own transfer (Hash128.h).
 // An array element that is itself a reference ("PPtr<...>"): "m_FileID"
 // (int32) and "m_PathID" (int64), mapped to and from the instance ID as
 // every reference is (ObjectTransfer.h).
@@ -32,39 +31,10 @@ struct GUIDTransferView
     }
 };
 
-struct Hash128TransferView
-{
-    Hash128& hash;
-
-    static const char* GetTypeString() { return "Hash128"; }
-    template<typename TransferFunction>
-    void Transfer(TransferFunction& transfer)
-    {
-        static const char* const kNames[16] = {"bytes[0]",  "bytes[1]",  "bytes[2]",  "bytes[3]",
-                                               "bytes[4]",  "bytes[5]",  "bytes[6]",  "bytes[7]",
-                                               "bytes[8]",  "bytes[9]",  "bytes[10]", "bytes[11]",
-                                               "bytes[12]", "bytes[13]", "bytes[14]", "bytes[15]"};
-        static_assert(sizeof(Hash128) == 16, "the hash is its sixteen bytes");
-        uint8_t bytes[16];
-        std::memcpy(bytes, &hash, 16);
-        for (int i = 0; i < 16; ++i)
-            transfer.Transfer(bytes[i], kNames[i]);
-        if (transfer.IsReading())
-            std::memcpy(&hash, bytes, 16);
-    }
-};
-
 template<typename TransferFunction>
 void TransferGUID(TransferFunction& transfer, GUID& guid, const char* name)
 {
     GUIDTransferView view{guid};
-    transfer.Transfer(view, name);
-}
-
-template<typename TransferFunction>
-void TransferHash128(TransferFunction& transfer, Hash128& hash, const char* name)
-{
-    Hash128TransferView view{hash};
     transfer.Transfer(view, name);
 }
 
