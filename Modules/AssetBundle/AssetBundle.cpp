@@ -6,12 +6,12 @@
 #include "Modules/AssetBundle/AssetBundleServices.h"
 #include "Runtime/Archive/ArchiveStorageReader.h"
 #include "Runtime/Archive/AssetBundleFileSystem.h"
+#include "Runtime/BaseClasses/Component.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObjectTransfer.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedAssetFile.h"
 #include "Runtime/Serialize/TransferEntries.h"
@@ -116,6 +116,10 @@ core::string AssetBundleLowerCase(core::string text)
             c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
+
+// The class ID of script components (the class of a stored script's
+// component, whatever script it runs).
+constexpr int32_t kAssetBundleScriptComponentClassID = 114;
 
 bool AssetBundleIsLoaded(int32_t id)
 {
@@ -398,7 +402,7 @@ Object* AssetBundle::LoadMatching(Range range, ScriptingClassPtr requestedClass,
         const NativeTypeRecord* type = GetAssetType(info.asset);
         if (type == nullptr || type->factory == nullptr || type->isAbstract)
             continue;
-        const bool behaviour = type->IsDerivedFrom(TypeOf<CodeBehaviour>());
+        const bool behaviour = type->persistentTypeID == kAssetBundleScriptComponentClassID;
         const bool byClass = !behaviour && AssetBundleIsSubclassOf(AssetBundleScriptClassOfType(type), requestedClass);
         if (!behaviour && !byClass)
             continue;
@@ -538,6 +542,28 @@ void AssetBundle::Unload(bool unloadObjects, bool forgetIdentities)
     }
 }
 
+Object* LoadAssetForScript(AssetBundle& bundle, const char* name, ScriptingClassPtr type, core::string& error)
+{
+    if (bundle.m_IsStreamedSceneAssetBundle != 0)
+    {
+        error = kStreamedSceneBundleMessage;
+        return nullptr;
+    }
+    return bundle.LoadAsset(name, type);
+}
+
+bool LoadAssetWithSubAssetsForScript(AssetBundle& bundle, const char* name, ScriptingClassPtr type,
+                                     dynamic_array<Object*>& out, core::string& error)
+{
+    if (bundle.m_IsStreamedSceneAssetBundle != 0)
+    {
+        error = kStreamedSceneBundleMessage;
+        return false;
+    }
+    bundle.LoadAssetWithSubAssets(name, type, out);
+    return true;
+}
+
 bool CheckRuntimeCompatibility(const AssetBundle& bundle, const char* bundleName, core::string& message)
 {
     if (bundle.m_RuntimeCompatibility != 0)
@@ -558,7 +584,7 @@ bool CheckTypeCompatibility(const char* serializedFilePath, const char* bundleNa
     {
         if (SerializedAssetFile::IsRedirectedClass(stored.type))
             continue;
-        const bool script = stored.classID == TypeOf<CodeBehaviour>()->persistentTypeID;
+        const bool script = stored.classID == kAssetBundleScriptComponentClassID;
         Hash128 expected;
         if (script)
             expected = AssetBundleScriptTypeHash(stored.scriptID);

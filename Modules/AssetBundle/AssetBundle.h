@@ -144,6 +144,14 @@ private:
     bool m_DataFileInCache = false;
 };
 
+// What the script entries of asset loading do natively before they wrap the
+// results: a streamed-scene bundle loads nothing, and `error` gets the
+// message the script side raises as System.InvalidOperationException.
+inline constexpr const char* kStreamedSceneBundleMessage = "This method cannot be used on a streamed scene AssetBundle.";
+Object* LoadAssetForScript(AssetBundle& bundle, const char* name, ScriptingClassPtr type, core::string& error);
+bool LoadAssetWithSubAssetsForScript(AssetBundle& bundle, const char* name, ScriptingClassPtr type,
+                                     dynamic_array<Object*>& out, core::string& error);
+
 // The message of a failed check goes to `message`.
 bool CheckRuntimeCompatibility(const AssetBundle& bundle, const char* bundleName, core::string& message);
 bool CheckTypeCompatibility(const char* serializedFilePath, const char* bundleName, core::string& message);

@@ -8,7 +8,6 @@
 #include "Runtime/Archive/AssetBundleFileSystem.h"
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/Scripting/Behaviours/CodeScript.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
@@ -45,6 +44,9 @@ core::string AssetBundleManagerShortName(const core::string& path)
 {
     return DeletePathNameExtension(GetLastPathNameComponent(path));
 }
+
+// The class ID of stored scripts.
+constexpr int32_t kAssetBundleManagerScriptClassID = 115;
 
 bool AssetBundleManagerIsLoaded(int32_t id)
 {
@@ -335,7 +337,7 @@ void SortInstanceIDsForPreload(dynamic_array<int32_t>& ids, bool scriptsOnly)
     for (size_t i = 0; i < ids.size(); ++i)
     {
         const NativeTypeRecord* type = i < types.size() ? types[i] : nullptr;
-        if (scriptsOnly && (type == nullptr || !type->IsDerivedFrom(TypeOf<CodeScript>())))
+        if (scriptsOnly && (type == nullptr || type->persistentTypeID != kAssetBundleManagerScriptClassID))
             continue;
         const bool known = i < identifiers.size() && identifiers[i].serializedFileIndex != -1;
         items.push_back(Item{known ? identifiers[i] : SerializedObjectIdentifier(), ids[i], known});
