@@ -140,7 +140,7 @@ NodeFixture& Node()
 
 void OpenAndReadNodeBench(benchmark::State& state)
 {
-    NodeFixture& fixture = Node();
+    Node();
     std::vector<uint8_t> out(kBundleBenchNodeBytes);
     uint64_t total = 0;
     for (auto _ : state)

@@ -109,14 +109,6 @@ struct AssetBundleScenePair
     }
 };
 
-core::string AssetBundleLowerCase(core::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The class ID of script components (the class of a stored script's
 // component, whatever script it runs).
 constexpr int32_t kAssetBundleScriptComponentClassID = 114;
@@ -125,6 +117,17 @@ bool AssetBundleIsLoaded(int32_t id)
 {
     ObjectLockScope lock;
     return GetLoadedObjectByInstanceID(id) != nullptr;
+}
+
+// The entries of a key: the first one by search, the rest by walking on
+// (a key rarely has more than one entry).
+AssetBundle::Range AssetBundleEqualRange(const AssetBundle::Container& container, std::string_view key)
+{
+    AssetBundle::Container::const_iterator first = container.lower_bound(key);
+    AssetBundle::Container::const_iterator last = first;
+    while (last != container.end() && AssetBundleKeyLess::View(last->first) == key)
+        ++last;
+    return AssetBundle::Range(first, last);
 }
 
 bool AssetBundleStartsWith(const char* text, const char* prefix)
@@ -299,15 +302,21 @@ void AssetBundle::RebuildLookups()
     m_FileNames.clear();
     m_AssetIndex.clear();
     m_TypeIndex.clear();
+    m_HasKeyWithoutSlash = false;
+    m_HasShortNameWithDot = false;
     dynamic_array<int32_t> ids(kMemTempAlloc);
     for (const auto& entry : m_Container)
     {
         ids.push_back(entry.second.asset);
+        m_HasKeyWithoutSlash |= entry.first.find('/') == core::string::npos;
         if ((m_PathFlags & (kPathFlagShortNames | kPathFlagFileNames)) != 0)
         {
             const core::string fileName = GetLastPathNameComponent(entry.first);
             if ((m_PathFlags & kPathFlagShortNames) != 0)
-                m_ShortNames.emplace_hint(m_ShortNames.end(), DeletePathNameExtension(fileName), entry.second);
+            {
+                auto added = m_ShortNames.emplace_hint(m_ShortNames.end(), DeletePathNameExtension(fileName), entry.second);
+                m_HasShortNameWithDot |= added->first.find('.') != core::string::npos;
+            }
             if ((m_PathFlags & kPathFlagFileNames) != 0)
                 m_FileNames.emplace_hint(m_FileNames.end(), fileName, entry.second);
         }
@@ -324,19 +333,47 @@ void AssetBundle::RebuildLookups()
 
 AssetBundle::Range AssetBundle::FindContainerRange(const char* name) const
 {
-    core::string key(name != nullptr ? name : "");
-    ConvertBackslashesToSlashes(key);
-    if ((m_PathFlags & kPathFlagLowerCase) != 0)
-        key = AssetBundleLowerCase(key);
-    Range range = m_Container.equal_range(key);
-    if (range.first != range.second)
-        return range;
-    if (key.find('/') != core::string::npos)
-        return Range(m_Container.end(), m_Container.end());
-    range = m_ShortNames.equal_range(key);
-    if (range.first != range.second)
-        return range;
-    return m_FileNames.equal_range(key);
+    if (name == nullptr)
+        name = "";
+    // The normalised name: slashes for backslashes, lower-cased when the
+    // flags say so; short names stay on the stack.
+    const size_t length = strlen(name);
+    char inlineBuffer[256];
+    core::string heapBuffer;
+    char* key = inlineBuffer;
+    if (length >= sizeof(inlineBuffer))
+    {
+        heapBuffer.resize(length);
+        key = heapBuffer.data();
+    }
+    const bool lower = (m_PathFlags & kPathFlagLowerCase) != 0;
+    bool hasSlash = false;
+    bool hasDot = false;
+    for (size_t i = 0; i < length; ++i)
+    {
+        char c = name[i];
+        if (c == '\\')
+            c = '/';
+        else if (lower && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        hasSlash |= c == '/';
+        hasDot |= c == '.';
+        key[i] = c;
+    }
+    const std::string_view view(key, length);
+    if (hasSlash || m_HasKeyWithoutSlash)
+    {
+        Range range = AssetBundleEqualRange(m_Container, view);
+        if (range.first != range.second || hasSlash)
+            return range;
+    }
+    if (!hasDot || m_HasShortNameWithDot)
+    {
+        Range range = AssetBundleEqualRange(m_ShortNames, view);
+        if (range.first != range.second)
+            return range;
+    }
+    return AssetBundleEqualRange(m_FileNames, view);
 }
 
 const AssetInfo* AssetBundle::FindAssetInfo(int32_t instanceID) const

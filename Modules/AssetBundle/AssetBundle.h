@@ -48,6 +48,17 @@ struct AssetBundleStringHash
     }
 };
 
+// Byte-wise order of engine strings, also against plain views (lookups
+// need no string of their own).
+struct AssetBundleKeyLess
+{
+    using is_transparent = void;
+    static std::string_view View(const core::string& text) { return std::string_view(text.data(), text.size()); }
+    bool operator()(const core::string& a, const core::string& b) const { return View(a) < View(b); }
+    bool operator()(const core::string& a, std::string_view b) const { return View(a) < b; }
+    bool operator()(std::string_view a, const core::string& b) const { return a < View(b); }
+};
+
 class AssetBundle : public NamedObject
 {
 public:
@@ -64,7 +75,7 @@ public:
     };
 
     // Keys in byte-wise order; entries of one key in stored order.
-    typedef std::multimap<core::string, AssetInfo> Container;
+    typedef std::multimap<core::string, AssetInfo, AssetBundleKeyLess> Container;
     typedef std::pair<Container::const_iterator, Container::const_iterator> Range;
 
     AssetBundle(MemLabelId label, ObjectCreationMode mode);
@@ -137,6 +148,12 @@ private:
 
     Container m_ShortNames;
     Container m_FileNames;
+    // Some container key holds no "/" (else a name without one can only
+    // match through the name indexes).
+    bool m_HasKeyWithoutSlash = false;
+    // Some short name holds a "." (else a name with one can only match
+    // through the file-name index).
+    bool m_HasShortNameWithDot = false;
     std::unordered_map<int32_t, const AssetInfo*> m_AssetIndex;
     std::unordered_map<int32_t, const NativeTypeRecord*> m_TypeIndex;
     ArchiveStorageReader* m_ArchiveReader = nullptr;

@@ -208,21 +208,18 @@ bool ArchiveFileSystem::Open(FileEntryData& entry, FileOpenMode mode, uint32_t)
     if (mode != kFileOpenRead)
         return false;
     ArchiveReadFile* file = nullptr;
-    bool archiveOpen = false;
     {
         Mutex::AutoLock lock(m_Mutex);
         ArchiveStorageReader* reader = nullptr;
         const ArchiveNode* node = FindNode(entry.GetPath(), &reader);
         if (node == nullptr)
             return false;
-        // The file takes its own reference and user of the archive file; the
-        // user taken here only learns whether the archive file opened (the
-        // file reports open either way).
-        archiveOpen = reader->OpenFile();
+        // The file takes its own reference and user of the archive file.
         file = NUVEX_NEW(ArchiveReadFile, kMemFile)(reader, *node);
-        reader->CloseFile();
     }
-    if (archiveOpen && file->IsOpen())
+    // The file reports open even when its archive file did not open: that
+    // is asked separately.
+    if (file->IsOpen() && file->IsArchiveFileOpen())
     {
         entry.SetHandlers(this, this);
         entry.SetOpenState(file);
