@@ -182,7 +182,7 @@ private:
         else if constexpr (kIsString<T>)
             return CommonString::kString;
         else if constexpr (serialize_traits::IsDynamicArray<T>::value)
-            return CommonString::kVector;
+            return StoredArrayTypeName<T>::Get();
         else if constexpr (kFloatComponents<T> != 0)
             return FloatVectorTypeName<T>();
         else
