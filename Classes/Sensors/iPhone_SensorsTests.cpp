@@ -6,6 +6,8 @@
 #include <vector>
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostGameController.h"
+#include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
 
 namespace
 {
@@ -556,5 +558,34 @@ TEST_F(SensorsTest, JoystickNamesSayProfileConnectionNumberAndVendor)
     char small[8];
     ControllersGetName(0, small, sizeof(small));
     EXPECT_STREQ(small, "[extend");
+}
+
+TEST_F(SensorsTest, TheDefaultEntryPointsWriteTheEnginesMotionStateAndAccelerationSamples)
+{
+    SetSensorsEngineCalls(nullptr);
+    ResetIPhoneMotionStateForTests();
+    ClearAccelerationSamples();
+    SetGyroRotationRate(1, 1, 1);
+    SetMotionAttitude(1, 0, 0, 0);
+    SensorsUpdateMotion();  // no manager: zeros and the identity
+    const IPhoneMotionState& state = GetIPhoneMotionState();
+    EXPECT_EQ(state.gyroRotationRate[0], 0.0f);
+    EXPECT_EQ(state.attitude[0], 0.0f);
+    EXPECT_EQ(state.attitude[3], 1.0f);
+
+    s_SensorsHardware.accelerometer = false;  // no player settings: frequency 0 anyway
+    SensorsStart();
+    ASSERT_NE(s_SensorsManager, nullptr);
+    s_SensorsManager->startAccelerometerUpdates();
+    s_SensorsManager->DeliverAccelerometer(1.0, CMVector3{0.5, 0.25, -1});
+    m_Record.orientation = 2;
+    SensorsUpdateAccelerometer();
+    std::vector<AccelerationSample> samples = GetAccelerationSamples();
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_EQ(samples[0].x, -0.5f);
+    EXPECT_EQ(samples[0].y, -0.25f);
+    EXPECT_EQ(samples[0].z, -1.0f);
+    ClearAccelerationSamples();
+    ResetIPhoneMotionStateForTests();
 }
 }
