@@ -34,7 +34,9 @@ int32_t SensorsDefaultAccelerometerFrequency()
 
 void SensorsDefaultSetKeyPressed(int32_t keyCode, bool pressed)
 {
-    SetKeyPressed(keyCode, pressed);
+    // Code 0 is no key: a name the table lacks (joysticks past 16).
+    if (keyCode != 0)
+        SetKeyPressed(keyCode, pressed);
 }
 
 int32_t SensorsDefaultKeyCodeFromName(const char* name)

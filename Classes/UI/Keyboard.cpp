@@ -1,4 +1,5 @@
 #include "Classes/UI/Keyboard.h"
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include "Platform/Host/iOS/ClassRuntime.h"
