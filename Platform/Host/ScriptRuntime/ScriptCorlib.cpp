@@ -213,6 +213,7 @@ void ScriptRuntime::RegisterCorlib()
     RegisterSystemTypes();
     RegisterCorlibConsole();
     RegisterCorlibThreading();
+    RegisterCorlibGuid();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

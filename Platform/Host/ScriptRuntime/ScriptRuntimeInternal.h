@@ -147,6 +147,7 @@ void RegisterSystemTypes();
 // links whatever is registered by then).
 void RegisterCorlibConsole();
 void RegisterCorlibThreading();
+void RegisterCorlibGuid();
 // Every class record (liveness walk: tells managed objects from other memory).
 void CollectClasses(std::unordered_set<const void*>& classes);
 // The objects held by registered static fields of reference type.
