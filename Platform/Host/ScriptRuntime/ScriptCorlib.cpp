@@ -214,6 +214,7 @@ void ScriptRuntime::RegisterCorlib()
     RegisterCorlibConsole();
     RegisterCorlibThreading();
     RegisterCorlibGuid();
+    RegisterCorlibStackTrace();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }
