@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/AnimationCurve.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
@@ -22,8 +23,12 @@ protected:
     }
     void TearDown() override
     {
+        // Finalised here once; the collector must not finalise them again.
         for (ScriptCurve* curve : m_Curves)
+        {
             curve->Finalize();
+            ScriptGCSuppressFinalize(curve);
+        }
         ProcessPendingMainThreadReleases();
     }
     ScriptCurve* Keep(ScriptCurve* curve)
@@ -149,4 +154,5 @@ TEST_F(AnimationCurveScriptTest, TheFinaliserHandsTheCurveToTheEngineOnce)
     EXPECT_EQ(RaisedBy([&] { curve->Evaluate(0.0f); }), "ArgumentNullException: Value cannot be null. (_nuvex_self)");
     EXPECT_EQ(RaisedBy([&] { curve->get_keys(); }), "ArgumentNullException: Value cannot be null. (_nuvex_self)");
     curve->Finalize();  // a curve without native data frees nothing
+    ScriptGCSuppressFinalize(curve);
 }
