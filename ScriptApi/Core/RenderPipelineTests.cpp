@@ -67,14 +67,11 @@ using RenderPipelineTest::Trace;
 using Features = SRP::SupportedRenderingFeatures;
 using Manager = SRP::RenderPipelineManager;
 
-void RenderPipelineTestCreateNative(ScriptingObjectPtr) {}
-
 class RenderPipelineScriptTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        AddInternalCall("NuvexEngine.ScriptableObject::CreateScriptableObject", reinterpret_cast<const void*>(&RenderPipelineTestCreateNative));
         Manager::currentAsset = nullptr;
         Manager::currentPipeline = nullptr;
         Features::set_current(nullptr);
@@ -89,8 +86,12 @@ protected:
 
     static RenderPipelineTest::Asset* NewAsset(int32_t firstId)
     {
+        // The list as the constructor makes it; the scriptable object's own
+        // constructor needs the engine's native object, which other tests of
+        // this executable stand in for (a binding keeps the first native it
+        // finds).
         auto* asset = static_cast<RenderPipelineTest::Asset*>(ScriptingObjectNew(ScriptingClassOf<RenderPipelineTest::Asset>()));
-        asset->Construct();
+        asset->createdPipelines = static_cast<ScriptingListOf<ScriptingObject*>*>(ScriptingObjectNew(ScriptingClassOf<ScriptingListOf<ScriptingObject*>>()));
         asset->m_NextId = firstId;
         return asset;
     }
