@@ -112,7 +112,7 @@ void RenderPipelineManager::PreparePipeline(ScriptingObjectPtr asset)
     }
 }
 
-void RenderPipelineManager::DoRenderLoop_Internal(ScriptingObjectPtr asset, ScriptingObjectArray* cameras, ScriptableRenderContext renderContext)
+void RenderPipelineManager::DoRenderLoop_Internal(ScriptingObjectPtr asset, ScriptingArrayOf<ScriptingObject*>* cameras, ScriptableRenderContext renderContext)
 {
     PreparePipeline(asset);
     if (IPipelineInstance* pipeline = PipelineInstanceOf(currentPipeline))

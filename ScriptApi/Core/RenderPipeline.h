@@ -25,7 +25,7 @@ class IPipelineInstance : public ScriptingIDisposable
 {
 public:
     virtual bool get_isDisposed() = 0;
-    virtual void Render(ScriptableRenderContext renderContext, ScriptingObjectArray* cameras) = 0;
+    virtual void Render(ScriptableRenderContext renderContext, ScriptingArrayOf<ScriptingObject*>* cameras) = 0;
 
 protected:
     ~IPipelineInstance() = default;
@@ -86,7 +86,7 @@ public:
     static void CleanupRenderPipeline();
     // PreparePipeline(asset), then the pipeline's Render with the context
     // first and the cameras second.
-    static void DoRenderLoop_Internal(ScriptingObjectPtr asset, ScriptingObjectArray* cameras, ScriptableRenderContext renderContext);
+    static void DoRenderLoop_Internal(ScriptingObjectPtr asset, ScriptingArrayOf<ScriptingObject*>* cameras, ScriptableRenderContext renderContext);
     // A different asset cleans up the old one first; a missing or disposed
     // pipeline is created again from the current asset.
     static void PreparePipeline(ScriptingObjectPtr asset);
