@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
+#include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/AnimationCurve.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
+#include "ScriptApi/Core/JsonFieldTestSupport.h"
 
 using ScriptCurve = NuvexEngine::AnimationCurve;
 using ScriptKey = NuvexEngine::Keyframe;
@@ -155,4 +157,38 @@ TEST_F(AnimationCurveScriptTest, TheFinaliserHandsTheCurveToTheEngineOnce)
     EXPECT_EQ(RaisedBy([&] { curve->get_keys(); }), "ArgumentNullException: Value cannot be null. (_nuvex_self)");
     curve->Finalize();  // a curve without native data frees nothing
     ScriptGCSuppressFinalize(curve);
+}
+
+NUVEX_SCRIPT_CLASS(JsonFieldTestSupport::Holder, ScriptingObject, JsonFieldTestSupport::kGameAssembly, "Game", "CurveAndGradient",
+                   kScriptingClassSerializable);
+NUVEX_SCRIPT_FIELD(JsonFieldTestSupport::Holder, curve);
+NUVEX_SCRIPT_FIELD(JsonFieldTestSupport::Holder, gradient);
+
+TEST_F(AnimationCurveScriptTest, CurveFieldsGoThroughTheJsonUtility)
+{
+    RegisterScriptBindingInternalCalls();  // the gradient's natives too
+    JsonFieldTestSupport::Scope json;
+    auto* holder = ScriptNew<JsonFieldTestSupport::Holder>();
+    holder->curve = NewCurve({CurveScriptKey(0.0f, 1.0f), CurveScriptKey(1.0f, 3.0f)});
+    holder->gradient = ScriptNew<NuvexEngine::Gradient>();
+    const std::string text = json.ToJson(holder);
+    EXPECT_EQ(text.rfind("{\"curve\":{\"serializedVersion\":\"2\",\"m_Curve\":[{", 0), 0u) << text;
+    EXPECT_NE(text.find("\"m_PreInfinity\":2,\"m_PostInfinity\":2,\"m_RotationOrder\":4}"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"gradient\":{\"serializedVersion\":\"2\",\"key0\":"), std::string::npos) << text;
+
+    auto* read = ScriptNew<JsonFieldTestSupport::Holder>();
+    json.FromJson(text.c_str(), read);
+    ASSERT_NE(read->curve, nullptr) << "a curve object is made for the field";
+    EXPECT_EQ(read->curve->get_length(), 2);
+    EXPECT_FLOAT_EQ(read->curve->Evaluate(1.0f), 3.0f);
+
+    json.FromJson("{\"curve\": {\"m_Curve\": [{\"time\": 2, \"value\": 5}], \"m_PostInfinity\": 1}}", read);
+    EXPECT_EQ(read->curve->get_length(), 1);
+    EXPECT_EQ(read->curve->get_postWrapMode(), WrapMode::Loop);
+    json.FromJson("{\"curve\": {}}", read);
+    EXPECT_EQ(read->curve->get_length(), 0) << "an empty object reads as a fresh curve";
+    EXPECT_EQ(read->curve->get_postWrapMode(), WrapMode::ClampForever);
+    for (ScriptingObjectPtr made : {static_cast<ScriptingObjectPtr>(holder->gradient), static_cast<ScriptingObjectPtr>(read->curve),
+                                    static_cast<ScriptingObjectPtr>(read->gradient)})
+        json.Release(made);
 }

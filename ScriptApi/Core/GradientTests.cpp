@@ -6,6 +6,7 @@
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
 #include "ScriptApi/Core/Gradient.h"
+#include "ScriptApi/Core/JsonFieldTestSupport.h"
 
 using ScriptGradient = NuvexEngine::Gradient;
 using NuvexEngine::Color;
@@ -92,4 +93,29 @@ TEST_F(GradientScriptTest, TheFinaliserCleansUpThroughTheInstanceBinding)
         << "a gradient without native data raises from Cleanup after the base finaliser ran";
     EXPECT_EQ(RaisedBy([&] { gradient->Evaluate(0.0f); }), "ArgumentNullException: Value cannot be null. (_nuvex_self)");
     ScriptGCSuppressFinalize(gradient);
+}
+
+TEST_F(GradientScriptTest, GradientFieldsGoThroughTheJsonUtility)
+{
+    JsonFieldTestSupport::Scope json;
+    auto* holder = ScriptNew<JsonFieldTestSupport::Holder>();
+    holder->gradient = ScriptNew<ScriptGradient>();
+    holder->gradient->set_colorKeys(GradientKeys(2));
+    holder->curve = ScriptNew<NuvexEngine::AnimationCurve>();
+    const std::string text = json.ToJson(holder);
+    EXPECT_NE(text.find("\"gradient\":{\"serializedVersion\":\"2\",\"key0\":{\"r\":0.0,\"g\":0.5,\"b\":0.25,\"a\":1.0}"), std::string::npos) << text;
+
+    auto* read = ScriptNew<JsonFieldTestSupport::Holder>();
+    json.FromJson(text.c_str(), read);
+    ASSERT_NE(read->gradient, nullptr);
+    EXPECT_NEAR(read->gradient->Evaluate(0.5f).r, 0.5f, 1e-3f);
+
+    // The old form: 8-bit keys, a missing key repeating the one before.
+    json.FromJson("{\"gradient\": {\"key0\": {\"r\": 255, \"g\": 0, \"b\": 0, \"a\": 255}}}", read);
+    const Color red = read->gradient->Evaluate(0.5f);
+    EXPECT_EQ(red.r, 1.0f);
+    EXPECT_EQ(red.g, 0.0f);
+    for (ScriptingObjectPtr made : {static_cast<ScriptingObjectPtr>(holder->gradient), static_cast<ScriptingObjectPtr>(holder->curve),
+                                    static_cast<ScriptingObjectPtr>(read->curve), static_cast<ScriptingObjectPtr>(read->gradient)})
+        json.Release(made);
 }
