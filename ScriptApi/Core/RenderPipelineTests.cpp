@@ -10,7 +10,7 @@ namespace SRP = NuvexEngine::Experimental::Rendering;
 
 namespace RenderPipelineTest
 {
-inline std::string& Trace()
+inline std::string& PipelineTrace()
 {
     static std::string s_Trace;
     return s_Trace;
@@ -26,14 +26,14 @@ public:
     bool get_isDisposed() override { return m_Disposed; }
     void Dispose() override
     {
-        Trace() += "dispose" + std::to_string(m_Id) + " ";
+        PipelineTrace() += "dispose" + std::to_string(m_Id) + " ";
         if (m_RaiseOnDispose)
             ScriptingRaiseException(ScriptingCreateArgumentException("%s", "dispose failed"));
         m_Disposed = true;
     }
     void Render(SRP::ScriptableRenderContext context, ScriptingObjectArray* cameras) override
     {
-        Trace() += "render" + std::to_string(m_Id) + "(" + std::to_string(reinterpret_cast<intptr_t>(context.m_Ptr)) + "," +
+        PipelineTrace() += "render" + std::to_string(m_Id) + "(" + std::to_string(reinterpret_cast<intptr_t>(context.m_Ptr)) + "," +
                    (cameras != nullptr ? std::to_string(cameras->Length()) : std::string("null")) + ") ";
     }
 };
@@ -51,7 +51,7 @@ protected:
             return nullptr;
         auto* pipeline = static_cast<Pipeline*>(ScriptingObjectNew(ScriptingClassOf<Pipeline>()));
         pipeline->m_Id = m_NextId++;
-        Trace() += "create" + std::to_string(pipeline->m_Id) + " ";
+        PipelineTrace() += "create" + std::to_string(pipeline->m_Id) + " ";
         return pipeline;
     }
 };
@@ -63,7 +63,7 @@ NUVEX_SCRIPT_CLASS(RenderPipelineTest::Asset, SRP::RenderPipelineAssetBase, "Ren
 
 namespace
 {
-using RenderPipelineTest::Trace;
+using RenderPipelineTest::PipelineTrace;
 using Features = SRP::SupportedRenderingFeatures;
 using Manager = SRP::RenderPipelineManager;
 
@@ -75,7 +75,7 @@ protected:
         Manager::currentAsset = nullptr;
         Manager::currentPipeline = nullptr;
         Features::set_current(nullptr);
-        Trace().clear();
+        PipelineTrace().clear();
     }
     void TearDown() override
     {
@@ -139,14 +139,14 @@ TEST_F(RenderPipelineScriptTest, TheRenderLoopCreatesThePipelineOnceAndSwapsTheA
     RenderPipelineTest::Asset* asset = NewAsset(1);
     EXPECT_EQ(RenderLoop(asset, 5), "");
     EXPECT_EQ(RenderLoop(asset, 6), "");
-    EXPECT_EQ(Trace(), "create1 render1(5,2) render1(6,2) ");
+    EXPECT_EQ(PipelineTrace(), "create1 render1(5,2) render1(6,2) ");
     ASSERT_NE(asset->get_createdPipelines(), nullptr);
     EXPECT_EQ(asset->get_createdPipelines()->m_Size, 1);
 
     static_cast<RenderPipelineTest::Pipeline*>(Manager::currentPipeline)->m_Disposed = true;
-    Trace().clear();
+    PipelineTrace().clear();
     RenderLoop(asset, 7);
-    EXPECT_EQ(Trace(), "create2 render2(7,2) ") << "a disposed pipeline is made again";
+    EXPECT_EQ(PipelineTrace(), "create2 render2(7,2) ") << "a disposed pipeline is made again";
 }
 
 TEST_F(RenderPipelineScriptTest, ASecondAssetDisposesTheFirstAssetsPipelinesInOrder)
@@ -156,15 +156,15 @@ TEST_F(RenderPipelineScriptTest, ASecondAssetDisposesTheFirstAssetsPipelinesInOr
     first->CreatePipeline();  // a second pipeline of the first asset
     Features::get_current()->m_SupportedMixedLightingModes = 0;
     RenderPipelineTest::Asset* second = NewAsset(10);
-    Trace().clear();
+    PipelineTrace().clear();
     RenderLoop(second, 2);
-    EXPECT_EQ(Trace(), "dispose1 dispose2 create10 render10(2,2) ");
+    EXPECT_EQ(PipelineTrace(), "dispose1 dispose2 create10 render10(2,2) ");
     EXPECT_EQ(first->get_createdPipelines()->m_Size, 0);
     EXPECT_EQ(Features::get_current()->m_SupportedMixedLightingModes, 7) << "cleanup resets the supported features";
 
-    Trace().clear();
+    PipelineTrace().clear();
     EXPECT_EQ(RenderLoop(nullptr, 3), "");
-    EXPECT_EQ(Trace(), "dispose10 ") << "a null asset cleans up and leaves no pipeline";
+    EXPECT_EQ(PipelineTrace(), "dispose10 ") << "a null asset cleans up and leaves no pipeline";
     EXPECT_EQ(Manager::get_currentPipeline(), nullptr);
 }
 
@@ -172,17 +172,17 @@ TEST_F(RenderPipelineScriptTest, CleanupThroughTheEngineAndDisablingAnAsset)
 {
     RenderPipelineTest::Asset* asset = NewAsset(1);
     RenderLoop(asset, 1);
-    Trace().clear();
+    PipelineTrace().clear();
     EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::renderPipelineManager_CleanupRenderPipeline, nullptr), "");
-    EXPECT_EQ(Trace(), "dispose1 ");
+    EXPECT_EQ(PipelineTrace(), "dispose1 ");
     EXPECT_EQ(Manager::currentAsset, nullptr);
     EXPECT_EQ(Manager::currentPipeline, nullptr);
 
     asset->CreatePipeline();
     asset->CreatePipeline();
-    Trace().clear();
+    PipelineTrace().clear();
     asset->OnDisable();
-    EXPECT_EQ(Trace(), "dispose2 dispose3 ");
+    EXPECT_EQ(PipelineTrace(), "dispose2 dispose3 ");
     EXPECT_EQ(asset->get_createdPipelines()->m_Size, 0);
 
     asset->m_MakeNone = true;
@@ -197,9 +197,9 @@ TEST_F(RenderPipelineScriptTest, ADisposalThatRaisesReachesTheCallerAndKeepsTheL
     asset->CreatePipeline();
     asset->CreatePipeline();
     static_cast<RenderPipelineTest::Pipeline*>((*asset->get_createdPipelines()->m_Items)[0])->m_RaiseOnDispose = true;
-    Trace().clear();
+    PipelineTrace().clear();
     EXPECT_EQ(ScriptApiTestSupport::RaisedBy([&] { asset->DestroyCreatedPipelines(); }), "ArgumentException: dispose failed");
-    EXPECT_EQ(Trace(), "dispose1 ");
+    EXPECT_EQ(PipelineTrace(), "dispose1 ");
     EXPECT_EQ(asset->get_createdPipelines()->m_Size, 2);
 }
 
