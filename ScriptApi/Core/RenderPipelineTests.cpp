@@ -2,6 +2,7 @@
 #include <string>
 #include "Runtime/BaseClasses/ObjectModelForTests.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/RenderPipeline.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
