@@ -8,6 +8,7 @@
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Gradient.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
+#include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
@@ -189,6 +190,7 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.Gradient::Cleanup", &Gradient_Cleanup);
     Add("NuvexEngine.Gradient::Evaluate_Injected", &Gradient_Evaluate_Injected);
     Add("NuvexEngine.Gradient::set_colorKeys", &Gradient_set_colorKeys);
+    RegisterAnimationCurveInternalCalls();
     Add("NuvexEngine.Application::SetLogCallbackDefined", &Application_SetLogCallbackDefined);
     Add("NuvexEngine.AsyncOperation::InternalDestroy", &AsyncOperation_Destroy);
     Add("NuvexEngine.AsyncOperation::get_isDone", &AsyncOperation_GetIsDone);

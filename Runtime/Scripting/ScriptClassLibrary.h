@@ -75,3 +75,12 @@ inline T* ScriptUnboxExact(ScriptingObjectPtr object)
 
 // GC.SuppressFinalize: the object's finalizer will not run (null is ignored).
 void ScriptGCSuppressFinalize(ScriptingObjectPtr object);
+
+// System.IO.Directory.Exists: true when `path` names an existing directory;
+// false for null, "" and anything else (no exception).
+bool ScriptDirectoryExists(ScriptingStringPtr path);
+// Whether File.GetAttributes(path) has FileAttributes.ReadOnly: the entry
+// has no write permission bit, or the calling process may not write to it.
+// A path that cannot be read raises System.IO.IOException with the
+// system's reason.
+bool ScriptFileAttributesReadOnly(ScriptingStringPtr path);

@@ -3,6 +3,7 @@
 // registered the way engine start-up registers them.
 #include <bit>
 #include <cstdint>
+#include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
 #include "Runtime/ScriptBindings/RectOffsetBindings.h"
@@ -15,6 +16,7 @@ inline void RegisterCoreNatives()
     RegisterMathInternalCalls();
     RegisterRandomInternalCalls();
     RegisterRectOffsetInternalCalls();
+    RegisterAnimationCurveInternalCalls();
 }
 
 inline uint32_t BitsOf(float value)

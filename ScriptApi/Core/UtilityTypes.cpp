@@ -20,6 +20,13 @@ void Keyframe::Construct(float time, float value)
     m_OutWeight = 0.0f;
 }
 
+void Keyframe::Construct(float time, float value, float inTangent, float outTangent)
+{
+    Construct(time, value);
+    m_InSlope = inTangent;
+    m_OutSlope = outTangent;
+}
+
 void Handheld::Vibrate()
 {
     static constinit BindingWrapper<void()> s_Native{"NuvexEngine.Handheld::Vibrate()"};
@@ -59,7 +66,8 @@ NUVEX_SCRIPT_FIELD(UtilityKeyframe, m_OutSlope, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(UtilityKeyframe, m_WeightedMode, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(UtilityKeyframe, m_InWeight, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(UtilityKeyframe, m_OutWeight, kScriptingFieldPrivate);
-NUVEX_SCRIPT_CONSTRUCTOR(UtilityKeyframe, &UtilityKeyframe::Construct);
+NUVEX_SCRIPT_CONSTRUCTOR(UtilityKeyframe, static_cast<void (UtilityKeyframe::*)(float, float)>(&UtilityKeyframe::Construct));
+NUVEX_SCRIPT_CONSTRUCTOR(UtilityKeyframe, static_cast<void (UtilityKeyframe::*)(float, float, float, float)>(&UtilityKeyframe::Construct));
 NUVEX_SCRIPT_METHOD(UtilityKeyframe, get_time);
 NUVEX_SCRIPT_METHOD(UtilityKeyframe, set_time);
 NUVEX_SCRIPT_METHOD(UtilityKeyframe, get_value);

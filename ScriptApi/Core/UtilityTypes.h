@@ -21,6 +21,9 @@ struct Keyframe
 
     // Time and value; slopes, weights and weighted mode 0.
     void Construct(float time, float value);
+    // Time, value and both slopes; weighted mode and weights 0 (not the
+    // engine's default weight of 1/3).
+    void Construct(float time, float value, float inTangent, float outTangent);
 
     float get_time() const { return m_Time; }
     void set_time(float value) { m_Time = value; }
