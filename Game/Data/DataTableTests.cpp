@@ -251,7 +251,16 @@ DATA_TABLE_TEST_TABLE(DataTableTest::SplitTable, "SplitTable");
 
 namespace
 {
-using namespace DataTableTest;
+using DataTableTest::ItemRow;
+using DataTableTest::ItemTable;
+using DataTableTest::Kind;
+using DataTableTest::LimitArray;
+using DataTableTest::OrderedRangeTable;
+using DataTableTest::RangeList;
+using DataTableTest::RangeRow;
+using DataTableTest::SplitTable;
+using DataTableTest::StepList;
+using DataTableTest::kKindMembers;
 using DataTableTesting::ScopedTableAssets;
 using DataTableTesting::Text;
 using Game::GameLogKind;
