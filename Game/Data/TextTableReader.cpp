@@ -55,13 +55,12 @@ bool TextTableReader::ReadRow(ScriptingListOf<ScriptingStringPtr>*& columns)
     columns = nullptr;
     if (m_Reader == nullptr)
         return false;
-    ScriptingStringPtr line = m_Reader->ReadLine();
-    if (line == nullptr)
+    // The columns are cut straight from the decoder's buffer: no string of
+    // the whole line is made.
+    const char16_t* units = nullptr;
+    int32_t length = 0;
+    if (!m_Reader->ReadLineUnits(units, length) || length == 0)
         return false;
-    const int32_t length = ScriptingStringLength(line);
-    if (length == 0)
-        return false;
-    const char16_t* units = ScriptingStringChars(line);
     int32_t separators = 0;
     for (int32_t i = 0; i < length; ++i)
         separators += units[i] == kColumnSeparator ? 1 : 0;

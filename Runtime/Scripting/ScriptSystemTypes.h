@@ -122,6 +122,9 @@ public:
     // closed.
     ScriptingStringPtr ReadLine();
     bool get_EndOfStream();
+    // ReadLine without making the string: the line's units stay valid until
+    // the next read or Close. False at the end of the text.
+    bool ReadLineUnits(const char16_t*& units, int32_t& length);
     // Forgets the stream; later reads raise ObjectDisposedException. Closing
     // twice does nothing.
     void Close();

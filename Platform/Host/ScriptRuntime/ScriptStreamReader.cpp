@@ -86,6 +86,25 @@ void ScriptingStreamReader::Decode(bool atEnd)
         case kStreamReaderUtf8:
             while (pos < count)
             {
+                // Runs of ASCII go straight across.
+                if (bytes[pos] < 0x80)
+                {
+                    int32_t run = pos;
+                    while (run < count && bytes[run] < 0x80)
+                        ++run;
+                    while (m_CharCount + (run - pos) > m_Chars->Length())
+                    {
+                        ScriptingArrayOf<char16_t>* grown = ScriptNewArray<char16_t>(m_Chars->Length() * 2);
+                        std::memcpy(grown->Begin(), m_Chars->Begin(), sizeof(char16_t) * static_cast<size_t>(m_CharCount));
+                        m_Chars = grown;
+                    }
+                    char16_t* out = m_Chars->Begin() + m_CharCount;
+                    for (int32_t k = pos; k < run; ++k)
+                        *out++ = bytes[k];
+                    m_CharCount += run - pos;
+                    pos = run;
+                    continue;
+                }
                 const int32_t length = StreamReaderUtf8Length(bytes[pos]);
                 if (length == 0)
                 {
@@ -220,12 +239,12 @@ bool ScriptingStreamReader::Fill()
     return true;
 }
 
-ScriptingStringPtr ScriptingStreamReader::ReadLine()
+bool ScriptingStreamReader::ReadLineUnits(const char16_t*& units, int32_t& length)
 {
     if (m_Stream == nullptr)
         ScriptingRaiseCorlibException("System", "ObjectDisposedException", "Cannot read from a closed TextReader.");
     if (m_CharPos == m_CharCount && !Fill())
-        return nullptr;
+        return false;
     int32_t scanned = 0;  // characters after m_CharPos already looked at
     for (;;)
     {
@@ -235,20 +254,43 @@ ScriptingStringPtr ScriptingStreamReader::ReadLine()
             const char16_t c = chars[i];
             if (c != u'\n' && c != u'\r')
                 continue;
-            ScriptingStringPtr line = ScriptingStringNewUTF16(chars + m_CharPos, i - m_CharPos);
+            int32_t start = m_CharPos;
             m_CharPos = i + 1;
-            if (c == u'\r' && (m_CharPos < m_CharCount || Fill()) && m_Chars->Begin()[m_CharPos] == u'\n')
+            if (c == u'\r' && m_CharPos == m_CharCount)
+            {
+                // The LF of a CR LF may be in the next block: fetch it (which
+                // moves the undelivered text, the line included, to the front).
+                const int32_t lineLength = i - start;
+                m_CharPos = start;
+                Fill();
+                start = 0;
+                m_CharPos = lineLength + 1;
+                i = lineLength;
+            }
+            if (c == u'\r' && m_CharPos < m_CharCount && m_Chars->Begin()[m_CharPos] == u'\n')
                 ++m_CharPos;
-            return line;
+            units = m_Chars->Begin() + start;
+            length = i - start;
+            return true;
         }
         scanned = m_CharCount - m_CharPos;
         if (!Fill())
         {
-            ScriptingStringPtr line = ScriptingStringNewUTF16(m_Chars->Begin() + m_CharPos, m_CharCount - m_CharPos);
+            units = m_Chars->Begin() + m_CharPos;
+            length = m_CharCount - m_CharPos;
             m_CharPos = m_CharCount;
-            return line;
+            return true;
         }
     }
+}
+
+ScriptingStringPtr ScriptingStreamReader::ReadLine()
+{
+    const char16_t* units = nullptr;
+    int32_t length = 0;
+    if (!ReadLineUnits(units, length))
+        return nullptr;
+    return ScriptingStringNewUTF16(units, length);
 }
 
 bool ScriptingStreamReader::get_EndOfStream()
