@@ -73,6 +73,10 @@ TEST_F(TableRegistryTest, RegisterRefusesNullAndARepeatWithOneLogEntry)
     EXPECT_EQ(1, registry->get_Count());
     EXPECT_TRUE(registry->HasTables());
     EXPECT_EQ("TableRegistry (1 tables)", DataTableTesting::Utf8(registry->Describe()));
+    log.Clear();
+    m_Assets.Remove("PlayTuning");
+    EXPECT_TRUE(registry->LoadAll()) << "true even when a table failed";
+    EXPECT_EQ(2, log.Count(GameLogKind::ErrorFormat)) << "the reader's entry and the registry's failure entry";
 }
 
 TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLoadsThem)
