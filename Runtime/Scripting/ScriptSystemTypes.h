@@ -94,6 +94,48 @@ public:
     int64_t Seek(int64_t offset, ScriptingSeekOrigin origin) override;
 };
 
+// System.IO.StreamReader: lines of text decoded from a stream. UTF-8 unless
+// (with detection on) a byte-order mark at the start names UTF-16 or UTF-32
+// in either byte order; a UTF-8 mark is always skipped, and no mark is part
+// of the text. The stream is read in blocks and decoded block by block;
+// invalid sequences decode as U+FFFD.
+class ScriptingStreamReader : public ScriptingObject
+{
+public:
+    ScriptingStream* m_Stream;
+    ScriptingArrayOf<uint8_t>* m_Bytes;     // undecoded bytes [0, m_ByteCount)
+    ScriptingArrayOf<char16_t>* m_Chars;    // decoded text [m_CharPos, m_CharCount)
+    int32_t m_ByteCount;
+    int32_t m_CharPos;
+    int32_t m_CharCount;
+    int32_t m_Encoding;                     // 0 UTF-8, 1 UTF-16LE, 2 UTF-16BE, 3 UTF-32LE, 4 UTF-32BE
+    bool m_DetectMarks;
+    bool m_CheckedMark;
+    bool m_StreamEnded;
+
+    using ScriptingObject::Construct;
+    // ArgumentNullException ("stream") for null, ArgumentException
+    // "Stream was not readable." for a stream that cannot read.
+    void Construct(ScriptingStream* stream, bool detectEncodingFromByteOrderMarks);
+    // The next line without its end (LF, CR or CR LF; the last line needs
+    // none), or null at the end of the text. ObjectDisposedException once
+    // closed.
+    ScriptingStringPtr ReadLine();
+    bool get_EndOfStream();
+    // ReadLine without making the string: the line's units stay valid until
+    // the next read or Close. False at the end of the text.
+    bool ReadLineUnits(const char16_t*& units, int32_t& length);
+    // Forgets the stream; later reads raise ObjectDisposedException. Closing
+    // twice does nothing.
+    void Close();
+    void Dispose() { Close(); }
+
+private:
+    bool Fill();
+    void Decode(bool atEnd);
+    void PutChar(uint32_t codePoint);
+};
+
 // Object.GetHashCode(): 0 for null; a string's hash of its text; a boxed
 // number's hash of its value (equal values hash alike: 0 and -0, every NaN);
 // a class that registers GetHashCode() decides itself; other value types

@@ -142,6 +142,8 @@ ScriptingImage* Corlib();
 void RegisterCorlib();
 // The class-library delegates, streams and monitor exceptions (ScriptSystemTypes.cpp).
 void RegisterSystemTypes();
+// System.IO.StreamReader (ScriptStreamReader.cpp), registered with them.
+void RegisterStreamReader();
 // The class library's console and threading classes, registered with the
 // core library (not from static initialisers: the collector's early start
 // links whatever is registered by then).

@@ -219,4 +219,5 @@ void ScriptRuntime::RegisterSystemTypes()
         &ScriptingTypeOf<int64_t>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingMemoryStream, m_Position), kScriptingFieldPrivate, nullptr});
     ScriptingRegisterMethod(MethodRegistration<ScriptingMemoryStream,
         static_cast<void (ScriptingMemoryStream::*)(ScriptingArrayOf<uint8_t>*)>(&ScriptingMemoryStream::Construct)>(".ctor", 0u));
+    RegisterStreamReader();
 }

@@ -1,0 +1,57 @@
+#include "Game/Data/DataTable.h"
+#include "Game/Core/GameLog.h"
+#include "ScriptApi/Core/Random.h"
+
+namespace Game::DataTables
+{
+ScriptingStringPtr Label()
+{
+    return ScriptingStringNew("DataTable");
+}
+
+ScriptingStringPtr TypeName(ScriptingObject* table)
+{
+    return ScriptingStringNew(ScriptingClassGetName(ScriptingObjectGetClass(table)));
+}
+
+DataTableMap* NewMap()
+{
+    DataTableMap* map = ScriptNew<DataTableMap>();
+    map->Construct(0, nullptr);
+    return map;
+}
+
+ScriptingObject* FindKeyed(DataTableMap* map, int32_t key, IDataTable* table)
+{
+    if (key == 0)
+        return nullptr;
+    ScriptingObject* row = nullptr;
+    if (ScriptNotNull(map)->TryGetValue(key, row))
+        return row;
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
+    args->Begin()[0] = table->Describe();
+    args->Begin()[1] = ScriptBox(key);
+    GameLog::ErrorFormat(ScriptingStringNew("{0}: no row with key {1}"), args);
+    return nullptr;
+}
+
+ScriptingListOf<int32_t>* ExpandRange(int32_t first, int32_t last)
+{
+    ScriptingListOf<int32_t>* values = ScriptListNew<int32_t>(0);
+    for (int64_t v = first; v <= last; ++v)
+        ScriptListAdd(values, static_cast<int32_t>(v));
+    return values;
+}
+
+int32_t RandomIndex(int32_t count)
+{
+    return NuvexEngine::Random::Range(0, count);
+}
+}  // namespace Game::DataTables
+
+NUVEX_SCRIPT_INTERFACE(Game::IDataTable, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "IDataTable");
+NUVEX_SCRIPT_DICTIONARY(int32_t, ScriptingObject*);
+NUVEX_SCRIPT_LIST(int32_t);
+NUVEX_SCRIPT_METHOD_AS(Game::IDataTable, "Describe", &Game::IDataTable::Describe, kScriptingMethodVirtual | kScriptingMethodAbstract);
+NUVEX_SCRIPT_METHOD_AS(Game::IDataTable, "Load", &Game::IDataTable::Load, kScriptingMethodVirtual | kScriptingMethodAbstract);
+NUVEX_SCRIPT_METHOD_AS(Game::IDataTable, "Unload", &Game::IDataTable::Unload, kScriptingMethodVirtual | kScriptingMethodAbstract);

@@ -1,0 +1,31 @@
+#include "Game/Data/GameBootstrap.h"
+#include "Game/Data/TableRegistry.h"
+#include "Game/Data/TableSets.h"
+
+namespace Game
+{
+bool GameBootstrap::LoadTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    if (registry->HasTables())
+    {
+        if (registry->get_PassComplete())
+            return false;
+        // The last pass stopped at a malformed table: start over rather than
+        // run the game over the tables it left empty.
+        registry->UnloadAll();
+    }
+    TableSets::RegisterAll();
+    registry->LoadAll();
+    return true;
+}
+
+void GameBootstrap::UnloadTables()
+{
+    TableRegistry::get_Instance()->UnloadAll();
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::GameBootstrap, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameBootstrap");
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, LoadTables);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, UnloadTables);

@@ -1,0 +1,86 @@
+#include "Game/Data/TableSets.h"
+#include "Game/Data/TableRegistry.h"
+#include "Game/Data/TuningTables.h"
+
+namespace
+{
+template<class T>
+void TableSetsRegister(Game::TableRegistry* registry)
+{
+    registry->Register(T::get_Instance());
+}
+}  // namespace
+
+namespace Game
+{
+// 101 tables. Built so far: the five tuning tables, at their places after
+// BallQuadTable, PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB
+// and ActorValueTableA.
+void TableSets::RegisterMatchTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<BallTuning>(registry);
+    TableSetsRegister<MatchTuning>(registry);
+    TableSetsRegister<PlayTuning>(registry);
+    TableSetsRegister<ResultTuning>(registry);
+    TableSetsRegister<RunningTuning>(registry);
+}
+
+// 2 tables; none built yet.
+void TableSets::RegisterExtraTables() {}
+
+// Registers nothing.
+void TableSets::RegisterReserved() {}
+
+// 30 tables; none built yet.
+void TableSets::RegisterPlayTables() {}
+
+// 11 tables; none built yet.
+void TableSets::RegisterUiTables() {}
+
+// 14 tables; none built yet.
+void TableSets::RegisterDefenseTables() {}
+
+// 63 tables; none built yet.
+void TableSets::RegisterLobbyTables() {}
+
+// 16 tables; none built yet.
+void TableSets::RegisterAppTables() {}
+
+// 10 tables; none built yet.
+void TableSets::RegisterScenarioTables() {}
+
+// 7 tables; none built yet.
+void TableSets::RegisterFeatureTables() {}
+
+// 13 tables; none built yet.
+void TableSets::RegisterFeaturePanelTables() {}
+
+void TableSets::RegisterAll()
+{
+    RegisterMatchTables();
+    RegisterExtraTables();
+    RegisterReserved();
+    RegisterPlayTables();
+    RegisterUiTables();
+    RegisterDefenseTables();
+    RegisterLobbyTables();
+    RegisterAppTables();
+    RegisterScenarioTables();
+    RegisterFeatureTables();
+    RegisterFeaturePanelTables();
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::TableSets, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TableSets", kScriptingClassAbstract | kScriptingClassSealed);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterMatchTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterExtraTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterReserved);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterPlayTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterUiTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterDefenseTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterLobbyTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterAppTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterScenarioTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterFeatureTables);
+NUVEX_SCRIPT_METHOD(Game::TableSets, RegisterFeaturePanelTables);
