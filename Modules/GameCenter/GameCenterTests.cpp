@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "Modules/GameCenter/GameCenterBindings.h"
 #include "Modules/GameCenter/GameCenterScriptingClasses.h"
 #include "Modules/GameCenter/GameCenterTestSupport.h"
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
@@ -1009,4 +1010,37 @@ TEST_F(GameCenterTest, FiveProxiesInOrder)
     EXPECT_TRUE(score.emptyArray.HasHandle());
     score.Cleanup();
     EXPECT_EQ(score.klass, nullptr);
+}
+
+TEST_F(GameCenterTest, BindingsAreRegisteredAndConvertTheirArguments)
+{
+    RegisterGameCenterInternalCalls();
+    for (const char* name : {"Authenticate", "GetAuthenticated", "Internal_UserName", "Internal_UserID", "GetIsUnderage", "GetUserImage",
+                             "LoadFriends", "Internal_LoadUsers", "InternalLoadAchievementDescriptions", "InternalLoadAchievements",
+                             "InternalReportProgress", "ResetAllAchievements", "ShowDefaultAchievementBanner", "InternalReportScore",
+                             "InternalLoadScores", "Internal_ShowAchievementsUI", "Internal_ShowLeaderboardUI", "ShowSpecificLeaderboardUI"})
+        EXPECT_NE(RuntimeResolveInternalCall((std::string("NuvexEngine.SocialPlatforms.GameCenter.GameCenterPlatform::") + name).c_str()),
+                  nullptr)
+            << name;
+    for (const char* name : {"GcLeaderboard_LoadScores", "GcLeaderboard_Loading", "GcLeaderboard_Dispose"})
+        EXPECT_NE(RuntimeResolveInternalCall((std::string("NuvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::") + name).c_str()), nullptr)
+            << name;
+
+    FakeGameKit& kit = InstallKit();
+    kit.local->authenticated = true;
+    EXPECT_TRUE(GameCenterPlatform_Bindings::GetAuthenticated());
+    EXPECT_EQ(ScriptingStringToUtf8(GameCenterPlatform_Bindings::Internal_UserName()), "Local");
+    kit.AddPlayer("G:1", "Ann");
+    ScriptingArrayPtr ids = ScriptingArrayNew(ScriptingCorlibClassChecked("System", "String"), sizeof(void*), 1);
+    ScriptingArraySetObject(ids, 0, reinterpret_cast<ScriptingObjectPtr>(ScriptingStringNew("G:1")));
+    GameCenterPlatform_Bindings::Internal_LoadUsers(ids, NewCallback(50));
+    EXPECT_EQ(TakeCalls(), (Lines{"ClearUsers(1)", "SetUser(Ann,G:1,0,null, 0)"}));
+    GameCenterPlatform_Bindings::InternalReportProgress(nullptr, 10.0, NewCallback(51));
+    EXPECT_EQ(kit.reported, Lines{" 10 quiet"}) << "a null id reads as empty";
+    EXPECT_FALSE(GcLeaderboard_Bindings::GcLeaderboard_Loading(nullptr));
+    void* record = GcLeaderboard_Bindings::GcLeaderboard_LoadScores(nullptr, ScriptingStringNew("board"), 1, 5, nullptr, 0, 2, NewCallback(52));
+    EXPECT_TRUE(GcLeaderboard_Bindings::GcLeaderboard_Loading(record));
+    GcLeaderboard_Bindings::GcLeaderboard_Dispose(record);
+    kit.leaderboards[0]->pending({}, nullptr);  // the platform always completes a load
+    Frames();
 }
