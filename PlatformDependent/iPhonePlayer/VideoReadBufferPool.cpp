@@ -44,38 +44,42 @@ struct VideoPoolTable
 };
 
 // The built-in timer: a thread that ticks once a second until cancelled.
+// Cancel only signals (it runs under the pool's timer lock, which a tick in
+// progress may be waiting for); a finished thread is joined by the next
+// Start or by the destructor.
 class VideoPoolThreadTimer final : public VideoReadBufferPurgeTimer
 {
 public:
+    ~VideoPoolThreadTimer() override
+    {
+        Cancel();
+        if (m_Started)
+            m_Thread.WaitForExit();
+    }
     void Start(void (*tick)()) override
     {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        if (m_Running)
-            return;
-        lock.unlock();
-        if (m_Thread.IsRunning() || m_Started)
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_Running)
+                return;
+        }
+        if (m_Started)
             m_Thread.WaitForExit();  // a cancelled thread finishing its last tick
-        lock.lock();
-        m_Tick = tick;
-        m_Running = true;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Tick = tick;
+            m_Running = true;
+        }
         m_Started = true;
-        lock.unlock();
         ThreadRun(m_Thread, &VideoPoolThreadTimer::Run, this);
     }
     void Cancel() override
     {
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
-            if (!m_Running)
-                return;
             m_Running = false;
         }
         m_Wake.notify_all();
-        if (!m_Thread.IsCurrentThread())
-        {
-            m_Thread.WaitForExit();
-            m_Started = false;
-        }
     }
 
 private:
@@ -292,8 +296,13 @@ void DestroyVideoReadBufferPool()
     VideoPoolTable* table = s_VideoPoolTable;
     if (table == nullptr)
         return;
-    CancelVideoPoolTimerIfIdle(true);
+    // Buffers given back from now on are freed directly and start no timer;
+    // a tick in progress still holds the table, so it is freed only once the
+    // timer's thread has ended.
     s_VideoPoolTable = nullptr;
+    CancelVideoPoolTimerIfIdle(true);
+    delete s_VideoPoolDefaultTimer;
+    s_VideoPoolDefaultTimer = nullptr;
     for (VideoPoolClass& pool : table->classes)
         for (VideoPoolEntry& entry : pool.entries)
             NUVEX_FREE(kMemVideo, entry.buffer);
@@ -301,6 +310,4 @@ void DestroyVideoReadBufferPool()
     delete table;
     delete s_VideoPoolTimerLock;
     s_VideoPoolTimerLock = nullptr;
-    delete s_VideoPoolDefaultTimer;
-    s_VideoPoolDefaultTimer = nullptr;
 }

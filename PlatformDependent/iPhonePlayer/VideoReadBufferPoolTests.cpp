@@ -157,3 +157,18 @@ TEST_F(VideoReadBufferPoolTest, ShutdownCancelsTheTimerAndFreesIdleBuffers)
     EXPECT_EQ(m_Timer.cancels, 1);
     EXPECT_EQ(GetPooledVideoReadBufferCount(), 0);
 }
+
+// The built-in timer runs a thread; shutting the pool down while it runs
+// stops and joins it without waiting for a tick.
+TEST(VideoReadBufferPoolThreadTimer, ShutdownStopsTheRunningTimerThread)
+{
+    DestroyVideoReadBufferPool();
+    SetVideoReadBufferPurgeTimer(nullptr);
+    CreateVideoReadBufferPool();
+    void* buffer = TakeVideoReadBuffer(1);
+    GiveBackVideoReadBuffer(buffer, 1);
+    EXPECT_TRUE(IsVideoReadBufferPurgeTimerRunning());
+    DestroyVideoReadBufferPool();
+    EXPECT_FALSE(IsVideoReadBufferPurgeTimerRunning());
+    EXPECT_EQ(GetPooledVideoReadBufferCount(), 0);
+}
