@@ -12,8 +12,10 @@ int main(int argc, char** argv)
     // line), command-line options, then the core services.
     EngineRuntimeInit(argc, argv);
     WaitForNativeDebuggerIfRequested();
-    // Every linked module registers, then the modules' initialise callbacks.
-    InitializeEngineCore();
+    // The engine without and with graphics (no graphics device yet: its
+    // services stay behind their hooks), then its clean-up.
+    InitializeEngineNoGraphics();
+    InitializeEngineGraphics();
     LogConsolePrintf("Nuvex player: core services started\n");
     CleanupEngine();
     EngineRuntimeShutdown();

@@ -1,6 +1,7 @@
 // The script API's hot paths against their floors and peers in the same run:
 // a resolved binding wrapper call against a direct call of the same native
-// through a function pointer, and the vector and rotation operations game
+// through a function pointer (an int argument, a getter without arguments and
+// an _Injected Vector3 getter), and the vector and rotation operations game
 // code runs most (Normalize, Dot, Cross, Lerp, the quaternion product and
 // point rotation) over 1,000,000 elements against glm on the same data.
 // After the usual table it prints, per pair, the peer's time divided by ours
@@ -70,6 +71,103 @@ void ResolvedWrapperCall_Direct(benchmark::State& state)
         for (int i = 0; i < kCallsPerIteration; ++i)
             value = g_DirectNative(value);
     benchmark::DoNotOptimize(value);
+    state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
+}
+
+// A getter without arguments (the receiver only, as "get_layer()") and an
+// _Injected getter of a Vector3 (a zeroed local, its address, the local), each
+// through its resolved wrapper against a call of the same native through a
+// pointer read from memory.
+struct BenchReceiver
+{
+    int32_t layer;
+    Vector3 position;
+};
+
+__attribute__((noinline)) int32_t BenchGetLayer(BenchReceiver* self)
+{
+    benchmark::DoNotOptimize(self);
+    return self->layer;
+}
+
+__attribute__((noinline)) void BenchGetPositionInjected(BenchReceiver* self, Vector3* out)
+{
+    benchmark::DoNotOptimize(self);
+    *out = self->position;
+}
+
+int32_t (*volatile g_DirectGetLayer)(BenchReceiver*) = &BenchGetLayer;
+void (*volatile g_DirectGetPosition)(BenchReceiver*, Vector3*) = &BenchGetPositionInjected;
+
+__attribute__((noinline)) int32_t BenchWrappedGetLayer(BenchReceiver* self)
+{
+    static constinit BindingWrapper<int32_t(BenchReceiver*)> s_Native{"NuvexEngine.Bench::get_layer()"};
+    return s_Native(self);
+}
+
+__attribute__((noinline)) Vector3 BenchWrappedGetPosition(BenchReceiver* self)
+{
+    static constinit BindingWrapper<void(BenchReceiver*, Vector3*)> s_Native{"NuvexEngine.Bench::get_position_Injected(NuvexEngine.Vector3&)"};
+    Vector3 result(0.0f, 0.0f, 0.0f);
+    s_Native(self, &result);
+    return result;
+}
+
+__attribute__((noinline)) int32_t BenchDirectGetLayer(BenchReceiver* self)
+{
+    return g_DirectGetLayer(self);
+}
+
+__attribute__((noinline)) Vector3 BenchDirectGetPosition(BenchReceiver* self)
+{
+    Vector3 result(0.0f, 0.0f, 0.0f);
+    g_DirectGetPosition(self, &result);
+    return result;
+}
+
+BenchReceiver g_BenchReceiver = {5, Vector3(1.0f, 2.0f, 3.0f)};
+
+void GetterCall_Nuvex(benchmark::State& state)
+{
+    AddInternalCall("NuvexEngine.Bench::get_layer", reinterpret_cast<const void*>(&BenchGetLayer));
+    BenchWrappedGetLayer(&g_BenchReceiver);  // resolved before timing
+    int32_t sum = 0;
+    for (auto _ : state)
+        for (int i = 0; i < kCallsPerIteration; ++i)
+            sum += BenchWrappedGetLayer(&g_BenchReceiver);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
+}
+
+void GetterCall_Direct(benchmark::State& state)
+{
+    int32_t sum = 0;
+    for (auto _ : state)
+        for (int i = 0; i < kCallsPerIteration; ++i)
+            sum += BenchDirectGetLayer(&g_BenchReceiver);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
+}
+
+void InjectedVector3Getter_Nuvex(benchmark::State& state)
+{
+    AddInternalCall("NuvexEngine.Bench::get_position_Injected", reinterpret_cast<const void*>(&BenchGetPositionInjected));
+    BenchWrappedGetPosition(&g_BenchReceiver);
+    float sum = 0.0f;
+    for (auto _ : state)
+        for (int i = 0; i < kCallsPerIteration; ++i)
+            sum += BenchWrappedGetPosition(&g_BenchReceiver).y;
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
+}
+
+void InjectedVector3Getter_Direct(benchmark::State& state)
+{
+    float sum = 0.0f;
+    for (auto _ : state)
+        for (int i = 0; i < kCallsPerIteration; ++i)
+            sum += BenchDirectGetPosition(&g_BenchReceiver).y;
+    benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kCallsPerIteration);
 }
 
@@ -215,6 +313,10 @@ void PointRotation_Glm(benchmark::State& state)
 
 BENCHMARK(ResolvedWrapperCall_Nuvex);
 BENCHMARK(ResolvedWrapperCall_Direct);
+BENCHMARK(GetterCall_Nuvex);
+BENCHMARK(GetterCall_Direct);
+BENCHMARK(InjectedVector3Getter_Nuvex);
+BENCHMARK(InjectedVector3Getter_Direct);
 BENCHMARK(Normalize_Nuvex);
 BENCHMARK(Normalize_Glm);
 BENCHMARK(Dot_Nuvex);

@@ -23,7 +23,7 @@ constexpr int32_t kNotificationCalendarCount = sizeof(kNotificationCalendars) / 
 const char* NotificationText(NSObject* value)
 {
     NSString* text = dynamic_cast<NSString*>(value);
-    return text != nullptr ? text->UTF8String() : nullptr;
+    return text != nullptr ? text->UTF8String().c_str() : nullptr;
 }
 
 int32_t NotificationInt(NSObject* value)
@@ -44,13 +44,13 @@ bool NotificationBool(NSObject* value)
     return false;
 }
 
-void ReadNotificationAps(NSDictionary* aps, RemoteNotificationRecord& record)
+void ReadNotificationAps(NSMutableDictionary* aps, RemoteNotificationRecord& record)
 {
     if (aps == nullptr)
         return;
     if (NSObject* alert = aps->objectForKey("alert"))
     {
-        if (NSDictionary* fields = dynamic_cast<NSDictionary*>(alert))
+        if (NSMutableDictionary* fields = dynamic_cast<NSMutableDictionary*>(alert))
         {
             if (const char* body = NotificationText(fields->objectForKey("body")))
                 record.alertBody = body;
@@ -79,22 +79,22 @@ void EngineQueueLocalNotification(UILocalNotification* notification)
     s_LocalNotifications.push_back({notification->copy()});
 }
 
-void EngineQueueRemoteNotification(NSDictionary* payload)
+void EngineQueueRemoteNotification(NSMutableDictionary* payload)
 {
     if (payload == nullptr)
         return;
-    NSDictionary* copy = payload->copy();
+    NSMutableDictionary* copy = payload->copy();
     RemoteNotificationRecord* record = NUVEX_NEW(RemoteNotificationRecord, kMemDefault)();
     for (size_t i = 0; i < copy->count(); ++i)
     {
         const std::string& key = copy->keyAt(i);
         if (key == "aps")
         {
-            ReadNotificationAps(dynamic_cast<NSDictionary*>(copy->valueAt(i)), *record);
+            ReadNotificationAps(dynamic_cast<NSMutableDictionary*>(copy->valueAt(i)), *record);
             continue;
         }
         if (record->userInfo == nullptr)
-            record->userInfo = NSDictionary::dictionary();
+            record->userInfo = NSMutableDictionary::dictionary();
         record->userInfo->setObject(copy->valueAt(i), key);
     }
     copy->Release();

@@ -13,7 +13,7 @@
 #include "Runtime/Utilities/DynamicArray.h"
 
 class NSData;
-class NSDictionary;
+class NSMutableDictionary;
 class NSError;
 class UILocalNotification;
 
@@ -32,12 +32,12 @@ struct RemoteNotificationRecord
     int32_t badge = 0;
     core::string sound;
     // The payload's other top-level entries; null when there are none.
-    NSDictionary* userInfo = nullptr;
+    NSMutableDictionary* userInfo = nullptr;
 };
 
 // The shell's entry points.
 void EngineQueueLocalNotification(UILocalNotification* notification);
-void EngineQueueRemoteNotification(NSDictionary* payload);
+void EngineQueueRemoteNotification(NSMutableDictionary* payload);
 void EngineSetRemoteDeviceToken(NSData* token);
 void EngineSetRemoteRegistrationError(NSError* error);
 

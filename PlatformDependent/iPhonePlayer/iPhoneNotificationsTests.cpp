@@ -17,9 +17,9 @@ protected:
     }
 
     // Builds a dictionary from (key, value) pairs, taking over the values.
-    static NSDictionary* Dictionary(std::initializer_list<std::pair<const char*, NSObject*>> entries)
+    static NSMutableDictionary* Dictionary(std::initializer_list<std::pair<const char*, NSObject*>> entries)
     {
-        NSDictionary* dictionary = NSDictionary::dictionary();
+        NSMutableDictionary* dictionary = NSMutableDictionary::dictionary();
         for (const auto& entry : entries)
         {
             dictionary->setObject(entry.second, entry.first);
@@ -29,7 +29,7 @@ protected:
     }
     static NSString* Text(const char* text) { return NSString::stringWithUTF8String(text); }
 
-    RemoteNotificationRecord& QueueRemote(NSDictionary* payload)
+    RemoteNotificationRecord& QueueRemote(NSMutableDictionary* payload)
     {
         EngineQueueRemoteNotification(payload);
         payload->Release();
@@ -57,8 +57,8 @@ TEST_F(NotificationsTest, LocalNotificationsAreKeptAsCopies)
 
 TEST_F(NotificationsTest, AlertDictionaryFillsTitleBodyAndShowView)
 {
-    NSDictionary* alert = Dictionary({{"title", Text("Inning over")}, {"body", Text("Tap to bat")}, {"show-view", NSNumber::numberWithBool(false)}});
-    NSDictionary* aps = Dictionary({{"alert", alert}, {"badge", NSNumber::numberWithInt(3)}, {"sound", Text("bell.caf")}});
+    NSMutableDictionary* alert = Dictionary({{"title", Text("Inning over")}, {"body", Text("Tap to bat")}, {"show-view", NSNumber::numberWithBool(false)}});
+    NSMutableDictionary* aps = Dictionary({{"alert", alert}, {"badge", NSNumber::numberWithInt(3)}, {"sound", Text("bell.caf")}});
     RemoteNotificationRecord& record = QueueRemote(Dictionary({{"aps", aps}, {"match", Text("42")}}));
     EXPECT_EQ(record.alertTitle, "Inning over");
     EXPECT_EQ(record.alertBody, "Tap to bat");
@@ -67,7 +67,7 @@ TEST_F(NotificationsTest, AlertDictionaryFillsTitleBodyAndShowView)
     EXPECT_EQ(record.sound, "bell.caf");
     ASSERT_NE(record.userInfo, nullptr);
     EXPECT_EQ(record.userInfo->count(), 1u);
-    EXPECT_STREQ(dynamic_cast<NSString*>(record.userInfo->objectForKey("match"))->UTF8String(), "42");
+    EXPECT_EQ(dynamic_cast<NSString*>(record.userInfo->objectForKey("match"))->UTF8String(), "42");
 }
 
 TEST_F(NotificationsTest, PlainTextAlertFillsBothTitleAndBody)
@@ -95,7 +95,7 @@ TEST_F(NotificationsTest, PayloadWithoutApsKeepsEveryKeyAsUserInfo)
 
 TEST_F(NotificationsTest, ADictionaryAlertWithoutFieldsLeavesTheDefaults)
 {
-    RemoteNotificationRecord& record = QueueRemote(Dictionary({{"aps", Dictionary({{"alert", NSDictionary::dictionary()}})}}));
+    RemoteNotificationRecord& record = QueueRemote(Dictionary({{"aps", Dictionary({{"alert", NSMutableDictionary::dictionary()}})}}));
     EXPECT_EQ(record.alertTitle, "");
     EXPECT_EQ(record.showView, 1);
 }

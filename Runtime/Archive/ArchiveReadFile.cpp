@@ -6,7 +6,7 @@ ArchiveReadFile::ArchiveReadFile(ArchiveStorageReader* reader, const ArchiveNode
     if (m_Reader != nullptr)
     {
         m_Reader->Retain();
-        m_Reader->OpenFile();
+        m_ArchiveFileOpen = m_Reader->OpenFile();
     }
 }
 

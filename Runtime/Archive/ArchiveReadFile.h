@@ -18,6 +18,8 @@ public:
 
     // A reader is held.
     bool IsOpen() override { return m_Reader != nullptr; }
+    // The archive file itself opened for this file's user.
+    bool IsArchiveFileOpen() const { return m_ArchiveFileOpen; }
     // Closes the user, drops the reference; always true.
     bool Close() override;
     // Past the node's end fails; at exactly the end succeeds with 0 bytes.
@@ -38,4 +40,5 @@ private:
     ArchiveStorageReader* m_Reader;
     ArchiveNode m_Node;
     uint64_t m_Position = 0;
+    bool m_ArchiveFileOpen = false;
 };

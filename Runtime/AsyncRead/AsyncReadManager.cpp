@@ -212,3 +212,8 @@ AsyncReadManager& GetAsyncReadManager()
 {
     return *s_AsyncReadManager;
 }
+
+AsyncReadManager* GetAsyncReadManagerIfCreated()
+{
+    return s_AsyncReadManager;
+}

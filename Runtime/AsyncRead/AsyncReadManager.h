@@ -82,3 +82,5 @@ private:
 void CreateAsyncReadManager();
 void ReleaseAsyncReadManager();
 AsyncReadManager& GetAsyncReadManager();
+// The instance, or null outside that time.
+AsyncReadManager* GetAsyncReadManagerIfCreated();

@@ -49,8 +49,10 @@ FileSystem::FileSystem(MemLabelId label)
 FileSystem::~FileSystem()
 {
     NUVEX_DELETE(m_MemoryFileSystem, m_Label);
-    NUVEX_DELETE(m_Chain, m_Label);
+    // The archive handler's readers hold entries bound to the chain: it goes
+    // first.
     NUVEX_DELETE(m_ArchiveHandler, m_Label);
+    NUVEX_DELETE(m_Chain, m_Label);
     NUVEX_DELETE(m_LocalHandler, m_Label);
 }
 

@@ -457,17 +457,18 @@ TEST_F(GarbageCollectSharedAssetsTest, TheOperationRunsOneCollectionWhenIntegrat
     static std::vector<PreloadManagerOperation*> s_Queued;
     s_Queued.clear();
     SetPreloadOperationQueue([](PreloadManagerOperation& operation) {
-        operation.Retain();
+        operation.AddRef();
         s_Queued.push_back(&operation);
     });
     UnloadUnusedAssetsOperation* operation = CreateUnloadUnusedAssetsOperation(true, false);
     ASSERT_EQ(s_Queued.size(), 1u);
-    EXPECT_EQ(operation->GetReferenceCount(), 2);
+    EXPECT_EQ(operation->GetRefCount(), 2);
     EXPECT_EQ(GetRegisteredObjectCount(), 1u) << "nothing runs before the queue gets to it";
     EXPECT_FALSE(operation->IsDone());
-    s_Queued[0]->IntegrateMainThread();
+    EXPECT_FALSE(operation->CanContinueWithoutIntegration()) << "the preload thread waits for the collection";
+    s_Queued[0]->RunOnPreloadThread();
+    s_Queued[0]->FinishOnMainThread();
     s_Queued[0]->Release();
-    EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(operation->GetProgress(), 1.0f);
     EXPECT_EQ(GetRegisteredObjectCount(), 0u);
     operation->Release();
@@ -477,6 +478,7 @@ TEST_F(GarbageCollectSharedAssetsTest, TheOperationRunsOneCollectionWhenIntegrat
     MakeAsset<TestTexture>("B");
     UnloadUnusedAssetsOperation* now = CreateUnloadUnusedAssetsOperation(true, false);
     EXPECT_TRUE(now->IsDone());
+    EXPECT_EQ(now->GetProgress(), 1.0f);
     EXPECT_EQ(GetRegisteredObjectCount(), 0u);
     now->Release();
 }

@@ -1,24 +1,22 @@
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
-#include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GarbageCollector/GarbageCollectSharedAssets.h"
 
 namespace
 {
-PreloadOperationQueue s_Queue = nullptr;
-}
-
-void PreloadManagerOperation::Release()
-{
-    if (--m_ReferenceCount == 0)
-        NUVEX_DELETE(this, kMemManager);
+PreloadOperationQueue s_PreloadOperationQueue = nullptr;
 }
 
 void SetPreloadOperationQueue(PreloadOperationQueue queue)
 {
-    s_Queue = queue;
+    s_PreloadOperationQueue = queue;
 }
 
-void UnloadUnusedAssetsOperation::IntegrateMainThread()
+PreloadOperationQueue GetPreloadOperationQueue()
+{
+    return s_PreloadOperationQueue;
+}
+
+void UnloadUnusedAssetsOperation::FinishOnMainThread()
 {
     CollectAndUnloadUnusedObjects(m_ScanManagedObjects != 0, m_NonPersistentObjectsAreRoots != 0);
     SetProgress(1.0f);
@@ -28,10 +26,18 @@ UnloadUnusedAssetsOperation* CreateUnloadUnusedAssetsOperation(bool scanManagedO
                                                                bool nonPersistentObjectsAreRoots)
 {
     UnloadUnusedAssetsOperation* operation =
-        NUVEX_NEW(UnloadUnusedAssetsOperation, kMemManager)(scanManagedObjects, nonPersistentObjectsAreRoots);
-    if (s_Queue != nullptr)
-        s_Queue(*operation);
-    else
-        operation->IntegrateMainThread();
+        NewAsyncOperation<UnloadUnusedAssetsOperation>(kMemDefault, scanManagedObjects, nonPersistentObjectsAreRoots);
+    if (operation == nullptr)
+        return nullptr;
+    if (s_PreloadOperationQueue != nullptr)
+    {
+        s_PreloadOperationQueue(*operation);
+        return operation;
+    }
+    operation->RunOnPreloadThread();
+    operation->SetState(kPreloadOperationPerformed);
+    operation->FinishOnMainThread();
+    operation->SetState(kPreloadOperationDone);
+    operation->InvokeCompletionEvent();
     return operation;
 }

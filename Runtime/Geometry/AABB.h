@@ -18,7 +18,8 @@ struct AABB
 
     friend bool operator==(const AABB&, const AABB&) = default;
 
-    // Serialized as "m_Center", "m_Extent".
+    // Serialized as "AABB": "m_Center", "m_Extent".
+    static const char* GetTypeString() { return "AABB"; }
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {

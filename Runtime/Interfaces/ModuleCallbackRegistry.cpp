@@ -44,3 +44,17 @@ void RegisterModulesOnce(ModuleCallbackRegistry& registry)
     registry.modulesRegistered = true;
     s_ModuleRegistrationRunning = false;
 }
+
+void InitializeEngineModules()
+{
+    ModuleCallbackRegistry& registry = GetModuleCallbackRegistry();
+    RegisterModulesOnce(registry);
+    registry.initializeCallbacks.Invoke();
+}
+
+void CleanupEngineModules()
+{
+    ModuleCallbackRegistry& registry = GetModuleCallbackRegistry();
+    RegisterModulesOnce(registry);
+    registry.cleanupCallbacks.Invoke();
+}

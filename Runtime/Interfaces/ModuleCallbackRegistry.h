@@ -52,6 +52,11 @@ ModuleCallbackRegistry& GetModuleCallbackRegistry();
 // (RegisterLinkedEngineModules), runs ExecuteInitializations and the
 // after-registration list, and marks the registry.
 void RegisterModulesOnce(ModuleCallbackRegistry& registry);
+// Engine initialisation's module step: RegisterModulesOnce, then the
+// modules' initialise callbacks. Engine clean-up's: RegisterModulesOnce
+// (nothing once done), then the modules' cleanup callbacks.
+void InitializeEngineModules();
+void CleanupEngineModules();
 // One module's registration: its table into typePairTables, a callback into
 // the reserved list, `initialize` and `cleanup` into their lists (each step
 // fetches the registry anew).

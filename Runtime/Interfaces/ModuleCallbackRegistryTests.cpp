@@ -7,7 +7,6 @@
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
 #include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/ComponentRequirements.h"
-#include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Misc/LifecycleTestFixture.h"
 #include "Runtime/Transform/RectTransform.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
@@ -132,9 +131,9 @@ TEST_F(ModuleCallbackRegistryTest, EngineStartUpAndShutdownRunTheModuleLists)
     ModuleCallbackRegistry& registry = GetModuleCallbackRegistry();
     RegisterModulesOnce(registry);
     RegisterModuleCallbacks(GetCoreModuleTypePairTable(), &ModuleTestInitialize, &ModuleTestCleanup);
-    InitializeEngineCore();
+    InitializeEngineModules();
     EXPECT_EQ(s_ModuleTestEvents, (std::vector<std::string>{"initialize"}));
-    CleanupEngine();
+    CleanupEngineModules();
     EXPECT_EQ(s_ModuleTestEvents, (std::vector<std::string>{"initialize", "cleanup"}));
     EXPECT_EQ(registry.typePairTables.size(), 59u) << "shutdown registers nothing again";
 }

@@ -7,7 +7,12 @@
 // teardown; getters may be read from any thread without locking (the
 // pointers do not change while the engine runs).
 #include <cstdint>
+#include <vector>
+#include "Runtime/Utilities/CoreString.h"
+#include "Runtime/Utilities/DynamicArray.h"
 
+class ConstantString;
+class Object;
 struct NativeTypeRecord;
 namespace Nuvex
 {
@@ -19,12 +24,28 @@ class ITextRendering;
 }
 
 // The interfaces whose operations the object model calls.
+// Loaded asset bundles, for code that does not link the asset-bundle module.
 class IAssetBundle
 {
 public:
     virtual ~IAssetBundle() = default;
+    // The root of the files of loaded bundles: "archive:/".
+    virtual const char* GetArchiveProtocol() const = 0;
+    // The scene's registered path, its scene file in the bundle's archive and
+    // the shared-assets file beside it; false when no loaded bundle holds it.
+    virtual bool ResolveScenePath(const char* sceneName, core::string& scenePath, core::string& sceneFilePath,
+                                  core::string& sharedAssetsPath) = 0;
+    // Replaces `ids` by everything their preload ranges reach through the
+    // named bundles (objects not loaded yet are followed), in reading order.
+    virtual void CollectDependencies(const std::vector<ConstantString>& dependencyNames, dynamic_array<int32_t>& ids,
+                                     bool scriptsOnly) = 0;
+    // The instance IDs the bundles keep loaded.
+    virtual void CollectRetainedObjects(dynamic_array<int32_t>& out) = 0;
     // True when `type` is the asset bundle class.
     virtual bool IsAssetBundleType(const NativeTypeRecord* type) const = 0;
+    // When `object` is a bundle: appends the preload ranges of the entries
+    // the name finds and answers whether it found any.
+    virtual bool CollectPreloadForName(Object* object, const char* name, dynamic_array<int32_t>& out) = 0;
 };
 
 class IPhysics

@@ -199,7 +199,8 @@ public:
 
     // Serialized form, in this order: "m_Curve" (a vector of Keyframe),
     // "m_PreInfinity", "m_PostInfinity", "m_RotationOrder". The caches are
-    // reset, as after any change of the keys.
+    // reset, as after any change of the keys. Stored as "AnimationCurve".
+    static const char* GetTypeString() { return "AnimationCurve"; }
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {

@@ -2,6 +2,7 @@
 // Colours as the renderer stores them: four floats (linear 0..1, may exceed 1
 // for HDR values) and four bytes.
 #include <cstdint>
+#include <cstring>
 
 struct ColorRGBAf
 {
@@ -16,7 +17,8 @@ struct ColorRGBAf
 
     friend constexpr bool operator==(const ColorRGBAf&, const ColorRGBAf&) = default;
 
-    // Serialized as "r", "g", "b", "a".
+    // Serialized as "ColorRGBA": "r", "g", "b", "a".
+    static const char* GetTypeString() { return "ColorRGBA"; }
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
@@ -39,6 +41,19 @@ struct ColorRGBA32
         : r(inR), g(inG), b(inB), a(inA) {}
 
     friend constexpr bool operator==(const ColorRGBA32&, const ColorRGBA32&) = default;
+
+    // Serialized as "ColorRGBA" version 2: one "unsigned int" "rgba" holding
+    // the four bytes as they lie in memory (hidden in the editor).
+    static const char* GetTypeString() { return "ColorRGBA"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.SetVersion(2);
+        uint32_t rgba;
+        std::memcpy(&rgba, &r, sizeof(rgba));
+        transfer.Transfer(rgba, "rgba", 0x1);
+        std::memcpy(&r, &rgba, sizeof(rgba));
+    }
 
     // Each channel clamped to [0, 1], times 255, plus 0.5, truncated; NaN
     // becomes 0.

@@ -184,6 +184,16 @@ void Gradient::AssignAlphaKeys(const GradientAlphaKey* keys, uint32_t count)
     EnsureTwoAlphaKeys();
 }
 
+void Gradient::ClampLoadedKeyCounts()
+{
+    if (m_NumColorKeys > kMaxKeys)
+        m_NumColorKeys = kMaxKeys;
+    if (m_NumAlphaKeys > kMaxKeys)
+        m_NumAlphaKeys = kMaxKeys;
+    EnsureTwoColorKeys();
+    EnsureTwoAlphaKeys();
+}
+
 void Gradient::EnsureTwoColorKeys()
 {
     if (m_NumColorKeys >= 2)

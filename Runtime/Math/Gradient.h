@@ -50,6 +50,9 @@ public:
     // loading or reading data that may hold fewer keys).
     void EnsureTwoColorKeys();
     void EnsureTwoAlphaKeys();
+    // After reading outside data: key counts above eight become eight, then
+    // both counts are raised to at least two.
+    void ClampLoadedKeyCounts();
 
     // Key time conversion: clamped into [0, 1] (NaN gives 0), then
     // trunc(t * 65535 + 0.5).
@@ -62,6 +65,9 @@ public:
     // Serialized form, in this order: "key0" .. "key7", "ctime0" .. "ctime7",
     // "atime0" .. "atime7", "m_Mode", "m_NumColorKeys", "m_NumAlphaKeys",
     // padding to 4 bytes (the layout stored files and the type tree use).
+    // Stored as "Gradient"; key counts read from outside data are not
+    // checked here (ClampLoadedKeyCounts).
+    static const char* GetTypeString() { return "Gradient"; }
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);
 

@@ -76,6 +76,19 @@ struct Matrix4x4f
     Matrix4x4f& Translate(const Vector3f& t);
     Matrix4x4f& Transpose();
 
+    // Serialized as "Matrix4x4f": "e00", "e01", ... "e33", row by row (each
+    // "e<row><column>" found by name when read through a stored tree).
+    static const char* GetTypeString() { return "Matrix4x4f"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        static const char* const kNames[16] = {"e00", "e01", "e02", "e03", "e10", "e11", "e12", "e13",
+                                               "e20", "e21", "e22", "e23", "e30", "e31", "e32", "e33"};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                transfer.Transfer(m_Data[column * 4 + row], kNames[row * 4 + column]);
+    }
+
     float GetAxisXLength() const;
     // Full cofactor expansion in double, returned as float.
     float GetDeterminant() const;

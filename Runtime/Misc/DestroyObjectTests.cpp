@@ -60,7 +60,12 @@ protected:
 class FakeAssetBundles : public IAssetBundle
 {
 public:
+    const char* GetArchiveProtocol() const override { return "archive:/"; }
+    bool ResolveScenePath(const char*, core::string&, core::string&, core::string&) override { return false; }
+    void CollectDependencies(const std::vector<ConstantString>&, dynamic_array<int32_t>&, bool) override {}
+    void CollectRetainedObjects(dynamic_array<int32_t>&) override {}
     bool IsAssetBundleType(const NativeTypeRecord* type) const override { return type == bundleType; }
+    bool CollectPreloadForName(Object*, const char*, dynamic_array<int32_t>&) override { return false; }
     const NativeTypeRecord* bundleType = nullptr;
 };
 } // namespace

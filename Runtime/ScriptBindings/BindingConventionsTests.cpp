@@ -1,6 +1,7 @@
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include <gtest/gtest.h>
 #include <set>
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingTestFixture.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -206,4 +207,34 @@ TEST_F(BindingConventions, StringArraysAndOutArraysWrittenBack)
     Object* results[] = {go, nullptr};
     BindingObjectArrayWriteBack(objects, results, 2);
     EXPECT_EQ(NamesIn(objects), (std::vector<std::string>{"Written", "null"}));
+}
+
+TEST_F(BindingConventions, AsyncOperationPropertiesReadTheOperationBehindTheWrapper)
+{
+    auto isDone = reinterpret_cast<bool (*)(ScriptingObjectPtr)>(RuntimeResolveInternalCall("NuvexEngine.AsyncOperation::get_isDone"));
+    auto progress = reinterpret_cast<float (*)(ScriptingObjectPtr)>(RuntimeResolveInternalCall("NuvexEngine.AsyncOperation::get_progress"));
+    ASSERT_NE(isDone, nullptr);
+    ASSERT_NE(progress, nullptr);
+    // A wrapper without an operation raises ArgumentNullException for its
+    // native pointer.
+    ScriptingObjectPtr empty = ScriptingObjectNew(ScriptingClassOf<ScriptComponentTest::Object>());
+    for (ScriptingObjectPtr self : {static_cast<ScriptingObjectPtr>(nullptr), empty})
+    {
+        EXPECT_EQ(ParamNameOf(Raised([&] { isDone(self); })), "_nuvex_self");
+        EXPECT_EQ(ParamNameOf(Raised([&] { progress(self); })), "_nuvex_self");
+    }
+
+    struct HalfwayOperation : public PreloadManagerOperation
+    {
+        explicit HalfwayOperation(MemLabelId label) : PreloadManagerOperation(label) { SetProgress(0.5f); }
+        void RunOnPreloadThread() override {}
+    };
+    HalfwayOperation* operation = NewAsyncOperation<HalfwayOperation>(kMemDefault);
+    ScriptingObjectPtr wrapper = BindAsyncOperationToManagedObject(*operation, ScriptingClassOf<ScriptComponentTest::Object>());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_FALSE(isDone(wrapper));
+    EXPECT_EQ(progress(wrapper), 0.5f);
+    operation->SetState(kPreloadOperationDone);
+    EXPECT_TRUE(isDone(wrapper));
+    AsyncOperation_InternalDestroy(operation);  // the wrapper's finaliser
 }

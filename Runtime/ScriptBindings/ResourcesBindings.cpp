@@ -3,8 +3,9 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/BaseClasses/TagManager.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
@@ -270,8 +271,7 @@ ScriptingObjectPtr GetBuiltinResource(ScriptingSystemTypeObjectPtr type, const c
         *exception = ScriptingCreateArgumentNullException("type");
         return nullptr;
     }
-    Object* resource = GetResourceTable().GetBuiltinResource(ScriptingTypeObjectGetClass(type), path != nullptr ? path : "");
-    return BindingWrapperOf(resource);
+    return GetBuiltinResourceFromScript(ScriptingTypeObjectGetClass(type), path, exception);
 }
 
 ScriptingObjectPtr UnloadUnusedAssets()

@@ -12,8 +12,9 @@ template<typename T, size_t Align>
 class dynamic_array;
 
 // What the bindings ask of the resource manager (manager slot 12), which
-// installs itself when it loads. The stand-in has no resources, no built-in
-// resources and cannot unload.
+// installs itself when it loads. The stand-in has no resources and cannot
+// unload. Built-in resources come from the built-in resource index
+// (Runtime/Misc/BuiltinResourceManager.h).
 class IResourceTable
 {
 public:
@@ -24,12 +25,6 @@ public:
     virtual int32_t GetEntryInstanceID(int32_t index) { (void)index; return 0; }
     // Loads what the entry's object depends on before it is used.
     virtual void LoadDependencies(int32_t instanceID) { (void)instanceID; }
-    // The built-in resource of that script class and name, or null.
-    virtual Object* GetBuiltinResource(ScriptingClassPtr klass, const char* name)
-    {
-        (void)klass, (void)name;
-        return nullptr;
-    }
     // Starts unloading the unused assets; a new operation (one reference for
     // the caller), or null when none could be started.
     virtual AsyncOperation* UnloadUnusedAssets() { return nullptr; }
@@ -52,8 +47,10 @@ ScriptingObjectPtr Load(const char* path, ScriptingSystemTypeObjectPtr systemTyp
 // ("path", "systemTypeInstance").
 void LoadAll(const char* path, ScriptingSystemTypeObjectPtr systemType,
              dynamic_array<Object*, alignof(Object*)>& out, ScriptingExceptionPtr* exception);
-// The built-in resource's wrapper, null when there is none; a null type is
-// System.ArgumentNullException "type".
+// The built-in resource's wrapper (GetBuiltinResourceFromScript), null when
+// there is none or it is not of the type's class; a null type is
+// System.ArgumentNullException "type", an empty path System.ArgumentException
+// "Invalid path".
 ScriptingObjectPtr GetBuiltinResource(ScriptingSystemTypeObjectPtr type, const char* path, ScriptingExceptionPtr* exception);
 // The started unload as a script AsyncOperation, or null.
 ScriptingObjectPtr UnloadUnusedAssets();

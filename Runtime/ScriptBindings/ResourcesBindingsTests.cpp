@@ -2,7 +2,10 @@
 #include "Runtime/Misc/LifecycleTestFixture.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/TagManager.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
+#include "Runtime/Misc/BuiltinResourceTestHelpers.h"
+#include "Runtime/Scripting/Behaviours/CodeScript.h"
 #include "Runtime/ScriptBindings/BindingTestFixture.h"
 #include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
@@ -24,6 +27,14 @@ namespace LS = LifecycleScripts;
 
 namespace
 {
+class ResourcesUnloadOperation : public AsyncOperation
+{
+public:
+    explicit ResourcesUnloadOperation(MemLabelId label) : AsyncOperation(label) {}
+    bool IsDone() const override { return false; }
+    float GetProgress() const override { return 0.0f; }
+};
+
 class FakeTable : public IResourceTable
 {
 public:
@@ -169,10 +180,21 @@ namespace ResourcesTestScripts
 class TextAsset : public ScriptComponentTest::Object
 {
 };
+// Script assets, and a class derived from theirs that no engine type is named after.
+class CodeScript : public TextAsset
+{
+};
+class SkinAsset : public CodeScript
+{
+};
 } // namespace ResourcesTestScripts
 
 NUVEX_SCRIPT_CLASS(ResourcesTestScripts::TextAsset, ScriptComponentTest::Object, "NuvexEngine.CoreModule.dll", "NuvexEngine",
                    "TextAsset");
+NUVEX_SCRIPT_CLASS(ResourcesTestScripts::CodeScript, ResourcesTestScripts::TextAsset, "NuvexEngine.CoreModule.dll",
+                   "NuvexEngine", "CodeScript");
+NUVEX_SCRIPT_CLASS(ResourcesTestScripts::SkinAsset, ResourcesTestScripts::CodeScript, "NuvexEngine.CoreModule.dll",
+                   "NuvexEngine", "SkinAsset");
 
 namespace
 {
@@ -182,20 +204,13 @@ public:
     int32_t GetEntryCount() override { return static_cast<int32_t>(entries.size()); }
     const char* GetEntryPath(int32_t i) override { return entries[i].first.c_str(); }
     int32_t GetEntryInstanceID(int32_t i) override { return entries[i].second; }
-    Object* GetBuiltinResource(ScriptingClassPtr klass, const char* name) override
-    {
-        builtinAsks.push_back(std::string(klass != nullptr ? ScriptingClassGetName(klass) : "null") + " " + name);
-        return std::string(name) == "Default-Material" ? builtin : nullptr;
-    }
     AsyncOperation* UnloadUnusedAssets() override
     {
         ++unloads;
-        return NewAsyncOperation<AsyncOperation>(kMemDefault);
+        return NewAsyncOperation<ResourcesUnloadOperation>(kMemDefault);
     }
 
     std::vector<std::pair<std::string, int32_t>> entries;
-    std::vector<std::string> builtinAsks;
-    Object* builtin = nullptr;
     int unloads = 0;
 };
 
@@ -250,17 +265,55 @@ TEST_F(ResourcesScriptCalls, LoadAllAnswersAnArrayOfTheGeneralObjectClass)
     EXPECT_EQ(load(nullptr, TypeObjectOf<BindingTest::GameObject>()), nullptr) << "a null path reads as empty";
 }
 
-TEST_F(ResourcesScriptCalls, BuiltinResourcesAndUnloadingUnusedAssets)
+TEST_F(ResourcesScriptCalls, BuiltinResourcesComeFromTheBuiltinIndex)
 {
-    m_Table.builtin = MakeGameObject("Default-Material");
+    builtinresourcetests::FakeResourceFile file;
+    file.classes[12001] = TypeOf<CodeScript>();
+    SetPersistentManager(&file);
+    struct Restore
+    {
+        ~Restore()
+        {
+            GetBuiltinResourceManager().DestroyAllResources();
+            SetPersistentManager(nullptr);
+        }
+    } restore;
+    GetBuiltinResourceManager().InitializeResources();
     auto builtin = Call<ScriptingObjectPtr (*)(ScriptingSystemTypeObjectPtr, ScriptingStringPtr)>(
         "NuvexEngine.Resources::GetBuiltinResource");
-    EXPECT_EQ(NameOf(builtin(TypeObjectOf<BindingTest::GameObject>(), ScriptingStringNew("Default-Material"))),
-              "Default-Material");
-    EXPECT_EQ(builtin(TypeObjectOf<BindingTest::GameObject>(), ScriptingStringNew("Nothing")), nullptr);
-    EXPECT_EQ(m_Table.builtinAsks, (std::vector<std::string>{"GameObject Default-Material", "GameObject Nothing"}));
-    EXPECT_EQ(ParamNameOf(Raised([&] { builtin(nullptr, ScriptingStringNew("x")); })), "type");
+    m_Log.Clear(); // what the fixture's start-up reported
 
+    ScriptingObjectPtr skin = builtin(TypeObjectOf<ResourcesTestScripts::CodeScript>(), ScriptingStringNew("GUISkin"));
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(NativeOf(skin), nullptr);
+    EXPECT_EQ(NativeOf(skin)->GetInstanceID(), file.IDOf(12001));
+    EXPECT_EQ(ScriptingObjectGetClass(skin), ScriptingClassOf<ResourcesTestScripts::CodeScript>());
+    EXPECT_TRUE(m_Log.Entries().empty());
+
+    // A class the object's wrapper does not derive from: null, nothing more logged.
+    EXPECT_EQ(builtin(TypeObjectOf<ResourcesTestScripts::SkinAsset>(), ScriptingStringNew("GUISkin")), nullptr);
+    EXPECT_TRUE(m_Log.Entries().empty());
+    // A class of another engine type: that pair is not in the index.
+    EXPECT_EQ(builtin(TypeObjectOf<ResourcesTestScripts::TextAsset>(), ScriptingStringNew("GUISkin")), nullptr);
+    EXPECT_EQ(m_Log.Count("The resource GUISkin could not be loaded from the resource file!"), 1);
+    // A class no engine type stands for finds no entry either.
+    EXPECT_EQ(builtin(TypeObjectOf<BindingTest::Scoreboard>(), ScriptingStringNew("Cube.fbx")), nullptr);
+    EXPECT_EQ(m_Log.Count("The resource Cube.fbx could not be loaded from the resource file!"), 1);
+
+    // An empty name is refused before the index is consulted.
+    const size_t loads = file.loads.size();
+    m_Log.Clear();
+    ScriptingExceptionPtr raised =
+        Raised([&] { builtin(TypeObjectOf<ResourcesTestScripts::CodeScript>(), ScriptingStringNew("")); });
+    EXPECT_EQ(ClassOf(raised), "ArgumentException");
+    EXPECT_EQ(ScriptingExceptionGetMessage(raised), "Invalid path");
+    EXPECT_EQ(file.loads.size(), loads);
+    EXPECT_TRUE(m_Log.Entries().empty());
+    EXPECT_EQ(ParamNameOf(Raised([&] { builtin(nullptr, ScriptingStringNew("x")); })), "type");
+}
+
+TEST_F(ResourcesScriptCalls, UnloadingUnusedAssets)
+{
     auto unload = Call<ScriptingObjectPtr (*)()>("NuvexEngine.Resources::UnloadUnusedAssets");
     ScriptingObjectPtr operation = unload();
     ASSERT_NE(operation, nullptr);

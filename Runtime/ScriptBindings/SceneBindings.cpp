@@ -4,7 +4,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 #include "Runtime/Scripting/ScriptingObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Misc/LifecycleTestFixture.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingRegistration.h"
 #include "Runtime/ScriptBindings/ScriptBindingTestCalls.h"
@@ -37,6 +37,8 @@ class TestOperation : public AsyncOperation
 public:
     explicit TestOperation(MemLabelId label) : AsyncOperation(label) {}
     ~TestOperation() override { ++s_OperationsDestroyed; }
+    bool IsDone() const override { return false; }
+    float GetProgress() const override { return 0.0f; }
 };
 
 class FakeScenes : public ISceneManager

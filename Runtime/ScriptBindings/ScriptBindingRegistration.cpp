@@ -9,7 +9,7 @@
 #include "Runtime/Math/Gradient.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/ScriptBindings/CodeBehaviourBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
@@ -191,6 +191,8 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.Gradient::set_colorKeys", &Gradient_set_colorKeys);
     Add("NuvexEngine.Application::SetLogCallbackDefined", &Application_SetLogCallbackDefined);
     Add("NuvexEngine.AsyncOperation::InternalDestroy", &AsyncOperation_Destroy);
+    Add("NuvexEngine.AsyncOperation::get_isDone", &AsyncOperation_GetIsDone);
+    Add("NuvexEngine.AsyncOperation::get_progress", &AsyncOperation_GetProgress);
     Add("NuvexEngine.CullingGroup::DisposeInternal", &CullingGroup_DisposeInternal);
     Add("NuvexEngine.CullingGroup::FinalizerFailure", &CullingGroup_FinalizerFailure);
     Add("NuvexEngine.Camera::get_main", &Camera_GetMain);

@@ -87,6 +87,7 @@ public:
     int32_t ReadInt32At(uint64_t position) { return ReadValueAt<int32_t>(position); }
     uint32_t ReadUInt32At(uint64_t position) { return ReadValueAt<uint32_t>(position); }
     uint64_t ReadUInt64At(uint64_t position) { return ReadValueAt<uint64_t>(position); }
+    double ReadDoubleAt(uint64_t position) { return ReadValueAt<double>(position); }
     void Read4BytesAt(void* buffer, uint64_t position) { ReadAt(buffer, position, 4); }
     // Rounds the position up to a multiple of 4 within the block (no block
     // switch, no bounds test: the next read corrects both).

@@ -87,6 +87,38 @@ TEST(CachedBlockReader, AValueSplitOverTwoBlocksReadsWholeAndMovesToTheNextBlock
     EXPECT_EQ(source.calls.back(), "Unlock 1");
 }
 
+TEST(CachedBlockReader, PositionedReadsOfEveryWidthGoBackwardsAndAcrossBlocks)
+{
+    CachedReaderTestSource source(64, 16);
+    CachedBlockReader reader;
+    reader.InitRead(source, 0, 64);
+    auto expected = [&source](size_t from, size_t size) {
+        uint64_t value = 0;
+        const std::vector<uint8_t> bytes = CachedReaderExpected(source, from, size);
+        std::memcpy(&value, bytes.data(), size);
+        return value;
+    };
+    EXPECT_EQ(static_cast<uint64_t>(reader.ReadUInt8At(40)), expected(40, 1));
+    EXPECT_EQ(reader.ReadInt8At(3), static_cast<int8_t>(expected(3, 1))) << "backwards into an earlier block";
+    EXPECT_EQ(static_cast<uint64_t>(reader.ReadUInt16At(15)), expected(15, 2)) << "split over blocks 0 and 1";
+    EXPECT_EQ(static_cast<uint64_t>(static_cast<uint32_t>(reader.ReadInt32At(30))), expected(30, 4));
+    EXPECT_EQ(static_cast<uint64_t>(reader.ReadUInt32At(20)), expected(20, 4));
+    EXPECT_EQ(reader.ReadUInt64At(44), expected(44, 8)) << "split over blocks 2 and 3";
+    const uint64_t doubleBits = expected(12, 8);
+    double expectedDouble = 0;
+    std::memcpy(&expectedDouble, &doubleBits, 8);
+    const double value = reader.ReadDoubleAt(12);
+    EXPECT_EQ(std::memcmp(&value, &expectedDouble, 8), 0) << "a double across blocks 0 and 1 through the slow path";
+    uint8_t four[4] = {};
+    reader.Read4BytesAt(four, 60);
+    EXPECT_EQ(std::vector<uint8_t>(four, four + 4), CachedReaderExpected(source, 60, 4));
+    EXPECT_FALSE(reader.IsOutOfBounds());
+    LogCapture log;
+    EXPECT_EQ(reader.ReadDoubleAt(60), 0.0) << "past the end: zeros";
+    EXPECT_TRUE(reader.IsOutOfBounds());
+    reader.End();
+}
+
 TEST(CachedBlockReader, ReadLargeReadsWholeBlocksWithOneDirectRead)
 {
     // 3 blocks and 10 bytes, starting 5 bytes before a block boundary.

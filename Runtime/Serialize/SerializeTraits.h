@@ -29,6 +29,32 @@ struct IsDynamicArray<dynamic_array<T, A>> : std::true_type
 {
 };
 
+// An array stored under the type name "map" (an ordered container of
+// "pair" elements written as an array): every backend moves it exactly as a
+// growable array; only its type name differs.
+template<typename T>
+class StoredMapArray : public dynamic_array<T>
+{
+public:
+    using dynamic_array<T>::dynamic_array;
+};
+template<typename T>
+struct IsDynamicArray<StoredMapArray<T>> : std::true_type
+{
+};
+
+// The type name of an array field: "map" for a StoredMapArray, else "vector".
+template<typename T>
+struct StoredArrayTypeName
+{
+    static const char* Get() { return CommonString::kVector; }
+};
+template<typename T>
+struct StoredArrayTypeName<StoredMapArray<T>>
+{
+    static const char* Get() { return CommonString::kMap; }
+};
+
 template<typename T>
 inline constexpr bool kIsScalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 

@@ -108,7 +108,7 @@ void TypeTreeBuildTransfer::Transfer(T& value, const char* name, int32_t metaFla
     }
     else if constexpr (serialize_traits::IsDynamicArray<T>::value)
     {
-        BeginTransfer(name, CommonString::kVector, &value, metaFlags);
+        BeginTransfer(name, StoredArrayTypeName<T>::Get(), &value, metaFlags);
         BeginArrayTransfer(CommonString::kArray, CommonString::kArray, nullptr, kNoTransferFlags);
         // The element is described from a default one: the array may be empty.
         typename T::value_type element{};

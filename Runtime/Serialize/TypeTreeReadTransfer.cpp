@@ -318,8 +318,39 @@ int TypeTreeReadTransfer::BeginTransfer(const char* name, const char* type, Conv
 void TypeTreeReadTransfer::EndTransfer()
 {
     if (!m_Entries.empty())
+    {
+        const FieldEntry done = m_Entries.back();
         m_Entries.pop_back();
+        if (!m_Entries.empty())
+            AdvanceHintPast(done);
+    }
     m_DidReadLastProperty = true;
+}
+
+void TypeTreeReadTransfer::AdvanceHintPast(const FieldEntry& done)
+{
+    // Fields are mostly read in their stored order: when the field just read
+    // is the one the search starts from and its data has a fixed size, the
+    // next search starts after it, at the position Skip would give, without
+    // comparing its name again. Array elements keep their own positions;
+    // fields of other shapes are skipped by the next search as before.
+    FieldEntry& parent = m_Entries.back();
+    if (parent.hint != done.node || parent.hintPosition != done.position || (m_Nodes[parent.node].m_IsArray & 1) != 0)
+        return;
+    const TypeTreeNode& n = m_Nodes[done.node];
+    if (n.m_ByteSize == -1 || (n.m_MetaFlag & kAnyChildUsesAlignBytesFlag) != 0)
+        return;
+    const uint64_t size = static_cast<uint32_t>(n.m_ByteSize);
+    if (done.position > m_End || size > m_End - done.position)
+        return;  // the next search reports it
+    uint64_t next = done.position + size;
+    if ((n.m_MetaFlag & kAlignBytesFlag) != 0)
+    {
+        const uint64_t padding = (4 - (next & 3)) & 3;
+        next = padding <= m_End - next ? next + padding : m_End;
+    }
+    parent.hint = NextSibling(done.node);
+    parent.hintPosition = next;
 }
 
 int TypeTreeReadTransfer::BeginArrayTransfer(const char* name, const char* type, int32_t& count)

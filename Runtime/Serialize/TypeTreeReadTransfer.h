@@ -30,6 +30,7 @@
 // class's Transfer, EndTransfer. One thread, one object at a time.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include "Runtime/Allocator/MemoryLabels.h"
 #include "Runtime/Serialize/CachedBlockReader.h"
 #include "Runtime/Serialize/SerializeTraits.h"
@@ -125,6 +126,18 @@ public:
         TransferField(value, name, 0);
     }
 
+    // The data of the active field, found by BeginTransfer with `result` 1
+    // or 2, read into `value` by the rules of Transfer (members by name,
+    // arrays from their "Array"); for callers that look a field up with
+    // flags of their own. False when there was nothing to read as that type
+    // (an array or string without its "Array", or a count that ended the
+    // read). The caller ends the field with EndTransfer.
+    template<typename T>
+    bool ReadActiveField(T& value, int result)
+    {
+        return ReadFieldData(value, result);
+    }
+
 private:
     static constexpr uint32_t kNoNode = 0xFFFFFFFFu;
 
@@ -157,6 +170,7 @@ private:
     void Fail();
     int32_t ReadCountAt(uint64_t position);
     void PushEntry(uint32_t node, const char* type, uint64_t position);
+    void AdvanceHintPast(const FieldEntry& done);
     void PrepareElement(uint64_t position);
 
     template<typename T>
@@ -168,7 +182,7 @@ private:
         else if constexpr (kIsString<T>)
             return CommonString::kString;
         else if constexpr (serialize_traits::IsDynamicArray<T>::value)
-            return CommonString::kVector;
+            return StoredArrayTypeName<T>::Get();
         else if constexpr (kFloatComponents<T> != 0)
             return FloatVectorTypeName<T>();
         else
@@ -232,8 +246,18 @@ private:
             {
                 m_Cache.ReadAt(&value, GetActivePosition(), sizeof(T));
                 if ((m_Flags & kTransferSwapEndianess) != 0)
+                {
+                    // Component by component through its bytes (the
+                    // vectors are their floats without padding).
+                    char* bytes = reinterpret_cast<char*>(&value);
                     for (int i = 0; i < kFloatComponents<T>; ++i)
-                        SwapEndianBytes(FloatComponent(value, i));
+                    {
+                        float component;
+                        std::memcpy(&component, bytes + i * sizeof(float), sizeof(float));
+                        SwapEndianBytes(component);
+                        std::memcpy(bytes + i * sizeof(float), &component, sizeof(float));
+                    }
+                }
             }
             else
             {

@@ -4,12 +4,19 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Runtime/Geometry/AABB.h"
+#include "Runtime/Math/AnimationCurve.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Gradient.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/StorageValueTypes.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/SequentialWriteTransfer.h"
 #include "Runtime/Serialize/SerializedFieldRenames.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Testing/LogCapture.h"
+#include "Runtime/Utilities/Hash128.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 
 namespace
@@ -156,6 +163,56 @@ struct ReadResource
         transfer.TransferTypelessBytes(count <= sizeof(data) ? count : 0, data);
         transfer.TransferStreamingInfo(info, "m_StreamData");
         transfer.Transfer(after, "after");
+    }
+};
+
+// The engine's stored value types and the arrays other subsystems read.
+struct ReadValueTypes
+{
+    dynamic_array<int32_t> ints{kMemTempAlloc};
+    dynamic_array<uint8_t> bytes{kMemTempAlloc};
+    dynamic_array<uint16_t> shorts{kMemTempAlloc};
+    dynamic_array<uint32_t> words{kMemTempAlloc};
+    dynamic_array<core::string> texts{kMemTempAlloc};
+    dynamic_array<float> floats{kMemTempAlloc};
+    dynamic_array<Vector2f> points{kMemTempAlloc};
+    dynamic_array<Vector3f> positions{kMemTempAlloc};
+    dynamic_array<Vector4f> tangents{kMemTempAlloc};
+    dynamic_array<ColorRGBA32> colors{kMemTempAlloc};
+    Hash128 hash;
+    BitField mask;
+    Matrix4x4f matrix = Matrix4x4f(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+    Rectf rect;
+    AABB bounds;
+    int3_storage cell;
+    BoundsInt area;
+    AnimationCurve curve;
+    Gradient gradient;
+    static const char* GetTypeString() { return "ValueTypes"; }
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(ints, "ints");
+        transfer.Transfer(bytes, "bytes");
+        transfer.Align();
+        transfer.Transfer(shorts, "shorts");
+        transfer.Align();
+        transfer.Transfer(words, "words");
+        transfer.Transfer(texts, "texts");
+        transfer.Transfer(floats, "floats");
+        transfer.Transfer(points, "points");
+        transfer.Transfer(positions, "positions");
+        transfer.Transfer(tangents, "tangents");
+        transfer.Transfer(colors, "colors");
+        transfer.Transfer(hash, "hash");
+        transfer.Transfer(mask, "mask");
+        transfer.Transfer(matrix, "matrix");
+        transfer.Transfer(rect, "rect");
+        transfer.Transfer(bounds, "bounds");
+        transfer.Transfer(cell, "cell");
+        transfer.Transfer(area, "area");
+        transfer.Transfer(curve, "curve");
+        transfer.Transfer(gradient, "gradient");
     }
 };
 
@@ -727,3 +784,58 @@ TEST_F(TypeTreeReadTransferTest, OverlappingElementsCannotReadMoreElementsThanTh
     EXPECT_LE(elements + lied.lists.size(), m_Bytes.size()) << "no more elements than the object has bytes";
 }
 } // namespace
+
+TEST_F(TypeTreeReadTransferTest, StoredValueTypesAndArraysReadBackByName)
+{
+    ReadValueTypes stored;
+    stored.ints.push_back(-1);
+    stored.ints.push_back(2);
+    stored.bytes.push_back(250);
+    stored.shorts.push_back(65000);
+    stored.words.push_back(4000000000u);
+    stored.texts.push_back(core::string("alpha", kMemTempAlloc));
+    stored.floats.push_back(0.5f);
+    stored.points.push_back(Vector2f(1, 2));
+    stored.positions.push_back(Vector3f(3, 4, 5));
+    stored.tangents.push_back(Vector4f(6, 7, 8, 9));
+    stored.colors.push_back(ColorRGBA32(1, 2, 3, 4));
+    stored.hash.hash1 = 0x0102030405060708ull;
+    stored.hash.hash2 = 0x1112131415161718ull;
+    stored.mask.m_Bits = 0x80000001u;
+    stored.rect = Rectf{1, 2, 3, 4};
+    stored.bounds = AABB(Vector3f(1, 1, 1), Vector3f(2, 3, 4));
+    stored.cell = int3_storage{7, 8, 9};
+    stored.area = BoundsInt{{1, 2, 3}, {4, 5, 6}};
+    stored.curve.AddKey(Keyframe(0.0f, 1.0f));
+    stored.curve.AddKey(Keyframe(2.0f, 5.0f));
+    stored.gradient.m_Mode = 1;
+    Store(stored);
+    EXPECT_STREQ(m_Tree.Root().FindByPath("colors.Array.data").Type(), "ColorRGBA");
+    EXPECT_STREQ(m_Tree.Root().FindByPath("hash.bytes[15]").Type(), "UInt8");
+    EXPECT_STREQ(m_Tree.Root().FindByPath("matrix.e30").Type(), "float");
+
+    ReadValueTypes read;
+    EXPECT_TRUE(Read(read));
+    EXPECT_EQ(read.ints.size(), 2u);
+    EXPECT_EQ(read.ints[0], -1);
+    EXPECT_EQ(read.bytes[0], 250);
+    EXPECT_EQ(read.shorts[0], 65000);
+    EXPECT_EQ(read.words[0], 4000000000u);
+    EXPECT_STREQ(read.texts[0].c_str(), "alpha");
+    EXPECT_EQ(read.floats[0], 0.5f);
+    EXPECT_EQ(read.points[0], Vector2f(1, 2));
+    EXPECT_EQ(read.positions[0], Vector3f(3, 4, 5));
+    EXPECT_EQ(read.tangents[0], Vector4f(6, 7, 8, 9));
+    EXPECT_EQ(read.colors[0], ColorRGBA32(1, 2, 3, 4));
+    EXPECT_EQ(read.hash, stored.hash);
+    EXPECT_EQ(read.mask.m_Bits, 0x80000001u);
+    EXPECT_EQ(std::memcmp(read.matrix.m_Data, stored.matrix.m_Data, sizeof(read.matrix.m_Data)), 0) << "row by row into columns";
+    EXPECT_EQ(read.matrix.Get(3, 0), 13.0f);
+    EXPECT_EQ(read.rect.height, 4.0f);
+    EXPECT_EQ(read.bounds, stored.bounds);
+    EXPECT_EQ(read.cell.z, 9);
+    EXPECT_EQ(read.area.m_Size.x, 4);
+    ASSERT_EQ(read.curve.GetKeyCount(), 2);
+    EXPECT_EQ(read.curve.GetKey(1).value, 5.0f);
+    EXPECT_EQ(read.gradient.m_Mode, 1);
+}

@@ -3,6 +3,7 @@
 // order. Used for asset and type identities and for state hashes. Its 16
 // bytes are the two words as they lie in memory.
 #include <cstdint>
+#include <cstring>
 #include "Runtime/Utilities/CoreString.h"
 
 struct Hash128
@@ -21,7 +22,25 @@ struct Hash128
                static_cast<uint32_t>(hash2 >> 32);
     }
     void Clear() { hash1 = hash2 = 0; }
+
+    // Serialized as "Hash128": sixteen "UInt8" fields "bytes[0]" to
+    // "bytes[15]", the two words as they lie in memory (16 bytes in the
+    // sequential backends, each byte found by name through a stored tree).
+    static const char* GetTypeString() { return "Hash128"; }
+    template<typename TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        static const char* const kNames[16] = {"bytes[0]",  "bytes[1]",  "bytes[2]",  "bytes[3]", "bytes[4]",  "bytes[5]",
+                                               "bytes[6]",  "bytes[7]",  "bytes[8]",  "bytes[9]", "bytes[10]", "bytes[11]",
+                                               "bytes[12]", "bytes[13]", "bytes[14]", "bytes[15]"};
+        uint8_t bytes[16];
+        std::memcpy(bytes, this, sizeof(bytes));
+        for (int i = 0; i < 16; ++i)
+            transfer.Transfer(bytes[i], kNames[i]);
+        std::memcpy(static_cast<void*>(this), bytes, sizeof(bytes));
+    }
 };
+static_assert(sizeof(Hash128) == 16, "a hash is its sixteen bytes");
 
 // 32 lower-case hexadecimal digits, two per byte in byte order.
 core::string Hash128ToString(const Hash128& hash);

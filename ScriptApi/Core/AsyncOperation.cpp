@@ -1,5 +1,6 @@
 #include "ScriptApi/Core/AsyncOperation.h"
 #include "ScriptApi/SharedInternals/BindingWrapper.h"
+#include "ScriptApi/SharedInternals/NativeHandleFinalizer.h"
 
 namespace NuvexEngine
 {
@@ -23,8 +24,7 @@ float AsyncOperation::get_progress()
 
 void AsyncOperation::Finalize()
 {
-    InternalDestroy(m_Ptr);
-    YieldInstruction::Finalize();
+    FinalizeNativeHandle([this] { InternalDestroy(m_Ptr); }, [this] { YieldInstruction::Finalize(); });
 }
 
 void AsyncOperation::InvokeCompletionEvent()

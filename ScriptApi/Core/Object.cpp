@@ -197,5 +197,3 @@ NUVEX_SCRIPT_METHOD(NuvexEngine::Object, DontDestroyOnLoad);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Object, FindObjectsOfType);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Object, FindObjectOfType);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Object, FindObjectFromInstanceID);
-NUVEX_SCRIPT_CLASS(NuvexEngine::Component, NuvexEngine::Object, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Component");
-NUVEX_SCRIPT_CLASS(NuvexEngine::GameObject, NuvexEngine::Object, "NuvexEngine.CoreModule.dll", "NuvexEngine", "GameObject", kScriptingClassSealed);

@@ -102,14 +102,4 @@ public:
     // (atomic: concurrent first reads would otherwise race on it).
     static std::atomic<int32_t> s_OffsetOfInstanceIdInNativeObject;
 };
-
-// Base of everything attached to a game object.
-class Component : public Object
-{
-};
-
-// A scene object: a named holder of components.
-class GameObject : public Object
-{
-};
 }  // namespace NuvexEngine

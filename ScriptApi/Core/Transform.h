@@ -6,6 +6,7 @@
 // through (a null or destroyed transform raises System.NullReferenceException
 // from the first native it reaches). Main thread only.
 #include <cstdint>
+#include "ScriptApi/Core/Component.h"
 #include "ScriptApi/Core/Matrix4x4.h"
 #include "ScriptApi/Core/Object.h"
 #include "ScriptApi/Core/Quaternion.h"

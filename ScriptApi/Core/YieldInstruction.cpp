@@ -1,12 +1,13 @@
 #include "ScriptApi/Core/YieldInstruction.h"
 #include "ScriptApi/SharedInternals/BindingWrapper.h"
+#include "ScriptApi/SharedInternals/NativeHandleFinalizer.h"
 
 namespace NuvexEngine
 {
 void Coroutine::Finalize()
 {
     static constinit BindingWrapper<void(void*)> s_Native{"NuvexEngine.Coroutine::ReleaseCoroutine(System.IntPtr)"};
-    s_Native(m_Ptr);
+    FinalizeNativeHandle([this] { s_Native(m_Ptr); }, [this] { YieldInstruction::Finalize(); });
 }
 }  // namespace NuvexEngine
 

@@ -197,3 +197,51 @@ TEST(BindingWrapper, ThreadsResolvingAtOnceAllCallTheNative)
     EXPECT_EQ(correct.load(), 400);
     EXPECT_TRUE(s_Wrapper.IsResolved());
 }
+
+namespace FrameTest
+{
+// A value type whose instance members pass the value's own address.
+struct PlayableHandle
+{
+    void* m_Handle;
+    uint32_t m_Version;
+
+    bool IsValid()
+    {
+        static constinit BindingWrapper<bool(PlayableHandle*)> s_Native{"NuvexEngine.Tests.PlayableHandle::IsValid_Injected(NuvexEngine.Tests.PlayableHandle&)"};
+        return s_Native(this);
+    }
+    void Advance(int32_t steps)
+    {
+        static constinit BindingWrapper<void(PlayableHandle*, int32_t)> s_Native{
+            "NuvexEngine.Tests.PlayableHandle::Advance_Injected(NuvexEngine.Tests.PlayableHandle&,System.Int32)"};
+        s_Native(this, steps);
+    }
+};
+const PlayableHandle* s_SeenHandle = nullptr;
+bool NativeHandleIsValid(PlayableHandle* self)
+{
+    s_SeenHandle = self;
+    return self->m_Handle != nullptr;
+}
+void NativeHandleAdvance(PlayableHandle* self, int32_t steps)
+{
+    s_SeenHandle = self;
+    self->m_Version += static_cast<uint32_t>(steps);
+}
+}  // namespace FrameTest
+
+TEST(BindingWrapper, AValueTypeMemberPassesTheValueItselfNotACopy)
+{
+    AddInternalCall("NuvexEngine.Tests.PlayableHandle::IsValid_Injected", reinterpret_cast<const void*>(&FrameTest::NativeHandleIsValid));
+    AddInternalCall("NuvexEngine.Tests.PlayableHandle::Advance_Injected", reinterpret_cast<const void*>(&FrameTest::NativeHandleAdvance));
+    int native = 0;
+    FrameTest::PlayableHandle handle = {&native, 3};
+    EXPECT_TRUE(handle.IsValid());
+    EXPECT_EQ(FrameTest::s_SeenHandle, &handle);
+    handle.Advance(4);
+    EXPECT_EQ(FrameTest::s_SeenHandle, &handle);
+    EXPECT_EQ(handle.m_Version, 7u) << "the native's write through the address changed the value called on";
+    FrameTest::PlayableHandle empty = {nullptr, 0};
+    EXPECT_FALSE(empty.IsValid());
+}

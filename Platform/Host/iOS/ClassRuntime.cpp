@@ -1,6 +1,7 @@
 #include "Platform/Host/iOS/ClassRuntime.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -8,7 +9,9 @@
 struct ObjCClass
 {
     std::string name;
-    std::map<std::string, ClassMethod> methods;
+    std::string superclass;
+    std::set<std::string> protocols;
+    std::map<std::string, ClassMethod3> methods;
 };
 
 namespace
@@ -27,29 +30,55 @@ ClassRegistry& Registry()
     return registry;
 }
 
-// The method for a selector, copied out so that the call runs without the
-// registry lock (a method may itself look classes up).
-bool FindMethod(Class cls, const char* selector, ClassMethod& out)
+// The registered superclass of a class, or null; the caller holds the
+// registry lock. A chain longer than the registry cannot be a real one (a
+// class named as its own ancestor), so walks stop there.
+const ObjCClass* ClassRuntimeSuperclassLocked(const ObjCClass* cls)
+{
+    if (cls->superclass.empty())
+        return nullptr;
+    auto found = Registry().classes.find(cls->superclass);
+    return found == Registry().classes.end() ? nullptr : found->second.get();
+}
+
+// The method for a selector, looked up through the superclasses and copied
+// out so that the call runs without the registry lock (a method may itself
+// look classes up).
+bool FindMethod(Class cls, const char* selector, ClassMethod3& out)
 {
     if (cls == nullptr || selector == nullptr)
         return false;
     std::shared_lock<std::shared_mutex> guard(Registry().lock);
-    auto found = cls->methods.find(selector);
-    if (found == cls->methods.end() || !found->second)
-        return false;
-    out = found->second;
-    return true;
+    size_t steps = Registry().classes.size() + 1;
+    for (const ObjCClass* current = cls; current != nullptr && steps-- > 0; current = ClassRuntimeSuperclassLocked(current))
+    {
+        auto found = current->methods.find(selector);
+        if (found != current->methods.end() && found->second)
+        {
+            out = found->second;
+            return true;
+        }
+    }
+    return false;
 }
 
-NSObject* Send(Class cls, const char* selector, NSObject* first, NSObject* second)
+NSObject* Send(Class cls, const char* selector, NSObject* first, NSObject* second, NSObject* third)
 {
-    ClassMethod method;
+    ClassMethod3 method;
     if (!FindMethod(cls, selector, method))
     {
         throw NSException(std::string("+[") + (cls != nullptr ? cls->name : "nil") + " " +
                           (selector != nullptr ? selector : "(null)") + "]: unrecognized selector sent to class");
     }
-    return method(first, second);
+    return method(first, second, third);
+}
+
+void ClassRuntimeAddClass(std::unique_ptr<ObjCClass> made)
+{
+    ClassRegistry& registry = Registry();
+    std::unique_lock<std::shared_mutex> guard(registry.lock);
+    std::string name = made->name;
+    registry.classes[name] = std::move(made);
 }
 } // namespace
 
@@ -72,6 +101,11 @@ void NSObject::Release()
 bool NSObject::boolValue() const
 {
     throw NSException("-[NSObject boolValue]: unrecognized selector sent to instance");
+}
+
+void RaiseAssertionFailure(const char* message)
+{
+    throw NSException(message != nullptr ? message : "");
 }
 
 NSValue* NSValue::valueWithPointer(const void* pointer)
@@ -101,18 +135,51 @@ Class NSClassFromString(const char* name)
 
 bool ClassRespondsToSelector(Class cls, const char* selector)
 {
-    ClassMethod method;
+    ClassMethod3 method;
     return FindMethod(cls, selector, method);
 }
 
 NSObject* PerformSelector(Class cls, const char* selector, NSObject* first)
 {
-    return Send(cls, selector, first, nullptr);
+    return Send(cls, selector, first, nullptr, nullptr);
 }
 
 NSObject* PerformSelector(Class cls, const char* selector, NSObject* first, NSObject* second)
 {
-    return Send(cls, selector, first, second);
+    return Send(cls, selector, first, second, nullptr);
+}
+
+NSObject* PerformSelector(Class cls, const char* selector, NSObject* first, NSObject* second, NSObject* third)
+{
+    return Send(cls, selector, first, second, third);
+}
+
+bool ClassIsSubclassOfClass(Class cls, const char* className)
+{
+    if (cls == nullptr || className == nullptr)
+        return false;
+    std::shared_lock<std::shared_mutex> guard(Registry().lock);
+    size_t steps = Registry().classes.size() + 1;
+    for (const ObjCClass* current = cls; current != nullptr && steps-- > 0; current = ClassRuntimeSuperclassLocked(current))
+    {
+        if (current->name == className)
+            return true;
+    }
+    return false;
+}
+
+bool ClassConformsToProtocol(Class cls, const char* protocolName)
+{
+    if (cls == nullptr || protocolName == nullptr)
+        return false;
+    std::shared_lock<std::shared_mutex> guard(Registry().lock);
+    size_t steps = Registry().classes.size() + 1;
+    for (const ObjCClass* current = cls; current != nullptr && steps-- > 0; current = ClassRuntimeSuperclassLocked(current))
+    {
+        if (current->protocols.count(protocolName) != 0)
+            return true;
+    }
+    return false;
 }
 
 void RegisterClass(const char* name, std::initializer_list<std::pair<const char*, ClassMethod>> methods)
@@ -123,12 +190,35 @@ void RegisterClass(const char* name, std::initializer_list<std::pair<const char*
     made->name = name;
     for (const auto& [selector, method] : methods)
     {
+        if (selector != nullptr && method)
+        {
+            made->methods[selector] = [method](NSObject* first, NSObject* second, NSObject*) {
+                return method(first, second);
+            };
+        }
+    }
+    ClassRuntimeAddClass(std::move(made));
+}
+
+void RegisterClass(const char* name, const ClassDefinition& definition)
+{
+    if (name == nullptr)
+        return;
+    auto made = std::make_unique<ObjCClass>();
+    made->name = name;
+    if (definition.superclass != nullptr)
+        made->superclass = definition.superclass;
+    for (const char* protocol : definition.protocols)
+    {
+        if (protocol != nullptr)
+            made->protocols.insert(protocol);
+    }
+    for (const auto& [selector, method] : definition.methods)
+    {
         if (selector != nullptr)
             made->methods[selector] = method;
     }
-    ClassRegistry& registry = Registry();
-    std::unique_lock<std::shared_mutex> guard(registry.lock);
-    registry.classes[name] = std::move(made);
+    ClassRuntimeAddClass(std::move(made));
 }
 
 void UnregisterClass(const char* name)

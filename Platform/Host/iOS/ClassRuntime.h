@@ -82,7 +82,24 @@ public:
     explicit NSException(const std::string& reason) : std::runtime_error(reason) {}
 };
 
-// Holds one reference and releases it when it goes.
+// The platform's assertion handler: a failed assertion in shell code raises
+// an exception carrying the assertion's message.
+[[noreturn]] void RaiseAssertionFailure(const char* message);
+
+// A text object, for message arguments that are strings.
+class NSString : public NSObject
+{
+public:
+    static NSString* stringWithUTF8String(const char* text) { return new NSString(text != nullptr ? text : ""); }
+    const std::string& UTF8String() const { return m_Text; }
+
+private:
+    explicit NSString(std::string text) : m_Text(std::move(text)) {}
+    std::string m_Text;
+};
+
+// Holds one reference and releases it when it goes. Moves only: see
+// NSStrong for a reference that copies.
 template<typename T>
 class NSRef
 {
@@ -117,6 +134,57 @@ private:
     T* m_Object = nullptr;
 };
 
+// A strong reference that copies (each copy holds one reference), as a
+// strong property of the platform holds its object.
+template<typename T>
+class NSStrong
+{
+public:
+    NSStrong() = default;
+    NSStrong(std::nullptr_t) {}
+    // Takes over the reference the caller was given.
+    static NSStrong Adopt(T* object)
+    {
+        NSStrong made;
+        made.m_Object = object;
+        return made;
+    }
+    // Adds a reference of its own.
+    static NSStrong Retaining(T* object)
+    {
+        if (object != nullptr)
+            object->Retain();
+        return Adopt(object);
+    }
+    ~NSStrong() { Reset(); }
+    NSStrong(const NSStrong& other) : m_Object(other.m_Object)
+    {
+        if (m_Object != nullptr)
+            m_Object->Retain();
+    }
+    NSStrong(NSStrong&& other) noexcept : m_Object(std::exchange(other.m_Object, nullptr)) {}
+    NSStrong& operator=(NSStrong other) noexcept
+    {
+        std::swap(m_Object, other.m_Object);
+        return *this;
+    }
+
+    T* Get() const { return m_Object; }
+    T* operator->() const { return m_Object; }
+    T& operator*() const { return *m_Object; }
+    explicit operator bool() const { return m_Object != nullptr; }
+    // Hands the reference to the caller (+1) and leaves this empty.
+    T* Detach() { return std::exchange(m_Object, nullptr); }
+    void Reset()
+    {
+        if (m_Object != nullptr)
+            std::exchange(m_Object, nullptr)->Release();
+    }
+
+private:
+    T* m_Object = nullptr;
+};
+
 // A registered class; null when no class of that name exists. Valid until
 // the class is unregistered or replaced.
 struct ObjCClass;
@@ -125,6 +193,8 @@ using Class = const ObjCClass*;
 // A class method: the message's object arguments (null when the selector
 // takes fewer) in, an owned answer or null out.
 using ClassMethod = std::function<NSObject*(NSObject* first, NSObject* second)>;
+// The same with a third object argument, for selectors of three parts.
+using ClassMethod3 = std::function<NSObject*(NSObject* first, NSObject* second, NSObject* third)>;
 
 Class NSClassFromString(const char* name);
 // `respondsToSelector:` sent to the class object.
@@ -134,9 +204,31 @@ bool ClassRespondsToSelector(Class cls, const char* selector);
 NSObject* PerformSelector(Class cls, const char* selector, NSObject* first);
 NSObject* PerformSelector(Class cls, const char* selector, NSObject* first, NSObject* second);
 
+// `performSelector:` with three object arguments, as the message is sent
+// when its selector has three parts.
+NSObject* PerformSelector(Class cls, const char* selector, NSObject* first, NSObject* second, NSObject* third);
+
+// `isSubclassOfClass:`: true when the class is the named class or inherits
+// from it through its registered superclasses.
+bool ClassIsSubclassOfClass(Class cls, const char* className);
+// `conformsToProtocol:`: true when the class or one of its superclasses
+// adopts the named protocol.
+bool ClassConformsToProtocol(Class cls, const char* protocolName);
+
 // Adds a class (or replaces the one of that name) with its class methods,
 // given as {selector, method} pairs.
 void RegisterClass(const char* name, std::initializer_list<std::pair<const char*, ClassMethod>> methods);
+
+// A class with a superclass (named; it may be registered later) and adopted
+// protocols. Class methods are inherited: a selector the class does not
+// define is looked up in its superclasses.
+struct ClassDefinition
+{
+    const char* superclass = nullptr;
+    std::initializer_list<const char*> protocols;
+    std::initializer_list<std::pair<const char*, ClassMethod3>> methods;
+};
+void RegisterClass(const char* name, const ClassDefinition& definition);
 void UnregisterClass(const char* name);
 
 // Boxed objects alive right now (tests check that nothing leaks).

@@ -27,25 +27,20 @@ NSData::~NSData()
         m_Deallocator(m_Bytes, m_Length);
 }
 
-NSString* NSString::stringWithUTF8String(const char* text)
+NSMutableDictionary* NSMutableDictionary::dictionary()
 {
-    return new NSString(text != nullptr ? text : "");
+    return new NSMutableDictionary();
 }
 
-NSDictionary* NSDictionary::dictionary()
+NSMutableDictionary* NSMutableDictionary::copy() const
 {
-    return new NSDictionary();
-}
-
-NSDictionary* NSDictionary::copy() const
-{
-    NSDictionary* result = new NSDictionary();
+    NSMutableDictionary* result = new NSMutableDictionary();
     for (const auto& entry : m_Entries)
         result->setObject(entry.second, entry.first);
     return result;
 }
 
-NSObject* NSDictionary::objectForKey(const std::string& key) const
+NSObject* NSMutableDictionary::objectForKey(const std::string& key) const
 {
     for (const auto& entry : m_Entries)
         if (entry.first == key)
@@ -53,7 +48,7 @@ NSObject* NSDictionary::objectForKey(const std::string& key) const
     return nullptr;
 }
 
-void NSDictionary::setObject(NSObject* value, const std::string& key)
+void NSMutableDictionary::setObject(NSObject* value, const std::string& key)
 {
     for (size_t i = 0; i < m_Entries.size(); ++i)
     {
@@ -74,7 +69,7 @@ void NSDictionary::setObject(NSObject* value, const std::string& key)
     m_Entries.emplace_back(key, value);
 }
 
-NSDictionary::~NSDictionary()
+NSMutableDictionary::~NSMutableDictionary()
 {
     for (auto& entry : m_Entries)
         entry.second->Release();

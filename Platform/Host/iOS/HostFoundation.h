@@ -1,10 +1,14 @@
 #pragma once
 // The headless form of the Foundation value classes that the shell hands to
-// the engine: immutable data (NSData, optionally owning a buffer it gives back
-// through a deallocator instead of copying), text (NSString) and dictionaries (NSDictionary with ordered
-// keys), plus the error record NSError. They are plain reference-counted
-// objects of the class runtime (ClassRuntime.h); nothing here talks to a
-// platform.
+// the engine: immutable data (NSData, optionally owning a buffer it gives
+// back through a deallocator instead of copying), dictionaries of objects
+// (NSMutableDictionary, keys in insertion order; the platform's payload and
+// user-info dictionaries) and the error record NSError. Text is the class
+// runtime's NSString. They are plain reference-counted objects of the class
+// runtime (ClassRuntime.h); nothing here talks to a platform.
+//
+// The URL-loading stand-in keeps a dictionary of its own for header texts
+// (NSDictionary in URLLoading/FoundationURL.h).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,27 +41,14 @@ private:
     std::vector<uint8_t> m_Owned;
 };
 
-// UTF-8 text.
-class NSString : public NSObject
-{
-public:
-    static NSString* stringWithUTF8String(const char* text);
-    const char* UTF8String() const { return m_Text.c_str(); }
-    const std::string& text() const { return m_Text; }
-
-private:
-    explicit NSString(std::string text) : m_Text(std::move(text)) {}
-    std::string m_Text;
-};
-
 // Keys to retained values, in insertion order (setting an existing key
 // replaces its value in place).
-class NSDictionary : public NSObject
+class NSMutableDictionary : public NSObject
 {
 public:
-    static NSDictionary* dictionary();
+    static NSMutableDictionary* dictionary();
     // A new dictionary holding the same entries (the values are shared).
-    NSDictionary* copy() const;
+    NSMutableDictionary* copy() const;
 
     // Borrowed; null when the key is absent.
     NSObject* objectForKey(const std::string& key) const;
@@ -68,10 +59,10 @@ public:
     NSObject* valueAt(size_t index) const { return m_Entries[index].second; }
 
 protected:
-    ~NSDictionary() override;
+    ~NSMutableDictionary() override;
 
 private:
-    NSDictionary() = default;
+    NSMutableDictionary() = default;
     std::vector<std::pair<std::string, NSObject*>> m_Entries;
 };
 

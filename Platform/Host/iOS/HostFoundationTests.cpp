@@ -20,7 +20,7 @@ TEST(HostFoundation, NoCopyDataGivesItsBufferToTheDeallocatorWhenTheLastReferenc
 TEST(HostFoundation, DictionaryKeepsInsertionOrderAndRetainsItsValues)
 {
     const int32_t live = GetLiveObjectCount();
-    NSDictionary* dictionary = NSDictionary::dictionary();
+    NSMutableDictionary* dictionary = NSMutableDictionary::dictionary();
     NSString* a = NSString::stringWithUTF8String("a");
     NSNumber* b = NSNumber::numberWithInt(7);
     dictionary->setObject(a, "first");
@@ -34,8 +34,8 @@ TEST(HostFoundation, DictionaryKeepsInsertionOrderAndRetainsItsValues)
     dictionary->setObject(replacement, "first");
     replacement->Release();
     EXPECT_EQ(dictionary->keyAt(0), "first") << "replaced in place";
-    EXPECT_STREQ(dynamic_cast<NSString*>(dictionary->objectForKey("first"))->UTF8String(), "z");
-    NSDictionary* copy = dictionary->copy();
+    EXPECT_EQ(dynamic_cast<NSString*>(dictionary->objectForKey("first"))->UTF8String(), "z");
+    NSMutableDictionary* copy = dictionary->copy();
     dictionary->setObject(nullptr, "first");
     EXPECT_EQ(dictionary->count(), 1u);
     EXPECT_EQ(dictionary->objectForKey("first"), nullptr);

@@ -38,7 +38,7 @@ public:
     bool hasAction = true;
     std::string soundName;
     int32_t applicationIconBadgeNumber = 0;
-    NSDictionary* userInfo = nullptr;  // retained
+    NSMutableDictionary* userInfo = nullptr;  // retained
 
 protected:
     ~UILocalNotification() override;

@@ -8,7 +8,7 @@ TEST(HostNotifications, ACopyHasTheSameValuesAndSharesTheUserInfo)
     notification->alertBody = "Play ball";
     notification->repeatCalendar = NSJapaneseCalendar;
     notification->applicationIconBadgeNumber = 2;
-    notification->userInfo = NSDictionary::dictionary();
+    notification->userInfo = NSMutableDictionary::dictionary();
     UILocalNotification* copy = notification->copy();
     EXPECT_EQ(copy->alertBody, "Play ball");
     EXPECT_EQ(copy->repeatCalendar, "japanese");

@@ -1,4 +1,5 @@
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
+#include <algorithm>
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTransfer.h"
 #include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -10,11 +11,13 @@
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Scripting/Behaviours/CodeScript.h"
 #include "Runtime/Scripting/Behaviours/CodeScriptCache.h"
+#include "Runtime/Scripting/Behaviours/ScriptExecutionOrderTable.h"
 #include "Runtime/Scripting/ScriptMethodCall.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/ScriptingExceptions.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/SerializedFieldRenames.h"
+#include "Runtime/Utilities/DynamicArray.h"
 #include "Runtime/Utilities/StringFormatting.h"
 
 class CodeObject;  // the "any object" parameter of engine messages
@@ -428,10 +431,15 @@ void CodeBehaviour::PostLoadSetup(int32_t mode)
 
 bool CodeBehaviour::DisableScriptableObject()
 {
+    if (GetInstance() == nullptr || !IsScriptableObject())
+        return true;
+    return CallDisableForShutdown();
+}
+
+bool CodeBehaviour::CallDisableForShutdown()
+{
     ScriptingObjectPtr instance = GetInstance();
     if (instance == nullptr)
-        return true;
-    if (!IsScriptableObject())
         return true;
     if (HasMethod(kSlotOnDisable))
     {
@@ -792,4 +800,29 @@ void RegisterCodeBehaviourType()
 {
     RegisterNativeClass<CodeBehaviour, Behaviour>(
         {"CodeBehaviour", "", "Core", 114, false, false, &CodeBehaviour::InitializeClass, nullptr, &CodeBehaviour::CleanupClass});
+}
+
+void DisableScriptObjectsForShutdown()
+{
+    InstanceIDArray ids(kMemTempAlloc);
+    FindObjectIDsOfTypeIncludingDerived(TypeOf<CodeBehaviour>(), ids, false);
+    struct OrderedScriptObject
+    {
+        int32_t order;
+        int32_t instanceID;
+    };
+    dynamic_array<OrderedScriptObject> ordered(kMemTempAlloc);
+    ordered.reserve(ids.size());
+    for (int32_t id : ids)
+        ordered.push_back(OrderedScriptObject{GetExecutionOrder(id), id});
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const OrderedScriptObject& a, const OrderedScriptObject& b) { return a.order < b.order; });
+    for (const OrderedScriptObject& entry : ordered)
+    {
+        // A notification may destroy other objects: each is looked up again.
+        int32_t id = entry.instanceID;
+        CodeBehaviour* script = static_cast<CodeBehaviour*>(ResolvePPtr(&id));
+        if (script != nullptr && !script->IsAddedToManager())
+            script->CallDisableForShutdown();
+    }
 }

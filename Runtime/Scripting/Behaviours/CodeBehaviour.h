@@ -112,6 +112,10 @@ public:
     // A data object's OnDisable and OnDisableINTERNAL (engine unload and
     // shutdown); answers whether the instance still lives.
     bool DisableScriptableObject();
+    // Engine shut-down: when there is an instance, its OnDisable, then
+    // OnDisableINTERNAL (the second only while the instance lives); answers
+    // whether the instance still lives.
+    bool CallDisableForShutdown();
     // Calls a method without arguments on the instance, whatever the game
     // object's state; false when it threw (the exception is logged).
     bool CallMethodInactive(ScriptingMethodPtr method);
@@ -331,3 +335,10 @@ void RegisterCodeBehaviourType();
 // callbacks.
 void InstallCodeBehaviourServices();
 void UninstallCodeBehaviourServices();
+
+// Engine shut-down, once the game objects are gone: every script object
+// that remains and is not in a behaviour manager gets its disable
+// notification (CallDisableForShutdown), in ascending execution order of
+// its script (none counts as 0); objects of equal order keep the order in
+// which they were collected. Main thread.
+void DisableScriptObjectsForShutdown();

@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
 #include "Runtime/Scripting/Behaviours/CodeScriptCache.h"
@@ -252,8 +252,8 @@ bool Coroutine::Release(Coroutine* coroutine)
     if (AsyncOperation* operation = coroutine->m_AsyncOperation)
     {
         coroutine->m_AsyncOperation = nullptr;
-        if (operation->GetCoroutineCallback().userData == coroutine)
-            operation->ClearCoroutineCallback();
+        if (operation->GetCallbackUserData() == coroutine)
+            operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
         operation->Release();
     }
     coroutine->m_Enumerator.Release();
@@ -428,15 +428,10 @@ void Coroutine::HandleYieldValue(ScriptingObjectPtr value)
                 Schedule(kCoroutineNextFrameMode, 0.0f);
                 return;
             }
-            AsyncOperationCoroutineCallback callback;
-            callback.call = &ContinueCoroutine;
-            callback.ownerInstanceID = ownerID;
-            callback.userData = this;
-            callback.cleanup = &ReleaseCallback;
-            operation->SetCoroutineCallback(callback);
+            operation->SetCoroutineCallback(&ContinueCoroutine, m_Owner, this, &ReleaseCallback);
             if (m_AsyncOperation != nullptr)
                 m_AsyncOperation->Release();
-            operation->Retain();
+            operation->AddRef();
             m_AsyncOperation = operation;
             return;
         }
@@ -701,9 +696,9 @@ void CodeBehaviour::StopCoroutineInternal(Coroutine* coroutine)
     if (AsyncOperation* operation = coroutine->m_AsyncOperation)
     {
         // The operation must not call back into a record it no longer owns.
-        if (operation->GetCoroutineCallback().userData == coroutine)
+        if (operation->GetCallbackUserData() == coroutine)
         {
-            operation->ClearCoroutineCallback();
+            operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
             Coroutine::Release(coroutine);
         }
     }

@@ -8,7 +8,7 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/GameCode/ScriptObjectServices.h"
-#include "Runtime/ScriptBindings/AsyncOperation.h"
+#include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/CodeBehaviourBindings.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviourTestFixture.h"
@@ -42,6 +42,8 @@ class AsyncOperationObject : public YieldInstruction
 {
 public:
     void* m_Ptr;
+    // The script side's completion event: recorded against the operation.
+    void InvokeCompletionEvent() { Calls().push_back("AsyncOperation.InvokeCompletionEvent"); }
 };
 // The script side's helpers: MoveNext through the interface, and the
 // by-name call that converts what the engine could not.
@@ -178,6 +180,7 @@ NUVEX_SCRIPT_FIELD(ScriptComponentTest::CoroutineHandle, m_Ptr);
 NUVEX_SCRIPT_CLASS(ScriptComponentTest::AsyncOperationObject, ScriptComponentTest::YieldInstruction, COROUTINE_TEST_CORE, "NuvexEngine",
                    "AsyncOperation");
 NUVEX_SCRIPT_FIELD(ScriptComponentTest::AsyncOperationObject, m_Ptr);
+NUVEX_SCRIPT_METHOD(ScriptComponentTest::AsyncOperationObject, InvokeCompletionEvent);
 NUVEX_SCRIPT_CLASS(ScriptComponentTest::SetupCoroutine, ScriptingObject, COROUTINE_TEST_CORE, "NuvexEngine", "SetupCoroutine");
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::SetupCoroutine, InvokeMoveNext);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::SetupCoroutine, InvokeMember);
@@ -214,10 +217,11 @@ namespace
 using namespace scriptcomponenttests;
 using CoroutineCalls = std::vector<std::string>;
 
-class CoroutineOperation : public AsyncOperation
+class CoroutineOperation : public PreloadManagerOperation
 {
 public:
-    explicit CoroutineOperation(MemLabelId label) : AsyncOperation(label) {}
+    explicit CoroutineOperation(MemLabelId label) : PreloadManagerOperation(label) {}
+    void RunOnPreloadThread() override {}
 };
 
 class CoroutineTest : public ScriptComponentFixture
@@ -390,6 +394,27 @@ TEST_F(CoroutineTest, WaitingOnACoroutineResumesWhenItFinishesAndASecondWaiterEn
     EXPECT_EQ(CoroutineCount(), 0u);
 }
 
+TEST_F(CoroutineTest, AsyncOperationCompletionResumesThenCallsTheWrapperOnce)
+{
+    CoroutineOperation* operation = NewAsyncOperation<CoroutineOperation>(kMemTempAlloc);
+    ScriptingObjectPtr wrapper = BindAsyncOperationToManagedObject(*operation, ScriptingClassOf<Scripts::AsyncOperationObject>());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(operation->GetManagedWrapper().kind, kManagedObjectHandleStrongCached);
+    EXPECT_EQ(operation->GetManagedWrapper().GetTarget(), wrapper);
+    Scripts::s_CoroutineTestState.yielded = wrapper;
+    Start("WaitOn");
+    TakeCalls();
+    operation->SetState(kPreloadOperationDone);
+    operation->InvokeCompletionEvent();
+    EXPECT_EQ(TakeCalls(), (CoroutineCalls{"R.WaitOn1", "AsyncOperation.InvokeCompletionEvent"}))
+        << "the coroutine first, then the wrapper's event";
+    EXPECT_FALSE(operation->GetManagedWrapper().HasHandle()) << "completion lets the wrapper go";
+    operation->InvokeCompletionEvent();
+    EXPECT_TRUE(TakeCalls().empty()) << "a second completion does nothing";
+    EXPECT_EQ(operation->GetRefCount(), 1);
+    AsyncOperation_InternalDestroy(operation);
+}
+
 TEST_F(CoroutineTest, AsyncOperationResumesItsCoroutineAndRefusesASecond)
 {
     CoroutineOperation* operation = NewAsyncOperation<CoroutineOperation>(kMemTempAlloc);
@@ -403,7 +428,8 @@ TEST_F(CoroutineTest, AsyncOperationResumesItsCoroutineAndRefusesASecond)
     TakeCalls();
     EXPECT_EQ(FrameCalls(), (CoroutineCalls{"R.WaitOn1"}));  // the refused one: next frame
     EXPECT_TRUE(FrameCalls().empty());
-    operation->Complete();
+    operation->SetState(kPreloadOperationDone);
+    operation->InvokeCompletionEvent();
     EXPECT_EQ(TakeCalls(), (CoroutineCalls{"R.WaitOn1"}));
     EXPECT_FALSE(operation->HasCoroutineCallback());
     EXPECT_EQ(operation->GetRefCount(), 1);

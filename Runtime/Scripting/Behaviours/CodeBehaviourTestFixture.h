@@ -144,6 +144,10 @@ public:
     void OnDisableINTERNAL() { RecordScriptCall(m_CachedPtr, "OnDisableINTERNAL"); }
     void OnDestroy() { RecordScriptCall(m_CachedPtr, "OnDestroy"); }
 };
+// A second data class, with a script cache (and execution order) of its own.
+class EarlySettings : public Settings
+{
+};
 class Abstract : public CodeBehaviour
 {
 };

@@ -95,6 +95,7 @@ NUVEX_SCRIPT_METHOD(ScriptComponentTest::Settings, OnEnable);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Settings, OnDisable);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Settings, OnDisableINTERNAL);
 NUVEX_SCRIPT_METHOD(ScriptComponentTest::Settings, OnDestroy);
+NUVEX_SCRIPT_CLASS(ScriptComponentTest::EarlySettings, ScriptComponentTest::Settings, SCRIPT_COMPONENT_GAME, "Scripts", "EarlySettings");
 NUVEX_SCRIPT_CLASS(ScriptComponentTest::Abstract, ScriptComponentTest::CodeBehaviour, SCRIPT_COMPONENT_GAME, "Scripts", "Abstract",
                    kScriptingClassAbstract);
 #undef SCRIPT_COMPONENT_CORE
@@ -494,6 +495,45 @@ TEST_F(CodeBehaviourTest, SupportedMessagesAreTheTrackedOnesTheScriptAnswers)
     EXPECT_EQ(go->GetSupportedMessages() & expected, expected) << "the game object knows";
     EXPECT_EQ(Load<Scripts::Recorder>(go)->GetSupportedMessages(), 0u);
     EXPECT_EQ(Make<CodeBehaviour>()->GetSupportedMessages(), 0u) << "no instance";
+}
+
+TEST_F(CodeBehaviourTest, ShutdownDisablesRemainingScriptObjectsInStableExecutionOrder)
+{
+    auto makeData = [](ScriptingClassPtr klass, const char* name) {
+        ScriptingObjectPtr instance = Scripting::CreateScriptableObjectWithType(ScriptingClassGetTypeObject(klass), true);
+        CodeBehaviour* data = static_cast<CodeBehaviour*>(static_cast<::Object*>(ScriptingObjectGetNativePtr(instance)));
+        data->SetName(name);
+        return data;
+    };
+    CodeBehaviour* late1 = makeData(ScriptingClassOf<Scripts::Settings>(), "Late1");
+    CodeBehaviour* early = makeData(ScriptingClassOf<Scripts::EarlySettings>(), "Early");
+    CodeBehaviour* late2 = makeData(ScriptingClassOf<Scripts::Settings>(), "Late2");
+    late1->GetScriptCache()->SetExecutionOrder(10);
+    early->GetScriptCache()->SetExecutionOrder(-5);
+    CodeBehaviour* inManager = Load<Scripts::Recorder>(MakeGameObject("Active"));
+    ASSERT_TRUE(inManager->IsAddedToManager());
+    // A script component outside the managers (its game object inactive)
+    // with an instance is told too.
+    CodeBehaviour* sleeping = Load<Scripts::Recorder>(MakeGameObject("Sleeping", false));
+    ASSERT_FALSE(sleeping->IsAddedToManager());
+    ASSERT_NE(sleeping->GetInstance(), nullptr);
+    sleeping->GetScriptCache()->SetExecutionOrder(0);
+    TakeCalls();
+
+    // Equal orders keep the order of collection.
+    InstanceIDArray collected(kMemTempAlloc);
+    FindObjectIDsOfTypeIncludingDerived(TypeOf<CodeBehaviour>(), collected, false);
+    std::vector<std::string> lates;
+    for (int32_t id : collected)
+        if (id == late1->GetInstanceID() || id == late2->GetInstanceID())
+            lates.push_back(id == late1->GetInstanceID() ? "Late1" : "Late2");
+
+    DisableScriptObjectsForShutdown();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Early.OnDisable", "Early.OnDisableINTERNAL", "Sleeping.OnDisable",
+                                                     "Sleeping.OnDisableINTERNAL", lates[0] + ".OnDisable",
+                                                     lates[0] + ".OnDisableINTERNAL", lates[1] + ".OnDisable",
+                                                     lates[1] + ".OnDisableINTERNAL"}))
+        << "ascending execution order; the behaviour in its manager is left alone";
 }
 
 TEST_F(CodeBehaviourTest, DataObjectsMadeByScriptsAreAwakeAndDisableOnUnload)

@@ -12,9 +12,11 @@
 #include "Runtime/Scripting/CodeManager.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldPPtrRemap.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldSequentialRead.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldSequentialWrite.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTypeTreeBuild.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldTypeTreeRead.h"
 #include "Runtime/Threads/CurrentThread.h"
 
 // --- tables -----------------------------------------------------------------
@@ -135,8 +137,9 @@ ScriptFieldBackendFiller s_ScriptFieldFillers[256] = {nullptr,
                                                       nullptr,
                                                       &RegisterSequentialWriteScriptCallbacks,
                                                       nullptr,
-                                                      nullptr,
-                                                      &RegisterTypeTreeBuildScriptCallbacks};
+                                                      &RegisterTypeTreeReadScriptCallbacks,
+                                                      &RegisterTypeTreeBuildScriptCallbacks,
+                                                      &RegisterPPtrRemapScriptCallbacks};
 
 constexpr int kScriptCommandBuilderCapacity = 32;
 ScriptCommandBuilder s_ScriptCommandBuilders[kScriptCommandBuilderCapacity];

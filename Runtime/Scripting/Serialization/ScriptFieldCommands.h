@@ -215,9 +215,9 @@ struct ScriptFieldBuildContext
 void SetScriptFieldCallbackTable(uint8_t id, ScriptFieldCallbackTable* table);
 // The table of the key's backend, null when none was registered.
 const ScriptFieldCallbackTable* GetScriptFieldCallbackTable(ScriptFieldCommandKey key);
-// Fills the tables of the built backends (sequential read, id 1; the others
-// as they join through SetScriptFieldBackendFiller), in the order 1, 3, 6,
-// 7, 5. The script manager runs it when it has loaded the assemblies.
+// Fills the tables of the five built-in backends (ids 1, 3, 5, 6 and 7) and
+// of those that join through SetScriptFieldBackendFiller, in the order 1, 3,
+// 6, 7, 5. The script manager runs it when it has loaded the assemblies.
 void RegisterScriptFieldCallbackTables();
 // A backend's filler: empties and fills the table. Null removes it.
 typedef void (*ScriptFieldBackendFiller)(ScriptFieldCallbackTable& table);

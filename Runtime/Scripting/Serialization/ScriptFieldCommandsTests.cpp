@@ -239,6 +239,7 @@ TEST_F(ScriptFieldCommandsTest, DepthLimitIsReportedOnceWithTheHierarchy)
 
 TEST_F(ScriptFieldCommandsTest, CacheBuildsEveryListOnceAndReportsDepthOnce)
 {
+    SetScriptFieldCallbackTable(kScriptFieldBackendPPtrRemap, nullptr);
     CodeScriptCache* scriptCache = CodeScriptCache::Create(ScriptingClassOf<Game::ChainRoot>());
     const ScriptFieldCommandList* read = GetCachedScriptFieldCommands(scriptCache, kScriptFieldKeySequentialRead);
     ASSERT_NE(read, nullptr);

@@ -260,15 +260,7 @@ void SeqReadEngineValue(SequentialReadTransfer& transfer, T& value)
     else
         value.Transfer(transfer);
     if constexpr (std::is_same_v<T, Gradient>)
-    {
-        // Stored key counts are outside data: at most eight keys exist.
-        if (value.m_NumColorKeys > Gradient::kMaxKeys)
-            value.m_NumColorKeys = Gradient::kMaxKeys;
-        if (value.m_NumAlphaKeys > Gradient::kMaxKeys)
-            value.m_NumAlphaKeys = Gradient::kMaxKeys;
-        value.EnsureTwoColorKeys();
-        value.EnsureTwoAlphaKeys();
-    }
+        value.ClampLoadedKeyCounts();  // stored key counts are outside data
 }
 
 // The fewest bytes one stored value takes (bounds the count of an array).
@@ -346,23 +338,11 @@ int32_t SeqReadReference(SequentialReadTransfer& transfer)
     return instanceID;
 }
 
-// The wrapper of the object, kept only when its class fits the field: a
-// reference to an object of another class reads as null rather than leaving
-// a wrongly typed object in a typed field.
-ScriptingObjectPtr SeqReadResolveReference(int32_t instanceID, ScriptingClassPtr klass, uint32_t flags)
-{
-    ScriptingObjectPtr object = ScriptObjectFromInstanceID(instanceID, klass, flags);
-    if (object == nullptr || klass == nullptr)
-        return object;
-    ScriptingClassPtr objectClass = ScriptingObjectGetClass(object);
-    return objectClass == klass || ScriptingClassIsSubclassOf(objectClass, klass) ? object : nullptr;
-}
-
 void SeqReadEngineObjectSingle(const SeqReadDescriptor& d, SeqReadArgs& args)
 {
     SequentialReadTransfer& transfer = SeqReader(args);
     const int32_t instanceID = SeqReadReference(transfer);
-    ScriptingObjectPtr object = SeqReadResolveReference(instanceID, d.valueClass, transfer.GetFlags());
+    ScriptingObjectPtr object = ScriptObjectFromInstanceIDOfClass(instanceID, d.valueClass, transfer.GetFlags());
     memcpy(SeqFieldAddress(d, args), &object, sizeof(object));
 }
 
@@ -382,7 +362,7 @@ void SeqReadEngineObjectArray(const SeqReadDescriptor& d, SeqReadArgs& args)
     if (reference.array == nullptr)
         return;
     for (int32_t i = 0; i < count; ++i)
-        ScriptingArraySetObject(reference.array, i, SeqReadResolveReference(instanceIDs[i], d.valueClass, transfer.GetFlags()));
+        ScriptingArraySetObject(reference.array, i, ScriptObjectFromInstanceIDOfClass(instanceIDs[i], d.valueClass, transfer.GetFlags()));
 }
 
 // --- nested classes, arrays, callbacks --------------------------------------------------

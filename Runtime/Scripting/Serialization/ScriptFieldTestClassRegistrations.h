@@ -540,5 +540,18 @@ SFT_GAME_FIELD(Bench, v6);
 SFT_GAME_FIELD(Bench, v7);
 SFT_GAME_FIELD(Bench, values);
 SFT_GAME_FIELD(Bench, name);
+
+SFT_GAME_CLASS(LayoutV1, SFTE::CodeBehaviour, "LayoutV1");
+SFT_GAME_FIELD(LayoutV1, keep);
+SFT_GAME_FIELD(LayoutV1, removed);
+SFT_GAME_FIELD(LayoutV1, oldName);
+SFT_GAME_FIELD(LayoutV1, retyped);
+SFT_GAME_FIELD(LayoutV1, text);
+SFT_GAME_CLASS(LayoutV2, SFTE::CodeBehaviour, "LayoutV2");
+SFT_GAME_FIELD(LayoutV2, keep);
+SFT_GAME_FIELD(LayoutV2, newName);
+SFT_GAME_FIELD(LayoutV2, retyped);
+SFT_GAME_FIELD(LayoutV2, added);
+SFT_GAME_FIELD(LayoutV2, text);
 #undef SFT_GAME_CLASS
 #undef SFT_GAME_FIELD

@@ -556,6 +556,27 @@ public:
     ScriptingArrayOf<int32_t>* values;
     ScriptingStringPtr name;
 };
+
+// One class in two versions: since the first, "removed" went, "oldName" was
+// renamed "newName", "retyped" went from int to float and "added" came.
+class LayoutV1 : public Engine::CodeBehaviour
+{
+public:
+    int32_t keep;
+    int32_t removed;
+    float oldName;
+    int32_t retyped;
+    ScriptingStringPtr text;
+};
+class LayoutV2 : public Engine::CodeBehaviour
+{
+public:
+    int32_t keep;
+    float newName;
+    float retyped;
+    int32_t added;
+    ScriptingStringPtr text;
+};
 }  // namespace Game
 
 // --- stored bytes ---------------------------------------------------------------

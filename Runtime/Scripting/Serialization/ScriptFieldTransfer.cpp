@@ -10,6 +10,7 @@
 #include "Runtime/Scripting/ScriptingObject.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/Serialize/TypeTreeReadTransfer.h"
 
 // --- running commands ---------------------------------------------------------
 
@@ -276,6 +277,15 @@ ScriptingObjectPtr ScriptObjectFromInstanceID(int32_t instanceID, ScriptingClass
     return object != nullptr ? object->GetOrCreateManagedWrapper() : nullptr;
 }
 
+ScriptingObjectPtr ScriptObjectFromInstanceIDOfClass(int32_t instanceID, ScriptingClassPtr klass, uint32_t transferFlags)
+{
+    ScriptingObjectPtr object = ScriptObjectFromInstanceID(instanceID, klass, transferFlags);
+    if (object == nullptr || klass == nullptr)
+        return object;
+    ScriptingClassPtr objectClass = ScriptingObjectGetClass(object);
+    return objectClass == klass || ScriptingClassIsSubclassOf(objectClass, klass) ? object : nullptr;
+}
+
 void ScriptObjectsToInstanceIDs(const ScriptArrayRef& reference, dynamic_array<int32_t>& out)
 {
     const int32_t length = reference.array != nullptr ? ScriptingArrayLength(reference.array) : 0;
@@ -352,6 +362,10 @@ void TransferScriptObjectTypeTreeBuild(TypeTreeBuildTransfer& transfer, Scriptin
 void TransferScriptObjectTypeTreeRead(TypeTreeReadTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                       CodeScriptCache* cache)
 {
+    // The node holding the script fields is asked for as the script class,
+    // so that the field renames registered for the class apply to them.
+    if (klass != nullptr)
+        transfer.SetRequestedType(ScriptingClassGetName(klass));
     TransferScriptObjectWithKey(&transfer, kScriptFieldKeyTypeTreeRead, object, klass, cache);
 }
 

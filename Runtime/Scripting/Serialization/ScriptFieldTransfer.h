@@ -133,6 +133,10 @@ struct ScriptArrayElementIterator
 // object registry's lock and then the persistent manager. The wrapper of the
 // object found is answered; `klass` is not used.
 ScriptingObjectPtr ScriptObjectFromInstanceID(int32_t instanceID, ScriptingClassPtr klass, uint32_t transferFlags);
+// The same, kept only when the object's class is `klass` or derives from it
+// (null otherwise): a stored reference to an object of another class never
+// leaves a wrongly typed object in a typed field. Null `klass` takes any.
+ScriptingObjectPtr ScriptObjectFromInstanceIDOfClass(int32_t instanceID, ScriptingClassPtr klass, uint32_t transferFlags);
 // Instance IDs of the engine objects behind the elements of a managed array
 // (0 for null elements and destroyed objects); `out` is resized to the
 // array's length (0 for no array).
@@ -153,6 +157,8 @@ void TransferScriptObjectPPtrRemap(PPtrRemapTransfer& transfer, ScriptingObjectP
                                    CodeScriptCache* cache);
 void TransferScriptObjectTypeTreeBuild(TypeTreeBuildTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                        CodeScriptCache* cache);
+// The type-tree read also makes the open node's requested type the class's
+// name (the renames registered for the class apply to its fields).
 void TransferScriptObjectTypeTreeRead(TypeTreeReadTransfer& transfer, ScriptingObjectPtr object, ScriptingClassPtr klass,
                                       CodeScriptCache* cache);
 

@@ -1,0 +1,68 @@
+#pragma once
+// The JSON tests' set-up: the engine's JSON utility installed behind its
+// binding names, and a serializable save record. The record is registered
+// in JsonReaderTests.cpp.
+#include <gtest/gtest.h>
+#include <string>
+#include "Game/Core/GameScriptClass.h"
+#include "Modules/JSONSerialize/JsonUtility.h"
+#include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Testing/LogCapture.h"
+
+namespace JsonTest
+{
+class SaveSlot : public ScriptingObject
+{
+public:
+    int32_t level;
+    ScriptingStringPtr title;
+    float volume;
+};
+
+class JsonFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterJsonUtilityInternalCalls();
+        // The core class table is built once, with the handler tables;
+        // this test executable has none of its engine classes, which the
+        // build would report line by line.
+        {
+            LogCapture quiet;
+            SetLogConsoleCallback(&Silence);
+            GetCoreScriptingClasses();
+            BuildJSONTransferBackends();
+            SetLogConsoleCallback(nullptr);
+        }
+    }
+
+    static SaveSlot* MakeSlot(int32_t level, const char* title)
+    {
+        SaveSlot* slot = ScriptNew<SaveSlot>();
+        slot->level = level;
+        slot->title = ScriptingStringNew(title);
+        slot->volume = 0.5f;
+        return slot;
+    }
+
+    static bool Silence(int, const char*, va_list) { return false; }
+
+    // "<exception class>: <message>" of what body raises, "" when nothing.
+    template<class F>
+    static std::string Raised(F body)
+    {
+        try
+        {
+            body();
+        }
+        catch (const ScriptingManagedException& e)
+        {
+            return std::string(ScriptingClassGetName(ScriptingObjectGetClass(e.GetException()))) + ": " +
+                   ScriptingExceptionGetMessage(e.GetException());
+        }
+        return "";
+    }
+};
+}  // namespace JsonTest
