@@ -1,6 +1,8 @@
 #include "Modules/AssetBundle/AssetBundleServices.h"
 #include "Runtime/AsyncRead/AsyncReadManager.h"
+#include <cstring>
 #include "Runtime/BaseClasses/Object.h"
+#include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Scripting/BuiltinScriptingClasses.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
@@ -21,12 +23,22 @@ const AssetBundleServices& GetAssetBundleServices()
 
 Hash128 AssetBundleClassTypeHash(const NativeTypeRecord* type)
 {
-    return s_AssetBundleServices.classTypeHash != nullptr ? s_AssetBundleServices.classTypeHash(type) : Hash128();
+    if (s_AssetBundleServices.classTypeHash != nullptr)
+        return s_AssetBundleServices.classTypeHash(type);
+    const BuildSettings* settings = GetBuildSettingsPtr();
+    return settings != nullptr ? settings->GetRuntimeClassHash(type) : Hash128();
 }
 
 Hash128 AssetBundleScriptTypeHash(const uint8_t scriptID[16])
 {
-    return s_AssetBundleServices.scriptTypeHash != nullptr ? s_AssetBundleServices.scriptTypeHash(scriptID) : Hash128();
+    if (s_AssetBundleServices.scriptTypeHash != nullptr)
+        return s_AssetBundleServices.scriptTypeHash(scriptID);
+    const BuildSettings* settings = GetBuildSettingsPtr();
+    if (settings == nullptr)
+        return Hash128();
+    Hash128 key;
+    std::memcpy(static_cast<void*>(&key), scriptID, sizeof(key));
+    return settings->GetScriptHash(key);
 }
 
 void AsyncUploadManagerCloseFile(const char* path)

@@ -1,9 +1,9 @@
 #pragma once
 // What asset bundles need of engine parts that are not built yet or that
 // tests replace. Every member has a default used while it is null:
-//   classTypeHash / scriptTypeHash: the build settings' 128-bit hashes of a
-//     class's layout and of a script (by its identifier); zero until the
-//     build settings answer them (an unknown class or script hashes to zero);
+//   classTypeHash / scriptTypeHash: the 128-bit hashes of a class's layout
+//     and of a script (by its identifier); by default the build settings'
+//     (zero without build settings, or for a class or script they lack);
 //   closeUploadFile: the upload manager's close request for a bundle file;
 //     with no asynchronous uploads in this build it asks the asynchronous
 //     reader to close its cached handle of the path;

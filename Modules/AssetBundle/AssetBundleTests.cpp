@@ -1,5 +1,7 @@
 #include "Modules/AssetBundle/AssetBundle.h"
 #include "Modules/AssetBundle/AssetBundleTestHelpers.h"
+#include "Runtime/BaseClasses/ManagerContext.h"
+#include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/BaseClasses/NamedObjectTransfer.h"
 #include "Runtime/Serialize/GenerateIDFunctor.h"
 #include "Runtime/Serialize/TransferEntries.h"
@@ -547,6 +549,31 @@ TEST_F(AssetBundleObjectTest, CompatibilityChecksNameTheBundle)
     EXPECT_STREQ(message.c_str(),
                  "The AssetBundle 'bare' could not be loaded because it contains run-time classes of incompatible "
                  "version. Rebuild the AssetBundle to fix this error.");
+}
+
+// Without a hash service the build settings answer: a class they record
+// with another hash than the bundle's (zero) makes the bundle incompatible.
+TEST_F(AssetBundleObjectTest, TheBuildSettingsHashesDecideByDefault)
+{
+    BundleSpec bare;
+    bare.fileName = "CAB-settings";
+    bare.typeTrees = false;
+    bare.assets = {{"assets/a", 2}};
+    MountBundleArchive(bare);
+    core::string message;
+    EXPECT_TRUE(CheckTypeCompatibility(PathOf("CAB-settings").c_str(), "settings", message)) << "no build settings";
+
+    RegisterBuildSettingsClass();
+    InitializeDerivedFromInfo();
+    BuildSettings* settings = Make<BuildSettings>();
+    SetManagerBySlot(kBuildSettingsSlot, settings);
+    EXPECT_TRUE(CheckTypeCompatibility(PathOf("CAB-settings").c_str(), "settings", message)) << "no recorded hashes";
+    // In the settings' order: by persistent type ID (142, then 15201).
+    for (const NativeTypeRecord* type : {TypeOf<AssetBundle>(), FindTypeByPersistentTypeID(kTestRecordClassID)})
+        settings->GetDataForEditing().runtimeClassHashes.push_back({type, Hash128{3, 4}});
+    EXPECT_FALSE(CheckTypeCompatibility(PathOf("CAB-settings").c_str(), "settings", message));
+    EXPECT_NE(message.find("run-time classes of incompatible version"), core::string::npos);
+    SetManagerBySlot(kBuildSettingsSlot, nullptr);
 }
 
 TEST_F(AssetBundleObjectTest, AScriptComponentTypeWithAnotherHashIsAScriptMismatch)

@@ -147,7 +147,14 @@ TEST(JSONForms, GradientWritesItsMembersInOrder)
     std::string written = JSONFormsTestWrite(source);
     Gradient read;
     JSONFormsTestRead(written.c_str(), read);
-    EXPECT_EQ(0, std::memcmp(&read, &source, sizeof(Gradient)));
+    // Member by member: the bytes between the key counts and the mode are
+    // padding that a copy need not carry.
+    EXPECT_EQ(0, std::memcmp(read.key, source.key, sizeof(source.key)));
+    EXPECT_EQ(0, std::memcmp(read.ctime, source.ctime, sizeof(source.ctime)));
+    EXPECT_EQ(0, std::memcmp(read.atime, source.atime, sizeof(source.atime)));
+    EXPECT_EQ(read.m_NumColorKeys, source.m_NumColorKeys);
+    EXPECT_EQ(read.m_NumAlphaKeys, source.m_NumAlphaKeys);
+    EXPECT_EQ(read.m_Mode, source.m_Mode);
 }
 
 TEST(JSONForms, GradientVersionOneKeysAreBytesThatRepeatWhenMissing)

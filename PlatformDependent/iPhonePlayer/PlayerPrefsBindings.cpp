@@ -1,4 +1,5 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
+#include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
 #include "PlatformDependent/iPhonePlayer/InputBindings.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/SystemInfoBindings.h"
@@ -71,5 +72,6 @@ void RegisterIPhonePlayerInternalCalls()
     AddInternalCall("NuvexEngine.PlayerPrefs::DeleteKey", reinterpret_cast<const void*>(&DeleteKey));
     AddInternalCall("NuvexEngine.Handheld::Vibrate", reinterpret_cast<const void*>(&Vibrate));
     RegisterSystemInfoInternalCalls();
+    RegisterIOSDeviceInternalCalls();
     RegisterInputInternalCalls();
 }

@@ -19,6 +19,7 @@ void DeleteKey(ScriptingStringPtr key);
 
 // Registers the eight under "NuvexEngine.PlayerPrefs::<name>", Vibrate
 // under "NuvexEngine.Handheld::Vibrate", the device members of SystemInfo
-// (SystemInfoBindings.h), then the input and exception-handler bindings
+// (SystemInfoBindings.h), the device and notification members
+// (iOSDeviceBindings.h), then the input and exception-handler bindings
 // (RegisterInputInternalCalls). The player's start-up calls it.
 void RegisterIPhonePlayerInternalCalls();

@@ -1,7 +1,9 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "Platform/Host/iOS/HostNotifications.h"
+#include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
@@ -177,6 +179,36 @@ int32_t GetCalendarIndexByIdentifier(const char* identifier)
         if (strcmp(kNotificationCalendars[i], identifier) == 0)
             return i;
     return -1;
+}
+
+namespace
+{
+bool NotificationServicesCopyToken(std::vector<uint8_t>& token)
+{
+    if (s_RemoteDeviceToken == nullptr || s_RemoteDeviceToken->length() == 0)
+        return false;
+    const uint8_t* bytes = static_cast<const uint8_t*>(s_RemoteDeviceToken->bytes());
+    token.assign(bytes, bytes + s_RemoteDeviceToken->length());
+    return true;
+}
+
+void NotificationServicesReleaseLocal(void* notification)
+{
+    static_cast<UILocalNotification*>(notification)->Release();
+}
+
+void NotificationServicesDestroyRemote(void* notification)
+{
+    DestroyRemoteNotificationRecord(static_cast<RemoteNotificationRecord*>(notification));
+}
+
+const NotificationRecordServices kNotificationRecordServices = {&NotificationServicesCopyToken, &NotificationServicesReleaseLocal,
+                                                                &NotificationServicesDestroyRemote};
+}  // namespace
+
+void InstallNotificationRecordServices()
+{
+    SetNotificationRecordServices(&kNotificationRecordServices);
 }
 
 void ClearNotificationStoresForTests()

@@ -61,5 +61,10 @@ ScriptingArrayPtr GetRemoteDeviceTokenAsScriptArray();
 const char* GetCalendarIdentifierByIndex(int32_t index);
 int32_t GetCalendarIndexByIdentifier(const char* identifier);
 
+// Fills the script notification bindings' services (iOSDeviceBindings.h)
+// with these stores: the device token's bytes, the release of a local
+// notification's object and the destruction of a remote record.
+void InstallNotificationRecordServices();
+
 // Tests: empties every store.
 void ClearNotificationStoresForTests();

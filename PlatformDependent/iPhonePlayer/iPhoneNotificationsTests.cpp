@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "Platform/Host/iOS/HostNotifications.h"
+#include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
@@ -147,4 +148,23 @@ TEST(NotificationCalendars, BothDictionariesMapTheElevenCalendars)
     EXPECT_EQ(GetCalendarIdentifierByIndex(11), nullptr);
     EXPECT_EQ(GetCalendarIdentifierByIndex(-1), nullptr);
     EXPECT_EQ(GetCalendarIndexByIdentifier("coptic"), -1);
+}
+
+TEST_F(NotificationsTest, TheScriptBindingsReadTheTokenAndReleaseRecordsThroughTheStores)
+{
+    InstallNotificationRecordServices();
+    EXPECT_EQ(NotificationServices_Bindings::get_deviceToken(), nullptr);
+    const uint8_t bytes[] = {4, 5};
+    NSData* data = NSData::dataWithBytes(bytes, sizeof(bytes));
+    EngineSetRemoteDeviceToken(data);
+    data->Release();
+    ScriptingArrayPtr token = NotificationServices_Bindings::get_deviceToken();
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(ScriptingArrayLength(token), 2);
+
+    RemoteNotificationRecord& record = QueueRemote(Dictionary({{"k", Text("v")}}));
+    RemoteNotificationRecord* taken = &record;
+    GetRemoteNotifications().clear();  // the script side now owns it
+    NotificationHelper_Bindings::DestroyRemote(taken);
+    SetNotificationRecordServices(nullptr);
 }

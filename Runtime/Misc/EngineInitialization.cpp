@@ -1,5 +1,6 @@
 #include "Runtime/Misc/EngineInitialization.h"
 #include <algorithm>
+#include "Modules/AssetBundle/AssetBundleModule.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/JSONSerialize/JsonUtility.h"
 #include "Runtime/AsyncRead/AsyncReadManager.h"
@@ -209,6 +210,7 @@ bool InitializeEngineNoGraphics()
     RegisterInputManagerClass();
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
+    RegisterAssetBundleModuleTypes();
     ENGINE_HOOK(registerExtraClasses);
     InitializeDerivedFromInfo();
     // Both read the numbered classes.
@@ -232,6 +234,7 @@ bool InitializeEngineNoGraphics()
         RegisterModulesOnce(registry);
         RegisterInputModuleCallbacks();
         RegisterJSONSerializeModule();
+        RegisterAssetBundleModuleCallbacks();
     }
     registry.initializeCallbacks.Invoke();
 

@@ -13,6 +13,7 @@
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
+#include "Runtime/Interfaces/ModuleInterfaces.h"
 #include "Runtime/Jobs/JobSystem.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
@@ -246,10 +247,10 @@ TEST_F(EngineInitializationTest, WithoutGraphicsEveryStepRunsInOrder)
     EXPECT_EQ(GetManagerSlotTable().classes[kTimeManagerSlot], timeManager) << "manager slot classes by name";
     EXPECT_EQ(GetManagerSlotTable().classes[kInputManagerSlot], FindTypeByName("InputManager"));
 
-    // The module registry with the input and JSON modules.
+    // The module registry with the input, JSON and asset-bundle modules.
     ModuleCallbackRegistry& registry = GetModuleCallbackRegistry();
     EXPECT_TRUE(registry.modulesRegistered);
-    EXPECT_EQ(registry.typePairTables.size(), 60u) << "core, 57 linked modules, input, JSON";
+    EXPECT_EQ(registry.typePairTables.size(), 61u) << "core, 57 linked modules, input, JSON, asset bundles";
 
     // The player loop's callbacks.
     EXPECT_NE(GetPlayerLoopCallbackTable().systemCallbacks[kPlayerLoopEarlyUpdateUpdatePreloading], nullptr);
@@ -424,7 +425,8 @@ TEST_F(EngineInitializationTest, UnusedAssetsQueueOnThePreloadManager)
     GetPreloadManagerHooks() = PreloadManagerHooks();
 }
 
-// Without hooks of their own, start-up registers both settings managers,
+// Without hooks of their own, start-up registers both settings managers and
+// the asset-bundle module,
 // prints the engine's version and fills the built-in index once; graphics
 // clean-up empties it again.
 TEST_F(EngineInitializationTest, SettingsServicesAreWiredWithoutHooks)
@@ -434,6 +436,8 @@ TEST_F(EngineInitializationTest, SettingsServicesAreWiredWithoutHooks)
     m_EngineRunning = true;
     EXPECT_NE(FindTypeByName("PlayerSettings"), nullptr);
     EXPECT_NE(FindTypeByName("BuildSettings"), nullptr);
+    EXPECT_NE(FindTypeByName("AssetBundle"), nullptr);
+    EXPECT_NE(GetAssetBundleInterface(), nullptr) << "the asset-bundle module is initialised";
     ASSERT_TRUE(InitializeEngineGraphics());
     EXPECT_EQ(EngineTestConsoleCount(std::string("Initialize engine version: ") + GetEngineVersionText() + "\n"), 1);
     const size_t filled = GetBuiltinResourceManager().GetEntries().size();
@@ -443,4 +447,5 @@ TEST_F(EngineInitializationTest, SettingsServicesAreWiredWithoutHooks)
 
     Stop();
     EXPECT_TRUE(GetBuiltinResourceManager().GetEntries().empty());
+    EXPECT_EQ(GetAssetBundleInterface(), nullptr);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// LayerMask (one 32-bit mask) and PropertyName (one 32-bit id), laid out as
-// the engine reads and writes them in script fields.
+// LayerMask (one 32-bit mask) and PropertyName (one 32-bit id, PropertyName.h),
+// laid out as the engine reads and writes them in script fields.
 #include <cstdint>
 #include "Runtime/Scripting/ScriptingForward.h"
+#include "ScriptApi/Core/PropertyName.h"
 
 namespace NuvexEngine
 {
@@ -17,11 +18,6 @@ struct LayerMask
     static LayerMask op_Implicit(int32_t intVal) { return LayerMask{intVal}; }
     // The layer of a name in the engine's layer names; -1 when none.
     static int32_t NameToLayer(ScriptingStringPtr layerName);
-};
-
-struct PropertyName
-{
-    int32_t id;
 };
 
 static_assert(sizeof(LayerMask) == 4 && sizeof(PropertyName) == 4, "the layouts the engine's field transfers rely on");

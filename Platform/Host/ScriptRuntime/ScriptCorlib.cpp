@@ -213,6 +213,8 @@ void ScriptRuntime::RegisterCorlib()
     RegisterSystemTypes();
     RegisterCorlibConsole();
     RegisterCorlibThreading();
+    RegisterCorlibGuid();
+    RegisterCorlibStackTrace();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

@@ -191,6 +191,7 @@ void ScriptingRaiseException(ScriptingExceptionPtr exception)
 {
     if (exception == nullptr)  // raising null raises NullReferenceException, as in script code
         exception = ScriptingCreateEmptyNullReferenceException();
+    ScriptRuntime::CaptureRaisedExceptionStack(exception);
     throw ScriptingManagedException(exception);
 }
 

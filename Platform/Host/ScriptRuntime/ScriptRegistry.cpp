@@ -758,3 +758,14 @@ bool ScriptingFieldHasAttribute(ScriptingFieldPtr field, ScriptingClassPtr attri
     ScriptRuntime::EnsureLinked();
     return field && attributeClass && AnyAttributeMatches(field->attributes, attributeClass);
 }
+
+std::vector<ScriptingMethod*> ScriptRuntime::RegisteredMethods()
+{
+    ScriptRuntime::EnsureLinked();
+    Registry& r = GetRegistry();
+    std::lock_guard<std::recursive_mutex> lock(r.mutex);
+    std::vector<ScriptingMethod*> methods;
+    for (ScriptingClass* k : r.classes)
+        methods.insert(methods.end(), k->methods.begin(), k->methods.end());
+    return methods;
+}

@@ -147,6 +147,13 @@ void RegisterSystemTypes();
 // links whatever is registered by then).
 void RegisterCorlibConsole();
 void RegisterCorlibThreading();
+void RegisterCorlibGuid();
+void RegisterCorlibStackTrace();
+// Every method registered and linked so far (a snapshot).
+std::vector<ScriptingMethod*> RegisteredMethods();
+// Keeps the calling thread's return addresses for the exception being
+// raised (ScriptStackTrace.cpp).
+void CaptureRaisedExceptionStack(ScriptingExceptionPtr exception);
 // Every class record (liveness walk: tells managed objects from other memory).
 void CollectClasses(std::unordered_set<const void*>& classes);
 // The objects held by registered static fields of reference type.

@@ -188,8 +188,10 @@ void RegisterClass(const char* name, std::initializer_list<std::pair<const char*
         return;
     auto made = std::make_unique<ObjCClass>();
     made->name = name;
-    for (const auto& [selector, method] : methods)
+    for (const auto& entry : methods)
     {
+        const char* selector = entry.first;
+        const ClassMethod& method = entry.second;
         if (selector != nullptr && method)
         {
             made->methods[selector] = [method](NSObject* first, NSObject* second, NSObject*) {

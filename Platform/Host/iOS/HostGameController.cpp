@@ -6,7 +6,7 @@ namespace
 struct HostNotificationObserver
 {
     std::string name;
-    std::function<void()> block;
+    std::function<void(const NSNotification&)> block;
 };
 std::map<int32_t, HostNotificationObserver>& HostNotificationObservers()
 {
@@ -17,6 +17,11 @@ int32_t s_HostNextNotificationToken = 1;
 }
 
 int32_t AddNotificationObserver(const char* name, std::function<void()> block)
+{
+    return AddNotificationObserver(name, [block = std::move(block)](const NSNotification&) { block(); });
+}
+
+int32_t AddNotificationObserver(const char* name, std::function<void(const NSNotification&)> block)
 {
     int32_t token = s_HostNextNotificationToken++;
     HostNotificationObservers()[token] = HostNotificationObserver{name, std::move(block)};
@@ -30,11 +35,18 @@ void RemoveNotificationObserver(int32_t token)
 
 void PostNotification(const char* name)
 {
+    NSNotification notification;
+    notification.name = name;
+    PostNotification(notification);
+}
+
+void PostNotification(const NSNotification& notification)
+{
     // Copy first: an observer may remove itself or others.
-    std::vector<std::function<void()>> blocks;
+    std::vector<std::function<void(const NSNotification&)>> blocks;
     for (const auto& [token, observer] : HostNotificationObservers())
-        if (observer.name == name)
+        if (observer.name == notification.name)
             blocks.push_back(observer.block);
     for (const auto& block : blocks)
-        block();
+        block(notification);
 }

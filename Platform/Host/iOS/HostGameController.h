@@ -10,6 +10,7 @@
 // as the platform would on the main queue.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Platform/Host/iOS/ClassRuntime.h"
@@ -59,6 +60,26 @@ public:
     std::function<void(GCGamepad*, GCControllerElement*)> valueChangedHandler;
 };
 
+// A three-axis sample.
+struct CMVector3
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// A controller's motion profile. Older profiles do not answer the
+// `hasAttitudeAndRotationRate` query at all; their rotation rate and
+// attitude are then as good as any.
+class GCMotion
+{
+public:
+    CMVector3 gravity;
+    CMVector3 userAcceleration;
+    CMVector3 rotationRate;
+    double attitude[4] = {0, 0, 0, 1};  // quaternion x, y, z, w
+    bool answersHasAttitudeAndRotationRate = false;
+    bool hasAttitudeAndRotationRate = false;
+};
+
 class GCController : public NSObject
 {
 public:
@@ -68,8 +89,24 @@ public:
     }
     std::string vendorName;
     bool hasVendorName;
-    // The extended profile when `profile.extended`, else the plain one.
+    // The extended profile when `profile.extended`, else the plain one;
+    // a controller with neither (a remote, say) has `hasGamepad` off.
     GCGamepad profile;
+    bool hasGamepad = true;
+    // Attached to the device (wired) rather than connected wirelessly.
+    bool attachedToDevice = false;
+    // Called on each press of the pause button (the injector's side:
+    // PressPause).
+    std::function<void(GCController*)> controllerPausedHandler;
+    // The motion profile, when the controller has one (borrowed; the
+    // injector keeps it alive).
+    GCMotion* motion = nullptr;
+
+    void PressPause()
+    {
+        if (controllerPausedHandler)
+            controllerPausedHandler(this);
+    }
 
 private:
     ~GCController() override = default;
@@ -87,22 +124,35 @@ public:
 inline constexpr const char kGCControllerDidConnectNotification[] = "GCControllerDidConnectNotification";
 inline constexpr const char kGCControllerDidDisconnectNotification[] = "GCControllerDidDisconnectNotification";
 
+// A posted notification: its name, the posting object (may be null) and
+// the user info (a record whose type the notification's name says; null
+// when the notification has none).
+struct NSNotification
+{
+    const char* name = "";
+    const void* object = nullptr;
+    const void* userInfo = nullptr;
+};
+
 // The main queue's notification centre: observers run on the posting thread
 // (the main thread here). Answers a token for RemoveObserver.
 int32_t AddNotificationObserver(const char* name, std::function<void()> block);
+int32_t AddNotificationObserver(const char* name, std::function<void(const NSNotification&)> block);
 void RemoveNotificationObserver(int32_t token);
 void PostNotification(const char* name);
+void PostNotification(const NSNotification& notification);
 
-// A three-axis sample.
-struct CMVector3
-{
-    double x = 0.0, y = 0.0, z = 0.0;
-};
 struct CMDeviceMotionSample
 {
     CMVector3 gravity;
     CMVector3 userAcceleration;
+    CMVector3 rotationRate;
     double attitude[4] = {0, 0, 0, 1};  // quaternion x, y, z, w
+};
+struct CMTimedVector3
+{
+    double timestamp = 0.0;
+    CMVector3 value;
 };
 
 // The motion manager. Availability is what the injector says; updates run
@@ -126,20 +176,58 @@ public:
     std::function<void(double timestamp, const CMVector3&)> gyroHandler;
     std::function<void(double timestamp, const CMDeviceMotionSample&)> deviceMotionHandler;
 
+    // The latest sample of each source while its updates run, for code that
+    // polls instead of installing a handler; empty until one arrives.
+    std::optional<CMTimedVector3> accelerometerData;
+    std::optional<CMTimedVector3> gyroData;
+    std::optional<CMDeviceMotionSample> deviceMotion;
+
+    // The polling forms of starting, stopping and the intervals.
+    virtual void startAccelerometerUpdates() { accelerometerActive = true; }
+    virtual void startGyroUpdates() { gyroActive = true; }
+    virtual void startDeviceMotionUpdates() { deviceMotionActive = true; }
+    virtual void stopAccelerometerUpdates()
+    {
+        accelerometerActive = false;
+        accelerometerData.reset();
+    }
+    virtual void stopGyroUpdates()
+    {
+        gyroActive = false;
+        gyroData.reset();
+    }
+    virtual void stopDeviceMotionUpdates()
+    {
+        deviceMotionActive = false;
+        deviceMotion.reset();
+    }
+    virtual void setAccelerometerUpdateInterval(double seconds) { accelerometerUpdateInterval = seconds; }
+    virtual void setGyroUpdateInterval(double seconds) { gyroUpdateInterval = seconds; }
+    virtual void setDeviceMotionUpdateInterval(double seconds) { deviceMotionUpdateInterval = seconds; }
+
     // The injector's side.
     void DeliverAccelerometer(double timestamp, const CMVector3& acceleration)
     {
-        if (accelerometerActive && accelerometerHandler)
+        if (!accelerometerActive)
+            return;
+        accelerometerData = CMTimedVector3{timestamp, acceleration};
+        if (accelerometerHandler)
             accelerometerHandler(timestamp, acceleration);
     }
     void DeliverGyro(double timestamp, const CMVector3& rate)
     {
-        if (gyroActive && gyroHandler)
+        if (!gyroActive)
+            return;
+        gyroData = CMTimedVector3{timestamp, rate};
+        if (gyroHandler)
             gyroHandler(timestamp, rate);
     }
     void DeliverDeviceMotion(double timestamp, const CMDeviceMotionSample& sample)
     {
-        if (deviceMotionActive && deviceMotionHandler)
+        if (!deviceMotionActive)
+            return;
+        deviceMotion = sample;
+        if (deviceMotionHandler)
             deviceMotionHandler(timestamp, sample);
     }
 

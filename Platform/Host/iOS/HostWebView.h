@@ -8,19 +8,7 @@
 #include <string>
 #include <vector>
 #include "Platform/Host/iOS/HostFoundation.h"
-
-struct CGRect
-{
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-};
-
-inline bool operator==(const CGRect& a, const CGRect& b)
-{
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
+#include "Platform/Host/iOS/HostTextInput.h"  // CGRect
 
 // A view placed in the key window. Views do not retain each other here: the
 // window keeps its subviews alive (retained while added).
