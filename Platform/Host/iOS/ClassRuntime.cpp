@@ -115,6 +115,11 @@ NSValue* NSValue::valueWithPointer(const void* pointer)
 
 NSNumber* NSNumber::numberWithBool(bool value)
 {
+    return new NSNumber(value ? 1 : 0);
+}
+
+NSNumber* NSNumber::numberWithInt(int64_t value)
+{
     return new NSNumber(value);
 }
 

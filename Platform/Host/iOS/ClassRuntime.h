@@ -59,16 +59,20 @@ private:
     const void* m_Pointer;
 };
 
-// `numberWithBool:` boxes a flag.
+// `numberWithBool:` boxes a flag, `numberWithInt:` an integer; each reads
+// back as the other (`boolValue` is true for any value but 0).
 class NSNumber : public NSObject
 {
 public:
     static NSNumber* numberWithBool(bool value);
-    bool boolValue() const override { return m_Value; }
+    static NSNumber* numberWithInt(int64_t value);
+    bool boolValue() const override { return m_Value != 0; }
+    int32_t intValue() const { return static_cast<int32_t>(m_Value); }
+    int64_t longLongValue() const { return m_Value; }
 
 private:
-    explicit NSNumber(bool value) : m_Value(value) {}
-    bool m_Value;
+    explicit NSNumber(int64_t value) : m_Value(value) {}
+    int64_t m_Value;
 };
 
 // What a raising message throws.
