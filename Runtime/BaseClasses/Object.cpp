@@ -721,6 +721,11 @@ void IPersistentManager::LocalIdentifierToInstanceID(const LocalIdentifier&, int
 int32_t IPersistentManager::GetInstanceIDFromPathAndLocalID(const char*, int64_t) { return 0; }
 void IPersistentManager::LoadObjects(const int32_t*, size_t) {}
 int32_t IPersistentManager::LoadFileCompletely(const char*) { return 0; }
+void IPersistentManager::LookUpSerializedLocations(const int32_t*, size_t count, SerializedObjectLocation* out)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = SerializedObjectLocation();
+}
 
 IPersistentManager& GetPersistentManager()
 {
