@@ -390,6 +390,11 @@ int64_t NextInstanceID()
     return DrawInstanceID();
 }
 
+int32_t AllocateRuntimeInstanceID()
+{
+    return static_cast<int32_t>(DrawInstanceID());
+}
+
 void SetInstanceIDCounterForTesting(int64_t value)
 {
     s_InstanceIDCounter.store(value, std::memory_order_seq_cst);
