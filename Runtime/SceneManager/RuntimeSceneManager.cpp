@@ -9,10 +9,13 @@
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/GarbageCollector/GarbageCollectSharedAssets.h"
+#include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/DestroyObject.h"
+#include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/SceneManager/SceneOperations.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptMethodCall.h"
 #include "Runtime/Serialize/IDCollectorFunctor.h"
@@ -22,9 +25,17 @@
 
 namespace
 {
+// Unused assets are freed behind a replacing load: the collector's
+// operation with (true, false), the creator's reference given up at once.
+void SceneManagerQueueUnusedAssetUnload()
+{
+    if (UnloadUnusedAssetsOperation* operation = CreateUnloadUnusedAssetsOperation(true, false))
+        operation->Release();
+}
+
 constinit RuntimeSceneManager* s_RuntimeSceneManager = nullptr;
 constinit LoadSceneOperationFactory s_LoadSceneOperationFactory = nullptr;
-constinit UnusedAssetUnloadQueue s_UnusedAssetUnloadQueue = nullptr;
+constinit UnusedAssetUnloadQueue s_UnusedAssetUnloadQueue = &SceneManagerQueueUnusedAssetUnload;
 
 // Scene load kinds that replace the world and therefore also free the
 // assets nothing uses any more.
@@ -455,10 +466,14 @@ bool RuntimeSceneManager::CanUnloadScene(NuvexScene* scene)
 
 AsyncOperation* RuntimeSceneManager::UnloadSceneAsync(NuvexScene* scene)
 {
-    // The unload operation joins with the scene load operations; until they
-    // are built an unload runs at once where it is allowed.
-    (void)scene;
-    return nullptr;
+    if (!CanUnloadScene(scene))
+        return nullptr;
+    UnloadSceneOperation* operation = NewAsyncOperation<UnloadSceneOperation>(kMemDefault, scene->GetHandle());
+    if (operation == nullptr)
+        return nullptr;
+    scene->SetLoadState(kSceneUnloading);
+    GetPreloadManager().Enqueue(*operation);
+    return operation;
 }
 
 bool RuntimeSceneManager::UnloadSceneNow(NuvexScene* scene)
@@ -639,7 +654,7 @@ void SetLoadSceneOperationFactory(LoadSceneOperationFactory factory)
 
 void SetUnusedAssetUnloadQueue(UnusedAssetUnloadQueue queue)
 {
-    s_UnusedAssetUnloadQueue = queue;
+    s_UnusedAssetUnloadQueue = queue != nullptr ? queue : &SceneManagerQueueUnusedAssetUnload;
 }
 
 RuntimeSceneManager* GetRuntimeSceneManager()

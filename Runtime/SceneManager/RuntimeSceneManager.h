@@ -103,8 +103,9 @@ struct SceneLoadInfo
 using LoadSceneOperationFactory = PreloadManagerOperation* (*)(NuvexScene& scene, const char* levelFile,
                                                                int32_t loadKind, bool mustCompleteNextFrame);
 void SetLoadSceneOperationFactory(LoadSceneOperationFactory factory);
-// Queues the unloading of unused assets (true, false) behind a load; null
-// queues nothing.
+// Queues the unloading of unused assets behind a replacing load (kinds 0 and
+// 3); by default the collector's operation with (true, false). Null restores
+// the default.
 using UnusedAssetUnloadQueue = void (*)();
 void SetUnusedAssetUnloadQueue(UnusedAssetUnloadQueue queue);
 
@@ -189,3 +190,4 @@ RuntimeSceneManager* GetRuntimeSceneManager();
 void CreateRuntimeSceneManager();
 // Shutdown: removes both installations and destroys the manager.
 void ReleaseRuntimeSceneManager();
+

@@ -10,6 +10,9 @@
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/LifecycleTestFixture.h"
+#include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/SceneManager/SceneOperations.h"
+#include <thread>
 
 namespace
 {
@@ -352,6 +355,29 @@ TEST_F(RuntimeSceneManagerTest, DropScenesAfterWorldUnloadKeepsOnlyLoadingScenes
     EXPECT_EQ(nullptr, m_Manager->GetActiveScene());
     EXPECT_EQ(std::vector<std::string>{"unloaded " + std::to_string(handle)}, SceneTestEvents::s_Heard);
     m_Manager->AbortLoadingScenes();
+}
+
+TEST_F(RuntimeSceneManagerTest, AnUnloadOperationUnloadsOnTheMainThreadWhenThePreloadManagerReachesIt)
+{
+    GetPreloadManagerHooks().sleep = [](double) { std::this_thread::yield(); };
+    NuvexScene* a = LoadedScene("Assets/A.nuvex", 0);
+    LoadedScene("Assets/B.nuvex", 1);
+    const int32_t handle = a->GetHandle();
+    AsyncOperation* operation = m_Manager->UnloadSceneAsync(a);
+    ASSERT_NE(nullptr, operation);
+    EXPECT_EQ(kSceneUnloading, a->GetLoadState());
+    EXPECT_EQ(nullptr, m_Manager->UnloadSceneAsync(a)) << "already unloading";
+    GetPreloadManager().WaitUntilIdle();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(1.0f, operation->GetProgress());
+    EXPECT_EQ(nullptr, m_Manager->GetSceneByHandle(handle));
+    operation->Release();
+    // A scene gone before the operation runs: only the progress changes.
+    UnloadSceneOperation gone(kMemDefault, handle);
+    gone.FinishOnMainThread();
+    EXPECT_EQ(1.0f, gone.GetProgress());
+    ReleasePreloadManager();
+    GetPreloadManagerHooks() = PreloadManagerHooks();
 }
 
 TEST_F(RuntimeSceneManagerTest, TheSceneBeingActivatedIsActiveUntilOneIsSet)

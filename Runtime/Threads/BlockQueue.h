@@ -3,9 +3,9 @@
 // one consumer thread, without locks and without an upper bound. Entries live
 // in a chain of blocks: the first holds 1024 entries, each further block
 // twice as many as the one before. Every block keeps its write count and its
-// read count on cache lines of their own, each advanced by an atomic addition
-// after the entry is written or read, so the two threads never write to one
-// line. The consumer frees a block once it has read it to the end and the
+// read count on cache lines of their own, each advanced by its one writer
+// after the entry is written or read (a release store of the new count), so
+// the two threads never write to one line. The consumer frees a block once it has read it to the end and the
 // producer has linked the next one (the producer never touches a block again
 // after linking its successor).
 //
@@ -54,7 +54,9 @@ public:
             m_TailWritten = 0;
         }
         tail->Entries()[m_TailWritten++] = value;
-        tail->writeCount.fetch_add(1, std::memory_order_release);
+        // Only this thread writes the count: publishing the new value with
+        // a release store is the addition, without a locked instruction.
+        tail->writeCount.store(m_TailWritten, std::memory_order_release);
         return true;
     }
 
@@ -100,7 +102,7 @@ public:
     void PopFront()
     {
         ++m_HeadRead;
-        m_ConsumerBlock->readCount.fetch_add(1, std::memory_order_release);
+        m_ConsumerBlock->readCount.store(m_HeadRead, std::memory_order_release);
     }
 
     // Consumer thread: the oldest entry into `out`; false when none is
