@@ -11,8 +11,35 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/LifecycleTestFixture.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/ScriptClass.h"
 #include "Runtime/SceneManager/SceneOperations.h"
 #include <thread>
+
+namespace SceneTestScripts
+{
+// The script side of scene changes, as the engine's core module declares it.
+class SceneManager : public ScriptingObject
+{
+public:
+    static void Internal_SceneLoaded(int32_t handle, int32_t mode)
+    {
+        s_Calls.push_back("loaded " + std::to_string(handle) + " " + std::to_string(mode));
+    }
+    static void Internal_SceneUnloaded(int32_t handle) { s_Calls.push_back("unloaded " + std::to_string(handle)); }
+    static void Internal_ActiveSceneChanged(int32_t previous, int32_t next)
+    {
+        s_Calls.push_back("active " + std::to_string(previous) + " " + std::to_string(next));
+    }
+    static inline std::vector<std::string> s_Calls;
+};
+} // namespace SceneTestScripts
+
+NUVEX_SCRIPT_CLASS(SceneTestScripts::SceneManager, ScriptingObject, "NuvexEngine.CoreModule.dll",
+                   "NuvexEngine.SceneManagement", "SceneManager");
+NUVEX_SCRIPT_METHOD(SceneTestScripts::SceneManager, Internal_SceneLoaded);
+NUVEX_SCRIPT_METHOD(SceneTestScripts::SceneManager, Internal_SceneUnloaded);
+NUVEX_SCRIPT_METHOD(SceneTestScripts::SceneManager, Internal_ActiveSceneChanged);
 
 namespace
 {
@@ -378,6 +405,22 @@ TEST_F(RuntimeSceneManagerTest, AnUnloadOperationUnloadsOnTheMainThreadWhenThePr
     EXPECT_EQ(1.0f, gone.GetProgress());
     ReleasePreloadManager();
     GetPreloadManagerHooks() = PreloadManagerHooks();
+}
+
+TEST_F(RuntimeSceneManagerTest, ScriptCodeHearsLoadsUnloadsAndActiveSceneChanges)
+{
+    BuildCoreScriptingClasses();
+    SceneTestScripts::SceneManager::s_Calls.clear();
+    NuvexScene* a = LoadedScene("Assets/A.nuvex", 0, 1);
+    NuvexScene* b = LoadedScene("Assets/B.nuvex", 1, 1);
+    const std::string ha = std::to_string(a->GetHandle());
+    const std::string hb = std::to_string(b->GetHandle());
+    m_Manager->SetActiveScene(b);
+    m_Manager->UnloadSceneNow(a);
+    ReleaseCoreScriptingClasses();
+    const std::vector<std::string> expected = {"active 0 " + ha, "loaded " + ha + " 1", "loaded " + hb + " 1",
+                                               "active " + ha + " " + hb, "unloaded " + ha};
+    EXPECT_EQ(expected, SceneTestScripts::SceneManager::s_Calls);
 }
 
 TEST_F(RuntimeSceneManagerTest, TheSceneBeingActivatedIsActiveUntilOneIsSet)
