@@ -224,6 +224,14 @@ void AwakeFromLoadQueue::CollectInstanceIDs(dynamic_array<int32_t>& out) const
             out.push_back(item.instanceID);
 }
 
+void AwakeFromLoadQueue::CollectQueueObjects(int32_t queueIndex, dynamic_array<Object*>& out) const
+{
+    if (queueIndex < 0 || queueIndex >= kAwakeFromLoadQueueCount)
+        return;
+    for (const Item& item : m_Queues[queueIndex])
+        out.push_back(item.object);
+}
+
 void AwakeFromLoadQueue::Clear()
 {
     for (dynamic_array<Item>& queue : m_Queues)

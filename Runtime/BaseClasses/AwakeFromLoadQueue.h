@@ -66,6 +66,9 @@ public:
     void AwakeFromLoad(int32_t mode);
     // The instance IDs of all items, queue by queue.
     void CollectInstanceIDs(dynamic_array<int32_t>& out) const;
+    // The objects of one queue in queued order (nothing for an index outside
+    // 0 to 17).
+    void CollectQueueObjects(int32_t queueIndex, dynamic_array<Object*>& out) const;
     void Clear();
 
 private:

@@ -390,6 +390,11 @@ int64_t NextInstanceID()
     return DrawInstanceID();
 }
 
+int32_t AllocateRuntimeInstanceID()
+{
+    return static_cast<int32_t>(DrawInstanceID());
+}
+
 void SetInstanceIDCounterForTesting(int64_t value)
 {
     s_InstanceIDCounter.store(value, std::memory_order_seq_cst);
@@ -721,6 +726,11 @@ void IPersistentManager::LocalIdentifierToInstanceID(const LocalIdentifier&, int
 int32_t IPersistentManager::GetInstanceIDFromPathAndLocalID(const char*, int64_t) { return 0; }
 void IPersistentManager::LoadObjects(const int32_t*, size_t) {}
 int32_t IPersistentManager::LoadFileCompletely(const char*) { return 0; }
+void IPersistentManager::LookUpSerializedLocations(const int32_t*, size_t count, SerializedObjectLocation* out)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = SerializedObjectLocation();
+}
 
 IPersistentManager& GetPersistentManager()
 {

@@ -303,3 +303,7 @@ bool IsObjectRegistryCreated();
 
 // For tests of long runs: the value the runtime ID counter continues from.
 void SetInstanceIDCounterForTesting(int64_t value);
+// A fresh runtime instance ID from the objects' counter (negative, step -2),
+// for records that are named like objects without being one (scene
+// handles); 0 once the counter is exhausted.
+int32_t AllocateRuntimeInstanceID();

@@ -9,6 +9,17 @@
 
 class Object;
 struct LocalIdentifier;
+struct NativeTypeRecord;
+
+// Where a persistent object is stored: its serialized file's index, its
+// local identifier in that file and the type the file records for it.
+struct SerializedObjectLocation
+{
+    bool found = false;
+    int32_t fileIndex = -1;
+    int64_t localIdentifier = 0;
+    const NativeTypeRecord* type = nullptr;
+};
 
 class IPersistentManager
 {
@@ -36,6 +47,9 @@ public:
     virtual void LoadObjects(const int32_t* instanceIDs, size_t count);
     // Loads every object of the file not yet loaded; 0 on success.
     virtual int32_t LoadFileCompletely(const char* path);
+    // Under the manager's lock, the stored location of each ID (`out` holds
+    // `count` records); IDs without a file mapping answer not found.
+    virtual void LookUpSerializedLocations(const int32_t* instanceIDs, size_t count, SerializedObjectLocation* out);
 };
 
 // The installed manager, or the stand-in that knows no files.

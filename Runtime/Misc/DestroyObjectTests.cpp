@@ -199,7 +199,7 @@ TEST_F(DestroyObject, HierarchyIsDeletedChildrenFirstComponentsBeforeTheirGameOb
                                                    "Thing:Transform", "Thing:GameObject"}));
     EXPECT_EQ(Events(), (std::vector<std::string>{"Child.Marker.Deactivate", "Child.Marker.WillDestroy"}));
     EXPECT_EQ(Batches(), (std::vector<uint32_t>{9}));
-    EXPECT_EQ(SceneRootCount(reinterpret_cast<RuntimeScene*>(&m_Scene)), 0);
+    EXPECT_EQ(SceneRootCount(reinterpret_cast<NuvexScene*>(&m_Scene)), 0);
 }
 
 TEST_F(DestroyObject, ChildIsDetachedFromItsLivingParent)
@@ -243,7 +243,7 @@ TEST_F(DestroyObject, DescendantBeingActivatedSurvivesAsARootOfItsOwn)
     EXPECT_EQ(childTransform.GetChild(0), &TransformOf(*grandchild));
     EXPECT_TRUE(transformtests::Near(childTransform.GetPosition(), Vector3f(11.0f, 2.0f, 3.0f))) << "world pose kept";
     EXPECT_TRUE(transformtests::Near(TransformOf(*grandchild).GetPosition(), Vector3f(11.0f, 2.0f, 3.0f)));
-    EXPECT_EQ(SceneRootCount(reinterpret_cast<RuntimeScene*>(&m_Scene)), 1);
+    EXPECT_EQ(SceneRootCount(reinterpret_cast<NuvexScene*>(&m_Scene)), 1);
 
     // The survivor can still be destroyed normally.
     const int32_t grandchildID = grandchild->GetInstanceID();

@@ -187,7 +187,7 @@ namespace
 class ObjectBindingsKeptScene : public ISceneManager
 {
 public:
-    RuntimeScene* GetDontDestroyOnLoadScene() override { return transformtests::FakeSceneManager::AsScene(&kept); }
+    NuvexScene* GetDontDestroyOnLoadScene() override { return transformtests::FakeSceneManager::AsScene(&kept); }
     transformtests::FakeScene kept;
 };
 } // namespace
@@ -200,7 +200,7 @@ TEST_F(ObjectBindings, DontDestroyOnLoadMovesARootIntoTheKeptScene)
     CodeBehaviour* script = Load<BT::Umpire>(root);
     Object_Bindings::DontDestroyOnLoad(Wrap(script));
     SetSceneManager(nullptr);
-    RuntimeScene* kept = transformtests::FakeSceneManager::AsScene(&scenes.kept);
+    NuvexScene* kept = transformtests::FakeSceneManager::AsScene(&scenes.kept);
     ASSERT_EQ(SceneRootCount(kept), 1) << "a component's game object moves";
     EXPECT_EQ(GetSceneRoot(kept, 0), &TransformOf(*root));
     EXPECT_EQ(TransformOf(*root).GetOwningScene(), kept);

@@ -28,7 +28,7 @@ T& FieldAt(ScriptingObjectPtr object, ScriptingFieldPtr field)
 
 bool ISceneManager::MoveToDontDestroyOnLoadScene(GameObject& gameObject)
 {
-    RuntimeScene* kept = GetDontDestroyOnLoadScene();
+    NuvexScene* kept = GetDontDestroyOnLoadScene();
     Transform* transform = gameObject.QueryComponent<Transform>();
     if (kept == nullptr || transform == nullptr || transform->GetParent() != nullptr)
         return false;
@@ -68,19 +68,19 @@ bool Scene_IsValidInternal(int32_t handle)
 
 const char* Scene_GetNameInternal(int32_t handle)
 {
-    RuntimeScene* scene = GetSceneManager().GetSceneByHandle(handle);
+    NuvexScene* scene = GetSceneManager().GetSceneByHandle(handle);
     return scene != nullptr ? GetSceneManager().GetSceneName(scene) : nullptr;
 }
 
 bool Scene_GetIsLoadedInternal(int32_t handle)
 {
-    RuntimeScene* scene = GetSceneManager().GetSceneByHandle(handle);
+    NuvexScene* scene = GetSceneManager().GetSceneByHandle(handle);
     return scene != nullptr && GetSceneManager().GetLoadState(scene) == kSceneLoaded;
 }
 
 int32_t Scene_GetRootCountInternal(int32_t handle)
 {
-    RuntimeScene* scene = GetSceneManager().GetSceneByHandle(handle);
+    NuvexScene* scene = GetSceneManager().GetSceneByHandle(handle);
     return scene != nullptr ? SceneRootCount(scene) : 0;
 }
 
@@ -95,7 +95,7 @@ void Scene_GetRootGameObjectsInternal(int32_t handle, ScriptingObjectPtr list)
     if (itemsField == nullptr || sizeField == nullptr || versionField == nullptr)
         ScriptingRaiseArgumentException("The list given for the root game objects is not a List<GameObject>.");
 
-    RuntimeScene* scene = GetSceneManager().GetSceneByHandle(handle);
+    NuvexScene* scene = GetSceneManager().GetSceneByHandle(handle);
     const int32_t count = scene != nullptr ? SceneRootCount(scene) : 0;
     dynamic_array<Object*> roots(kMemTempAlloc);
     roots.reserve(static_cast<size_t>(count));
@@ -111,14 +111,14 @@ void Scene_GetRootGameObjectsInternal(int32_t handle, ScriptingObjectPtr list)
 
 int32_t SceneManager_GetActiveScene_Injected()
 {
-    RuntimeScene* scene = GetSceneManager().GetActiveScene();
+    NuvexScene* scene = GetSceneManager().GetActiveScene();
     return scene != nullptr ? GetSceneManager().GetSceneHandle(scene) : 0;
 }
 
 bool SceneManager_SetActiveScene_Injected(int32_t handle, ScriptingExceptionPtr* exception)
 {
     ISceneManager& manager = GetSceneManager();
-    RuntimeScene* scene = manager.GetSceneByHandle(handle);
+    NuvexScene* scene = manager.GetSceneByHandle(handle);
     if (scene == nullptr)
     {
         *exception = ScriptingCreateArgumentException("SceneManager.SetActiveScene failed; invalid scene");
@@ -142,7 +142,7 @@ bool SceneManager_SetActiveScene_Injected(int32_t handle, ScriptingExceptionPtr*
 
 int32_t SceneManager_GetSceneByName_Injected(const char* name)
 {
-    RuntimeScene* scene = GetSceneManager().GetSceneByName(name);
+    NuvexScene* scene = GetSceneManager().GetSceneByName(name);
     return scene != nullptr ? GetSceneManager().GetSceneHandle(scene) : 0;
 }
 
@@ -164,7 +164,7 @@ ScriptingObjectPtr SceneManager_UnloadSceneNameIndexInternal(const char* name, i
         return nullptr;
     }
     ISceneManager& manager = GetSceneManager();
-    RuntimeScene* scene = nullptr;
+    NuvexScene* scene = nullptr;
     if (buildIndex == -1)
     {
         if (name != nullptr && strchr(name, '/') != nullptr)

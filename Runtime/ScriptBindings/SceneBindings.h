@@ -8,7 +8,7 @@
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Utilities/CoreString.h"
 
-class RuntimeScene;
+class NuvexScene;
 class Transform;
 class GameObject;
 class AsyncOperation;
@@ -20,24 +20,24 @@ class ISceneManager
 public:
     virtual ~ISceneManager() = default;
     // Lookups; null when there is no such scene.
-    virtual RuntimeScene* GetSceneByHandle(int32_t handle) { (void)handle; return nullptr; }
-    virtual RuntimeScene* GetSceneByName(const char* name) { (void)name; return nullptr; }
-    virtual RuntimeScene* GetSceneByPath(const char* path) { (void)path; return nullptr; }
-    virtual RuntimeScene* GetSceneByBuildIndex(int32_t buildIndex) { (void)buildIndex; return nullptr; }
-    virtual int32_t GetSceneHandle(RuntimeScene* scene) { (void)scene; return 0; }
-    virtual const char* GetSceneName(RuntimeScene* scene) { (void)scene; return ""; }
+    virtual NuvexScene* GetSceneByHandle(int32_t handle) { (void)handle; return nullptr; }
+    virtual NuvexScene* GetSceneByName(const char* name) { (void)name; return nullptr; }
+    virtual NuvexScene* GetSceneByPath(const char* path) { (void)path; return nullptr; }
+    virtual NuvexScene* GetSceneByBuildIndex(int32_t buildIndex) { (void)buildIndex; return nullptr; }
+    virtual int32_t GetSceneHandle(NuvexScene* scene) { (void)scene; return 0; }
+    virtual const char* GetSceneName(NuvexScene* scene) { (void)scene; return ""; }
     // 2 = loaded, 3 = unloading.
-    virtual int32_t GetLoadState(RuntimeScene* scene) { (void)scene; return 0; }
+    virtual int32_t GetLoadState(NuvexScene* scene) { (void)scene; return 0; }
     // The active scene, else the scene being loaded, else null.
-    virtual RuntimeScene* GetActiveScene() { return nullptr; }
+    virtual NuvexScene* GetActiveScene() { return nullptr; }
     // The internal scene of objects kept across loads.
-    virtual RuntimeScene* GetDontDestroyOnLoadScene() { return nullptr; }
+    virtual NuvexScene* GetDontDestroyOnLoadScene() { return nullptr; }
     // Moves a root game object out of its scene's root list into the scene
     // kept across loads; false when there is no such scene or the game
     // object has no root transform.
     virtual bool MoveToDontDestroyOnLoadScene(GameObject& gameObject);
     // 1 when the scene became the active scene, else 0.
-    virtual int32_t SetActiveScene(RuntimeScene* scene) { (void)scene; return 0; }
+    virtual int32_t SetActiveScene(NuvexScene* scene) { (void)scene; return 0; }
     // A new load operation (one reference for the caller), or null.
     virtual AsyncOperation* LoadSceneAsync(const char* name, int32_t buildIndex, bool additive, bool mustCompleteNextFrame)
     {
@@ -45,9 +45,9 @@ public:
         return nullptr;
     }
     // False when the scene may not be unloaded (the last loaded scene).
-    virtual bool UnloadScene(RuntimeScene* scene) { (void)scene; return false; }
+    virtual bool UnloadScene(NuvexScene* scene) { (void)scene; return false; }
     // A new unload operation (one reference for the caller), or null.
-    virtual AsyncOperation* UnloadSceneAsync(RuntimeScene* scene) { (void)scene; return nullptr; }
+    virtual AsyncOperation* UnloadSceneAsync(NuvexScene* scene) { (void)scene; return nullptr; }
 };
 
 ISceneManager& GetSceneManager();

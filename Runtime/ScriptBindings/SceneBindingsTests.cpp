@@ -19,7 +19,7 @@ class EngineObject;
 
 namespace
 {
-// A scene: the transforms' root list (first, so a RuntimeScene* is both)
+// A scene: the transforms' root list (first, so a NuvexScene* is both)
 // and what the scene manager keeps.
 struct SceneRecord : transformtests::FakeScene
 {
@@ -44,37 +44,37 @@ public:
 class FakeScenes : public ISceneManager
 {
 public:
-    static RuntimeScene* AsScene(SceneRecord* s) { return reinterpret_cast<RuntimeScene*>(static_cast<transformtests::FakeScene*>(s)); }
-    static SceneRecord* Of(RuntimeScene* s) { return static_cast<SceneRecord*>(reinterpret_cast<transformtests::FakeScene*>(s)); }
+    static NuvexScene* AsScene(SceneRecord* s) { return reinterpret_cast<NuvexScene*>(static_cast<transformtests::FakeScene*>(s)); }
+    static SceneRecord* Of(NuvexScene* s) { return static_cast<SceneRecord*>(reinterpret_cast<transformtests::FakeScene*>(s)); }
 
-    RuntimeScene* Find(const std::function<bool(SceneRecord&)>& match)
+    NuvexScene* Find(const std::function<bool(SceneRecord&)>& match)
     {
         for (SceneRecord* s : scenes)
             if (match(*s))
                 return AsScene(s);
         return nullptr;
     }
-    RuntimeScene* GetSceneByHandle(int32_t handle) override { return Find([&](SceneRecord& s) { return s.handle == handle; }); }
-    RuntimeScene* GetSceneByName(const char* name) override { return Find([&](SceneRecord& s) { return s.name == name; }); }
-    RuntimeScene* GetSceneByPath(const char* path) override
+    NuvexScene* GetSceneByHandle(int32_t handle) override { return Find([&](SceneRecord& s) { return s.handle == handle; }); }
+    NuvexScene* GetSceneByName(const char* name) override { return Find([&](SceneRecord& s) { return s.name == name; }); }
+    NuvexScene* GetSceneByPath(const char* path) override
     {
         lookedUpPaths.push_back(path);
         return Find([&](SceneRecord& s) { return s.path == path; });
     }
-    RuntimeScene* GetSceneByBuildIndex(int32_t index) override { return Find([&](SceneRecord& s) { return s.buildIndex == index; }); }
-    int32_t GetSceneHandle(RuntimeScene* scene) override { return Of(scene)->handle; }
-    const char* GetSceneName(RuntimeScene* scene) override { return Of(scene)->name.c_str(); }
-    int32_t GetLoadState(RuntimeScene* scene) override { return Of(scene)->state; }
-    RuntimeScene* GetActiveScene() override { return active != nullptr ? AsScene(active) : nullptr; }
-    RuntimeScene* GetDontDestroyOnLoadScene() override { return AsScene(dontDestroy); }
-    int32_t SetActiveScene(RuntimeScene* scene) override
+    NuvexScene* GetSceneByBuildIndex(int32_t index) override { return Find([&](SceneRecord& s) { return s.buildIndex == index; }); }
+    int32_t GetSceneHandle(NuvexScene* scene) override { return Of(scene)->handle; }
+    const char* GetSceneName(NuvexScene* scene) override { return Of(scene)->name.c_str(); }
+    int32_t GetLoadState(NuvexScene* scene) override { return Of(scene)->state; }
+    NuvexScene* GetActiveScene() override { return active != nullptr ? AsScene(active) : nullptr; }
+    NuvexScene* GetDontDestroyOnLoadScene() override { return AsScene(dontDestroy); }
+    int32_t SetActiveScene(NuvexScene* scene) override
     {
         if (Of(scene) == active)
             return 0;
         active = Of(scene);
         return 1;
     }
-    bool UnloadScene(RuntimeScene* scene) override
+    bool UnloadScene(NuvexScene* scene) override
     {
         unloaded.push_back(Of(scene)->name);
         return true;
@@ -94,7 +94,7 @@ public:
         }
         return NewAsyncOperation<TestOperation>(kMemDefault);
     }
-    AsyncOperation* UnloadSceneAsync(RuntimeScene* scene) override
+    AsyncOperation* UnloadSceneAsync(NuvexScene* scene) override
     {
         unloaded.push_back(Of(scene)->name + " (async)");
         return NewAsyncOperation<TestOperation>(kMemDefault);

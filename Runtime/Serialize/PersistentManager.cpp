@@ -565,6 +565,25 @@ void PersistentManager::InstanceIDsToTypes(const int32_t* instanceIDs, size_t co
     }
 }
 
+void PersistentManager::LookUpSerializedLocations(const int32_t* instanceIDs, size_t count,
+                                                  SerializedObjectLocation* out)
+{
+    Mutex::AutoLock lock(m_MainLock);
+    for (size_t i = 0; i < count; ++i)
+    {
+        SerializedObjectLocation location;
+        SerializedObjectIdentifier identifier;
+        if (m_Remapper->InstanceIDToSerializedObjectIdentifier(instanceIDs[i], identifier))
+        {
+            location.found = true;
+            location.fileIndex = identifier.serializedFileIndex;
+            location.localIdentifier = identifier.localIdentifierInFile;
+            location.type = InstanceIDToType(instanceIDs[i], kPersistentMainLockHeld);
+        }
+        out[i] = location;
+    }
+}
+
 const NativeTypeRecord* PersistentManager::GetTypeOfLocalIdentifier(const char* path, int64_t localIdentifier)
 {
     Mutex::AutoLock lock(m_MainLock);

@@ -294,6 +294,7 @@ public:
     int32_t GetInstanceIDFromPathAndLocalID(const char* path, int64_t localID) override;
     void LoadObjects(const int32_t* instanceIDs, size_t count) override;
     int32_t LoadFileCompletely(const char* path) override;
+    void LookUpSerializedLocations(const int32_t* instanceIDs, size_t count, SerializedObjectLocation* out) override;
 
 protected:
     // Path-name manager: a new index was added.

@@ -5,7 +5,7 @@ namespace
 {
 TransformSceneServices s_SceneServices;
 
-SceneRootList* RootListOf(RuntimeScene* scene)
+SceneRootList* RootListOf(NuvexScene* scene)
 {
     return scene != nullptr && s_SceneServices.getRootList != nullptr ? s_SceneServices.getRootList(scene) : nullptr;
 }
@@ -21,17 +21,17 @@ void SetTransformSceneServices(const TransformSceneServices& services)
     s_SceneServices = services;
 }
 
-RuntimeScene* GetActiveSceneForTransforms()
+NuvexScene* GetActiveSceneForTransforms()
 {
     return s_SceneServices.getActiveScene != nullptr ? s_SceneServices.getActiveScene() : nullptr;
 }
 
-RuntimeScene* GetSceneBeingLoadedForTransforms()
+NuvexScene* GetSceneBeingLoadedForTransforms()
 {
     return s_SceneServices.getSceneBeingLoaded != nullptr ? s_SceneServices.getSceneBeingLoaded() : nullptr;
 }
 
-void AddToSceneRootList(RuntimeScene* scene, Transform& transform)
+void AddToSceneRootList(NuvexScene* scene, Transform& transform)
 {
     SceneRootList* list = RootListOf(scene);
     if (list == nullptr)
@@ -64,7 +64,7 @@ void RemoveFromSceneRootList(Transform& transform)
     transform.m_OwningScene = nullptr;
 }
 
-int32_t SceneRootCount(RuntimeScene* scene)
+int32_t SceneRootCount(NuvexScene* scene)
 {
     SceneRootList* list = RootListOf(scene);
     int32_t count = 0;
@@ -74,7 +74,7 @@ int32_t SceneRootCount(RuntimeScene* scene)
     return count;
 }
 
-Transform* GetSceneRoot(RuntimeScene* scene, int32_t index)
+Transform* GetSceneRoot(NuvexScene* scene, int32_t index)
 {
     SceneRootList* list = RootListOf(scene);
     if (list == nullptr || index < 0)

@@ -13,7 +13,7 @@ class SceneRootListTest : public TransformTest
 TEST_F(SceneRootListTest, ListsLinkAtTheHeadAndUnlinkAnywhere)
 {
     FakeScene scene;
-    RuntimeScene* s = FakeSceneManager::AsScene(&scene);
+    NuvexScene* s = FakeSceneManager::AsScene(&scene);
     Transform* a = Make<Transform>();
     Transform* b = Make<Transform>();
     Transform* c = Make<Transform>();

@@ -210,7 +210,7 @@ int32_t Transform::GetDepth() const
     return depth;
 }
 
-RuntimeScene* Transform::GetOwningScene() const
+NuvexScene* Transform::GetOwningScene() const
 {
     const Transform* t = this;
     while (t->m_Father != nullptr)
@@ -464,7 +464,7 @@ void Transform::PostLoadSetup(int32_t mode)
     }
     if (!m_SceneRootLink.IsInList())
     {
-        RuntimeScene* scene = GetSceneBeingLoadedForTransforms();
+        NuvexScene* scene = GetSceneBeingLoadedForTransforms();
         if (scene == nullptr)
             scene = GetActiveSceneForTransforms();
         if (m_Father == nullptr && scene != nullptr && !IsPersistent())
@@ -685,7 +685,7 @@ bool Transform::SetParent(Transform* parent, uint32_t options)
         RemoveFromSceneRootList(*this);
     if (parent == nullptr)
     {
-        RuntimeScene* scene = father->GetOwningScene();
+        NuvexScene* scene = father->GetOwningScene();
         if (scene == nullptr)
             scene = GetActiveSceneForTransforms();
         if (scene != nullptr && !IsPersistent())
@@ -809,7 +809,7 @@ struct TransformHooks
 
         if (a.m_SceneRootLink.IsInList() && a.m_OwningScene != b.m_OwningScene)
         {
-            RuntimeScene* scene = a.m_OwningScene;
+            NuvexScene* scene = a.m_OwningScene;
             RemoveFromSceneRootList(a);
             RemoveFromSceneRootList(b);
             if (b.m_Father == nullptr)
@@ -875,7 +875,7 @@ struct TransformHooks
         }
         else if (o.m_SceneRootLink.IsInList())
         {
-            RuntimeScene* scene = o.m_OwningScene;
+            NuvexScene* scene = o.m_OwningScene;
             RemoveFromSceneRootList(o);
             AddToSceneRootList(scene, t);
         }
@@ -908,7 +908,7 @@ struct TransformHooks
 
     static int32_t GetCullSceneMask(Nuvex::Component* transform)
     {
-        RuntimeScene* scene = transform != nullptr ? Of(*transform).GetOwningScene() : nullptr;
+        NuvexScene* scene = transform != nullptr ? Of(*transform).GetOwningScene() : nullptr;
         if (scene == nullptr)
             scene = GetActiveSceneForTransforms();
         if (scene == nullptr)

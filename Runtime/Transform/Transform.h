@@ -22,7 +22,7 @@
 struct Matrix3x3f;
 struct Matrix4x4f;
 struct TransformHierarchy;
-class RuntimeScene;
+class NuvexScene;
 class Transform;
 
 // A link of a scene's list of root transforms (SceneRootList.h).
@@ -144,7 +144,7 @@ public:
     // The number of ancestors.
     int32_t GetDepth() const;
     // The scene of the transform's root, or null.
-    RuntimeScene* GetOwningScene() const;
+    NuvexScene* GetOwningScene() const;
     // Position of `child` in the children, or the end (GetChildrenCount()).
     int32_t FindChildEntry(const Transform* child) const;
     // The slot of the last transform of the subtree in depth-first order.
@@ -211,7 +211,7 @@ private:
     friend void UpdateTransformsFromHierarchy(TransformHierarchy& hierarchy, uint32_t index);
     friend void UpdateClonedTransformsFromHierarchy(TransformHierarchy& hierarchy, Transform* const* sourcePerSlot,
                                                     const int32_t* sourceSlotToCloneSlot, int32_t firstSlot);
-    friend void AddToSceneRootList(RuntimeScene* scene, Transform& transform);
+    friend void AddToSceneRootList(NuvexScene* scene, Transform& transform);
     friend void RemoveFromSceneRootList(Transform& transform);
     friend struct TransformHooks;
 
@@ -233,7 +233,7 @@ private:
     TransformComList m_Children;
     Transform* m_Father;
     SceneRootListLink m_SceneRootLink;
-    RuntimeScene* m_OwningScene;
+    NuvexScene* m_OwningScene;
 };
 
 // Writes the world pose (position, rotation, rotation-scale matrix as from

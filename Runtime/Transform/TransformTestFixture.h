@@ -87,17 +87,17 @@ struct FakeSceneManager
     static inline FakeScene* s_Active = nullptr;
     static inline FakeScene* s_Loading = nullptr;
 
-    static RuntimeScene* AsScene(FakeScene* s) { return reinterpret_cast<RuntimeScene*>(s); }
-    static FakeScene* Of(RuntimeScene* s) { return reinterpret_cast<FakeScene*>(s); }
+    static NuvexScene* AsScene(FakeScene* s) { return reinterpret_cast<NuvexScene*>(s); }
+    static FakeScene* Of(NuvexScene* s) { return reinterpret_cast<FakeScene*>(s); }
 
     static void Install()
     {
         TransformSceneServices services;
         services.getActiveScene = []() { return AsScene(s_Active); };
         services.getSceneBeingLoaded = []() { return AsScene(s_Loading); };
-        services.getRootList = [](RuntimeScene* scene) { return &Of(scene)->roots; };
-        services.didAddRoot = [](RuntimeScene* scene, Transform& t) { Of(scene)->announcedRoots.push_back(&t); };
-        services.getCullingMask = [](RuntimeScene* scene) { return Of(scene)->cullingMask; };
+        services.getRootList = [](NuvexScene* scene) { return &Of(scene)->roots; };
+        services.didAddRoot = [](NuvexScene* scene, Transform& t) { Of(scene)->announcedRoots.push_back(&t); };
+        services.getCullingMask = [](NuvexScene* scene) { return Of(scene)->cullingMask; };
         SetTransformSceneServices(services);
     }
 };
