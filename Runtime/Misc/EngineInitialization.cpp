@@ -26,6 +26,9 @@
 #include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/SceneManager/PreloadData.h"
+#include "Runtime/SceneManager/RuntimeInitializeOnLoadManager.h"
+#include "Runtime/SceneManager/RuntimeSceneManager.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/SendMessageQueue.h"
@@ -193,6 +196,12 @@ void EngineDestroyBuiltinResources()
     GetBuiltinResourceManager().DestroyAllResources();
 }
 
+void EngineDropUnloadedScenes()
+{
+    if (RuntimeSceneManager* scenes = GetRuntimeSceneManager())
+        scenes->DropScenesAfterWorldUnload();
+}
+
 EngineInitializationHooks& GetEngineInitializationHooks()
 {
     return s_EngineInitHooks;
@@ -211,6 +220,8 @@ bool InitializeEngineNoGraphics()
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
     RegisterAssetBundleModuleTypes();
+    RegisterPreloadDataClass();
+    RegisterRuntimeInitializeOnLoadManagerClass();
     ENGINE_HOOK(registerExtraClasses);
     InitializeDerivedFromInfo();
     // Both read the numbered classes.
@@ -240,6 +251,10 @@ bool InitializeEngineNoGraphics()
 
     ENGINE_HOOK(createScreenManager);
     CallInitializeClass();
+    // Scenes: the manager the bindings and transforms report to, and the
+    // reader the global managers' load uses for preload data.
+    CreateRuntimeSceneManager();
+    InstallPreloadDataAssetReader();
 
     // The player loop's native callbacks.
     RegisterCorePlayerLoopCallbacks();
@@ -297,6 +312,8 @@ void CleanupEngine()
         ENGINE_HOOK(finishRendering);
 
     EngineCleanupAllObjects();
+    // The roots left their scenes as the objects went.
+    ReleaseRuntimeSceneManager();
 
     ENGINE_HOOK(clearTypeIDAliases);
     ENGINE_HOOK(destroyManagedAttributeManager);

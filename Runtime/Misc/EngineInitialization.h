@@ -16,10 +16,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// The settings services' defaults for the hooks below.
+// The defaults of the hooks below whose services exist.
 const char* GetEngineVersionText();
 void EngineInitializeBuiltinResources();
 void EngineDestroyBuiltinResources();
+void EngineDropUnloadedScenes();
 
 class Object;
 template<typename T, size_t Align>
@@ -136,7 +137,7 @@ struct EngineInitializationHooks
     // Text rendering: releases the fonts' caches.
     void (*releaseFontCaches)() = nullptr;
     // Runtime scene manager: drops the scenes whose contents are gone.
-    void (*dropUnloadedScenes)() = nullptr;
+    void (*dropUnloadedScenes)() = &EngineDropUnloadedScenes;
     // Log: forgets which messages were logged once.
     void (*clearLogStringOnce)() = nullptr;
     // Particles, the renderer scene and the light probe proxy volumes

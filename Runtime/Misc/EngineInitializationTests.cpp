@@ -19,6 +19,8 @@
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/SceneManager/RuntimeSceneManager.h"
+#include "Runtime/ScriptBindings/SceneBindings.h"
 #include "Runtime/Threads/CurrentThread.h"
 #include "Runtime/Threads/ProcessorCount.h"
 #include "Runtime/Transform/Transform.h"
@@ -425,8 +427,8 @@ TEST_F(EngineInitializationTest, UnusedAssetsQueueOnThePreloadManager)
     GetPreloadManagerHooks() = PreloadManagerHooks();
 }
 
-// Without hooks of their own, start-up registers both settings managers and
-// the asset-bundle module,
+// Without hooks of their own, start-up registers both settings managers,
+// the asset-bundle module and the scene manager,
 // prints the engine's version and fills the built-in index once; graphics
 // clean-up empties it again.
 TEST_F(EngineInitializationTest, SettingsServicesAreWiredWithoutHooks)
@@ -438,6 +440,9 @@ TEST_F(EngineInitializationTest, SettingsServicesAreWiredWithoutHooks)
     EXPECT_NE(FindTypeByName("BuildSettings"), nullptr);
     EXPECT_NE(FindTypeByName("AssetBundle"), nullptr);
     EXPECT_NE(GetAssetBundleInterface(), nullptr) << "the asset-bundle module is initialised";
+    EXPECT_NE(FindTypeByName("PreloadData"), nullptr);
+    ASSERT_NE(GetRuntimeSceneManager(), nullptr);
+    EXPECT_EQ(&GetSceneManager(), static_cast<ISceneManager*>(GetRuntimeSceneManager())) << "the bindings' scene manager";
     ASSERT_TRUE(InitializeEngineGraphics());
     EXPECT_EQ(EngineTestConsoleCount(std::string("Initialize engine version: ") + GetEngineVersionText() + "\n"), 1);
     const size_t filled = GetBuiltinResourceManager().GetEntries().size();
@@ -448,4 +453,5 @@ TEST_F(EngineInitializationTest, SettingsServicesAreWiredWithoutHooks)
     Stop();
     EXPECT_TRUE(GetBuiltinResourceManager().GetEntries().empty());
     EXPECT_EQ(GetAssetBundleInterface(), nullptr);
+    EXPECT_EQ(GetRuntimeSceneManager(), nullptr);
 }
