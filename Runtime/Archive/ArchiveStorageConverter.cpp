@@ -374,7 +374,10 @@ bool ArchiveStorageConverter::Finish(uint32_t* checkValue)
     }
     if (checkValue != nullptr)
         *checkValue = 0;
-    if (m_Error.load(std::memory_order_acquire) || Process() != 0)
+    if (m_Error.load(std::memory_order_acquire))
+        return false;
+    const int32_t processed = Process();
+    if (processed != 0)
         return false;
     if (m_CopyOutput != nullptr)
     {
