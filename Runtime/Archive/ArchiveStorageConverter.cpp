@@ -257,16 +257,24 @@ int32_t ArchiveStorageConverter::ProcessCopy()
 
 bool ArchiveStorageConverter::SourceBytesAvailable(uint64_t dataEnd)
 {
-    // Without a worker the ring does not wait: the stored bytes of every
-    // block the next read touches must have arrived before the reader runs,
-    // or it would take a short read for corrupt data.
-    if (m_Threaded || m_Input->IsEndOfStream())
-        return true;
+    // The stored bytes of every block the next read touches must have
+    // arrived before the reader decodes: without a worker the ring does not
+    // wait, and the reader would take a short read for corrupt data; and the
+    // source's tables are believed only as far as bytes back them, so a
+    // header that claims a huge block gets no buffer for it until its bytes
+    // are really there. The threaded ring always holds a whole stored block
+    // (see BeginConversion), so waiting for its last byte cannot stall the
+    // caller.
     uint32_t block = 0;
     if (!m_Source->FindBlock(dataEnd - 1, block))
         return true;
     const uint64_t storedEnd = m_Source->GetDataStart() + m_Source->GetCompressedOffsets()[block + 1];
-    return m_Input->GetLength() >= storedEnd;
+    if (m_Input->GetLength() >= storedEnd)
+        return true;
+    if (!m_Threaded)
+        return false;
+    uint8_t probe = 0;
+    return m_Input->Read(storedEnd - 1, 1, &probe) == 1;
 }
 
 int32_t ArchiveStorageConverter::ProcessRecompression()
