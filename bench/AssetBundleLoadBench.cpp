@@ -55,6 +55,33 @@ Bytes BundleLoadBenchSerializedFile()
     return Bytes(file.begin(), file.end());
 }
 
+// Serialized-looking records: repeated field names, random values (highly
+// repetitive data would let LZMA decode at memory speed).
+Bytes BundleLoadBenchContents(size_t size)
+{
+    static const char* const kFields[] = {"m_LocalPosition", "m_LocalRotation", "m_LocalScale", "m_Name", "m_PathID",
+                                          "m_Enabled", "m_Speed", "m_Pitch"};
+    Bytes out;
+    out.reserve(size + 64);
+    uint32_t state = 2246822519u;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    char line[96];
+    while (out.size() < size)
+    {
+        const uint32_t r = next();
+        const int n = snprintf(line, sizeof(line), "%s: {x: %u.%03u, y: %d}\n", kFields[r % 8], next() % 1000,
+                               next() % 1000, static_cast<int>(next() % 20000) - 10000);
+        out.insert(out.end(), line, line + n);
+    }
+    out.resize(size);
+    return out;
+}
+
 // liblzma's fast preset, no end mark, 5 property bytes first: the form the
 // archive reader streams.
 Bytes BundleLoadBenchLzma(const Bytes& input)
@@ -79,7 +106,7 @@ const Bytes& BundleLoadBenchArchive()
 {
     static const Bytes archive = [] {
         const Bytes file = BundleLoadBenchSerializedFile();
-        const Bytes resource = archivetest::Contents(kBundleLoadBenchBytes - file.size(), 11);
+        const Bytes resource = BundleLoadBenchContents(kBundleLoadBenchBytes - file.size());
         Bytes data = file;
         archivetest::Append(data, resource);
         const Bytes stored = BundleLoadBenchLzma(data);
@@ -148,7 +175,8 @@ int main(int argc, char** argv)
     CreateAssetBundleManager();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    printf("bytes_per_second above is MB/s of bundle data (64 MiB per load)\n");
+    printf("bytes_per_second above is MB/s of bundle data (64 MiB decoded per load, %.1f MiB stored)\n",
+           BundleLoadBenchArchive().size() / 1048576.0);
     benchmark::Shutdown();
     DestroyAssetBundleManager();
     CleanupPersistentManager();
