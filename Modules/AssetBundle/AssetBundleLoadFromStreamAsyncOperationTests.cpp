@@ -241,6 +241,27 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CacheProblemsBeforeTheDataFa
     }
 }
 
+TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, AnOldFolderThatCannotBeRemovedFallsBackToMemory)
+{
+    // The final folder lies in a file system that refuses to delete it.
+    InstallCache();
+    ScriptedFileSystemHandler held("Held", "held:/");
+    held.directories.insert("held:/CAB-held");
+    m_FileSystem.Get().Mount(&held);
+    ASSERT_TRUE(IsDirectoryCreated("held:/CAB-held"));
+    m_Caching->cache->pathOverride = "held:";
+    AssetBundleLoadFromCacheAsyncOperation* operation = NewAsyncOperation<AssetBundleLoadFromCacheAsyncOperation>(
+        kMemFile, "http://host/b", "other", Hash128{1, 2}, 0u, true, "CAB-held");
+    ScopedLogCapture log;
+    AssetBundle* bundle = Download(operation, BundleArchive(SimpleSpec("other")), 65536);
+    operation->Release();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_TRUE(Logged(log, "Couldn't remove existing cached file 'held:/CAB-held'."));
+    EXPECT_EQ(std::string(bundle->GetDataFilePath().c_str()).rfind("mem:/", 0), 0u);
+    bundle->Unload(true, true);
+    m_FileSystem.Get().Unmount(&held);
+}
+
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CacheProblemsAfterTheDataFailWithTheirOwnMessage)
 {
     InstallCache();

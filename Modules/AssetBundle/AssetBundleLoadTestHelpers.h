@@ -25,7 +25,7 @@ class FolderTestCache : public Cache
 {
 public:
     explicit FolderTestCache(const std::string& root) : m_Root(root) {}
-    core::string GetPath() override { return m_Root.c_str(); }
+    core::string GetPath() override { return pathOverride.empty() ? m_Root.c_str() : pathOverride.c_str(); }
     uint64_t GetFreeSpace() override { return freeSpace; }
     bool FreeSpace(uint64_t) override { return canFreeSpace; }
     uint64_t WriteHeaderFile(const char* folder, const std::vector<core::string>& files, time_t time) override
@@ -45,6 +45,8 @@ public:
     bool ReleaseFolder(const char* folder) override { return released.insert(folder).second || true; }
 
     std::string m_Root;
+    // Answered by GetPath instead of the root when set.
+    std::string pathOverride;
     uint64_t freeSpace = UINT64_MAX;
     bool canFreeSpace = true;
     bool headerWrites = true;
