@@ -184,10 +184,12 @@ void WriteBytesToFile(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(source.size()));
 }
 
-BENCHMARK(WriteLz4Archive)->Name("Nuvex/WriteLz4Archive256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(WriteLz4Frame)->Name("Peer/WriteLz4Archive256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+// The copy pair runs first: after the writer pair has written 1.5 GiB of
+// files the page cache makes a following file writer's timings erratic.
 BENCHMARK(CopyConvertArchive)->Name("Nuvex/CopyConvert256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WriteBytesToFile)->Name("Peer/CopyConvert256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WriteLz4Archive)->Name("Nuvex/WriteLz4Archive256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WriteLz4Frame)->Name("Peer/WriteLz4Archive256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 class WriterBenchReporter : public benchmark::ConsoleReporter
 {
