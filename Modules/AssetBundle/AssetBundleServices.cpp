@@ -1,4 +1,5 @@
 #include "Modules/AssetBundle/AssetBundleServices.h"
+#include "Modules/AssetBundle/CachingManager.h"
 #include "Runtime/AsyncRead/AsyncReadManager.h"
 #include <cstring>
 #include "Runtime/BaseClasses/Object.h"
@@ -56,6 +57,8 @@ void AssetBundleReleaseCachedFile(const char* path)
 {
     if (s_AssetBundleServices.releaseCachedFile != nullptr)
         s_AssetBundleServices.releaseCachedFile(path);
+    else if (CachingManager* caching = GetCachingManager())
+        caching->ReleaseFolder(path);
 }
 
 ScriptingClassPtr AssetBundleScriptClassOfType(const NativeTypeRecord* type)
