@@ -1,6 +1,7 @@
 #include "Runtime/Misc/EngineInitialization.h"
 #include <algorithm>
 #include "Modules/AssetBundle/AssetBundleModule.h"
+#include "Modules/Localization/LocalizationAsset.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/JSONSerialize/JsonUtility.h"
 #include "Runtime/AsyncRead/AsyncReadManager.h"
@@ -211,6 +212,7 @@ bool InitializeEngineNoGraphics()
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
     RegisterAssetBundleModuleTypes();
+    RegisterLocalizationModuleTypes();
     ENGINE_HOOK(registerExtraClasses);
     InitializeDerivedFromInfo();
     // Both read the numbered classes.
