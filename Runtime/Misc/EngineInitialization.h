@@ -15,6 +15,7 @@
 // EngineInitializationHooks; an empty hook does nothing.
 #include <cstddef>
 #include <cstdint>
+#include "Runtime/Utilities/LogStringOnce.h"
 
 // The settings services' defaults for the hooks below.
 const char* GetEngineVersionText();
@@ -137,8 +138,8 @@ struct EngineInitializationHooks
     void (*releaseFontCaches)() = nullptr;
     // Runtime scene manager: drops the scenes whose contents are gone.
     void (*dropUnloadedScenes)() = nullptr;
-    // Log: forgets which messages were logged once.
-    void (*clearLogStringOnce)() = nullptr;
+    // Log: forgets which messages were logged once (LogStringOnce.h).
+    void (*clearLogStringOnce)() = &ClearLogStringOnce;
     // Particles, the renderer scene and the light probe proxy volumes
     // refresh their per-scene data.
     void (*refreshPerSceneData)() = nullptr;
