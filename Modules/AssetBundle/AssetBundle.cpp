@@ -14,6 +14,7 @@
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedAssetFile.h"
+#include "Runtime/Serialize/StringMapTransfer.h"
 #include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -87,19 +88,6 @@ struct AssetBundleVersion1Pair
 {
     core::string first;
     AssetBundlePreloadEntry second;
-    static const char* GetTypeString() { return "pair"; }
-    template<typename TransferFunction>
-    void Transfer(TransferFunction& transfer)
-    {
-        transfer.Transfer(first, "first");
-        transfer.Transfer(second, "second");
-    }
-};
-
-struct AssetBundleScenePair
-{
-    core::string first;
-    core::string second;
     static const char* GetTypeString() { return "pair"; }
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer)
@@ -273,17 +261,7 @@ void AssetBundle::Transfer(TransferFunction& transfer)
         m_ExplicitDataLayout = explicitLayout != 0 ? 1 : 0;
     transfer.Transfer(m_PathFlags, "m_PathFlags");
 
-    serialize_traits::StoredMapArray<AssetBundleScenePair> scenes(kMemTempAlloc);
-    if (writing)
-        for (const auto& scene : m_SceneHashes)
-            scenes.push_back(AssetBundleScenePair{scene.first, scene.second});
-    transfer.Transfer(scenes, "m_SceneHashes");
-    if (reading && transfer.DidReadLastProperty())
-    {
-        m_SceneHashes.clear();
-        for (const AssetBundleScenePair& pair : scenes)
-            m_SceneHashes.emplace(pair.first, pair.second); // a repeated key keeps its first value
-    }
+    TransferStringMap(transfer, m_SceneHashes, "m_SceneHashes"); // a repeated key keeps its first value
     EndTransfer();
 }
 

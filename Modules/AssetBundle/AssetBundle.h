@@ -22,6 +22,7 @@
 #include "Runtime/BaseClasses/ConstantString.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Scripting/ScriptingForward.h"
+#include "Runtime/Serialize/StringMapTransfer.h"
 #include "Runtime/Utilities/CoreString.h"
 #include "Runtime/Utilities/DynamicArray.h"
 
@@ -40,13 +41,7 @@ struct AssetInfo
 };
 
 // Hash of engine strings for the bundle's hash maps.
-struct AssetBundleStringHash
-{
-    size_t operator()(const core::string& text) const
-    {
-        return std::hash<std::string_view>()(std::string_view(text.data(), text.size()));
-    }
-};
+using AssetBundleStringHash = CoreStringHash;
 
 // Byte-wise order of engine strings, also against plain views (lookups
 // need no string of their own).

@@ -1,6 +1,7 @@
 #include "Modules/AssetBundle/AssetBundleModule.h"
 #include "Modules/AssetBundle/AssetBundle.h"
 #include "Modules/AssetBundle/AssetBundleManager.h"
+#include "Modules/AssetBundle/AssetBundleManifest.h"
 #include "Runtime/Archive/AssetBundleFileSystem.h"
 #include "Runtime/GarbageCollector/GarbageCollectSharedAssets.h"
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
@@ -84,6 +85,7 @@ void CleanupAssetBundleModule()
 void RegisterAssetBundleModuleTypes()
 {
     RegisterAssetBundleClass();
+    RegisterAssetBundleManifestClass();
 }
 
 void RegisterAssetBundleModuleCallbacks()

@@ -1,6 +1,7 @@
 #include "Runtime/Misc/EngineInitialization.h"
 #include <algorithm>
 #include "Modules/AssetBundle/AssetBundleModule.h"
+#include "Modules/Localization/LocalizationAsset.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/JSONSerialize/JsonUtility.h"
 #include "Runtime/AsyncRead/AsyncReadManager.h"
@@ -220,6 +221,7 @@ bool InitializeEngineNoGraphics()
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
     RegisterAssetBundleModuleTypes();
+    RegisterLocalizationModuleTypes();
     RegisterPreloadDataClass();
     RegisterRuntimeInitializeOnLoadManagerClass();
     ENGINE_HOOK(registerExtraClasses);

@@ -15,6 +15,7 @@
 // EngineInitializationHooks; an empty hook does nothing.
 #include <cstddef>
 #include <cstdint>
+#include "Runtime/Utilities/LogStringOnce.h"
 
 // The defaults of the hooks below whose services exist.
 const char* GetEngineVersionText();
@@ -138,8 +139,8 @@ struct EngineInitializationHooks
     void (*releaseFontCaches)() = nullptr;
     // Runtime scene manager: drops the scenes whose contents are gone.
     void (*dropUnloadedScenes)() = &EngineDropUnloadedScenes;
-    // Log: forgets which messages were logged once.
-    void (*clearLogStringOnce)() = nullptr;
+    // Log: forgets which messages were logged once (LogStringOnce.h).
+    void (*clearLogStringOnce)() = &ClearLogStringOnce;
     // Particles, the renderer scene and the light probe proxy volumes
     // refresh their per-scene data.
     void (*refreshPerSceneData)() = nullptr;

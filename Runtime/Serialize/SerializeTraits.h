@@ -43,7 +43,21 @@ struct IsDynamicArray<StoredMapArray<T>> : std::true_type
 {
 };
 
-// The type name of an array field: "map" for a StoredMapArray, else "vector".
+// An array stored under the type name "set" (the elements of an ordered
+// set written as an array, in the order they are held).
+template<typename T>
+class StoredSetArray : public dynamic_array<T>
+{
+public:
+    using dynamic_array<T>::dynamic_array;
+};
+template<typename T>
+struct IsDynamicArray<StoredSetArray<T>> : std::true_type
+{
+};
+
+// The type name of an array field: "map" for a StoredMapArray, "set" for a
+// StoredSetArray, else "vector".
 template<typename T>
 struct StoredArrayTypeName
 {
@@ -53,6 +67,11 @@ template<typename T>
 struct StoredArrayTypeName<StoredMapArray<T>>
 {
     static const char* Get() { return CommonString::kMap; }
+};
+template<typename T>
+struct StoredArrayTypeName<StoredSetArray<T>>
+{
+    static const char* Get() { return CommonString::kSet; }
 };
 
 template<typename T>

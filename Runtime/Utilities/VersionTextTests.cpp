@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <climits>
 #include <string>
 #include <vector>
 #include "Runtime/Testing/LogCapture.h"
@@ -58,6 +59,14 @@ TEST(VersionText, ParsesEachPartAndReportsTheFirstUnexpectedCharacter)
         else
             EXPECT_EQ(VersionTextMessages(log), std::vector<std::string>{c.error}) << c.text;
     }
+}
+
+TEST(VersionText, LongDigitRunsWrapIn32BitsWithoutOverflow)
+{
+    // 4294967301 = 2^32 + 5; 99999999999 mod 2^32 = 1215752191.
+    VersionTextExpectEqual(ParseVersionText("4294967301.2147483648.99999999999f1"),
+                           {5, INT32_MIN, 1215752191, 2, 1}, "long runs");
+    VersionTextExpectEqual(ParseVersionText("2147483647.0.0"), {2147483647, 0, 0, 2, 0}, "largest positive");
 }
 
 TEST(VersionText, NullReadsAsEmpty)

@@ -1,4 +1,5 @@
-// Fuzz target: stored classes read from arbitrary bytes, sequentially and
+// Fuzz target: stored classes (the script manager, text and script assets,
+// the asset bundle manifest, the localization asset) read from arbitrary bytes, sequentially and
 // through their stored type trees (the trees their own transfers build),
 // little- or big-endian, with or without file references. Each read must
 // end without crashing or allocating by stored counts the bytes cannot
@@ -6,6 +7,8 @@
 //
 // Input: a byte choosing the class (its low bits, modulo the class count)
 // and the path (StoredAssetsFuzzFlags), then the object's bytes.
+#include "Modules/AssetBundle/AssetBundleManifest.h"
+#include "Modules/Localization/LocalizationAsset.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/CoreTypeRegistration.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
@@ -46,6 +49,8 @@ StoredAssetsFuzzClass s_StoredAssetsClasses[] = {
     {TypeOf<CodeManager>(), nullptr},
     {TypeOf<TextAsset>(), nullptr},
     {TypeOf<CodeScript>(), nullptr},
+    {TypeOf<AssetBundleManifest>(), nullptr},
+    {TypeOf<LocalizationAsset>(), nullptr},
 };
 constexpr size_t kStoredAssetsClassCount = sizeof(s_StoredAssetsClasses) / sizeof(s_StoredAssetsClasses[0]);
 
@@ -72,6 +77,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterCodeManagerType();
     RegisterTextAssetType();
     RegisterCodeScriptType();
+    RegisterAssetBundleManifestClass();
+    RegisterLocalizationModuleTypes();
     InitializeDerivedFromInfo();
     GetMessageHandler().Initialize(TypeOf<Object>());
     InitializeManagerSlotClasses();
@@ -136,6 +143,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const CodeManager* manager = static_cast<CodeManager*>(object);
         if (manager->GetAssemblyCount() > bytes.size() || manager->GetScripts().size() > bytes.size())
+            abort();
+    }
+    if (object->Is<AssetBundleManifest>())
+    {
+        const AssetBundleManifest* manifest = static_cast<AssetBundleManifest*>(object);
+        size_t dependencies = 0;
+        for (const AssetBundleInfoPair& info : manifest->m_AssetBundleInfos)
+            dependencies += info.second.dependencies.size();
+        if (manifest->m_AssetBundleNames.size() + manifest->m_AssetBundlesWithVariant.size() +
+                manifest->m_AssetBundleInfos.size() + dependencies >
+            bytes.size())
+            abort();
+    }
+    if (object->Is<LocalizationAsset>())
+    {
+        const LocalizationAsset* asset = static_cast<LocalizationAsset*>(object);
+        size_t text = asset->m_LocaleCode.size();
+        for (const auto& entry : asset->m_StringTable)
+            text += entry.first.size() + entry.second.size();
+        if (asset->m_StringTable.size() + text > bytes.size())
             abort();
     }
     DestroyObjectImmediateInternal(object);

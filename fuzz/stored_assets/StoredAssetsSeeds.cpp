@@ -1,6 +1,8 @@
 // Writes the seed corpus of fuzz_stored_assets: each stored class's bytes
 // as its own sequential write leaves them, for every path of the target.
 //   fuzz_stored_assets_seeds <folder>
+#include "Modules/AssetBundle/AssetBundleManifest.h"
+#include "Modules/Localization/LocalizationAsset.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/CoreTypeRegistration.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
     RegisterCodeManagerType();
     RegisterTextAssetType();
     RegisterCodeScriptType();
+    RegisterAssetBundleManifestClass();
+    RegisterLocalizationModuleTypes();
     InitializeDerivedFromInfo();
     GetMessageHandler().Initialize(TypeOf<Object>());
     InitializeManagerSlotClasses();
@@ -63,6 +67,24 @@ int main(int argc, char** argv)
     script->Init("Lobby", "Lobby", "Game.UI", "Assembly-CSharp.dll");
     script->SetExecutionOrder(-100);
 
+    AssetBundleManifest* manifest = static_cast<AssetBundleManifest*>(
+        ProduceObject(TypeOf<AssetBundleManifest>(), TypeOf<AssetBundleManifest>(), 0, kMemBaseObject, kCreateObjectDefault));
+    manifest->SetName("AssetBundleManifest");
+    manifest->m_AssetBundleNames.emplace_back(1, ConstantString("stadium", kMemString));
+    manifest->m_AssetBundleNames.emplace_back(0, ConstantString("players.hd", kMemString));
+    manifest->m_AssetBundlesWithVariant.push_back(0);
+    manifest->m_AssetBundleInfos.resize_initialized(2);
+    manifest->m_AssetBundleInfos[0].first = 1;
+    manifest->m_AssetBundleInfos[0].second.hash.hash1 = 0x0123456789ABCDEFull;
+    manifest->m_AssetBundleInfos[0].second.dependencies.push_back(0);
+    manifest->m_AssetBundleInfos[1].first = 0;
+    LocalizationAsset* localization = static_cast<LocalizationAsset*>(
+        ProduceObject(TypeOf<LocalizationAsset>(), TypeOf<LocalizationAsset>(), 0, kMemBaseObject, kCreateObjectDefault));
+    localization->SetName("ja");
+    localization->m_LocaleCode = "ja-JP";
+    localization->m_IsEditorAsset = 0;
+    localization->m_StringTable.emplace("menu.play", "play");
+
     const std::string folder = argv[1];
     StoredAssetsSeedWrite(folder, "code-manager-sequential", 0x00, *manager);
     StoredAssetsSeedWrite(folder, "code-manager-tree", 0x10, *manager);
@@ -73,5 +95,11 @@ int main(int argc, char** argv)
     StoredAssetsSeedWrite(folder, "code-script-sequential", 0x02, *script);
     StoredAssetsSeedWrite(folder, "code-script-tree", 0x12, *script);
     StoredAssetsSeedWrite(folder, "code-script-tree-big-endian-file", 0x72, *script);
+    StoredAssetsSeedWrite(folder, "manifest-sequential", 0x03, *manifest);
+    StoredAssetsSeedWrite(folder, "manifest-tree", 0x13, *manifest);
+    StoredAssetsSeedWrite(folder, "manifest-tree-big-endian", 0x33, *manifest);
+    StoredAssetsSeedWrite(folder, "localization-sequential", 0x04, *localization);
+    StoredAssetsSeedWrite(folder, "localization-tree", 0x14, *localization);
+    StoredAssetsSeedWrite(folder, "localization-tree-big-endian", 0x34, *localization);
     return 0;
 }
