@@ -319,6 +319,16 @@ bool AssetBundleLoadFromCacheAsyncOperation::TryLoadFromCache()
             cache->Release();
             return true;
         }
+        // A cached copy that fails its CRC is stale, not a failed load: it
+        // is deleted below and the download goes on to replace it.
+        if (GetResult() == kAssetBundleLoadInvalidCrc)
+        {
+            Mutex::AutoLock lock(m_MessageMutex);
+            m_Message.clear();
+            m_Result.store(kAssetBundleLoadNone, std::memory_order_release);
+            if (candidate.empty())
+                candidate = folder;
+        }
     }
     if (cache != nullptr)
         cache->Release();

@@ -207,6 +207,30 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, AStaleCachedFolderIsDeletedA
     bundle->Unload(true, true);
 }
 
+// A cached copy whose CRC no longer matches is deleted and leaves the
+// operation free to download, instead of failing it with a CRC error.
+TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, ACachedCopyWithAnotherCrcIsDroppedAndTheDownloadProceeds)
+{
+    InstallCache();
+    const Bytes archive = BundleArchive(SimpleSpec("recrc"), kCompressionLzma, true);
+    AssetBundleLoadFromCacheAsyncOperation* first = NewDownload("recrc", DataCrc(archive));
+    AssetBundle* bundle = Download(first, archive, 7000);
+    first->Release();
+    ASSERT_NE(bundle, nullptr);
+    bundle->Unload(true, true);
+    const std::string folder = m_Folder.Child("cache/recrc/42");
+    ASSERT_TRUE(std::filesystem::exists(folder + "/__data"));
+
+    AssetBundleLoadFromCacheAsyncOperation* again = NewDownload("recrc", DataCrc(archive) ^ 1u);
+    {
+        ScopedLogCapture log;
+        EXPECT_FALSE(again->TryLoadFromCache());
+    }
+    EXPECT_EQ(again->GetResult(), kAssetBundleLoadNone) << again->GetMessage().c_str();
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "the stale copy is gone";
+    again->Release();
+}
+
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CacheProblemsBeforeTheDataFallBackToMemoryWithAWarning)
 {
     InstallCache();
