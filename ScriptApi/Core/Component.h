@@ -49,6 +49,18 @@ public:
     T* GetComponentInChildren() { return ScriptCast<T>(GetComponentInChildren(TypeObjectOf<T>(), false)); }
     template<class T>
     T* GetComponentInParent() { return ScriptCast<T>(GetComponentInParent(TypeObjectOf<T>())); }
+    template<class T>
+    void GetComponents(ScriptingListOf<T*>* results) { GetComponentsForListInternal(TypeObjectOf<T>(), results); }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren() { return GetComponentsInChildren<T>(false); }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren(bool includeInactive);
+    template<class T>
+    void GetComponentsInChildren(ScriptingListOf<T*>* results) { GetComponentsInChildren<T>(false, results); }
+    template<class T>
+    void GetComponentsInChildren(bool includeInactive, ScriptingListOf<T*>* results);
+    template<class T>
+    void GetComponentsInParent(bool includeInactive, ScriptingListOf<T*>* results);
 
     // The System.Type of a script class.
     template<class T>

@@ -98,6 +98,23 @@ public:
         GetComponentsInternal(Component::TypeObjectOf<T>(), false, false, true, false, results);
     }
     template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren() { return GetComponentsInChildren<T>(false); }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren(bool includeInactive)
+    {
+        return Component::CastComponentArray<T>(GetComponentsInternal(Component::TypeObjectOf<T>(), true, true, includeInactive, false, nullptr));
+    }
+    template<class T>
+    void GetComponentsInChildren(bool includeInactive, ScriptingListOf<T*>* results)
+    {
+        GetComponentsInternal(Component::TypeObjectOf<T>(), true, true, includeInactive, false, results);
+    }
+    template<class T>
+    void GetComponentsInParent(bool includeInactive, ScriptingListOf<T*>* results)
+    {
+        GetComponentsInternal(Component::TypeObjectOf<T>(), true, true, includeInactive, true, results);
+    }
+    template<class T>
     T* GetComponentInChildren(bool includeInactive = false) { return ScriptCast<T>(GetComponentInChildren(Component::TypeObjectOf<T>(), includeInactive)); }
     template<class T>
     T* GetComponentInParent() { return ScriptCast<T>(GetComponentInParent(Component::TypeObjectOf<T>())); }
@@ -110,5 +127,20 @@ template<class T>
 ScriptingArrayOf<T*>* Component::GetComponents()
 {
     return ScriptNotNull(get_gameObject())->GetComponents<T>();
+}
+template<class T>
+ScriptingArrayOf<T*>* Component::GetComponentsInChildren(bool includeInactive)
+{
+    return ScriptNotNull(get_gameObject())->GetComponentsInChildren<T>(includeInactive);
+}
+template<class T>
+void Component::GetComponentsInChildren(bool includeInactive, ScriptingListOf<T*>* results)
+{
+    ScriptNotNull(get_gameObject())->GetComponentsInChildren<T>(includeInactive, results);
+}
+template<class T>
+void Component::GetComponentsInParent(bool includeInactive, ScriptingListOf<T*>* results)
+{
+    ScriptNotNull(get_gameObject())->GetComponentsInParent<T>(includeInactive, results);
 }
 }  // namespace NuvexEngine
