@@ -134,11 +134,11 @@ AsyncOperation* SceneManager::LoadSceneAsyncNameIndexInternal(ScriptingStringPtr
 }
 
 AsyncOperation* SceneManager::UnloadSceneNameIndexInternal(ScriptingStringPtr sceneName, int32_t sceneBuildIndex, bool immediately,
-                                                           bool* outSuccess)
+                                                           bool& outSuccess)
 {
     static constinit BindingWrapper<ScriptingObjectPtr(ScriptingStringPtr, int32_t, bool, bool*)> s_Native{
         "NuvexEngine.SceneManagement.SceneManager::UnloadSceneNameIndexInternal(System.String,System.Int32,System.Boolean,System.Boolean&)"};
-    return static_cast<AsyncOperation*>(s_Native(sceneName, sceneBuildIndex, immediately, outSuccess));
+    return static_cast<AsyncOperation*>(s_Native(sceneName, sceneBuildIndex, immediately, &outSuccess));
 }
 
 void SceneManager::LoadScene(ScriptingStringPtr sceneName, LoadSceneMode mode)
@@ -154,7 +154,7 @@ AsyncOperation* SceneManager::LoadSceneAsync(ScriptingStringPtr sceneName, LoadS
 AsyncOperation* SceneManager::UnloadSceneAsync(ScriptingStringPtr sceneName)
 {
     bool success = false;
-    return UnloadSceneNameIndexInternal(sceneName, -1, false, &success);
+    return UnloadSceneNameIndexInternal(sceneName, -1, false, success);
 }
 
 void SceneManager::Internal_SceneLoaded(Scene scene, LoadSceneMode mode)

@@ -96,7 +96,7 @@ public:
     static AsyncOperation* LoadSceneAsyncNameIndexInternal(ScriptingStringPtr sceneName, int32_t sceneBuildIndex, bool isAdditive,
                                                            bool mustCompleteNextFrame);
     static AsyncOperation* UnloadSceneNameIndexInternal(ScriptingStringPtr sceneName, int32_t sceneBuildIndex, bool immediately,
-                                                        bool* outSuccess);
+                                                        bool& outSuccess);
 
     // The engine's calls: each event with its arguments, nothing without subscribers.
     static void Internal_SceneLoaded(Scene scene, LoadSceneMode mode);
