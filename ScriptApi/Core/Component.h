@@ -39,9 +39,12 @@ public:
     template<class T>
     T* GetComponent()
     {
+        // The engine writes only a component of T's type (or null) into
+        // the slot, so it is returned as it is: no second class test on the
+        // hot path.
         ScriptingObjectPtr slot[1] = {nullptr};
         GetComponentFastPath(TypeObjectOf<T>(), &slot[1]);
-        return ScriptCast<T>(slot[0]);
+        return static_cast<T*>(slot[0]);
     }
     template<class T>
     ScriptingArrayOf<T*>* GetComponents();
