@@ -8,6 +8,7 @@
 // Internal_ entry points. Main thread only.
 #include <cstdint>
 #include "Runtime/Scripting/ScriptClass.h"
+#include "Runtime/Scripting/ScriptDelegate.h"
 
 namespace NuvexEngine
 {
