@@ -7,6 +7,7 @@
 #include "ScriptApi/Core/Application.h"
 #include "ScriptApi/Core/AsyncOperation.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
+#include "ScriptApi/Core/SceneTestNatives.h"
 
 using NuvexEngine::Application;
 using ScriptAsyncOperation = NuvexEngine::AsyncOperation;
@@ -121,7 +122,6 @@ protected:
         const std::pair<const char*, const void*> natives[] = {
             {"NuvexEngine.Application::Quit", reinterpret_cast<const void*>(&ApplicationNativeQuit)},
             {"NuvexEngine.Application::CancelQuit", reinterpret_cast<const void*>(&ApplicationNativeCancelQuit)},
-            {"NuvexEngine.Application::get_isPlaying", reinterpret_cast<const void*>(&ApplicationNativeIsPlaying)},
             {"NuvexEngine.Application::get_platform", reinterpret_cast<const void*>(&ApplicationNativePlatform)},
             {"NuvexEngine.Application::get_dataPath", reinterpret_cast<const void*>(&ApplicationNativeDataPath)},
             {"NuvexEngine.Application::get_streamingAssetsPath", reinterpret_cast<const void*>(&ApplicationNativeStreamingAssetsPath)},
@@ -133,12 +133,16 @@ protected:
             {"NuvexEngine.AsyncOperation::InternalDestroy", reinterpret_cast<const void*>(&ApplicationNativeDestroy)},
             {"NuvexEngine.AsyncOperation::get_isDone", reinterpret_cast<const void*>(&ApplicationNativeIsDone)},
             {"NuvexEngine.AsyncOperation::get_progress", reinterpret_cast<const void*>(&ApplicationNativeProgress)},
-            {"NuvexEngine.SceneManagement.SceneManager::GetActiveScene_Injected", reinterpret_cast<const void*>(&ApplicationNativeActiveScene)},
-            {"NuvexEngine.SceneManagement.Scene::GetNameInternal", reinterpret_cast<const void*>(&ApplicationNativeSceneName)},
-            {"NuvexEngine.SceneManagement.SceneManager::LoadSceneAsyncNameIndexInternal", reinterpret_cast<const void*>(&ApplicationNativeLoadScene)},
         };
         for (const auto& native : natives)
             AddInternalCall(native.first, native.second);
+        // The scene natives are shared with the scene tests (one native per
+        // binding for the whole process).
+        scenetestnatives::RegisterSceneTestNatives();
+        scenetestnatives::Hooks().activeScene = &ApplicationNativeActiveScene;
+        scenetestnatives::Hooks().name = &ApplicationNativeSceneName;
+        scenetestnatives::Hooks().load = &ApplicationNativeLoadScene;
+        scenetestnatives::Hooks().isPlaying = &ApplicationNativeIsPlaying;
         ClearSubscribers();
         ApplicationTrace().clear();
     }

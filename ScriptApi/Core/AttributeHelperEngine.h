@@ -39,4 +39,11 @@ A* FirstCustomAttribute(ScriptingClassPtr klass)
         return nullptr;
     return ScriptCast<A>(ScriptingArrayGetObject(attributes, 0));
 }
+
+// FirstAttributeOfType<T>(type): the same for the class a type object names.
+template<class A>
+A* FirstAttributeOfType(ScriptingSystemType* type)
+{
+    return FirstCustomAttribute<A>(type != nullptr ? ScriptingTypeObjectGetClass(type) : nullptr);
+}
 }  // namespace NuvexEngine

@@ -157,6 +157,15 @@ std::vector<std::string> HelperNamesOf(ScriptingArrayOf<ScriptingSystemType*>* t
 class AttributeHelper : public EngineObjectFixture
 {
 };
+TEST(AttributeHelperEngine, FirstAttributeOfTypeCountsInheritedAttributesOwnFirst)
+{
+    NuvexEngine::DefaultExecutionOrder* inherited = NuvexEngine::FirstAttributeOfType<NuvexEngine::DefaultExecutionOrder>(HelperTypeOf<S::OrderedInherited>());
+    ASSERT_NE(inherited, nullptr);
+    EXPECT_EQ(inherited->get_order(), 100);
+    EXPECT_EQ(NuvexEngine::FirstAttributeOfType<NuvexEngine::DefaultExecutionOrder>(HelperTypeOf<S::OrderedOwn>())->get_order(), -5);
+    EXPECT_EQ(NuvexEngine::FirstAttributeOfType<NuvexEngine::DefaultExecutionOrder>(HelperTypeOf<S::Plain>()), nullptr);
+    EXPECT_EQ(NuvexEngine::FirstAttributeOfType<NuvexEngine::DefaultExecutionOrder>(nullptr), nullptr);
+}
 }  // namespace
 
 TEST_F(AttributeHelper, RequiredComponentsOfOneAttributeDirectlyBelowCodeBehaviourIsAllThreeTypes)

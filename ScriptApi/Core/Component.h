@@ -39,9 +39,12 @@ public:
     template<class T>
     T* GetComponent()
     {
+        // The engine writes only a component of T's type (or null) into
+        // the slot, so it is returned as it is: no second class test on the
+        // hot path.
         ScriptingObjectPtr slot[1] = {nullptr};
         GetComponentFastPath(TypeObjectOf<T>(), &slot[1]);
-        return ScriptCast<T>(slot[0]);
+        return static_cast<T*>(slot[0]);
     }
     template<class T>
     ScriptingArrayOf<T*>* GetComponents();
@@ -49,6 +52,18 @@ public:
     T* GetComponentInChildren() { return ScriptCast<T>(GetComponentInChildren(TypeObjectOf<T>(), false)); }
     template<class T>
     T* GetComponentInParent() { return ScriptCast<T>(GetComponentInParent(TypeObjectOf<T>())); }
+    template<class T>
+    void GetComponents(ScriptingListOf<T*>* results) { GetComponentsForListInternal(TypeObjectOf<T>(), results); }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren() { return GetComponentsInChildren<T>(false); }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren(bool includeInactive);
+    template<class T>
+    void GetComponentsInChildren(ScriptingListOf<T*>* results) { GetComponentsInChildren<T>(false, results); }
+    template<class T>
+    void GetComponentsInChildren(bool includeInactive, ScriptingListOf<T*>* results);
+    template<class T>
+    void GetComponentsInParent(bool includeInactive, ScriptingListOf<T*>* results);
 
     // The System.Type of a script class.
     template<class T>

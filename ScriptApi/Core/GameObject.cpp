@@ -139,6 +139,7 @@ GameObject* GameObject::Find(ScriptingStringPtr name)
 NUVEX_SCRIPT_ENUM(NuvexEngine::SendMessageOptions, GAME_OBJECT_CORE, "NuvexEngine", "SendMessageOptions");
 NUVEX_SCRIPT_ENUM(NuvexEngine::PrimitiveType, GAME_OBJECT_CORE, "NuvexEngine", "PrimitiveType");
 NUVEX_SCRIPT_CLASS(NuvexEngine::GameObject, NuvexEngine::Object, GAME_OBJECT_CORE, "NuvexEngine", "GameObject", kScriptingClassSealed);
+NUVEX_SCRIPT_LIST(NuvexEngine::GameObject*);
 NUVEX_SCRIPT_CONSTRUCTOR(NuvexEngine::GameObject, static_cast<void (NuvexEngine::GameObject::*)(ScriptingStringPtr)>(&NuvexEngine::GameObject::Construct));
 NUVEX_SCRIPT_CONSTRUCTOR(NuvexEngine::GameObject, static_cast<void (NuvexEngine::GameObject::*)(ScriptingStringPtr, ScriptingArrayOf<ScriptingSystemType*>*)>(
                                                       &NuvexEngine::GameObject::Construct));

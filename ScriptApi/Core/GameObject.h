@@ -83,9 +83,12 @@ public:
     template<class T>
     T* GetComponent()
     {
+        // The engine writes only a component of T's type (or null) into
+        // the slot, so it is returned as it is: no second class test on the
+        // hot path.
         ScriptingObjectPtr slot[1] = {nullptr};
         GetComponentFastPath(Component::TypeObjectOf<T>(), &slot[1]);
-        return ScriptCast<T>(slot[0]);
+        return static_cast<T*>(slot[0]);
     }
     template<class T>
     ScriptingArrayOf<T*>* GetComponents()
@@ -96,6 +99,23 @@ public:
     void GetComponents(ScriptingListOf<T*>* results)
     {
         GetComponentsInternal(Component::TypeObjectOf<T>(), false, false, true, false, results);
+    }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren() { return GetComponentsInChildren<T>(false); }
+    template<class T>
+    ScriptingArrayOf<T*>* GetComponentsInChildren(bool includeInactive)
+    {
+        return Component::CastComponentArray<T>(GetComponentsInternal(Component::TypeObjectOf<T>(), true, true, includeInactive, false, nullptr));
+    }
+    template<class T>
+    void GetComponentsInChildren(bool includeInactive, ScriptingListOf<T*>* results)
+    {
+        GetComponentsInternal(Component::TypeObjectOf<T>(), true, true, includeInactive, false, results);
+    }
+    template<class T>
+    void GetComponentsInParent(bool includeInactive, ScriptingListOf<T*>* results)
+    {
+        GetComponentsInternal(Component::TypeObjectOf<T>(), true, true, includeInactive, true, results);
     }
     template<class T>
     T* GetComponentInChildren(bool includeInactive = false) { return ScriptCast<T>(GetComponentInChildren(Component::TypeObjectOf<T>(), includeInactive)); }
@@ -110,5 +130,20 @@ template<class T>
 ScriptingArrayOf<T*>* Component::GetComponents()
 {
     return ScriptNotNull(get_gameObject())->GetComponents<T>();
+}
+template<class T>
+ScriptingArrayOf<T*>* Component::GetComponentsInChildren(bool includeInactive)
+{
+    return ScriptNotNull(get_gameObject())->GetComponentsInChildren<T>(includeInactive);
+}
+template<class T>
+void Component::GetComponentsInChildren(bool includeInactive, ScriptingListOf<T*>* results)
+{
+    ScriptNotNull(get_gameObject())->GetComponentsInChildren<T>(includeInactive, results);
+}
+template<class T>
+void Component::GetComponentsInParent(bool includeInactive, ScriptingListOf<T*>* results)
+{
+    ScriptNotNull(get_gameObject())->GetComponentsInParent<T>(includeInactive, results);
 }
 }  // namespace NuvexEngine

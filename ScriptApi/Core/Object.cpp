@@ -104,8 +104,25 @@ ScriptingStringPtr Object::ToString()
 Object* Object::Instantiate(Object* original)
 {
     ObjectRequireSource(original);
+    return ObjectCheckedClone(Internal_CloneSingle(original));
+}
+
+Object* Object::Internal_CloneSingle(Object* data)
+{
     static constinit BindingWrapper<ScriptingObjectPtr(ScriptingObjectPtr)> s_Native{"NuvexEngine.Object::Internal_CloneSingle(NuvexEngine.Object)"};
-    return ObjectCheckedClone(s_Native(original));
+    return static_cast<Object*>(s_Native(data));
+}
+
+void Object::RaiseNullInstantiateSource()
+{
+    ObjectRequireSource(nullptr);
+    __builtin_unreachable();
+}
+
+void Object::RaiseCloneDestroyed()
+{
+    ObjectCheckedClone(nullptr);
+    __builtin_unreachable();
 }
 
 Object* Object::Instantiate(Object* original, const Vector3& position, const Quaternion& rotation)
@@ -194,6 +211,9 @@ NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Object, "Destroy", static_cast<void (*)(Nuve
 NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Object, "DestroyImmediate", static_cast<void (*)(NuvexEngine::Object*, bool)>(&NuvexEngine::Object::DestroyImmediate));
 NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Object, "DestroyImmediate", static_cast<void (*)(NuvexEngine::Object*)>(&NuvexEngine::Object::DestroyImmediate));
 NUVEX_SCRIPT_METHOD(NuvexEngine::Object, DontDestroyOnLoad);
-NUVEX_SCRIPT_METHOD(NuvexEngine::Object, FindObjectsOfType);
-NUVEX_SCRIPT_METHOD(NuvexEngine::Object, FindObjectOfType);
+NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Object, "FindObjectsOfType",
+                       static_cast<ScriptingArrayOf<NuvexEngine::Object*>* (*)(ScriptingSystemType*)>(&NuvexEngine::Object::FindObjectsOfType));
+NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Object, "FindObjectOfType",
+                       static_cast<NuvexEngine::Object* (*)(ScriptingSystemType*)>(&NuvexEngine::Object::FindObjectOfType));
+NUVEX_SCRIPT_METHOD(NuvexEngine::Object, Internal_CloneSingle);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Object, FindObjectFromInstanceID);

@@ -98,8 +98,78 @@ public:
     static Object* FindObjectOfType(ScriptingSystemType* type);
     static Object* FindObjectFromInstanceID(int32_t instanceID);
 
+    // The generic forms: T's type, the result cast to T.
+    template<class T>
+    static T* Instantiate(T* original);
+    template<class T>
+    static T* Instantiate(T* original, Transform* parent) { return Instantiate<T>(original, parent, false); }
+    template<class T>
+    static T* Instantiate(T* original, Transform* parent, bool worldPositionStays)
+    {
+        return ScriptCast<T>(Instantiate(static_cast<Object*>(original), parent, worldPositionStays));
+    }
+    template<class T>
+    static T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation)
+    {
+        return ScriptCast<T>(Instantiate(static_cast<Object*>(original), position, rotation));
+    }
+    template<class T>
+    static T* FindObjectOfType() { return ScriptCast<T>(FindObjectOfType(TypeObjectOfScriptClass<T>())); }
+    template<class T>
+    static ScriptingArrayOf<T*>* FindObjectsOfType();
+    template<class T>
+    static ScriptingSystemType* TypeObjectOfScriptClass()
+    {
+        return static_cast<ScriptingSystemType*>(ScriptingClassGetTypeObject(ScriptingClassOf<T>()));
+    }
+
+    // The engine's clone (no checks).
+    static Object* Internal_CloneSingle(Object* data);
+    [[noreturn]] static void RaiseNullInstantiateSource();
+    [[noreturn]] static void RaiseCloneDestroyed();
+
     // The cached offset, -1 until the first GetInstanceID of a live object
     // (atomic: concurrent first reads would otherwise race on it).
     static std::atomic<int32_t> s_OffsetOfInstanceIdInNativeObject;
 };
+
+// ArgumentException for a null reference (the native object's life is not
+// looked at); NuvexException when the clone is gone before it is returned.
+template<class T>
+T* Object::Instantiate(T* original)
+{
+    if (original == nullptr)
+        RaiseNullInstantiateSource();
+    T* clone = ScriptCast<T>(Internal_CloneSingle(original));
+    if (CompareEngineObjects(clone, nullptr))
+        RaiseCloneDestroyed();
+    return clone;
+}
+
+// A new array of T with each element cast (InvalidCastException for an
+// element of another class); null for null.
+template<class T>
+ScriptingArrayOf<T*>* CastObjectArray(ScriptingArrayOf<Object*>* objects)
+{
+    if (objects == nullptr)
+        return nullptr;
+    const int length = objects->Length();
+    ScriptingArrayOf<T*>* typed = ScriptNewArray<T*>(length);
+    for (int i = 0; i < length; ++i)
+        typed->Begin()[i] = ScriptCast<T>(objects->Begin()[i]);
+    return typed;
+}
+
+template<class T>
+ScriptingArrayOf<T*>* Object::FindObjectsOfType()
+{
+    return CastObjectArray<T>(FindObjectsOfType(TypeObjectOfScriptClass<T>()));
+}
+
+// List<T>.Count, 0 for a null list.
+template<class E>
+int32_t ListLengthOrZero(ScriptingListOf<E>* list)
+{
+    return list != nullptr ? list->m_Size : 0;
+}
 }  // namespace NuvexEngine

@@ -127,9 +127,15 @@ ScriptingSystemTypeObjectPtr ScriptingClassGetTypeObject(ScriptingClassPtr klass
 {
     if (klass == nullptr)
         return nullptr;
+    if (ScriptingObjectPtr cached = klass->typeObject.load(std::memory_order_acquire))
+        return static_cast<ScriptingSystemTypeObjectPtr>(cached);
     uint32_t handle = klass->typeObjectHandle.load(std::memory_order_acquire);
     if (handle != kScriptingGCHandleNone)
-        return ScriptingGCHandleGetTarget(handle);
+    {
+        ScriptingObjectPtr target = ScriptingGCHandleGetTarget(handle);
+        klass->typeObject.store(target, std::memory_order_release);
+        return static_cast<ScriptingSystemTypeObjectPtr>(target);
+    }
     ScriptingObjectPtr object = ScriptingObjectNew(ScriptRuntime::TypeClass());
     if (object == nullptr)
         return nullptr;
@@ -141,6 +147,7 @@ ScriptingSystemTypeObjectPtr ScriptingClassGetTypeObject(ScriptingClassPtr klass
         ScriptingGCHandleFree(fresh);  // another thread made it first
         return ScriptingGCHandleGetTarget(expected);
     }
+    klass->typeObject.store(object, std::memory_order_release);
     return object;
 }
 

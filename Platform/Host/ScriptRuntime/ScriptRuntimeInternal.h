@@ -105,6 +105,9 @@ struct ScriptingClass
     std::atomic<ScriptingClass*> arrayClass{nullptr};
     // The System.Type object, held by a strong handle once created.
     std::atomic<uint32_t> typeObjectHandle{kScriptingGCHandleNone};
+    // The same object, read directly on the typed lookups' hot path: the
+    // pinned strong handle keeps it alive and in place as long as the handle.
+    std::atomic<ScriptingObjectPtr> typeObject{nullptr};
     // Generic instances: the definition and the type arguments.
     ScriptingClass* genericDefinition = nullptr;
     std::vector<ScriptingType*> genericArguments;

@@ -44,6 +44,8 @@ public:
     // Null passes; an instance of the type passes; anything else raises
     // ArgumentException naming both types.
     static void CheckArgumentType(ScriptingObject* argument, ScriptingClassPtr type);
+    template<class T>
+    static void CheckArgumentType(ScriptingObject* argument) { CheckArgumentType(argument, ScriptingClassOf<T>()); }
 
 private:
     // Whether a class derives from NuvexEngine.Object. Events call their
