@@ -228,6 +228,8 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, ACachedCopyWithAnotherCrcIsD
     }
     EXPECT_EQ(again->GetResult(), kAssetBundleLoadNone) << again->GetMessage().c_str();
     EXPECT_FALSE(std::filesystem::exists(folder)) << "the stale copy is gone";
+    EXPECT_EQ(again->GetRefCount(), 2) << "still running";
+    again->Release();
     again->Release();
 }
 
