@@ -1,6 +1,6 @@
 #include "Modules/AssetBundle/AssetBundleLoadFromStreamAsyncOperation.h"
 #include "Modules/AssetBundle/AssetBundle.h"
-#include "Modules/AssetBundle/CachingManager.h"
+#include "Modules/AssetBundle/BundleCachingService.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Archive/ArchiveStorageReader.h"
 #include "Runtime/BaseClasses/Object.h"
@@ -17,7 +17,7 @@ namespace
 {
 int32_t StreamOperationCompressionKind()
 {
-    CachingManager* caching = GetCachingManager();
+    IBundleCaching* caching = GetBundleCaching();
     return caching != nullptr && caching->GetCompressionEnabled() ? kCompressionLz4 : kCompressionNone;
 }
 } // namespace
@@ -128,7 +128,7 @@ bool AssetBundleLoadFromStreamAsyncOperation::OnDirectoryRead(ArchiveStorageConv
 
 bool AssetBundleLoadFromStreamAsyncOperation::PrepareCacheFolder(ArchiveStorageConverter& converter)
 {
-    CachingManager* caching = GetCachingManager();
+    IBundleCaching* caching = GetBundleCaching();
     if (caching == nullptr)
         return false;
     if (m_Cache == nullptr)
@@ -235,7 +235,7 @@ bool AssetBundleLoadFromStreamAsyncOperation::CompleteData()
 bool AssetBundleLoadFromStreamAsyncOperation::MoveDataIntoCache()
 {
     CloseLockFile();
-    CachingManager* caching = GetCachingManager();
+    IBundleCaching* caching = GetBundleCaching();
     if (caching == nullptr || m_Cache == nullptr || caching->EnsureCacheFolder(*m_Cache).empty())
     {
         SetResult(kAssetBundleLoadCacheInitFailed,
@@ -299,10 +299,10 @@ AssetBundleLoadFromCacheAsyncOperation::AssetBundleLoadFromCacheAsyncOperation(M
 
 bool AssetBundleLoadFromCacheAsyncOperation::TryLoadFromCache()
 {
-    CachingManager* caching = GetCachingManager();
+    IBundleCaching* caching = GetBundleCaching();
     if (m_CacheFolderName.empty() || caching == nullptr)
         return false;
-    Cache* cache = nullptr;
+    IBundleCache* cache = nullptr;
     core::string folder;
     core::string candidate;
     std::vector<core::string> files;

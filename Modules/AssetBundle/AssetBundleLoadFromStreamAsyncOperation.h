@@ -10,7 +10,7 @@
 #include "Runtime/Archive/ArchiveStorageConverter.h"
 #include "Runtime/Utilities/Hash128.h"
 
-class Cache;
+class IBundleCache;
 class File;
 
 class AssetBundleLoadFromStreamAsyncOperation : public AssetBundleLoadFromAsyncOperation,
@@ -50,7 +50,7 @@ protected:
     bool MoveDataIntoCache();
     void CloseLockFile();
 
-    Cache* m_Cache = nullptr;
+    IBundleCache* m_Cache = nullptr;
     ArchiveStorageConverter* m_Converter = nullptr;
     float m_ConverterProgress = 0.0f;
     File* m_LockFile = nullptr;

@@ -16,7 +16,7 @@ protected:
     {
         const Hash128 hash{42, 7};
         core::string folder;
-        if (CachingManager* caching = GetCachingManager())
+        if (IBundleCaching* caching = GetBundleCaching())
             folder = caching->GetCacheFolderName("http://host/b", name, hash);
         return NewAsyncOperation<AssetBundleLoadFromCacheAsyncOperation>(kMemFile, "http://host/b", name, hash, crc, true,
                                                                           folder.c_str());
@@ -36,7 +36,7 @@ protected:
     void InstallCache()
     {
         m_Caching.reset(new FolderTestCachingManager(m_Folder.Child("cache")));
-        SetCachingManager(m_Caching.get());
+        SetBundleCaching(m_Caching.get());
     }
     std::unique_ptr<FolderTestCachingManager> m_Caching;
 };

@@ -8,7 +8,7 @@
 #include <set>
 #include "Modules/AssetBundle/AssetBundleLoadFromStreamAsyncOperation.h"
 #include "Modules/AssetBundle/AssetBundleTestHelpers.h"
-#include "Modules/AssetBundle/CachingManager.h"
+#include "Modules/AssetBundle/BundleCachingService.h"
 #include "Runtime/Archive/MemoryFileSystem.h"
 #include "Runtime/Utilities/CRC32.h"
 
@@ -21,7 +21,7 @@ struct MemoryFileSystemInstaller
     MemoryFileSystemInstaller() { InstallMemoryFileSystemServices(); }
 };
 
-class FolderTestCache : public Cache
+class FolderTestCache : public IBundleCache
 {
 public:
     explicit FolderTestCache(const std::string& root) : m_Root(root) {}
@@ -57,7 +57,7 @@ public:
     std::set<std::string> released;
 };
 
-class FolderTestCachingManager : public CachingManager
+class FolderTestCachingManager : public IBundleCaching
 {
 public:
     explicit FolderTestCachingManager(const std::string& root) : cache(new FolderTestCache(root))
@@ -66,12 +66,12 @@ public:
     }
     ~FolderTestCachingManager() override { cache->Release(); }
 
-    Cache* GetCurrentCache() override
+    IBundleCache* GetCurrentCache() override
     {
         cache->Retain();
         return cache;
     }
-    core::string GetTemporaryFolderPath(Cache&) override
+    core::string GetTemporaryFolderPath(IBundleCache&) override
     {
         if (!temporaryFolderParent.empty())
             return (temporaryFolderParent + "/t" + std::to_string(++m_Counter)).c_str();
@@ -81,7 +81,7 @@ public:
     {
         return (std::string(name.c_str()) + "/" + std::to_string(hash.hash1)).c_str();
     }
-    bool FindCachedBundle(const core::string&, const core::string& name, const Hash128& hash, Cache*& found,
+    bool FindCachedBundle(const core::string&, const core::string& name, const Hash128& hash, IBundleCache*& found,
                           core::string& folder, std::vector<core::string>& files, core::string& candidate) override
     {
         const std::string path = cache->m_Root + "/" + std::string(GetCacheFolderName("", name, hash).c_str());
@@ -94,7 +94,7 @@ public:
         found = cache;
         return true;
     }
-    core::string EnsureCacheFolder(Cache&) override
+    core::string EnsureCacheFolder(IBundleCache&) override
     {
         if (!ensureWorks)
             return core::string();
@@ -133,7 +133,7 @@ protected:
     }
     void TearDown() override
     {
-        SetCachingManager(nullptr);
+        SetBundleCaching(nullptr);
         AssetBundleTest::TearDown();
     }
 

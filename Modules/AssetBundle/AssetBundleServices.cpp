@@ -1,5 +1,5 @@
 #include "Modules/AssetBundle/AssetBundleServices.h"
-#include "Modules/AssetBundle/CachingManager.h"
+#include "Modules/AssetBundle/BundleCachingService.h"
 #include "Runtime/AsyncRead/AsyncReadManager.h"
 #include <cstring>
 #include "Runtime/BaseClasses/Object.h"
@@ -57,7 +57,7 @@ void AssetBundleReleaseCachedFile(const char* path)
 {
     if (s_AssetBundleServices.releaseCachedFile != nullptr)
         s_AssetBundleServices.releaseCachedFile(path);
-    else if (CachingManager* caching = GetCachingManager())
+    else if (IBundleCaching* caching = GetBundleCaching())
         caching->ReleaseFolder(path);
 }
 

@@ -8,7 +8,7 @@
 //     with no asynchronous uploads in this build it asks the asynchronous
 //     reader to close its cached handle of the path;
 //   releaseCachedFile: hands a cached bundle's data file back to the caching
-//     service (by default the installed CachingManager's, nothing without);
+//     service (by default the installed IBundleCaching's, nothing without);
 //   scriptClassOfType / wrapperClassOf / isSubclassOf: the script class that
 //     stands for an engine type, the class of an object's script wrapper and
 //     class derivation, through the scripting bridge.

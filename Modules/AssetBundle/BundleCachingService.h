@@ -1,8 +1,9 @@
 #pragma once
 // What bundle downloads need of the caching service, which player start-up
-// owns: the current cache folder and its bookkeeping. Until a caching
-// manager is installed there is no cache, and bundle loads keep their data
-// in memory ("mem:/").
+// owns: the current cache folder and its bookkeeping, as interfaces the
+// engine's cache (Runtime/Misc/CachingManager.h) is to be adapted to. Until
+// one is installed there is no cache, and bundle loads keep their data in
+// memory ("mem:/").
 //
 // Main thread installs it; the load operations call it from the thread that
 // delivers their data (the converter's worker for the header callback).
@@ -15,10 +16,10 @@
 
 // One cache folder. Counted: holders Retain and Release; the last Release
 // deletes it.
-class Cache
+class IBundleCache
 {
 public:
-    virtual ~Cache() = default;
+    virtual ~IBundleCache() = default;
     void Retain() { m_References.fetch_add(1, std::memory_order_relaxed); }
     void Release()
     {
@@ -45,24 +46,24 @@ private:
     std::atomic<int32_t> m_References{1};
 };
 
-class CachingManager
+class IBundleCaching
 {
 public:
-    virtual ~CachingManager() = default;
+    virtual ~IBundleCaching() = default;
     // The current cache with one reference for the caller, or null.
-    virtual Cache* GetCurrentCache() = 0;
+    virtual IBundleCache* GetCurrentCache() = 0;
     // A new folder path in the cache's temporary area (not created).
-    virtual core::string GetTemporaryFolderPath(Cache& cache) = 0;
+    virtual core::string GetTemporaryFolderPath(IBundleCache& cache) = 0;
     // The folder name of a bundle, relative to a cache's root.
     virtual core::string GetCacheFolderName(const core::string& source, const core::string& name, const Hash128& hash) = 0;
     // A cached folder of the bundle in any cache: true with the cache (one
     // reference for the caller), the folder and its files. `candidate` is
     // the folder looked at (set also when the answer is false; empty when
     // there was none).
-    virtual bool FindCachedBundle(const core::string& source, const core::string& name, const Hash128& hash, Cache*& cache,
+    virtual bool FindCachedBundle(const core::string& source, const core::string& name, const Hash128& hash, IBundleCache*& cache,
                                   core::string& folder, std::vector<core::string>& files, core::string& candidate) = 0;
     // Makes sure a cache's root exists (with its parents); empty on failure.
-    virtual core::string EnsureCacheFolder(Cache& cache) = 0;
+    virtual core::string EnsureCacheFolder(IBundleCache& cache) = 0;
     // Moves a folder into place; refused when the destination exists.
     virtual bool MoveFolderIntoPlace(const char* from, const char* to) = 0;
     // The first cache that holds the folder releases it.
@@ -73,5 +74,5 @@ public:
 };
 
 // Null until start-up (or a test) installs one; the caller keeps ownership.
-void SetCachingManager(CachingManager* manager);
-CachingManager* GetCachingManager();
+void SetBundleCaching(IBundleCaching* manager);
+IBundleCaching* GetBundleCaching();
