@@ -2,15 +2,15 @@
 
 namespace
 {
-std::atomic<IBundleCaching*> s_CachingManager{nullptr};
+std::atomic<IBundleCaching*> s_BundleCaching{nullptr};
 }
 
 void SetBundleCaching(IBundleCaching* manager)
 {
-    s_CachingManager.store(manager, std::memory_order_release);
+    s_BundleCaching.store(manager, std::memory_order_release);
 }
 
 IBundleCaching* GetBundleCaching()
 {
-    return s_CachingManager.load(std::memory_order_acquire);
+    return s_BundleCaching.load(std::memory_order_acquire);
 }
