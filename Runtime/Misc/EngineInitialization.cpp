@@ -25,6 +25,7 @@
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
 #include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
 #include "Runtime/Scripting/ScriptingApi.h"
@@ -32,6 +33,7 @@
 #include "Runtime/Scripting/Serialization/ScriptFieldCommands.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/ClassIDRedirection.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/StandardConverters.h"
 #include "Runtime/Serialize/TypeTreeConversions.h"
 #include "Runtime/Threads/Thread.h"
@@ -198,6 +200,16 @@ EngineInitializationHooks& GetEngineInitializationHooks()
     return s_EngineInitHooks;
 }
 
+namespace
+{
+// The type the persistent manager recorded for an object not loaded yet.
+const NativeTypeRecord* EngineStoredTypeOfInstanceID(int32_t instanceID)
+{
+    PersistentManager* manager = GetPersistentManagerIfCreated();
+    return manager != nullptr ? manager->InstanceIDToType(instanceID, kPersistentLockNone) : nullptr;
+}
+} // namespace
+
 bool InitializeEngineNoGraphics()
 {
     Thread::SetMainThreadID();
@@ -210,6 +222,8 @@ bool InitializeEngineNoGraphics()
     RegisterInputManagerClass();
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
+    RegisterResourceManagerClass();
+    SetResourceStoredTypeQuery(&EngineStoredTypeOfInstanceID);
     RegisterAssetBundleModuleTypes();
     ENGINE_HOOK(registerExtraClasses);
     InitializeDerivedFromInfo();
