@@ -108,10 +108,17 @@ public:
     }
     void PrintRatio() const
     {
-        auto engine = m_Times.find("Nuvex/BatchDeleteThread100k");
-        auto peer = m_Times.find("Peer/InlineBatches100k");
-        if (engine != m_Times.end() && peer != m_Times.end() && peer->second > 0)
-            printf("Delete100k main thread: thread/inline = %.2f (target at most 0.5)\n", engine->second / peer->second);
+        double engine = 0;
+        double peer = 0;
+        for (const auto& [name, time] : m_Times)
+        {
+            if (name.rfind("Nuvex/BatchDeleteThread100k", 0) == 0)
+                engine = time;
+            else if (name.rfind("Peer/InlineBatches100k", 0) == 0)
+                peer = time;
+        }
+        if (engine > 0 && peer > 0)
+            printf("Delete100k main thread: thread/inline = %.2f (target at most 0.5)\n", engine / peer);
     }
 
 private:
