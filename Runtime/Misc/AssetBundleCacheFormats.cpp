@@ -2,6 +2,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Hash128.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -80,10 +82,24 @@ bool CacheParseInt(std::string_view text, int64_t& out)
     return true;
 }
 
+bool CacheReadText(const char* path, core::string& out)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    out = core::string(text.str().c_str());
+    return true;
+}
+
 bool CacheWriteText(const core::string& text, const char* path)
 {
-    if (!WriteBytesToFile(text.data(), text.size(), path))
-        return false;
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())))
+            return false;
+    }
     // Kept out of device backups (file flag mask 10, value 10).
     SetFileFlagsAtPath(path, 10, 10);
     return true;
@@ -146,7 +162,7 @@ bool ReadCacheFolderIndex(const char* folderPath, CacheFolderIndex& out)
 {
     core::string text;
     const core::string path = AppendPathName(folderPath, kCacheIndexFileName);
-    if (!IsFileCreated(path.c_str()) || !ReadFileToString(text, path.c_str()))
+    if (!CacheReadText(path.c_str(), text))
         return false;
     return ParseCacheFolderIndex(text, out);
 }
@@ -185,7 +201,7 @@ bool ReadCacheRootExpiration(const char* rootPath, int64_t& outExpiration)
 {
     core::string text;
     const core::string path = AppendPathName(rootPath, kCacheIndexFileName);
-    if (!IsFileCreated(path.c_str()) || !ReadFileToString(text, path.c_str()))
+    if (!CacheReadText(path.c_str(), text))
         return false;
     const std::vector<std::string_view> lines = CacheSplitLines(std::string_view(text.data(), text.size()));
     return !lines.empty() && CacheParseInt(lines[0], outExpiration);
