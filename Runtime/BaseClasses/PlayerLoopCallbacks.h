@@ -163,9 +163,6 @@ const char* GetPlayerLoopSystemName(int32_t system);
 
 // A native system callback or hook: no arguments, no result.
 using PlayerLoopCallback = void (*)();
-
-// Runs the end-of-frame callbacks (Runtime/Utilities/EndOfFrameCallbacks.h).
-void RunEndOfFrameCallbacks();
 // The per-display hooks of the frame renderer take the display index.
 using PlayerLoopDisplayCallback = void (*)(int32_t displayIndex);
 
@@ -259,8 +256,9 @@ struct PlayerLoopCoreHooks
     PlayerLoopCallback clearGUIEvents;
     // Preload manager: UpdatePreloading.
     PlayerLoopCallback updatePreloading;
-    // End-of-frame callbacks: RunEndOfFrameCallbacks (EndOfFrameCallbacks.h).
-    PlayerLoopCallback runEndOfFrameCallbacks = &RunEndOfFrameCallbacks;
+    // End-of-frame callbacks: RunEndOfFrameCallbacks (EndOfFrameCallbacks.h,
+    // installed by engine initialisation).
+    PlayerLoopCallback runEndOfFrameCallbacks;
     // Platform glue: the pending platform events (display list change,
     // scheduled pause and resume messages).
     PlayerLoopCallback deliverPlatformEvents;

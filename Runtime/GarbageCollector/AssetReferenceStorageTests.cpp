@@ -61,7 +61,7 @@ TEST_F(AssetReferenceStorageTest, FullRootListRefusesTheStorageWithTheError)
     auto& roots = GetGlobalCallbacks().collectUnloadRoots;
     for (intptr_t i = 0; roots.GetCount() < kMaxCallback; ++i)
         ASSERT_TRUE(roots.Register(&AssetReferenceTestFiller, reinterpret_cast<const void*>(i + 1)));
-    LogCapture log;
+    ::LogCapture log;
     {
         AssetReferenceStorage storage;
         EXPECT_FALSE(storage.IsMarkingRegistered());

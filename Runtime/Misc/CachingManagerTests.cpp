@@ -120,7 +120,7 @@ TEST_F(CachingManagerTest, LookupFindsBundleFoldersAndMovesOldFlatFoldersIntoThe
 
 TEST_F(CachingManagerTest, MovesRefuseAnExistingDestinationAndReportTheRenameError)
 {
-    LogCapture log;
+    ::LogCapture log;
     const std::string from = m_Base + "/from";
     const std::string to = m_Base + "/to";
     std::filesystem::create_directories(from);
@@ -153,7 +153,7 @@ TEST_F(CachingManagerTest, StaleTemporaryFoldersGoAtStartUnlessTheirLockIsHeld)
         EXPECT_EQ(0u, std::string(temp.c_str()).rfind(m_Base + "/Temp/", 0));
     }
     ::close(fd);
-    LogCapture log;
+    ::LogCapture log;
     CachingManager unknown{core::string()};
     EXPECT_TRUE(unknown.GetTemporaryFolder().empty());
     EXPECT_EQ(1, log.Count("Failed to get Caching Temp directory!"));

@@ -11,6 +11,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/Object.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
@@ -39,6 +40,7 @@
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/DynamicArray.h"
+#include "Runtime/Utilities/EndOfFrameCallbacks.h"
 #include "Runtime/Utilities/PlatformTicks.h"
 
 namespace
@@ -224,6 +226,7 @@ bool InitializeEngineNoGraphics()
     RegisterBuildSettingsClass();
     RegisterResourceManagerClass();
     SetResourceStoredTypeQuery(&EngineStoredTypeOfInstanceID);
+    GetPlayerLoopCoreHooks().runEndOfFrameCallbacks = &RunEndOfFrameCallbacks;
     RegisterAssetBundleModuleTypes();
     ENGINE_HOOK(registerExtraClasses);
     InitializeDerivedFromInfo();
