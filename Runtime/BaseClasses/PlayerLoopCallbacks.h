@@ -256,7 +256,8 @@ struct PlayerLoopCoreHooks
     PlayerLoopCallback clearGUIEvents;
     // Preload manager: UpdatePreloading.
     PlayerLoopCallback updatePreloading;
-    // End-of-frame callbacks: RunEndOfFrameCallbacks.
+    // End-of-frame callbacks: RunEndOfFrameCallbacks (EndOfFrameCallbacks.h,
+    // installed by engine initialisation).
     PlayerLoopCallback runEndOfFrameCallbacks;
     // Platform glue: the pending platform events (display list change,
     // scheduled pause and resume messages).

@@ -166,6 +166,8 @@ TEST_F(AddComponent, MultipleInstanceClassesMayRepeatOthersMayNot)
 {
     ASSERT_NE(Add(TypeOf<::BoxCollider>()), nullptr);
     EXPECT_NE(Add(TypeOf<::BoxCollider>()), nullptr) << "BoxCollider may appear more than once";
+    ASSERT_NE(Add(TypeOf<::AudioSource>()), nullptr);
+    EXPECT_NE(Add(TypeOf<::AudioSource>()), nullptr) << "AudioSource may appear more than once";
     ASSERT_NE(Add(TypeOf<::MeshRenderer>()), nullptr);
     EXPECT_EQ(Add(TypeOf<::MeshRenderer>()), nullptr);
     EXPECT_EQ(Error(), "Can't add component 'MeshRenderer' to Thing because such a component is already added to the game object!");
@@ -198,6 +200,8 @@ TEST_F(AddComponent, RefusalsLeaveTheirMessage)
          "Can't add component because 'GameObject' is not derived from Component."},
         {"existing conflict", [](GameObject& go) { Attach(go, TypeOf<::BoxCollider>()); }, TypeOf<::Rigidbody2D>(), nullptr,
          "Can't add component 'Rigidbody2D' to Thing because it conflicts with the existing 'BoxCollider' derived component!"},
+        {"2D collider next to a 3D body", [](GameObject& go) { Attach(go, TypeOf<::Rigidbody>()); }, TypeOf<::BoxCollider2D>(),
+         nullptr, "Can't add component 'BoxCollider2D' to Thing because it conflicts with the existing 'Rigidbody' derived component!"},
         {"effectors never share", [](GameObject& go) { Attach(go, TypeOf<AreaEffector2D>()); }, TypeOf<PointEffector2D>(),
          nullptr, "Can't add component 'PointEffector2D' to Thing because it conflicts with the existing 'AreaEffector2D' derived component!"},
         {"pending conflict", nullptr, TypeOf<::CodeBehaviour>(), Class<LS::NeedsBothBodies>(),

@@ -13,6 +13,7 @@
 #include "Runtime/Interfaces/ModuleInterfaces.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/AddComponent.h"
+#include "Runtime/Misc/BatchDeleteObjects.h"
 #include "Runtime/Misc/ScriptComponentServices.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/StringFormatting.h"
@@ -197,6 +198,10 @@ void FlushDeletionBatchChecked(DeletionBatch& batch, const int32_t* instanceIDs)
         return;
     if (s_BatchObserver != nullptr)
         s_BatchObserver(batch.count);
+    // With the deletion thread running, only the pre-deletion (unregistering)
+    // happens here, under the lock, so no thread can find a deleted object by
+    // its ID any more; destructors and frees run on that thread.
+    const bool deferred = IsBatchDeleteThreadRunning();
     {
         ObjectLockScope lock;
         for (uint32_t i = 0; i < batch.count; ++i)
@@ -205,10 +210,18 @@ void FlushDeletionBatchChecked(DeletionBatch& batch, const int32_t* instanceIDs)
             if (object == nullptr)
                 continue;
             if (instanceIDs != nullptr && GetLoadedObjectByInstanceID(instanceIDs[i]) != object)
+            {
+                batch.objects[i] = nullptr;
                 continue;
-            DestroyObjectWithoutLock(object);
+            }
+            if (deferred)
+                UnregisterObject(object);
+            else
+                DestroyObjectWithoutLock(object);
         }
     }
+    if (deferred)
+        SubmitBatchDeleteRecord(batch.objects, batch.count);
     NUVEX_FREE(kMemTempAlloc, batch.objects);
     batch.objects = nullptr;
     batch.count = 0;

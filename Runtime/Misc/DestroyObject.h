@@ -41,7 +41,9 @@ inline constexpr uint32_t kMaxDeletionBatchSize = 256;
 // Room for min(requested, 256) objects; count 0.
 void BeginDeletionBatch(DeletionBatch& batch, uint32_t requested);
 // Deletes every non-null object of the batch under the object lock
-// (unregister, destruct, free) and returns the memory.
+// (unregister, destruct, free) and returns the memory. While the
+// "BatchDeleteObjects" thread runs (BatchDeleteObjects.h), only the
+// unregistering happens here and the thread destructs and frees.
 void FlushDeletionBatch(DeletionBatch& batch);
 // Deletes the loaded objects of the IDs, up to 256 per batch; missing IDs
 // are skipped.

@@ -12,6 +12,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/Object.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/DelayedCall/DelayedCallManager.h"
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
@@ -26,6 +27,7 @@
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
 #include "Runtime/SceneManager/PreloadData.h"
 #include "Runtime/SceneManager/RuntimeInitializeOnLoadManager.h"
@@ -36,11 +38,13 @@
 #include "Runtime/Scripting/Serialization/ScriptFieldCommands.h"
 #include "Runtime/Scripting/Serialization/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/ClassIDRedirection.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/StandardConverters.h"
 #include "Runtime/Serialize/TypeTreeConversions.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/DynamicArray.h"
+#include "Runtime/Utilities/EndOfFrameCallbacks.h"
 #include "Runtime/Utilities/PlatformTicks.h"
 
 namespace
@@ -208,6 +212,16 @@ EngineInitializationHooks& GetEngineInitializationHooks()
     return s_EngineInitHooks;
 }
 
+namespace
+{
+// The type the persistent manager recorded for an object not loaded yet.
+const NativeTypeRecord* EngineStoredTypeOfInstanceID(int32_t instanceID)
+{
+    PersistentManager* manager = GetPersistentManagerIfCreated();
+    return manager != nullptr ? manager->InstanceIDToType(instanceID, kPersistentLockNone) : nullptr;
+}
+} // namespace
+
 bool InitializeEngineNoGraphics()
 {
     Thread::SetMainThreadID();
@@ -220,6 +234,9 @@ bool InitializeEngineNoGraphics()
     RegisterInputManagerClass();
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
+    RegisterResourceManagerClass();
+    SetResourceStoredTypeQuery(&EngineStoredTypeOfInstanceID);
+    GetPlayerLoopCoreHooks().runEndOfFrameCallbacks = &RunEndOfFrameCallbacks;
     RegisterAssetBundleModuleTypes();
     RegisterLocalizationModuleTypes();
     RegisterPreloadDataClass();

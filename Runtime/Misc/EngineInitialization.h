@@ -15,6 +15,7 @@
 // EngineInitializationHooks; an empty hook does nothing.
 #include <cstddef>
 #include <cstdint>
+#include "Runtime/Misc/BatchDeleteObjects.h"
 #include "Runtime/Utilities/LogStringOnce.h"
 
 // The defaults of the hooks below whose services exist.
@@ -82,8 +83,8 @@ Object* AfterSceneLoadObjectHook(Object* object);
 struct EngineInitializationHooks
 {
     // The deferred-deletion worker thread "BatchDeleteObjects".
-    void (*startBatchDeleteThread)() = nullptr;
-    void (*stopBatchDeleteThread)() = nullptr;
+    void (*startBatchDeleteThread)() = [] { CreateBatchDeleteThread(); };
+    void (*stopBatchDeleteThread)() = &DestroyBatchDeleteThread;
     // Scripting bridge: the per-class script table (one entry per
     // registered native type) and the managed-attribute manager.
     void (*createPerClassScriptTable)() = nullptr;
