@@ -26,6 +26,9 @@ class BundleFromMemoryEngine : public bundleloadtests::AssetBundleLoadTest
 public:
     void TestBody() override {}
     void Start() { SetUp(); }
+    // The fixture records every log entry; one input's entries are not kept
+    // for the next, or the record alone would grow without end.
+    void ForgetLog() { m_Log.Clear(); }
 };
 
 BundleFromMemoryEngine* s_BundleFromMemoryEngine = nullptr;
@@ -52,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     BundleFromMemoryLoad(data, size, 0);
     BundleFromMemoryLoad(data, size, 0x5EED1234u);
+    s_BundleFromMemoryEngine->ForgetLog();
     return 0;
 }
