@@ -413,12 +413,14 @@ ArchiveReadResult ReadIndexedArchive(FileAccessor& accessor, ArchiveHeader& head
     return kArchiveReadOk;
 }
 
-ArchiveReadResult ReadArchiveBlocksInfo(FileAccessor& accessor, ArchiveBlocksInfo& blocksInfo)
+ArchiveReadResult ReadArchiveBlocksInfo(FileAccessor& accessor, ArchiveBlocksInfo& blocksInfo, uint64_t sectionBytes)
 {
     uint32_t count = 0;
     if (!ArchiveReadExactly(accessor, blocksInfo.hash, sizeof(blocksInfo.hash)) || !ReadBigEndianUInt32(accessor, count))
         return kArchiveReadNeedMoreData;
-    if (!ArchiveCountFits(accessor, count, kArchiveBlockBytes))
+    const uint64_t headBytes = sizeof(blocksInfo.hash) + sizeof(count);
+    if (sectionBytes < headBytes || count > (sectionBytes - headBytes) / kArchiveBlockBytes
+        || !ArchiveCountFits(accessor, count, kArchiveBlockBytes))
         return kArchiveReadNeedMoreData;
     blocksInfo.blocks.clear();
     blocksInfo.blocks.resize_initialized(count);

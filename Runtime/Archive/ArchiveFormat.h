@@ -131,8 +131,11 @@ ArchiveReadResult ReadLegacyDirectory(FileAccessor& accessor, ArchiveNodeList& n
 // header, then the directory at the data offset. Other signatures: Malformed.
 ArchiveReadResult ReadIndexedArchive(FileAccessor& accessor, ArchiveHeader& header, ArchiveBlocksInfo& blocksInfo,
                                      ArchiveNodeList& nodes);
-// The decoded blocks information: hash, blocks.
-ArchiveReadResult ReadArchiveBlocksInfo(FileAccessor& accessor, ArchiveBlocksInfo& blocksInfo);
+// The decoded blocks information: hash, blocks. The stored block count must
+// fit in the bytes left and in `sectionBytes`, the section's own size (a
+// file may report a declared size larger than what has arrived).
+ArchiveReadResult ReadArchiveBlocksInfo(FileAccessor& accessor, ArchiveBlocksInfo& blocksInfo,
+                                        uint64_t sectionBytes = UINT64_MAX);
 // The node list after the blocks ("NuvexFS"), or the legacy directory.
 ArchiveReadResult ReadArchiveDirectory(FileAccessor& accessor, const ArchiveHeader& header, ArchiveNodeList& nodes);
 

@@ -216,6 +216,12 @@ TEST(ArchiveBlocksInfo, WritersAndReadersAgree)
     archivetest::PutUInt32(lying, 0x10000000);
     ArchiveFormatBytes lyingIn(lying);
     EXPECT_EQ(ReadArchiveBlocksInfo(lyingIn.accessor, read), kArchiveReadNeedMoreData);
+    // Bytes left can lie (a declared size not yet arrived): the count must
+    // also fit the section's own stored size.
+    ArchiveFormatBytes sectionIn(bytes);
+    EXPECT_EQ(ReadArchiveBlocksInfo(sectionIn.accessor, read, 20 + 10 * 2), kArchiveReadNeedMoreData) << "three blocks in two";
+    ArchiveFormatBytes fitsIn(bytes);
+    EXPECT_EQ(ReadArchiveBlocksInfo(fitsIn.accessor, read, 20 + 10 * 3), kArchiveReadOk);
     Bytes lyingNodes;
     archivetest::PutUInt32(lyingNodes, 0xFFFFFFFF);
     ArchiveFormatBytes lyingNodesIn(lyingNodes);

@@ -258,7 +258,9 @@ ArchiveReadResult ArchiveStorageReader::ReadBlocksInfoAndDirectory(uint64_t arch
     ArchiveReadResult result;
     if (kind == kCompressionNone)
     {
-        result = ReadArchiveBlocksInfo(m_Accessor, m_BlocksInfo);
+        // The section's stored size bounds the count: the file may report a
+        // declared size beyond the bytes that have arrived.
+        result = ReadArchiveBlocksInfo(m_Accessor, m_BlocksInfo, storedSize);
         if (result == kArchiveReadOk && withDirectory)
             result = ReadArchiveDirectory(m_Accessor, m_Header, m_Nodes);
     }
