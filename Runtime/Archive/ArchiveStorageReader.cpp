@@ -255,18 +255,14 @@ ArchiveReadResult ArchiveStorageReader::ReadBlocksInfoAndDirectory(uint64_t arch
 
     const bool withDirectory = (m_Header.flags & kArchiveDirectoryWithBlocks) != 0;
     const int32_t kind = static_cast<int32_t>(m_Header.flags & kArchiveCompressionKindMask);
-    ArchiveReadResult result;
-    if (kind == kCompressionNone)
+    // The section is read whole and parsed from memory, so every stored
+    // count is checked against the section itself: the file may report a
+    // declared size beyond the bytes that have arrived.
+    IDecompressor* decompressor = nullptr;
+    uint32_t sectionSize = storedSize;
+    if (kind != kCompressionNone)
     {
-        // The section's stored size bounds the count: the file may report a
-        // declared size beyond the bytes that have arrived.
-        result = ReadArchiveBlocksInfo(m_Accessor, m_BlocksInfo, storedSize);
-        if (result == kArchiveReadOk && withDirectory)
-            result = ReadArchiveDirectory(m_Accessor, m_Header, m_Nodes);
-    }
-    else
-    {
-        IDecompressor* decompressor = CreateDecompressor(kind, kMemTempAlloc);
+        decompressor = CreateDecompressor(kind, kMemTempAlloc);
         if (decompressor == nullptr)
             return kArchiveReadMalformed;
         if (decodedSize > ArchiveMaxDecodedSize(kind, storedSize))
@@ -274,34 +270,38 @@ ArchiveReadResult ArchiveStorageReader::ReadBlocksInfoAndDirectory(uint64_t arch
             NUVEX_DELETE(decompressor, kMemTempAlloc);
             return kArchiveReadMalformed;
         }
-        uint8_t stackBytes[kArchiveStackBlocksInfoBytes];
-        uint8_t* stored = storedSize <= sizeof(stackBytes) ? stackBytes
-                                                           : static_cast<uint8_t*>(NUVEX_MALLOC_NULL(kMemTempAlloc, storedSize));
-        uint8_t* decoded = static_cast<uint8_t*>(NUVEX_MALLOC_NULL(kMemTempAlloc, decodedSize != 0 ? decodedSize : 1));
-        uint64_t read = 0;
-        result = kArchiveReadNeedMoreData;
-        if (stored != nullptr && decoded != nullptr && m_Accessor.Read(storedSize, stored, read) && read == storedSize)
+        sectionSize = decodedSize;
+    }
+    uint8_t stackBytes[kArchiveStackBlocksInfoBytes];
+    uint8_t* stored = storedSize <= sizeof(stackBytes) ? stackBytes
+                                                       : static_cast<uint8_t*>(NUVEX_MALLOC_NULL(kMemTempAlloc, storedSize));
+    uint8_t* decoded = decompressor == nullptr
+                           ? stored
+                           : static_cast<uint8_t*>(NUVEX_MALLOC_NULL(kMemTempAlloc, decodedSize != 0 ? decodedSize : 1));
+    uint64_t read = 0;
+    ArchiveReadResult result = kArchiveReadNeedMoreData;
+    if (stored != nullptr && decoded != nullptr && m_Accessor.Read(storedSize, stored, read) && read == storedSize)
+    {
+        uint64_t source = storedSize;
+        uint64_t produced = decodedSize;
+        if (decompressor == nullptr || (decompressor->Decompress(stored, &source, decoded, &produced) && produced == decodedSize))
         {
-            uint64_t source = storedSize;
-            uint64_t produced = decodedSize;
-            if (decompressor->Decompress(stored, &source, decoded, &produced) && produced == decodedSize)
+            FileEntryData view = MakeMemoryFileEntry(kMemTempAlloc, kFileOpenRead, decoded, sectionSize, false);
+            FileAccessor parser;
+            if (parser.Open(view, kFileOpenRead))
             {
-                FileEntryData view = MakeMemoryFileEntry(kMemTempAlloc, kFileOpenRead, decoded, decodedSize, false);
-                FileAccessor parser;
-                if (parser.Open(view, kFileOpenRead))
-                {
-                    result = ReadArchiveBlocksInfo(parser, m_BlocksInfo);
-                    if (result == kArchiveReadOk && withDirectory)
-                        result = ReadArchiveDirectory(parser, m_Header, m_Nodes);
-                }
+                result = ReadArchiveBlocksInfo(parser, m_BlocksInfo);
+                if (result == kArchiveReadOk && withDirectory)
+                    result = ReadArchiveDirectory(parser, m_Header, m_Nodes);
             }
         }
-        if (stored != stackBytes && stored != nullptr)
-            NUVEX_FREE(kMemTempAlloc, stored);
-        if (decoded != nullptr)
-            NUVEX_FREE(kMemTempAlloc, decoded);
-        NUVEX_DELETE(decompressor, kMemTempAlloc);
     }
+    if (decoded != stored && decoded != nullptr)
+        NUVEX_FREE(kMemTempAlloc, decoded);
+    if (stored != stackBytes && stored != nullptr)
+        NUVEX_FREE(kMemTempAlloc, stored);
+    if (decompressor != nullptr)
+        NUVEX_DELETE(decompressor, kMemTempAlloc);
     m_DirectoryKnown.store(result == kArchiveReadOk, std::memory_order_release);
     return result;
 }
