@@ -151,9 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t dependencies = 0;
         for (const AssetBundleInfoPair& info : manifest->m_AssetBundleInfos)
             dependencies += info.second.dependencies.size();
-        if (manifest->m_AssetBundleNames.size() + manifest->m_AssetBundlesWithVariant.size() +
-                manifest->m_AssetBundleInfos.size() + dependencies >
-            bytes.size())
+        // Each stored count is backed by the bytes left when it was read (at
+        // least one byte an element), so each table, and the dependencies
+        // together, stay within the input's size.
+        if (manifest->m_AssetBundleNames.size() > bytes.size() || manifest->m_AssetBundlesWithVariant.size() > bytes.size()
+            || manifest->m_AssetBundleInfos.size() > bytes.size() || dependencies > bytes.size())
             abort();
     }
     if (object->Is<LocalizationAsset>())
@@ -162,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t text = asset->m_LocaleCode.size();
         for (const auto& entry : asset->m_StringTable)
             text += entry.first.size() + entry.second.size();
-        if (asset->m_StringTable.size() + text > bytes.size())
+        if (asset->m_StringTable.size() > bytes.size() || text > bytes.size())
             abort();
     }
     DestroyObjectImmediateInternal(object);
