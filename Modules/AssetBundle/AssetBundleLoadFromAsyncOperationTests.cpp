@@ -65,9 +65,9 @@ TEST_F(AssetBundleLoadFromAsyncOperationTest, EveryResultCodeHasItsMessageAndThe
 
 TEST_F(AssetBundleLoadFromAsyncOperationTest, OpenArchiveChecksTheCrcAndSaysWhenToConvert)
 {
-    const assetbundletests::BundleSpec spec = SimpleSpec();
-    const Bytes raw = BundleArchive(spec);
-    const Bytes streamed = BundleArchive(spec, kCompressionLzma, true);
+    const assetbundletests::BundleDesc bundleDesc = SimpleBundle();
+    const Bytes raw = BundleArchive(bundleDesc);
+    const Bytes streamed = BundleArchive(bundleDesc, kCompressionLzma, true);
     const std::string rawPath = WriteArchive("raw.bundle", raw);
     const uint32_t crc = DataCrc(raw);
 
@@ -96,7 +96,7 @@ TEST_F(AssetBundleLoadFromAsyncOperationTest, IntegrationFailuresEachHaveTheirCo
 {
     // 5: no node is a serialized file.
     {
-        const Bytes plain = BundleArchive(SimpleSpec(), kCompressionNone, false, 0);
+        const Bytes plain = BundleArchive(SimpleBundle(), kCompressionNone, false, 0);
         AssetBundleLoadFromMemoryAsyncOperation* operation = NewOperation();
         ASSERT_EQ(operation->OpenArchive(WriteArchive("plain.bundle", plain).c_str(), 0, true), 0);
         EXPECT_FALSE(operation->IntegrateBundle());
@@ -105,10 +105,10 @@ TEST_F(AssetBundleLoadFromAsyncOperationTest, IntegrationFailuresEachHaveTheirCo
     }
     // 6: the bundle fails the runtime check and is unloaded again.
     {
-        assetbundletests::BundleSpec spec = SimpleSpec("old");
-        spec.runtimeCompatibility = 0;
+        assetbundletests::BundleDesc bundleDesc = SimpleBundle("old");
+        bundleDesc.runtimeCompatibility = 0;
         AssetBundleLoadFromMemoryAsyncOperation* operation = NewOperation();
-        ASSERT_EQ(operation->OpenArchive(WriteArchive("old.bundle", BundleArchive(spec)).c_str(), 0, true), 0);
+        ASSERT_EQ(operation->OpenArchive(WriteArchive("old.bundle", BundleArchive(bundleDesc)).c_str(), 0, true), 0);
         EXPECT_FALSE(operation->IntegrateBundle());
         EXPECT_EQ(operation->GetResult(), kAssetBundleLoadWrongVersionOrTarget);
         EXPECT_NE(operation->GetMessage().find("Memory"), core::string::npos) << operation->GetMessage().c_str();
@@ -130,11 +130,11 @@ TEST_F(AssetBundleLoadFromAsyncOperationTest, IntegrationFailuresEachHaveTheirCo
     }
     // 7: the same files twice; the first bundle stays.
     {
-        const assetbundletests::BundleSpec spec = SimpleSpec("twice");
-        AssetBundle* first = LoadBundle(spec);
+        const assetbundletests::BundleDesc bundleDesc = SimpleBundle("twice");
+        AssetBundle* first = LoadBundle(bundleDesc);
         ASSERT_NE(first, nullptr);
         AssetBundleLoadFromMemoryAsyncOperation* operation = NewOperation();
-        ASSERT_EQ(operation->OpenArchive(WriteArchive("twice.bundle", BundleArchive(spec)).c_str(), 0, true), 0);
+        ASSERT_EQ(operation->OpenArchive(WriteArchive("twice.bundle", BundleArchive(bundleDesc)).c_str(), 0, true), 0);
         EXPECT_FALSE(operation->IntegrateBundle());
         EXPECT_EQ(operation->GetResult(), kAssetBundleLoadSameFilesLoaded);
         EXPECT_TRUE(m_Manager->IsStreamLoaded("archive:/CAB-twice/CAB-twice"));
@@ -146,7 +146,7 @@ TEST_F(AssetBundleLoadFromAsyncOperationTest, IntegrationFailuresEachHaveTheirCo
 TEST_F(AssetBundleLoadFromAsyncOperationTest, IntegrationMountsRegistersAndHandsTheReaderOver)
 {
     AssetBundleLoadFromMemoryAsyncOperation* operation = NewOperation();
-    ASSERT_EQ(operation->OpenArchive(WriteArchive("ok.bundle", BundleArchive(SimpleSpec("ok"))).c_str(), 0, true), 0);
+    ASSERT_EQ(operation->OpenArchive(WriteArchive("ok.bundle", BundleArchive(SimpleBundle("ok"))).c_str(), 0, true), 0);
     ArchiveStorageReader* reader = operation->GetArchiveReader();
     EXPECT_TRUE(operation->IntegrateBundle());
     const int32_t id = operation->GetBundleInstanceID();

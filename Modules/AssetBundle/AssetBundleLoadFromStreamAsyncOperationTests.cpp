@@ -56,7 +56,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, LoadFromMemoryLoadsEveryLayo
     };
     for (const LayoutCase& c : cases)
     {
-        const Bytes archive = BundleArchive(SimpleSpec(c.name), c.kind, c.streamed);
+        const Bytes archive = BundleArchive(SimpleBundle(c.name), c.kind, c.streamed);
         for (uint32_t crc : {0u, DataCrc(archive)})
         {
             AssetBundle* bundle = LoadFromMemory(archive.data(), archive.size(), crc);
@@ -78,7 +78,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, LoadFromMemoryLoadsEveryLayo
 
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, LoadFromMemoryFailuresReportTheirCode)
 {
-    const Bytes archive = BundleArchive(SimpleSpec("bad"), kCompressionLz4);
+    const Bytes archive = BundleArchive(SimpleBundle("bad"), kCompressionLz4);
     const uint32_t crc = DataCrc(archive);
     struct FailureCase
     {
@@ -92,7 +92,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, LoadFromMemoryFailuresReport
          FormatString("CRC Mismatch. Provided %x, calculated %x from data. Will not load AssetBundle 'Memory'", crc + 1, crc).c_str()},
         {"truncated", Bytes(archive.begin(), archive.end() - 50), 0, "Failed to decompress data for the AssetBundle 'Memory'."},
         {"not an archive", archivetest::Contents(70000, 9, true), 0, "Failed to decompress data for the AssetBundle 'Memory'."},
-        {"no serialized file", BundleArchive(SimpleSpec("plain"), kCompressionLz4, false, 0), 0,
+        {"no serialized file", BundleArchive(SimpleBundle("plain"), kCompressionLz4, false, 0), 0,
          "The 'Memory' file is not a valid AssetBundle."},
     };
     for (const FailureCase& c : cases)
@@ -107,7 +107,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, LoadFromMemoryFailuresReport
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CancelDropsOneReferenceOnlyWhileRunning)
 {
     AssetBundleLoadFromCacheAsyncOperation* operation = NewDownload("cancelled");
-    const Bytes archive = BundleArchive(SimpleSpec("cancelled"));
+    const Bytes archive = BundleArchive(SimpleBundle("cancelled"));
     ASSERT_TRUE(operation->FeedData(archive.data(), 1000));
     EXPECT_EQ(operation->GetRefCount(), 2);
     ScopedLogCapture log;
@@ -134,7 +134,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CancelDropsOneReferenceOnlyW
 
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, ProgressFollowsTheConverterAndEndsAtOne)
 {
-    const Bytes archive = BundleArchive(SimpleSpec("progress"));
+    const Bytes archive = BundleArchive(SimpleBundle("progress"));
     AssetBundleLoadFromCacheAsyncOperation* operation = NewDownload("progress");
     EXPECT_EQ(operation->GetProgress(), 0.0f);
     EXPECT_EQ(operation->GetArchiveSize(), 0u);
@@ -156,7 +156,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, ADownloadIsWrittenToTheCache
     for (bool compression : {false, true})
     {
         m_Caching->compression = compression;
-        const Bytes archive = BundleArchive(SimpleSpec("cached"), kCompressionLzma, true);
+        const Bytes archive = BundleArchive(SimpleBundle("cached"), kCompressionLzma, true);
         AssetBundleLoadFromCacheAsyncOperation* operation = NewDownload("cached", DataCrc(archive));
         EXPECT_FALSE(operation->TryLoadFromCache());
         AssetBundle* bundle = Download(operation, archive, 7000);
@@ -200,7 +200,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, AStaleCachedFolderIsDeletedA
         EXPECT_FALSE(operation->TryLoadFromCache());
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
-    AssetBundle* bundle = Download(operation, BundleArchive(SimpleSpec("stale")), 65536);
+    AssetBundle* bundle = Download(operation, BundleArchive(SimpleBundle("stale")), 65536);
     operation->Release();
     ASSERT_NE(bundle, nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder + "/__data"));
@@ -212,7 +212,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, AStaleCachedFolderIsDeletedA
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, ACachedCopyWithAnotherCrcIsDroppedAndTheDownloadProceeds)
 {
     InstallCache();
-    const Bytes archive = BundleArchive(SimpleSpec("recrc"), kCompressionLzma, true);
+    const Bytes archive = BundleArchive(SimpleBundle("recrc"), kCompressionLzma, true);
     AssetBundleLoadFromCacheAsyncOperation* first = NewDownload("recrc", DataCrc(archive));
     AssetBundle* bundle = Download(first, archive, 7000);
     first->Release();
@@ -254,7 +254,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CacheProblemsBeforeTheDataFa
         m_Caching->temporaryFolderParent = c.badTemporary ? m_Folder.Child("missing/parent") : "";
         ScopedLogCapture log;
         AssetBundleLoadFromCacheAsyncOperation* operation = NewDownload(c.name);
-        AssetBundle* bundle = Download(operation, BundleArchive(SimpleSpec(c.name)), 65536);
+        AssetBundle* bundle = Download(operation, BundleArchive(SimpleBundle(c.name)), 65536);
         operation->Release();
         ASSERT_NE(bundle, nullptr) << c.name;
         bool warned = false;
@@ -279,7 +279,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, AnOldFolderThatCannotBeRemov
     AssetBundleLoadFromCacheAsyncOperation* operation = NewAsyncOperation<AssetBundleLoadFromCacheAsyncOperation>(
         kMemFile, "http://host/b", "other", Hash128{1, 2}, 0u, true, "CAB-held");
     ScopedLogCapture log;
-    AssetBundle* bundle = Download(operation, BundleArchive(SimpleSpec("other")), 65536);
+    AssetBundle* bundle = Download(operation, BundleArchive(SimpleBundle("other")), 65536);
     operation->Release();
     ASSERT_NE(bundle, nullptr);
     EXPECT_TRUE(Logged(log, "Couldn't remove existing cached file 'held:/CAB-held'."));
@@ -309,7 +309,7 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CacheProblemsAfterTheDataFai
         m_Caching->cache->headerWrites = c.header;
         ScopedLogCapture log;
         AssetBundleLoadFromCacheAsyncOperation* operation = NewDownload(c.name);
-        EXPECT_EQ(Download(operation, BundleArchive(SimpleSpec(c.name)), 65536), nullptr) << c.name;
+        EXPECT_EQ(Download(operation, BundleArchive(SimpleBundle(c.name)), 65536), nullptr) << c.name;
         EXPECT_EQ(operation->GetResult(), kAssetBundleLoadCacheInitFailed) << c.name;
         EXPECT_EQ(std::string(operation->GetMessage().c_str()).rfind(c.prefix, 0), 0u) << operation->GetMessage().c_str();
         EXPECT_TRUE(Logged(log, operation->GetMessage().c_str())) << c.name;

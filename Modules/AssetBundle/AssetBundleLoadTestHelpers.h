@@ -138,16 +138,16 @@ protected:
     }
 
     // A bundle's archive in memory: blocks of `kind` (streamed when asked).
-    Bytes BundleArchive(const assetbundletests::BundleSpec& spec, int32_t kind = kCompressionNone, bool streamed = false,
+    Bytes BundleArchive(const assetbundletests::BundleDesc& bundleDesc, int32_t kind = kCompressionNone, bool streamed = false,
                         uint32_t nodeFlags = kArchiveNodeSerializedFile)
     {
-        const std::vector<uint8_t> file = WriteBundleFile(spec);
+        const std::vector<uint8_t> file = WriteBundleFile(bundleDesc);
         archivetest::FSOptions options;
         options.blockKind = kind;
         options.streamed = streamed;
         options.blockSize = streamed ? (1u << 24) : (1u << 16);
-        return archivetest::MakeFSArchive({{spec.fileName, Bytes(file.begin(), file.end()), nodeFlags},
-                                           {spec.fileName + ".resS", archivetest::Contents(3000, 7), 0}},
+        return archivetest::MakeFSArchive({{bundleDesc.fileName, Bytes(file.begin(), file.end()), nodeFlags},
+                                           {bundleDesc.fileName + ".resS", archivetest::Contents(3000, 7), 0}},
                                           options);
     }
 
@@ -170,13 +170,13 @@ protected:
         return crc;
     }
 
-    static assetbundletests::BundleSpec SimpleSpec(const std::string& name = "test")
+    static assetbundletests::BundleDesc SimpleBundle(const std::string& name = "test")
     {
-        assetbundletests::BundleSpec spec;
-        spec.name = name;
-        spec.fileName = "CAB-" + name;
-        spec.assets = {{"assets/first.asset", 2}, {"assets/second.asset", 3}};
-        return spec;
+        assetbundletests::BundleDesc bundleDesc;
+        bundleDesc.name = name;
+        bundleDesc.fileName = "CAB-" + name;
+        bundleDesc.assets = {{"assets/first.asset", 2}, {"assets/second.asset", 3}};
+        return bundleDesc;
     }
 
     static bool Logged(const shelltest::ScopedLogCapture& log, const std::string& text)

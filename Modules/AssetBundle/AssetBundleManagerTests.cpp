@@ -95,12 +95,12 @@ TEST_F(AssetBundleManagerTest, AScenePathStaysWithTheFirstBundleThatRegistersIt)
 
 TEST_F(AssetBundleManagerTest, ScenesResolveByShortNameOrByAssetsPath)
 {
-    BundleSpec spec;
-    spec.fileName = "CAB-levels";
-    spec.streamed = true;
-    spec.assets = {{"Assets/Scenes/Main.nuvex", 2}, {"Assets/Scenes/Menu.nuvex", 3}};
-    spec.sceneHashes = {{"Assets/Scenes/Menu.nuvex", "1a2b3c"}};
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.fileName = "CAB-levels";
+    bundleDesc.streamed = true;
+    bundleDesc.assets = {{"Assets/Scenes/Main.nuvex", 2}, {"Assets/Scenes/Menu.nuvex", 3}};
+    bundleDesc.sceneHashes = {{"Assets/Scenes/Menu.nuvex", "1a2b3c"}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
     // Scene bundle keys keep their case: lower-casing applies to queries of
     // the container, not to the registry.
@@ -145,13 +145,13 @@ TEST_F(AssetBundleManagerTest, DependenciesFollowPreloadRangesOfObjectsNotLoaded
 {
     // "shared" holds a texture (4) whose own range needs 5; "heroes" holds a
     // hero (2) needing the texture and a local record (3).
-    BundleSpec shared;
+    BundleDesc shared;
     shared.name = "shared";
     shared.fileName = "CAB-shared";
     shared.assets = {{"assets/texture", 4, 0, 1}, {"", 5}};
     shared.preload = {{"", 5}};
     AssetBundle* sharedBundle = LoadBundle(shared);
-    BundleSpec heroes;
+    BundleDesc heroes;
     heroes.name = "heroes";
     heroes.fileName = "CAB-heroes";
     heroes.assets = {{"assets/hero", 2, 0, 2}, {"", 3}};

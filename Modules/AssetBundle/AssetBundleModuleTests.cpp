@@ -70,11 +70,11 @@ TEST_F(AssetBundleModuleTest, PreloadForANameComesFromBundlesOnly)
 TEST_F(AssetBundleModuleTest, ScenesAndDependenciesAreAnsweredThroughTheRegistry)
 {
     IAssetBundle& bundles = *GetAssetBundleInterface();
-    BundleSpec spec;
-    spec.fileName = "CAB-scenes";
-    spec.streamed = true;
-    spec.assets = {{"Assets/Scenes/Main.nuvex", 2}};
-    ASSERT_NE(LoadBundle(spec), nullptr);
+    BundleDesc bundleDesc;
+    bundleDesc.fileName = "CAB-scenes";
+    bundleDesc.streamed = true;
+    bundleDesc.assets = {{"Assets/Scenes/Main.nuvex", 2}};
+    ASSERT_NE(LoadBundle(bundleDesc), nullptr);
     core::string scenePath, sceneFile, shared;
     EXPECT_TRUE(bundles.ResolveScenePath("Main", scenePath, sceneFile, shared));
     EXPECT_STREQ(sceneFile.c_str(), "archive:/CAB-scenes/BuildPlayer-Main");

@@ -46,7 +46,7 @@ struct BundleAsset
     bool behaviour = false; // stored as a script component (class 114)
 };
 
-struct BundleSpec
+struct BundleDesc
 {
     std::string name = "test";            // the bundle's m_AssetBundleName
     std::string fileName = "CAB-test";    // the serialized file's node
@@ -170,33 +170,33 @@ protected:
     }
 
     // The serialized file of a bundle, as bytes.
-    std::vector<uint8_t> WriteBundleFile(const BundleSpec& spec)
+    std::vector<uint8_t> WriteBundleFile(const BundleDesc& bundleDesc)
     {
-        const std::string path = PathOf(spec.fileName);
+        const std::string path = PathOf(bundleDesc.fileName);
         AssetBundle* bundle = Make<AssetBundle>();
-        bundle->SetName(spec.name.c_str());
-        for (const auto& entry : spec.preload)
-            bundle->m_PreloadTable.push_back(IDOf(entry.first.empty() ? spec.fileName : entry.first, entry.second));
-        for (const BundleAsset& asset : spec.assets)
+        bundle->SetName(bundleDesc.name.c_str());
+        for (const auto& entry : bundleDesc.preload)
+            bundle->m_PreloadTable.push_back(IDOf(entry.first.empty() ? bundleDesc.fileName : entry.first, entry.second));
+        for (const BundleAsset& asset : bundleDesc.assets)
             if (!asset.key.empty())
                 bundle->m_Container.emplace(asset.key, AssetInfo{asset.preloadIndex, asset.preloadSize,
-                                                                 IDOf(spec.fileName, asset.pathID)});
-        bundle->m_MainAsset = AssetInfo{0, 0, spec.mainAsset != 0 ? IDOf(spec.fileName, spec.mainAsset) : 0};
-        bundle->m_RuntimeCompatibility = spec.runtimeCompatibility;
-        bundle->m_AssetBundleName.Assign(spec.name.c_str(), kMemString);
-        for (const std::string& dependency : spec.dependencies)
+                                                                 IDOf(bundleDesc.fileName, asset.pathID)});
+        bundle->m_MainAsset = AssetInfo{0, 0, bundleDesc.mainAsset != 0 ? IDOf(bundleDesc.fileName, bundleDesc.mainAsset) : 0};
+        bundle->m_RuntimeCompatibility = bundleDesc.runtimeCompatibility;
+        bundle->m_AssetBundleName.Assign(bundleDesc.name.c_str(), kMemString);
+        for (const std::string& dependency : bundleDesc.dependencies)
             bundle->m_Dependencies.emplace_back(dependency.c_str(), kMemString);
-        bundle->m_IsStreamedSceneAssetBundle = spec.streamed ? 1 : 0;
-        bundle->m_ExplicitDataLayout = spec.explicitLayout;
-        bundle->m_PathFlags = spec.pathFlags;
-        for (const auto& scene : spec.sceneHashes)
+        bundle->m_IsStreamedSceneAssetBundle = bundleDesc.streamed ? 1 : 0;
+        bundle->m_ExplicitDataLayout = bundleDesc.explicitLayout;
+        bundle->m_PathFlags = bundleDesc.pathFlags;
+        for (const auto& scene : bundleDesc.sceneHashes)
             bundle->m_SceneHashes.emplace(scene.first.c_str(), scene.second.c_str());
 
         SerializedFileDescription d;
         d.version = 17;
         // Files without type trees must come from this engine's version.
-        d.engineVersion = spec.typeTrees ? "test engine" : GetEngineVersionString();
-        d.typeTrees = spec.typeTrees;
+        d.engineVersion = bundleDesc.typeTrees ? "test engine" : GetEngineVersionString();
+        d.typeTrees = bundleDesc.typeTrees;
         TestRecord* record = MakeRecord("asset", 0, 1.5f, {4, 5});
         TestPoint* point = Make<TestPoint>();
         TestBehaviour* behaviour = Make<TestBehaviour>();
@@ -218,13 +218,13 @@ protected:
         // its own file, (i, path ID) in the i-th external file.
         BundleWritingIdentities identities;
         std::vector<std::string> externals;
-        for (const BundleAsset& asset : spec.assets)
-            identities.map[IDOf(spec.fileName, asset.pathID)] = LocalIdentifier{0, asset.pathID};
-        for (const auto& entry : spec.preload)
+        for (const BundleAsset& asset : bundleDesc.assets)
+            identities.map[IDOf(bundleDesc.fileName, asset.pathID)] = LocalIdentifier{0, asset.pathID};
+        for (const auto& entry : bundleDesc.preload)
         {
-            if (entry.first.empty() || entry.first == spec.fileName)
+            if (entry.first.empty() || entry.first == bundleDesc.fileName)
             {
-                identities.map[IDOf(spec.fileName, entry.second)] = LocalIdentifier{0, entry.second};
+                identities.map[IDOf(bundleDesc.fileName, entry.second)] = LocalIdentifier{0, entry.second};
                 continue;
             }
             auto known = std::find(externals.begin(), externals.end(), entry.first);
@@ -248,7 +248,7 @@ protected:
         bundleObject.bytes.assign(bytes.begin(), bytes.end());
         SetPersistentManager(m_Manager);
         d.objects.push_back(bundleObject);
-        for (const BundleAsset& asset : spec.assets)
+        for (const BundleAsset& asset : bundleDesc.assets)
         {
             WriterObject object;
             object.pathID = asset.pathID;
@@ -281,18 +281,18 @@ protected:
 
     // Writes the bundle's archive, mounts it and answers its reader (kept by
     // the fixture until the bundle takes it over).
-    ArchiveStorageReader* MountBundleArchive(const BundleSpec& spec)
+    ArchiveStorageReader* MountBundleArchive(const BundleDesc& bundleDesc)
     {
-        const std::vector<uint8_t> file = WriteBundleFile(spec);
+        const std::vector<uint8_t> file = WriteBundleFile(bundleDesc);
         archivetest::FSOptions raw;
         raw.blockKind = kCompressionNone;
         const archivetest::Bytes archive =
-            archivetest::MakeFSArchive({{spec.fileName, archivetest::Bytes(file.begin(), file.end()), kArchiveNodeSerializedFile}}, raw);
-        const std::string archivePath = m_Folder.WriteFile(spec.fileName + ".bundle", std::string(archive.begin(), archive.end()));
+            archivetest::MakeFSArchive({{bundleDesc.fileName, archivetest::Bytes(file.begin(), file.end()), kArchiveNodeSerializedFile}}, raw);
+        const std::string archivePath = m_Folder.WriteFile(bundleDesc.fileName + ".bundle", std::string(archive.begin(), archive.end()));
         ArchiveStorageReader* reader = NUVEX_NEW(ArchiveStorageReader, kMemFile)(kMemFile);
         EXPECT_EQ(reader->ReadHeader(FileEntryData(archivePath.c_str()), 0, true), kArchiveReadOk);
         reader->CloseFile();
-        reader->SetMountPrefix((spec.fileName + "/").c_str());
+        reader->SetMountPrefix((bundleDesc.fileName + "/").c_str());
         GetAssetBundleFileSystem()->MountBundle(reader);
         m_Readers.push_back(reader);
         return reader;
@@ -300,12 +300,12 @@ protected:
 
     // Builds, mounts and loads a bundle; it owns its reader afterwards and
     // is registered unless asked otherwise.
-    AssetBundle* LoadBundle(const BundleSpec& spec, bool registerIt = true)
+    AssetBundle* LoadBundle(const BundleDesc& bundleDesc, bool registerIt = true)
     {
-        ArchiveStorageReader* reader = MountBundleArchive(spec);
-        const int32_t id = IDOf(spec.fileName, 1);
+        ArchiveStorageReader* reader = MountBundleArchive(bundleDesc);
+        const int32_t id = IDOf(bundleDesc.fileName, 1);
         AssetBundle* bundle = dynamic_cast<AssetBundle*>(LoadObjectByInstanceID(id));
-        EXPECT_NE(bundle, nullptr) << spec.fileName;
+        EXPECT_NE(bundle, nullptr) << bundleDesc.fileName;
         if (bundle == nullptr)
             return nullptr;
         bundle->SetArchiveReader(reader);

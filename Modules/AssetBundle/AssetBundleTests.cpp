@@ -379,11 +379,11 @@ TEST_F(AssetBundleObjectTest, ArchiveFileNamesAndMountPoints)
 
 TEST_F(AssetBundleObjectTest, ALoadedBundleFindsItsAssetsTypesAndPreloadThroughTheArchive)
 {
-    BundleSpec spec;
-    spec.assets = {{"assets/hero.prefab", 2, 0, 2}, {"assets/map.asset", 3, 2, 1, true}, {"", 4}};
-    spec.preload = {{"", 4}, {"", 3}, {"", 4}};
-    spec.mainAsset = 2;
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.assets = {{"assets/hero.prefab", 2, 0, 2}, {"assets/map.asset", 3, 2, 1, true}, {"", 4}};
+    bundleDesc.preload = {{"", 4}, {"", 3}, {"", 4}};
+    bundleDesc.mainAsset = 2;
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
     EXPECT_TRUE(bundle->IsPersistent());
     EXPECT_EQ(bundle->GetHideFlags(), 61);
@@ -401,10 +401,10 @@ TEST_F(AssetBundleObjectTest, ALoadedBundleFindsItsAssetsTypesAndPreloadThroughT
 
 TEST_F(AssetBundleObjectTest, LoadingAssetsByNameAndTypeLoadsTheirPreloadRanges)
 {
-    BundleSpec spec;
-    spec.assets = {{"assets/hero.prefab", 2, 0, 1}, {"assets/map.point", 3, 1, 1, true}, {"", 4}, {"", 5}};
-    spec.preload = {{"", 4}, {"", 5}};
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.assets = {{"assets/hero.prefab", 2, 0, 1}, {"assets/map.point", 3, 1, 1, true}, {"", 4}, {"", 5}};
+    bundleDesc.preload = {{"", 4}, {"", 5}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
 
     Object* hero = bundle->LoadAsset("Hero", FakeRecordClass());
@@ -430,9 +430,9 @@ TEST_F(AssetBundleObjectTest, LoadingAssetsByNameAndTypeLoadsTheirPreloadRanges)
 
 TEST_F(AssetBundleObjectTest, ScriptComponentsAreLoadedThenLeftOutByTheirClass)
 {
-    BundleSpec spec;
-    spec.assets = {{"assets/logic", 2, 0, 0, false, true}};
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.assets = {{"assets/logic", 2, 0, 0, false, true}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
     dynamic_array<Object*> all(kMemTempAlloc);
     bundle->LoadAssetWithSubAssets("", FakePointClass(), all);
@@ -443,10 +443,10 @@ TEST_F(AssetBundleObjectTest, ScriptComponentsAreLoadedThenLeftOutByTheirClass)
 
 TEST_F(AssetBundleObjectTest, AStreamedSceneBundleRefusesAssetLoads)
 {
-    BundleSpec spec;
-    spec.streamed = true;
-    spec.assets = {{"assets/scenes/main.nuvex", 2}};
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.streamed = true;
+    bundleDesc.assets = {{"assets/scenes/main.nuvex", 2}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
     core::string error;
     EXPECT_EQ(LoadAssetForScript(*bundle, "main", FakeObjectClass(), error), nullptr);
@@ -457,7 +457,7 @@ TEST_F(AssetBundleObjectTest, AStreamedSceneBundleRefusesAssetLoads)
     EXPECT_STREQ(error.c_str(), kStreamedSceneBundleMessage);
     EXPECT_EQ(GetLoadedObjectByInstanceID(IDOf("CAB-test", 2)), nullptr);
 
-    BundleSpec plain;
+    BundleDesc plain;
     plain.fileName = "CAB-plain";
     plain.assets = {{"assets/a", 2}};
     AssetBundle* other = LoadBundle(plain);
@@ -468,9 +468,9 @@ TEST_F(AssetBundleObjectTest, AStreamedSceneBundleRefusesAssetLoads)
 
 TEST_F(AssetBundleObjectTest, UnloadingDeletesItsObjectsClosesItsFilesAndUnmounts)
 {
-    BundleSpec spec;
-    spec.assets = {{"assets/hero", 2}, {"assets/other", 3}};
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.assets = {{"assets/hero", 2}, {"assets/other", 3}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
     ASSERT_NE(bundle->LoadAsset("hero", FakeObjectClass()), nullptr);
     const int32_t bundleID = bundle->GetInstanceID();
@@ -491,9 +491,9 @@ TEST_F(AssetBundleObjectTest, UnloadingDeletesItsObjectsClosesItsFilesAndUnmount
 
 TEST_F(AssetBundleObjectTest, UnloadingKeepingObjectsLeavesThemAndTheirIdentities)
 {
-    BundleSpec spec;
-    spec.assets = {{"assets/hero", 2}};
-    AssetBundle* bundle = LoadBundle(spec);
+    BundleDesc bundleDesc;
+    bundleDesc.assets = {{"assets/hero", 2}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
     ASSERT_NE(bundle, nullptr);
     Object* hero = bundle->LoadAsset("hero", FakeObjectClass());
     ASSERT_NE(hero, nullptr);
@@ -527,14 +527,14 @@ TEST_F(AssetBundleObjectTest, CompatibilityChecksNameTheBundle)
                  "Nuvex runtime. Rebuild the AssetBundle to fix this error.");
 
     // Files with type trees pass at once.
-    BundleSpec trees;
+    BundleDesc trees;
     trees.assets = {{"assets/a", 2}};
     MountBundleArchive(trees);
     EXPECT_TRUE(CheckTypeCompatibility(PathOf("CAB-test").c_str(), "trees", message));
 
     // Without trees the stored hashes must match the build settings' (zero
     // until they exist; the test files store zero hashes).
-    BundleSpec bare;
+    BundleDesc bare;
     bare.fileName = "CAB-bare";
     bare.typeTrees = false;
     bare.assets = {{"assets/a", 2}};
@@ -555,7 +555,7 @@ TEST_F(AssetBundleObjectTest, CompatibilityChecksNameTheBundle)
 // with another hash than the bundle's (zero) makes the bundle incompatible.
 TEST_F(AssetBundleObjectTest, TheBuildSettingsHashesDecideByDefault)
 {
-    BundleSpec bare;
+    BundleDesc bare;
     bare.fileName = "CAB-settings";
     bare.typeTrees = false;
     bare.assets = {{"assets/a", 2}};
@@ -578,7 +578,7 @@ TEST_F(AssetBundleObjectTest, TheBuildSettingsHashesDecideByDefault)
 
 TEST_F(AssetBundleObjectTest, AScriptComponentTypeWithAnotherHashIsAScriptMismatch)
 {
-    BundleSpec bare;
+    BundleDesc bare;
     bare.fileName = "CAB-scripts";
     bare.typeTrees = false;
     bare.assets = {{"assets/logic", 2, 0, 0, false, true}};

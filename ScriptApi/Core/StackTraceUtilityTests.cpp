@@ -70,7 +70,7 @@ protected:
     void SetUp() override { StackTraceUtility::SetProjectFolder(ScriptingStringNew("")); }
     void TearDown() override { StackTraceUtility::SetProjectFolder(ScriptingStringNew("")); }
 
-    struct FrameSpec
+    struct WantedFrame
     {
         ScriptingClassPtr klass;
         const char* method;
@@ -78,17 +78,17 @@ protected:
         const char* file;  // null: no file information
         int line;
     };
-    static ScriptingStackTrace* Trace(std::initializer_list<FrameSpec> specs)
+    static ScriptingStackTrace* Trace(std::initializer_list<WantedFrame> wantedFrames)
     {
         auto* trace = static_cast<ScriptingStackTrace*>(ScriptingObjectNew(ScriptingClassOf<ScriptingStackTrace>()));
-        trace->m_Frames = ScriptNewArray<ScriptingStackFrame*>(static_cast<int>(specs.size()));
+        trace->m_Frames = ScriptNewArray<ScriptingStackFrame*>(static_cast<int>(wantedFrames.size()));
         int i = 0;
-        for (const FrameSpec& spec : specs)
+        for (const WantedFrame& wanted : wantedFrames)
         {
             auto* frame = ScriptNew<ScriptingStackFrame>();
-            frame->m_Method = ScriptingMethodGetInfoObject(ScriptingFindMethod(spec.klass, spec.method, spec.parameters));
-            frame->m_FileName = spec.file != nullptr ? ScriptingStringNew(spec.file) : nullptr;
-            frame->m_LineNumber = spec.line;
+            frame->m_Method = ScriptingMethodGetInfoObject(ScriptingFindMethod(wanted.klass, wanted.method, wanted.parameters));
+            frame->m_FileName = wanted.file != nullptr ? ScriptingStringNew(wanted.file) : nullptr;
+            frame->m_LineNumber = wanted.line;
             trace->m_Frames->Begin()[i++] = frame;
         }
         return trace;

@@ -18,11 +18,11 @@ public:
     void Write(const std::string& folder)
     {
         SetUp();
-        Save(folder + "/raw", BundleArchive(SimpleSpec("raw")));
-        Save(folder + "/lz4", BundleArchive(SimpleSpec("lz4"), kCompressionLz4));
-        Save(folder + "/lzma-streamed", BundleArchive(SimpleSpec("lzma"), kCompressionLzma, true));
-        Save(folder + "/no-serialized-file", BundleArchive(SimpleSpec("plain"), kCompressionLz4, false, 0));
-        bundleloadtests::Bytes cut = BundleArchive(SimpleSpec("cut"), kCompressionLz4);
+        Save(folder + "/raw", BundleArchive(SimpleBundle("raw")));
+        Save(folder + "/lz4", BundleArchive(SimpleBundle("lz4"), kCompressionLz4));
+        Save(folder + "/lzma-streamed", BundleArchive(SimpleBundle("lzma"), kCompressionLzma, true));
+        Save(folder + "/no-serialized-file", BundleArchive(SimpleBundle("plain"), kCompressionLz4, false, 0));
+        bundleloadtests::Bytes cut = BundleArchive(SimpleBundle("cut"), kCompressionLz4);
         cut.resize(cut.size() - 40);
         Save(folder + "/cut-short", cut);
         TearDown();
