@@ -97,3 +97,41 @@ void TransferObjectPointer(TransferFunction& transfer, T*& object, const char* n
     Object* resolved = ResolveInstanceID(instanceID, (transfer.GetFlags() & kTransferThreadedResolve) != 0);
     object = resolved != nullptr && resolved->IsDerivedFrom(requiredBase) ? static_cast<T*>(resolved) : nullptr;
 }
+
+// An array element that is itself an object reference (held as an instance
+// ID): its fields are the reference's, "m_FileID" and "m_PathID" under
+// `typeString`. Remapping visits it and stores the answer back when the
+// remapper writes.
+template<typename TransferFunction>
+void TransferInstanceIDAsReferenceElement(TransferFunction& transfer, int32_t& instanceID, const char* typeString)
+{
+    if (transfer.IsRemapPPtrTransfer())
+    {
+        const int32_t remapped = transfer.RemapInstanceID(instanceID, kNoTransferFlags);
+        if (transfer.IsWritingPPtrBack())
+            instanceID = remapped;
+        return;
+    }
+    const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
+    SerializedPPtrFields fields{typeString};
+    if (transfer.IsWriting())
+    {
+        if (fromFile)
+        {
+            LocalIdentifier local;
+            InstanceIDToLocalFileIdentifier(instanceID, local);
+            fields.m_FileID = local.fileID;
+            fields.m_PathID = local.pathID;
+        }
+        else
+            fields.m_FileID = instanceID;
+    }
+    fields.Transfer(transfer);
+    if (transfer.IsReading())
+    {
+        if (fromFile)
+            LocalFileIdentifierToInstanceID(LocalIdentifier{fields.m_FileID, fields.m_PathID}, instanceID);
+        else
+            instanceID = fields.m_FileID;
+    }
+}

@@ -43,33 +43,5 @@ void TransferGUID(TransferFunction& transfer, GUID& guid, const char* name)
 template<typename TransferFunction>
 void SettingsObjectReference::Transfer(TransferFunction& transfer)
 {
-    if (transfer.IsRemapPPtrTransfer())
-    {
-        const int32_t remapped = transfer.RemapInstanceID(instanceID, kNoTransferFlags);
-        if (transfer.IsWritingPPtrBack())
-            instanceID = remapped;
-        return;
-    }
-    const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
-    SerializedPPtrFields fields{GetTypeString()};
-    if (transfer.IsWriting())
-    {
-        if (fromFile)
-        {
-            LocalIdentifier local;
-            InstanceIDToLocalFileIdentifier(instanceID, local);
-            fields.m_FileID = local.fileID;
-            fields.m_PathID = local.pathID;
-        }
-        else
-            fields.m_FileID = instanceID;
-    }
-    fields.Transfer(transfer);
-    if (transfer.IsReading())
-    {
-        if (fromFile)
-            LocalFileIdentifierToInstanceID(LocalIdentifier{fields.m_FileID, fields.m_PathID}, instanceID);
-        else
-            instanceID = fields.m_FileID;
-    }
+    TransferInstanceIDAsReferenceElement(transfer, instanceID, GetTypeString());
 }

@@ -14,36 +14,7 @@
 template<typename TransferFunction>
 void CodeScriptReference::Transfer(TransferFunction& transfer)
 {
-    // The element is itself the reference: its fields are the reference's.
-    if (transfer.IsRemapPPtrTransfer())
-    {
-        const int32_t remapped = transfer.RemapInstanceID(instanceID, kNoTransferFlags);
-        if (transfer.IsWritingPPtrBack())
-            instanceID = remapped;
-        return;
-    }
-    const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
-    SerializedPPtrFields fields{GetTypeString()};
-    if (transfer.IsWriting())
-    {
-        if (fromFile)
-        {
-            LocalIdentifier local;
-            InstanceIDToLocalFileIdentifier(instanceID, local);
-            fields.m_FileID = local.fileID;
-            fields.m_PathID = local.pathID;
-        }
-        else
-            fields.m_FileID = instanceID;
-    }
-    fields.Transfer(transfer);
-    if (transfer.IsReading())
-    {
-        if (fromFile)
-            LocalFileIdentifierToInstanceID(LocalIdentifier{fields.m_FileID, fields.m_PathID}, instanceID);
-        else
-            instanceID = fields.m_FileID;
-    }
+    TransferInstanceIDAsReferenceElement(transfer, instanceID, GetTypeString());
 }
 
 namespace codemanager_transfer
