@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -262,7 +263,9 @@ TEST_F(WWWConnection, AResponseIsReportedAsStatusHeadersLengthDataThenDone)
     std::string payload(100000, 'x');
     for (size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char>('a' + i % 26);
-    LoopbackHttp::Server& server = Serve([&](const LoopbackHttp::Request&, LoopbackHttp::Responder& responder) {
+    // The handler keeps its own copy: the server thread may still be sending
+    // when the client has seen the whole body and the test body has ended.
+    LoopbackHttp::Server& server = Serve([payload](const LoopbackHttp::Request&, LoopbackHttp::Responder& responder) {
         responder.Send(200, {{"X-Served-By", "loopback"}}, payload);
     });
     Recorder recorder;
@@ -339,13 +342,15 @@ TEST_F(WWWConnection, ErrorStatusesAreResponsesAndUnknownLengthsAreZero)
 
 TEST_F(WWWConnection, ARedirectIsReportedWithItsTargetThenNothingMore)
 {
-    bool targetAsked = false;
-    LoopbackHttp::Server& server = Serve([&](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
+    // Shared with the server thread, which outlives the test body.
+    auto targetAsked = std::make_shared<std::atomic<bool>>(false);
+    LoopbackHttp::Server& server = Serve([targetAsked](const LoopbackHttp::Request& request,
+                                                       LoopbackHttp::Responder& responder) {
         if (request.target == "/old")
             responder.Send(302, {{"Location", "/new?x=1"}}, "moved away");
         else
         {
-            targetAsked = true;
+            *targetAsked = true;
             responder.Send(200, {}, "new");
         }
     });
@@ -359,7 +364,7 @@ TEST_F(WWWConnection, ARedirectIsReportedWithItsTargetThenNothingMore)
               (std::vector<std::string>{"status 302", "header Location: " + server.Url("/new?x=1"), "length 0"}))
         << "no data, finished or failed event after a redirect";
     EXPECT_EQ(recorder.terminalEvents, 0);
-    EXPECT_FALSE(targetAsked) << "the transport does not follow redirects";
+    EXPECT_FALSE(targetAsked->load()) << "the transport does not follow redirects";
     EXPECT_TRUE(connection->connectionCancelled());
     EXPECT_TRUE(connection->manuallyHandleRedirect());
 }
