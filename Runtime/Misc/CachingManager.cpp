@@ -10,6 +10,7 @@
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/AssetBundleCache.h"
 #include "Runtime/Misc/AssetBundleCacheFormats.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/GUID.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -84,6 +85,8 @@ bool MoveCacheFolder(const core::string& from, const core::string& to)
         ErrorString(FormatString("Unable to move cache file '%s' to '%s': error code - %d", from.c_str(), to.c_str(), errno).c_str());
         return false;
     }
+    // In place, the folder is no longer a temporary file.
+    SetFileFlagsAtPath(to.c_str(), 1, 0);
     return true;
 }
 
