@@ -26,20 +26,30 @@ public:
     ScriptingObjectPtr get_Current() override { return nullptr; }
     void Reset() override {}
 };
+// What the recording handler saw (kept outside the script object: the
+// collector frees script objects without running their destructors).
+struct RecordedLog
+{
+    std::vector<NuvexEngine::LogType> types;
+    std::vector<std::string> texts;
+};
+inline RecordedLog& Recorded()
+{
+    static RecordedLog s_Recorded;
+    return s_Recorded;
+}
 // Stands in for the default logger's handler: records what the logger hands on.
 class RecordingLogHandler : public ScriptingObject, public NuvexEngine::ILogHandler
 {
 public:
     void LogFormat(NuvexEngine::LogType logType, NuvexEngine::Object*, ScriptingStringPtr, ScriptingObjectArray* args) override
     {
-        types.push_back(logType);
-        texts.push_back(args != nullptr && args->Length() > 0 ? ScriptingStringToUtf8(reinterpret_cast<ScriptingStringPtr>((*args)[0]))
-                                                              : std::string());
+        Recorded().types.push_back(logType);
+        Recorded().texts.push_back(args != nullptr && args->Length() > 0
+                                       ? ScriptingStringToUtf8(reinterpret_cast<ScriptingStringPtr>((*args)[0]))
+                                       : std::string());
     }
     void LogException(ScriptingExceptionObject*, NuvexEngine::Object*) override {}
-
-    std::vector<NuvexEngine::LogType> types;
-    std::vector<std::string> texts;
 };
 }  // namespace CodeBehaviourTestScripts
 
@@ -283,12 +293,15 @@ TEST_F(CodeBehaviourScript, PrintLogsThroughTheDefaultLoggerAsAPlainMessage)
     NuvexEngine::ILogHandler* saved = logger->get_logHandler();
     auto* handler = static_cast<CodeBehaviourTestScripts::RecordingLogHandler*>(
         ScriptingObjectNew(ScriptingClassOf<CodeBehaviourTestScripts::RecordingLogHandler>()));
+    CodeBehaviourTestScripts::RecordedLog& recorded = CodeBehaviourTestScripts::Recorded();
+    recorded = {};
     logger->set_logHandler(handler);
     NuvexEngine::CodeBehaviour::print(Text("two outs"));
     NuvexEngine::CodeBehaviour::print(nullptr);
     logger->set_logHandler(saved);
-    EXPECT_EQ(handler->types, (std::vector<NuvexEngine::LogType>{NuvexEngine::LogType::Log, NuvexEngine::LogType::Log}));
-    ASSERT_EQ(handler->texts.size(), 2u);
-    EXPECT_EQ(handler->texts[0], "two outs");
-    EXPECT_EQ(handler->texts[1], NuvexEngine::Logger::kNullMessageText);
+    EXPECT_EQ(recorded.types, (std::vector<NuvexEngine::LogType>{NuvexEngine::LogType::Log, NuvexEngine::LogType::Log}));
+    ASSERT_EQ(recorded.texts.size(), 2u);
+    EXPECT_EQ(recorded.texts[0], "two outs");
+    EXPECT_EQ(recorded.texts[1], NuvexEngine::Logger::kNullMessageText);
+    recorded = {};
 }
