@@ -3,6 +3,7 @@
 #include "Modules/AssetBundle/AssetBundleManager.h"
 #include "Modules/AssetBundle/AssetBundleManifest.h"
 #include "Runtime/Archive/AssetBundleFileSystem.h"
+#include "Modules/AssetBundle/EngineBundleCaching.h"
 #include "Runtime/GarbageCollector/GarbageCollectSharedAssets.h"
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
 
@@ -74,12 +75,14 @@ void InitializeAssetBundleModule()
 {
     SetAssetBundleInterface(&s_AssetBundleInterface);
     SetAssetBundleCollectorInterface(&kAssetBundleCollector);
+    InstallEngineBundleCaching();
 }
 
 void CleanupAssetBundleModule()
 {
     SetAssetBundleInterface(nullptr);
     SetAssetBundleCollectorInterface(nullptr);
+    RemoveEngineBundleCaching();
 }
 
 void RegisterAssetBundleModuleTypes()

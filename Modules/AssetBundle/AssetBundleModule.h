@@ -26,7 +26,8 @@ AssetBundleInterfaceImpl& GetAssetBundleInterfaceImpl();
 void RegisterAssetBundleModuleTypes();
 // Registers the module's callbacks with the module registry (player start-up,
 // in place of the module's do-nothing entry of RegisterLinkedEngineModules):
-// initialisation installs the interface, cleanup clears it.
+// initialisation installs the interface and the engine's bundle caching
+// (unless a caching service is installed), cleanup clears them.
 void RegisterAssetBundleModuleCallbacks();
 // The two callbacks (tests call them directly).
 void InitializeAssetBundleModule();

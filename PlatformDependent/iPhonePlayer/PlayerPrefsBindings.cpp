@@ -1,4 +1,5 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
+#include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
 #include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
 #include "PlatformDependent/iPhonePlayer/InputBindings.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
@@ -71,6 +72,7 @@ void RegisterIPhonePlayerInternalCalls()
     AddInternalCall("NuvexEngine.PlayerPrefs::HasKey", reinterpret_cast<const void*>(&HasKey));
     AddInternalCall("NuvexEngine.PlayerPrefs::DeleteKey", reinterpret_cast<const void*>(&DeleteKey));
     AddInternalCall("NuvexEngine.Handheld::Vibrate", reinterpret_cast<const void*>(&Vibrate));
+    RegisterApplicationPlayerInternalCalls();
     RegisterSystemInfoInternalCalls();
     RegisterIOSDeviceInternalCalls();
     RegisterInputInternalCalls();

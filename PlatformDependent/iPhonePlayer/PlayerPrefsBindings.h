@@ -18,7 +18,8 @@ void DeleteKey(ScriptingStringPtr key);
 }  // namespace PlayerPrefs_Bindings
 
 // Registers the eight under "NuvexEngine.PlayerPrefs::<name>", Vibrate
-// under "NuvexEngine.Handheld::Vibrate", the device members of SystemInfo
+// under "NuvexEngine.Handheld::Vibrate", the Application members
+// (ApplicationPlayerBindings.h), the device members of SystemInfo
 // (SystemInfoBindings.h), the device and notification members
 // (iOSDeviceBindings.h), then the input and exception-handler bindings
 // (RegisterInputInternalCalls). The player's start-up calls it.

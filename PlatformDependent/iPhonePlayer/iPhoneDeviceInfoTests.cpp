@@ -1,4 +1,5 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
+#include "Platform/Host/iOS/HostDeviceFacts.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Runtime/Threads/ProcessorCount.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
@@ -76,7 +77,11 @@ TEST(IPhoneDeviceInfo, VersionNumbersMemoryAndReachability)
                  {true, 2 | 262144, 1},  {true, 2 | 4 | 262144, 1}, {true, 262144, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(InternetReachabilityFromFlags(c.read, c.flags), c.reachability) << c.flags;
-    EXPECT_EQ(NuvexInternetReachability(), 0) << "no reachability service on this host";
+    uint32_t flags = 0;
+    const bool read = HostReachabilityFlags(flags);
+    const int32_t hostAnswer = InternetReachabilityFromFlags(read, flags);
+    EXPECT_EQ(NuvexInternetReachability(), hostAnswer);
+    EXPECT_NE(hostAnswer, 1) << "the host has no carrier network";
 }
 
 TEST(IPhoneDeviceInfo, HostQueriesAreAnsweredAndCached)

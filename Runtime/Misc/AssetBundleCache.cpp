@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include "Runtime/Misc/AssetBundleCacheFormats.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 
 namespace fs = std::filesystem;
@@ -155,6 +156,8 @@ void Cache::ReadIndex()
         {
             fwrite(text.data(), 1, text.size(), file);
             fclose(file);
+            // Kept out of device backups, like the folder indexes.
+            SetFileFlagsAtPath(index.c_str(), 10, 10);
         }
     }
     m_Ready.store(true, std::memory_order_release);

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 #include "Runtime/Misc/AssetBundleCache.h"
+#include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Misc/AssetBundleCacheFormats.h"
+#include "Runtime/Misc/CachingManager.h"
+#include "Runtime/Utilities/PlatformShellForTests.h"
 
 namespace
 {
@@ -125,5 +128,27 @@ TEST_F(AssetBundleCacheTest, UseRecordsMoveWithTheirLastUseAndPathsStayInTheRoot
     EXPECT_TRUE(cache->GetFolderPath("../outside", true).empty());
     EXPECT_TRUE(cache->GetFolderPath("/tmp/outside", false).empty());
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(m_Root).parent_path() / "outside"));
+    cache->Release();
+}
+
+TEST_F(AssetBundleCacheTest, IndexFilesAreKeptOutOfBackupsThroughTheFileLayer)
+{
+    ScopedFileSystem fileSystem;
+    shelltest::FakePlatformShell shell;
+    shell.backupExclusionAnswer = true;
+    shelltest::ScopedPlatformShell installed(shell);
+    const std::string folder = MakeFolder("a/h1", 10, kCacheTestNow - 60);
+    Cache* cache = StartCache(1 << 20);
+    EXPECT_EQ(shell.backupExclusions,
+              (std::vector<std::string>{"exclude " + folder + "/__info", "exclude " + m_Root + "/__info"}))
+        << "the folder index, then the root index";
+
+    // A finished download moved into place is not marked for backups again:
+    // clearing its temporary flag changes nothing on the device.
+    shell.backupExclusions.clear();
+    std::filesystem::create_directories(m_Root + "/Temp/t1");
+    EXPECT_TRUE(MoveCacheFolder((m_Root + "/Temp/t1").c_str(), (m_Root + "/b").c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(m_Root + "/b"));
+    EXPECT_TRUE(shell.backupExclusions.empty());
     cache->Release();
 }

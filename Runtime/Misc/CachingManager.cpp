@@ -10,6 +10,7 @@
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/AssetBundleCache.h"
 #include "Runtime/Misc/AssetBundleCacheFormats.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/GUID.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -20,7 +21,9 @@ namespace cachefs = std::filesystem;
 
 namespace
 {
-CachingManager* s_CachingManager = nullptr;
+std::atomic<CachingManager*> s_CachingManager{nullptr};
+// Download threads may ask first.
+Mutex s_CachingManagerCreation;
 
 // The manager goes with the engine's shutdown.
 void CachingManagerCleanup(void*)
@@ -82,6 +85,8 @@ bool MoveCacheFolder(const core::string& from, const core::string& to)
         ErrorString(FormatString("Unable to move cache file '%s' to '%s': error code - %d", from.c_str(), to.c_str(), errno).c_str());
         return false;
     }
+    // In place, the folder is no longer a temporary file.
+    SetFileFlagsAtPath(to.c_str(), 1, 0);
     return true;
 }
 
@@ -106,6 +111,7 @@ CachingManager::~CachingManager()
 
 int32_t CachingManager::AddCachePath(core::string_ref path, bool readOnly)
 {
+    Mutex::AutoLock lock(m_Mutex);
     const std::string text = CachingSlashes(path);
     const size_t slash = text.rfind('/');
     const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
@@ -118,6 +124,7 @@ int32_t CachingManager::AddCachePath(core::string_ref path, bool readOnly)
 
 int32_t CachingManager::GetCacheHandleByPath(core::string_ref path, CachingError& error) const
 {
+    Mutex::AutoLock lock(m_Mutex);
     if (path.empty())
     {
         error.exceptionClass = "ArgumentException";
@@ -141,6 +148,7 @@ Cache* CachingManager::FindCache(int32_t handle) const
 
 void CachingManager::SetCurrentCacheByHandle(int32_t handle, CachingError& error)
 {
+    Mutex::AutoLock lock(m_Mutex);
     Cache* cache = FindCache(handle);
     if (cache == nullptr)
     {
@@ -159,12 +167,14 @@ void CachingManager::SetCurrentCacheByHandle(int32_t handle, CachingError& error
 
 bool CachingManager::IsValidHandle(int32_t handle) const
 {
+    Mutex::AutoLock lock(m_Mutex);
     return FindCache(handle) != nullptr;
 }
 
 bool CachingManager::FindCachedBundle(core::string_ref url, core::string_ref bundleName, const Hash128& hash,
                                       CachedBundle& out)
 {
+    Mutex::AutoLock lock(m_Mutex);
     const core::string name = GetCacheFolderName(url, bundleName, hash);
     if (name.empty())
         return false; // a name that would leave the cache root is never cached
@@ -213,6 +223,7 @@ bool CachingManager::IsCached(core::string_ref url, core::string_ref bundleName,
 
 bool CachingManager::MarkAsUsed(core::string_ref url, core::string_ref bundleName, const Hash128& hash)
 {
+    Mutex::AutoLock lock(m_Mutex);
     CachedBundle found;
     if (!FindCachedBundle(url, bundleName, hash, found))
         return false;
@@ -224,12 +235,25 @@ bool CachingManager::MarkAsUsed(core::string_ref url, core::string_ref bundleNam
 
 void CachingManager::ReleaseInUse(const core::string& folder)
 {
+    Mutex::AutoLock lock(m_Mutex);
     for (Cache* cache : m_Caches)
         if (cache->RemoveInUse(folder))
             return;
 }
 
-core::string CachingManager::GetTemporaryFolder()
+Cache* CachingManager::GetCurrentCacheForWriting() const
+{
+    Mutex::AutoLock lock(m_Mutex);
+    return m_CurrentCacheForWriting;
+}
+
+std::vector<Cache*> CachingManager::GetCaches() const
+{
+    Mutex::AutoLock lock(m_Mutex);
+    return m_Caches;
+}
+
+core::string CachingManager::GetTemporaryFolder(bool create)
 {
     if (m_BasePath.empty())
     {
@@ -242,6 +266,12 @@ core::string CachingManager::GetTemporaryFolder()
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         const core::string candidate = AppendPathName(temp, GUIDToString(NewGUID()));
+        if (!create)
+        {
+            if (!cachefs::exists(cachefs::path(candidate.c_str()), error))
+                return candidate;
+            continue;
+        }
         if (cachefs::create_directory(cachefs::path(candidate.c_str()), error) && !error)
             return candidate;
     }
@@ -271,17 +301,20 @@ void CachingManager::CleanTemporaryFolders()
 
 CachingManager& GetCachingManager()
 {
-    if (s_CachingManager == nullptr)
+    if (CachingManager* manager = s_CachingManager.load(std::memory_order_acquire))
+        return *manager;
+    Mutex::AutoLock lock(s_CachingManagerCreation);
+    if (s_CachingManager.load(std::memory_order_relaxed) == nullptr)
     {
         const char* library = GetUserLibraryDirectory();
         core::string base = library != nullptr ? AppendPathName(library, kCacheBaseFolderName) : core::string();
-        s_CachingManager = new CachingManager(std::move(base));
+        s_CachingManager.store(new CachingManager(std::move(base)), std::memory_order_release);
     }
-    return *s_CachingManager;
+    return *s_CachingManager.load(std::memory_order_relaxed);
 }
 
 void DestroyCachingManager()
 {
-    delete s_CachingManager;
-    s_CachingManager = nullptr;
+    Mutex::AutoLock lock(s_CachingManagerCreation);
+    delete s_CachingManager.exchange(nullptr, std::memory_order_acq_rel);
 }

@@ -3,8 +3,13 @@
 // Library folder's "NuvexCache" (the only place searched for bundles under
 // the old flat naming), caches added by scripts, the current cache for
 // writing, and the temporary download folders under "NuvexCache/Temp".
+// Thread-safe: bundle downloads ask from their data threads while scripts add
+// caches and pick the current one on the main thread. Caches are never
+// removed before the manager goes, so the pointers it hands out stay valid.
+#include <atomic>
 #include <cstdint>
 #include <vector>
+#include "Runtime/Threads/Mutex.h"
 #include "Runtime/Utilities/CoreString.h"
 
 class Cache;
@@ -50,15 +55,17 @@ public:
     // Rewrites the folder index with the current time and moves its record.
     bool MarkAsUsed(core::string_ref url, core::string_ref bundleName, const Hash128& hash);
     void ReleaseInUse(const core::string& folder);
-    // A new folder below "Temp"; empty, after logging "Failed to get Caching
-    // Temp directory!", when the base is unknown.
-    core::string GetTemporaryFolder();
+    // A new folder below "Temp" ("Temp" itself is made; the folder too with
+    // `create`); empty, after logging "Failed to get Caching Temp
+    // directory!", when the base is unknown.
+    core::string GetTemporaryFolder(bool create = true);
 
-    Cache* GetCurrentCacheForWriting() const { return m_CurrentCacheForWriting; }
+    Cache* GetCurrentCacheForWriting() const;
     Cache* GetDefaultCache() const { return m_DefaultCache; }
-    bool IsCompressionEnabled() const { return m_CompressionEnabled; }
-    void SetCompressionEnabled(bool enabled) { m_CompressionEnabled = enabled; }
-    const std::vector<Cache*>& GetCaches() const { return m_Caches; }
+    bool IsCompressionEnabled() const { return m_CompressionEnabled.load(std::memory_order_relaxed); }
+    void SetCompressionEnabled(bool enabled) { m_CompressionEnabled.store(enabled, std::memory_order_relaxed); }
+    // A copy: other threads may add caches meanwhile.
+    std::vector<Cache*> GetCaches() const;
 
 private:
     Cache* FindCache(int32_t handle) const;
@@ -68,7 +75,8 @@ private:
     std::vector<Cache*> m_Caches; // one reference each
     Cache* m_CurrentCacheForWriting = nullptr;
     Cache* m_DefaultCache = nullptr;
-    bool m_CompressionEnabled = true;
+    std::atomic<bool> m_CompressionEnabled{true};
+    mutable Mutex m_Mutex; // m_Caches, m_CurrentCacheForWriting
 };
 
 // Moves a finished bundle folder into place: fails, logging "Unable to move

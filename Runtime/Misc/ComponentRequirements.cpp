@@ -1,6 +1,7 @@
 #include "Runtime/Misc/ComponentRequirements.h"
 #include <algorithm>
 #include <vector>
+#include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Interfaces/EngineComponentClasses.h"
 #include "Runtime/Interfaces/ModuleCallbackRegistry.h"
@@ -45,14 +46,31 @@ const NativeTypeRecord* const kMultipleInstances[] = {
     TYPE(CapsuleCollider2D),
 };
 
-using RecordSet = std::vector<const NativeTypeRecord*>;
+// The tables live under the label "Resource", like other data the engine
+// derives from its type registry.
+template<typename T>
+struct RuleTableAllocator
+{
+    using value_type = T;
+    RuleTableAllocator() = default;
+    template<typename U>
+    RuleTableAllocator(const RuleTableAllocator<U>&) {}
+    T* allocate(size_t count) { return static_cast<T*>(NUVEX_MALLOC_ALIGNED(kMemResource, count * sizeof(T), alignof(T))); }
+    void deallocate(T* data, size_t) { NUVEX_FREE(kMemResource, data); }
+    template<typename U>
+    bool operator==(const RuleTableAllocator<U>&) const { return true; }
+};
+template<typename T>
+using RuleTableVector = std::vector<T, RuleTableAllocator<T>>;
+
+using RecordSet = RuleTableVector<const NativeTypeRecord*>;
 
 struct RuleTables
 {
     // Indexed by runtime type index.
-    std::vector<RecordSet> required;
-    std::vector<RecordSet> conflicting;
-    std::vector<bool> multiple;
+    RuleTableVector<RecordSet> required;
+    RuleTableVector<RecordSet> conflicting;
+    RuleTableVector<bool> multiple;
 };
 
 RuleTables* s_Tables = nullptr;
@@ -72,7 +90,7 @@ void InsertSorted(RecordSet& set, const NativeTypeRecord* type)
 }
 
 // Enters `value` for `type` and every class derived from it.
-void EnterForDerived(std::vector<RecordSet>& table, const NativeTypeRecord* type, const NativeTypeRecord* value)
+void EnterForDerived(RuleTableVector<RecordSet>& table, const NativeTypeRecord* type, const NativeTypeRecord* value)
 {
     if (!IsNumbered(type) || !IsNumbered(value))
         return;
@@ -81,7 +99,7 @@ void EnterForDerived(std::vector<RecordSet>& table, const NativeTypeRecord* type
         InsertSorted(table[i], value);
 }
 
-void EnterRequirements(std::vector<RecordSet>& table, const ModuleTypePairTable& pairs)
+void EnterRequirements(RuleTableVector<RecordSet>& table, const ModuleTypePairTable& pairs)
 {
     for (uint64_t i = 0; i < pairs.count; ++i)
         EnterForDerived(table, pairs.pairs[i].type, pairs.pairs[i].required);
@@ -91,7 +109,7 @@ RuleTables& Tables()
 {
     if (s_Tables != nullptr)
         return *s_Tables;
-    s_Tables = new RuleTables();
+    s_Tables = NUVEX_NEW(RuleTables, kMemResource)();
     const size_t count = GetRuntimeTypeCount();
     s_Tables->required.resize(count);
     s_Tables->conflicting.resize(count);
@@ -153,7 +171,7 @@ bool IsMultipleInstancesAllowed(const NativeTypeRecord* type)
 
 void ResetComponentRequirementTables()
 {
-    delete s_Tables;
+    NUVEX_DELETE(s_Tables, kMemResource);
     s_Tables = nullptr;
 }
 

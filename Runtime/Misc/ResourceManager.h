@@ -47,6 +47,8 @@ public:
     ResourceManager(MemLabelId label, ObjectCreationMode mode);
     ~ResourceManager() override;
     const NativeTypeRecord* GetType() const override { return TypeOf<ResourceManager>(); }
+    // Yes for the index (the object model's flag; no for Object).
+    bool HasNoObjectReferences() const override { return true; }
 
     // Every entry, in key order (bytes compared unsigned, a prefix first;
     // equal keys in the order they were read).

@@ -102,6 +102,7 @@ TEST_F(ResourceManagerTest, IsTheManagerOfSlotTwelveAndAnswersTheResourcesBindin
 {
     EXPECT_EQ(GetResourceManagerPtr(), m_Manager);
     EXPECT_EQ(FindTypeByPersistentTypeID(147), TypeOf<ResourceManager>());
+    EXPECT_TRUE(m_Manager->HasNoObjectReferences()) << "the object model's yes/no flag, no for Object";
     dynamic_array<ResourceContainerEntry> entries;
     entries.push_back(Entry("b", 2));
     entries.push_back(Entry("a", 1));

@@ -12,7 +12,9 @@
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
+#include "Runtime/ScriptBindings/CachingBindings.h"
 #include "Runtime/ScriptBindings/CodeBehaviourBindings.h"
+#include "Runtime/ScriptBindings/DebugLogBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -195,6 +197,8 @@ void RegisterScriptBindingInternalCalls()
     Add("NuvexEngine.AsyncOperation::InternalDestroy", &AsyncOperation_Destroy);
     Add("NuvexEngine.AsyncOperation::get_isDone", &AsyncOperation_GetIsDone);
     Add("NuvexEngine.AsyncOperation::get_progress", &AsyncOperation_GetProgress);
+    RegisterCachingInternalCalls();
+    RegisterDebugLogInternalCalls();
     Add("NuvexEngine.CullingGroup::DisposeInternal", &CullingGroup_DisposeInternal);
     Add("NuvexEngine.CullingGroup::FinalizerFailure", &CullingGroup_FinalizerFailure);
     Add("NuvexEngine.Camera::get_main", &Camera_GetMain);

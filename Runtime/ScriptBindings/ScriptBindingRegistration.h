@@ -22,7 +22,8 @@ void SetScriptBindingClasses(const ScriptBindingClasses& classes);
 // links with AddInternalCall, each name once, always in the same order:
 // objects, game objects, components and behaviours, script components and
 // their coroutines, transforms, rect transforms, then scenes, gradients, animation
-// curves, the application, operations, culling groups, cameras, resources, math, random
+// curves, the application, operations, caches and hashes, the debug log,
+// culling groups, cameras, resources, math, random
 // numbers, rect offsets, the console log writer, the list helpers and the
 // inert player connection, and the unhandled-exception handler.
 void RegisterScriptBindingInternalCalls();

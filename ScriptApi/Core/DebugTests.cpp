@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
+#include "Runtime/ScriptBindings/DebugLogBindings.h"
 #include "ScriptApi/Core/CoreTestSupport.h"
 #include "ScriptApi/Core/Debug.h"
 #include "ScriptApi/Core/Vector3.h"
@@ -144,7 +146,59 @@ TEST_F(DebugTest, DisabledLoggingDropsEverythingExceptionsIncluded)
     EXPECT_EQ(s_DebugTestEntries[0].text, "broken");
 }
 
-TEST_F(DebugTest, AnAbsentNativeIsAMissingMethod)
+TEST_F(DebugTest, TheDebugBuildFlagIsTheEngines)
 {
-    EXPECT_EQ(RaisedBy([] { Debug::get_isDebugBuild(); }), "MissingMethodException: NuvexEngine.Debug::get_isDebugBuild()");
+    RegisterDebugLogInternalCalls();
+    EXPECT_EQ(Debug::get_isDebugBuild(), DebugLog_Bindings::GetIsDebugBuild());
+}
+
+TEST_F(DebugTest, EveryFilterAllowsTheTypesUpToItAndExceptionsAlways)
+{
+    using NuvexEngine::LogType;
+    const LogType types[] = {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Exception};
+    Logger* logger = DefaultLogger();
+    for (LogType filter : types)
+    {
+        logger->set_filterLogType(filter);
+        for (LogType type : types)
+        {
+            const bool expected = type == LogType::Exception || (filter != LogType::Exception && type <= filter);
+            EXPECT_EQ(logger->IsLogTypeAllowed(type), expected)
+                << "filter " << static_cast<int>(filter) << " type " << static_cast<int>(type);
+        }
+    }
+    logger->set_logEnabled(false);
+    for (LogType type : types)
+        EXPECT_FALSE(logger->IsLogTypeAllowed(type)) << static_cast<int>(type);
+}
+
+TEST_F(DebugTest, EveryMemberReachesTheHandlerWithItsTypeAndContext)
+{
+    using NuvexEngine::LogType;
+    int place = 0;
+    auto* context = reinterpret_cast<NuvexEngine::Object*>(&place);
+    ScriptingObjectArray* none = ScriptNewArray<ScriptingObject*>(0);
+    DefaultLogger()->set_filterLogType(LogType::Log);
+    Debug::Log(Text("a"), context);
+    Debug::LogError(Text("b"));
+    Debug::LogError(Text("c"), context);
+    Debug::LogErrorFormat(context, ScriptingStringNew("d"), none);
+    Debug::LogWarning(Text("e"));
+    Debug::LogWarningFormat(context, ScriptingStringNew("f"), none);
+    Debug::LogException(AnException(), context);
+    const struct
+    {
+        LogType type;
+        const char* text;
+        bool withContext;
+    } expected[] = {{LogType::Log, "a", true},     {LogType::Error, "b", false},   {LogType::Error, "c", true},
+                    {LogType::Error, "d", true},   {LogType::Warning, "e", false}, {LogType::Warning, "f", true},
+                    {LogType::Exception, "broken", true}};
+    ASSERT_EQ(s_DebugTestEntries.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_EQ(s_DebugTestEntries[i].type, expected[i].type) << i;
+        EXPECT_EQ(s_DebugTestEntries[i].text, expected[i].text) << i;
+        EXPECT_EQ(s_DebugTestEntries[i].context, expected[i].withContext ? static_cast<void*>(context) : nullptr) << i;
+    }
 }

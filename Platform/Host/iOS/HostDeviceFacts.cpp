@@ -4,7 +4,10 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <ifaddrs.h>
 #include <link.h>
+#include <net/if.h>
+#include <sys/socket.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -89,17 +92,58 @@ std::string HostLanguageTagFromLocale(const char* locale)
 std::vector<std::string> HostPreferredLanguages()
 {
     std::vector<std::string> languages;
-    std::string tag = HostLanguageTagFromLocale(getenv("LANG"));
+    const char* locale = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        const char* value = getenv(variable);
+        if (value != nullptr && value[0] != '\0')
+        {
+            locale = value;
+            break;
+        }
+    }
+    std::string tag = HostLanguageTagFromLocale(locale);
     if (!tag.empty())
         languages.push_back(tag);
     return languages;
 }
 
+std::vector<HostNetworkInterface> HostNetworkInterfaces()
+{
+    std::vector<HostNetworkInterface> interfaces;
+    struct ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return interfaces;
+    for (struct ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
+    {
+        HostNetworkInterface item;
+        item.flags = entry->ifa_flags;
+        item.family = entry->ifa_addr != nullptr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        interfaces.push_back(item);
+    }
+    freeifaddrs(list);
+    return interfaces;
+}
+
+uint32_t HostReachabilityFlagsFromInterfaces(const std::vector<HostNetworkInterface>& interfaces)
+{
+    constexpr uint32_t kHostReachable = 2;
+    for (const HostNetworkInterface& item : interfaces)
+        if ((item.flags & IFF_UP) != 0 && (item.flags & IFF_LOOPBACK) == 0 &&
+            (item.family == AF_INET || item.family == AF_INET6))
+            return kHostReachable;
+    return 0;
+}
+
 bool HostReachabilityFlags(uint32_t& flags)
 {
-    // No reachability service runs on this host.
     flags = 0;
-    return false;
+    struct ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return false;
+    freeifaddrs(list);
+    flags = HostReachabilityFlagsFromInterfaces(HostNetworkInterfaces());
+    return true;
 }
 
 namespace

@@ -25,14 +25,27 @@ int32_t HostProcessorCount();
 uint64_t HostPhysicalMemoryBytes();
 // "" when the machine has no id.
 std::string HostVendorIdentifier();
-// The preferred languages, most preferred first; empty when LANG is unset,
-// empty, "C" or "POSIX".
+// The preferred languages, most preferred first: the process locale's
+// language (the first set of LC_ALL, LC_MESSAGES and LANG); empty when that
+// is "C" or "POSIX" or none is set.
 std::vector<std::string> HostPreferredLanguages();
 // A POSIX locale name as a language tag: the part before '.' or '@', '_'
 // turned into '-'; "" for "", "C" and "POSIX".
 std::string HostLanguageTagFromLocale(const char* locale);
-// The reachability flags of the zero address, or false when no reachability
-// service answers (always, on this host).
+// One network interface address as the host lists it: the interface flags
+// (IFF_UP, IFF_LOOPBACK, ...) and the address family (AF_INET, ...).
+struct HostNetworkInterface
+{
+    unsigned int flags = 0;
+    int family = 0;
+};
+std::vector<HostNetworkInterface> HostNetworkInterfaces();
+// The reachability flags the interfaces give: 2 (reachable, directly) when
+// an interface that is up and not the loopback has an IPv4 or IPv6 address,
+// else 0. Never the cellular flag: the host has no carrier network.
+uint32_t HostReachabilityFlagsFromInterfaces(const std::vector<HostNetworkInterface>& interfaces);
+// The reachability flags of the zero address, from the host's interfaces;
+// false when they cannot be listed.
 bool HostReachabilityFlags(uint32_t& flags);
 // Paths of the loaded executable images in load order, the program's own
 // executable first.

@@ -1,0 +1,96 @@
+#include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
+#include <atomic>
+#include "Platform/Host/iOS/HostAppController.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
+#include "Runtime/BaseClasses/ManagerContext.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/PlatformIdentity.h"
+#include "Runtime/ScriptBindings/BindingConventions.h"
+#include "Runtime/Utilities/ApplicationFolderPaths.h"
+
+namespace
+{
+std::atomic<int32_t> s_ApplicationTargetFrameRate{-1};
+
+template<typename F>
+void ApplicationPlayerAdd(const char* name, F function)
+{
+    AddInternalCall(name, reinterpret_cast<const void*>(function));
+}
+} // namespace
+
+namespace ApplicationPlayer_Bindings
+{
+void Quit()
+{
+    if (InputManager* input = GetInputManager())
+        input->QuitApplication();
+}
+
+void CancelQuit()
+{
+    if (InputManager* input = GetInputManager())
+        input->CancelQuitApplication();
+}
+
+bool GetIsPlaying()
+{
+    return IsInPlayMode();
+}
+
+int32_t GetPlatform()
+{
+    return GetRuntimePlatform();
+}
+
+ScriptingStringPtr GetDataPath()
+{
+    return BindingStringResult(GetAppDataPath().c_str());
+}
+
+ScriptingStringPtr GetStreamingAssetsPath()
+{
+    return BindingStringResult(GetStreamingAssetPath().c_str());
+}
+
+ScriptingStringPtr GetPersistentDataPath()
+{
+    return BindingStringResult(::GetPersistentDataPath().c_str());
+}
+
+void SetTargetFrameRate(int32_t rate)
+{
+    s_ApplicationTargetFrameRate.store(rate, std::memory_order_relaxed);
+    HostAppControllerFramerateChange(rate);
+}
+
+int32_t GetTargetFrameRate()
+{
+    return s_ApplicationTargetFrameRate.load(std::memory_order_relaxed);
+}
+
+int32_t GetSystemLanguage()
+{
+    return NuvexSystemLanguage();
+}
+
+int32_t GetInternetReachability()
+{
+    return NuvexInternetReachability();
+}
+} // namespace ApplicationPlayer_Bindings
+
+void RegisterApplicationPlayerInternalCalls()
+{
+    using namespace ApplicationPlayer_Bindings;
+    ApplicationPlayerAdd("NuvexEngine.Application::Quit", &Quit);
+    ApplicationPlayerAdd("NuvexEngine.Application::CancelQuit", &CancelQuit);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_isPlaying", &GetIsPlaying);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_platform", &GetPlatform);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_dataPath", &GetDataPath);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_streamingAssetsPath", &GetStreamingAssetsPath);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_persistentDataPath", &ApplicationPlayer_Bindings::GetPersistentDataPath);
+    ApplicationPlayerAdd("NuvexEngine.Application::set_targetFrameRate", &SetTargetFrameRate);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_systemLanguage", &GetSystemLanguage);
+    ApplicationPlayerAdd("NuvexEngine.Application::get_internetReachability", &GetInternetReachability);
+}

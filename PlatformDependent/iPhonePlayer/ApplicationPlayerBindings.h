@@ -1,0 +1,36 @@
+#pragma once
+// The native implementations behind the script class Application on the
+// phone player: quitting (the input manager's two quit-request flags), the
+// play state, platform, folders, target frame rate, system language and
+// network reachability. Main thread only.
+#include <cstdint>
+#include "Runtime/Scripting/ScriptingApi.h"
+
+namespace ApplicationPlayer_Bindings
+{
+// Sets, respectively clears, both quit-request flags (nothing without an
+// input manager).
+void Quit();
+void CancelQuit();
+bool GetIsPlaying();
+// Always 8.
+int32_t GetPlatform();
+// The application folder joined with "Data"; that joined with "Raw"; the
+// persistent folder, made when missing ("" when the shell gives none or it
+// cannot be made).
+ScriptingStringPtr GetDataPath();
+ScriptingStringPtr GetStreamingAssetsPath();
+ScriptingStringPtr GetPersistentDataPath();
+// Stores the rate, then tells the application delegate (0 or below: its
+// default rate).
+void SetTargetFrameRate(int32_t rate);
+// The stored rate; -1 until a script sets one.
+int32_t GetTargetFrameRate();
+int32_t GetSystemLanguage();
+// 0 not reachable, 1 carrier data, 2 local network.
+int32_t GetInternetReachability();
+} // namespace ApplicationPlayer_Bindings
+
+// Registers the ten under "NuvexEngine.Application::<name>"
+// (RegisterIPhonePlayerInternalCalls calls it).
+void RegisterApplicationPlayerInternalCalls();
