@@ -1,6 +1,15 @@
 #include "Game/Data/TableSets.h"
+#include "Game/Data/ClubGroupTable.h"
+#include "Game/Data/ClubTable.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IconSetTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/StadiumTable.h"
 #include "Game/Data/TableRegistry.h"
+#include "Game/Data/TeamTable.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ValueSumTable.h"
 
 namespace
 {
@@ -13,17 +22,25 @@ void TableSetsRegister(Game::TableRegistry* registry)
 
 namespace Game
 {
-// 101 tables. Built so far: the five tuning tables, at their places after
-// BallQuadTable, PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB
-// and ActorValueTableA.
+// 101 tables. Built so far: ClubTable and IconSetTable (after
+// BallAssetTable), ClubGroupTable and TeamTable (after TeamLookTable;
+// TeamTable's loader reads the club and icon-set tables, so they stay
+// before it), the five tuning tables at their places after BallQuadTable,
+// PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB and
+// ActorValueTableA, and StadiumTable after PresentationValueTable.
 void TableSets::RegisterMatchTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<ClubTable>(registry);
+    TableSetsRegister<IconSetTable>(registry);
+    TableSetsRegister<ClubGroupTable>(registry);
+    TableSetsRegister<TeamTable>(registry);
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
     TableSetsRegister<PlayTuning>(registry);
     TableSetsRegister<ResultTuning>(registry);
     TableSetsRegister<RunningTuning>(registry);
+    TableSetsRegister<StadiumTable>(registry);
 }
 
 // 2 tables; none built yet.
@@ -41,8 +58,17 @@ void TableSets::RegisterUiTables() {}
 // 14 tables; none built yet.
 void TableSets::RegisterDefenseTables() {}
 
-// 63 tables; none built yet.
-void TableSets::RegisterLobbyTables() {}
+// 63 tables. Built so far: IntConstantTable (the first), ExpBoostTable
+// (after ExpansionCostTable), HubSlotTable and ValueSumTable (after
+// LobbyRecordTableJ).
+void TableSets::RegisterLobbyTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<IntConstantTable>(registry);
+    TableSetsRegister<ExpBoostTable>(registry);
+    TableSetsRegister<HubSlotTable>(registry);
+    TableSetsRegister<ValueSumTable>(registry);
+}
 
 // 16 tables; none built yet.
 void TableSets::RegisterAppTables() {}
