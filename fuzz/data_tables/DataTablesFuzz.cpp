@@ -1,0 +1,126 @@
+// Fuzz target: any bytes as the text asset of every data table the game
+// registers, each table loaded from them on its own (a malformed row may
+// stop a load with a managed exception, never crash), then looked up by a
+// few keys, then unloaded. Covers the text table reader's decoding (byte
+// order marks, line ends, the empty line that ends a table) and every
+// table's column conversions.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include "Game/Core/AssetLoader.h"
+#include "Game/Data/ClubTable.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/GameBootstrap.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IconSetTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/StadiumTable.h"
+#include "Game/Data/TableRegistry.h"
+#include "Game/Data/TableSets.h"
+#include "Game/Data/TeamTable.h"
+#include "Game/Data/ValueSumTable.h"
+#include "Runtime/Allocator/MemoryManager.h"
+#include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Threads/Thread.h"
+
+namespace
+{
+// Every table asset, whatever its name, holds the current input.
+class DataTablesFuzzSource : public Game::ITextAssetSource
+{
+public:
+    const uint8_t* m_Data = nullptr;
+    size_t m_Size = 0;
+
+    ScriptingArrayOf<uint8_t>* LoadAsset(int32_t, ScriptingStringPtr, ScriptingStringPtr) override { return Bytes(); }
+    ScriptingArrayOf<uint8_t>* LoadResource(ScriptingStringPtr) override { return Bytes(); }
+
+private:
+    ScriptingArrayOf<uint8_t>* Bytes()
+    {
+        ScriptingArrayOf<uint8_t>* bytes = ScriptNewArray<uint8_t>(static_cast<int>(m_Size));
+        if (m_Size != 0)
+            std::memcpy(bytes->Begin(), m_Data, m_Size);
+        return bytes;
+    }
+};
+
+DataTablesFuzzSource g_DataTablesFuzzSource;
+
+bool DataTablesFuzzQuietLog(int, const char*, va_list)
+{
+    return false;
+}
+
+// The engine's integer random range for the club pick: the lower bound.
+int32_t DataTablesFuzzRandomRange(int32_t min, int32_t)
+{
+    return min;
+}
+
+template<class Body>
+void DataTablesFuzzRun(Body body)
+{
+    try
+    {
+        body();
+    }
+    catch (const ScriptingManagedException&)
+    {
+        // A malformed row ends its table's load: what the loaders promise.
+    }
+}
+
+void DataTablesFuzzLookups()
+{
+    for (int32_t key : {-1, 0, 1, 2, 4, 2301, 2401})
+    {
+        Game::StadiumTable::GetRow(key);
+        Game::ClubTable::GetRow(key);
+        Game::IconSetTable::Get(key);
+        Game::TeamTable::GetRow(key);
+        Game::TeamTable::GetLatestByClub(key);
+        Game::TeamTable::FindByClubAndEdition(key, key / 100);
+        Game::TeamTable::GetGroupValue(key);
+        Game::HubSlotTable::Get(key);
+        Game::ValueSumTable::Find(key, key);
+        Game::ValueSumTable::SumValues(key, key);
+        if (key >= 0)
+            Game::IntConstantTable::Get(key);
+    }
+    Game::StadiumTable::GetSelectableIds();
+    Game::StadiumTable::GetFirstSelectable();
+    Game::ClubTable::PickRandomId();
+    ScriptingListOf<Game::ExpBoostRow*>* boosts = Game::ExpBoostTable::GetAll();
+    for (int32_t i = 0; i < boosts->m_Size; ++i)
+        Game::ExpBoostTable::GetBoostAmount(1000, boosts->m_Items->Begin()[i]->m_Percent);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Thread::SetMainThreadID();
+    GetMemoryManager().InitializeMainThread();
+    SetLogConsoleCallback(&DataTablesFuzzQuietLog);
+    Game::SetTextAssetSource(&g_DataTablesFuzzSource);
+    AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&DataTablesFuzzRandomRange));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    g_DataTablesFuzzSource.m_Data = data;
+    g_DataTablesFuzzSource.m_Size = size;
+    Game::GameBootstrap::UnloadTables();
+    Game::TableSets::RegisterAll();
+    Game::TableRegistry* registry = Game::TableRegistry::get_Instance();
+    for (int32_t i = 0; i < registry->m_Tables->m_Size; ++i)
+    {
+        Game::IDataTable* table = Game::TableRegistry::AsTable(registry->m_Tables->m_Items->Begin()[i]);
+        DataTablesFuzzRun([table] { table->Load(); });
+        table->Describe();
+    }
+    DataTablesFuzzLookups();
+    Game::GameBootstrap::UnloadTables();
+    return 0;
+}

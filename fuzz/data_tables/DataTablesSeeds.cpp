@@ -1,0 +1,46 @@
+// Writes the seed corpus of the data_tables target into the folder named on
+// the command line: every sample table of Data/Tables as shipped, and each
+// again with CR LF line ends, behind a UTF-8 byte order mark, and cut short
+// in its last line; plus an empty asset.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace
+{
+void DataTablesSeedWrite(const std::filesystem::path& folder, const std::string& name, const std::string& bytes)
+{
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 1;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    DataTablesSeedWrite(out, "empty", "");
+    for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(NUVEX_DATA_DIR) / "Tables"))
+    {
+        if (!item.is_regular_file() || item.path().extension() != ".txt")
+            continue;
+        std::ifstream in(item.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string stem = item.path().stem().string();
+        DataTablesSeedWrite(out, stem, text);
+        std::string crlf;
+        for (char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        DataTablesSeedWrite(out, stem + "-crlf", crlf);
+        DataTablesSeedWrite(out, stem + "-bom", "\xEF\xBB\xBF" + text);
+        if (text.size() > 4)
+            DataTablesSeedWrite(out, stem + "-cut", text.substr(0, text.size() - 4));
+    }
+    return 0;
+}
