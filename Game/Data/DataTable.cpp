@@ -25,14 +25,40 @@ ScriptingObject* FindKeyed(DataTableMap* map, int32_t key, IDataTable* table)
 {
     if (key == 0)
         return nullptr;
+    return FindKeyedLogged(map, key, table);
+}
+
+ScriptingObject* FindPositiveKeyed(DataTableMap* map, int32_t key, IDataTable* table)
+{
+    if (key <= 0)
+        return nullptr;
+    return FindKeyedLogged(map, key, table);
+}
+
+ScriptingObject* FindKeyedLogged(DataTableMap* map, int32_t key, IDataTable* table)
+{
     ScriptingObject* row = nullptr;
     if (ScriptNotNull(map)->TryGetValue(key, row))
         return row;
+    LogMissing(table, key);
+    return nullptr;
+}
+
+void LogMissing(IDataTable* table, int32_t key)
+{
     ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
     args->Begin()[0] = table->Describe();
     args->Begin()[1] = ScriptBox(key);
     GameLog::ErrorFormat(ScriptingStringNew("{0}: no row with key {1}"), args);
-    return nullptr;
+}
+
+void LogMissing(IDataTable* table, int32_t key, int32_t secondKey)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(3);
+    args->Begin()[0] = table->Describe();
+    args->Begin()[1] = ScriptBox(key);
+    args->Begin()[2] = ScriptBox(secondKey);
+    GameLog::ErrorFormat(ScriptingStringNew("{0}: no row with keys {1} and {2}"), args);
 }
 
 ScriptingListOf<int32_t>* ExpandRange(int32_t first, int32_t last)

@@ -59,6 +59,17 @@ R* FindKeyedAs(DataTableMap* map, int32_t key, IDataTable* table)
 {
     return static_cast<R*>(FindKeyed(map, key, table));
 }
+// The map entry of `key` without a shortcut for any key: the row when
+// present; otherwise one GameLog.ErrorFormat entry (the table's Describe
+// text, the key) and null.
+ScriptingObject* FindKeyedLogged(DataTableMap* map, int32_t key, IDataTable* table);
+// As FindKeyedLogged, but null at once, without a log, for every key of 0
+// or below.
+ScriptingObject* FindPositiveKeyed(DataTableMap* map, int32_t key, IDataTable* table);
+// The log entry of a lookup that found nothing: the table's Describe text,
+// then the keys.
+void LogMissing(IDataTable* table, int32_t key);
+void LogMissing(IDataTable* table, int32_t key, int32_t secondKey);
 
 // The loader: opens the asset, hands every row to addRow (which converts
 // the columns and adds the row), closes. False, touching nothing, when the

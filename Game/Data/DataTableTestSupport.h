@@ -51,6 +51,54 @@ private:
     int m_Requests = 0;
 };
 
+// The engine's integer random range answered by the test while one lives:
+// every draw returns the value set last and records its bounds. The
+// binding is installed once per executable (the engine resolves it once);
+// without a ScriptedRandom alive a draw answers `min`.
+class ScriptedRandom
+{
+public:
+    ScriptedRandom()
+    {
+        static const bool installed = [] {
+            AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&Draw));
+            return true;
+        }();
+        (void)installed;
+        Current() = this;
+    }
+    ~ScriptedRandom() { Current() = nullptr; }
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    void SetNext(int32_t value) { m_Next = value; }
+    int Calls() const { return m_Calls; }
+    int32_t LastMin() const { return m_LastMin; }
+    int32_t LastMax() const { return m_LastMax; }
+
+private:
+    static ScriptedRandom*& Current()
+    {
+        static ScriptedRandom* current = nullptr;
+        return current;
+    }
+    static int32_t Draw(int32_t min, int32_t max)
+    {
+        ScriptedRandom* self = Current();
+        if (self == nullptr)
+            return min;
+        ++self->m_Calls;
+        self->m_LastMin = min;
+        self->m_LastMax = max;
+        return self->m_Next;
+    }
+
+    int32_t m_Next = 0;
+    int m_Calls = 0;
+    int32_t m_LastMin = 0;
+    int32_t m_LastMax = 0;
+};
+
 inline ScriptingStringPtr Text(const char* utf8)
 {
     return ScriptingStringNew(utf8);

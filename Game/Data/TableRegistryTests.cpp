@@ -5,13 +5,22 @@
 #include <vector>
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/ClubGroupTable.h"
+#include "Game/Data/ClubTable.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IconSetTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
+#include "Game/Data/TeamTable.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ValueSumTable.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -23,10 +32,13 @@ using GameLogTesting::Recorder;
 
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
-    "BallTuning",          "MatchTuning",        "PlayConstTable",     "PlayTuning",         "ResultConstTable",
-    "ResultTuning",        "BattingCurveTable",  "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
-    "PinchHitRuleTable",   "DefenseSubRuleTable", "PinchRunRuleTable", "RunnerRuleTable",    "ReliefRuleTable",
-    "RunningTuning",       "FielderCurveTable",  "StateNameTable"};
+    "ClubTable",          "IconSetTable",       "ClubGroupTable",     "TeamTable",          "BallTuning",
+    "MatchTuning",        "PlayConstTable",     "PlayTuning",         "ResultConstTable",   "ResultTuning",
+    "BattingCurveTable",  "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable", "PinchHitRuleTable",
+    "DefenseSubRuleTable", "PinchRunRuleTable", "RunnerRuleTable",    "ReliefRuleTable",    "RunningTuning",
+    "FielderCurveTable",  "StadiumTable",       "StateNameTable",     "IntConstantTable",   "ExpBoostTable",
+    "HubSlotTable",       "ValueSumTable"};
+const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 std::string RegistryTestRows(int count)
 {
@@ -66,6 +78,17 @@ protected:
         m_Assets.Set("DefenseSubRuleTable", "2\t-1\t0\t8\t1\n");
         m_Assets.Set("PinchRunRuleTable", "1\t1\t0\t8\t1\n");
         m_Assets.Set("ReliefRuleTable", "-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t0\t-1\t-1\t-1\t1\t2\t3\t4\t5\t6\n");
+        // One row each; team 2301 links club 23 and icon set 2301 only when
+        // those tables load first.
+        m_Assets.Set("ClubTable", "23\t1\t2\t3\t4\t5\t1\n");
+        m_Assets.Set("IconSetTable", "2301\t0\ta\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n");
+        m_Assets.Set("ClubGroupTable", "1\t9\n");
+        m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
+        m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
+        m_Assets.Set("IntConstantTable", "1\t2\t3\n");
+        m_Assets.Set("ExpBoostTable", "1\t1\t10\n");
+        m_Assets.Set("HubSlotTable", "1\t1\t0\t0\t1\n");
+        m_Assets.Set("ValueSumTable", "1\t1\t1\t1\t1\n");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
     static std::vector<std::string> RegisteredNames()
@@ -105,10 +128,19 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     Recorder log;
     EXPECT_TRUE(Game::GameBootstrap::LoadTables());
     EXPECT_EQ(kRegistryBuiltOrder, RegisteredNames());
-    EXPECT_EQ(18, log.Count(GameLogKind::WarningFormat));
+    EXPECT_EQ(kRegistryBuiltCount, log.Count(GameLogKind::WarningFormat));
     EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat));
     EXPECT_EQ(73.0f, Game::PlayTuning::Get(73));
     EXPECT_EQ(22.0f, Game::RunningTuning::Get(22));
+    ASSERT_NE(nullptr, Game::TeamTable::GetRow(2301));
+    EXPECT_EQ(Game::ClubTable::GetRow(23), Game::TeamTable::GetRow(2301)->m_Club) << "the club table loaded before the team table";
+    EXPECT_EQ(Game::IconSetTable::Get(2301), Game::TeamTable::GetRow(2301)->m_IconSet);
+    EXPECT_EQ(9, Game::TeamTable::GetGroupValue(2301));
+    EXPECT_NE(nullptr, Game::StadiumTable::GetRow(4));
+    EXPECT_EQ(3, Game::IntConstantTable::Get(2));
+    EXPECT_EQ(1, Game::ExpBoostTable::GetAll()->m_Size);
+    EXPECT_TRUE(Game::HubSlotTable::Get(1)->m_Open);
+    EXPECT_EQ(1.0f, Game::ValueSumTable::SumValues(1, 1));
 
     log.Clear();
     EXPECT_FALSE(Game::GameBootstrap::LoadTables()) << "false while tables are registered";
@@ -123,7 +155,7 @@ TEST_F(TableRegistryTest, AMissingAssetLogsAFailureAndThePassGoesOn)
     EXPECT_TRUE(Game::GameBootstrap::LoadTables());
     // The reader's own entry for the missing asset, then the registry's.
     EXPECT_EQ(2, log.Count(GameLogKind::ErrorFormat));
-    EXPECT_EQ(17, log.Count(GameLogKind::WarningFormat));
+    EXPECT_EQ(kRegistryBuiltCount - 1, log.Count(GameLogKind::WarningFormat));
     EXPECT_EQ(0.0f, Game::MatchTuning::Get(5));
     EXPECT_EQ(5.0f, Game::RunningTuning::Get(5)) << "tables after the missing one still load";
 }
@@ -148,11 +180,14 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(3, log.Count(GameLogKind::WarningFormat)) << "BallTuning, MatchTuning and PlayConstTable loaded before it";
+    EXPECT_EQ(7, log.Count(GameLogKind::WarningFormat))
+        << "the club, icon-set, group and team tables, BallTuning, MatchTuning and PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
     EXPECT_EQ(0, Game::ResultTuning::get_Instance()->get_Count()) << "tables after it stay empty";
     EXPECT_EQ(0, Game::RunningTuning::get_Instance()->get_Count());
+    EXPECT_EQ(0, Game::StadiumTable::GetList()->m_Size);
+    EXPECT_EQ(0, Game::ExpBoostTable::GetAll()->m_Size) << "nor do the later groups load";
     EXPECT_FALSE(Registry()->get_PassComplete());
 }
 
@@ -177,7 +212,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(18, packed.tables);
+    EXPECT_EQ(kRegistryBuiltCount, packed.tables);
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);
@@ -186,8 +221,33 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         Recorder log;
         EXPECT_TRUE(Game::GameBootstrap::LoadTables());
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "no table failed";
-        EXPECT_EQ(18, log.Count(GameLogKind::WarningFormat));
+        EXPECT_EQ(kRegistryBuiltCount, log.Count(GameLogKind::WarningFormat));
         EXPECT_EQ(100.0f, Game::BallTuning::Get(0)) << "upper bound of the ability scale";
+        // Twelve clubs in two groups, each with its latest edition and linked
+        // rows; every team has its icon set and a stadium row.
+        ASSERT_EQ(12, Game::ClubTable::get_RowList()->m_Size);
+        for (int32_t i = 0; i < 12; ++i)
+        {
+            Game::ClubRow* club = Game::ClubTable::get_RowList()->m_Items->Begin()[i];
+            Game::TeamRow* latest = Game::TeamTable::GetLatestByClub(club->m_Id);
+            ASSERT_NE(nullptr, latest) << club->m_Id;
+            EXPECT_EQ(24, latest->m_TeamId / Game::TeamTable::kEditionDivisor) << club->m_Id;
+            EXPECT_EQ(club, latest->m_Club);
+            EXPECT_NE(nullptr, latest->m_IconSet);
+            EXPECT_NE(nullptr, Game::StadiumTable::GetRow(latest->m_StadiumId));
+            EXPECT_NE(0, Game::TeamTable::GetGroupValue(latest->m_TeamId));
+        }
+        EXPECT_EQ(2301, Game::TeamTable::FindByClubAndEdition(1, 23)->m_TeamId);
+        EXPECT_EQ(2405, Game::TeamTable::GetLatestByClub(5)->m_TeamId) << "listed before 2305";
+        EXPECT_NE(nullptr, Game::StadiumTable::GetFirstSelectable());
+        EXPECT_LT(Game::StadiumTable::GetSelectableIds()->m_Size, Game::StadiumTable::GetList()->m_Size) << "some stadiums are not selectable";
+        EXPECT_GT(Game::IntConstantTable::Get(14), 0) << "bookmark limit";
+        EXPECT_GT(Game::IntConstantTable::Get(15), 0) << "own listing limit";
+        EXPECT_GT(Game::IntConstantTable::Get(26), 0) << "refresh cool-down";
+        for (int32_t slot = 1; slot <= Game::HubSlotTable::get_Count(); ++slot)
+            EXPECT_NE(nullptr, Game::HubSlotTable::Get(slot)) << "hub slots are numbered 1 to n";
+        EXPECT_GT(Game::ExpBoostTable::GetAll()->m_Size, 0);
+        EXPECT_GT(Game::ValueSumTable::get_Count(), 0);
         EXPECT_LT(Game::BallTuning::Get(1), Game::BallTuning::Get(0));
         // The match's field-AI tables.
         EXPECT_EQ(68, Game::BattingCurveTable::get_Instance()->get_Count());

@@ -1,10 +1,19 @@
 #include "Game/Data/TableSets.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/ClubGroupTable.h"
+#include "Game/Data/ClubTable.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IconSetTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
+#include "Game/Data/TeamTable.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ValueSumTable.h"
 
 namespace
 {
@@ -17,16 +26,24 @@ void TableSetsRegister(Game::TableRegistry* registry)
 
 namespace Game
 {
-// 101 tables. Built so far: the five tuning tables, at their places after
-// BallQuadTable, PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB
-// and ActorValueTableA; the match's field-AI tables in the places of the
+// 101 tables. Built so far: ClubTable and IconSetTable (after
+// BallAssetTable), ClubGroupTable and TeamTable (after TeamLookTable;
+// TeamTable's loader reads the club and icon-set tables, so they stay
+// before it), the five tuning tables at their places after BallQuadTable,
+// PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB and
+// ActorValueTableA; the match's field-AI tables in the places of the
 // field-AI roles (docs/names.md): the six float tables
 // FieldAiValueTableA-F, the situation and runner tables
 // FieldAiParamTableA and B, the four substitution rule lists
-// FieldAiRecordTableA-D, the state names FieldAiIdTableA.
+// FieldAiRecordTableA-D, the state names FieldAiIdTableA; StadiumTable
+// after PresentationValueTable.
 void TableSets::RegisterMatchTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<ClubTable>(registry);
+    TableSetsRegister<IconSetTable>(registry);
+    TableSetsRegister<ClubGroupTable>(registry);
+    TableSetsRegister<TeamTable>(registry);
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
     TableSetsRegister<PlayConstTable>(registry);
@@ -47,7 +64,9 @@ void TableSets::RegisterMatchTables()
     // (ActorValueTableA)
     TableSetsRegister<RunningTuning>(registry);
     TableSetsRegister<FielderCurveTable>(registry);
-    // (DefenseParamTable ... DataIdTable, MatchEnumTableB, FeatureTripleTableB)
+    // (DefenseParamTable ... PresentationValueTable)
+    TableSetsRegister<StadiumTable>(registry);
+    // (DataIdTable, MatchEnumTableB, FeatureTripleTableB)
     TableSetsRegister<StateNameTable>(registry);
 }
 
@@ -67,8 +86,17 @@ void TableSets::RegisterUiTables() {}
 // 14 tables; none built yet.
 void TableSets::RegisterDefenseTables() {}
 
-// 63 tables; none built yet.
-void TableSets::RegisterLobbyTables() {}
+// 63 tables. Built so far: IntConstantTable (the first), ExpBoostTable
+// (after ExpansionCostTable), HubSlotTable and ValueSumTable (after
+// LobbyRecordTableJ).
+void TableSets::RegisterLobbyTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<IntConstantTable>(registry);
+    TableSetsRegister<ExpBoostTable>(registry);
+    TableSetsRegister<HubSlotTable>(registry);
+    TableSetsRegister<ValueSumTable>(registry);
+}
 
 // 16 tables; none built yet.
 void TableSets::RegisterAppTables() {}

@@ -1,18 +1,29 @@
-// Fuzz target: any bytes as the text asset of every game data table (the
-// tuning tables, the curve tables, the state names, the rule tables and the
-// constant tables): each table is emptied and loaded from them; a table's
-// own errors (short rows, bad numbers) are the script runtime's exceptions
-// and end only that load. Then every lookup is asked over what was read.
-// A table joins with one entry in kDataTablesFuzzTables.
+// Fuzz target: any bytes as the text asset of every data table the game
+// registers, each table loaded from them on its own (a malformed row may
+// stop a load with a managed exception, never crash), then looked up by a
+// few keys, then unloaded. Covers the text table reader's decoding (byte
+// order marks, line ends, the empty line that ends a table) and every
+// table's column conversions.
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include "Game/Core/AssetLoader.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/ClubTable.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/GameBootstrap.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IconSetTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
+#include "Game/Data/TableRegistry.h"
+#include "Game/Data/TableSets.h"
+#include "Game/Data/TeamTable.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ValueSumTable.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Threads/Thread.h"
@@ -20,17 +31,12 @@
 
 namespace
 {
-bool DataTablesFuzzQuietLog(int, const char*, va_list)
-{
-    return false;
-}
-
-// Answers the input for every table asset.
+// Every table asset, whatever its name, holds the current input.
 class DataTablesFuzzSource : public Game::ITextAssetSource
 {
 public:
-    const uint8_t* data = nullptr;
-    size_t size = 0;
+    const uint8_t* m_Data = nullptr;
+    size_t m_Size = 0;
 
     ScriptingArrayOf<uint8_t>* LoadAsset(int32_t, ScriptingStringPtr, ScriptingStringPtr) override { return Bytes(); }
     ScriptingArrayOf<uint8_t>* LoadResource(ScriptingStringPtr) override { return Bytes(); }
@@ -38,37 +44,65 @@ public:
 private:
     ScriptingArrayOf<uint8_t>* Bytes()
     {
-        ScriptingArrayOf<uint8_t>* bytes = ScriptNewArray<uint8_t>(static_cast<int>(size));
-        if (size > 0)
-            std::memcpy(bytes->Begin(), data, size);
+        ScriptingArrayOf<uint8_t>* bytes = ScriptNewArray<uint8_t>(static_cast<int>(m_Size));
+        if (m_Size != 0)
+            std::memcpy(bytes->Begin(), m_Data, m_Size);
         return bytes;
     }
 };
 
 DataTablesFuzzSource g_DataTablesFuzzSource;
 
-template<class T>
-Game::IDataTable* DataTablesFuzzTable()
+bool DataTablesFuzzQuietLog(int, const char*, va_list)
 {
-    return T::get_Instance();
+    return false;
 }
 
-Game::IDataTable* (*const kDataTablesFuzzTables[])() = {
-    &DataTablesFuzzTable<Game::PlayTuning>,         &DataTablesFuzzTable<Game::BallTuning>,
-    &DataTablesFuzzTable<Game::ResultTuning>,       &DataTablesFuzzTable<Game::MatchTuning>,
-    &DataTablesFuzzTable<Game::RunningTuning>,      &DataTablesFuzzTable<Game::BattingCurveTable>,
-    &DataTablesFuzzTable<Game::MovementCurveTable>, &DataTablesFuzzTable<Game::PitchingCurveTable>,
-    &DataTablesFuzzTable<Game::FielderCurveTable>,  &DataTablesFuzzTable<Game::StateNameTable>,
-    &DataTablesFuzzTable<Game::PinchHitRuleTable>,  &DataTablesFuzzTable<Game::DefenseSubRuleTable>,
-    &DataTablesFuzzTable<Game::PinchRunRuleTable>,  &DataTablesFuzzTable<Game::ReliefRuleTable>,
-    &DataTablesFuzzTable<Game::SituationRuleTable>, &DataTablesFuzzTable<Game::RunnerRuleTable>,
-    &DataTablesFuzzTable<Game::PlayConstTable>,     &DataTablesFuzzTable<Game::ResultConstTable>,
-};
-
-// Every lookup over what the tables hold; indexes from 0 up to past the
-// largest table (a negative index is a caller's fault, not input).
-void DataTablesFuzzAsk()
+// The engine's integer random range for the club pick: the lower bound.
+int32_t DataTablesFuzzRandomRange(int32_t min, int32_t)
 {
+    return min;
+}
+
+template<class Body>
+void DataTablesFuzzRun(Body body)
+{
+    try
+    {
+        body();
+    }
+    catch (const ScriptingManagedException&)
+    {
+        // A malformed row ends its table's load: what the loaders promise.
+    }
+}
+
+void DataTablesFuzzLookups()
+{
+    for (int32_t key : {-1, 0, 1, 2, 4, 2301, 2401})
+    {
+        Game::StadiumTable::GetRow(key);
+        Game::ClubTable::GetRow(key);
+        Game::IconSetTable::Get(key);
+        Game::TeamTable::GetRow(key);
+        Game::TeamTable::GetLatestByClub(key);
+        Game::TeamTable::FindByClubAndEdition(key, key / 100);
+        Game::TeamTable::GetGroupValue(key);
+        Game::HubSlotTable::Get(key);
+        Game::ValueSumTable::Find(key, key);
+        Game::ValueSumTable::SumValues(key, key);
+        if (key >= 0)
+            Game::IntConstantTable::Get(key);
+    }
+    Game::StadiumTable::GetSelectableIds();
+    Game::StadiumTable::GetFirstSelectable();
+    Game::ClubTable::PickRandomId();
+    ScriptingListOf<Game::ExpBoostRow*>* boosts = Game::ExpBoostTable::GetAll();
+    for (int32_t i = 0; i < boosts->m_Size; ++i)
+        Game::ExpBoostTable::GetBoostAmount(1000, boosts->m_Items->Begin()[i]->m_Percent);
+
+    // The match tables: indexes from 0 up to past the largest table (a
+    // negative index is a caller's fault, not input).
     volatile float sink = 0.0f;
     for (int32_t i = 0; i <= 130; ++i)
     {
@@ -103,29 +137,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     ExecuteInitializations();
     SetLogConsoleCallback(&DataTablesFuzzQuietLog);
     Game::SetTextAssetSource(&g_DataTablesFuzzSource);
+    AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&DataTablesFuzzRandomRange));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_DataTablesFuzzSource.data = data;
-    g_DataTablesFuzzSource.size = size;
-    for (Game::IDataTable* (*table)() : kDataTablesFuzzTables)
+    g_DataTablesFuzzSource.m_Data = data;
+    g_DataTablesFuzzSource.m_Size = size;
+    Game::GameBootstrap::UnloadTables();
+    Game::TableSets::RegisterAll();
+    Game::TableRegistry* registry = Game::TableRegistry::get_Instance();
+    for (int32_t i = 0; i < registry->m_Tables->m_Size; ++i)
     {
-        Game::IDataTable* t = table();
-        t->Unload();
-        try
-        {
-            t->Load();
-        }
-        catch (const ScriptingManagedException&)
-        {
-            // A malformed asset: the load ends there, what was read stays.
-        }
-        t->Describe();
+        Game::IDataTable* table = Game::TableRegistry::AsTable(registry->m_Tables->m_Items->Begin()[i]);
+        DataTablesFuzzRun([table] { table->Load(); });
+        table->Describe();
     }
-    DataTablesFuzzAsk();
-    for (Game::IDataTable* (*table)() : kDataTablesFuzzTables)
-        table()->Unload();
+    DataTablesFuzzLookups();
+    Game::GameBootstrap::UnloadTables();
     return 0;
 }
