@@ -54,21 +54,6 @@ void SetPersistentScriptBinder(PersistentScriptBinder binder)
     s_PersistentScriptBinder = binder;
 }
 
-// LoadProgress
-
-void LoadProgress::Step()
-{
-    done = std::min(done + 1.0f, total);
-    if (output != nullptr)
-        *output = total == 0.0f ? 1.0f : done * weight / total;
-}
-
-void LoadProgress::Report(Object& object) const
-{
-    for (const CallbackEntry& callback : callbacks)
-        callback.function(object, callback.userData);
-}
-
 // Entry points
 
 Object* PersistentManager::LoadObject(int32_t instanceID)
@@ -582,6 +567,20 @@ void PersistentManager::CopyActivationQueueIDs(dynamic_array<int32_t>& out, int3
     for (const auto& entry : m_ActivationQueue)
         if (entry.second.object != nullptr)
             queue.Add(*entry.second.object);
+    queue.CollectInstanceIDs(out);
+}
+
+void PersistentManager::MoveIntegrationObjectsToQueue(dynamic_array<int32_t>& out)
+{
+    Mutex::AutoLock integration(m_IntegrationLock);
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (auto& entry : m_ActivationQueue)
+    {
+        if (entry.second.object == nullptr || !entry.second.readCompleted || entry.second.handedOut)
+            continue;
+        entry.second.handedOut = true;
+        queue.Add(*entry.second.object);
+    }
     queue.CollectInstanceIDs(out);
 }
 
