@@ -511,4 +511,21 @@ TEST_F(LoadSceneOperationTest, ALevelFileThatFailsToOpenLogsItsLoadErrorAndTheSc
     ASSERT_NE(nullptr, settings);
     EXPECT_EQ(0, settings->m_Value) << "a default manager";
 }
+TEST_F(LoadSceneOperationTest, KindsThreeAndFourReadAndIntegrateButWakeNothing)
+{
+    WriteObjects("level1", {{4, kSceneLoadTestAssetID, 40}});
+    for (int32_t kind : {3, 4})
+    {
+        Heard().clear();
+        NuvexScene* scene = LoadNow(1, kind);
+        ASSERT_NE(nullptr, scene) << kind;
+        EXPECT_EQ(kSceneLoaded, scene->GetLoadState()) << kind;
+        EXPECT_EQ(std::vector<std::string>{"Texture 40 mode 3"}, Heard()) << "no awake callbacks for kind " << kind;
+        EXPECT_EQ(nullptr, scene->GetLevelManager(1)) << "no level managers for kind " << kind;
+        ObjectPtrArray assets(kMemTempAlloc);
+        FindObjectsOfTypeIncludingDerived(TypeOf<SceneLoadTestAsset>(), assets, false);
+        for (Object* asset : assets)
+            DestroyObjectImmediateInternal(asset);
+    }
+}
 } // namespace

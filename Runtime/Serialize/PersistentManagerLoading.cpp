@@ -581,7 +581,18 @@ void PersistentManager::MoveIntegrationObjectsToQueue(dynamic_array<int32_t>& ou
         entry.second.handedOut = true;
         queue.Add(*entry.second.object);
     }
-    queue.CollectInstanceIDs(out);
+    // The wake order: queue by queue, each by instance ID (as the queue
+    // runs them).
+    dynamic_array<Object*> objects(kMemTempAlloc);
+    for (int32_t index = 0; index < kAwakeFromLoadQueueCount; ++index)
+    {
+        objects.clear();
+        queue.CollectQueueObjects(index, objects);
+        const size_t first = out.size();
+        for (Object* object : objects)
+            out.push_back(object->GetInstanceID());
+        std::sort(out.begin() + first, out.end());
+    }
 }
 
 void PersistentManager::FilterAlreadyLoaded(int32_t* instanceIDs, size_t count, int32_t lockFlags)
