@@ -97,9 +97,8 @@ void LoadSceneOperation::RunOnPreloadThread()
     if (!sharedAssets.empty())
     {
         const int32_t preloadID = persistent.GetInstanceIDFromPathAndLocalID(sharedAssets.c_str(), 1);
-        Object* object = preloadID != 0 ? GetLoadedObjectByInstanceID(preloadID) : nullptr;
-        if (object == nullptr && preloadID != 0)
-            object = persistent.LoadObjectThreaded(preloadID);
+        // The loaded object, else read on this thread.
+        Object* object = preloadID != 0 ? persistent.LoadObjectThreaded(preloadID) : nullptr;
         if (object != nullptr && object->Is<PreloadData>())
         {
             const PreloadData& preloadData = static_cast<const PreloadData&>(*object);
