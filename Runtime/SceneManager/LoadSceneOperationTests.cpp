@@ -528,4 +528,20 @@ TEST_F(LoadSceneOperationTest, KindsThreeAndFourReadAndIntegrateButWakeNothing)
             DestroyObjectImmediateInternal(asset);
     }
 }
+TEST_F(LoadSceneOperationTest, ASharedAssetsFileWithoutPreloadDataLoadsWithAnEmptyPreloadList)
+{
+    // Identifier 1 holds an ordinary asset: it is no preload list, and is
+    // read with the rest of the file.
+    WriteObjects("sharedassets1.assets", {{1, kSceneLoadTestAssetID, 11}, {2, kSceneLoadTestAssetID, 12}});
+    WriteObjects("level1", {{3, kSceneLoadTestThingID, 13}});
+    NuvexScene* scene = LoadNow(1, 1);
+    ASSERT_NE(nullptr, scene);
+    // The level file has no render settings: a default one is made (and
+    // set up at once) before the scene's objects wake.
+    const std::vector<std::string> expected = {"Texture 11 mode 3",       "Texture 12 mode 3",
+                                               "RenderSettings 0 mode 0", "before awake 1 kind 1",
+                                               "SceneLoadThing 13 mode 3", "after awake kind 1"};
+    EXPECT_EQ(expected, Heard());
+    EXPECT_TRUE(m_Log.Entries().empty());
+}
 } // namespace

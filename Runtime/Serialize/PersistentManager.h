@@ -44,7 +44,6 @@ class SerializedAssetFile;
 class TypeTree;
 struct NativeTypeRecord;
 
-
 // The open option of the built-in resource files: their objects get all
 // hide flags.
 inline constexpr uint32_t kPersistentBuiltinResourcesOption = 0x1000000;
