@@ -536,9 +536,12 @@ TEST_F(LoadSceneOperationTest, ASharedAssetsFileWithoutPreloadDataLoadsWithAnEmp
     WriteObjects("level1", {{3, kSceneLoadTestThingID, 13}});
     NuvexScene* scene = LoadNow(1, 1);
     ASSERT_NE(nullptr, scene);
-    // The level file has no render settings: a default one is made (and
-    // set up at once) before the scene's objects wake.
-    const std::vector<std::string> expected = {"Texture 11 mode 3",       "Texture 12 mode 3",
+    // Identifier 1 was read (looking for the preload list) before the
+    // whole-file read, which hands over only what it reads itself: the
+    // first asset reaches the integration queue after the read. The level
+    // file has no render settings: a default one is made (and set up at
+    // once) before the scene's objects wake.
+    const std::vector<std::string> expected = {"Texture 12 mode 3",       "Texture 11 mode 3",
                                                "RenderSettings 0 mode 0", "before awake 1 kind 1",
                                                "SceneLoadThing 13 mode 3", "after awake kind 1"};
     EXPECT_EQ(expected, Heard());
