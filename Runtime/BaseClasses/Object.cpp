@@ -726,6 +726,24 @@ void IPersistentManager::LocalIdentifierToInstanceID(const LocalIdentifier&, int
 int32_t IPersistentManager::GetInstanceIDFromPathAndLocalID(const char*, int64_t) { return 0; }
 void IPersistentManager::LoadObjects(const int32_t*, size_t) {}
 int32_t IPersistentManager::LoadFileCompletely(const char*) { return 0; }
+void IPersistentManager::Lock(int32_t) {}
+void IPersistentManager::Unlock(int32_t) {}
+core::string IPersistentManager::GetLoadError(const char*) { return core::string(); }
+void IPersistentManager::ListObjectsInFile(const char*, dynamic_array<int64_t>&, dynamic_array<const NativeTypeRecord*>&) {}
+void IPersistentManager::LoadObjectsThreaded(const int32_t*, size_t, LoadProgress&, bool) {}
+bool IPersistentManager::LoadFileObjectsThreaded(const char*, const int64_t*, int32_t*, int32_t, int32_t, LoadProgress&,
+                                                 int32_t)
+{
+    return true;
+}
+void IPersistentManager::SetSerializedFileObjectLabel(const char*, MemLabelId) {}
+void IPersistentManager::MoveObjectsToAwakeQueue(const int32_t*, size_t, AwakeFromLoadQueue&) {}
+void IPersistentManager::MoveIntegrationObjectsToQueue(dynamic_array<int32_t>&) {}
+bool IPersistentManager::TryLockIntegration() { return true; }
+void IPersistentManager::IntegrateLoadedObject(int32_t) {}
+bool IPersistentManager::IsStreamKept(const char*) { return false; }
+void IPersistentManager::UnloadStream(const char*, bool) {}
+void IPersistentManager::UnloadUnusedSerializedFiles() {}
 void IPersistentManager::LookUpSerializedLocations(const int32_t*, size_t count, SerializedObjectLocation* out)
 {
     for (size_t i = 0; i < count; ++i)

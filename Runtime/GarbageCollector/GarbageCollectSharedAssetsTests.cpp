@@ -12,6 +12,7 @@
 #include "Runtime/GameCode/ScriptObjectServices.h"
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
+#include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/Serialize/TransferEntries.h"
 #include "Runtime/Transform/TransformTestFixture.h"
 
@@ -481,5 +482,26 @@ TEST_F(GarbageCollectSharedAssetsTest, TheOperationRunsOneCollectionWhenIntegrat
     EXPECT_EQ(now->GetProgress(), 1.0f);
     EXPECT_EQ(GetRegisteredObjectCount(), 0u);
     now->Release();
+}
+// The persistent manager's side of the operation's preload-thread step.
+class UnusedFilesRecordingManager : public IPersistentManager
+{
+public:
+    void UnloadUnusedSerializedFiles() override { ++closings; }
+    int32_t closings = 0;
+};
+
+TEST_F(GarbageCollectSharedAssetsTest, ThePreloadThreadStepClosesUnusedSerializedFilesBeforeTheCollection)
+{
+    UnusedFilesRecordingManager files;
+    SetPersistentManager(&files);
+    SetPreloadOperationQueue(nullptr);
+    MakeAsset<TestTexture>("A");
+    UnloadUnusedAssetsOperation* operation = CreateUnloadUnusedAssetsOperation(true, false);
+    EXPECT_EQ(files.closings, 1);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(GetRegisteredObjectCount(), 0u);
+    operation->Release();
+    SetPersistentManager(nullptr);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "Runtime/GarbageCollector/UnloadUnusedAssetsOperation.h"
+#include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/GarbageCollector/GarbageCollectSharedAssets.h"
 
 namespace
@@ -14,6 +15,11 @@ void SetPreloadOperationQueue(PreloadOperationQueue queue)
 PreloadOperationQueue GetPreloadOperationQueue()
 {
     return s_PreloadOperationQueue;
+}
+
+void UnloadUnusedAssetsOperation::RunOnPreloadThread()
+{
+    GetPersistentManager().UnloadUnusedSerializedFiles();
 }
 
 void UnloadUnusedAssetsOperation::FinishOnMainThread()

@@ -1,7 +1,9 @@
 #pragma once
 // Unloading unused assets as an operation of the preload queue: queued
-// behind scene and asset loads, it frees every asset that nothing uses on
-// the main thread (CollectAndUnloadUnusedObjects) and sets its progress to 1.
+// behind scene and asset loads, it closes the serialized files that hold no
+// loaded objects (preload thread), then frees every asset that nothing uses
+// on the main thread (CollectAndUnloadUnusedObjects) and sets its progress
+// to 1.
 // The preload thread waits for it before starting the next operation.
 #include <cstdint>
 #include "Runtime/Misc/AsyncOperation.h"
@@ -21,7 +23,7 @@ public:
           m_NonPersistentObjectsAreRoots(nonPersistentObjectsAreRoots)
     {
     }
-    void RunOnPreloadThread() override {}
+    void RunOnPreloadThread() override;
     void FinishOnMainThread() override;
     bool CanContinueWithoutIntegration() override { return false; }
 

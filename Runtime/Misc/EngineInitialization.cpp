@@ -29,6 +29,7 @@
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/SceneManager/LoadSceneOperation.h"
 #include "Runtime/SceneManager/PreloadData.h"
 #include "Runtime/SceneManager/RuntimeInitializeOnLoadManager.h"
 #include "Runtime/SceneManager/RuntimeSceneManager.h"
@@ -222,6 +223,32 @@ const NativeTypeRecord* EngineStoredTypeOfInstanceID(int32_t instanceID)
 }
 } // namespace
 
+namespace
+{
+// The scene load's activation steps this library owns; the shell installs
+// the keyboard and touch steps itself.
+void InstallEngineSceneLoadHooks()
+{
+    SceneLoadHooks& hooks = GetSceneLoadHooks();
+    hooks.unloadSceneObjects = &UnloadSceneObjects;
+    hooks.postLoadSceneUpdate = &PostLoadSceneUpdate;
+    hooks.physicsPostLoadSetup = [] { ENGINE_HOOK(physicsPostLoadSetup); };
+    hooks.didLoadLevel = [] {
+        if (TimeManager* time = GetTimeManager())
+            time->DidLoadLevel();
+    };
+}
+
+void ClearEngineSceneLoadHooks()
+{
+    SceneLoadHooks& hooks = GetSceneLoadHooks();
+    hooks.unloadSceneObjects = nullptr;
+    hooks.postLoadSceneUpdate = nullptr;
+    hooks.physicsPostLoadSetup = nullptr;
+    hooks.didLoadLevel = nullptr;
+}
+} // namespace
+
 bool InitializeEngineNoGraphics()
 {
     Thread::SetMainThreadID();
@@ -274,6 +301,7 @@ bool InitializeEngineNoGraphics()
     // reader the global managers' load uses for preload data.
     CreateRuntimeSceneManager();
     InstallPreloadDataAssetReader();
+    InstallEngineSceneLoadHooks();
 
     // The player loop's native callbacks.
     RegisterCorePlayerLoopCallbacks();
@@ -333,6 +361,7 @@ void CleanupEngine()
     EngineCleanupAllObjects();
     // The roots left their scenes as the objects went.
     ReleaseRuntimeSceneManager();
+    ClearEngineSceneLoadHooks();
 
     ENGINE_HOOK(clearTypeIDAliases);
     ENGINE_HOOK(destroyManagedAttributeManager);

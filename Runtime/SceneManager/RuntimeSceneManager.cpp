@@ -15,6 +15,7 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/DestroyObject.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
+#include "Runtime/SceneManager/LoadSceneOperation.h"
 #include "Runtime/SceneManager/SceneOperations.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ScriptMethodCall.h"
@@ -34,7 +35,7 @@ void SceneManagerQueueUnusedAssetUnload()
 }
 
 constinit RuntimeSceneManager* s_RuntimeSceneManager = nullptr;
-constinit LoadSceneOperationFactory s_LoadSceneOperationFactory = nullptr;
+constinit LoadSceneOperationFactory s_LoadSceneOperationFactory = &CreateLoadSceneOperation;
 constinit UnusedAssetUnloadQueue s_UnusedAssetUnloadQueue = &SceneManagerQueueUnusedAssetUnload;
 
 // Scene load kinds that replace the world and therefore also free the
@@ -96,8 +97,13 @@ NuvexScene* SceneServicesActiveScene()
 }
 NuvexScene* SceneServicesSceneBeingLoaded()
 {
-    // The activation stack's top is what GetActiveScene falls back to.
-    return s_RuntimeSceneManager != nullptr ? s_RuntimeSceneManager->GetActiveScene() : nullptr;
+    // Roots woken by an activation join the scene being activated, also
+    // when another scene is active (additive loads).
+    if (s_RuntimeSceneManager == nullptr)
+        return nullptr;
+    if (NuvexScene* activating = s_RuntimeSceneManager->GetSceneBeingActivated())
+        return activating;
+    return s_RuntimeSceneManager->GetActiveScene();
 }
 SceneRootList* SceneServicesRootList(NuvexScene* scene)
 {
@@ -322,6 +328,17 @@ PreloadManagerOperation* RuntimeSceneManager::CreateSceneAndLoad(const SceneLoad
     if (outScene != nullptr)
         *outScene = scene;
     return operation;
+}
+
+NuvexScene* RuntimeSceneManager::LoadSceneNow(const SceneLoadInfo& info, int32_t loadKind)
+{
+    NuvexScene* scene = nullptr;
+    PreloadManagerOperation* operation = CreateSceneAndLoad(info, loadKind, true, &scene);
+    if (operation == nullptr)
+        return nullptr;
+    GetPreloadManager().WaitUntilIdle();
+    operation->Release();
+    return scene;
 }
 
 NuvexScene* RuntimeSceneManager::CreateEmptyScene()
@@ -649,7 +666,7 @@ void RuntimeSceneManager::CollectDontDestroyOnLoadObjects(dynamic_array<int32_t>
 
 void SetLoadSceneOperationFactory(LoadSceneOperationFactory factory)
 {
-    s_LoadSceneOperationFactory = factory;
+    s_LoadSceneOperationFactory = factory != nullptr ? factory : &CreateLoadSceneOperation;
 }
 
 void SetUnusedAssetUnloadQueue(UnusedAssetUnloadQueue queue)

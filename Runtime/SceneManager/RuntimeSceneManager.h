@@ -96,10 +96,10 @@ struct SceneLoadInfo
     int32_t buildIndex = -1;
 };
 
-// Creates the load operation of a scene (the scene load operations install
-// it): the operation holds one scene reference and one reference for the
-// caller, and is already queued on the preload manager. Without a factory no
-// scene can be loaded.
+// Creates the load operation of a scene: the operation holds one scene
+// reference and one reference for the caller, and is already queued on the
+// preload manager. The default is the scene load operation
+// (CreateLoadSceneOperation); null restores it.
 using LoadSceneOperationFactory = PreloadManagerOperation* (*)(NuvexScene& scene, const char* levelFile,
                                                                int32_t loadKind, bool mustCompleteNextFrame);
 void SetLoadSceneOperationFactory(LoadSceneOperationFactory factory);
@@ -141,11 +141,21 @@ public:
     AsyncOperation* LoadSceneAsync(const char* name, int32_t buildIndex, bool additive, bool mustCompleteNextFrame) override;
     PreloadManagerOperation* CreateSceneAndLoad(const SceneLoadInfo& info, int32_t loadKind, bool mustCompleteNextFrame,
                                                 NuvexScene** outScene);
+    // Loads synchronously: CreateSceneAndLoad with must-complete, then the
+    // preload manager runs until idle; answers the scene (the manager's
+    // record; null when no operation could be made). The first scene at
+    // start-up loads this way with kind 2.
+    NuvexScene* LoadSceneNow(const SceneLoadInfo& info, int32_t loadKind);
     NuvexScene* CreateEmptyScene();
     NuvexScene* CreateEmptySceneAndActivate();
 
     // Activation hooks of the load operation.
     void PushSceneBeingActivated(NuvexScene& scene) { m_ActivationStack.push_back(&scene); }
+    // The top of the activation stack, or null.
+    NuvexScene* GetSceneBeingActivated() const
+    {
+        return m_ActivationStack.empty() ? nullptr : m_ActivationStack.back();
+    }
     void RegisterLevelManagers(NuvexScene& scene, const AwakeFromLoadQueue& queue);
     void InstallLevelManagers(NuvexScene& scene);
     void SceneLoaded(NuvexScene& scene, int32_t loadKind);

@@ -440,4 +440,21 @@ TEST_F(RuntimeSceneManagerTest, TheSceneBeingActivatedIsActiveUntilOneIsSet)
     operation->Release();
     EXPECT_EQ(1, scene->GetRefCount());
 }
+TEST_F(RuntimeSceneManagerTest, RootsWokenDuringAnActivationJoinTheSceneBeingActivated)
+{
+    NuvexScene* active = LoadedScene("Assets/A.nuvex", 0);
+    ASSERT_EQ(active, m_Manager->GetActiveScene());
+    SceneLoadInfo info;
+    info.path = "Assets/B.nuvex";
+    NuvexScene* additive = nullptr;
+    PreloadManagerOperation* operation = m_Manager->CreateSceneAndLoad(info, 1, false, &additive);
+    EXPECT_EQ(active, GetSceneBeingLoadedForTransforms()) << "nothing is being activated";
+    m_Manager->PushSceneBeingActivated(*additive);
+    EXPECT_EQ(additive, m_Manager->GetSceneBeingActivated());
+    EXPECT_EQ(additive, GetSceneBeingLoadedForTransforms()) << "not the active scene";
+    EXPECT_EQ(active, GetActiveSceneForTransforms());
+    m_Manager->SceneLoaded(*additive, 1);
+    EXPECT_EQ(nullptr, m_Manager->GetSceneBeingActivated());
+    operation->Release();
+}
 } // namespace

@@ -397,6 +397,65 @@ void PersistentManager::UnloadNonDirtyStreams()
     LogConsolePrintf("Unloading %d Unused Serialized files (Serialized files now loaded: %d)\n", unloaded, kept);
 }
 
+void PersistentManager::UnloadUnusedSerializedFiles()
+{
+    Mutex::AutoLock lock(m_MainLock);
+    // Files with objects waiting for integration are still being loaded.
+    std::set<int32_t> filesInFlight;
+    {
+        Mutex::AutoLock integration(m_IntegrationLock);
+        for (const auto& entry : m_ActivationQueue)
+        {
+            SerializedObjectIdentifier identifier;
+            if (m_Remapper->InstanceIDToSerializedObjectIdentifier(entry.first, identifier))
+                filesInFlight.insert(identifier.serializedFileIndex);
+        }
+    }
+    int32_t unloaded = 0;
+    int32_t kept = 0;
+    dynamic_array<int32_t> ids(kMemTempAlloc);
+    for (size_t i = 0; i < m_Streams.size(); ++i)
+    {
+        StreamRecord& record = m_Streams[i];
+        if (record.file == nullptr)
+            continue;
+        const int32_t fileIndex = static_cast<int32_t>(i);
+        bool inUse = record.externallyLoaded || filesInFlight.count(fileIndex) != 0;
+        if (!inUse)
+        {
+            ids.clear();
+            m_Remapper->CollectInstanceIDsOfFile(fileIndex, ids);
+            ObjectLockScope objectLock;
+            for (int32_t id : ids)
+            {
+                if (GetLoadedObjectByInstanceID(id) != nullptr)
+                {
+                    inUse = true;
+                    break;
+                }
+            }
+        }
+        if (inUse)
+        {
+            ++kept;
+            continue;
+        }
+        // Removed identifiers outlive the file: a reopened file still hides
+        // the objects removed from it.
+        CloseStream(fileIndex, false);
+        ++unloaded;
+    }
+    LogConsolePrintf("Unloading %d Unused Serialized files (Serialized files now loaded: %d)\n", unloaded, kept);
+}
+
+void PersistentManager::SetSerializedFileObjectLabel(const char* path, MemLabelId label)
+{
+    Mutex::AutoLock lock(m_MainLock);
+    const int32_t index = InsertPathNameInternal(path, true);
+    if (SerializedAssetFile* file = GetSerializedFile(index, kPersistentMainLockHeld))
+        file->SetObjectLabel(label);
+}
+
 core::string PersistentManager::GetLoadError(const char* path)
 {
     Mutex::AutoLock lock(m_MainLock);
@@ -615,6 +674,30 @@ void PersistentManager::GetObjectsOfFile(const char* path, dynamic_array<int64_t
     SerializedAssetFile* file = GetSerializedFile(InsertPathNameInternal(path, true), kPersistentMainLockHeld);
     for (size_t i = first; i < outIdentifiers.size(); ++i)
         outTypes.push_back(file->GetObjectClass(outIdentifiers[i]));
+}
+
+void PersistentManager::ListObjectsInFile(const char* path, dynamic_array<int64_t>& outIdentifiers,
+                                          dynamic_array<const NativeTypeRecord*>& outTypes)
+{
+    Mutex::AutoLock lock(m_MainLock);
+    dynamic_array<int64_t> identifiers(kMemTempAlloc);
+    dynamic_array<const NativeTypeRecord*> types(kMemTempAlloc);
+    GetObjectsOfFile(path, identifiers, types);
+    const int32_t index = InsertPathNameInternal(path, false);
+    ObjectLockScope objectLock;
+    for (size_t i = 0; i < identifiers.size(); ++i)
+    {
+        SerializedObjectIdentifier identifier;
+        identifier.serializedFileIndex = index;
+        identifier.localIdentifierInFile = identifiers[i];
+        // Looked up, not mapped: a scene's level file is read with computed
+        // (preallocated) IDs, which a mapping made here would contradict.
+        int32_t instanceID = 0;
+        if (m_Remapper->FindInstanceID(identifier, instanceID) && GetLoadedObjectByInstanceID(instanceID) != nullptr)
+            continue;
+        outIdentifiers.push_back(identifiers[i]);
+        outTypes.push_back(types[i]);
+    }
 }
 
 void PersistentManager::GetLoadedInstanceIDsAtPath(const char* path, std::set<int32_t>& out)

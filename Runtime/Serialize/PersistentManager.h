@@ -31,6 +31,7 @@
 #include <unordered_map>
 #include <vector>
 #include "Runtime/Allocator/MemoryLabels.h"
+#include "Runtime/BaseClasses/LoadProgress.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/Scripting/ScriptingForward.h"
 #include "Runtime/Threads/Mutex.h"
@@ -43,19 +44,9 @@ class SerializedAssetFile;
 class TypeTree;
 struct NativeTypeRecord;
 
-enum PersistentManagerLockFlags : int32_t
-{
-    kPersistentLockNone = 0,
-    kPersistentMainLockHeld = 1,
-    kPersistentIntegrationLockHeld = 2
-};
-
 // The open option of the built-in resource files: their objects get all
 // hide flags.
 inline constexpr uint32_t kPersistentBuiltinResourcesOption = 0x1000000;
-// Options of LoadFileCompletely.
-inline constexpr int32_t kLoadFilePreallocateIDs = 1;
-inline constexpr int32_t kLoadFileProduceReferencedObjects = 2;
 
 struct SerializedObjectIdentifier
 {
@@ -98,6 +89,15 @@ public:
     // 0 for file index -1. Unknown identifiers get the next even ID; 0 when
     // the positive ID space is used up (never a negative, run-time ID).
     int32_t SerializedObjectIdentifierToInstanceID(const SerializedObjectIdentifier& identifier);
+    // The mapped ID of an identifier without making one; false when none.
+    bool FindInstanceID(const SerializedObjectIdentifier& identifier, int32_t& out) const
+    {
+        auto it = m_IdentifierToInstance.find(identifier);
+        if (it == m_IdentifierToInstance.end())
+            return false;
+        out = it->second;
+        return true;
+    }
     void RemoveInstanceID(int32_t instanceID);
     void RemoveFile(int32_t fileIndex);
 
@@ -151,28 +151,8 @@ struct ActivationEntry
     bool usedTypeTree = false;
     bool readCompleted = false;
     bool readRequested = false;
-};
-
-// Progress of a batch load: `output` (when set) receives done * weight /
-// total after every object (1.0 when total is 0); each callback is called
-// with every object read.
-struct LoadProgress
-{
-    using Callback = void (*)(Object& object, void* userData);
-    struct CallbackEntry
-    {
-        Callback function;
-        void* userData;
-    };
-
-    float* output = nullptr;
-    float weight = 1.0f;
-    float total = 0.0f;
-    float done = 0.0f;
-    dynamic_array<CallbackEntry> callbacks{kMemTempAlloc};
-
-    void Step();
-    void Report(Object& object) const;
+    // Handed to a loading operation's integration queue already.
+    bool handedOut = false;
 };
 
 // Called when an object is produced; for an object without script
@@ -202,9 +182,9 @@ public:
     virtual FileIdentifier PathIDToFileIdentifierInternal(int32_t fileIndex) = 0;
 
     // Locks.
-    void Lock(int32_t lockFlags);
-    void Unlock(int32_t lockFlags);
-    bool TryLockIntegration() { return m_IntegrationLock.TryLock(); }
+    void Lock(int32_t lockFlags) override;
+    void Unlock(int32_t lockFlags) override;
+    bool TryLockIntegration() override { return m_IntegrationLock.TryLock(); }
     void UnlockIntegration() { m_IntegrationLock.Unlock(); }
     Mutex& GetMainLock() { return m_MainLock; }
 
@@ -218,9 +198,12 @@ public:
     bool LoadExternalStream(const char* path, const char* actualPath, uint32_t options, uint64_t startOffset,
                             int64_t size);
     bool IsExternallyLoadedPath(const char* path);
-    void UnloadStream(const char* path, bool deleteRemovedIdentifiers);
+    void UnloadStream(const char* path, bool deleteRemovedIdentifiers) override;
     void UnloadNonDirtyStreams();
-    core::string GetLoadError(const char* path);
+    void UnloadUnusedSerializedFiles() override;
+    bool IsStreamKept(const char* path) override { return IsExternallyLoadedPath(path); }
+    core::string GetLoadError(const char* path) override;
+    void SetSerializedFileObjectLabel(const char* path, MemLabelId label) override;
     void SetPathRemap(const char* path, const char* replacement);
     core::string RemapPath(const char* path);
 
@@ -257,7 +240,20 @@ public:
     void LoadRemainingObjects(int32_t lockFlags);
     void IntegrateAllThreadedObjects();
     void LoadAndIntegrateAll(int32_t lockFlags);
-    void LoadObjectsThreaded(const int32_t* instanceIDs, size_t count, LoadProgress& progress, bool sort);
+    void LoadObjectsThreaded(const int32_t* instanceIDs, size_t count, LoadProgress& progress, bool sort) override;
+    bool LoadFileObjectsThreaded(const char* path, const int64_t* identifiers, int32_t* outInstanceIDs, int32_t count,
+                                 int32_t options, LoadProgress& progress, int32_t lockFlags) override
+    {
+        return LoadFileCompletely(path, identifiers, outInstanceIDs, count, options, progress, lockFlags);
+    }
+    void ListObjectsInFile(const char* path, dynamic_array<int64_t>& outIdentifiers,
+                           dynamic_array<const NativeTypeRecord*>& outTypes) override;
+    void MoveObjectsToAwakeQueue(const int32_t* instanceIDs, size_t count, AwakeFromLoadQueue& queue) override
+    {
+        ExtractAwakeQueue(instanceIDs, count, queue);
+    }
+    void MoveIntegrationObjectsToQueue(dynamic_array<int32_t>& out) override;
+    void IntegrateLoadedObject(int32_t instanceID) override { ActivateObject(instanceID); }
     // True on failure (the file cannot be opened).
     bool LoadFileCompletely(const char* path, const int64_t* identifiers, int32_t* outInstanceIDs, int32_t count,
                             int32_t options, LoadProgress& progress, int32_t lockFlags);

@@ -54,21 +54,6 @@ void SetPersistentScriptBinder(PersistentScriptBinder binder)
     s_PersistentScriptBinder = binder;
 }
 
-// LoadProgress
-
-void LoadProgress::Step()
-{
-    done = std::min(done + 1.0f, total);
-    if (output != nullptr)
-        *output = total == 0.0f ? 1.0f : done * weight / total;
-}
-
-void LoadProgress::Report(Object& object) const
-{
-    for (const CallbackEntry& callback : callbacks)
-        callback.function(object, callback.userData);
-}
-
 // Entry points
 
 Object* PersistentManager::LoadObject(int32_t instanceID)
@@ -583,6 +568,31 @@ void PersistentManager::CopyActivationQueueIDs(dynamic_array<int32_t>& out, int3
         if (entry.second.object != nullptr)
             queue.Add(*entry.second.object);
     queue.CollectInstanceIDs(out);
+}
+
+void PersistentManager::MoveIntegrationObjectsToQueue(dynamic_array<int32_t>& out)
+{
+    Mutex::AutoLock integration(m_IntegrationLock);
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (auto& entry : m_ActivationQueue)
+    {
+        if (entry.second.object == nullptr || !entry.second.readCompleted || entry.second.handedOut)
+            continue;
+        entry.second.handedOut = true;
+        queue.Add(*entry.second.object);
+    }
+    // The wake order: queue by queue, each by instance ID (as the queue
+    // runs them).
+    dynamic_array<Object*> objects(kMemTempAlloc);
+    for (int32_t index = 0; index < kAwakeFromLoadQueueCount; ++index)
+    {
+        objects.clear();
+        queue.CollectQueueObjects(index, objects);
+        const size_t first = out.size();
+        for (Object* object : objects)
+            out.push_back(object->GetInstanceID());
+        std::sort(out.begin() + first, out.end());
+    }
 }
 
 void PersistentManager::FilterAlreadyLoaded(int32_t* instanceIDs, size_t count, int32_t lockFlags)

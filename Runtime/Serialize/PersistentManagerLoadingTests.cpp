@@ -472,4 +472,84 @@ TEST_F(PersistentManagerLoadingTest, ActivationQueueIDsComeQueueByQueueAndFilter
     EXPECT_NE(GetLoadedObjectByInstanceID(ids[1]), nullptr);
     m_Manager->IntegrateAllThreadedObjects();
 }
+TEST_F(PersistentManagerLoadingTest, ObjectsReadForALoadingOperationAreHandedOutOnceAndIntegratedOneByOne)
+{
+    const std::string a = WriteLinkFile("a.assets", {{1, 10}, {2, 20}, {3, 30}});
+    IPersistentManager& manager = *m_Manager;
+    dynamic_array<int64_t> identifiers(kMemTempAlloc);
+    dynamic_array<const NativeTypeRecord*> types(kMemTempAlloc);
+    manager.ListObjectsInFile(a.c_str(), identifiers, types);
+    ASSERT_EQ(identifiers.size(), 3u);
+    EXPECT_EQ(types[0], TypeOf<TestLink>());
+    EXPECT_EQ(m_Manager->GetRemapper().GetMappedCount(), 0u) << "listing maps no identifier";
+
+    int32_t second = m_Manager->GetInstanceIDFromPathAndFileID(a.c_str(), 2);
+    ASSERT_NE(ResolvePPtr(&second), nullptr);
+    identifiers.clear();
+    types.clear();
+    manager.ListObjectsInFile(a.c_str(), identifiers, types);
+    EXPECT_EQ((std::vector<int64_t>(identifiers.begin(), identifiers.end())), (std::vector<int64_t>{1, 3}))
+        << "loaded objects are not listed";
+
+    const int32_t ids[] = {m_Manager->GetInstanceIDFromPathAndFileID(a.c_str(), 3),
+                           m_Manager->GetInstanceIDFromPathAndFileID(a.c_str(), 1)};
+    LoadProgress progress;
+    manager.LoadObjectsThreaded(ids, 2, progress, true);
+    dynamic_array<int32_t> handed(kMemTempAlloc);
+    manager.MoveIntegrationObjectsToQueue(handed);
+    EXPECT_EQ((std::vector<int32_t>(handed.begin(), handed.end())), (std::vector<int32_t>{ids[0], ids[1]}))
+        << "in wake order (by instance ID within a queue)";
+    handed.clear();
+    manager.MoveIntegrationObjectsToQueue(handed);
+    EXPECT_TRUE(handed.empty()) << "each object is handed out once";
+    EXPECT_EQ(Loaded(ids[0]), nullptr) << "handed out, not integrated";
+
+    TestLink::s_PostLoadOrder.clear();
+    for (int32_t id : {ids[1], ids[0]})
+    {
+        ASSERT_TRUE(manager.TryLockIntegration());
+        manager.IntegrateLoadedObject(id);
+        ASSERT_NE(Loaded(id), nullptr);
+        EXPECT_EQ(Loaded(id)->m_PostLoadModes, std::vector<int32_t>{3});
+    }
+    EXPECT_TRUE(PersistentMainLockFreeForOthers(m_Manager));
+    EXPECT_TRUE(manager.TryLockIntegration()) << "each integration released the lock";
+    m_Manager->UnlockIntegration();
+    EXPECT_EQ(m_Manager->GetActivationQueueCount(), 0u);
+}
+
+TEST_F(PersistentManagerLoadingTest, UnusedSerializedFilesAreClosedUnlessKeptOrStillHoldingObjects)
+{
+    const std::string used = WriteLinkFile("used.assets", {{1, 10}});
+    const std::string unused = WriteLinkFile("unused.assets", {{1, 10}});
+    const std::string kept = WriteLinkFile("kept.assets", {{1, 10}});
+    int32_t usedID = m_Manager->GetInstanceIDFromPathAndFileID(used.c_str(), 1);
+    int32_t unusedID = m_Manager->GetInstanceIDFromPathAndFileID(unused.c_str(), 1);
+    ASSERT_NE(ResolvePPtr(&usedID), nullptr);
+    Object* gone = ResolvePPtr(&unusedID);
+    ASSERT_NE(gone, nullptr);
+    DestroyObjectImmediateInternal(gone);
+    ASSERT_TRUE(m_Manager->LoadExternalStream("bundle/kept", kept.c_str(), 0, 0, -1));
+    EXPECT_TRUE(m_Manager->IsStreamKept("bundle/kept"));
+    EXPECT_FALSE(m_Manager->IsStreamKept(used.c_str()));
+
+    PersistentConsoleCapture::s_Lines.clear();
+    static_cast<IPersistentManager&>(*m_Manager).UnloadUnusedSerializedFiles();
+    EXPECT_TRUE(m_Manager->IsStreamLoaded(used.c_str()));
+    EXPECT_FALSE(m_Manager->IsStreamLoaded(unused.c_str()));
+    EXPECT_TRUE(m_Manager->IsStreamLoaded("bundle/kept"));
+    ASSERT_FALSE(PersistentConsoleCapture::s_Lines.empty());
+    EXPECT_EQ(PersistentConsoleCapture::s_Lines.back(),
+              "Unloading 1 Unused Serialized files (Serialized files now loaded: 2)\n");
+}
+
+TEST_F(PersistentManagerLoadingTest, ObjectsOfAFileAreMadeUnderTheLabelSetForIt)
+{
+    const std::string a = WriteLinkFile("a.assets", {{1, 10}});
+    m_Manager->SetSerializedFileObjectLabel(a.c_str(), kMemSceneLoad);
+    int32_t id = m_Manager->GetInstanceIDFromPathAndFileID(a.c_str(), 1);
+    Object* object = ResolvePPtr(&id);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetMemoryLabel().identifier, kMemSceneLoad.identifier);
+}
 } // namespace

@@ -39,7 +39,7 @@ void SetBehaviourScriptClassNameFunction(BehaviourScriptClassNameFunction functi
 }
 
 SerializedAssetFile::SerializedAssetFile(MemLabelId label)
-    : m_ReferenceCount(1), m_Label(label), m_Reader(nullptr), m_StartOffset(0), m_AvailableSize(0),
+    : m_ReferenceCount(1), m_Label(label), m_ObjectLabel(label), m_Reader(nullptr), m_StartOffset(0), m_AvailableSize(0),
       m_ObjectDataLimit(0), m_Options(0), m_Version(0), m_TargetPlatform(0), m_HasTypeTrees(true), m_Endianness(0),
       m_Types(kMemSerialization), m_Objects(kMemSerialization), m_ScriptTypes(kMemSerialization),
       m_Externals(kMemSerialization)
@@ -155,7 +155,7 @@ bool SerializedAssetFile::GetObjectInfo(int64_t pathID, const NativeTypeRecord*&
         outScript = m_ScriptTypes[type.scriptTypeIndex];
     else
         outScript = SerializedFileScriptType{-1, 0};
-    outLabel = m_Label;
+    outLabel = m_ObjectLabel;
     return true;
 }
 

@@ -159,6 +159,10 @@ public:
     // Read access.
     const core::string& GetPath() const { return m_Path; }
     MemLabelId GetMemoryLabel() const { return m_Label; }
+    // The label of objects produced from this file (GetObjectInfo); the
+    // file's own label until set (a scene load sets its scene's).
+    MemLabelId GetObjectLabel() const { return m_ObjectLabel; }
+    void SetObjectLabel(MemLabelId label) { m_ObjectLabel = label; }
     int32_t GetFormatVersion() const { return m_Version; }
     int32_t GetTargetPlatform() const { return m_TargetPlatform; }
     bool HasTypeTrees() const { return m_HasTypeTrees; }
@@ -190,6 +194,7 @@ private:
 
     std::atomic<int32_t> m_ReferenceCount;
     MemLabelId m_Label;
+    MemLabelId m_ObjectLabel;
     core::string m_Path;
     CacheReaderBase* m_Reader;
     uint64_t m_StartOffset;
