@@ -230,23 +230,33 @@ public:
     {
         if (!ReadSources() || !Validate() || !AddImpliedObjects())
             return Failed();
-        m_Staging = (fs::path(m_Options.outDir) / (kSampleStagingPrefix + std::to_string(getpid()))).string();
-        std::error_code error;
-        fs::remove_all(m_Staging, error);
-        fs::create_directories(fs::path(m_Staging) / kSampleMemberFolder, error);
-        if (error)
-        {
-            m_Error = m_Staging + ": cannot make the staging folder: " + error.message();
-            return Failed();
-        }
         bool ok = false;
         {
             SampleLogWatchScope watchScope(m_Watch);
-            ok = BuildFiles() && WriteOutputs() && CheckFiles() && CheckArchives() && CheckBundles();
+            ok = BuildFiles();
+        }
+        if (!ok)
+            return Failed();
+        // Everything is built in memory; from here on files are written, to
+        // a staging folder inside the output folder (one file system, so
+        // the last step only renames).
+        std::error_code error;
+        const bool outExisted = fs::exists(m_Options.outDir, error);
+        m_Staging = (fs::path(m_Options.outDir) / (kSampleStagingPrefix + std::to_string(getpid()))).string();
+        fs::remove_all(m_Staging, error);
+        fs::create_directories(fs::path(m_Staging) / kSampleMemberFolder, error);
+        if (error)
+            m_Error = m_Staging + ": cannot make the staging folder: " + error.message();
+        else
+        {
+            SampleLogWatchScope watchScope(m_Watch);
+            ok = WriteOutputs() && CheckFiles() && CheckArchives() && CheckBundles();
         }
         if (ok)
             ok = Commit();
         fs::remove_all(m_Staging, error);
+        if (!ok && !outExisted)
+            fs::remove(m_Options.outDir, error); // only while empty
         if (!ok)
             return Failed();
         m_Report.ok = true;
@@ -699,10 +709,18 @@ private:
         {
             if (!archive.bundle)
                 continue;
+            // Once without the AssetBundle, to learn what the assets there
+            // refer to, then whole.
+            SampleFileSource& first = m_Files[m_FileIndex[archive.members[0]]];
+            if (!BuildFile(first, true))
+                return false;
             FillPreloadTable(archive);
-            if (!BuildFile(m_Files[m_FileIndex[archive.members[0]]]))
+            m_Built.erase(first.name);
+            if (!BuildFile(first, false))
                 return false;
         }
+        for (const auto& built : m_Built)
+            m_Report.objects += static_cast<int32_t>(built.second.objects.size());
         return true;
     }
 
@@ -765,7 +783,7 @@ private:
         return std::string();
     }
 
-    bool BuildFile(SampleFileSource& file)
+    bool BuildFile(SampleFileSource& file, bool withoutBundleObject = false)
     {
         SampleBuiltFile& built = m_Built[file.name];
         serializedfiletools::SerializedFileDescription description;
@@ -801,6 +819,8 @@ private:
         SampleIdentitiesScope identitiesScope(identities);
         for (const SampleObjectSource& source : file.objects)
         {
+            if (withoutBundleObject && source.type == TypeOf<AssetBundle>())
+                continue;
             Object* object = ::ProduceObject(source.type, source.type, 0, kMemBaseObject, kCreateObjectDefault);
             if (object == nullptr)
                 return SourceError(file.source, source.jsonPath, std::string("'") + source.type->className + "' cannot be made");
@@ -827,7 +847,6 @@ private:
             writerObject.bytes = builtObject.stored;
             description.objects.push_back(std::move(writerObject));
             built.objects.push_back(std::move(builtObject));
-            ++m_Report.objects;
         }
         DestroyStandIns();
         for (const std::string& external : built.externals)
@@ -905,12 +924,12 @@ private:
         bytes.assign(encoded.bytes.data(), encoded.bytes.data() + encoded.bytes.size());
         const uint64_t consumed = ReadObjectFromVector(object, bytes, kTransferFromSerializedFile);
         std::string logged = SampleLoggedSince(m_Watch, mark, exitMark);
+        if (!logged.empty())
+            return SourceError(file.source, source.jsonPath, "the engine refused the object: " + logged);
         if (consumed != bytes.size())
             return SourceError(file.source, source.jsonPath,
                                std::string("'") + source.type->className + "' read " + std::to_string(consumed) + " of the " +
                                    std::to_string(bytes.size()) + " bytes encoded from its type tree");
-        if (!logged.empty())
-            return SourceError(file.source, source.jsonPath, "the engine refused the object: " + logged);
         dynamic_array<uint8_t> stored(kMemTempAlloc);
         WriteObjectToVector(object, stored, kTransferFromSerializedFile);
         logged = SampleLoggedSince(m_Watch, mark, exitMark);

@@ -194,7 +194,7 @@ public:
         if (!fields.IsObject())
             return Fail(path, "expected an object of fields");
         size_t defaultAt = 0;
-        if (!Composite(root, &fields, path, &defaultAt))
+        if (!Composite(root, &fields, path, m_Defaults.empty() ? nullptr : &defaultAt))
             return false;
         AlignAfter(root);
         return true;

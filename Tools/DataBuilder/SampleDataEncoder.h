@@ -48,7 +48,8 @@ struct EncodeResult
 
 // `fields` is a JSON object whose members are the root's children; `path`
 // is its JSON path in the source (for messages); `defaults` are the stored
-// bytes of a freshly made object of the class.
+// bytes of a freshly made object of the class (empty: none, every field
+// left out is zero, empty or null).
 EncodeResult EncodeObject(const TypeTree& tree, const rapidjson::Value& fields, const std::string& path,
                           const std::vector<uint8_t>& defaults, const ReferenceFileResolver& resolver);
 

@@ -25,8 +25,10 @@ SampleDataEngine::SampleDataEngine()
 
 SampleDataEngine::~SampleDataEngine()
 {
-    CleanupEngine();
+    // Open files close through the asynchronous reader, which the engine's
+    // clean-up releases.
     CleanupPersistentManager();
+    CleanupEngine();
     DestroyAssetBundleFileSystem();
     SetArchiveEngineVersion("");
     if (m_CreatedFileSystem)
