@@ -1155,14 +1155,15 @@ private:
 
     bool CheckFiles()
     {
-        // The bundles' files are checked where they load, under "archive:/".
         for (const SampleFileSource& file : m_Files)
         {
-            if (file.archive >= 0 && m_Archives[file.archive].bundle)
-                continue;
             const fs::path staged = StagedPath(file);
             if (!CheckOpenedFile(file.name, staged.string()))
                 return false;
+            // The bundles' files load where the bundles put them, under
+            // "archive:/" (CheckBundles).
+            if (file.archive >= 0 && m_Archives[file.archive].bundle)
+                continue;
             const SampleCheckState state = SaveState();
             PersistentManager* persistent = GetPersistentManagerIfCreated();
             for (const SampleFileSource& other : m_Files)

@@ -302,4 +302,18 @@ TEST_F(SampleDataBuilderTest, ObjectsTheEngineRefusesFailTheBuildAndLeaveTheOutp
         fs::remove_all(Out());
     }
 }
+TEST_F(SampleDataBuilderTest, AFailedCheckLeavesTheOutputAsItWas)
+{
+    const std::string sources = CopySmallSources();
+    // Bundles compare container names lower-cased: this entry is written
+    // but never found.
+    Replace(sources + "/gear.json", "assets/gear/glove.txt", "Assets/Gear/Glove.txt");
+    fs::create_directories(Out());
+    WriteText(Out() + "/level0", "the previous build");
+    const SampleDataReport report = Build(sources);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.error, "check: Bundles/gear: the container entry 'Assets/Gear/Glove.txt' is not found by name");
+    EXPECT_EQ(ReadText(Out() + "/level0"), "the previous build");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Out()), fs::directory_iterator()), 1) << "nothing else arrived";
+}
 } // namespace
