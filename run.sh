@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the player optimised and runs it.
+# Installs what is missing, builds the player and the sample-data builder
+# optimised, writes the sample data beside the player and runs it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
@@ -9,5 +10,7 @@ export CCACHE_NOHASHDIR=1
 cmake -S . -B build/release -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-cmake --build build/release -j "$(nproc)" --target player
+cmake --build build/release -j "$(nproc)" --target databuilder player
+# The sample data goes into the Data folder beside the player.
+build/release/Tools/databuilder Data build/release/Classes/Data
 exec build/release/Classes/player "$@"

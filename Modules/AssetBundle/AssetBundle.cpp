@@ -516,6 +516,10 @@ void AssetBundle::Unload(bool unloadObjects, bool forgetIdentities)
                     GameObject& gameObject = static_cast<GameObject&>(*object);
                     for (int32_t i = gameObject.GetComponentCount(); i-- > 0;)
                     {
+                        // A component that could not be loaded leaves an
+                        // empty entry.
+                        if (gameObject.GetComponentPairAtIndex(i).component == nullptr)
+                            continue;
                         Nuvex::Component& component = gameObject.GetComponentAtIndex(i);
                         if (component.IsPersistent())
                             continue;

@@ -1,5 +1,6 @@
 #include "Modules/AssetBundle/AssetBundle.h"
 #include "Modules/AssetBundle/AssetBundleTestHelpers.h"
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/BaseClasses/NamedObjectTransfer.h"
@@ -487,6 +488,37 @@ TEST_F(AssetBundleObjectTest, UnloadingDeletesItsObjectsClosesItsFilesAndUnmount
     EXPECT_FALSE(GetAssetBundleFileSystem()->IsMounted());
     SerializedObjectIdentifier identifier;
     EXPECT_FALSE(m_Manager->InstanceIDToSerializedObjectIdentifier(heroID, identifier)) << "identities forgotten";
+}
+
+TEST_F(AssetBundleObjectTest, UnloadingSkipsAComponentEntryThatHoldsNoComponent)
+{
+    BundleDesc bundleDesc;
+    bundleDesc.assets = {{"assets/hero", 2}};
+    AssetBundle* bundle = LoadBundle(bundleDesc);
+    ASSERT_NE(bundle, nullptr);
+    // A game object of the bundle's file whose one component did not load:
+    // its stored reference names an object that is nowhere.
+    const int32_t id = IDOf("CAB-test", 40);
+    GameObject* gameObject =
+        static_cast<GameObject*>(ProduceObject(TypeOf<GameObject>(), TypeOf<GameObject>(), id, kMemBaseObject, kCreateObjectDefault));
+    ASSERT_NE(gameObject, nullptr);
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    const uint8_t stored[] = {1, 0, 0, 0,                   // one component entry
+                              0, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0, // {file 0, path ID 99}
+                              0, 0, 0, 0,                   // layer
+                              0, 0, 0, 0,                   // empty name
+                              0, 0, 1};                     // tag, active
+    bytes.assign(stored, stored + sizeof(stored));
+    BundleWritingIdentities nowhere;
+    nowhere.map[777777] = LocalIdentifier{0, 99};
+    SetPersistentManager(&nowhere);
+    ReadObjectFromVector(*gameObject, bytes, kTransferFromSerializedFile);
+    SetPersistentManager(m_Manager);
+    ASSERT_EQ(gameObject->GetComponentCount(), 1);
+    ASSERT_EQ(gameObject->GetComponentPairAtIndex(0).component, nullptr);
+
+    bundle->Unload(true, true);
+    EXPECT_EQ(GetLoadedObjectByInstanceID(id), nullptr) << "the game object goes with its bundle";
 }
 
 TEST_F(AssetBundleObjectTest, UnloadingKeepingObjectsLeavesThemAndTheirIdentities)

@@ -20,7 +20,7 @@ void WriteObjectToVector(Object& object, dynamic_array<uint8_t>& bytes, uint32_t
         ErrorString("Error while writing serialized data.");
 }
 
-void ReadObjectFromVector(Object& object, const dynamic_array<uint8_t>& bytes, uint32_t options)
+uint64_t ReadObjectFromVector(Object& object, const dynamic_array<uint8_t>& bytes, uint32_t options)
 {
     MemoryCacheReader reader(bytes);
     SequentialReadTransfer transfer;
@@ -30,6 +30,8 @@ void ReadObjectFromVector(Object& object, const dynamic_array<uint8_t>& bytes, u
     cursor.InitRead(reader, 0, bytes.size());
     object.VirtualTransfer(transfer);
     // Compared in full: an array of 4 GiB or more must not wrap the test.
-    if (cursor.End() > bytes.size())
+    const uint64_t end = cursor.End();
+    if (end > bytes.size())
         ErrorString("Error while reading serialized data.");
+    return end;
 }

@@ -16,5 +16,6 @@ void WriteObjectToVector(Object& object, dynamic_array<uint8_t>& bytes, uint32_t
 // Reads the object's fields from `bytes` with the transfer `options`, under
 // the object's own memory label. A read that ends beyond the array reports
 // the error "Error while reading serialized data."; the fields keep what was
-// read.
-void ReadObjectFromVector(Object& object, const dynamic_array<uint8_t>& bytes, uint32_t options);
+// read. Answers where the read ended (the bytes it consumed; beyond the
+// array's size for a read that ran past it).
+uint64_t ReadObjectFromVector(Object& object, const dynamic_array<uint8_t>& bytes, uint32_t options);

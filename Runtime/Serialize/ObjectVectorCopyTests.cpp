@@ -63,7 +63,7 @@ TEST_F(ObjectVectorCopyTest, AnObjectCopiesThroughAByteArray)
         << "the array is emptied first and ends with exactly the bytes written";
 
     VectorCopyProbe* copy = Make<VectorCopyProbe>();
-    ReadObjectFromVector(*copy, bytes, 0);
+    EXPECT_EQ(ReadObjectFromVector(*copy, bytes, 0), 12u) << "the read answers the bytes it consumed";
     EXPECT_STREQ(copy->GetName(), "Bats");
     EXPECT_EQ(copy->m_Value, 0x01020304);
     EXPECT_TRUE(m_Log.Entries().empty());
@@ -85,7 +85,7 @@ TEST_F(ObjectVectorCopyTest, AReadThatEndsBeyondTheArrayIsReported)
     WriteObjectToVector(*source, bytes, 0);
     VectorCopyProbe* copy = Make<VectorCopyProbe>();
     copy->m_SkipsPastTheEnd = true;
-    ReadObjectFromVector(*copy, bytes, 0);
+    EXPECT_GT(ReadObjectFromVector(*copy, bytes, 0), bytes.size()) << "where the read ended";
     EXPECT_EQ(m_Log.Count("Error while reading serialized data."), 1);
 
     m_Log.Clear();

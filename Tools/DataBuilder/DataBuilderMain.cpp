@@ -1,0 +1,62 @@
+// databuilder <Data folder> <output folder>
+//
+// Writes the player's data folder: the scenes, global managers, asset
+// files, archives and bundles of <Data folder>/Player (SampleDataBuilder.h)
+// and the text tables of <Data folder>/Tables (TablePacker.h). Nothing
+// reaches the output folder unless everything written has been read back
+// by the engine's own readers. Exits 0 on success, 1 on any failure (the
+// reason on standard error).
+#include <cstdio>
+#include <string>
+#include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Utilities/EngineRuntime.h"
+#include "Tools/DataBuilder/SampleDataBuilder.h"
+#include "Tools/DataBuilder/SampleDataEngine.h"
+#include "Tools/DataBuilder/TablePacker.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: databuilder <Data folder> <output folder>\n");
+        return 2;
+    }
+    const std::string dataDir = argv[1];
+    const std::string outDir = argv[2];
+
+    EngineRuntimeInitialize();
+    int status = 0;
+    {
+        // Everything allocated here is freed before the runtime goes down.
+        DataBuilder::SampleDataEngine engine;
+        DataBuilder::SampleDataOptions options;
+        options.sourceDir = dataDir + "/Player";
+        options.outDir = outDir;
+        const DataBuilder::SampleDataReport report = DataBuilder::BuildSampleData(options);
+        if (!report.ok)
+        {
+            std::fprintf(stderr, "databuilder: %s\n", report.error.c_str());
+            status = 1;
+        }
+        else
+        {
+            const DataBuilder::PackResult tables = DataBuilder::PackTables(dataDir + "/Tables", outDir);
+            if (!tables.ok)
+            {
+                std::fprintf(stderr, "databuilder: %s\n", tables.error.c_str());
+                status = 1;
+            }
+            else
+            {
+                std::printf("databuilder: %zu files, %d objects, %d bundles loaded back, %d tables into %s\n",
+                            report.written.size(), report.objects, report.bundles, tables.tables, outDir.c_str());
+                if (report.setupMessages > 0)
+                    std::printf("databuilder: the global managers' set-up logged %d messages without a script runtime "
+                                "(not shown)\n",
+                                report.setupMessages);
+            }
+        }
+    }
+    EngineRuntimeShutdown();
+    return status;
+}
