@@ -3,6 +3,8 @@
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/DelayedCall/DelayedCallPlayerLoopSystems.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Interfaces/IVRDevice.h"
+#include "Runtime/Interfaces/ModuleInterfaces.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Math/ColorUtility.h"
 #include "Runtime/Threads/Thread.h"
@@ -154,7 +156,8 @@ void RenderFrame(bool presentNow)
 
 void PresentFrame()
 {
-    if (s_RenderFrameHooks.xrPresentsFrame != nullptr && s_RenderFrameHooks.xrPresentsFrame())
+    IVRDevice* vrDevice = GetVRDeviceInterface();
+    if (vrDevice != nullptr && vrDevice->PresentsFrames())
         return;
     if (GfxDevice* device = GetGfxDeviceIfExists())
     {

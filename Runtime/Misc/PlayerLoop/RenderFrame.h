@@ -8,7 +8,7 @@
 // record handed to the device.
 //
 // Work of modules that are not built yet (the render manager and its
-// cameras, render targets, the shell's display list, XR, the GPU fences) is
+// cameras, render targets, the shell's display list, the GPU fences) is
 // reached through FrameRenderingHooks; an empty hook does nothing. Main
 // thread only.
 #include <cstdint>
@@ -74,8 +74,6 @@ struct FrameRenderingHooks
     bool (*isStereoscopic)() = nullptr;
     // The shell's display count (null: one display).
     int32_t (*getDisplayCount)() = nullptr;
-    // XR: whether a device presents the frames itself (null: none does).
-    bool (*xrPresentsFrame)() = nullptr;
     // The dynamic vertex buffers' next frame index (null: 0) and the GPU
     // fence pool's release of finished entries.
     uint32_t (*nextDynamicVBOFrameIndex)() = nullptr;

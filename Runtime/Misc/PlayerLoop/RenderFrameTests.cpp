@@ -6,6 +6,8 @@
 #include <vector>
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/GfxDevice/RecordingGfxDevice.h"
+#include "Runtime/Interfaces/IVRDevice.h"
+#include "Runtime/Interfaces/ModuleInterfaces.h"
 #include "Runtime/Math/ColorUtility.h"
 #include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/Testing/LogCapture.h"
@@ -308,10 +310,22 @@ TEST_F(RenderFrameTest, FrameStatisticsAreResetAfterThePresentOfTheDevicesTiming
     SetGfxDevice(&m_Device);
 }
 
+class RenderFrameTestVRDevice : public IVRDevice
+{
+public:
+    bool AllowPauseChange(int32_t, int32_t) override { return true; }
+    void PauseChanged(bool) override {}
+    bool ShouldShowSplashScreen() override { return false; }
+    void StartSplashScreen() override {}
+    bool PresentsFrames() override { return true; }
+};
+
 TEST_F(RenderFrameTest, AnXRDeviceThatPresentsItselfLeavesTheFrameUnpresented)
 {
-    GetFrameRenderingHooks().xrPresentsFrame = [] { return true; };
+    RenderFrameTestVRDevice vrDevice;
+    SetVRDeviceInterface(&vrDevice);
     RenderFrame(true);
+    SetVRDeviceInterface(nullptr);
     EXPECT_EQ(m_Device.CountFrameCalls(RecordingGfxDevice::kFramePresentFrameOnDisplay), 0);
     EXPECT_TRUE(FrameNeedsPresent());
 }
