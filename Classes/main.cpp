@@ -53,12 +53,16 @@ int main(int argc, char** argv)
 {
     EngineRuntimeInit(argc, argv);
 
-    const core::string applicationFolder = GetPlatformShell().GetApplicationContentsPath();
-    const core::string dataFolder = GetDataFolder();
-    if (!StartPlayerScriptingRuntime(dataFolder.c_str(), argc, argv))
-        PlayerHostFail("scripting runtime intialization failed");
-    if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
-        PlayerHostFail("engine intialization failed");
+    {
+        // Engine strings: gone before the runtime's clean-up takes the
+        // allocators down.
+        const core::string applicationFolder = GetPlatformShell().GetApplicationContentsPath();
+        const core::string dataFolder = GetDataFolder();
+        if (!StartPlayerScriptingRuntime(dataFolder.c_str(), argc, argv))
+            PlayerHostFail("scripting runtime intialization failed");
+        if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
+            PlayerHostFail("engine intialization failed");
+    }
     if (!MakeGraphicsDevice())
         PlayerHostFail("gfx device intialization failed");
     if (!PlayerInitEngineGraphics())
