@@ -5,12 +5,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <cstdlib>
 #include <unistd.h>
 #include <vector>
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/File/FileSystem.h"
+#include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/GfxDevice/RecordingGfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
@@ -65,6 +67,27 @@ void PlayerRuntimeTestInit(void*)
 TEST(PlayerRuntimeDeathTest, InitializesOnceAndCleansUpOnce)
 {
     EXPECT_EXIT(PlayerRuntimeStartTwiceThenCleanUpTwice(), testing::ExitedWithCode(0), "");
+}
+
+// The managed-debugger wait of the graphics stage happens once per process
+// however often the stage runs (here it fails later, without a data folder).
+[[noreturn]] void PlayerGraphicsStageTwiceWithTheDebuggerVariable()
+{
+    shelltest::FakePlatformShell shell;
+    shelltest::ScopedPlatformShell scope(shell);
+    ScopedFileSystem files;
+    setenv("NUVEX_GIVE_CHANCE_TO_ATTACH_DEBUGGER", "1", 1);
+    ExecuteInitializations();
+    const bool first = PlayerInitEngineGraphics();
+    const bool second = PlayerInitEngineGraphics();
+    const bool ok = !first && !second && shell.debugMessages.size() == 1 &&
+                    shell.debugMessages[0] == "You can attach a managed debugger now if you want";
+    _exit(ok ? 0 : 1);
+}
+
+TEST(PlayerRuntimeDeathTest, TheManagedDebuggerWaitHappensOncePerProcess)
+{
+    EXPECT_EXIT(PlayerGraphicsStageTwiceWithTheDebuggerVariable(), testing::ExitedWithCode(0), "");
 }
 
 // What the first scene's load was asked for.
