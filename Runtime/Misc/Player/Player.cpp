@@ -93,7 +93,6 @@ void PlayerInstallEngineServices()
     InstallFrameRenderingLoopHooks();
     InstallIosPlatformGlueLoopHooks();
     SetInputModulePlayerFocusQuery(&GetPlayerFocus);
-    InitializeInputBackends();
 }
 
 void PlayerRemoveEngineServices()

@@ -39,6 +39,8 @@ bool StartPlayerScriptingRuntime(const char* dataFolder, int argc, const char* c
 // optional "data.nuvex3d" archive, the settings managers of
 // "globalgamemanagers". Raises GlobalCallbacks::globalGameManagersLoaded.
 bool PlayerInitEngineNoGraphics(const core::string& dataFolder, const core::string& applicationFolder);
+// (The shell starts the input backends, InitializeInputBackends, once
+// graphics are up; PlayerCleanup shuts them down.)
 // The engine with graphics: engine graphics initialisation, the GPU check,
 // every game manager and the assets of "globalgamemanagers.assets", sRGB
 // writes exactly in linear space. Raises
