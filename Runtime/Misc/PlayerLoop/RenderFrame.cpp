@@ -8,6 +8,7 @@
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Math/ColorUtility.h"
 #include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/Argv.h"
 
 namespace
 {
@@ -272,6 +273,7 @@ void InstallFrameRenderingLoopHooks()
     hooks.presentsAfterDraw = &RenderFramePresentTiming;
     hooks.isDeviceValid = &RenderFrameDeviceIsValid;
     hooks.resetFrameStats = &RenderFrameResetFrameStats;
+    hooks.isBatchMode = &IsBatchmode;
 }
 
 void RemoveFrameRenderingLoopHooks()
@@ -283,6 +285,7 @@ void RemoveFrameRenderingLoopHooks()
     hooks.presentsAfterDraw = nullptr;
     hooks.isDeviceValid = nullptr;
     hooks.resetFrameStats = nullptr;
+    hooks.isBatchMode = nullptr;
 }
 
 void ResetFrameRenderingState()

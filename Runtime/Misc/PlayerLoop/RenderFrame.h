@@ -85,8 +85,9 @@ FrameRenderingHooks& GetFrameRenderingHooks();
 
 // Fills the player loop's present and device entries (present before
 // update, the frame without present, present after draw, the device's
-// present timing, validity and frame-statistics reset) with this driver;
-// Remove empties them again.
+// present timing, validity and frame-statistics reset, and batch mode, in
+// which nothing is drawn or presented) with this driver; Remove empties them
+// again.
 void InstallFrameRenderingLoopHooks();
 void RemoveFrameRenderingLoopHooks();
 // Back to the state of a new process: both present marks set, target frame

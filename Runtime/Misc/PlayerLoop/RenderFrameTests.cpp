@@ -11,6 +11,7 @@
 #include "Runtime/Math/ColorUtility.h"
 #include "Runtime/Misc/PlayerLoop/CorePlayerLoopCallbacks.h"
 #include "Runtime/Testing/LogCapture.h"
+#include "Runtime/Utilities/Argv.h"
 
 namespace
 {
@@ -308,6 +309,22 @@ TEST_F(RenderFrameTest, FrameStatisticsAreResetAfterThePresentOfTheDevicesTiming
         EXPECT_EQ(device.CountFrameCalls(RecordingGfxDevice::kFrameResetFrameStats), 1);
     }
     SetGfxDevice(&m_Device);
+}
+
+TEST_F(RenderFrameTest, InBatchModeTheLoopNeitherDrawsNorPresents)
+{
+    RegisterCorePlayerLoopCallbacks();
+    InstallFrameRenderingLoopHooks();
+    const PlayerLoopCallbackTable& table = GetPlayerLoopCallbackTable();
+    SetBatchmode(true);
+    table.systemCallbacks[kPlayerLoopEarlyUpdatePresentBeforeUpdate]();
+    table.systemCallbacks[kPlayerLoopPostLateUpdateFinishFrameRendering]();
+    table.systemCallbacks[kPlayerLoopPostLateUpdatePresentAfterDraw]();
+    SetBatchmode(false);
+    EXPECT_TRUE(m_Device.GetFrameCalls().empty());
+    table.systemCallbacks[kPlayerLoopPostLateUpdateFinishFrameRendering]();
+    table.systemCallbacks[kPlayerLoopPostLateUpdatePresentAfterDraw]();
+    EXPECT_EQ(m_Device.CountFrameCalls(RecordingGfxDevice::kFramePresentFrameOnDisplay), 1);
 }
 
 class RenderFrameTestVRDevice : public IVRDevice
