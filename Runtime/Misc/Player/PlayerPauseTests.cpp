@@ -36,13 +36,13 @@ inline PlayerScriptState& State()
 class Application : public ScriptingObject
 {
 public:
-    static void CallLowMemory() { State().calls.push_back("CallLowMemory"); }
+    static void CallLowMemory() { playertests::script::State().calls.push_back("CallLowMemory"); }
     static bool Internal_ApplicationWantsToQuit()
     {
-        State().calls.push_back("Internal_ApplicationWantsToQuit");
-        return State().allowQuit;
+        playertests::script::State().calls.push_back("Internal_ApplicationWantsToQuit");
+        return playertests::script::State().allowQuit;
     }
-    static void Internal_ApplicationQuit() { State().calls.push_back("Internal_ApplicationQuit"); }
+    static void Internal_ApplicationQuit() { playertests::script::State().calls.push_back("Internal_ApplicationQuit"); }
 };
 } // namespace playertests::script
 
@@ -54,8 +54,6 @@ NUVEX_SCRIPT_METHOD(playertests::script::Application, Internal_ApplicationQuit);
 
 namespace
 {
-using playertests::Notes;
-using playertests::script::State;
 
 std::vector<std::string>& PauseTestMessages()
 {
@@ -98,12 +96,12 @@ protected:
         GetEngineInitializationHooks().destroyScreenManager = &DestroyScreenManager;
         StartEngine();
         PauseTestMessages().clear();
-        State() = playertests::script::PlayerScriptState();
+        playertests::script::State() = playertests::script::PlayerScriptState();
         PlayerPauseHooks& hooks = GetPlayerPauseHooks();
         hooks.sendScriptMessage = &PauseTestSendMessage;
-        hooks.pauseAudio = [](bool paused) { Notes().push_back(paused ? "audio paused" : "audio resumed"); };
-        hooks.pauseDirector = [](bool paused) { Notes().push_back(paused ? "director paused" : "director resumed"); };
-        hooks.shutdownAudio = [] { Notes().push_back("audio shut down"); };
+        hooks.pauseAudio = [](bool paused) { playertests::Notes().push_back(paused ? "audio paused" : "audio resumed"); };
+        hooks.pauseDirector = [](bool paused) { playertests::Notes().push_back(paused ? "director paused" : "director resumed"); };
+        hooks.shutdownAudio = [] { playertests::Notes().push_back("audio shut down"); };
     }
     void TearDown() override
     {
@@ -144,7 +142,7 @@ TEST_F(PlayerPauseTest, ChangesBeforeTheSettingsLoadAreIgnoredButTheFocusStillBl
     EngineSetPlayerFocus(false);
     EXPECT_EQ(EngineGetPlayerPause(), kPlayerRunning);
     EXPECT_FALSE(GetPlayerFocus());
-    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(playertests::Notes().empty());
     EXPECT_TRUE(PauseTestMessages().empty());
     EXPECT_EQ(Screen().GetCursorLockBlockedReasons(), 1u << 4) << "focus blocks the cursor lock at once";
 }
@@ -174,10 +172,10 @@ TEST_F(PlayerPauseTest, PauseStatesChangeWithTheirRefusalsAndNotifications)
     for (const PauseTestStep& step : steps)
     {
         SCOPED_TRACE(testing::Message() << "to " << step.newState << " notify " << step.notify);
-        Notes().clear();
+        playertests::Notes().clear();
         EngineSetPlayerPause(step.newState, step.notify);
         EXPECT_EQ(EngineGetPlayerPause(), step.state);
-        EXPECT_EQ(Notes(), step.notes);
+        EXPECT_EQ(playertests::Notes(), step.notes);
     }
 }
 
@@ -225,11 +223,11 @@ TEST_F(PlayerPauseTest, EachFocusChangeSendsOneMessage)
 TEST_F(PlayerPauseTest, LowMemoryRaisesItsCallbacksThenCallsScriptCodeWhileItRuns)
 {
     LowMemory();
-    EXPECT_EQ(Notes(), std::vector<std::string>{"lowMemory"});
-    EXPECT_TRUE(State().calls.empty()) << "no script runtime";
+    EXPECT_EQ(playertests::Notes(), std::vector<std::string>{"lowMemory"});
+    EXPECT_TRUE(playertests::script::State().calls.empty()) << "no script runtime";
     StartScripts();
     LowMemory();
-    EXPECT_EQ(State().calls, std::vector<std::string>{"CallLowMemory"});
+    EXPECT_EQ(playertests::script::State().calls, std::vector<std::string>{"CallLowMemory"});
 }
 
 TEST_F(PlayerPauseTest, QuitBeforeTheSettingsLoadQuitsWithoutAskingScripts)
@@ -237,7 +235,7 @@ TEST_F(PlayerPauseTest, QuitBeforeTheSettingsLoadQuitsWithoutAskingScripts)
     StartScripts();
     EXPECT_TRUE(PlayerQuit(false));
     EXPECT_TRUE(PauseTestMessages().empty());
-    EXPECT_TRUE(State().calls.empty());
+    EXPECT_TRUE(playertests::script::State().calls.empty());
 }
 
 // Whether script code allows the quit, whether it is forced, and what
@@ -258,17 +256,17 @@ TEST_F(PlayerPauseTest, ScriptsAreAskedAndTheirRefusalHoldsUnlessTheQuitIsForced
     {
         SCOPED_TRACE(testing::Message() << "allow " << c.allow << " force " << c.force);
         PauseTestMessages().clear();
-        Notes().clear();
-        State().calls.clear();
-        State().allowQuit = c.allow;
+        playertests::Notes().clear();
+        playertests::script::State().calls.clear();
+        playertests::script::State().allowQuit = c.allow;
         EXPECT_EQ(PlayerQuit(c.force), c.quits);
         EXPECT_EQ(PauseTestMessages(), std::vector<std::string>{"OnApplicationQuit"});
         std::vector<std::string> calls = {"Internal_ApplicationWantsToQuit"};
         if (c.quits)
             calls.push_back("Internal_ApplicationQuit");
-        EXPECT_EQ(State().calls, calls);
+        EXPECT_EQ(playertests::script::State().calls, calls);
         EXPECT_EQ(GetInputManager()->IsQuitRequested(), c.quits);
-        EXPECT_EQ(Notes(), c.quits ? std::vector<std::string>{"audio shut down"} : std::vector<std::string>{});
+        EXPECT_EQ(playertests::Notes(), c.quits ? std::vector<std::string>{"audio shut down"} : std::vector<std::string>{});
         if (c.quits)
         {
             EXPECT_TRUE(Screen().GetShowCursor());

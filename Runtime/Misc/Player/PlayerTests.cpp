@@ -31,7 +31,6 @@
 
 namespace
 {
-using playertests::Notes;
 
 // Start-up and clean-up of the runtime change process-wide state (the
 // allocators go away), so each scenario runs in a child process that
@@ -117,7 +116,7 @@ public:
 
 PreloadManagerOperation* PlayerTestLoadFactory(NuvexScene& scene, const char* levelFile, int32_t kind, bool mustComplete)
 {
-    Notes().push_back("load");
+    playertests::Notes().push_back("load");
     s_PlayerTestSceneLoads.push_back({scene.GetPath().c_str(), levelFile, scene.GetSharedAssetsFile().c_str(),
                                       scene.GetBuildIndex(), kind, mustComplete,
                                       GetRuntimeSceneManager()->GetDontDestroyOnLoadScene()->GetRootCount()});
@@ -249,7 +248,7 @@ TEST_F(PlayerStartupTest, WithoutGlobalGameManagersTheNoGraphicsStageFailsAfterE
     EXPECT_FALSE(InitNoGraphics());
     EXPECT_EQ(ConsoleCount("No GlobalGameManagers file was found at " + m_DataFolder + ", quitting player!\n"), 1);
     EXPECT_NE(GetRuntimeSceneManager(), nullptr) << "the engine was initialised first";
-    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(playertests::Notes().empty());
 }
 
 TEST_F(PlayerStartupTest, ACorruptGlobalGameManagersFileFailsWithTheSettingsMessage)
@@ -260,15 +259,15 @@ TEST_F(PlayerStartupTest, ACorruptGlobalGameManagersFileFailsWithTheSettingsMess
                            "Most likely data file is corrupted, or built with mismatching\r\neditor and platform "
                            "support versions.\n"),
               1);
-    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(playertests::Notes().empty());
 }
 
 TEST_F(PlayerStartupTest, TheNoGraphicsStageLoadsTheSettingsManagersAndMapsTheBuiltinFiles)
 {
     WriteGlobalManagers(0);
     ASSERT_TRUE(InitNoGraphics()) << Console();
-    ASSERT_FALSE(Notes().empty());
-    EXPECT_EQ(Notes().back(), "globalGameManagersLoaded") << "raised once the managers are in their slots";
+    ASSERT_FALSE(playertests::Notes().empty());
+    EXPECT_EQ(playertests::Notes().back(), "globalGameManagersLoaded") << "raised once the managers are in their slots";
     EXPECT_EQ(FileSystem::GetCurrentDirectory(), core::string(m_DataFolder.c_str()));
     for (int32_t slot : {kPlayerSettingsSlot, kInputManagerSlot, kBuildSettingsSlot, kRuntimeInitializeOnLoadManagerSlot})
         EXPECT_NE(GetManagerBySlot(slot), nullptr) << slot;
@@ -300,10 +299,10 @@ TEST_F(PlayerStartupTest, TheGraphicsStageLoadsEveryManagerAndWritesSRGBOnlyInLi
         ASSERT_TRUE(PlayerInitEngineGraphics()) << Console();
         EXPECT_NE(GetManagerBySlot(kTimeManagerSlot), nullptr);
         EXPECT_EQ(GetGfxDevice().GetSRGBWrite(), colorSpace == 1);
-        EXPECT_EQ(std::count(Notes().begin(), Notes().end(), "globalGameManagersLoaded"), 1);
-        EXPECT_EQ(Notes().back(), "playerGraphicsInitialized");
+        EXPECT_EQ(std::count(playertests::Notes().begin(), playertests::Notes().end(), "globalGameManagersLoaded"), 1);
+        EXPECT_EQ(playertests::Notes().back(), "playerGraphicsInitialized");
         RestartRuntime();
-        Notes().clear();
+        playertests::Notes().clear();
     }
 }
 
@@ -317,7 +316,7 @@ TEST_F(PlayerStartupTest, GraphicsStageFailuresAreReportedWithTheirMessages)
     GetPlayerStartupHooks().checkGraphicsRequirements = nullptr;
     EXPECT_FALSE(PlayerInitEngineGraphics());
     EXPECT_EQ(ConsoleCount("PlayerInitEngineGraphics: PreloadData is missing. It should always be there.\n"), 1);
-    EXPECT_EQ(std::count(Notes().begin(), Notes().end(), "playerGraphicsInitialized"), 0);
+    EXPECT_EQ(std::count(playertests::Notes().begin(), playertests::Notes().end(), "playerGraphicsInitialized"), 0);
 }
 
 TEST_F(PlayerStartupTest, TheFirstSceneLoadsFromLevelZeroWithTheBuildSettingsPath)
@@ -332,10 +331,10 @@ TEST_F(PlayerStartupTest, TheFirstSceneLoadsFromLevelZeroWithTheBuildSettingsPat
     survivor->Activate();
     ASSERT_TRUE(scenes.DontDestroyOnLoad(survivor));
     ASSERT_EQ(scenes.GetDontDestroyOnLoadScene()->GetRootCount(), 1);
-    Notes().clear();
+    playertests::Notes().clear();
 
     EXPECT_EQ(PlayerLoadFirstScene(false), nullptr) << "a synchronous load answers no operation";
-    EXPECT_EQ(Notes(), (std::vector<std::string>{"beforeFirstSceneLoad", "timeReset", "load"}));
+    EXPECT_EQ(playertests::Notes(), (std::vector<std::string>{"beforeFirstSceneLoad", "timeReset", "load"}));
     ASSERT_EQ(s_PlayerTestSceneLoads.size(), 1u);
     const PlayerTestSceneLoad& load = s_PlayerTestSceneLoads[0];
     EXPECT_EQ(load.path, "Assets/Scenes/Stadium.nuvex");
@@ -373,10 +372,10 @@ TEST_F(PlayerStartupTest, CleanupQuitsAndTakesThePlayerDown)
 {
     WriteGlobalManagers(0);
     ASSERT_TRUE(InitNoGraphics()) << Console();
-    Notes().clear();
+    playertests::Notes().clear();
     EXPECT_TRUE(PlayerCleanup(true));
     m_EngineRunning = false;
-    EXPECT_EQ(Notes(), std::vector<std::string>{"playerQuit"});
+    EXPECT_EQ(playertests::Notes(), std::vector<std::string>{"playerQuit"});
     EXPECT_EQ(EngineGetPlayerPause(), kPlayerPaused);
     EXPECT_EQ(GetPersistentManagerIfCreated(), nullptr);
     EXPECT_EQ(GetRuntimeSceneManager(), nullptr);
@@ -391,10 +390,10 @@ TEST_F(PlayerStartupTest, ARefusedQuitKeepsThePlayerRunning)
         // Script code cancels the quit as it hears of it.
         GetInputManager()->CancelQuitApplication();
     };
-    Notes().clear();
+    playertests::Notes().clear();
     EXPECT_FALSE(PlayerCleanup(false));
     EXPECT_EQ(EngineGetPlayerPause(), kPlayerRunning);
-    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(playertests::Notes().empty());
     EXPECT_NE(GetPersistentManagerIfCreated(), nullptr);
 }
 } // namespace
