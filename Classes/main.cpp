@@ -1,65 +1,91 @@
-// Process entry of the headless player: starts the engine's core runtime
-// services and its modules, and shuts them down again. Later layers grow
-// this into the game.
-#include <filesystem>
-#include <set>
-#include <system_error>
-#include "Runtime/DebuggerWait/DebuggerWait.h"
-#include "Runtime/File/FileSystem.h"
+// Process entry of the headless player, an interim host until the
+// application shell exists: it drives the engine's start-up stages on the
+// data folder beside the executable ("Data", written by Tools/DataBuilder),
+// runs a fixed number of frames ("-frames N", 300 by default) and shuts the
+// engine down. A stage that fails prints its fixed text and ends the process
+// with exit code 1. The graphics device records and draws nothing.
+#include <cstdlib>
+#include <string>
+#include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/TimeManager.h"
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/Misc/EngineInitialization.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Utilities/EngineRuntime.h"
+#include "Runtime/Misc/Player/Player.h"
+#include "Runtime/Misc/PlayerLoop/PlayerLoop.h"
+#include "Runtime/Utilities/Argv.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Runtime/Utilities/PlatformShell.h"
 
 namespace
 {
-// Interim, until player start-up loads the data folder itself: "level0" of
-// the Data folder beside the executable (Tools/DataBuilder writes it), read
-// whole through the persistent manager with the data folder as the current
-// directory. Answers whether the file system and the persistent manager
-// were started (and must be taken down).
-bool PlayerLoadSampleScene()
+constexpr int kPlayerHostDefaultFrames = 300;
+
+[[noreturn]] void PlayerHostFail(const char* text)
 {
-    std::error_code error;
-    const std::filesystem::path data = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "Data";
-    const std::string level = (data / "level0").string();
-    if (error || !std::filesystem::is_regular_file(level, error))
-    {
-        LogConsolePrintf("Nuvex player: no sample data at %s\n", level.c_str());
-        return false;
-    }
-    CreateFileSystem();
-    FileSystem::SetCurrentDirectory(data.string().c_str());
-    InitPersistentManager();
-    PersistentManager* persistent = GetPersistentManagerIfCreated();
-    const int32_t failed = persistent->LoadFileCompletely("level0");
-    std::set<int32_t> loaded;
-    persistent->GetLoadedInstanceIDsAtPath("level0", loaded);
-    LogConsolePrintf("Nuvex player: %s level0, %zu objects loaded\n", failed != 0 ? "could not load" : "loaded", loaded.size());
-    return true;
+    LogConsolePrintf("   %s\n", text);
+    std::exit(1);
+}
+
+// "-frames N": a non-negative count, else the default.
+int PlayerHostFrameCount()
+{
+    const std::string value = GetFirstCommandLineArgumentValue("frames");
+    if (value.empty())
+        return kPlayerHostDefaultFrames;
+    char* end = nullptr;
+    const long frames = std::strtol(value.c_str(), &end, 10);
+    if (end == value.c_str() || *end != '\0' || frames < 0 || frames > 100000000)
+        return kPlayerHostDefaultFrames;
+    return static_cast<int>(frames);
+}
+
+// Script code asked to quit or stop.
+bool PlayerHostQuitRequested()
+{
+    const InputManager* input = GetInputManager();
+    return input != nullptr && (input->IsQuitRequested() || input->IsStopRequested());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Boot options ("Data/boot.config" of the bundle merged with the command
-    // line), command-line options, then the core services.
     EngineRuntimeInit(argc, argv);
-    WaitForNativeDebuggerIfRequested();
-    // The engine without and with graphics (no graphics device yet: its
-    // services stay behind their hooks), then its clean-up.
-    InitializeEngineNoGraphics();
-    InitializeEngineGraphics();
-    LogConsolePrintf("Nuvex player: core services started\n");
-    const bool sampleLoaded = PlayerLoadSampleScene();
-    // Open files close through the asynchronous reader, which the engine's
-    // clean-up releases.
-    if (sampleLoaded)
-        CleanupPersistentManager();
-    CleanupEngine();
-    if (sampleLoaded)
-        DestroyFileSystem();
-    EngineRuntimeShutdown();
-    LogConsolePrintf("Nuvex player: shut down\n");
+
+    {
+        // Engine strings: gone before the runtime's clean-up takes the
+        // allocators down.
+        const core::string applicationFolder = GetPlatformShell().GetApplicationContentsPath();
+        const core::string dataFolder = GetDataFolder();
+        if (!StartPlayerScriptingRuntime(dataFolder.c_str(), argc, argv))
+            PlayerHostFail("scripting runtime intialization failed");
+        if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
+            PlayerHostFail("engine intialization failed");
+    }
+    if (!MakeGraphicsDevice())
+        PlayerHostFail("gfx device intialization failed");
+    if (!PlayerInitEngineGraphics())
+        PlayerHostFail("gfx intialization failed");
+    InitializeInputBackends();
+    PlayerLoadFirstScene(false);
+    if (GfxDevice* device = GetGfxDeviceIfExists())
+        device->BeginFrameStats();
+
+    const int frames = PlayerHostFrameCount();
+    int framesRun = 0;
+    while (framesRun < frames && !PlayerHostQuitRequested())
+    {
+        SetPlayerLoopRenderFlag(true);
+        PlayerLoop();
+        ++framesRun;
+    }
+    const TimeManager* time = GetTimeManager();
+    const double gameTime = time != nullptr ? time->GetCurTime() : 0.0;
+
+    PlayerCleanup(true);
+    DestroyGraphicsDevice();
+    RuntimeCleanup();
+    LogConsolePrintf("Nuvex player: %d frames run, game time %.3f s\n", framesRun, gameTime);
     return 0;
 }

@@ -104,6 +104,10 @@ core::string LoadGlobalManagersNoGraphics(const char* path)
 {
     for (int32_t slot : kNoGraphicsSlots)
     {
+        // A manager class this build does not have stays out of its slot,
+        // as in the graphics stage's load: there is nothing to load it as.
+        if (s_ManagerSlots.classes[slot] == nullptr)
+            continue;
         Object* manager = LoadManagerObject(path, slot);
         // A manager of the wrong class never enters its slot: callers cast
         // slot contents to the slot's class.

@@ -66,7 +66,8 @@ void InitializeManagerSlotClasses();
 // Loads the six managers needed before graphics exist (player settings,
 // input, build settings, graphics settings, quality settings, runtime
 // initialise-on-load) from the global managers file: the manager of slot n is
-// the file's object n + 1. Answers an error text, empty on success.
+// the file's object n + 1; a slot whose class this build does not register is
+// skipped. Answers an error text, empty on success.
 core::string LoadGlobalManagersNoGraphics(const char* path);
 // Loads the global managers of the slots whose bit is set in `slotMask`, then
 // the preload data (object 1 of the asset file) and the rest of the asset

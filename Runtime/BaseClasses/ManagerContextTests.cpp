@@ -182,6 +182,16 @@ TEST_F(ManagerContextTest, AManagerOfTheWrongClassFailsAndStaysOutOfItsSlot)
     EXPECT_EQ(GetManagerBySlot(kBuildSettingsSlot), nullptr);
 }
 
+TEST_F(ManagerContextTest, ANoGraphicsManagerWhoseClassIsNotBuiltIsSkipped)
+{
+    PutNoGraphicsManagers();
+    m_Files.makers.erase({"globalgamemanagers", 7});
+    GetManagerSlotTable().classes[kGraphicsSettingsSlot] = nullptr;
+    EXPECT_EQ(LoadGlobalManagersNoGraphics("globalgamemanagers"), core::string());
+    EXPECT_EQ(GetManagerBySlot(kGraphicsSettingsSlot), nullptr);
+    EXPECT_NE(GetManagerBySlot(kRuntimeInitializeOnLoadManagerSlot), nullptr) << "the slots after it still load";
+}
+
 TEST_F(ManagerContextTest, LoadGlobalManagersFillsMaskedSlotsAndLoadsThePreloadedAssets)
 {
     PutNoGraphicsManagers();

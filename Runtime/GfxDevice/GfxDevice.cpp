@@ -138,3 +138,8 @@ void SetGfxDevice(GfxDevice* device)
 {
     s_CurrentDevice.store(device, std::memory_order_release);
 }
+
+bool IsGfxDevice()
+{
+    return GetGfxDeviceIfExists() != nullptr;
+}

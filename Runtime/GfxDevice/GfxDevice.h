@@ -135,10 +135,53 @@ public:
     virtual void BeginPluginRendering() {}
     virtual void EndPluginRendering() {}
 
+    // --- Frames ---
+    // What the frame driver asks of a device once per frame. The base draws
+    // nothing and is always usable: it keeps only the state these operations
+    // report back (inside a frame, sRGB writes, the selected display and eye).
+
+    // False while the device cannot draw (lost); HandleInvalidState runs the
+    // device's recovery and answers true when it is usable again.
+    virtual bool IsValidState() { return true; }
+    virtual bool HandleInvalidState() { return true; }
+    // A frame's draws lie between BeginFrame and EndFrame.
+    virtual void BeginFrame() { m_InsideFrame = true; }
+    virtual void EndFrame() { m_InsideFrame = false; }
+    bool IsInsideFrame() const { return m_InsideFrame; }
+    // Shows the rendered frame on one display (-1: every display).
+    virtual void PresentFrameOnDisplay(int32_t /*displayIndex*/) {}
+    // When the player loop presents: 0 before the next frame's update, 1
+    // right after drawing; any other value: never.
+    virtual int32_t PresentsAfterDraw() const { return 1; }
+    // Writes to sRGB targets convert from linear colour when set.
+    virtual void SetSRGBWrite(bool enable) { m_SRGBWrite = enable; }
+    virtual bool GetSRGBWrite() const { return m_SRGBWrite; }
+    virtual void SetInvertProjectionMatrix(bool /*invert*/) {}
+    // Frame statistics: cleared after a present, started with a frame.
+    virtual void ResetFrameStats() {}
+    virtual void BeginFrameStats() {}
+    // Waits until the device has executed every submitted command.
+    virtual void FinishRendering() {}
+    // The display the following draws go to, and the stereo eye (0 left,
+    // 1 right).
+    virtual void SetActiveDisplay(int32_t displayIndex) { m_ActiveDisplay = displayIndex; }
+    int32_t GetActiveDisplay() const { return m_ActiveDisplay; }
+    virtual void SetStereoActiveEye(int32_t eye) { m_StereoEye = eye; }
+    int32_t GetStereoActiveEye() const { return m_StereoEye; }
+    // True when the device wants the per-frame release of geometry-job
+    // memory and the dynamic vertex buffer's frame submission.
+    virtual bool NeedsFrameSubmission() const { return false; }
+    virtual void ReleaseGeometryJobMemory() {}
+    virtual void SubmitDynamicVBOFrame(uint32_t /*frameIndex*/) {}
+
     // The values of the built-in shader parameters.
     BuiltinShaderParamValues& GetBuiltinParamValues() { return *m_BuiltinParamValues; }
 
 private:
+    bool m_InsideFrame = false;
+    bool m_SRGBWrite = false;
+    int32_t m_ActiveDisplay = 0;
+    int32_t m_StereoEye = 0;
     ImmediateModeState* m_Immediate;
     GeometryJobTasks* m_GeometryJobs;
     BuiltinShaderParamValues* m_BuiltinParamValues;
@@ -150,3 +193,12 @@ GfxDevice* GetGfxDeviceIfExists();
 GfxDevice& GetGfxDevice();
 // Makes `device` current (null: none). The caller keeps ownership.
 void SetGfxDevice(GfxDevice* device);
+// Whether a device is current.
+bool IsGfxDevice();
+
+// Creates the player's graphics device and makes it current: until real
+// backends exist this is a RecordingGfxDevice, which draws nothing. False
+// when a device could not be made; a second call keeps the existing one.
+bool MakeGraphicsDevice();
+// Releases the device MakeGraphicsDevice made (nothing when there is none).
+void DestroyGraphicsDevice();

@@ -259,4 +259,57 @@ void RecordingGfxDevice::ClearRecording()
     m_ReleasedMeshData.clear();
     m_BufferWrites.clear();
     m_BufferUpdates.clear();
+    m_FrameCalls.clear();
+}
+
+void RecordingGfxDevice::SyncAllGeometryJobs()
+{
+    RecordFrameCall(kFrameSyncAllGeometryJobs, 0);
+    GfxDevice::SyncAllGeometryJobs();
+}
+
+bool RecordingGfxDevice::HandleInvalidState()
+{
+    RecordFrameCall(kFrameHandleInvalidState, 0);
+    if (m_HandleInvalidStateRecovers)
+        m_ValidState = true;
+    return m_HandleInvalidStateAnswer;
+}
+
+void RecordingGfxDevice::BeginFrame()
+{
+    RecordFrameCall(kFrameBeginFrame, 0);
+    GfxDevice::BeginFrame();
+}
+
+void RecordingGfxDevice::EndFrame()
+{
+    RecordFrameCall(kFrameEndFrame, 0);
+    GfxDevice::EndFrame();
+}
+
+void RecordingGfxDevice::SetSRGBWrite(bool enable)
+{
+    RecordFrameCall(kFrameSetSRGBWrite, enable ? 1 : 0);
+    GfxDevice::SetSRGBWrite(enable);
+}
+
+void RecordingGfxDevice::SetActiveDisplay(int32_t displayIndex)
+{
+    RecordFrameCall(kFrameSetActiveDisplay, displayIndex);
+    GfxDevice::SetActiveDisplay(displayIndex);
+}
+
+void RecordingGfxDevice::SetStereoActiveEye(int32_t eye)
+{
+    RecordFrameCall(kFrameSetStereoActiveEye, eye);
+    GfxDevice::SetStereoActiveEye(eye);
+}
+
+int RecordingGfxDevice::CountFrameCalls(FrameCallKind kind) const
+{
+    int count = 0;
+    for (const FrameCall& call : m_FrameCalls)
+        count += call.kind == kind ? 1 : 0;
+    return count;
 }

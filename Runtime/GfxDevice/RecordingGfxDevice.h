@@ -113,6 +113,30 @@ public:
         kCallBeginPluginRendering,
         kCallEndPluginRendering
     };
+    // The frame operations, recorded apart from the draws (GetFrameCalls).
+    enum FrameCallKind
+    {
+        kFrameHandleInvalidState,
+        kFrameBeginFrame,
+        kFrameEndFrame,
+        kFramePresentFrameOnDisplay,  // value: display index
+        kFrameSetSRGBWrite,           // value: 0 or 1
+        kFrameSetInvertProjectionMatrix,
+        kFrameResetFrameStats,
+        kFrameBeginFrameStats,
+        kFrameFinishRendering,
+        kFrameSetActiveDisplay,       // value: display index
+        kFrameSetStereoActiveEye,     // value: eye
+        kFrameSyncAllGeometryJobs,
+        kFrameReleaseGeometryJobMemory,
+        kFrameSubmitDynamicVBOFrame   // value: frame index
+    };
+    struct FrameCall
+    {
+        FrameCallKind kind;
+        int32_t value;
+        bool operator==(const FrameCall& other) const { return kind == other.kind && value == other.value; }
+    };
     struct WorldMatrix
     {
         Matrix4x4f matrix;
@@ -161,12 +185,48 @@ public:
     void ReleaseSharedMeshData(SharedMeshData* data) override;
     void BeginPluginRendering() override { m_Calls.push_back(kCallBeginPluginRendering); }
     void EndPluginRendering() override { m_Calls.push_back(kCallEndPluginRendering); }
+    void SyncAllGeometryJobs() override;
+
+    bool IsValidState() override { return m_ValidState; }
+    bool HandleInvalidState() override;
+    void BeginFrame() override;
+    void EndFrame() override;
+    void PresentFrameOnDisplay(int32_t displayIndex) override { RecordFrameCall(kFramePresentFrameOnDisplay, displayIndex); }
+    int32_t PresentsAfterDraw() const override { return m_PresentTiming; }
+    void SetSRGBWrite(bool enable) override;
+    void SetInvertProjectionMatrix(bool invert) override { RecordFrameCall(kFrameSetInvertProjectionMatrix, invert ? 1 : 0); }
+    void ResetFrameStats() override { RecordFrameCall(kFrameResetFrameStats, 0); }
+    void BeginFrameStats() override { RecordFrameCall(kFrameBeginFrameStats, 0); }
+    void FinishRendering() override { RecordFrameCall(kFrameFinishRendering, 0); }
+    void SetActiveDisplay(int32_t displayIndex) override;
+    void SetStereoActiveEye(int32_t eye) override;
+    bool NeedsFrameSubmission() const override { return m_NeedsFrameSubmission; }
+    void ReleaseGeometryJobMemory() override { RecordFrameCall(kFrameReleaseGeometryJobMemory, 0); }
+    void SubmitDynamicVBOFrame(uint32_t frameIndex) override
+    {
+        RecordFrameCall(kFrameSubmitDynamicVBOFrame, static_cast<int32_t>(frameIndex));
+    }
 
     // A buffer of `size` zero bytes, owned by the device.
     RecordingGfxBuffer* CreateBuffer(size_t size);
     void SetShaderActive(ShaderType stage, bool active);
     // When set, BeginBufferWrite answers null.
     void SetBufferWritesFail(bool fail) { m_BufferWritesFail = fail; }
+    // Device state as the frame driver sees it: IsValidState's answer;
+    // HandleInvalidState's answer and whether it makes the state valid again
+    // (by default it answers true and recovers); the present timing (1 by
+    // default); whether the device wants the per-frame submission.
+    void SetValidState(bool valid) { m_ValidState = valid; }
+    void SetInvalidStateHandling(bool answer, bool recovers)
+    {
+        m_HandleInvalidStateAnswer = answer;
+        m_HandleInvalidStateRecovers = recovers;
+    }
+    void SetPresentTiming(int32_t timing) { m_PresentTiming = timing; }
+    void SetNeedsFrameSubmission(bool needs) { m_NeedsFrameSubmission = needs; }
+    const std::vector<FrameCall>& GetFrameCalls() const { return m_FrameCalls; }
+    // How many times the frame call of `kind` was recorded.
+    int CountFrameCalls(FrameCallKind kind) const;
 
     RecordingDynamicVBO& GetRecordingVBO() { return m_DynamicVBO; }
     const std::vector<CallKind>& GetCalls() const { return m_Calls; }
@@ -183,7 +243,15 @@ public:
 private:
     friend class RecordingDynamicVBO;
 
+    void RecordFrameCall(FrameCallKind kind, int32_t value) { m_FrameCalls.push_back(FrameCall{kind, value}); }
+
     RecordingDynamicVBO m_DynamicVBO;
+    bool m_ValidState = true;
+    bool m_HandleInvalidStateAnswer = true;
+    bool m_HandleInvalidStateRecovers = true;
+    int32_t m_PresentTiming = 1;
+    bool m_NeedsFrameSubmission = false;
+    std::vector<FrameCall> m_FrameCalls;
     bool m_ShaderActive[kShaderTypeCount] = {};
     bool m_BufferWritesFail = false;
     std::vector<std::unique_ptr<RecordingGfxBuffer>> m_Buffers;

@@ -35,3 +35,11 @@ ScreenManager* SetScreenManager(ScreenManager* manager)
     s_InstalledScreenManager = manager;
     return previous;
 }
+
+void ScreenManager::SetCursorLockBlocked(bool blocked, uint32_t reasonBits)
+{
+    if (blocked)
+        m_CursorLockBlockedReasons |= reasonBits;
+    else
+        m_CursorLockBlockedReasons &= ~reasonBits;
+}

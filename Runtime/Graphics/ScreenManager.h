@@ -46,6 +46,20 @@ public:
     // Sets or clears the given orientation bits.
     virtual void SetIsOrientationEnabled(uint32_t orientationBits, bool enabled);
 
+    // The cursor: shown or hidden, inside the window or not, its lock mode
+    // (0 none), and the reasons that block locking it (a bit each; the
+    // player's pause uses bit 1, focus bit 4). A phone has no cursor: the
+    // base keeps the state for whoever asks.
+    virtual void SetShowCursor(bool show) { m_ShowCursor = show; }
+    virtual void SetCursorInsideWindow(bool inside) { m_CursorInsideWindow = inside; }
+    virtual void SetCursorLockMode(int32_t mode) { m_CursorLockMode = mode; }
+    // Sets (`blocked`) or clears the reason bits.
+    virtual void SetCursorLockBlocked(bool blocked, uint32_t reasonBits);
+    bool GetShowCursor() const { return m_ShowCursor; }
+    bool GetCursorInsideWindow() const { return m_CursorInsideWindow; }
+    int32_t GetCursorLockMode() const { return m_CursorLockMode; }
+    uint32_t GetCursorLockBlockedReasons() const { return m_CursorLockBlockedReasons; }
+
     uint32_t GetEnabledOrientations() const { return m_EnabledOrientations; }
     bool IsOrientationEnabled(int32_t orientation) const;
     int32_t GetBaseRequestedOrientation() const { return m_RequestedOrientation; }
@@ -57,6 +71,10 @@ private:
     int32_t m_RequestedOrientation = 0;
     ScreenResolution m_RequestedResolution{};
     bool m_RequestedFullscreen = true;
+    bool m_ShowCursor = true;
+    bool m_CursorInsideWindow = true;
+    int32_t m_CursorLockMode = 0;
+    uint32_t m_CursorLockBlockedReasons = 0;
 };
 
 // The installed screen manager, or null.

@@ -82,6 +82,9 @@ public:
     // After a scene load: the time since level load restarts at 0, and the
     // next two updates advance nothing, then by the default step.
     void DidLoadLevel();
+    // The next update advances by the default step instead of the real time
+    // that passed (the player resumed from a pause).
+    void UseDefaultStepNext() { m_UseDefaultStepNext = true; }
     // Refuses a negative or NaN scale with the error "Time.timeScale is out of
     // range. The value cannot be less than 0.0" and keeps the old one;
     // stores any other value.

@@ -34,12 +34,19 @@ FileCacherRead::FileCacherRead(MemLabelId label, const char* path, size_t cacheS
 
 FileCacherRead::~FileCacherRead()
 {
-    AsyncReadManager& reader = GetAsyncReadManager();
-    for (CacheSlot& slot : m_Slots)
-        reader.WaitDone(slot.command);
+    // The player's clean-up releases the reader before the persistent
+    // manager closes its files; the reader finished every command and closed
+    // every file when it went, so there is nothing left to wait for.
+    AsyncReadManager* reader = GetAsyncReadManagerIfCreated();
+    if (reader != nullptr)
+    {
+        for (CacheSlot& slot : m_Slots)
+            reader->WaitDone(slot.command);
+    }
     for (CacheSlot& slot : m_Slots)
         NUVEX_FREE(m_Label, slot.buffer);
-    reader.ForceCloseFile(m_PathName);
+    if (reader != nullptr)
+        reader->ForceCloseFile(m_PathName);
 }
 
 bool FileCacherRead::IsPending(int slot) const

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 #include "Runtime/Logging/LogAssert.h"
-#include "Runtime/Utilities/EngineRuntime.h"
+#include "Runtime/Misc/Player/Player.h"
 #include "Tools/DataBuilder/SampleDataBuilder.h"
 #include "Tools/DataBuilder/SampleDataEngine.h"
 #include "Tools/DataBuilder/TablePacker.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     const std::string dataDir = argv[1];
     const std::string outDir = argv[2];
 
-    EngineRuntimeInitialize();
+    RuntimeInitialize();
     int status = 0;
     {
         // Everything allocated here is freed before the runtime goes down.
@@ -57,6 +57,6 @@ int main(int argc, char** argv)
             }
         }
     }
-    EngineRuntimeShutdown();
+    RuntimeCleanup();
     return status;
 }

@@ -5,6 +5,7 @@
 #include "Runtime/DelayedCall/DelayedCallPlayerLoopSystems.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Jobs/BackgroundWorker.h"
+#include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/ScriptBindings/MainThreadRelease.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
 #include "Runtime/Scripting/ManagedCallbackInvokers.h"
@@ -110,9 +111,7 @@ void CoreRendererNotifyInvisible()
 
 void CorePlayerCleanupCachedData()
 {
-    if (void (*release)(int32_t) = CoreHooks().releaseUnusedRenderBuffers)
-        release(15);
-    CoreCall(GetPlayerLoopCallbackTable().cleanupCachedDataHook);
+    CleanupCachedData();
 }
 
 void CoreUpdateInputManager()
@@ -152,15 +151,12 @@ void CoreScriptRunDelayedTasks()
 
 void CorePlayerSendFrameStarted()
 {
-    for (PlayerLoopCallback hook : GetPlayerLoopCallbackTable().frameStartedHooks)
-        CoreCall(hook);
+    SendFrameStarted();
 }
 
 void CorePlayerUpdateCanvases()
 {
-    const PlayerLoopCallbackTable& table = GetPlayerLoopCallbackTable();
-    CoreCall(table.updateCanvasesHooks[0]);
-    CoreCall(table.updateCanvasesHooks[1]);
+    UpdateCanvases();
 }
 
 void CoreUpdateCustomRenderTextures()
@@ -181,11 +177,7 @@ void CoreProcessWebSendMessages()
 
 void CorePlayerEmitCanvasGeometry()
 {
-    // The second hook first: its geometry must be ready before the first
-    // one's.
-    const PlayerLoopCallbackTable& table = GetPlayerLoopCallbackTable();
-    CoreCall(table.emitCanvasGeometryHooks[1]);
-    CoreCall(table.emitCanvasGeometryHooks[0]);
+    EmitCanvasGeometry();
 }
 
 void CoreFinishFrameRendering()
@@ -202,10 +194,8 @@ void CoreBatchModeUpdate()
 
 void CorePlayerSendFrameComplete()
 {
-    if (!GetPlayerLoopRenderFlag())
-        return;
-    ScriptRunDelayedEndOfFrame();
-    CoreCall(GetPlayerLoopCallbackTable().frameCompleteHook);
+    if (GetPlayerLoopRenderFlag())
+        SendFrameComplete(true);
 }
 
 void CorePresentAfterDraw()
