@@ -4,9 +4,12 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 #include "Game/Core/AssetLoader.h"
 #include "Game/Core/GameLogRecorder.h"
 #include "Runtime/Scripting/ScriptClass.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 namespace DataTableTesting
 {
@@ -49,6 +52,35 @@ private:
 
     std::map<std::string, std::string> m_Assets;
     int m_Requests = 0;
+};
+
+// The engine's integer random range as the tables' tests draw it: one
+// stand-in native for the whole test executable (a binding keeps the first
+// native it finds), answering the next draw a test sets, or min for an
+// empty range as the engine does; it records every (min, max) asked.
+struct RandomRangeStandIn
+{
+    int32_t nextDraw = 0;
+    std::vector<std::pair<int32_t, int32_t>> calls;
+
+    static RandomRangeStandIn& Install()
+    {
+        static RandomRangeStandIn s_StandIn;
+        static const bool s_Registered = [] {
+            AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&Draw));
+            return true;
+        }();
+        (void)s_Registered;
+        return s_StandIn;
+    }
+
+private:
+    static int32_t Draw(int32_t min, int32_t max)
+    {
+        RandomRangeStandIn& standIn = Install();
+        standIn.calls.emplace_back(min, max);
+        return max <= min ? min : standIn.nextDraw;
+    }
 };
 
 inline ScriptingStringPtr Text(const char* utf8)

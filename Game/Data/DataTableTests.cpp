@@ -389,28 +389,23 @@ TEST_F(DataTablePattern, RowListScansSilentlyAndAnswersAllRangeRandomAndCount)
     EXPECT_EQ(0u, log.Entries().size()) << "row-list lookups never log";
 }
 
-int32_t g_DataTableTestNextDraw = 0;
-int32_t DataTableTestRandomRange(int32_t min, int32_t max)
-{
-    EXPECT_EQ(0, min);
-    EXPECT_GT(max, 0);
-    return g_DataTableTestNextDraw;
-}
-
 TEST_F(DataTablePattern, RandomRowDrawsAnIndexWithTheEnginesRangeAndAnEmptyTableGivesNothing)
 {
-    static const bool registered = [] {
-        AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&DataTableTestRandomRange));
-        return true;
-    }();
-    (void)registered;
+    DataTableTesting::RandomRangeStandIn& random = DataTableTesting::RandomRangeStandIn::Install();
     EXPECT_EQ(nullptr, RangeList::Random());
+    random.calls.clear();
     m_Assets.Set("RangeList", "1\t0\t0\ta\n2\t0\t0\tb\n3\t0\t0\tc\n");
     ASSERT_TRUE(RangeList::get_Instance()->Load());
-    g_DataTableTestNextDraw = 2;
+    random.nextDraw = 2;
     EXPECT_EQ(3, RangeList::Random()->m_Id);
-    g_DataTableTestNextDraw = 0;
+    random.nextDraw = 0;
     EXPECT_EQ(1, RangeList::Random()->m_Id);
+    for (const auto& [min, max] : random.calls)
+    {
+        EXPECT_EQ(0, min);
+        EXPECT_GT(max, 0);
+    }
+    EXPECT_EQ(2u, random.calls.size());
 }
 
 TEST_F(DataTablePattern, KeyedTableKeyZeroIsSilentAndAMissingKeyLogsOnce)
