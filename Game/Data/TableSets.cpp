@@ -1,7 +1,11 @@
 #include "Game/Data/TableSets.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/ExpansionCostTables.h"
+#include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TuningTables.h"
@@ -23,10 +27,15 @@ namespace Game
 // field-AI roles (docs/names.md): the six float tables
 // FieldAiValueTableA-F, the situation and runner tables
 // FieldAiParamTableA and B, the four substitution rule lists
-// FieldAiRecordTableA-D, the state names FieldAiIdTableA.
+// FieldAiRecordTableA-D, the state names FieldAiIdTableA; the named
+// colours (fourth, after BallAssetTable, ClubTable and IconSetTable); the
+// stadium object sets and presets (after PresentationParamTableD).
 void TableSets::RegisterMatchTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
+    // (BallAssetTable, ClubTable, IconSetTable)
+    TableSetsRegister<NamedColorTable>(registry);
+    // (UiRecordTableA ... BallQuadTable)
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
     TableSetsRegister<PlayConstTable>(registry);
@@ -47,7 +56,10 @@ void TableSets::RegisterMatchTables()
     // (ActorValueTableA)
     TableSetsRegister<RunningTuning>(registry);
     TableSetsRegister<FielderCurveTable>(registry);
-    // (DefenseParamTable ... DataIdTable, MatchEnumTableB, FeatureTripleTableB)
+    // (DefenseParamTable ... PresentationParamTableC, PresentationParamTableD)
+    TableSetsRegister<StadiumObjectSetTable>(registry);
+    TableSetsRegister<StadiumPresetTable>(registry);
+    // (PresentationValueTable, StadiumTable, DataIdTable, MatchEnumTableB, FeatureTripleTableB)
     TableSetsRegister<StateNameTable>(registry);
 }
 
@@ -57,9 +69,16 @@ void TableSets::RegisterExtraTables() {}
 // Registers nothing.
 void TableSets::RegisterReserved() {}
 
-// 30 tables; none built yet. The last, FieldAiIdTableB, has no field-AI
-// table of its shape left to fill it.
-void TableSets::RegisterPlayTables() {}
+// 30 tables. Built so far: RandomTextTable (eighth, after GameTextTable
+// and ExtraTextTable). The last, FieldAiIdTableB, has no field-AI table of
+// its shape left to fill it.
+void TableSets::RegisterPlayTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    // (PlayParamTableD ... GameTextTable, ExtraTextTable)
+    TableSetsRegister<RandomTextTable>(registry);
+    // (PlayIdTableA ... FieldAiIdTableB)
+}
 
 // 11 tables; none built yet.
 void TableSets::RegisterUiTables() {}
@@ -67,8 +86,26 @@ void TableSets::RegisterUiTables() {}
 // 14 tables; none built yet.
 void TableSets::RegisterDefenseTables() {}
 
-// 63 tables; none built yet.
-void TableSets::RegisterLobbyTables() {}
+// 63 tables. Built so far: the expansion costs and quad values, the
+// triple values, the dual lists, the constant array, the ordered quads and
+// the pair constants, each at its listed place.
+void TableSets::RegisterLobbyTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    // (IntConstantTable ... LobbyRecordTableB)
+    TableSetsRegister<ExpansionCostTable>(registry);
+    // (ExpBoostTable)
+    TableSetsRegister<QuadValueTable>(registry);
+    // (LobbyRecordTableC ... LobbyRecordTableK)
+    TableSetsRegister<TripleValueTable>(registry);
+    // (SetSourceTable)
+    TableSetsRegister<DualListTable>(registry);
+    // (SeasonTypeTable ... PitcherRatingTableA)
+    TableSetsRegister<ConstantArrayTable>(registry);
+    TableSetsRegister<OrderedQuadTable>(registry);
+    TableSetsRegister<PairConstantTable>(registry);
+    // (StatPointTable)
+}
 
 // 16 tables; none built yet.
 void TableSets::RegisterAppTables() {}
