@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as the text asset of every game data table (the
-// tuning tables, the curve tables, the state names, the rule tables and the
-// constant tables): each table is emptied and loaded from them; a table's
+// tuning tables, the curve tables, the state names, the rule tables, the
+// constant tables, the stadium object sets and presets, the small constant,
+// list and value tables, the random texts and the named colours): each table is emptied and loaded from them; a table's
 // own errors (short rows, bad numbers) are the script runtime's exceptions
 // and end only that load. Then every lookup is asked over what was read.
 // A table joins with one entry in kDataTablesFuzzTables.
@@ -10,7 +11,11 @@
 #include "Game/Core/AssetLoader.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/ExpansionCostTables.h"
+#include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TuningTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -63,6 +68,13 @@ Game::IDataTable* (*const kDataTablesFuzzTables[])() = {
     &DataTablesFuzzTable<Game::PinchRunRuleTable>,  &DataTablesFuzzTable<Game::ReliefRuleTable>,
     &DataTablesFuzzTable<Game::SituationRuleTable>, &DataTablesFuzzTable<Game::RunnerRuleTable>,
     &DataTablesFuzzTable<Game::PlayConstTable>,     &DataTablesFuzzTable<Game::ResultConstTable>,
+    &DataTablesFuzzTable<Game::StadiumObjectSetTable>, &DataTablesFuzzTable<Game::StadiumPresetTable>,
+    &DataTablesFuzzTable<Game::PairConstantTable>,  &DataTablesFuzzTable<Game::TripleValueTable>,
+    &DataTablesFuzzTable<Game::ConstantArrayTable>, &DataTablesFuzzTable<Game::OrderedQuadTable>,
+    &DataTablesFuzzTable<Game::IdTripleTable>,      &DataTablesFuzzTable<Game::DualListTable>,
+    &DataTablesFuzzTable<Game::ExpansionCostTable>, &DataTablesFuzzTable<Game::QuadValueTable>,
+    &DataTablesFuzzTable<Game::ValuePairTable>,     &DataTablesFuzzTable<Game::RandomTextTable>,
+    &DataTablesFuzzTable<Game::NamedColorTable>,
 };
 
 // Every lookup over what the tables hold; indexes from 0 up to past the
@@ -88,6 +100,24 @@ void DataTablesFuzzAsk()
         if (Game::RunnerRuleTable::Find(key, 0) != nullptr || Game::RunnerRuleTable::Find(key, 1, key) != nullptr)
             sink = sink + 1.0f;
     }
+    for (int32_t key = -1; key <= 8; ++key)
+    {
+        if (Game::StadiumObjectSetTable::Find(key, 0, key % 2, 0) != nullptr)
+            sink = sink + 1.0f;
+        sink = sink + static_cast<float>(Game::StadiumPresetTable::FindAll(key, 0)->m_Size);
+        sink = sink + static_cast<float>(Game::IdTripleTable::GetSecond(key));
+        if (Game::DualListTable::FindAllA(key) != nullptr || Game::DualListTable::FindAllB(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::ExpansionCostRow* cost = Game::ExpansionCostTable::Get(key))
+            sink = sink + (cost->CanExpand(key * 10) ? 1.0f : 0.0f);
+        if (Game::QuadValueTable::Find(key) != nullptr || Game::ValuePairTable::Get(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::NamedColorRow* color = Game::NamedColorTable::Get(key))
+            sink = sink + color->m_Color.r;
+    }
+    for (int32_t i = 0; i <= 22; ++i)
+        sink = sink + static_cast<float>(Game::TripleValueTable::Get(i) + Game::ConstantArrayTable::Get(i));
+    sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
     ScriptingListOf<Game::ReliefRule*>* relief = Game::ReliefRuleTable::GetRows();
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)
