@@ -4,9 +4,12 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 #include "Game/Core/AssetLoader.h"
 #include "Game/Core/GameLogRecorder.h"
 #include "Runtime/Scripting/ScriptClass.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 namespace DataTableTesting
 {

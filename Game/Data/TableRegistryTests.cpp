@@ -7,13 +7,17 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
@@ -32,13 +36,24 @@ using GameLogTesting::Recorder;
 
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
-    "ClubTable",          "IconSetTable",       "ClubGroupTable",     "TeamTable",          "BallTuning",
-    "MatchTuning",        "PlayConstTable",     "PlayTuning",         "ResultConstTable",   "ResultTuning",
-    "BattingCurveTable",  "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable", "PinchHitRuleTable",
-    "DefenseSubRuleTable", "PinchRunRuleTable", "RunnerRuleTable",    "ReliefRuleTable",    "RunningTuning",
-    "FielderCurveTable",  "StadiumTable",       "StateNameTable",     "IntConstantTable",   "ExpBoostTable",
-    "HubSlotTable",       "ValueSumTable"};
+    "ClubTable",          "IconSetTable",          "NamedColorTable",    "ClubGroupTable",     "TeamTable",
+    "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
+    "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
+    "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
+    "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
+    "StateNameTable",     "RandomTextTable",       "IntConstantTable",   "ExpansionCostTable", "ExpBoostTable",
+    "QuadValueTable",     "HubSlotTable",          "ValueSumTable",      "TripleValueTable",   "DualListTable",
+    "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
+
+// A stadium object-set row: the four keys and twelve blocks of 14 columns.
+std::string RegistryTestObjectSetRow()
+{
+    std::string row = "1\t0\t0\t0";
+    for (int j = 0; j < 12; ++j)
+        row += "\tObject\t1\t2\t3\t255\t1.0\t1\t0\t0\t0\t0\t0\t0\t0";
+    return row + "\n";
+}
 
 std::string RegistryTestRows(int count)
 {
@@ -89,6 +104,18 @@ protected:
         m_Assets.Set("ExpBoostTable", "1\t1\t10\n");
         m_Assets.Set("HubSlotTable", "1\t1\t0\t0\t1\n");
         m_Assets.Set("ValueSumTable", "1\t1\t1\t1\t1\n");
+        m_Assets.Set("NamedColorTable", "1\tHome\t1\t0\t0\n");
+        m_Assets.Set("StadiumObjectSetTable", RegistryTestObjectSetRow());
+        m_Assets.Set("StadiumPresetTable", "1\t0\n");
+        m_Assets.Set("RandomTextTable", "1\tWarming up\n");
+        m_Assets.Set("ExpansionCostTable", "1\t1\t0\t0\t5\t100\t0\t50\n");
+        m_Assets.Set("QuadValueTable", "1\t2\t3\t4\n");
+        m_Assets.Set("TripleValueTable", "1\n2\n3\n");
+        m_Assets.Set("DualListTableA", "1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\ttext\n");
+        m_Assets.Set("DualListTableB", "1\t1\t1\t1\n");
+        m_Assets.Set("ConstantArrayTable", "1\t2\t3\n");
+        m_Assets.Set("OrderedQuadTable", "1\t2\t3\t4\n");
+        m_Assets.Set("PairConstantTable", "1\t2\n");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
     static std::vector<std::string> RegisteredNames()
@@ -180,8 +207,8 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(7, log.Count(GameLogKind::WarningFormat))
-        << "the club, icon-set, group and team tables, BallTuning, MatchTuning and PlayConstTable loaded before it";
+    EXPECT_EQ(8, log.Count(GameLogKind::WarningFormat)) << "the club, icon-set, named-colour, group and team tables, "
+                                                           "BallTuning, MatchTuning and PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
     EXPECT_EQ(0, Game::ResultTuning::get_Instance()->get_Count()) << "tables after it stay empty";
@@ -212,7 +239,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount, packed.tables);
+    EXPECT_EQ(kRegistryBuiltCount + 1, packed.tables) << "DualListTable reads two assets";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);
@@ -264,6 +291,22 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_EQ(8, Game::DefenseSubRuleTable::GetRows()->m_Size);
         EXPECT_EQ(5, Game::PinchRunRuleTable::GetRows()->m_Size);
         EXPECT_EQ(10, Game::ReliefRuleTable::GetRows()->m_Size);
+        // The stadium dressing, the small lobby tables, texts and colours.
+        ASSERT_NE(nullptr, Game::StadiumObjectSetTable::Find(2, 0, 1, 0));
+        EXPECT_EQ(4, Game::StadiumObjectSetTable::GetAll()->m_Size);
+        EXPECT_EQ(2, Game::StadiumPresetTable::FindAll(1, 0)->m_Size);
+        ASSERT_NE(nullptr, Game::ExpansionCostTable::Get(1));
+        ASSERT_NE(nullptr, Game::ExpansionCostTable::Get(2));
+        EXPECT_TRUE(Game::ExpansionCostTable::Get(1)->CanExpand(95));
+        EXPECT_EQ(20, Game::TripleValueTable::Get(2)) << "the slider maximum";
+        EXPECT_NE(nullptr, Game::DualListTable::FindAllA(1));
+        EXPECT_NE(nullptr, Game::DualListTable::FindAllB(1));
+        EXPECT_EQ(1, Game::OrderedQuadTable::GetRows()->m_Items->Begin()[0]->m_Value0);
+        EXPECT_EQ(7, Game::PairConstantTable::get_Second());
+        EXPECT_NE(nullptr, Game::QuadValueTable::Find(2));
+        EXPECT_NE(nullptr, Game::NamedColorTable::Get(3));
+        EXPECT_EQ(4, Game::RandomTextTable::get_Instance()->m_Rows->m_Size);
+        EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));
         log.Clear();

@@ -3,11 +3,15 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
@@ -35,15 +39,20 @@ namespace Game
 // field-AI roles (docs/names.md): the six float tables
 // FieldAiValueTableA-F, the situation and runner tables
 // FieldAiParamTableA and B, the four substitution rule lists
-// FieldAiRecordTableA-D, the state names FieldAiIdTableA; StadiumTable
-// after PresentationValueTable.
+// FieldAiRecordTableA-D, the state names FieldAiIdTableA; the named
+// colours (after IconSetTable); the stadium object sets and presets (after
+// PresentationParamTableD) and StadiumTable after PresentationValueTable.
 void TableSets::RegisterMatchTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
+    // (BallAssetTable)
     TableSetsRegister<ClubTable>(registry);
     TableSetsRegister<IconSetTable>(registry);
+    TableSetsRegister<NamedColorTable>(registry);
+    // (UiRecordTableA, TeamLookTable)
     TableSetsRegister<ClubGroupTable>(registry);
     TableSetsRegister<TeamTable>(registry);
+    // (BallTripleTable ... BallQuadTable)
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
     TableSetsRegister<PlayConstTable>(registry);
@@ -64,7 +73,10 @@ void TableSets::RegisterMatchTables()
     // (ActorValueTableA)
     TableSetsRegister<RunningTuning>(registry);
     TableSetsRegister<FielderCurveTable>(registry);
-    // (DefenseParamTable ... PresentationValueTable)
+    // (DefenseParamTable ... PresentationParamTableC, PresentationParamTableD)
+    TableSetsRegister<StadiumObjectSetTable>(registry);
+    TableSetsRegister<StadiumPresetTable>(registry);
+    // (PresentationValueTable)
     TableSetsRegister<StadiumTable>(registry);
     // (DataIdTable, MatchEnumTableB, FeatureTripleTableB)
     TableSetsRegister<StateNameTable>(registry);
@@ -76,9 +88,16 @@ void TableSets::RegisterExtraTables() {}
 // Registers nothing.
 void TableSets::RegisterReserved() {}
 
-// 30 tables; none built yet. The last, FieldAiIdTableB, has no field-AI
-// table of its shape left to fill it.
-void TableSets::RegisterPlayTables() {}
+// 30 tables. Built so far: RandomTextTable (eighth, after GameTextTable
+// and ExtraTextTable). The last, FieldAiIdTableB, has no field-AI table of
+// its shape left to fill it.
+void TableSets::RegisterPlayTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    // (PlayParamTableD ... GameTextTable, ExtraTextTable)
+    TableSetsRegister<RandomTextTable>(registry);
+    // (PlayIdTableA ... FieldAiIdTableB)
+}
 
 // 11 tables; none built yet.
 void TableSets::RegisterUiTables() {}
@@ -86,16 +105,31 @@ void TableSets::RegisterUiTables() {}
 // 14 tables; none built yet.
 void TableSets::RegisterDefenseTables() {}
 
-// 63 tables. Built so far: IntConstantTable (the first), ExpBoostTable
-// (after ExpansionCostTable), HubSlotTable and ValueSumTable (after
-// LobbyRecordTableJ).
+// 63 tables. Built so far: IntConstantTable (the first), the expansion
+// costs, ExpBoostTable and the quad values, HubSlotTable and ValueSumTable
+// (after LobbyRecordTableJ), the triple values, the dual lists, the
+// constant array, the ordered quads and the pair constants, each at its
+// listed place.
 void TableSets::RegisterLobbyTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
     TableSetsRegister<IntConstantTable>(registry);
+    // (SlotConditionTable ... LobbyRecordTableB)
+    TableSetsRegister<ExpansionCostTable>(registry);
     TableSetsRegister<ExpBoostTable>(registry);
+    TableSetsRegister<QuadValueTable>(registry);
+    // (LobbyRecordTableC ... LobbyRecordTableJ)
     TableSetsRegister<HubSlotTable>(registry);
     TableSetsRegister<ValueSumTable>(registry);
+    // (FilterRangeTable ... LobbyRecordTableK)
+    TableSetsRegister<TripleValueTable>(registry);
+    // (SetSourceTable)
+    TableSetsRegister<DualListTable>(registry);
+    // (SeasonTypeTable ... PitcherRatingTableA)
+    TableSetsRegister<ConstantArrayTable>(registry);
+    TableSetsRegister<OrderedQuadTable>(registry);
+    TableSetsRegister<PairConstantTable>(registry);
+    // (StatPointTable)
 }
 
 // 16 tables; none built yet.

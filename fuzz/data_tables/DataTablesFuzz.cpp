@@ -1,7 +1,8 @@
 // Fuzz target: any bytes as the text asset of every data table the game
 // registers, each table loaded from them on its own (a malformed row may
 // stop a load with a managed exception, never crash), then looked up by a
-// few keys, then unloaded. Covers the text table reader's decoding (byte
+// few keys, then unloaded (the two tables built but not registered are
+// loaded on their own). Covers the text table reader's decoding (byte
 // order marks, line ends, the empty line that ends a table) and every
 // table's column conversions.
 #include <cstddef>
@@ -11,12 +12,16 @@
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
@@ -122,6 +127,24 @@ void DataTablesFuzzLookups()
         if (Game::RunnerRuleTable::Find(key, 0) != nullptr || Game::RunnerRuleTable::Find(key, 1, key) != nullptr)
             sink = sink + 1.0f;
     }
+    for (int32_t key = -1; key <= 8; ++key)
+    {
+        if (Game::StadiumObjectSetTable::Find(key, 0, key % 2, 0) != nullptr)
+            sink = sink + 1.0f;
+        sink = sink + static_cast<float>(Game::StadiumPresetTable::FindAll(key, 0)->m_Size);
+        sink = sink + static_cast<float>(Game::IdTripleTable::GetSecond(key));
+        if (Game::DualListTable::FindAllA(key) != nullptr || Game::DualListTable::FindAllB(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::ExpansionCostRow* cost = Game::ExpansionCostTable::Get(key))
+            sink = sink + (cost->CanExpand(key * 10) ? 1.0f : 0.0f);
+        if (Game::QuadValueTable::Find(key) != nullptr || Game::ValuePairTable::Get(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::NamedColorRow* color = Game::NamedColorTable::Get(key))
+            sink = sink + color->m_Color.r;
+    }
+    for (int32_t i = 0; i <= 22; ++i)
+        sink = sink + static_cast<float>(Game::TripleValueTable::Get(i) + Game::ConstantArrayTable::Get(i));
+    sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
     ScriptingListOf<Game::ReliefRule*>* relief = Game::ReliefRuleTable::GetRows();
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)
@@ -154,7 +177,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         DataTablesFuzzRun([table] { table->Load(); });
         table->Describe();
     }
+    // Built but not registered: loaded here on their own.
+    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance()};
+    for (Game::IDataTable* table : unregistered)
+    {
+        table->Unload();
+        DataTablesFuzzRun([table] { table->Load(); });
+        table->Describe();
+    }
     DataTablesFuzzLookups();
+    for (Game::IDataTable* table : unregistered)
+        table->Unload();
     Game::GameBootstrap::UnloadTables();
     return 0;
 }

@@ -1,0 +1,32 @@
+#include "Game/Core/GameOptions.h"
+#include "Runtime/Scripting/ScriptReflection.h"
+
+namespace
+{
+Game::IGameOptionsStore* g_GameOptionsStore = nullptr;
+}  // namespace
+
+namespace Game
+{
+void SetGameOptionsStore(IGameOptionsStore* store)
+{
+    g_GameOptionsStore = store;
+}
+
+int32_t GameOptions::DefaultInt(int32_t option)
+{
+    return option == kQualityLevel ? 2 : 0;
+}
+
+int32_t GameOptions::GetInt(int32_t option)
+{
+    int32_t value = 0;
+    if (g_GameOptionsStore != nullptr && g_GameOptionsStore->TryGetInt(option, value))
+        return value;
+    return DefaultInt(option);
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::GameOptions, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameOptions", kScriptingClassAbstract | kScriptingClassSealed);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, GetInt);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, DefaultInt);

@@ -1,0 +1,36 @@
+#pragma once
+// GameOptions, the least form the game data needs until the application's
+// options land: the stored value of an integer option, or the option's
+// default when nothing is stored. Option 30 (the stadium variant that keys
+// the stadium presets and object sets) defaults to 0, option 48 (the
+// engine quality level) to 2, every other option to 0.
+//
+// Seam: the values come from an IGameOptionsStore installed by the owner of
+// the options (saved settings); with none installed every option answers
+// its default. Main thread only.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+
+namespace Game
+{
+class IGameOptionsStore
+{
+public:
+    virtual ~IGameOptionsStore() = default;
+    // True with the stored value; false when the option holds none.
+    virtual bool TryGetInt(int32_t option, int32_t& value) = 0;
+};
+
+// Null uninstalls; the store is not owned.
+void SetGameOptionsStore(IGameOptionsStore* store);
+
+class GameOptions : public ScriptingObject
+{
+public:
+    static constexpr int32_t kStadiumVariant = 30;
+    static constexpr int32_t kQualityLevel = 48;
+
+    static int32_t GetInt(int32_t option);
+    static int32_t DefaultInt(int32_t option);
+};
+}  // namespace Game
