@@ -18,7 +18,9 @@ using Game::GameLogKind;
 using GameLogTesting::Recorder;
 
 // The built tables in their registered order.
-const std::vector<std::string> kRegistryBuiltOrder = {"BallTuning", "MatchTuning", "PlayTuning", "ResultTuning", "RunningTuning"};
+const std::vector<std::string> kRegistryBuiltOrder = {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "BallTuning", "MatchTuning",
+                                                      "PlayTuning", "ResultTuning", "RunningTuning", "GameTextTable", "ExtraTextTable"};
+const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 std::string RegistryTestRows(int count)
 {
@@ -45,6 +47,8 @@ protected:
         m_Assets.Set("ResultTuning", RegistryTestRows(27));
         m_Assets.Set("MatchTuning", RegistryTestRows(55));
         m_Assets.Set("RunningTuning", RegistryTestRows(23));
+        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+            m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
     static std::vector<std::string> RegisteredNames()
@@ -84,7 +88,7 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     Recorder log;
     EXPECT_TRUE(Game::GameBootstrap::LoadTables());
     EXPECT_EQ(kRegistryBuiltOrder, RegisteredNames());
-    EXPECT_EQ(5, log.Count(GameLogKind::WarningFormat));
+    EXPECT_EQ(kRegistryBuiltCount, log.Count(GameLogKind::WarningFormat));
     EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat));
     EXPECT_EQ(73.0f, Game::PlayTuning::Get(73));
     EXPECT_EQ(22.0f, Game::RunningTuning::Get(22));
@@ -102,7 +106,7 @@ TEST_F(TableRegistryTest, AMissingAssetLogsAFailureAndThePassGoesOn)
     EXPECT_TRUE(Game::GameBootstrap::LoadTables());
     // The reader's own entry for the missing asset, then the registry's.
     EXPECT_EQ(2, log.Count(GameLogKind::ErrorFormat));
-    EXPECT_EQ(4, log.Count(GameLogKind::WarningFormat));
+    EXPECT_EQ(kRegistryBuiltCount - 1, log.Count(GameLogKind::WarningFormat));
     EXPECT_EQ(0.0f, Game::MatchTuning::Get(5));
     EXPECT_EQ(5.0f, Game::RunningTuning::Get(5)) << "tables after the missing one still load";
 }
@@ -127,7 +131,7 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(2, log.Count(GameLogKind::WarningFormat)) << "BallTuning and MatchTuning loaded before it";
+    EXPECT_EQ(5, log.Count(GameLogKind::WarningFormat)) << "the three player tables, BallTuning and MatchTuning loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
     EXPECT_EQ(0, Game::ResultTuning::get_Instance()->get_Count()) << "tables after it stay empty";
@@ -156,7 +160,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(5, packed.tables);
+    EXPECT_EQ(11, packed.tables);
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);
@@ -165,7 +169,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         Recorder log;
         EXPECT_TRUE(Game::GameBootstrap::LoadTables());
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "no table failed";
-        EXPECT_EQ(5, log.Count(GameLogKind::WarningFormat));
+        EXPECT_EQ(kRegistryBuiltCount, log.Count(GameLogKind::WarningFormat));
         EXPECT_EQ(100.0f, Game::BallTuning::Get(0)) << "upper bound of the ability scale";
         EXPECT_LT(Game::BallTuning::Get(1), Game::BallTuning::Get(0));
         Game::GameBootstrap::UnloadTables();

@@ -1,5 +1,7 @@
 #include "Game/Data/TableSets.h"
+#include "Game/Data/PlayerTables.h"
 #include "Game/Data/TableRegistry.h"
+#include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 
 namespace
@@ -13,12 +15,16 @@ void TableSetsRegister(Game::TableRegistry* registry)
 
 namespace Game
 {
-// 101 tables. Built so far: the five tuning tables, at their places after
-// BallQuadTable, PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB
-// and ActorValueTableA.
+// 101 tables. Built so far: PlayerTable and PlayerSlotTable after
+// BallTripleTable, PlayerExtraTable after PresentationParamTableA, and the
+// five tuning tables at their places after BallQuadTable, PlayValueTableC,
+// FieldAiValueTableA, FieldAiValueTableB and ActorValueTableA.
 void TableSets::RegisterMatchTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<PlayerTable>(registry);
+    TableSetsRegister<PlayerSlotTable>(registry);
+    TableSetsRegister<PlayerExtraTable>(registry);
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
     TableSetsRegister<PlayTuning>(registry);
@@ -32,8 +38,14 @@ void TableSets::RegisterExtraTables() {}
 // Registers nothing.
 void TableSets::RegisterReserved() {}
 
-// 30 tables; none built yet.
-void TableSets::RegisterPlayTables() {}
+// 30 tables. Built so far: GameTextTable and ExtraTextTable, after
+// UiRecordTableD.
+void TableSets::RegisterPlayTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<GameTextTable>(registry);
+    TableSetsRegister<ExtraTextTable>(registry);
+}
 
 // 11 tables; none built yet.
 void TableSets::RegisterUiTables() {}
