@@ -24,7 +24,7 @@ namespace
 using Game::PlayerGrowthState;
 using Game::PlayerProgress;
 using Game::PlayerSlotEntry;
-using Slots = std::vector<std::pair<int32_t, int32_t>>;
+using ProgressSlots = std::vector<std::pair<int32_t, int32_t>>;
 
 std::vector<int32_t> g_PlayerProgressTestGrowthAsks;
 int g_PlayerProgressTestCurveAsks = 0;
@@ -62,15 +62,15 @@ int32_t PlayerProgressTestKey(ScriptingObject* row)
     return row != nullptr ? static_cast<PlayerProgressTest::Row*>(row)->m_Key : -1;
 }
 
-Slots PlayerProgressSlots(PlayerProgress* progress)
+ProgressSlots PlayerProgressSlots(PlayerProgress* progress)
 {
-    Slots slots;
+    ProgressSlots slots;
     for (int32_t i = 0; i < 3; ++i)
         slots.emplace_back(progress->GetSkillSlot(i)->get_Index(), progress->GetSkillSlot(i)->get_Value());
     return slots;
 }
 
-ScriptingListOf<PlayerSlotEntry*>* PlayerProgressPairs(const Slots& pairs)
+ScriptingListOf<PlayerSlotEntry*>* PlayerProgressPairs(const ProgressSlots& pairs)
 {
     ScriptingListOf<PlayerSlotEntry*>* list = ScriptListNew<PlayerSlotEntry*>(0);
     for (const auto& [slot, skill] : pairs)
@@ -95,7 +95,7 @@ TEST_F(PlayerProgressRecord, TheConstructorKeysTheGrowthStateAndMakesThreeEmptyS
     EXPECT_EQ(0.0, state->get_Rate());
     EXPECT_EQ(101, PlayerProgressTestKey(state->get_GrowthRow())) << "the growth row by player id";
     EXPECT_EQ(1101, PlayerProgressTestKey(state->get_Curve())) << "the curve by the growth row";
-    EXPECT_EQ((Slots{{0, 0}, {1, 0}, {2, 0}}), PlayerProgressSlots(progress));
+    EXPECT_EQ((ProgressSlots{{0, 0}, {1, 0}, {2, 0}}), PlayerProgressSlots(progress));
     EXPECT_EQ(3, progress->get_Items()->get_Count());
     EXPECT_EQ(nullptr, progress->GetSkillSlot(3));
     EXPECT_EQ(nullptr, progress->GetSkillSlot(100));
@@ -153,12 +153,12 @@ TEST_F(PlayerProgressRecord, SetSkillSlotsSetsTheNamedSlotsAndClearsOnlyThoseNoP
 {
     struct Case
     {
-        Slots before;
-        Slots pairs;
-        Slots after;
+        ProgressSlots before;
+        ProgressSlots pairs;
+        ProgressSlots after;
         const char* why;
     };
-    const Slots filled = {{0, 4}, {1, 6}, {2, 8}};
+    const ProgressSlots filled = {{0, 4}, {1, 6}, {2, 8}};
     const Case cases[] = {
         {filled, {{2, 7}, {0, 5}, {1, 9}}, {{0, 5}, {1, 9}, {2, 7}}, "all three named, in any order"},
         {filled, {{0, 5}}, {{0, 5}, {1, 0}, {2, 0}}, "positions past the list's end are cleared"},
@@ -181,7 +181,7 @@ TEST_F(PlayerProgressRecord, SetSkillSlotsSetsTheNamedSlotsAndClearsOnlyThoseNoP
     PlayerProgress* progress = PlayerProgress::New(1, 1);
     progress->get_Items()->Set(1, 6);
     progress->SetSkillSlots(nullptr);
-    EXPECT_EQ((Slots{{0, 0}, {1, 6}, {2, 0}}), PlayerProgressSlots(progress)) << "null does nothing";
+    EXPECT_EQ((ProgressSlots{{0, 0}, {1, 6}, {2, 0}}), PlayerProgressSlots(progress)) << "null does nothing";
 }
 
 }  // namespace
