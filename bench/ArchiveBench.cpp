@@ -13,6 +13,7 @@
 #include "Runtime/Archive/ArchiveTestHelpers.h"
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/Threads/Thread.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <lzma.h>
@@ -229,34 +230,6 @@ BENCHMARK(DecodeLz4Blocks)->Name("Peer/Lz4Archive128MiB")->Unit(benchmark::kMill
 BENCHMARK(ReadStreamedLzmaBlock)->Name("Nuvex/StreamedLzma16MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(DecodeLzmaWithLiblzma)->Name("Peer/StreamedLzma16MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
-class ArchiveBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + name.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-28s engine/peer = %.2f\n", name.substr(6).c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -265,7 +238,7 @@ int main(int argc, char** argv)
     GetMemoryManager().InitializeMainThread();
     CreateFileSystem();
     benchmark::Initialize(&argc, argv);
-    ArchiveBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -15,6 +15,7 @@
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Utilities/Compression.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <lz4frame.h>
@@ -191,34 +192,6 @@ BENCHMARK(WriteBytesToFile)->Name("Peer/CopyConvert256MiB")->Unit(benchmark::kMi
 BENCHMARK(WriteLz4Archive)->Name("Nuvex/WriteLz4Archive256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WriteLz4Frame)->Name("Peer/WriteLz4Archive256MiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
-class WriterBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + name.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-28s engine/peer = %.2f\n", name.substr(6).c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,7 +201,7 @@ int main(int argc, char** argv)
     BuildCRC32Table();
     CreateFileSystem();
     benchmark::Initialize(&argc, argv);
-    WriterBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

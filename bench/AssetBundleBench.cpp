@@ -17,6 +17,7 @@
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -178,34 +179,6 @@ BENCHMARK(StdMapLookupBench)->Name("Peer/FindContainerRange3000")->Unit(benchmar
 BENCHMARK(OpenAndReadNodeBench)->Name("Nuvex/OpenAndReadNode1MiB")->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(ReaderReadBench)->Name("Peer/OpenAndReadNode1MiB")->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
-class AssetBundleBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + name.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-28s engine/peer = %.2f\n", name.substr(6).c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -219,7 +192,7 @@ int main(int argc, char** argv)
     InitializeDerivedFromInfo();
     CreateFileSystem();
     benchmark::Initialize(&argc, argv);
-    AssetBundleBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Threads/BlockQueue.h"
 #include "Runtime/Threads/Thread.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <boost/lockfree/spsc_queue.hpp>
 #include <cstdint>
@@ -74,35 +75,6 @@ void BlockQueuePeer(benchmark::State& state)
 BENCHMARK(BlockQueueEngine)->Name("Nuvex/SpscMove_10M")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BlockQueuePeer)->Name("Peer/SpscMove_10M")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-class BlockQueueBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [fullName, time] : m_Times)
-        {
-            const std::string name = fullName.substr(0, fullName.find("/repeats"));
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + fullName.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-28s engine/peer = %.2f\n", name.substr(6).c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times; // medians in milliseconds
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,7 +82,7 @@ int main(int argc, char** argv)
     Thread::SetMainThreadID();
     GetMemoryManager().InitializeMainThread();
     benchmark::Initialize(&argc, argv);
-    BlockQueueBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

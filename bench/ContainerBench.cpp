@@ -18,6 +18,7 @@
 #include "Runtime/Utilities/ParticleCollisionCache.h"
 #include "Runtime/Utilities/SoAStorage.h"
 #include <absl/container/flat_hash_map.h>
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
@@ -238,42 +239,21 @@ BENCHMARK(HandleChurnEngine)->Name("Nuvex/HandleChurn_64K")->Unit(benchmark::kMi
 BENCHMARK(HandleChurnPeer)->Name("Peer/HandleChurn_64K")->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(SoAAllocFree)->Name("Nuvex/SoAAllocFree")->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-class ContainerBenchReporter : public benchmark::ConsoleReporter
+// The pairs' ratios, then the allocate + free cost per index of the
+// structure-of-arrays sizes (they run in milliseconds).
+void PrintContainerBenchResults(const BenchSupport::PeerRatioReporter& reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    reporter.PrintRatios();
+    const std::string prefix = "Nuvex/SoAAllocFree/";
+    for (const auto& [fullName, time] : reporter.Times())
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
+        const std::string name = fullName.substr(0, fullName.find("/repeats"));
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const double count = std::stod(name.substr(prefix.size())); // the argument, before "/repeats"
+        printf("%-28s %.2f ns per index (allocate + free)\n", name.substr(6).c_str(), time * 1e6 / count);
     }
-    void PrintRatios() const
-    {
-        for (const auto& [fullName, time] : m_Times)
-        {
-            const std::string name = fullName.substr(0, fullName.find("/repeats"));
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + fullName.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-28s engine/peer = %.2f\n", name.substr(6).c_str(), time / peer->second);
-            const std::string prefix = "Nuvex/SoAAllocFree/";
-            if (name.rfind(prefix, 0) == 0)
-            {
-                const double count = std::stod(name.substr(prefix.size())); // the argument, before "/repeats"
-                // The sizes run in milliseconds.
-                printf("%-28s %.2f ns per index (allocate + free)\n", name.substr(6).c_str(), time * 1e6 / count);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times; // medians in each benchmark's unit
-};
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -282,9 +262,9 @@ int main(int argc, char** argv)
     GetMemoryManager().InitializeMainThread();
     CacheQueries();
     benchmark::Initialize(&argc, argv);
-    ContainerBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintContainerBenchResults(reporter);
     benchmark::Shutdown();
     return 0;
 }

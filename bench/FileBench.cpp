@@ -12,6 +12,7 @@
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -192,34 +193,6 @@ BENCHMARK(ReadAccessor)->Name("Nuvex/Read256MiB_64KiB")->Unit(benchmark::kMillis
 BENCHMARK(ReadPlain)->Name("Peer/Read256MiB_64KiB")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(FindHandlerEightMounted)->Name("Nuvex/FindHandler8Mounted")->Threads(1)->Threads(2)->UseRealTime();
 
-class FileBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + name.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-28s engine/peer = %.2f\n", name.substr(6).c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -241,7 +214,7 @@ int main(int argc, char** argv)
     BigFile();
 
     benchmark::Initialize(&argc, argv);
-    FileBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 //   chunks from memory, against jpeg_mem_src over them.
 // Target: within 1.05x. Prints engine time / peer time after the table.
 #include "Runtime/Misc/JpegStream/JpegStream.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
@@ -220,44 +221,13 @@ BENCHMARK(EncodeThroughMemoryDestination)->Name("Peer/Encode4096")->Unit(benchma
 BENCHMARK(DecodeThroughStreamSource)->Name("Nuvex/Decode4096")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(DecodeThroughMemorySource)->Name("Peer/Decode4096")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-class JpegBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Peer/" + name.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-            {
-                const std::string work = name.substr(6, name.find('/', 6) - 6);
-                std::printf("%-12s engine/peer = %.3f\n", work.c_str(), time / peer->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
     JpegBenchEncoded(); // made once, outside the timings
     benchmark::Initialize(&argc, argv);
-    JpegBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -20,6 +20,7 @@
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -263,38 +264,6 @@ SERIALIZE_BENCH(WriteValuesVector, "Peer/WriteValues64MiB");
 
 #undef SERIALIZE_BENCH
 
-class SerializeBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    // "Nuvex/A/B" is compared with "Peer/A/B", else with "Peer/A".
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            const std::string work = name.substr(6);
-            auto peer = m_Times.find("Peer/" + work);
-            if (peer == m_Times.end())
-                peer = m_Times.find("Peer/" + work.substr(0, work.find('/')));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-44s engine/peer = %.2f\n", work.c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -312,7 +281,7 @@ int main(int argc, char** argv)
     }
 
     benchmark::Initialize(&argc, argv);
-    SerializeBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter(BenchSupport::PeerRatioOptions{.nameWidth = 44, .byFunctionName = true});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

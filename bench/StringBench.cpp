@@ -3,6 +3,7 @@
 // Prints engine time / standard time per case after the usual table.
 #include "Runtime/Utilities/CoreString.h"
 #include "Runtime/Utilities/DynamicArray.h"
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -65,37 +66,12 @@ BENCHMARK_TEMPLATE(AppendLong, std::string)->Name("Std/AppendLong");
 BENCHMARK_TEMPLATE(PushBack, dynamic_array<int>)->Name("Nuvex/PushBack1000");
 BENCHMARK_TEMPLATE(PushBack, std::vector<int>)->Name("Std/PushBack1000");
 
-// Collects per-iteration times to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_Times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            auto peer = m_Times.find("Std/" + name.substr(6));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-24s engine/std = %.2f\n", name.substr(6).c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchSupport::PeerRatioReporter reporter(BenchSupport::PeerRatioOptions{.peerPrefix = "Std/", .ratioLabel = "engine/std", .nameWidth = 24, .cpuTime = true});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -13,6 +13,7 @@
 //   the class registered, against Peer/TreeRead: the sequential read of the
 //   same bytes.
 // Prints engine time / peer time after the usual table (medians of three).
+#include "bench/PeerRatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -339,38 +340,6 @@ TRANSFER_BENCH(ReadSequential, "Peer/TreeRead");
 
 #undef TRANSFER_BENCH
 
-class TransferBenchReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_Times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    // "Nuvex/A/B" is compared with "Peer/A/B", else with "Peer/A".
-    void PrintRatios() const
-    {
-        for (const auto& [name, time] : m_Times)
-        {
-            if (name.rfind("Nuvex/", 0) != 0)
-                continue;
-            const std::string work = name.substr(6);
-            auto peer = m_Times.find("Peer/" + work);
-            if (peer == m_Times.end())
-                peer = m_Times.find("Peer/" + work.substr(0, work.find('/')));
-            if (peer != m_Times.end() && peer->second > 0)
-                printf("%-44s engine/peer = %.2f\n", work.c_str(), time / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -380,7 +349,7 @@ int main(int argc, char** argv)
     World();
     printf("%zu objects, %llu bytes stored\n", World().spans.size(), static_cast<unsigned long long>(TransferBenchStreamBytes()));
     benchmark::Initialize(&argc, argv);
-    TransferBenchReporter reporter;
+    BenchSupport::PeerRatioReporter reporter(BenchSupport::PeerRatioOptions{.nameWidth = 44, .byFunctionName = true});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -3,8 +3,12 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "Game/Data/AiConstTables.h"
+#include "Game/Data/AiRuleTables.h"
+#include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 #include "Game/Data/TuningTables.h"
@@ -18,8 +22,12 @@ using Game::GameLogKind;
 using GameLogTesting::Recorder;
 
 // The built tables in their registered order.
-const std::vector<std::string> kRegistryBuiltOrder = {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "BallTuning", "MatchTuning",
-                                                      "PlayTuning", "ResultTuning", "RunningTuning", "GameTextTable", "ExtraTextTable"};
+const std::vector<std::string> kRegistryBuiltOrder = {
+    "PlayerTable",         "PlayerSlotTable",    "PlayerExtraTable",   "BallTuning",         "MatchTuning",
+    "PlayConstTable",      "PlayTuning",         "ResultConstTable",   "ResultTuning",       "BattingCurveTable",
+    "PitchingCurveTable",  "MovementCurveTable", "SituationRuleTable", "PinchHitRuleTable",  "DefenseSubRuleTable",
+    "PinchRunRuleTable",   "RunnerRuleTable",    "ReliefRuleTable",    "RunningTuning",      "FielderCurveTable",
+    "StateNameTable",      "GameTextTable",      "ExtraTextTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 std::string RegistryTestRows(int count)
@@ -47,6 +55,19 @@ protected:
         m_Assets.Set("ResultTuning", RegistryTestRows(27));
         m_Assets.Set("MatchTuning", RegistryTestRows(55));
         m_Assets.Set("RunningTuning", RegistryTestRows(23));
+        m_Assets.Set("BattingCurveTable", RegistryTestRows(68));
+        m_Assets.Set("MovementCurveTable", RegistryTestRows(44));
+        m_Assets.Set("PitchingCurveTable", RegistryTestRows(20));
+        m_Assets.Set("FielderCurveTable", RegistryTestRows(33));
+        m_Assets.Set("PlayConstTable", "1\t2\n");
+        m_Assets.Set("ResultConstTable", "3\n");
+        m_Assets.Set("StateNameTable", "1\tIdle\n");
+        m_Assets.Set("SituationRuleTable", "1\t1\t0\t-1\t-1\t-1\t-1\t-1\t-1\n");
+        m_Assets.Set("RunnerRuleTable", "1\t0\t0\t1\t0.5\t0.5\t1\n");
+        m_Assets.Set("PinchHitRuleTable", "1\t-1\t-1\t0\t7\t1\n");
+        m_Assets.Set("DefenseSubRuleTable", "2\t-1\t0\t8\t1\n");
+        m_Assets.Set("PinchRunRuleTable", "1\t1\t0\t8\t1\n");
+        m_Assets.Set("ReliefRuleTable", "-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t0\t-1\t-1\t-1\t1\t2\t3\t4\t5\t6\n");
         for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
@@ -131,7 +152,7 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(5, log.Count(GameLogKind::WarningFormat)) << "the three player tables, BallTuning and MatchTuning loaded before it";
+    EXPECT_EQ(6, log.Count(GameLogKind::WarningFormat)) << "the three player tables, BallTuning, MatchTuning and PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
     EXPECT_EQ(0, Game::ResultTuning::get_Instance()->get_Count()) << "tables after it stay empty";
@@ -160,7 +181,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(11, packed.tables);
+    EXPECT_EQ(24, packed.tables) << "one file per table, two for GameTextTable";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);
@@ -172,6 +193,21 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_EQ(kRegistryBuiltCount, log.Count(GameLogKind::WarningFormat));
         EXPECT_EQ(100.0f, Game::BallTuning::Get(0)) << "upper bound of the ability scale";
         EXPECT_LT(Game::BallTuning::Get(1), Game::BallTuning::Get(0));
+        // The match's field-AI tables.
+        EXPECT_EQ(68, Game::BattingCurveTable::get_Instance()->get_Count());
+        EXPECT_EQ(44, Game::MovementCurveTable::get_Instance()->get_Count());
+        EXPECT_EQ(20, Game::PitchingCurveTable::get_Instance()->get_Count());
+        EXPECT_EQ(33, Game::FielderCurveTable::get_Instance()->get_Count());
+        EXPECT_EQ(2.5f, Game::PlayConstTable::Get(127)) << "the apex time limit";
+        EXPECT_LT(Game::ResultConstTable::Get(0), Game::ResultConstTable::Get(1)) << "the rating-difference range";
+        EXPECT_TRUE(Game::StateNameTable::Contains(4, ScriptingStringNew("Pitcher_Windup")));
+        ASSERT_NE(nullptr, Game::SituationRuleTable::Match(7, 2, 3, 2, 2, -3));
+        EXPECT_EQ(8, Game::SituationRuleTable::Match(7, 2, 3, 2, 2, -3)->m_Id);
+        ASSERT_NE(nullptr, Game::RunnerRuleTable::Find(1, 0, 9));
+        EXPECT_EQ(5, Game::PinchHitRuleTable::GetRows()->m_Size);
+        EXPECT_EQ(8, Game::DefenseSubRuleTable::GetRows()->m_Size);
+        EXPECT_EQ(5, Game::PinchRunRuleTable::GetRows()->m_Size);
+        EXPECT_EQ(10, Game::ReliefRuleTable::GetRows()->m_Size);
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));
         log.Clear();

@@ -1,5 +1,9 @@
 #include "Game/Data/TableSets.h"
+#include "Game/Data/AiConstTables.h"
+#include "Game/Data/AiRuleTables.h"
+#include "Game/Data/CurveTables.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
@@ -16,9 +20,14 @@ void TableSetsRegister(Game::TableRegistry* registry)
 namespace Game
 {
 // 101 tables. Built so far: PlayerTable and PlayerSlotTable after
-// BallTripleTable, PlayerExtraTable after PresentationParamTableA, and the
-// five tuning tables at their places after BallQuadTable, PlayValueTableC,
-// FieldAiValueTableA, FieldAiValueTableB and ActorValueTableA.
+// BallTripleTable, PlayerExtraTable after PresentationParamTableA; the five
+// tuning tables, at their places after
+// BallQuadTable, PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB
+// and ActorValueTableA; the match's field-AI tables in the places of the
+// field-AI roles (docs/names.md): the six float tables
+// FieldAiValueTableA-F, the situation and runner tables
+// FieldAiParamTableA and B, the four substitution rule lists
+// FieldAiRecordTableA-D, the state names FieldAiIdTableA.
 void TableSets::RegisterMatchTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -27,9 +36,26 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<PlayerExtraTable>(registry);
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
+    TableSetsRegister<PlayConstTable>(registry);
     TableSetsRegister<PlayTuning>(registry);
+    TableSetsRegister<ResultConstTable>(registry);
     TableSetsRegister<ResultTuning>(registry);
+    TableSetsRegister<BattingCurveTable>(registry);
+    TableSetsRegister<PitchingCurveTable>(registry);
+    TableSetsRegister<MovementCurveTable>(registry);
+    // The situations first: the three rule lists after them name them.
+    TableSetsRegister<SituationRuleTable>(registry);
+    TableSetsRegister<PinchHitRuleTable>(registry);
+    TableSetsRegister<DefenseSubRuleTable>(registry);
+    TableSetsRegister<PinchRunRuleTable>(registry);
+    // (RecordParamTable, BallRecordTable)
+    TableSetsRegister<RunnerRuleTable>(registry);
+    TableSetsRegister<ReliefRuleTable>(registry);
+    // (ActorValueTableA)
     TableSetsRegister<RunningTuning>(registry);
+    TableSetsRegister<FielderCurveTable>(registry);
+    // (DefenseParamTable ... DataIdTable, MatchEnumTableB, FeatureTripleTableB)
+    TableSetsRegister<StateNameTable>(registry);
 }
 
 // 2 tables; none built yet.
@@ -39,7 +65,8 @@ void TableSets::RegisterExtraTables() {}
 void TableSets::RegisterReserved() {}
 
 // 30 tables. Built so far: GameTextTable and ExtraTextTable, after
-// UiRecordTableD.
+// UiRecordTableD. The last, FieldAiIdTableB, has no field-AI table of its
+// shape left to fill it.
 void TableSets::RegisterPlayTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
