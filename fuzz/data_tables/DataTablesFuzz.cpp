@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as the text asset of every game data table (the
-// tuning tables, the curve tables, the state names, the rule tables and the
-// constant tables): each table is emptied and loaded from them; a table's
+// tuning tables, the curve tables, the state names, the rule tables, the
+// constant tables, the text tables and the player tables) and of the
+// fallback texts: each table is emptied and loaded from them; a table's
 // own errors (short rows, bad numbers) are the script runtime's exceptions
 // and end only that load. Then every lookup is asked over what was read.
 // A table joins with one entry in kDataTablesFuzzTables.
@@ -8,10 +9,14 @@
 #include <cstdio>
 #include <cstring>
 #include "Game/Core/AssetLoader.h"
+#include "Game/Data/AbilitySet.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/LocalizedText.h"
+#include "Game/Data/PlayerTables.h"
 #include "Game/Data/StateNameTable.h"
+#include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Logging/LogAssert.h"
@@ -63,6 +68,9 @@ Game::IDataTable* (*const kDataTablesFuzzTables[])() = {
     &DataTablesFuzzTable<Game::PinchRunRuleTable>,  &DataTablesFuzzTable<Game::ReliefRuleTable>,
     &DataTablesFuzzTable<Game::SituationRuleTable>, &DataTablesFuzzTable<Game::RunnerRuleTable>,
     &DataTablesFuzzTable<Game::PlayConstTable>,     &DataTablesFuzzTable<Game::ResultConstTable>,
+    &DataTablesFuzzTable<Game::PlayerTable>,        &DataTablesFuzzTable<Game::PlayerSlotTable>,
+    &DataTablesFuzzTable<Game::PlayerExtraTable>,   &DataTablesFuzzTable<Game::GameTextTable>,
+    &DataTablesFuzzTable<Game::ExtraTextTable>,
 };
 
 // Every lookup over what the tables hold; indexes from 0 up to past the
@@ -92,6 +100,16 @@ void DataTablesFuzzAsk()
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)
             sink = sink + static_cast<float>((*relief->m_Items->Begin()[i]->m_Candidates)[c]);
+    // Keys seen in the sample tables' first column, and around them.
+    for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})
+    {
+        if (Game::PlayerTable::GetRow(key) != nullptr || Game::PlayerTable::GetRowsOfPerson(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::AbilitySet* set = Game::AbilitySet::CreateForPlayer(key))
+            sink = sink + static_cast<float>(set->GetSlotsTotalAverage());
+        sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::Get(key)));
+        sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::GetExtra(key)));
+    }
     (void)sink;
 }
 }  // namespace
@@ -124,8 +142,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         t->Describe();
     }
+    try
+    {
+        Game::BaseTextTable::get_Instance()->Load();
+    }
+    catch (const ScriptingManagedException&)
+    {
+    }
     DataTablesFuzzAsk();
     for (Game::IDataTable* (*table)() : kDataTablesFuzzTables)
         table()->Unload();
+    Game::BaseTextTable::get_Instance()->Clear();
     return 0;
 }
