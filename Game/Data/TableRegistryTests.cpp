@@ -37,11 +37,11 @@ using GameLogTesting::Recorder;
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
     "ClubTable",          "IconSetTable",          "NamedColorTable",    "ClubGroupTable",     "TeamTable",
-    "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
+    "PlayerTable",        "PlayerSlotTable",       "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "RandomTextTable",       "IntConstantTable",   "ExpansionCostTable", "ExpBoostTable",
+    "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",       "IntConstantTable",   "ExpansionCostTable", "ExpBoostTable",
     "QuadValueTable",     "HubSlotTable",          "ValueSumTable",      "TripleValueTable",   "DualListTable",
     "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
@@ -116,6 +116,8 @@ protected:
         m_Assets.Set("ConstantArrayTable", "1\t2\t3\n");
         m_Assets.Set("OrderedQuadTable", "1\t2\t3\t4\n");
         m_Assets.Set("PairConstantTable", "1\t2\n");
+        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+            m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
     static std::vector<std::string> RegisteredNames()
@@ -207,8 +209,9 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(8, log.Count(GameLogKind::WarningFormat)) << "the club, icon-set, named-colour, group and team tables, "
-                                                           "BallTuning, MatchTuning and PlayConstTable loaded before it";
+    EXPECT_EQ(11, log.Count(GameLogKind::WarningFormat))
+        << "the club, icon-set, named-colour, group, team and three player tables, BallTuning, MatchTuning and "
+           "PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
     EXPECT_EQ(0, Game::ResultTuning::get_Instance()->get_Count()) << "tables after it stay empty";
@@ -239,7 +242,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 1, packed.tables) << "DualListTable reads two assets";
+    EXPECT_EQ(kRegistryBuiltCount + 2, packed.tables) << "one file per table, two for DualListTable and GameTextTable";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

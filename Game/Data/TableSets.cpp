@@ -10,12 +10,14 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/PlayerTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ValueSumTable.h"
 
@@ -33,7 +35,8 @@ namespace Game
 // 101 tables. Built so far: ClubTable and IconSetTable (after
 // BallAssetTable), ClubGroupTable and TeamTable (after TeamLookTable;
 // TeamTable's loader reads the club and icon-set tables, so they stay
-// before it), the five tuning tables at their places after BallQuadTable,
+// before it), PlayerTable and PlayerSlotTable after BallTripleTable,
+// PlayerExtraTable after PresentationParamTableA, the five tuning tables at their places after BallQuadTable,
 // PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB and
 // ActorValueTableA; the match's field-AI tables in the places of the
 // field-AI roles (docs/names.md): the six float tables
@@ -52,7 +55,12 @@ void TableSets::RegisterMatchTables()
     // (UiRecordTableA, TeamLookTable)
     TableSetsRegister<ClubGroupTable>(registry);
     TableSetsRegister<TeamTable>(registry);
-    // (BallTripleTable ... BallQuadTable)
+    // (BallTripleTable)
+    TableSetsRegister<PlayerTable>(registry);
+    TableSetsRegister<PlayerSlotTable>(registry);
+    // (PresentationParamTableA)
+    TableSetsRegister<PlayerExtraTable>(registry);
+    // (DefenseRecordTableA ... BallQuadTable)
     TableSetsRegister<BallTuning>(registry);
     TableSetsRegister<MatchTuning>(registry);
     TableSetsRegister<PlayConstTable>(registry);
@@ -88,13 +96,15 @@ void TableSets::RegisterExtraTables() {}
 // Registers nothing.
 void TableSets::RegisterReserved() {}
 
-// 30 tables. Built so far: RandomTextTable (eighth, after GameTextTable
-// and ExtraTextTable). The last, FieldAiIdTableB, has no field-AI table of
-// its shape left to fill it.
+// 30 tables. Built so far: GameTextTable and ExtraTextTable (after
+// UiRecordTableD), RandomTextTable (eighth, after them). The last,
+// FieldAiIdTableB, has no field-AI table of its shape left to fill it.
 void TableSets::RegisterPlayTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
-    // (PlayParamTableD ... GameTextTable, ExtraTextTable)
+    // (PlayParamTableD ... UiRecordTableD)
+    TableSetsRegister<GameTextTable>(registry);
+    TableSetsRegister<ExtraTextTable>(registry);
     TableSetsRegister<RandomTextTable>(registry);
     // (PlayIdTableA ... FieldAiIdTableB)
 }

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes as the text asset of every data table the game
 // registers, each table loaded from them on its own (a malformed row may
 // stop a load with a managed exception, never crash), then looked up by a
-// few keys, then unloaded (the two tables built but not registered are
-// loaded on their own). Covers the text table reader's decoding (byte
+// few keys, then unloaded (the two tables built but not registered and the
+// fallback texts are loaded on their own). Covers the text table reader's decoding (byte
 // order marks, line ends, the empty line that ends a table) and every
 // table's column conversions.
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "Game/Core/AssetLoader.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/AbilitySet.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
@@ -20,6 +21,8 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/LocalizedText.h"
+#include "Game/Data/PlayerTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -27,6 +30,7 @@
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ValueSumTable.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -145,6 +149,16 @@ void DataTablesFuzzLookups()
     for (int32_t i = 0; i <= 22; ++i)
         sink = sink + static_cast<float>(Game::TripleValueTable::Get(i) + Game::ConstantArrayTable::Get(i));
     sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
+    // Keys seen in the sample tables' first column, and around them.
+    for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})
+    {
+        if (Game::PlayerTable::GetRow(key) != nullptr || Game::PlayerTable::GetRowsOfPerson(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::AbilitySet* set = Game::AbilitySet::CreateForPlayer(key))
+            sink = sink + static_cast<float>(set->GetSlotsTotalAverage());
+        sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::Get(key)));
+        sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::GetExtra(key)));
+    }
     ScriptingListOf<Game::ReliefRule*>* relief = Game::ReliefRuleTable::GetRows();
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)
@@ -185,9 +199,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         DataTablesFuzzRun([table] { table->Load(); });
         table->Describe();
     }
+    // The fallback texts, read outside the registry.
+    DataTablesFuzzRun([] { Game::BaseTextTable::get_Instance()->Load(); });
     DataTablesFuzzLookups();
     for (Game::IDataTable* table : unregistered)
         table->Unload();
+    Game::BaseTextTable::get_Instance()->Clear();
     Game::GameBootstrap::UnloadTables();
     return 0;
 }

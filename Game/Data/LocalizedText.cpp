@@ -1,0 +1,75 @@
+#include "Game/Data/LocalizedText.h"
+#include "Game/Data/TextTables.h"
+
+namespace
+{
+Game::LocalizedTextSlotQuery g_LocalizedTextLanguage = nullptr;
+Game::LocalizedTextSlotQuery g_LocalizedTextExtraSet = nullptr;
+
+int32_t LocalizedTextSlot(Game::LocalizedTextSlotQuery query)
+{
+    return query != nullptr ? query() : 0;
+}
+
+bool LocalizedTextHasText(ScriptingStringPtr text)
+{
+    return text != nullptr && ScriptingStringLength(text) > 0;
+}
+
+bool LocalizedTextSlotValid(int32_t slot)
+{
+    return slot >= 0 && slot < Game::TextEntry::kSlotCount;
+}
+}  // namespace
+
+namespace Game
+{
+void SetLocalizedTextSlotQueries(LocalizedTextSlotQuery language, LocalizedTextSlotQuery extraSet)
+{
+    g_LocalizedTextLanguage = language;
+    g_LocalizedTextExtraSet = extraSet;
+}
+
+ScriptingStringPtr LocalizedText::Get(int32_t id)
+{
+    return Lookup(id, LocalizedTextSlot(g_LocalizedTextLanguage));
+}
+
+ScriptingStringPtr LocalizedText::Lookup(int32_t id, int32_t slot)
+{
+    if (!LocalizedTextSlotValid(slot))
+        return Digits(id);
+    ScriptingStringPtr text = GameTextTable::GetText(id, slot);
+    if (!LocalizedTextHasText(text))
+        text = BaseTextTable::GetText(id, slot);
+    if (!LocalizedTextHasText(text))
+        text = Digits(id);
+    return text;
+}
+
+ScriptingStringPtr LocalizedText::GetExtra(int32_t id)
+{
+    const int32_t slot = LocalizedTextSlot(g_LocalizedTextExtraSet);
+    if (!LocalizedTextSlotValid(slot))
+        return Digits(id);
+    ScriptingStringPtr text = ExtraTextTable::GetText(id, slot);
+    return text != nullptr ? text : Digits(id);
+}
+
+ScriptingStringPtr LocalizedText::Format(int32_t id, ScriptingObjectArray* args)
+{
+    return ScriptStringFormat(Get(id), args);
+}
+
+ScriptingStringPtr LocalizedText::Digits(int32_t id)
+{
+    return ScriptObjectToString(ScriptBox(id));
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::LocalizedText, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LocalizedText", kScriptingClassAbstract | kScriptingClassSealed);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, Get);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, Lookup);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetExtra);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, Format);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, Digits);

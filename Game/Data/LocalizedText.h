@@ -1,0 +1,41 @@
+#pragma once
+// LocalizedText: a text id turned into the text shown, through the text
+// tables. The main chain asks GameTextTable in the current language's
+// slot, then BaseTextTable when that gives no text or an empty one, and
+// last shows the id's decimal digits, so a missing text is visible but
+// never breaks a screen. The second text set (ExtraTextTable, in a slot of
+// its own setting) has no fallback table: an id it does not hold at all
+// answers the empty text (the table's miss), and only an unset slot of an
+// entry it holds falls to the digits.
+//
+// A language slot outside 0..4 finds no text in any table: the digits.
+//
+// Seam: the two slots are settings of the game options (the language is
+// option 23); until the options land, SetLocalizedTextSlotQueries installs
+// where they come from, and with none installed both are slot 0.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
+
+namespace Game
+{
+using LocalizedTextSlotQuery = int32_t (*)();
+// Null for either keeps slot 0.
+void SetLocalizedTextSlotQueries(LocalizedTextSlotQuery language, LocalizedTextSlotQuery extraSet);
+
+class LocalizedText : public ScriptingObject
+{
+public:
+    // The text of the id in the current language; never null.
+    static ScriptingStringPtr Get(int32_t id);
+    // The main chain for an explicit slot.
+    static ScriptingStringPtr Lookup(int32_t id, int32_t slot);
+    // The text of the id in the second text set.
+    static ScriptingStringPtr GetExtra(int32_t id);
+    // Get's text formatted with the arguments (String.Format); a missing
+    // text formats its digits, which drop the arguments.
+    static ScriptingStringPtr Format(int32_t id, ScriptingObjectArray* args);
+    // The id as decimal digits (a negative id keeps its minus sign).
+    static ScriptingStringPtr Digits(int32_t id);
+};
+}  // namespace Game

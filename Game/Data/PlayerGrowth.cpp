@@ -1,0 +1,134 @@
+#include "Game/Data/PlayerGrowth.h"
+
+namespace
+{
+Game::PlayerGrowthRowLookup g_PlayerGrowthRow = nullptr;
+Game::PlayerGrowthCurveLookup g_PlayerGrowthCurve = nullptr;
+
+ScriptingObject* PlayerGrowthFindRow(int32_t playerId)
+{
+    return g_PlayerGrowthRow != nullptr ? g_PlayerGrowthRow(playerId) : nullptr;
+}
+
+ScriptingObject* PlayerGrowthFindCurve(ScriptingObject* growthRow)
+{
+    return g_PlayerGrowthCurve != nullptr ? g_PlayerGrowthCurve(growthRow) : nullptr;
+}
+}  // namespace
+
+namespace Game
+{
+void SetPlayerGrowthRowLookups(PlayerGrowthRowLookup growthRow, PlayerGrowthCurveLookup curve)
+{
+    g_PlayerGrowthRow = growthRow;
+    g_PlayerGrowthCurve = curve;
+}
+
+void PlayerGrowthState::Construct(int32_t playerId, int32_t templateId)
+{
+    ScriptingObject::Construct();
+    m_PlayerId = playerId;
+    m_TemplateId = templateId;
+    m_Rate = 0.0;
+    m_GrowthRow = PlayerGrowthFindRow(playerId);
+    m_Curve = PlayerGrowthFindCurve(m_GrowthRow);
+}
+
+PlayerGrowthState* PlayerGrowthState::New(int32_t playerId, int32_t templateId)
+{
+    PlayerGrowthState* state = ScriptNew<PlayerGrowthState>();
+    state->Construct(playerId, templateId);
+    return state;
+}
+
+void PlayerGrowthState::Reinit(int32_t playerId, int32_t templateId)
+{
+    m_PlayerId = playerId;
+    m_TemplateId = templateId;
+    m_GrowthRow = PlayerGrowthFindRow(playerId);
+}
+
+void PlayerGrowthState::Reset()
+{
+    m_Points = 0;
+    m_Level = 0;
+    m_Counter1 = 0;
+    m_Blocked = false;
+}
+
+void PlayerSlotEntry::Construct(int32_t index, int32_t value)
+{
+    ScriptingObject::Construct();
+    m_Index = index;
+    m_Value = value;
+}
+
+PlayerSlotEntry* PlayerSlotEntry::New(int32_t index, int32_t value)
+{
+    PlayerSlotEntry* entry = ScriptNew<PlayerSlotEntry>();
+    entry->Construct(index, value);
+    return entry;
+}
+
+void PlayerSlotList::Construct()
+{
+    ScriptingObject::Construct();
+    m_Entries = ScriptListNew<PlayerSlotEntry*>(kSlotCount);
+    for (int32_t i = 0; i < kSlotCount; ++i)
+        ScriptListAdd(m_Entries, PlayerSlotEntry::New(i, 0));
+}
+
+void PlayerSlotList::Set(int32_t i, int32_t value)
+{
+    if (i < get_Count())
+        Get(i)->Set(i, value);
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::PlayerGrowthState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerGrowthState");
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_PlayerId, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_TemplateId, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Points, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Level, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Counter1, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Counter2, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Blocked, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Rate, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_GrowthRow, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerGrowthState, m_Curve, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CONSTRUCTOR(Game::PlayerGrowthState, static_cast<void (Game::PlayerGrowthState::*)(int32_t, int32_t)>(&Game::PlayerGrowthState::Construct));
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, Reinit);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, Reset);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_PlayerId);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_TemplateId);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Points);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Points);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Level);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Level);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Counter1);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Counter1);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Counter2);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Counter2);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Blocked);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Blocked);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Rate);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Rate);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_GrowthRow);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Curve);
+
+NUVEX_SCRIPT_CLASS(Game::PlayerSlotEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerSlotEntry");
+NUVEX_SCRIPT_FIELD(Game::PlayerSlotEntry, m_Index, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerSlotEntry, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CONSTRUCTOR(Game::PlayerSlotEntry, static_cast<void (Game::PlayerSlotEntry::*)(int32_t, int32_t)>(&Game::PlayerSlotEntry::Construct));
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, get_Index);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, get_Value);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, Set);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, Clear);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, get_IsEmpty);
+NUVEX_SCRIPT_LIST(Game::PlayerSlotEntry*);
+
+NUVEX_SCRIPT_CLASS(Game::PlayerSlotList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerSlotList");
+NUVEX_SCRIPT_FIELD(Game::PlayerSlotList, m_Entries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, Get);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, get_Count);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, Set);

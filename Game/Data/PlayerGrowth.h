@@ -1,0 +1,108 @@
+#pragma once
+// What a player's progress record holds (the least of it its users need so
+// far): the growth state (growth points, level, two counters, the blocked
+// flag, a rate and the two table rows it is keyed to) and the three skill
+// slots.
+//
+// Seam: the growth row (by player id) and the curve row (by the growth
+// row) come from the growth tables, which are not built yet; until
+// SetPlayerGrowthRowLookups installs their lookups both rows are null. The
+// progress tests (points needed, the three progress states) and the slot
+// bonus sum come with those tables.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+
+namespace Game
+{
+using PlayerGrowthRowLookup = ScriptingObject* (*)(int32_t playerId);
+using PlayerGrowthCurveLookup = ScriptingObject* (*)(ScriptingObject* growthRow);
+// Null for either gives null rows.
+void SetPlayerGrowthRowLookups(PlayerGrowthRowLookup growthRow, PlayerGrowthCurveLookup curve);
+
+class PlayerGrowthState : public ScriptingObject
+{
+public:
+    int32_t m_PlayerId;
+    int32_t m_TemplateId;
+    int32_t m_Points;
+    int32_t m_Level;
+    int32_t m_Counter1;
+    int32_t m_Counter2;
+    bool m_Blocked;
+    double m_Rate;
+    ScriptingObject* m_GrowthRow;
+    ScriptingObject* m_Curve;
+
+    using ScriptingObject::Construct;
+    // Stores both keys, rate 0, then looks the growth row and its curve up.
+    void Construct(int32_t playerId, int32_t templateId);
+    static PlayerGrowthState* New(int32_t playerId, int32_t templateId);
+
+    // Stores both keys and looks the growth row up again; the curve, the
+    // points, the level and the counters stay.
+    void Reinit(int32_t playerId, int32_t templateId);
+    // Points, level and the first counter 0, not blocked; the second
+    // counter and the rate stay.
+    void Reset();
+
+    int32_t get_PlayerId() { return m_PlayerId; }
+    int32_t get_TemplateId() { return m_TemplateId; }
+    int32_t get_Points() { return m_Points; }
+    void set_Points(int32_t points) { m_Points = points; }
+    int32_t get_Level() { return m_Level; }
+    void set_Level(int32_t level) { m_Level = level; }
+    int32_t get_Counter1() { return m_Counter1; }
+    void set_Counter1(int32_t value) { m_Counter1 = value; }
+    int32_t get_Counter2() { return m_Counter2; }
+    void set_Counter2(int32_t value) { m_Counter2 = value; }
+    bool get_Blocked() { return m_Blocked; }
+    void set_Blocked(bool blocked) { m_Blocked = blocked; }
+    double get_Rate() { return m_Rate; }
+    void set_Rate(double rate) { m_Rate = rate; }
+    ScriptingObject* get_GrowthRow() { return m_GrowthRow; }
+    ScriptingObject* get_Curve() { return m_Curve; }
+};
+
+// One skill slot: its number (0 to 2) and the skill id in it (0 or less:
+// empty).
+class PlayerSlotEntry : public ScriptingObject
+{
+public:
+    int32_t m_Index;
+    int32_t m_Value;
+
+    using ScriptingObject::Construct;
+    void Construct(int32_t index, int32_t value);
+    static PlayerSlotEntry* New(int32_t index, int32_t value);
+
+    int32_t get_Index() { return m_Index; }
+    int32_t get_Value() { return m_Value; }
+    void Set(int32_t index, int32_t value)
+    {
+        m_Index = index;
+        m_Value = value;
+    }
+    void Clear() { Set(0, 0); }
+    bool get_IsEmpty() { return m_Value <= 0; }
+};
+
+// Exactly three entries, made as (0, 0), (1, 0), (2, 0); never added to or
+// removed from.
+class PlayerSlotList : public ScriptingObject
+{
+public:
+    static constexpr int32_t kSlotCount = 3;
+
+    ScriptingListOf<PlayerSlotEntry*>* m_Entries;
+
+    void Construct();
+
+    // The entry at list position i; outside the list raises
+    // ArgumentOutOfRangeException.
+    PlayerSlotEntry* Get(int32_t i) { return ScriptListGet(m_Entries, i); }
+    int32_t get_Count() { return m_Entries->m_Size; }
+    // Below the count: entry i becomes (i, value); otherwise nothing.
+    void Set(int32_t i, int32_t value);
+};
+}  // namespace Game
