@@ -5,6 +5,7 @@
 #include "Game/Core/BundleVersionList.h"
 #include "Game/Core/GameLog.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 #include "Runtime/Utilities/FileUtilities.h"

@@ -10,6 +10,7 @@
 #include "Game/Core/AppConfig.h"
 #include "Game/Core/AssetLoader.h"
 #include "Game/Core/JsonTestSupport.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Utilities/Hash128.h"
 #include "ScriptApi/Core/GameObject.h"
 #include "ScriptApi/Core/Hash128.h"

@@ -5,6 +5,7 @@
 #include "Game/Core/BundleVersionList.h"
 #include "Game/Core/GameLog.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/Core/Resources.h"
 
 namespace

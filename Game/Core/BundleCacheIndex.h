@@ -12,7 +12,9 @@
 // SetBundleAssetAccess. Until then every asset comes from the resources.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
-#include "Runtime/Scripting/ScriptCollections.h"
+
+template<class K, class V>
+class ScriptingDictionaryOf;
 
 namespace Game
 {
