@@ -6,6 +6,17 @@ NUVEX_SCRIPT_FIELD(JsonTest::SaveSlot, level);
 NUVEX_SCRIPT_FIELD(JsonTest::SaveSlot, title);
 NUVEX_SCRIPT_FIELD(JsonTest::SaveSlot, volume);
 
+namespace JsonTest
+{
+class SaveSlots : public ScriptingObject
+{
+public:
+    ScriptingArrayOf<SaveSlot*>* slots;
+};
+}  // namespace JsonTest
+NUVEX_SCRIPT_CLASS(JsonTest::SaveSlots, ScriptingObject, NUVEX_GAME_ASSEMBLY, "JsonTest", "SaveSlots", kScriptingClassSerializable);
+NUVEX_SCRIPT_FIELD(JsonTest::SaveSlots, slots);
+
 namespace
 {
 using JsonTest::SaveSlot;
@@ -34,5 +45,30 @@ TEST_F(JsonReaderTest, TextThatDoesNotParseRaisesTheReadersError)
 {
     for (const char* text : {"{\"level\":", "[1,2]", "null"})
         EXPECT_EQ(0u, Raised([text] { Game::JsonReader::Parse<SaveSlot>(ScriptingStringNew(text)); }).rfind("ArgumentException: ", 0)) << text;
+}
+
+TEST_F(JsonReaderTest, AnArrayDocumentIsReadIntoItsHoldersMember)
+{
+    auto* holder = static_cast<JsonTest::SaveSlots*>(Game::JsonReader::ParseArrayObject(
+        ScriptingStringNew(" [{\"level\": 2, \"title\": \"A\"}, {\"level\": 5}]\n"), ScriptingClassOf<JsonTest::SaveSlots>(), "slots"));
+    ASSERT_NE(nullptr, holder);
+    ASSERT_EQ(2, holder->slots->Length());
+    EXPECT_EQ(5, holder->slots->Begin()[1]->level);
+    const std::string notAnArray = std::string("ArgumentException: ") + Game::JsonReader::kNotAnArrayMessage;
+    for (const char* text : {"", "{\"slots\": []}", "[], \"slots\": [{}]", "[{}] [{}]"})
+        EXPECT_EQ(notAnArray, Raised([text] {
+            Game::JsonReader::ParseArrayObject(ScriptingStringNew(text), ScriptingClassOf<JsonTest::SaveSlots>(), "slots");
+        })) << text;
+    EXPECT_EQ(0u, Raised([] {
+        Game::JsonReader::ParseArrayObject(ScriptingStringNew("[{\"level\": }]"), ScriptingClassOf<JsonTest::SaveSlots>(), "slots");
+    }).rfind("ArgumentException: ", 0));
+}
+
+TEST(JsonReaderArrays, SingleArrayTextIsOneBalancedArrayAndWhiteSpace)
+{
+    for (const char* text : {"[]", " [1, [2], {\"a\": \"]\"}] \n", "[\"\\\"]\"]"})
+        EXPECT_TRUE(Game::JsonReader::IsSingleArrayText(text)) << text;
+    for (const char* text : {"", "{}", "[", "[]]", "[] x", "[\"]", " 1", "[], []"})
+        EXPECT_FALSE(Game::JsonReader::IsSingleArrayText(text)) << text;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Modules/JSONSerialize/JsonUtility.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldCommands.h"
 #include "Runtime/Testing/LogCapture.h"
 
 namespace JsonTest
@@ -36,6 +37,17 @@ protected:
             BuildJSONTransferBackends();
             SetLogConsoleCallback(nullptr);
         }
+        // The game's assembly counts as a loaded script assembly, as the
+        // script manager answers in the player: records nested in records
+        // (arrays of entries) are then read and written.
+        static const ScriptFieldScriptManagerSeam s_Seam{&IsGameImage, nullptr};
+        SetScriptFieldScriptManagerSeam(&s_Seam);
+    }
+    void TearDown() override { SetScriptFieldScriptManagerSeam(nullptr); }
+
+    static bool IsGameImage(ScriptingImagePtr image)
+    {
+        return image != nullptr && image == ScriptingAssemblyOpen(NUVEX_GAME_ASSEMBLY);
     }
 
     static SaveSlot* MakeSlot(int32_t level, const char* title)

@@ -21,7 +21,11 @@ protected:
         ASSERT_NE(nullptr, mkdtemp(pattern));
         m_Root = pattern;
     }
-    void TearDown() override { DeleteFileOrDirectory(m_Root.c_str()); }
+    void TearDown() override
+    {
+        DeleteFileOrDirectory(m_Root.c_str());
+        JsonFixture::TearDown();
+    }
 
     std::string Read(const std::string& path)
     {

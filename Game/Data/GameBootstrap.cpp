@@ -1,4 +1,5 @@
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Core/AppConfig.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 
@@ -24,8 +25,20 @@ void GameBootstrap::UnloadTables()
 {
     TableRegistry::get_Instance()->UnloadAll();
 }
+
+AppConfig* GameBootstrap::get_AppConfig()
+{
+    return AppConfig::get_Current();
+}
+
+AppConfig* GameBootstrap::LoadAppConfig()
+{
+    return AppConfig::Load();
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameBootstrap, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameBootstrap");
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, LoadTables);
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, UnloadTables);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, get_AppConfig);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, LoadAppConfig);

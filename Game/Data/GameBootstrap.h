@@ -8,6 +8,8 @@
 
 namespace Game
 {
+class AppConfig;
+
 class GameBootstrap : public ScriptingObject
 {
 public:
@@ -18,5 +20,13 @@ public:
     static bool LoadTables();
     // Unloads every table and empties the registry.
     static void UnloadTables();
+
+    // The game's configuration record, loaded on the first read and cached
+    // (AppConfig.get_Current: the cache sits beside the record, below the
+    // asset loader that reads it).
+    static AppConfig* get_AppConfig();
+    // Loads the record from its text asset (AppConfig.Load); any failure
+    // raises one exception naming the resource.
+    static AppConfig* LoadAppConfig();
 };
 }  // namespace Game

@@ -123,7 +123,6 @@ void TextTableReader::Close()
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_LIST(ScriptingStringPtr);
 NUVEX_SCRIPT_CLASS(Game::TextTableReader, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TextTableReader");
 NUVEX_SCRIPT_FIELD(Game::TextTableReader, m_Stream, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::TextTableReader, m_Reader, kScriptingFieldPrivate);
