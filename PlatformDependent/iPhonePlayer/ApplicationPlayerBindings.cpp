@@ -1,17 +1,15 @@
 #include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
-#include <atomic>
 #include "Platform/Host/iOS/HostAppController.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/PlatformIdentity.h"
+#include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/ScriptBindings/BindingConventions.h"
 #include "Runtime/Utilities/ApplicationFolderPaths.h"
 
 namespace
 {
-std::atomic<int32_t> s_ApplicationTargetFrameRate{-1};
-
 template<typename F>
 void ApplicationPlayerAdd(const char* name, F function)
 {
@@ -58,15 +56,16 @@ ScriptingStringPtr GetPersistentDataPath()
     return BindingStringResult(::GetPersistentDataPath().c_str());
 }
 
+// The frame driver keeps the one target frame rate.
 void SetTargetFrameRate(int32_t rate)
 {
-    s_ApplicationTargetFrameRate.store(rate, std::memory_order_relaxed);
+    ::SetTargetFrameRate(rate);
     HostAppControllerFramerateChange(rate);
 }
 
 int32_t GetTargetFrameRate()
 {
-    return s_ApplicationTargetFrameRate.load(std::memory_order_relaxed);
+    return ::GetTargetFrameRate();
 }
 
 int32_t GetSystemLanguage()
@@ -90,7 +89,7 @@ void RegisterApplicationPlayerInternalCalls()
     ApplicationPlayerAdd("NuvexEngine.Application::get_dataPath", &GetDataPath);
     ApplicationPlayerAdd("NuvexEngine.Application::get_streamingAssetsPath", &GetStreamingAssetsPath);
     ApplicationPlayerAdd("NuvexEngine.Application::get_persistentDataPath", &ApplicationPlayer_Bindings::GetPersistentDataPath);
-    ApplicationPlayerAdd("NuvexEngine.Application::set_targetFrameRate", &SetTargetFrameRate);
+    ApplicationPlayerAdd("NuvexEngine.Application::set_targetFrameRate", &ApplicationPlayer_Bindings::SetTargetFrameRate);
     ApplicationPlayerAdd("NuvexEngine.Application::get_systemLanguage", &GetSystemLanguage);
     ApplicationPlayerAdd("NuvexEngine.Application::get_internetReachability", &GetInternetReachability);
 }

@@ -7,6 +7,7 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
 #include "Runtime/Input/InputTestFixture.h"
+#include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
 
 namespace
@@ -53,16 +54,18 @@ TEST_F(ApplicationPlayerBindingsTest, FoldersComeFromTheShell)
 
 TEST_F(ApplicationPlayerBindingsTest, TheTargetFrameRateIsStoredAndHandedToTheApplicationDelegate)
 {
-    SetTargetFrameRate(30);
-    EXPECT_EQ(GetTargetFrameRate(), 30);
+    ApplicationPlayer_Bindings::SetTargetFrameRate(30);
+    EXPECT_EQ(ApplicationPlayer_Bindings::GetTargetFrameRate(), 30);
+    EXPECT_EQ(::GetTargetFrameRate(), 30) << "the frame driver's one rate";
     EXPECT_EQ(HostAppControllerLastRequestedFrameRate(), 30);
     EXPECT_EQ(HostAppControllerPreferredFramesPerSecond(), 30);
     for (int32_t none : {0, -5})
     {
-        SetTargetFrameRate(none);
-        EXPECT_EQ(GetTargetFrameRate(), none);
+        ApplicationPlayer_Bindings::SetTargetFrameRate(none);
+        EXPECT_EQ(ApplicationPlayer_Bindings::GetTargetFrameRate(), none);
         EXPECT_EQ(HostAppControllerPreferredFramesPerSecond(), kHostAppControllerDefaultFrameRate) << none;
     }
+    ::SetTargetFrameRate(-1);
 }
 
 TEST_F(ApplicationPlayerBindingsTest, LanguageAndReachabilityAreTheDevices)
