@@ -116,7 +116,9 @@ TEST(LocalizedTextSampleData, TheShippedTextsResolveThroughTheChain)
     const std::string folder = pattern;
     ASSERT_TRUE(DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder).ok);
     // The fallback texts ship as a resource beside the tables.
-    std::filesystem::copy(std::string(NUVEX_DATA_DIR) + "/Resources", folder + "/Resources", std::filesystem::copy_options::recursive);
+    const DataBuilder::PackResult resources = DataBuilder::PackResources(std::string(NUVEX_DATA_DIR) + "/Resources", folder);
+    ASSERT_TRUE(resources.ok) << resources.error;
+    EXPECT_LE(2, resources.tables) << "the fallback texts and the app configuration, in their sub-folders";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

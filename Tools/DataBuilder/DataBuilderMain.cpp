@@ -1,8 +1,9 @@
 // databuilder <Data folder> <output folder>
 //
 // Writes the player's data folder: the scenes, global managers, asset
-// files, archives and bundles of <Data folder>/Player (SampleDataBuilder.h)
-// and the text tables of <Data folder>/Tables (TablePacker.h). Nothing
+// files, archives and bundles of <Data folder>/Player (SampleDataBuilder.h),
+// the text tables of <Data folder>/Tables and the text resources of
+// <Data folder>/Resources (TablePacker.h). Nothing of the first part
 // reaches the output folder unless everything written has been read back
 // by the engine's own readers. Exits 0 on success, 1 on any failure (the
 // reason on standard error).
@@ -41,15 +42,19 @@ int main(int argc, char** argv)
         else
         {
             const DataBuilder::PackResult tables = DataBuilder::PackTables(dataDir + "/Tables", outDir);
-            if (!tables.ok)
+            const DataBuilder::PackResult resources =
+                tables.ok ? DataBuilder::PackResources(dataDir + "/Resources", outDir) : DataBuilder::PackResult{};
+            if (!tables.ok || !resources.ok)
             {
-                std::fprintf(stderr, "databuilder: %s\n", tables.error.c_str());
+                std::fprintf(stderr, "databuilder: %s\n", (tables.ok ? resources : tables).error.c_str());
                 status = 1;
             }
             else
             {
-                std::printf("databuilder: %zu files, %d objects, %d bundles loaded back, %d tables into %s\n",
-                            report.written.size(), report.objects, report.bundles, tables.tables, outDir.c_str());
+                std::printf("databuilder: %zu files, %d objects, %d bundles loaded back, %d tables, %d text resources "
+                            "into %s\n",
+                            report.written.size(), report.objects, report.bundles, tables.tables, resources.tables,
+                            outDir.c_str());
                 if (report.setupMessages > 0)
                     std::printf("databuilder: the global managers' set-up logged %d messages without a script runtime "
                                 "(not shown)\n",

@@ -23,4 +23,11 @@ struct PackResult
 // `outDir`/Tables/. `outDir` is made when missing; existing tables there
 // are replaced.
 PackResult PackTables(const std::string& tablesDir, const std::string& outDir);
+
+// The game's text resources (Data/Resources/<path>.txt, such as the
+// fallback texts and the app configuration): every regular "*.txt" file
+// under `resourcesDir`, sub-folders included, goes to
+// `outDir`/Resources/<path>.txt, where Game::FolderTextAssetSource reads a
+// resource path. `tables` counts the files copied.
+PackResult PackResources(const std::string& resourcesDir, const std::string& outDir);
 }  // namespace DataBuilder
