@@ -1,6 +1,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchState.h"
@@ -53,6 +54,16 @@ void MatchContext::BeginPlay(PlayViewFactory* factory)
     controller->SetPlayMode(ScriptNotNull(s_Info)->m_KindValue, true);
     ScriptNotNull(controller->m_State)->m_AutoPlayAllowed = controller->IsOfflineKind();
     ConfigureSituationCallbacks();
+}
+
+void MatchContext::ApplyModeView()
+{
+    MatchController* controller = ScriptNotNull(s_Controller);
+    MatchActions* actions = ScriptNotNull(controller->m_Actions);
+    if (controller->IsOnlineKind())
+        actions->NotifyModeViewReset();
+    else
+        actions->NotifyModeView();
 }
 }  // namespace Game
 

@@ -45,5 +45,8 @@ public:
     // the situation callbacks are configured.
     static void BeginPlay(PlayViewFactory* factory);
     static void ConfigureSituationCallbacks();
+    // The mode-view event of the match actions; its reset variant in the
+    // online kinds.
+    static void ApplyModeView();
 };
 }  // namespace Game

@@ -44,6 +44,8 @@ public:
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
     virtual void ClearListeners() {}
+    virtual void NotifyModeView() {}
+    virtual void NotifyModeViewReset() {}
 };
 
 // Per-side progress records of matches of modes 2 and 3. The hook slots are
