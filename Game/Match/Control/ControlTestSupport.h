@@ -11,6 +11,7 @@
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/MatchTestSupport.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 namespace ControlTesting
 {
@@ -23,6 +24,40 @@ inline std::string& Log()
 inline void Note(const std::string& text)
 {
     Log() += text + " ";
+}
+
+// The engine clock the match reads, one for the whole test executable: the
+// script API binds each time native once per process.
+struct TestClock
+{
+    float deltaTime = 0.25f;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1.0f;
+};
+inline TestClock& Clock()
+{
+    static TestClock clock;
+    return clock;
+}
+inline float ClockDelta()
+{
+    return Clock().deltaTime;
+}
+inline float ClockFixed()
+{
+    return Clock().fixedDeltaTime;
+}
+inline float ClockScale()
+{
+    return Clock().timeScale;
+}
+// Resets the clock and installs its natives.
+inline void InstallClock()
+{
+    Clock() = TestClock();
+    AddInternalCall("NuvexEngine.Time::get_deltaTime", reinterpret_cast<const void*>(&ClockDelta));
+    AddInternalCall("NuvexEngine.Time::get_fixedDeltaTime", reinterpret_cast<const void*>(&ClockFixed));
+    AddInternalCall("NuvexEngine.Time::get_timeScale", reinterpret_cast<const void*>(&ClockScale));
 }
 
 // A play mode of a chosen kind that logs its calls as "m<kind>.<call>(<state>)".

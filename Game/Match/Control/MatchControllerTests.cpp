@@ -191,14 +191,6 @@ public:
     Game::ModeSideRecords* NewModeSideRecords(Game::MatchController* c) override { Note("ModeRecords"); return Game::MatchNew<Records>(c); }
 };
 
-float FixedStepNative()
-{
-    return 0.02f;
-}
-float DeltaTimeNative()
-{
-    return 0.25f;
-}
 }  // namespace MatchControllerTest
 
 NUVEX_SCRIPT_CLASS(MatchControllerTest::Team, Game::MatchTeam, NUVEX_GAME_ASSEMBLY, "MatchControllerTest", "Team");
@@ -235,8 +227,7 @@ protected:
 
     void SetUp() override
     {
-        AddInternalCall("NuvexEngine.Time::get_deltaTime", reinterpret_cast<const void*>(&MatchControllerTest::DeltaTimeNative));
-        AddInternalCall("NuvexEngine.Time::get_fixedDeltaTime", reinterpret_cast<const void*>(&MatchControllerTest::FixedStepNative));
+        ControlTesting::InstallClock();
         MatchTesting::FillMatchTuning(3.0f);
         Game::MatchObjectFactory::set_Current(ScriptNew<MatchControllerTest::Factory>());
         Log().clear();

@@ -12,19 +12,6 @@ namespace MatchSceneRootTest
 {
 using ControlTesting::Note;
 
-float g_TimeScale = 1.0f;
-float TimeScaleNative()
-{
-    return g_TimeScale;
-}
-float DeltaNative()
-{
-    return 0.5f;
-}
-float FixedNative()
-{
-    return 0.02f;
-}
 
 class Steps : public Game::MatchSceneSteps
 {
@@ -101,10 +88,8 @@ protected:
 
     void SetUp() override
     {
-        AddInternalCall("NuvexEngine.Time::get_timeScale", reinterpret_cast<const void*>(&MatchSceneRootTest::TimeScaleNative));
-        AddInternalCall("NuvexEngine.Time::get_deltaTime", reinterpret_cast<const void*>(&MatchSceneRootTest::DeltaNative));
-        AddInternalCall("NuvexEngine.Time::get_fixedDeltaTime", reinterpret_cast<const void*>(&MatchSceneRootTest::FixedNative));
-        MatchSceneRootTest::g_TimeScale = 1.0f;
+        ControlTesting::InstallClock();
+        ControlTesting::Clock().deltaTime = 0.5f;
         MatchTesting::FillMatchTuning(3.0f);
         m_Steps = ScriptNew<MatchSceneRootTest::Steps>();
         m_Steps->m_BootstrapDone = true;
@@ -184,11 +169,11 @@ TEST_F(MatchSceneRootFixture, TheLastPositiveTimeScaleIsKept)
     m_Root->Start();
     OpenGate();
     Log().clear();
-    MatchSceneRootTest::g_TimeScale = 1.5f;
+    ControlTesting::Clock().timeScale = 1.5f;
     m_Root->Update();
-    MatchSceneRootTest::g_TimeScale = 0.0f;
+    ControlTesting::Clock().timeScale = 0.0f;
     m_Root->Update();
-    MatchSceneRootTest::g_TimeScale = 3.0f;
+    ControlTesting::Clock().timeScale = 3.0f;
     m_Root->Update();
     EXPECT_EQ("scale(15) scale(30) ", Log());
 }
