@@ -2,6 +2,7 @@
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"

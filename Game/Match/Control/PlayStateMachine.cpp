@@ -1,5 +1,6 @@
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Core/GameLog.h"
+#include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
@@ -20,6 +21,11 @@ IViewStateListener* PlayStateListenerOf(ScriptingObject* listener)
     return dynamic_cast<IViewStateListener*>(listener);
 }
 }  // namespace
+
+void MatchControllerCallback::Invoke(MatchPlayer* player)
+{
+    InvokeEntries(player);
+}
 
 void ViewEventRelay::Construct()
 {

@@ -138,7 +138,7 @@ public:
 class MatchControllerCallback : public ScriptingDelegate
 {
 public:
-    void Invoke(MatchPlayer* player) { InvokeEntries(player); }
+    void Invoke(MatchPlayer* player);
 };
 
 // A callback without arguments beside it.
