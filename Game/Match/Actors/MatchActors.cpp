@@ -1,5 +1,6 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
@@ -65,6 +66,13 @@ void CpuSubstitutionChooser::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
+ScriptingListOf<ScriptingObject*>* ServerMatchRecord::get_Matches()
+{
+    if (s_Matches == nullptr)
+        s_Matches = ScriptListNew<ScriptingObject*>(0);
+    return s_Matches;
+}
+
 void PitchAid::Construct()
 {
     ScriptingObject::Construct();
@@ -107,4 +115,6 @@ NUVEX_SCRIPT_CLASS(Game::AidC, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_
 NUVEX_SCRIPT_CLASS(Game::AidD, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidD");
 NUVEX_SCRIPT_CLASS(Game::AidE, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidE");
 NUVEX_SCRIPT_CLASS(Game::MatchRunGate, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGate");
+NUVEX_SCRIPT_CLASS(Game::ServerMatchRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ServerMatchRecord");
+NUVEX_SCRIPT_STATIC_FIELD(Game::ServerMatchRecord, s_Matches, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");

@@ -225,6 +225,14 @@ public:
     virtual void Stop() { m_Started = false; }
 };
 
+// The server-fed store's match record: the list the base running reads.
+class ServerMatchRecord : public ScriptingObject
+{
+public:
+    static inline ScriptingListOf<ScriptingObject*>* s_Matches = nullptr;
+    static ScriptingListOf<ScriptingObject*>* get_Matches();
+};
+
 class MatchNetRelay : public ScriptingObject
 {
 public:

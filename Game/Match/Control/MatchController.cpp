@@ -321,6 +321,11 @@ MatchNetRelay* MatchController::get_Relay()
     return MatchContext::get_Relay();
 }
 
+ScriptingListOf<ScriptingObject*>* MatchController::GetServerMatchList()
+{
+    return ServerMatchRecord::get_Matches();
+}
+
 bool MatchController::IsOptionThreeOn()
 {
     return MatchOptions::GetBool(kControllerOptionThree);

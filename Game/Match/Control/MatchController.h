@@ -129,6 +129,8 @@ public:
     void InvokeSideCallback(int32_t index, MatchPlayer* player);
 
     static MatchNetRelay* get_Relay();
+    // The list of the server-fed store's match record (read by base running).
+    static ScriptingListOf<ScriptingObject*>* GetServerMatchList();
 
     // The option flags of the user that the play code asks for.
     bool IsOptionThreeOn();

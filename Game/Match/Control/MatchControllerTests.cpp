@@ -586,5 +586,7 @@ TEST_F(MatchControllerFixture, UpdateWithAQuickControllerRaisesTheNullFault)
     Start(1, true);
     EXPECT_THROW(m_Controller->Update(), ScriptingManagedException);
     EXPECT_EQ(m_Controller, MatchController::get_Relay()->m_Controller) << "the context's relay holds the controller";
+    EXPECT_EQ(Game::ServerMatchRecord::get_Matches(), MatchController::GetServerMatchList());
+    EXPECT_NE(nullptr, MatchController::GetServerMatchList());
 }
 }  // namespace
