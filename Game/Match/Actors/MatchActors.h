@@ -225,6 +225,15 @@ public:
     virtual void Stop() { m_Started = false; }
 };
 
+// The two static settings of a match start; the rules' third value goes to
+// the first when a match starts.
+class MatchStartSettings : public ScriptingObject
+{
+public:
+    static inline int32_t s_RuleValue = 0;
+    static inline int32_t s_Second = 0;
+};
+
 // The server-fed store's match record: the list the base running reads.
 class ServerMatchRecord : public ScriptingObject
 {

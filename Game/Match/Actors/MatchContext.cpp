@@ -1,5 +1,6 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -22,6 +23,7 @@ bool MatchContext::StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick)
     s_Relay = ScriptNew<MatchNetRelay>();
     s_Relay->m_Controller = controller;
     s_RunGate = gate != nullptr ? gate : ScriptNew<MatchRunGate>();
+    MatchStartSettings::s_RuleValue = ScriptNotNull(ScriptNotNull(info)->m_Rules)->m_ThirdValue;
     return controller->Setup(info, quick);
 }
 

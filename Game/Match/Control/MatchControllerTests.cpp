@@ -278,6 +278,7 @@ TEST_F(MatchControllerFixture, PickoffsLeftIsTheTuningValueTruncated)
     MatchTesting::FillMatchTuning(4.75f);
     Start(1);
     EXPECT_EQ(4, m_Controller->m_State->m_PickoffsLeft);
+    EXPECT_EQ(2, Game::MatchStartSettings::s_RuleValue) << "the rules' third value goes to the start settings";
 }
 
 TEST_F(MatchControllerFixture, TheConstructorSetsItsValuesAndTheControllerStatics)
