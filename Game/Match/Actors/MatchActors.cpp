@@ -1,0 +1,123 @@
+#include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchContext.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+
+namespace Game
+{
+void MatchTeam::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+void DefenseGroup::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+void MatchBall::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+void MatchEventDirector::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+void StageEffects::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+void StageEffects::Setup(bool quick)
+{
+    if (quick)
+        return;
+    if (MatchRunGate* gate = MatchContext::GetRunGate())
+        gate->AddStartTask(4);
+}
+
+void MatchActorLoader::Setup(bool /*flag*/)
+{
+    if (MatchRunGate* gate = MatchContext::GetRunGate())
+        gate->AddStartTask(1);
+}
+
+void StadiumPresenter::Construct(MatchActorLoader* actors)
+{
+    ScriptingObject::Construct();
+    m_Actors = actors;
+}
+
+void CpuPlayDecider::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+void CpuSubstitutionChooser::Construct(MatchController* controller)
+{
+    ScriptingObject::Construct();
+    m_Controller = controller;
+}
+
+ScriptingListOf<ScriptingObject*>* ServerMatchRecord::get_Matches()
+{
+    if (s_Matches == nullptr)
+        s_Matches = ScriptListNew<ScriptingObject*>(0);
+    return s_Matches;
+}
+
+void PitchAid::Construct()
+{
+    ScriptingObject::Construct();
+    m_Intent = 4;
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::PlayerAnimator, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAnimator");
+NUVEX_SCRIPT_FIELD(Game::PlayerAnimator, m_Animator);
+NUVEX_SCRIPT_CLASS(Game::MatchPlayer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchPlayer");
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
+NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
+NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
+NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");
+NUVEX_SCRIPT_CLASS(Game::MatchBall, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchBall");
+NUVEX_SCRIPT_CLASS(Game::FielderGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderGroup");
+NUVEX_SCRIPT_CLASS(Game::MatchEventDirector, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchEventDirector");
+NUVEX_SCRIPT_CLASS(Game::StageEffects, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StageEffects");
+NUVEX_SCRIPT_CLASS(Game::MatchActorLoader, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchActorLoader");
+NUVEX_SCRIPT_STATIC_FIELD(Game::MatchActorLoader, s_Controller, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::MatchMarkers, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchMarkers");
+NUVEX_SCRIPT_STATIC_FIELD(Game::MatchMarkers, s_Controller, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PopupLayerManager");
+NUVEX_SCRIPT_STATIC_FIELD(Game::PopupLayerManager, s_Controller, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::StadiumPresenter, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StadiumPresenter");
+NUVEX_SCRIPT_CLASS(Game::CpuPlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuPlayDecider");
+NUVEX_SCRIPT_CLASS(Game::CpuSubstitutionChooser, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuSubstitutionChooser");
+NUVEX_SCRIPT_CLASS(Game::SubstitutionBook, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SubstitutionBook");
+NUVEX_SCRIPT_CLASS(Game::SprayChart, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SprayChart");
+NUVEX_SCRIPT_CLASS(Game::MatchGeometry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchGeometry");
+NUVEX_SCRIPT_CLASS(Game::SwingAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SwingAid");
+NUVEX_SCRIPT_CLASS(Game::PitchAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchAid");
+NUVEX_SCRIPT_CLASS(Game::AidC, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidC");
+NUVEX_SCRIPT_CLASS(Game::AidD, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidD");
+NUVEX_SCRIPT_CLASS(Game::AidE, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidE");
+NUVEX_SCRIPT_CLASS(Game::MatchRunGate, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGate");
+NUVEX_SCRIPT_CLASS(Game::MatchStartSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStartSettings");
+NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_RuleValue);
+NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_Second);
+NUVEX_SCRIPT_CLASS(Game::ServerMatchRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ServerMatchRecord");
+NUVEX_SCRIPT_STATIC_FIELD(Game::ServerMatchRecord, s_Matches, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");

@@ -1,0 +1,52 @@
+#pragma once
+// MatchContext: the static home of the current match: its description, its
+// controller, the run gate that holds it until it may run, and the relay.
+// StartMatch builds the controller from a MatchInfo, Tick and FixedTick step
+// it, EndMatch ends it and clears everything. Main thread only.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+
+class ScriptingSystemAction;
+
+namespace Game
+{
+class MatchInfo;
+class MatchController;
+class MatchState;
+class MatchRunGate;
+class MatchNetRelay;
+class PlayViewFactory;
+
+class MatchContext : public ScriptingObject
+{
+public:
+    static inline MatchInfo* s_Info = nullptr;
+    static inline MatchController* s_Controller = nullptr;
+    static inline MatchRunGate* s_RunGate = nullptr;
+    static inline MatchNetRelay* s_Relay = nullptr;
+    // The situation-hook functions, each made once for the whole run.
+    static inline ScriptingArrayOf<ScriptingSystemAction*>* s_SituationHooks = nullptr;
+
+    static MatchInfo* get_Info() { return s_Info; }
+    static MatchController* get_Controller() { return s_Controller; }
+    static MatchState* get_State();
+    static MatchRunGate* GetRunGate() { return s_RunGate; }
+    static MatchNetRelay* get_Relay() { return s_Relay; }
+
+    // Stores the info, creates the controller, its relay and the run gate (a
+    // default one when none is given) and sets the controller up; false when
+    // the set-up fails.
+    static bool StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick);
+    static void EndMatch();
+    static void Tick();
+    static void FixedTick();
+    // Play may begin: the view factory goes into the controller's view slot,
+    // the play mode becomes the info's kind, auto play follows the kind, and
+    // the situation callbacks are configured.
+    static void BeginPlay(PlayViewFactory* factory);
+    static void ConfigureSituationCallbacks();
+    // The mode-view event of the match actions; its reset variant in the
+    // online kinds.
+    static void ApplyModeView();
+};
+}  // namespace Game

@@ -1,0 +1,202 @@
+#include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+
+namespace Game
+{
+void LineScore::Construct(int32_t capacity)
+{
+    ScriptingObject::Construct();
+    m_Entries = ScriptListNew<LineScoreEntry>(capacity > 1 ? capacity : 1);
+}
+
+void LineScore::SetRuns(int32_t inning, int32_t runs)
+{
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+    {
+        LineScoreEntry& entry = m_Entries->m_Items->Begin()[i];
+        if (entry.inning == inning)
+        {
+            entry.runs = runs;
+            return;
+        }
+    }
+    ScriptListAdd(m_Entries, LineScoreEntry{inning, runs});
+}
+
+void LineScore::AddRuns(int32_t inning, int32_t runs)
+{
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+    {
+        LineScoreEntry& entry = m_Entries->m_Items->Begin()[i];
+        if (entry.inning == inning)
+        {
+            entry.runs += runs;
+            return;
+        }
+    }
+    ScriptListAdd(m_Entries, LineScoreEntry{inning, runs});
+}
+
+int32_t LineScore::GetRuns(int32_t inning)
+{
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+        if (m_Entries->m_Items->Begin()[i].inning == inning)
+            return m_Entries->m_Items->Begin()[i].runs;
+    return 0;
+}
+
+int32_t LineScore::Total()
+{
+    int32_t total = 0;
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+        total += m_Entries->m_Items->Begin()[i].runs;
+    return total;
+}
+
+LineScore* LineScore::Copy()
+{
+    LineScore* copy = ScriptNew<LineScore>();
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+        ScriptListAdd(copy->m_Entries, m_Entries->m_Items->Begin()[i]);
+    return copy;
+}
+
+void StealOrders::Construct()
+{
+    ScriptingObject::Construct();
+    m_Go = ScriptNewArray<bool>(kSlots);
+    m_Jump = ScriptNewArray<float>(kSlots);
+}
+
+void StealOrders::Clear()
+{
+    for (int32_t i = 0; i < kSlots; ++i)
+    {
+        (*m_Go)[i] = false;
+        (*m_Jump)[i] = 0.0f;
+    }
+}
+
+bool StealOrders::AnyRunnerGoing()
+{
+    return (*m_Go)[1] || (*m_Go)[2] || (*m_Go)[3];
+}
+
+void MatchRules::Construct()
+{
+    ScriptingObject::Construct();
+    Reset();
+}
+
+void MatchRules::Reset()
+{
+    m_FirstValue = 0;
+    m_SecondValue = 0;
+    m_ThirdValue = 2;
+    m_CountRule = 0;
+    m_RuleValue2 = 0;
+    m_RuleValue3 = 0;
+    m_StadiumId = 0;
+    m_RuleValue4 = 1;
+    m_RuleValue5 = 1;
+    m_RuleRate = 0.0f;
+    m_StartInning = 1;
+    m_InningCount = GameSettings::MaxInnings;
+    m_RuleFlag1 = true;
+    m_RuleFlag2 = false;
+    m_RuleFlag3 = false;
+}
+
+PlayerRecord* TeamInfo::FindByPitcherSlot()
+{
+    if (m_Roster == nullptr)
+        return nullptr;
+    for (int32_t i = 0; i < m_Roster->Length(); ++i)
+    {
+        PlayerRecord* player = (*m_Roster)[i];
+        if (player != nullptr && player->m_PitcherSlot == m_StarterSlot)
+            return player;
+    }
+    return nullptr;
+}
+
+void MatchTeamList::Construct()
+{
+    ScriptingObject::Construct();
+    m_Teams = ScriptListNew<TeamInfo*>(2);
+}
+
+void MatchTeamList::Add(TeamInfo* team)
+{
+    if (team == nullptr)
+        return;
+    for (int32_t i = 0; i < m_Teams->m_Size; ++i)
+    {
+        if (ScriptListGet(m_Teams, i)->m_OwnerKey == team->m_OwnerKey)
+        {
+            ScriptListRemoveAt(m_Teams, i);
+            break;
+        }
+    }
+    ScriptListAdd(m_Teams, team);
+}
+
+void MatchTeamList::Clear()
+{
+    ScriptListClear(m_Teams);
+}
+
+TeamInfo* MatchTeamList::FindSide(int32_t side)
+{
+    for (int32_t i = 0; i < m_Teams->m_Size; ++i)
+    {
+        TeamInfo* team = ScriptListGet(m_Teams, i);
+        if (team->m_Side == side)
+            return team;
+    }
+    return nullptr;
+}
+
+int32_t MatchTeamList::GetSideTeamId(int32_t side)
+{
+    TeamInfo* team = FindSide(side);
+    return team != nullptr ? team->m_TeamId : 0;
+}
+
+TeamInfo* MatchTeamList::FindUser()
+{
+    for (int32_t i = 0; i < m_Teams->m_Size; ++i)
+    {
+        TeamInfo* team = ScriptListGet(m_Teams, i);
+        if (team->m_IsUser)
+            return team;
+    }
+    return nullptr;
+}
+
+int32_t MatchTeamList::get_Count()
+{
+    return m_Teams->m_Size;
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_STRUCT(Game::LineScoreEntry, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LineScoreEntry");
+NUVEX_SCRIPT_FIELD(Game::LineScoreEntry, inning);
+NUVEX_SCRIPT_FIELD(Game::LineScoreEntry, runs);
+NUVEX_SCRIPT_LIST(Game::LineScoreEntry);
+NUVEX_SCRIPT_LIST(Game::TeamInfo*);
+NUVEX_SCRIPT_CLASS(Game::LineScore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LineScore");
+NUVEX_SCRIPT_FIELD(Game::LineScore, m_Entries);
+NUVEX_SCRIPT_CLASS(Game::StealOrders, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StealOrders");
+NUVEX_SCRIPT_FIELD(Game::StealOrders, m_Go);
+NUVEX_SCRIPT_FIELD(Game::StealOrders, m_Jump);
+NUVEX_SCRIPT_CLASS(Game::GameSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameSettings");
+NUVEX_SCRIPT_STATIC_FIELD(Game::GameSettings, MaxInnings);
+NUVEX_SCRIPT_CLASS(Game::MatchRules, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRules");
+NUVEX_SCRIPT_METHOD(Game::MatchRules, Reset);
+NUVEX_SCRIPT_CLASS(Game::TeamInfo, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamInfo");
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, FindByPitcherSlot);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, HasStarter);
+NUVEX_SCRIPT_CLASS(Game::MatchTeamList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeamList");
+NUVEX_SCRIPT_FIELD(Game::MatchTeamList, m_Teams);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/MatchTestSupport.h"
+
+namespace
+{
+using Game::LineScore;
+using Game::MatchRules;
+using Game::MatchTeamList;
+using Game::TeamInfo;
+
+TEST(MatchRecords, MatchRulesResetRestoresTheDefaultsAndKeepsSpareValue)
+{
+    MatchRules* rules = ScriptNew<MatchRules>();
+    EXPECT_EQ(2, rules->m_ThirdValue) << "a new record holds the reset values";
+    rules->m_FirstValue = 5;
+    rules->m_ThirdValue = 9;
+    rules->m_CountRule = 1;
+    rules->m_RuleValue4 = 7;
+    rules->m_RuleRate = 2.0f;
+    rules->m_StartInning = 3;
+    rules->m_SpareValue = 44;
+    rules->m_RuleFlag1 = false;
+    rules->m_RuleFlag3 = true;
+    const int32_t savedDefault = Game::GameSettings::MaxInnings;
+    Game::GameSettings::MaxInnings = 9;
+    rules->Reset();
+    Game::GameSettings::MaxInnings = savedDefault;
+    EXPECT_EQ(0, rules->m_FirstValue);
+    EXPECT_EQ(0, rules->m_SecondValue);
+    EXPECT_EQ(2, rules->m_ThirdValue);
+    EXPECT_EQ(0, rules->m_CountRule);
+    EXPECT_EQ(0, rules->m_StadiumId);
+    EXPECT_EQ(1, rules->m_RuleValue4);
+    EXPECT_EQ(1, rules->m_RuleValue5);
+    EXPECT_EQ(0.0f, rules->m_RuleRate);
+    EXPECT_EQ(1, rules->m_StartInning);
+    EXPECT_EQ(9, rules->m_InningCount) << "the global default innings";
+    EXPECT_TRUE(rules->m_RuleFlag1);
+    EXPECT_FALSE(rules->m_RuleFlag2);
+    EXPECT_FALSE(rules->m_RuleFlag3);
+    EXPECT_EQ(44, rules->m_SpareValue);
+}
+
+TEST(MatchRecords, LineScoreKeepsOneEntryPerInning)
+{
+    LineScore* line = ScriptNew<LineScore>();
+    line->AddRuns(3, 2);
+    line->AddRuns(3, 1);
+    line->SetRuns(1, 4);
+    line->SetRuns(1, 5);
+    EXPECT_EQ(2, line->m_Entries->m_Size);
+    EXPECT_EQ(3, line->GetRuns(3));
+    EXPECT_EQ(5, line->GetRuns(1));
+    EXPECT_EQ(0, line->GetRuns(2));
+    EXPECT_EQ(8, line->Total());
+    for (int32_t inning = 4; inning <= 20; ++inning)
+        line->AddRuns(inning, 1);
+    EXPECT_EQ(25, line->Total()) << "twelve is a capacity, not a limit";
+    LineScore* copy = line->Copy();
+    copy->AddRuns(1, 10);
+    EXPECT_EQ(5, line->GetRuns(1));
+    EXPECT_EQ(15, copy->GetRuns(1));
+}
+
+TEST(MatchRecords, StealOrdersClearAndTheRunnerTest)
+{
+    Game::StealOrders* orders = ScriptNew<Game::StealOrders>();
+    EXPECT_FALSE(orders->AnyRunnerGoing());
+    orders->SetGo(1, true);
+    orders->SetJump(1, 0.5f);
+    EXPECT_TRUE(orders->AnyRunnerGoing());
+    orders->Clear();
+    EXPECT_FALSE(orders->GetGo(1));
+    EXPECT_EQ(0.0f, orders->GetJump(1));
+}
+
+TEST(MatchRecords, TeamListReplacesByOwnerKeyAndFindsSides)
+{
+    MatchTeamList* list = ScriptNew<MatchTeamList>();
+    list->Add(nullptr);
+    EXPECT_EQ(0, list->get_Count());
+    TeamInfo* home = MatchTesting::MakeSide(1, 7);
+    TeamInfo* away = MatchTesting::MakeSide(0, 8);
+    list->Add(home);
+    list->Add(away);
+    EXPECT_EQ(away, list->GetAway());
+    EXPECT_EQ(home, list->GetHome());
+    EXPECT_EQ(101, list->GetSideTeamId(1));
+    EXPECT_EQ(0, list->GetSideTeamId(2));
+    EXPECT_EQ(nullptr, list->FindUser());
+
+    TeamInfo* replacement = MatchTesting::MakeSide(1, 7);
+    replacement->m_IsUser = true;
+    list->Add(replacement);
+    EXPECT_EQ(2, list->get_Count());
+    EXPECT_EQ(replacement, list->GetHome());
+    EXPECT_EQ(replacement, list->FindUser());
+    list->Clear();
+    EXPECT_EQ(nullptr, list->GetAway());
+}
+
+TEST(MatchRecords, TeamInfoFindsItsStarterByPitcherSlot)
+{
+    TeamInfo* team = MatchTesting::MakeSide(0, 1);
+    EXPECT_FALSE(team->HasStarter()) << "no roster";
+    team->m_Roster = ScriptNewArray<Game::PlayerRecord*>(3);
+    Game::PlayerRecord* starter = ScriptNew<Game::PlayerRecord>();
+    starter->m_PitcherSlot = 2;
+    (*team->m_Roster)[2] = starter;
+    team->m_StarterSlot = 2;
+    EXPECT_EQ(starter, team->FindByPitcherSlot()) << "empty slots are skipped";
+    team->m_StarterSlot = 4;
+    EXPECT_FALSE(team->HasStarter());
+}
+
+TEST(MatchRecords, MatchInfoComputesItsKindFromTheMode)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {4, 4}, {0, 12}, {-2, 12}, {5, 12}, {6, 12},
+        {7, 12}, {9, 12}};
+    for (const auto& [mode, kind] : cases)
+    {
+        EXPECT_EQ(kind, Game::MatchInfo::ComputeKind(mode)) << mode;
+        Game::MatchInfo* info = Game::MatchNew<Game::MatchInfo>(mode);
+        EXPECT_EQ(kind, info->m_KindValue) << mode;
+        EXPECT_EQ(0, info->m_SubMode);
+        ASSERT_NE(nullptr, info->m_Rules);
+        ASSERT_NE(nullptr, info->m_Teams);
+        ASSERT_NE(nullptr, info->m_Result);
+        ASSERT_NE(nullptr, info->m_Modifiers);
+        EXPECT_EQ(nullptr, info->m_Entry);
+    }
+    Game::MatchInfo* info = Game::MatchNew<Game::MatchInfo>(2, 11);
+    EXPECT_EQ(11, info->m_SubMode);
+    info->SetModes(4, 30);
+    EXPECT_EQ(1, info->m_KindValue) << "SetModes does not recompute the kind";
+}
+}  // namespace

@@ -1,0 +1,151 @@
+#pragma once
+// MatchController: the one object of a running match. It owns the match
+// state, the play-state machine and the play-mode slots, the two teams and
+// every object that takes part in the match; builds them in a fixed order
+// in Setup (through MatchObjectFactory), steps them in a fixed order in
+// Update and FixedUpdate, and releases the owned ones in End. Every
+// play-state request of the game goes through ChangeState.
+//
+// Side 0 of the match's team list is the away team (AwayTeam): it bats in
+// the top half (the state's half flag 0). A quick set-up (results without
+// the match scene) leaves the presentation objects null and is never
+// stepped. Nothing here checks for null except End: a missing object raises
+// the script runtime's null-reference fault, which the match scene root
+// reports when it happens inside a frame.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Model/MatchProperty.h"
+
+namespace Game
+{
+class MatchInfo;
+class MatchState;
+class PlayStateMachine;
+class PlayModeSlot;
+class PlayViewSlot;
+class MatchActions;
+class MatchAudio;
+class MatchCameraDirector;
+class PitchingDecisions;
+class PlayLog;
+class ModeSideRecords;
+class PlayHelpers;
+class IdleHintTimer;
+class MatchConditionList;
+class MatchEventDirector;
+class SprayChart;
+class MatchBall;
+class DefenseGroup;
+class StageEffects;
+class CpuPlayDecider;
+class CpuSubstitutionChooser;
+class FielderGroup;
+class BaseRunningLogic;
+class MatchActorLoader;
+class StadiumPresenter;
+class SubstitutionBook;
+class MatchAnnouncer;
+class MatchTeam;
+class MatchPlayer;
+class PlayTimer;
+class MatchNetRelay;
+class MatchControllerCallback;
+
+// The user's option flags as the match reads them (keys of the game's
+// options). Until the application's options are reachable from here every
+// flag reads false; the owner of the options installs its reader.
+class MatchOptions : public ScriptingObject
+{
+public:
+    using Reader = bool (*)(int32_t key);
+    static inline Reader s_Reader = nullptr;
+    static bool GetBool(int32_t key) { return s_Reader != nullptr && s_Reader(key); }
+};
+
+class MatchController : public ScriptingObject
+{
+public:
+    ScriptingArrayOf<MatchControllerCallback*>* m_SideCallbacks;
+    NUVEX_MATCH_PROPERTY(MatchState*, State)
+    NUVEX_MATCH_PROPERTY(PlayStateMachine*, PlayStates)
+    NUVEX_MATCH_PROPERTY(PlayModeSlot*, ModeSlot)
+    NUVEX_MATCH_PROPERTY(PlayViewSlot*, ViewSlot)
+    NUVEX_MATCH_PROPERTY(MatchActions*, Actions)
+    NUVEX_MATCH_PROPERTY(MatchAudio*, Audio)
+    NUVEX_MATCH_PROPERTY(MatchCameraDirector*, CameraDirector)
+    NUVEX_MATCH_PROPERTY(PitchingDecisions*, Decisions)
+    NUVEX_MATCH_PROPERTY(PlayLog*, Plays)
+    NUVEX_MATCH_PROPERTY(PlayLog*, OnlinePlays)
+    NUVEX_MATCH_PROPERTY(ModeSideRecords*, ModeRecords)
+    NUVEX_MATCH_PROPERTY(PlayHelpers*, Helpers)
+    NUVEX_MATCH_PROPERTY(IdleHintTimer*, IdleHint)
+    NUVEX_MATCH_PROPERTY(MatchConditionList*, Modifiers)
+    NUVEX_MATCH_PROPERTY(MatchEventDirector*, Director)
+    NUVEX_MATCH_PROPERTY(SprayChart*, Spray)
+    NUVEX_MATCH_PROPERTY(MatchBall*, Ball)
+    NUVEX_MATCH_PROPERTY(DefenseGroup*, Defense)
+    NUVEX_MATCH_PROPERTY(ScriptingObject*, Auxiliary)
+    NUVEX_MATCH_PROPERTY(StageEffects*, Stage)
+    NUVEX_MATCH_PROPERTY(CpuPlayDecider*, Decider)
+    NUVEX_MATCH_PROPERTY(CpuSubstitutionChooser*, SubChooser)
+    NUVEX_MATCH_PROPERTY(FielderGroup*, Fielders)
+    NUVEX_MATCH_PROPERTY(BaseRunningLogic*, Running)
+    NUVEX_MATCH_PROPERTY(MatchActorLoader*, Actors)
+    NUVEX_MATCH_PROPERTY(StadiumPresenter*, Stadium)
+    NUVEX_MATCH_PROPERTY(SubstitutionBook*, Substitutions)
+    NUVEX_MATCH_PROPERTY(ScriptingObject*, Spare)
+    NUVEX_MATCH_PROPERTY(MatchAnnouncer*, Announcer)
+    NUVEX_MATCH_PROPERTY(MatchTeam*, AwayTeam)
+    NUVEX_MATCH_PROPERTY(MatchTeam*, HomeTeam)
+    int32_t m_Unnamed;
+    float m_ActorDepth;
+    float m_UnnamedFloat;
+    NUVEX_MATCH_PROPERTY(PlayTimer*, PhaseTimer)
+    NUVEX_MATCH_PROPERTY(float, TimerMark)
+
+    void Construct();
+    bool Setup(MatchInfo* info, bool quick);
+    void End();
+    void Update();
+    void FixedUpdate();
+    void ChangeState(int32_t state, bool applyNow);
+
+    int32_t GetPlayState();
+    int32_t GetPendingPlayState();
+    void SetPlayMode(int32_t kind, bool apply);
+    MatchTeam* GetBattingTeam();
+    MatchTeam* GetFieldingTeam();
+
+    int32_t GetModeKind();
+    bool IsOnlineKind();
+    bool IsOfflineKind() { return !IsOnlineKind(); }
+    bool IsFullControlKind();
+    bool IsBattingOnlyKind();
+    bool IsPitchingOnlyKind();
+    int32_t GetControlSide();
+    bool IsPaused();
+
+    void SetSideCallback(int32_t index, ScriptingObject* callback);
+    void InvokeSideCallback(int32_t index, MatchPlayer* player);
+
+    static MatchNetRelay* get_Relay();
+    // The list of the server-fed store's match record (read by base running).
+    static ScriptingListOf<ScriptingObject*>* GetServerMatchList();
+
+    // The option flags of the user that the play code asks for.
+    bool IsOptionThreeOn();
+    bool IsOptionTwoOn();
+    bool IsOptionFourOn();
+    bool IsOptionFiveOn();
+    bool IsRuleFlag1();
+    bool IsRuleFlag2();
+    bool IsExtraFlag();
+
+    float get_ActorDepth() { return m_ActorDepth; }
+    void set_ActorDepth(float value) { m_ActorDepth = value; }
+    MatchState* get_MatchState() { return m_State; }
+    DefenseGroup* get_DefenseGroup() { return m_Defense; }
+    BaseRunningLogic* get_BaseRunning() { return m_Running; }
+};
+
+}  // namespace Game
