@@ -94,7 +94,7 @@ ScriptingStringPtr TableRegistry::Describe()
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_LIST(ScriptingObject*);
+// List<object> is the script API's (registered once, with its core module).
 NUVEX_GAME_SINGLETON(Game::TableRegistry);
 NUVEX_SCRIPT_CLASS(Game::TableRegistry, Game::Singleton<Game::TableRegistry>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TableRegistry");
 NUVEX_SCRIPT_FIELD(Game::TableRegistry, m_Tables, kScriptingFieldPrivate);

@@ -169,8 +169,8 @@ ScriptingStringPtr StackTraceUtility::FormatStackFrames(ScriptingStackTrace* tra
     return ScriptingStringNew(text.c_str());
 }
 
-[[gnu::noinline]] void StackTraceUtility::ExtractStringFromExceptionInternal(ScriptingObjectPtr exceptionObject, ScriptingStringPtr* message,
-                                                                             ScriptingStringPtr* stackTrace)
+[[gnu::noinline]] void StackTraceUtility::ExtractStringFromExceptionInternal(ScriptingObjectPtr exceptionObject, ScriptingStringPtr& message,
+                                                                             ScriptingStringPtr& stackTrace)
 {
     if (exceptionObject == nullptr)
         ScriptingRaiseArgumentException("ExtractStringFromExceptionInternal called with null exception");
@@ -197,8 +197,8 @@ ScriptingStringPtr StackTraceUtility::FormatStackFrames(ScriptingStackTrace* tra
     }
     builder.append(trace).append(kLineBreak);
     builder.append(StackTraceText(FormatStackFrames(StackTraceOfCurrentThread(1))));
-    *message = ScriptingStringNew(outMessage.c_str());
-    *stackTrace = ScriptingStringNew(builder.c_str());
+    message = ScriptingStringNew(outMessage.c_str());
+    stackTrace = ScriptingStringNew(builder.c_str());
     s_StackTraceKeepFrame = 2;
 }
 

@@ -48,7 +48,7 @@ public:
     static ScriptingStringPtr ExtractStackTrace();
     static ScriptingStringPtr FormatStackFrames(ScriptingStackTrace* trace);
     // ArgumentException for null and for an object that is no exception.
-    static void ExtractStringFromExceptionInternal(ScriptingObjectPtr exceptionObject, ScriptingStringPtr* message, ScriptingStringPtr* stackTrace);
+    static void ExtractStringFromExceptionInternal(ScriptingObjectPtr exceptionObject, ScriptingStringPtr& message, ScriptingStringPtr& stackTrace);
     static ScriptingStringPtr PostprocessStacktrace(ScriptingStringPtr oldString, bool stripEngineInternalInformation);
     // InvalidCastException for an object that is no string.
     static bool HasFixedTracePrefix(ScriptingObjectPtr name);

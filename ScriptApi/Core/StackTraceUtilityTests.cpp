@@ -163,12 +163,12 @@ TEST_F(StackTraceUtilityFixture, TheMessageIsTheInnermostsAndTheTraceCarriesTheO
     outer->m_InnerException = middle;
     ScriptingStringPtr message = nullptr;
     ScriptingStringPtr stack = nullptr;
-    StackTraceUtility::ExtractStringFromExceptionInternal(outer, &message, &stack);
+    StackTraceUtility::ExtractStringFromExceptionInternal(outer, message, stack);
     EXPECT_EQ(Utf8(message), "InvalidOperationException") << "a message of spaces only: the type name alone";
     EXPECT_EQ(Utf8(stack), "T-inner\n ---> ArgumentException: middle\nT-middle\n ---> InvalidOperationException: outer\nT-outer\n");
 
     inner->m_Message = ScriptingStringNew(" padded ");
-    StackTraceUtility::ExtractStringFromExceptionInternal(inner, &message, &stack);
+    StackTraceUtility::ExtractStringFromExceptionInternal(inner, message, stack);
     EXPECT_EQ(Utf8(message), "InvalidOperationException:  padded ") << "kept untrimmed";
 }
 
@@ -185,7 +185,7 @@ TEST_F(StackTraceUtilityFixture, ARaisedExceptionsTraceIsItsStackWhenRaised)
     }
     ScriptingStringPtr message = nullptr;
     ScriptingStringPtr stack = nullptr;
-    StackTraceUtility::ExtractStringFromExceptionInternal(raised, &message, &stack);
+    StackTraceUtility::ExtractStringFromExceptionInternal(raised, message, stack);
     EXPECT_EQ(Utf8(message), "InvalidOperationException: failed");
     const std::string text = Utf8(stack);
     const std::string head = "StackTraceUtilityTest.Game:Fails() (at ";
@@ -198,9 +198,9 @@ TEST_F(StackTraceUtilityFixture, OnlyExceptionsAreTurnedIntoText)
 {
     ScriptingStringPtr message = nullptr;
     ScriptingStringPtr stack = nullptr;
-    EXPECT_EQ(RaisedBy([&] { StackTraceUtility::ExtractStringFromExceptionInternal(nullptr, &message, &stack); }),
+    EXPECT_EQ(RaisedBy([&] { StackTraceUtility::ExtractStringFromExceptionInternal(nullptr, message, stack); }),
               "ArgumentException: ExtractStringFromExceptionInternal called with null exception");
-    EXPECT_EQ(RaisedBy([&] { StackTraceUtility::ExtractStringFromExceptionInternal(ScriptingStringNew("x"), &message, &stack); }),
+    EXPECT_EQ(RaisedBy([&] { StackTraceUtility::ExtractStringFromExceptionInternal(ScriptingStringNew("x"), message, stack); }),
               "ArgumentException: ExtractStringFromExceptionInternal called with an exception that was not of type System.Exception");
     EXPECT_EQ(message, nullptr);
 }
