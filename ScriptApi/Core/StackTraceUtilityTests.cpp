@@ -256,3 +256,16 @@ TEST_F(StackTraceUtilityFixture, PostprocessingRemovesTheProjectFolder)
     EXPECT_EQ(Post("Game.A:Run() in: /home/dev/proj/Assets/A.cpp:9", false), "Game.A:Run() (at Assets/A.cpp:9)\n");
     EXPECT_EQ(Post("Game.A:Run() in: \\home\\dev\\proj\\Assets\\A.cpp:9", false), "Game.A:Run() (at Assets/A.cpp:9)\n");
 }
+
+// The engine reaches the exception text through the script runtime: the
+// method must resolve (out texts by reference) or it is dropped from the
+// class and every exception report loses its text.
+TEST_F(StackTraceUtilityFixture, TheExceptionTextMethodIsKnownToTheScriptRuntime)
+{
+    ScriptingClassPtr klass = ScriptingClassOf<StackTraceUtility>();
+    ASSERT_NE(klass, nullptr);
+    bool found = false;
+    for (int i = 0; i < ScriptingClassGetMethodCount(klass); ++i)
+        found = found || std::string(ScriptingMethodGetName(ScriptingClassGetMethodAt(klass, i))) == "ExtractStringFromExceptionInternal";
+    EXPECT_TRUE(found);
+}
