@@ -66,7 +66,7 @@ void PlayerPositionTable::Unload()
 PlayerPositionRow* PlayerPositionTable::GetRow(int32_t id)
 {
     PlayerPositionTable* table = get_Instance();
-    return DataTables::FindKeyedAs<PlayerPositionRow>(table->m_Rows, id, table);
+    return static_cast<PlayerPositionRow*>(DataTables::FindKeyedLogged(table->m_Rows, id, table));
 }
 
 int32_t PlayerPositionTable::get_Count()
@@ -105,7 +105,7 @@ void PitchMixTable::Unload()
 PitchMixRow* PitchMixTable::GetRow(int32_t id)
 {
     PitchMixTable* table = get_Instance();
-    return DataTables::FindKeyedAs<PitchMixRow>(table->m_Rows, id, table);
+    return static_cast<PitchMixRow*>(DataTables::FindKeyedLogged(table->m_Rows, id, table));
 }
 
 int32_t PitchMixTable::get_Count()
@@ -137,7 +137,7 @@ void PitchMixRateTable::Unload()
 PitchMixRow* PitchMixRateTable::GetRow(int32_t id)
 {
     PitchMixRateTable* table = get_Instance();
-    return DataTables::FindKeyedAs<PitchMixRow>(table->m_Rows, id, table);
+    return static_cast<PitchMixRow*>(DataTables::FindKeyedLogged(table->m_Rows, id, table));
 }
 
 int32_t PitchMixRateTable::get_Count()
@@ -185,7 +185,7 @@ void PlayerAbilityTable::Unload()
 PlayerAbilityRow* PlayerAbilityTable::GetRow(int32_t id)
 {
     PlayerAbilityTable* table = get_Instance();
-    return DataTables::FindKeyedAs<PlayerAbilityRow>(table->m_Rows, id, table);
+    return static_cast<PlayerAbilityRow*>(DataTables::FindKeyedLogged(table->m_Rows, id, table));
 }
 
 int32_t PlayerAbilityTable::get_Count()
