@@ -92,13 +92,14 @@ void PlayerTable::AddToPerson(int32_t personId, PlayerRow* row)
 PlayerRow* PlayerTable::GetRow(int32_t id)
 {
     PlayerTable* table = get_Instance();
-    return DataTables::FindKeyedAs<PlayerRow>(table->m_Rows, id, table);
+    // Every id is a key, 0 included: a miss always logs.
+    return static_cast<PlayerRow*>(DataTables::FindKeyedLogged(table->m_Rows, id, table));
 }
 
 ScriptingListOf<PlayerRow*>* PlayerTable::GetRowsOfPerson(int32_t personId)
 {
     PlayerTable* table = get_Instance();
-    return DataTables::FindKeyedAs<ScriptingListOf<PlayerRow*>>(table->m_Persons, personId, table);
+    return static_cast<ScriptingListOf<PlayerRow*>*>(DataTables::FindKeyedLogged(table->m_Persons, personId, table));
 }
 
 int32_t PlayerTable::get_Count()

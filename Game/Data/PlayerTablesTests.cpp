@@ -83,12 +83,17 @@ TEST_F(PlayerTablesTest, RowsOfOnePersonComeInFileOrderAndMissesLogAndAnswerNull
     EXPECT_EQ(nullptr, PlayerTable::GetRow(0));
     EXPECT_EQ(nullptr, PlayerTable::GetRow(4));
     EXPECT_EQ(nullptr, PlayerTable::GetRowsOfPerson(61));
-    EXPECT_EQ(2, log.Count(GameLogKind::ErrorFormat)) << "a miss logs (id 0 is no player and is silent)";
+    EXPECT_EQ(3, log.Count(GameLogKind::ErrorFormat)) << "every miss logs, id 0 included";
 
     PlayerTable::get_Instance()->Unload();
     EXPECT_EQ(0, PlayerTable::get_Count());
     EXPECT_EQ(nullptr, PlayerTable::GetRow(3));
     EXPECT_EQ(nullptr, PlayerTable::GetRowsOfPerson(50));
+
+    m_Assets.Set("PlayerTable", PlayerRowText(0, 0));
+    ASSERT_TRUE(PlayerTable::get_Instance()->Load());
+    ASSERT_NE(nullptr, PlayerTable::GetRow(0)) << "id 0 is a key like any other";
+    EXPECT_EQ((std::vector<int32_t>{0}), PlayerTablesIds(PlayerTable::GetRowsOfPerson(0)));
 }
 
 TEST_F(PlayerTablesTest, AShortRowABadColumnOrARepeatedIdEndsTheLoadKeepingEarlierRows)

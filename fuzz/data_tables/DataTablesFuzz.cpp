@@ -23,6 +23,7 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -154,6 +155,14 @@ void DataTablesFuzzLookups()
     {
         if (Game::PlayerTable::GetRow(key) != nullptr || Game::PlayerTable::GetRowsOfPerson(key) != nullptr)
             sink = sink + 1.0f;
+        if (Game::PlayerPositionRow* position = Game::PlayerPositionTable::GetRow(key))
+            sink = sink + static_cast<float>((*position->m_Values)[12]);
+        if (Game::PitchMixRow* mix = Game::PitchMixTable::GetRow(key))
+            sink = sink + static_cast<float>((*mix->m_Main)[13] + (*mix->m_Extra)[7]);
+        if (Game::PitchMixRow* rate = Game::PitchMixRateTable::GetRow(key))
+            sink = sink + static_cast<float>((*rate->m_Main)[13] + (*rate->m_Extra)[7]);
+        if (Game::PlayerAbilityRow* ability = Game::PlayerAbilityTable::GetRow(key))
+            sink = sink + static_cast<float>((*ability->m_Main)[9] + (*ability->m_Paired)[20]);
         if (Game::AbilitySet* set = Game::AbilitySet::CreateForPlayer(key))
             sink = sink + static_cast<float>(set->GetSlotsTotalAverage());
         sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::Get(key)));
