@@ -148,7 +148,9 @@ PersistentRoot* GameBootstrap::GetPersistentRoot()
 {
     if (!NuvexEngine::Object::op_Implicit(s_PersistentRoot))
     {
-        NuvexEngine::GameObject* object = ScriptNew<NuvexEngine::GameObject>();
+        // new GameObject(name): allocated, then its named constructor only
+        // (the parameterless one would create a first, unnamed object).
+        auto* object = static_cast<NuvexEngine::GameObject*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::GameObject>()));
         object->Construct(ScriptingStringNew(kPersistentRootName));
         s_PersistentRoot = object->AddComponent<PersistentRoot>();
         NuvexEngine::Object::DontDestroyOnLoad(object);
