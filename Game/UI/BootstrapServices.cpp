@@ -218,9 +218,20 @@ void GameBootstrap::ReportException(ScriptingExceptionObject* exception)
     if (!BootstrapShowsDetails())
     {
         ScriptingStringPtr format = BaseTextTable::GetText(kErrorTextId, 0);
+        if (format == nullptr)
+            format = ScriptingStringNew("");
         ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
         (*args)[0] = ScriptBox(kErrorTextCode);
-        text = ScriptStringFormat(format != nullptr ? format : ScriptingStringNew(""), args);
+        // The text comes from a data file: a malformed placeholder shows
+        // the text as it stands rather than raising from the report.
+        try
+        {
+            text = ScriptStringFormat(format, args);
+        }
+        catch (const ScriptingManagedException&)
+        {
+            text = format;
+        }
     }
     GameUi().ShowMessage(0, text);
     // A log that cannot be written loses the line, not the report: the

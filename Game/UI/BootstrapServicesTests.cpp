@@ -262,6 +262,14 @@ TEST_F(BootstrapServicesTests, AnUnreadableConfigurationShowsTheGenericText)
     EXPECT_EQ((Strings{"ShowMessage 0 Something went wrong (5)."}), UiCalls());
 }
 
+TEST_F(BootstrapServicesTests, AMalformedErrorTextIsShownAsItStands)
+{
+    m_Assets.Set("Texts/BaseText", "999999\tBroken {x text.\n");
+    ASSERT_TRUE(Game::BaseTextTable::get_Instance()->Load());
+    EXPECT_NO_THROW(GameBootstrap::ReportException(MakeException("x", nullptr)));
+    EXPECT_EQ((Strings{"ShowMessage 0 Broken {x text."}), UiCalls());
+}
+
 TEST_F(BootstrapServicesTests, AnErrorLogThatCannotBeWrittenStillStopsTheGame)
 {
     Engine().persistentDataPath = (m_Folder / "missing" / "deeper").string();
