@@ -106,7 +106,9 @@ TEST_F(SampleDataBuilderTest, TheSampleDataBuildsAndEveryOutputLoadsWithTheEngin
 {
     const SampleDataReport report = Build(std::string(NUVEX_DATA_DIR) + "/Player");
     ASSERT_TRUE(report.ok) << report.error;
-    const std::vector<std::string> expected = {"globalgamemanagers", "globalgamemanagers.assets", "level0", "sharedassets0.assets",
+    // level1 to level9: the game's empty scenes, one per scene id.
+    const std::vector<std::string> expected = {"globalgamemanagers", "globalgamemanagers.assets", "level0", "level1", "level2", "level3",
+                                               "level4", "level5", "level6", "level7", "level8", "level9", "sharedassets0.assets",
                                                "Bundles/characters", "Bundles/environment", "Bundles/scene-park", "boot.config"};
     std::vector<std::string> written = report.written;
     std::sort(written.begin(), written.end());
@@ -121,7 +123,7 @@ TEST_F(SampleDataBuilderTest, TheSampleDataBuildsAndEveryOutputLoadsWithTheEngin
     // The managers sit at slot + 1, the build settings pass the engine's check.
     BuildSettings* build = Loaded<BuildSettings>("globalgamemanagers", kBuildSettingsSlot + 1);
     ASSERT_NE(build, nullptr);
-    EXPECT_EQ(build->GetSceneCount(), 1);
+    EXPECT_EQ(build->GetSceneCount(), 10);
     EXPECT_EQ(build->GetVersion(), "5.0.0f1");
     for (int32_t slot = 0; slot < kGlobalManagerSlotCount; ++slot)
     {

@@ -1,0 +1,67 @@
+#include "Game/UI/GameUi.h"
+
+namespace Game
+{
+namespace
+{
+IGameUi* g_GameUiInstalled = nullptr;
+
+std::string GameUiNumber(float value)
+{
+    std::string text = std::to_string(value);
+    // "0.500000" -> "0.5", "0.000000" -> "0"
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+}  // namespace
+
+void RecordingGameUi::ShowMessage(int32_t type, ScriptingStringPtr text)
+{
+    m_Calls.push_back("ShowMessage " + std::to_string(type) + " " + (text != nullptr ? ScriptingStringToUtf8(text) : std::string()));
+}
+
+void RecordingGameUi::ForceHideWaitIndicator() { m_Calls.push_back("ForceHideWaitIndicator"); }
+
+bool RecordingGameUi::HolderBackKey()
+{
+    m_Calls.push_back("HolderBackKey");
+    return false;
+}
+
+void RecordingGameUi::CloseHolderScreens() { m_Calls.push_back("CloseHolderScreens"); }
+
+void RecordingGameUi::BackAll() { m_Calls.push_back("BackAll"); }
+
+void RecordingGameUi::OpenScreen(int32_t kind, int32_t first, int32_t second)
+{
+    m_Calls.push_back("OpenScreen " + std::to_string(kind) + " " + std::to_string(first) + " " + std::to_string(second));
+}
+
+void RecordingGameUi::StopMusic() { m_Calls.push_back("StopMusic"); }
+
+void RecordingGameUi::ResumeMusicIfSilent() { m_Calls.push_back("ResumeMusicIfSilent"); }
+
+void RecordingGameUi::PlayEffect(int32_t id, bool restart, float fadeIn, float delay)
+{
+    m_Calls.push_back("PlayEffect " + std::to_string(id) + " " + (restart ? "1" : "0") + " " + GameUiNumber(fadeIn) + " " + GameUiNumber(delay));
+}
+
+RecordingGameUi& DefaultGameUi()
+{
+    static RecordingGameUi s_Recorder;
+    return s_Recorder;
+}
+
+IGameUi& GameUi()
+{
+    return g_GameUiInstalled != nullptr ? *g_GameUiInstalled : DefaultGameUi();
+}
+
+void SetGameUi(IGameUi* ui)
+{
+    g_GameUiInstalled = ui;
+}
+}  // namespace Game

@@ -1,0 +1,73 @@
+#pragma once
+// The game's UI-and-sound seam: what the game's spine (the scene loader,
+// the shortcuts, the bootstrap's back key and exception report) asks of the
+// message popup, the wait indicator, the main screen holder and the sound
+// service. The screens and the sound service install the real answers
+// through SetGameUi; until then the default RecordingGameUi records each
+// call as a line of text and answers "not open" (no screen took the key).
+// Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "Runtime/Scripting/ScriptingApi.h"
+
+namespace Game
+{
+class IGameUi
+{
+public:
+    virtual ~IGameUi() = default;
+
+    // MessagePopup.ShowMessage (type, text): the shared message popup.
+    virtual void ShowMessage(int32_t type, ScriptingStringPtr text) = 0;
+    // WaitIndicator.ForceHide: when the indicator exists, its show counter
+    // to 0 and hidden.
+    virtual void ForceHideWaitIndicator() = 0;
+    // The main screen holder's back key: true when the holder exists and
+    // its screen took the key (ScreenBase.OnBackKey).
+    virtual bool HolderBackKey() = 0;
+    // UIRoot.CloseHolderScreens: the main holder closes its screens.
+    virtual void CloseHolderScreens() = 0;
+    // UIRoot.BackAll: the back key to every active screen of the main holder.
+    virtual void BackAll() = 0;
+    // Opens the screen of a shortcut kind (17, 91, 10, 12, 25, 26, 27) with
+    // its two arguments.
+    virtual void OpenScreen(int32_t kind, int32_t first, int32_t second) = 0;
+    // GameSound.StopMusic, GameSound.ResumeMusicIfSilent.
+    virtual void StopMusic() = 0;
+    virtual void ResumeMusicIfSilent() = 0;
+    // GameSound.Play: a sound effect by id.
+    virtual void PlayEffect(int32_t id, bool restart, float fadeIn, float delay) = 0;
+};
+
+// The headless answer: every call appended to Calls() as one line
+// ("ShowMessage 0 <text>", "ForceHideWaitIndicator", "HolderBackKey",
+// "CloseHolderScreens", "BackAll", "OpenScreen <kind> <first> <second>",
+// "StopMusic", "ResumeMusicIfSilent", "PlayEffect <id> <restart 0|1>
+// <fade-in> <delay>"); HolderBackKey answers false.
+class RecordingGameUi : public IGameUi
+{
+public:
+    void ShowMessage(int32_t type, ScriptingStringPtr text) override;
+    void ForceHideWaitIndicator() override;
+    bool HolderBackKey() override;
+    void CloseHolderScreens() override;
+    void BackAll() override;
+    void OpenScreen(int32_t kind, int32_t first, int32_t second) override;
+    void StopMusic() override;
+    void ResumeMusicIfSilent() override;
+    void PlayEffect(int32_t id, bool restart, float fadeIn, float delay) override;
+
+    std::vector<std::string>& Calls() { return m_Calls; }
+
+private:
+    std::vector<std::string> m_Calls;
+};
+
+// The installed seam, else the default recorder.
+IGameUi& GameUi();
+// Null goes back to the default recorder; the seam is not owned.
+void SetGameUi(IGameUi* ui);
+// The default recorder (tests read and clear its calls).
+RecordingGameUi& DefaultGameUi();
+}  // namespace Game

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "Game/UI/GameUi.h"
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+TEST(GameUi, TheDefaultRecordsEveryCallAndAnswersNotOpen)
+{
+    Game::SetGameUi(nullptr);
+    Game::RecordingGameUi& ui = Game::DefaultGameUi();
+    ui.Calls().clear();
+    Game::IGameUi& seam = Game::GameUi();
+    EXPECT_EQ(&ui, &seam);
+    seam.ShowMessage(0, ScriptingStringNew("hello"));
+    seam.ForceHideWaitIndicator();
+    EXPECT_FALSE(seam.HolderBackKey());
+    seam.CloseHolderScreens();
+    seam.BackAll();
+    seam.OpenScreen(91, 1, 2);
+    seam.StopMusic();
+    seam.ResumeMusicIfSilent();
+    seam.PlayEffect(104, true, 0.5f, 0.0f);
+    EXPECT_EQ((Strings{"ShowMessage 0 hello", "ForceHideWaitIndicator", "HolderBackKey", "CloseHolderScreens", "BackAll", "OpenScreen 91 1 2",
+                       "StopMusic", "ResumeMusicIfSilent", "PlayEffect 104 1 0.5 0"}),
+              ui.Calls());
+    ui.Calls().clear();
+}
+
+TEST(GameUi, AnInstalledSeamAnswersUntilRemoved)
+{
+    Game::RecordingGameUi installed;
+    Game::SetGameUi(&installed);
+    Game::GameUi().StopMusic();
+    Game::SetGameUi(nullptr);
+    Game::GameUi().StopMusic();
+    EXPECT_EQ((Strings{"StopMusic"}), installed.Calls());
+    EXPECT_EQ((Strings{"StopMusic"}), Game::DefaultGameUi().Calls());
+    Game::DefaultGameUi().Calls().clear();
+}
+}  // namespace
