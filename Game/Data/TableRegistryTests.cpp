@@ -37,7 +37,8 @@ using GameLogTesting::Recorder;
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
     "ClubTable",          "IconSetTable",          "NamedColorTable",    "ClubGroupTable",     "TeamTable",
-    "PlayerTable",        "PlayerSlotTable",       "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
+    "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
+    "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
@@ -116,7 +117,7 @@ protected:
         m_Assets.Set("ConstantArrayTable", "1\t2\t3\n");
         m_Assets.Set("OrderedQuadTable", "1\t2\t3\t4\n");
         m_Assets.Set("PairConstantTable", "1\t2\n");
-        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
@@ -209,8 +210,8 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(11, log.Count(GameLogKind::WarningFormat))
-        << "the club, icon-set, named-colour, group, team and three player tables, BallTuning, MatchTuning and "
+    EXPECT_EQ(15, log.Count(GameLogKind::WarningFormat))
+        << "the club, icon-set, named-colour, group, team and seven player tables, BallTuning, MatchTuning and "
            "PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
