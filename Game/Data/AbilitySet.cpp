@@ -34,6 +34,15 @@ void AbilitySlot::ResetValues()
     (*m_Values)[1] = 0;
 }
 
+AbilitySlot* AbilitySlot::Clone()
+{
+    AbilitySlot* copy = ScriptNew<AbilitySlot>();
+    copy->m_Id = m_Id;
+    (*copy->m_Values)[0] = (*m_Values)[0];
+    (*copy->m_Values)[1] = (*m_Values)[1];
+    return copy;
+}
+
 void AbilitySet::Construct()
 {
     ScriptingObject::Construct();
@@ -283,6 +292,7 @@ NUVEX_SCRIPT_METHOD(Game::AbilitySlot, GetValue);
 NUVEX_SCRIPT_METHOD(Game::AbilitySlot, SetValue);
 NUVEX_SCRIPT_METHOD(Game::AbilitySlot, GetAverage);
 NUVEX_SCRIPT_METHOD(Game::AbilitySlot, ResetValues);
+NUVEX_SCRIPT_METHOD(Game::AbilitySlot, Clone);
 
 NUVEX_SCRIPT_CLASS(Game::AbilitySet, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AbilitySet");
 NUVEX_SCRIPT_FIELD(Game::AbilitySet, m_Values, kScriptingFieldPrivate);

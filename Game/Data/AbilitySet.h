@@ -22,7 +22,8 @@ class ScriptingSystemAction;
 
 namespace Game
 {
-// One ability slot: an id (active when above 0) and two values.
+// One ability slot: an id (active when above 0) and two values. A pitcher's
+// pitch slots are these too: the id is the pitch kind.
 class AbilitySlot : public ScriptingObject
 {
 public:
@@ -44,6 +45,8 @@ public:
     int32_t GetAverage();
     // Both values 0; the id stays.
     void ResetValues();
+    // A new slot with the same id and its own copy of the values.
+    AbilitySlot* Clone();
 };
 
 class AbilitySet : public ScriptingObject

@@ -272,7 +272,7 @@ TEST(AbilitySet, ASlotAveragesItsValuesHalvingOnlyAPositiveSum)
     {
         int32_t id, a, b, average;
     };
-    const Case cases[] = {{1, 3, 4, 3}, {1, -3, 1, -2}, {1, 0, 0, 0}, {1, -1, 1, 0}, {1, 5, 5, 5}, {0, 3, 4, 0}, {-2, 3, 4, 0}};
+    const Case cases[] = {{1, 3, 4, 3}, {1, -3, 1, -2}, {1, -2, 1, -1}, {1, 0, 0, 0}, {1, -1, 1, 0}, {1, 5, 5, 5}, {0, 3, 4, 0}, {-2, 3, 4, 0}};
     for (const Case& c : cases)
     {
         AbilitySet* set = AbilitySet::Create();
@@ -283,6 +283,27 @@ TEST(AbilitySet, ASlotAveragesItsValuesHalvingOnlyAPositiveSum)
         EXPECT_EQ(c.average, set->GetSlotAverage(3)) << c.id << " " << c.a << " " << c.b;
         EXPECT_EQ(c.average, slot->GetAverage());
     }
+}
+
+TEST(AbilitySet, ASlotClearsItsValuesKeepingTheIdAndClonesIntoAnIndependentSlot)
+{
+    Game::AbilitySlot* slot = ScriptNew<Game::AbilitySlot>();
+    slot->set_Id(4);
+    slot->SetValue(0, 3);
+    slot->SetValue(1, 9);
+    Game::AbilitySlot* copy = slot->Clone();
+    ASSERT_NE(slot, copy);
+    EXPECT_EQ(4, copy->get_Id());
+    EXPECT_EQ(3, copy->get_Value0());
+    EXPECT_EQ(9, copy->get_Value1());
+
+    copy->ResetValues();
+    EXPECT_EQ(4, copy->get_Id()) << "the kind stays";
+    EXPECT_EQ(0, copy->get_Value0());
+    EXPECT_EQ(0, copy->get_Value1());
+    EXPECT_TRUE(copy->get_IsActive());
+    EXPECT_EQ(3, slot->get_Value0()) << "the source keeps its own values";
+    EXPECT_EQ(9, slot->get_Value1());
 }
 
 TEST(AbilitySet, WholeSetOperationsCopyAddOrClear)

@@ -42,7 +42,8 @@ using GameLogTesting::Recorder;
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
     "ClubTable",          "IconSetTable",          "NamedColorTable",    "ClubGroupTable",     "TeamTable",
-    "PlayerTable",        "PlayerSlotTable",       "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
+    "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
+    "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
@@ -138,7 +139,7 @@ protected:
         m_Assets.Set("RewardByTripleTable", "1\t28\t1\t9002\t1\n");
         m_Assets.Set("RewardByPairTable", "1\t1\t9001\t5000\n");
         m_Assets.Set("BonusRewardByPairTable", "1\t1\t9001\t500\n");
-        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
@@ -231,8 +232,8 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(11, log.Count(GameLogKind::WarningFormat))
-        << "the club, icon-set, named-colour, group, team and three player tables, BallTuning, MatchTuning and "
+    EXPECT_EQ(15, log.Count(GameLogKind::WarningFormat))
+        << "the club, icon-set, named-colour, group, team and seven player tables, BallTuning, MatchTuning and "
            "PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());

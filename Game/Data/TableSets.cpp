@@ -12,6 +12,7 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
@@ -39,7 +40,9 @@ namespace Game
 // 101 tables. Built so far: ClubTable and IconSetTable (after
 // BallAssetTable), ClubGroupTable and TeamTable (after TeamLookTable;
 // TeamTable's loader reads the club and icon-set tables, so they stay
-// before it), PlayerTable and PlayerSlotTable after BallTripleTable,
+// before it), PlayerTable, PlayerSlotTable and the four player value
+// tables (PlayerPositionTable, PitchMixTable, PitchMixRateTable,
+// PlayerAbilityTable) after BallTripleTable,
 // PlayerExtraTable after PresentationParamTableA, the five tuning tables at their places after BallQuadTable,
 // PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB and
 // ActorValueTableA; the match's field-AI tables in the places of the
@@ -62,6 +65,10 @@ void TableSets::RegisterMatchTables()
     // (BallTripleTable)
     TableSetsRegister<PlayerTable>(registry);
     TableSetsRegister<PlayerSlotTable>(registry);
+    TableSetsRegister<PlayerPositionTable>(registry);
+    TableSetsRegister<PitchMixTable>(registry);
+    TableSetsRegister<PitchMixRateTable>(registry);
+    TableSetsRegister<PlayerAbilityTable>(registry);
     // (PresentationParamTableA)
     TableSetsRegister<PlayerExtraTable>(registry);
     // (DefenseRecordTableA ... BallQuadTable)
