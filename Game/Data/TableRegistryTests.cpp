@@ -19,6 +19,7 @@
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/RatingTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -52,7 +53,8 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "FilterTeamTable",    "GradeBonusTable",       "DurationOptionTable", "TemplateFlagTable", "WeeklyRewardTable",
     "RewardKindTable",    "DrawOptionTable",       "DrawWeightTable",    "TripleValueTable",   "DualListTable",
     "RewardSetTable",     "RewardByTripleTable",   "RewardByPairTable",  "BonusRewardByPairTable",
-    "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable"};
+    "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA",
+    "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable",  "StatPointTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -139,6 +141,9 @@ protected:
         m_Assets.Set("RewardByTripleTable", "1\t28\t1\t9002\t1\n");
         m_Assets.Set("RewardByPairTable", "1\t1\t9001\t5000\n");
         m_Assets.Set("BonusRewardByPairTable", "1\t1\t9001\t500\n");
+        for (const char* rating : {"BatterRatingTable", "PitcherRatingTableA", "PitcherRatingTableB"})
+            m_Assets.Set(rating, "0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\n");
+        m_Assets.Set("StatPointTable", "6\t1\n");
         for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
@@ -352,6 +357,13 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             for (int32_t slot = 0; slot < Game::WeeklyRewardRow::kRewardKindCount; ++slot)
                 EXPECT_NE(nullptr, Game::RewardKindTable::Get(row->m_RewardKindIds->Begin()[slot])) << week;
         }
+        // The rating sheets: every row fills all five containers.
+        EXPECT_EQ("BatterRatingTable (5, 5, 5, 5, 5 bands)", DataTableTesting::Utf8(Game::BatterRatingTable::get_Instance()->Describe()));
+        EXPECT_EQ("PitcherRatingTableA (5, 5, 5, 5, 5 bands)", DataTableTesting::Utf8(Game::PitcherRatingTableA::get_Instance()->Describe()));
+        EXPECT_EQ("PitcherRatingTableB (5, 5, 5, 5, 5 bands)", DataTableTesting::Utf8(Game::PitcherRatingTableB::get_Instance()->Describe()));
+        EXPECT_GT(Game::BatterRatingTable::get_Instance()->Grade(0.0f, 0, 0, 0, 0), 0) << "the band holding no at-bats";
+        for (int32_t i = 1; i < Game::StatPointTable::kWeightCount; ++i)
+            EXPECT_GT(Game::StatPointTable::GetWeight(i), 0) << "weight " << i;
         for (int32_t seasonType : {1, 2})
         {
             EXPECT_NE(nullptr, Game::RewardByPairTable::GetRow(seasonType, 1)) << seasonType;

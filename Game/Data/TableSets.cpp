@@ -14,6 +14,7 @@
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/RatingTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -131,8 +132,10 @@ void TableSets::RegisterDefenseTables() {}
 // and ValueSumTable (after LobbyRecordTableJ), the filter ranges and teams,
 // the grade bonuses, the duration options, the template flags, the weekly
 // rewards and their kinds, the draw options and weights, the triple
-// values, the dual lists, the four keyed reward tables, the constant array,
-// the ordered quads and the pair constants, each at its listed place.
+// values, the dual lists, the four keyed reward tables, the batter and
+// pitcher ratings, the constant array, the ordered quads, the pair
+// constants and the stat point weights (the last), each at its listed
+// place.
 void TableSets::RegisterLobbyTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -166,11 +169,13 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<RewardByTripleTable>(registry);
     TableSetsRegister<RewardByPairTable>(registry);
     TableSetsRegister<BonusRewardByPairTable>(registry);
-    // (BatterRatingTable, PitcherRatingTableB, PitcherRatingTableA)
+    TableSetsRegister<BatterRatingTable>(registry);
+    TableSetsRegister<PitcherRatingTableB>(registry);
+    TableSetsRegister<PitcherRatingTableA>(registry);
     TableSetsRegister<ConstantArrayTable>(registry);
     TableSetsRegister<OrderedQuadTable>(registry);
     TableSetsRegister<PairConstantTable>(registry);
-    // (StatPointTable)
+    TableSetsRegister<StatPointTable>(registry);
 }
 
 // 16 tables; none built yet.

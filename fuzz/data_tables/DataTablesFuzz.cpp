@@ -25,6 +25,7 @@
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/RatingTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -181,6 +182,16 @@ void DataTablesFuzzLookups()
         if (Game::RewardByPairTable::GetRow(key, 1) != nullptr || Game::BonusRewardByPairTable::GetRow(key, 1) != nullptr ||
             Game::RewardByTripleTable::GetRow(key, 28, 1) != nullptr || Game::RewardSetTable::GetRow(key, 1) != nullptr)
             sink = sink + 1.0f;
+    }
+    // The rating sheets graded by figures around their bands.
+    for (int32_t figure : {-1, 0, 1, 9, 10, 99, 100, 540, 9999})
+    {
+        const float decimal = static_cast<float>(figure) / 100.0f;
+        sink = sink + static_cast<float>(Game::BatterRatingTable::get_Instance()->Grade(decimal, figure, figure, figure, figure));
+        sink = sink + static_cast<float>(Game::PitcherRatingTableA::get_Instance()->m_Sheet->Grade(decimal, figure, figure, figure, decimal));
+        sink = sink + static_cast<float>(Game::PitcherRatingTableB::get_Instance()->m_Sheet->Grade(decimal, figure, figure, figure, decimal));
+        for (int32_t i = 0; i < Game::StatPointTable::kWeightCount; ++i)
+            sink = sink + static_cast<float>(Game::StatPointTable::AddWeighted(figure, figure, i));
     }
     sink = sink + static_cast<float>(Game::DurationOptionTable::GetDurations()->m_Size + Game::DrawOptionTable::Count() +
                                      Game::TemplateFlagTable::GetFlaggedRows()->m_Size + Game::RewardKindTable::Count());
