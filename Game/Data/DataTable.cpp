@@ -61,6 +61,16 @@ void LogMissing(IDataTable* table, int32_t key, int32_t secondKey)
     GameLog::ErrorFormat(ScriptingStringNew("{0}: no row with keys {1} and {2}"), args);
 }
 
+void LogMissing(IDataTable* table, int32_t key, int32_t secondKey, int32_t thirdKey)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(4);
+    args->Begin()[0] = table->Describe();
+    args->Begin()[1] = ScriptBox(key);
+    args->Begin()[2] = ScriptBox(secondKey);
+    args->Begin()[3] = ScriptBox(thirdKey);
+    GameLog::ErrorFormat(ScriptingStringNew("{0}: no row with keys {1}, {2} and {3}"), args);
+}
+
 ScriptingListOf<int32_t>* ExpandRange(int32_t first, int32_t last)
 {
     ScriptingListOf<int32_t>* values = ScriptListNew<int32_t>(0);

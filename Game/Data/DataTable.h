@@ -70,6 +70,7 @@ ScriptingObject* FindPositiveKeyed(DataTableMap* map, int32_t key, IDataTable* t
 // then the keys.
 void LogMissing(IDataTable* table, int32_t key);
 void LogMissing(IDataTable* table, int32_t key, int32_t secondKey);
+void LogMissing(IDataTable* table, int32_t key, int32_t secondKey, int32_t thirdKey);
 
 // The loader: opens the asset, hands every row to addRow (which converts
 // the columns and adds the row), closes. False, touching nothing, when the

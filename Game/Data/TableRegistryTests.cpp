@@ -16,15 +16,21 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/KeyedRewardTables.h"
+#include "Game/Data/PlayerTables.h"
 #include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/RatingTables.h"
+#include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ValueSumTable.h"
+#include "Game/Data/WeeklyRewardTables.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -43,8 +49,12 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",       "IntConstantTable",   "ExpansionCostTable", "ExpBoostTable",
-    "QuadValueTable",     "HubSlotTable",          "ValueSumTable",      "TripleValueTable",   "DualListTable",
-    "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable"};
+    "QuadValueTable",     "BadgeStyleTable",       "HubSlotTable",       "ValueSumTable",      "FilterRangeTable",
+    "FilterTeamTable",    "GradeBonusTable",       "DurationOptionTable", "TemplateFlagTable", "WeeklyRewardTable",
+    "RewardKindTable",    "DrawOptionTable",       "DrawWeightTable",    "TripleValueTable",   "DualListTable",
+    "RewardSetTable",     "RewardByTripleTable",   "RewardByPairTable",  "BonusRewardByPairTable",
+    "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA",
+    "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable",  "StatPointTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -117,6 +127,23 @@ protected:
         m_Assets.Set("ConstantArrayTable", "1\t2\t3\n");
         m_Assets.Set("OrderedQuadTable", "1\t2\t3\t4\n");
         m_Assets.Set("PairConstantTable", "1\t2\n");
+        m_Assets.Set("BadgeStyleTable", "1\t1\tbadge\n");
+        m_Assets.Set("FilterRangeTable", "1\t22\t24\n");
+        m_Assets.Set("FilterTeamTable", "22\t2201\t1\n");
+        m_Assets.Set("GradeBonusTable", "1\t10\n");
+        m_Assets.Set("DurationOptionTable", "1\t3600\t100\n");
+        m_Assets.Set("TemplateFlagTable", "501\t1\n");
+        m_Assets.Set("WeeklyRewardTable", "20180702\t20180708\t1\t1\t10\t1\t2\t3\t4\n");
+        m_Assets.Set("RewardKindTable", "1\t930940\t930950\n");
+        m_Assets.Set("DrawOptionTable", "1\tDraw\t1\t1\t300\t0\ticon\n");
+        m_Assets.Set("DrawWeightTable", "1\t10\t1\t9001\t60\n");
+        m_Assets.Set("RewardSetTable", "1\t1\t9001\t1\t9002\t1\t9003\t1\n");
+        m_Assets.Set("RewardByTripleTable", "1\t28\t1\t9002\t1\n");
+        m_Assets.Set("RewardByPairTable", "1\t1\t9001\t5000\n");
+        m_Assets.Set("BonusRewardByPairTable", "1\t1\t9001\t500\n");
+        for (const char* rating : {"BatterRatingTable", "PitcherRatingTableA", "PitcherRatingTableB"})
+            m_Assets.Set(rating, "0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\n");
+        m_Assets.Set("StatPointTable", "6\t1\n");
         for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
@@ -310,6 +337,41 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_NE(nullptr, Game::QuadValueTable::Find(2));
         EXPECT_NE(nullptr, Game::NamedColorTable::Get(3));
         EXPECT_EQ(4, Game::RandomTextTable::get_Instance()->m_Rows->m_Size);
+        // The listing, draw and reward lookups.
+        EXPECT_EQ(3, Game::FilterRangeTable::GetValues(1)->m_Size) << "the three team editions";
+        for (int32_t edition : {22, 23, 24})
+            for (int32_t i = 0; i < Game::FilterTeamTable::GetTeamIds(edition)->m_Size; ++i)
+                EXPECT_NE(nullptr, Game::TeamTable::GetRow(Game::FilterTeamTable::GetTeamIds(edition)->m_Items->Begin()[i]));
+        EXPECT_GT(Game::GradeBonusTable::GetBonus(1), 0);
+        ASSERT_NE(nullptr, Game::BadgeStyleTable::Find(1));
+        EXPECT_NE(nullptr, Game::NamedColorTable::Get(Game::BadgeStyleTable::Find(1)->m_ColorId));
+        EXPECT_GT(Game::DurationOptionTable::Count(), 0);
+        EXPECT_NE(nullptr, Game::DrawWeightTable::FindGroup(1));
+        EXPECT_NE(nullptr, Game::DrawOptionTable::Get(1));
+        EXPECT_TRUE(Game::TemplateFlagTable::IsFlagged(501));
+        EXPECT_TRUE(Game::PlayerTable::GetRow(10001) != nullptr && Game::PlayerTable::GetRow(10001)->m_TemplateId == 501);
+        for (int32_t week : {20180702, 20180709, 20180716, 20180723})
+        {
+            Game::WeeklyRewardRow* row = Game::WeeklyRewardTable::Get(week);
+            ASSERT_NE(nullptr, row) << week;
+            for (int32_t slot = 0; slot < Game::WeeklyRewardRow::kRewardKindCount; ++slot)
+                EXPECT_NE(nullptr, Game::RewardKindTable::Get(row->m_RewardKindIds->Begin()[slot])) << week;
+        }
+        // The rating sheets: every row fills all five containers.
+        EXPECT_EQ("BatterRatingTable (5, 5, 5, 5, 5 bands)", DataTableTesting::Utf8(Game::BatterRatingTable::get_Instance()->Describe()));
+        EXPECT_EQ("PitcherRatingTableA (5, 5, 5, 5, 5 bands)", DataTableTesting::Utf8(Game::PitcherRatingTableA::get_Instance()->Describe()));
+        EXPECT_EQ("PitcherRatingTableB (5, 5, 5, 5, 5 bands)", DataTableTesting::Utf8(Game::PitcherRatingTableB::get_Instance()->Describe()));
+        EXPECT_GT(Game::BatterRatingTable::get_Instance()->Grade(0.0f, 0, 0, 0, 0), 0) << "the band holding no at-bats";
+        for (int32_t i = 1; i < Game::StatPointTable::kWeightCount; ++i)
+            EXPECT_GT(Game::StatPointTable::GetWeight(i), 0) << "weight " << i;
+        for (int32_t seasonType : {1, 2})
+        {
+            EXPECT_NE(nullptr, Game::RewardByPairTable::GetRow(seasonType, 1)) << seasonType;
+            EXPECT_NE(nullptr, Game::BonusRewardByPairTable::GetRow(seasonType, 1)) << seasonType;
+            EXPECT_NE(nullptr, Game::RewardByTripleTable::GetRow(seasonType, 28, 1)) << seasonType;
+            EXPECT_NE(nullptr, Game::RewardByTripleTable::GetRow(seasonType, 29, 1)) << seasonType;
+            EXPECT_NE(nullptr, Game::RewardSetTable::GetRow(seasonType, 1)) << seasonType;
+        }
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

@@ -10,17 +10,22 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/RatingTables.h"
+#include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ValueSumTable.h"
+#include "Game/Data/WeeklyRewardTables.h"
 
 namespace
 {
@@ -123,10 +128,14 @@ void TableSets::RegisterUiTables() {}
 void TableSets::RegisterDefenseTables() {}
 
 // 63 tables. Built so far: IntConstantTable (the first), the expansion
-// costs, ExpBoostTable and the quad values, HubSlotTable and ValueSumTable
-// (after LobbyRecordTableJ), the triple values, the dual lists, the
-// constant array, the ordered quads and the pair constants, each at its
-// listed place.
+// costs, ExpBoostTable and the quad values, the badge styles, HubSlotTable
+// and ValueSumTable (after LobbyRecordTableJ), the filter ranges and teams,
+// the grade bonuses, the duration options, the template flags, the weekly
+// rewards and their kinds, the draw options and weights, the triple
+// values, the dual lists, the four keyed reward tables, the batter and
+// pitcher ratings, the constant array, the ordered quads, the pair
+// constants and the stat point weights (the last), each at its listed
+// place.
 void TableSets::RegisterLobbyTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -135,18 +144,38 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<ExpansionCostTable>(registry);
     TableSetsRegister<ExpBoostTable>(registry);
     TableSetsRegister<QuadValueTable>(registry);
-    // (LobbyRecordTableC ... LobbyRecordTableJ)
+    // (LobbyRecordTableC ... LobbyRecordTableF)
+    TableSetsRegister<BadgeStyleTable>(registry);
+    // (CoachStyleTable ... LobbyRecordTableJ)
     TableSetsRegister<HubSlotTable>(registry);
     TableSetsRegister<ValueSumTable>(registry);
-    // (FilterRangeTable ... LobbyRecordTableK)
+    TableSetsRegister<FilterRangeTable>(registry);
+    TableSetsRegister<FilterTeamTable>(registry);
+    TableSetsRegister<GradeBonusTable>(registry);
+    // (RecordRecordTableA)
+    TableSetsRegister<DurationOptionTable>(registry);
+    TableSetsRegister<TemplateFlagTable>(registry);
+    TableSetsRegister<WeeklyRewardTable>(registry);
+    TableSetsRegister<RewardKindTable>(registry);
+    TableSetsRegister<DrawOptionTable>(registry);
+    // (LobbyPairTableB, LobbyPairTableC)
+    TableSetsRegister<DrawWeightTable>(registry);
+    // (LobbyRecordTableK)
     TableSetsRegister<TripleValueTable>(registry);
     // (SetSourceTable)
     TableSetsRegister<DualListTable>(registry);
-    // (SeasonTypeTable ... PitcherRatingTableA)
+    // (SeasonTypeTable)
+    TableSetsRegister<RewardSetTable>(registry);
+    TableSetsRegister<RewardByTripleTable>(registry);
+    TableSetsRegister<RewardByPairTable>(registry);
+    TableSetsRegister<BonusRewardByPairTable>(registry);
+    TableSetsRegister<BatterRatingTable>(registry);
+    TableSetsRegister<PitcherRatingTableB>(registry);
+    TableSetsRegister<PitcherRatingTableA>(registry);
     TableSetsRegister<ConstantArrayTable>(registry);
     TableSetsRegister<OrderedQuadTable>(registry);
     TableSetsRegister<PairConstantTable>(registry);
-    // (StatPointTable)
+    TableSetsRegister<StatPointTable>(registry);
 }
 
 // 16 tables; none built yet.

@@ -21,19 +21,24 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
+#include "Game/Data/RatingTables.h"
+#include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ValueSumTable.h"
+#include "Game/Data/WeeklyRewardTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Threads/Thread.h"
@@ -168,6 +173,37 @@ void DataTablesFuzzLookups()
         sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::Get(key)));
         sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::GetExtra(key)));
     }
+    // The listing, draw and reward lookups, by keys of the sample tables.
+    for (int32_t key : {-1, 0, 1, 2, 3, 5, 22, 24, 28, 29, 501, 20180702})
+    {
+        if (Game::DurationOptionRow* option = Game::DurationOptionTable::Find(key))
+            sink = sink + option->GetHours() + static_cast<float>(option->GetCostRate());
+        sink = sink + static_cast<float>(Game::FilterRangeTable::GetValues(key)->m_Size + Game::FilterRangeTable::FindAll(key)->m_Size);
+        sink = sink + static_cast<float>(Game::FilterTeamTable::GetTeamIds(key)->m_Size + Game::GradeBonusTable::GetBonus(key));
+        if (Game::BadgeStyleTable::Find(key) != nullptr || Game::DrawOptionTable::Get(key) != nullptr)
+            sink = sink + 1.0f;
+        if (ScriptingListOf<Game::DrawWeightRow*>* group = Game::DrawWeightTable::FindGroup(key))
+            sink = sink + static_cast<float>(group->m_Size);
+        sink = sink + (Game::TemplateFlagTable::IsFlagged(key) ? 1.0f : 0.0f);
+        if (Game::WeeklyRewardRow* week = Game::WeeklyRewardTable::Get(key))
+            for (int32_t slot = 0; slot < Game::WeeklyRewardRow::kRewardKindCount; ++slot)
+                sink = sink + static_cast<float>(Game::WeeklyRewardEntry::New(week->m_RewardKindIds->Begin()[slot], slot, 0)->m_AmountTextId);
+        if (Game::RewardByPairTable::GetRow(key, 1) != nullptr || Game::BonusRewardByPairTable::GetRow(key, 1) != nullptr ||
+            Game::RewardByTripleTable::GetRow(key, 28, 1) != nullptr || Game::RewardSetTable::GetRow(key, 1) != nullptr)
+            sink = sink + 1.0f;
+    }
+    // The rating sheets graded by figures around their bands.
+    for (int32_t figure : {-1, 0, 1, 9, 10, 99, 100, 540, 9999})
+    {
+        const float decimal = static_cast<float>(figure) / 100.0f;
+        sink = sink + static_cast<float>(Game::BatterRatingTable::get_Instance()->Grade(decimal, figure, figure, figure, figure));
+        sink = sink + static_cast<float>(Game::PitcherRatingTableA::get_Instance()->m_Sheet->Grade(decimal, figure, figure, figure, decimal));
+        sink = sink + static_cast<float>(Game::PitcherRatingTableB::get_Instance()->m_Sheet->Grade(decimal, figure, figure, figure, decimal));
+        for (int32_t i = 0; i < Game::StatPointTable::kWeightCount; ++i)
+            sink = sink + static_cast<float>(Game::StatPointTable::AddWeighted(figure, figure, i));
+    }
+    sink = sink + static_cast<float>(Game::DurationOptionTable::GetDurations()->m_Size + Game::DrawOptionTable::Count() +
+                                     Game::TemplateFlagTable::GetFlaggedRows()->m_Size + Game::RewardKindTable::Count());
     ScriptingListOf<Game::ReliefRule*>* relief = Game::ReliefRuleTable::GetRows();
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)
