@@ -108,6 +108,7 @@ void MatchRules::Reset()
     m_RuleFlag3 = false;
 }
 
+// A player's pitcher slot is its pitcher order (the lineup entry's pitcher slot).
 PlayerRecord* TeamInfo::FindByPitcherSlot()
 {
     if (m_Roster == nullptr)
@@ -115,7 +116,7 @@ PlayerRecord* TeamInfo::FindByPitcherSlot()
     for (int32_t i = 0; i < m_Roster->Length(); ++i)
     {
         PlayerRecord* player = (*m_Roster)[i];
-        if (player != nullptr && player->m_PitcherSlot == m_StarterSlot)
+        if (player != nullptr && player->m_PitcherOrder == m_StarterSlot)
             return player;
     }
     return nullptr;
