@@ -418,6 +418,7 @@ MatchAnnouncer* PlayFlowHandler::get_Announcer() { return PlayFlowController()->
 MatchActions* PlayFlowHandler::get_Actions() { return PlayFlowController()->m_Actions; }
 MatchTeam* PlayFlowHandler::get_FieldingTeam() { return PlayFlowController()->GetFieldingTeam(); }
 MatchTeam* PlayFlowHandler::get_BattingTeam() { return PlayFlowController()->GetBattingTeam(); }
+MatchPlayer* PlayFlowHandler::get_Pitcher() { return PlayFlowSteps::get_Current()->GetPitcher(ScriptNotNull(get_FieldingTeam())); }
 MatchPlayer* PlayFlowHandler::get_Batter() { return ScriptNotNull(get_BattingTeam())->GetCurrentBatter(); }
 MatchBall* PlayFlowHandler::get_Ball() { return PlayFlowController()->m_Ball; }
 CpuPlayDecider* PlayFlowHandler::get_Decider() { return PlayFlowController()->m_Decider; }

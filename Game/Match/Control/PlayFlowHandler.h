@@ -89,6 +89,8 @@ public:
     virtual void RebindStatLines(MatchController* /*controller*/) {}
     virtual void PlaceTiebreakRunners(MatchController* /*controller*/) {}
     virtual void TriggerEvent(MatchController* /*controller*/, int32_t /*id*/, int32_t /*argument*/) {}
+    // The team's pitcher (the player at position 1), or null.
+    virtual MatchPlayer* GetPitcher(MatchTeam* /*team*/) { return nullptr; }
     // The hand value of the fielding team's pitcher.
     virtual int32_t GetPitcherHand(MatchController* /*controller*/) { return 0; }
     virtual void SetCameraViewC(MatchController* /*controller*/, int32_t /*view*/) {}
@@ -181,6 +183,7 @@ public:
     static MatchActions* get_Actions();
     static MatchTeam* get_FieldingTeam();
     static MatchTeam* get_BattingTeam();
+    static MatchPlayer* get_Pitcher();
     static MatchPlayer* get_Batter();
     static MatchBall* get_Ball();
     static CpuPlayDecider* get_Decider();

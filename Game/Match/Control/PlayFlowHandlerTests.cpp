@@ -54,6 +54,7 @@ public:
         Note("event(" + std::to_string(id) + "," + std::to_string(argument) + ")");
     }
     int32_t GetPitcherHand(Game::MatchController*) override { return m_PitcherHand; }
+    Game::MatchPlayer* GetPitcher(Game::MatchTeam* team) override { return team->m_CurrentBatter; }
     void SetCameraViewC(Game::MatchController*, int32_t view) override { Note("viewC(" + std::to_string(view) + ")"); }
     void HideTeamModels(Game::MatchTeam* team) override { Note("hide(" + std::to_string(team->m_Info->m_Side) + ")"); }
     void SetHandItem(Game::MatchController*, bool pitcher, bool show, bool attach) override
@@ -219,6 +220,12 @@ TEST_F(PlayFlowHandlerTest, AttachWritesTheControllerTheAccessorsRead)
     EXPECT_EQ(m_Controller->m_AwayTeam, PlayFlowHandler::get_BattingTeam()) << "top half: the away team bats";
     EXPECT_EQ(m_Controller->m_HomeTeam, PlayFlowHandler::get_FieldingTeam());
     EXPECT_EQ(Game::MatchContext::s_Info->m_Result, PlayFlowHandler::get_CurrentResult());
+    Game::MatchPlayer* batter = ScriptNew<Game::MatchPlayer>();
+    Game::MatchPlayer* pitcher = ScriptNew<Game::MatchPlayer>();
+    m_Controller->m_AwayTeam->m_CurrentBatter = batter;
+    m_Controller->m_HomeTeam->m_CurrentBatter = pitcher;  // the recording steps' pitcher of a team
+    EXPECT_EQ(batter, PlayFlowHandler::get_Batter());
+    EXPECT_EQ(pitcher, PlayFlowHandler::get_Pitcher()) << "the fielding team's pitcher";
     EXPECT_EQ(0, handler->GetKind());
     EXPECT_FALSE(handler->m_Timer->m_Running) << "a new handler's timer is not running";
     EXPECT_EQ(0.0f, handler->m_Timer->m_Elapsed);
