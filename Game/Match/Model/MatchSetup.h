@@ -13,6 +13,9 @@
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Model/MatchProperty.h"
 
+template<class K, class V>
+class ScriptingDictionaryOf;
+
 namespace Game
 {
 class MatchInfo;
