@@ -474,3 +474,23 @@ TEST_F(PlayFlowHandlerTest, ExitStepsAndTiebreakRunnersUnderRuleFlagTwo)
     }
 }
 }  // namespace
+
+namespace
+{
+TEST_F(PlayFlowHandlerTest, DefaultStepsResetTheAnnouncerAndRestartTheHintAndAQuickMatchHasNoAnnouncer)
+{
+    Game::PlayFlowSteps::set_Current(nullptr);
+    PlayFlowHandler* handler = Attach<PlayFlowHandler>();
+    m_Controller->m_Announcer->m_Line = 5;
+    m_Controller->m_IdleHint->m_Started = false;
+    handler->EnterState(8);
+    EXPECT_EQ(71, m_Controller->m_Announcer->m_Line);
+    EXPECT_TRUE(m_Controller->m_IdleHint->m_Started);
+
+    m_Controller->m_Announcer = nullptr;
+    m_Controller->m_IdleHint->m_Started = false;
+    handler->EnterState(9);
+    EXPECT_TRUE(m_Controller->m_IdleHint->m_Started) << "the other steps run";
+    EXPECT_TRUE(handler->m_Timer->m_Running);
+}
+}  // namespace
