@@ -6,11 +6,13 @@
 #include <string>
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/MatchTestSupport.h"
+#include "Game/Match/Stage/MatchStage.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
 namespace ControlTesting
@@ -33,6 +35,8 @@ struct TestClock
     float deltaTime = 0.25f;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
+    // Called with every time scale the match writes, when set.
+    void (*onSetScale)(float scale) = nullptr;
 };
 inline TestClock& Clock()
 {
@@ -51,6 +55,12 @@ inline float ClockScale()
 {
     return Clock().timeScale;
 }
+inline void ClockSetScale(float scale)
+{
+    Clock().timeScale = scale;
+    if (Clock().onSetScale != nullptr)
+        Clock().onSetScale(scale);
+}
 // Resets the clock and installs its natives.
 inline void InstallClock()
 {
@@ -58,6 +68,7 @@ inline void InstallClock()
     AddInternalCall("NuvexEngine.Time::get_deltaTime", reinterpret_cast<const void*>(&ClockDelta));
     AddInternalCall("NuvexEngine.Time::get_fixedDeltaTime", reinterpret_cast<const void*>(&ClockFixed));
     AddInternalCall("NuvexEngine.Time::get_timeScale", reinterpret_cast<const void*>(&ClockScale));
+    AddInternalCall("NuvexEngine.Time::set_timeScale", reinterpret_cast<const void*>(&ClockSetScale));
 }
 
 // A play mode of a chosen kind that logs its calls as "m<kind>.<call>(<state>)".
@@ -155,6 +166,10 @@ protected:
         m_Controller->m_ModeSlot = Game::MatchNew<Game::PlayModeSlot>(m_Controller);
         m_Controller->m_ViewSlot = ScriptNew<Game::PlayViewSlot>();
         m_Controller->m_Helpers = ScriptNew<Game::PlayHelpers>();
+        // What the play modes' state entries reach on every controller.
+        m_Controller->m_Announcer = ScriptNew<Game::MatchAnnouncer>();
+        m_Controller->m_IdleHint = ScriptNew<Game::IdleHintTimer>();
+        InstallClock();
         Game::MatchContext::s_Info = info;
         Game::MatchContext::s_Controller = m_Controller;
     }

@@ -168,6 +168,9 @@ TEST_F(MatchSceneRootFixture, TheLastPositiveTimeScaleIsKept)
 {
     m_Root->Start();
     OpenGate();
+    // The frame that begins play enters its first play state, whose entry
+    // writes the time scale: the frames below are the running match's.
+    m_Root->Update();
     Log().clear();
     ControlTesting::Clock().timeScale = 1.5f;
     m_Root->Update();

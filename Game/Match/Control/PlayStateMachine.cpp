@@ -3,6 +3,7 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -303,9 +304,6 @@ NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PlayState, GetTimeScale);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PlayState, EnterState);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PlayState, FixedUpdateState);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PlayState, ExitState);
-NUVEX_SCRIPT_CLASS(Game::PlayFlowHandler, Game::PlayState, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayFlowHandler");
-NUVEX_SCRIPT_CLASS(Game::PlayModeHandler, Game::PlayFlowHandler, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayModeHandler");
-NUVEX_SCRIPT_FIELD(Game::PlayModeHandler, m_Kind);
 NUVEX_SCRIPT_CLASS(Game::ViewEventRelay, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ViewEventRelay");
 NUVEX_SCRIPT_FIELD(Game::ViewEventRelay, m_Listeners);
 NUVEX_SCRIPT_METHOD(Game::ViewEventRelay, Add);

@@ -37,20 +37,10 @@ public:
     virtual void ExitState(int32_t /*state*/) {}
 };
 
-// The play flow handler all play modes derive from; its state bodies come
-// with the play flow.
-class PlayFlowHandler : public PlayState
-{
-};
-
-// The play mode of one kind (1 to 7, 9 and 11) until each kind has its own
-// class: it answers its kind and runs the play flow's bodies.
-class PlayModeHandler : public PlayFlowHandler
-{
-public:
-    int32_t m_Kind;
-    int32_t GetKind() override { return m_Kind; }
-};
+// PlayFlowHandler (the base of every play mode) and PlayModeHandler live in
+// PlayFlowHandler.h.
+class PlayFlowHandler;
+class PlayModeHandler;
 
 // Listens to a view's state calls (a panel of the match HUD).
 class IViewStateListener

@@ -12,17 +12,34 @@ namespace Game
 {
 class MatchRules;
 class MatchTeamList;
+class TeamInfo;
 
+// The schedule's entry record of a match: only its two keys so far.
 class MatchEntry : public ScriptingObject
 {
+public:
+    NUVEX_MATCH_PROPERTY(int32_t, EntryKey)
+    NUVEX_MATCH_PROPERTY(int32_t, MatchType)
 };
 
+// The result record of a match. Its values come with the match result;
+// Clear is where a description's reset empties it.
 class MatchResult : public ScriptingObject
 {
+public:
+    virtual void Clear() {}
 };
 
+// The in-match conditions of a match; the conditions themselves come with
+// their own part of the match code.
 class MatchConditionList : public ScriptingObject
 {
+public:
+    ScriptingListOf<ScriptingObject*>* m_Items;
+
+    void Construct();
+    void Add(ScriptingObject* condition);
+    bool HasAny();
 };
 
 class RecentGameResult : public ScriptingObject
@@ -67,5 +84,32 @@ public:
         m_SubMode = subMode;
     }
     bool IsMatchType3() { return m_MatchType == 3; }
+
+    // Null answers false and keeps the entry; otherwise the entry and its
+    // two keys are taken.
+    bool SetEntry(MatchEntry* entry);
+
+    int32_t get_RuleValue2();
+    bool get_RuleFlag1();
+    bool get_RuleFlag2();
+    // The team id of the side's team; 0 when the side has none.
+    int32_t get_Side0TeamId();
+    int32_t get_Side1TeamId();
+    // The first team with the user flag, or null.
+    TeamInfo* FindUserTeam();
+
+    void SetRuleValue2(int32_t value);
+    // Stores the value clamped to 0..9.
+    void SetRuleValue3Clamped(int32_t value);
+    // Sets the starter slot of the side's team and answers that team; null
+    // when the side has none.
+    TeamInfo* SetTeamStarterSlot(int32_t side, int32_t slot);
+
+    // Rules to their defaults, result cleared, team list and both recent
+    // result lists emptied.
+    void ResetForSetup();
+    // Result cleared and team list emptied; rules and lists stay.
+    void ClearResultAndTeams();
+    void AddRecentResult(bool toSide0, RecentGameResult* result);
 };
 }  // namespace Game
