@@ -1,6 +1,7 @@
 #include "Runtime/Misc/Player/Player.h"
 
 #include "Modules/AssetBundle/AssetBundleBindings.h"
+#include "Platform/Host/iOS/SystemLog.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/Input/InputModuleBindings.h"
 #include "Modules/Input/NativeInputState.h"
@@ -43,6 +44,7 @@
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/PlatformShell.h"
+#include "Runtime/Utilities/StringFormatting.h"
 
 namespace
 {
@@ -58,6 +60,9 @@ InitCleanupNode s_PlayerDataFolderNode;
 
 // The colour-space value of linear rendering.
 constexpr int32_t kPlayerLinearColorSpace = 1;
+// The build's branch and script backend, fixed when it is built.
+constexpr const char* kPlayerBuildBranch = "main";
+constexpr const char* kPlayerScriptingBackend = "NuvexScript";
 // Every manager slot.
 constexpr uint32_t kPlayerAllManagerSlots = 0xFFFFFFFFu;
 
@@ -104,8 +109,15 @@ void PlayerRemoveEngineServices()
 }
 } // namespace
 
+core::string EngineBuildBanner()
+{
+    return FormatString("Built from '%s' branch, Version '%s', Build type '%s', Scripting Backend '%s'", kPlayerBuildBranch,
+                  GetEngineVersionString(), "Release", kPlayerScriptingBackend);
+}
+
 void EngineRuntimeInit(int argc, const char* const* argv)
 {
+    NSLogLine(EngineBuildBanner().c_str());
     LoadPlayerBootConfig(argc, argv);
     ParseCommandLine(argc, argv);
     RuntimeInitialize();

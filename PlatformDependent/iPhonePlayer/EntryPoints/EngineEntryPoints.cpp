@@ -1,0 +1,558 @@
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
+
+#include <algorithm>
+#include "PlatformDependent/iPhonePlayer/AssetCatalogFileSystem.h"
+#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
+#include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
+#include "Runtime/File/FileSystem.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/KeyCodes.h"
+#include "Runtime/Interfaces/IVRDevice.h"
+#include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/Player/Player.h"
+#include "Runtime/Misc/Player/PlayerPause.h"
+#include "Runtime/Misc/PlayerLoop/PlayerLoop.h"
+#include "Runtime/Misc/PlayerLoop/RenderFrame.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/ScriptClass.h"
+#include "Runtime/Scripting/ScriptMethodCall.h"
+#include "Runtime/Threads/CurrentThread.h"
+#include "Runtime/Utilities/Argv.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Runtime/Utilities/ProcessExit.h"
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
+
+namespace
+{
+EngineShellCalls s_EngineShellCalls;
+
+struct EngineEntryState
+{
+    AssetCatalogFileSystemHandler* catalogFileSystemHandler = nullptr;
+    bool pauseMessageScheduled = false;
+    bool inputStarted = false;
+    bool cleanedUp = false;
+    EngineDisplayEntry displays[kEngineMaxDisplays];
+    bool displaySizeKnown[kEngineMaxDisplays] = {};
+    int32_t displayCount = 0;
+};
+EngineEntryState s_EngineEntry;
+
+constexpr const char* kEngineScriptingFailed = "scripting runtime initialization failed";
+constexpr const char* kEngineInitFailed = "engine intialization failed";
+constexpr const char* kEngineGfxDeviceFailed = "gfx device intialization failed";
+constexpr const char* kEngineGfxInitFailed = "gfx intialization failed";
+constexpr const char* kEnginePauseOffMainThread = "Warning: Calling NuvexPause functions should be done on the main thread!\n";
+constexpr int32_t kEngineDefaultFrameRate = 30;
+
+// A start-up stage failed: its fixed text, then exit code 1.
+void EngineStageFailed(const char* text)
+{
+    LogConsolePrintf("   %s\n", text);
+    ExitEngineProcess(1);
+}
+
+void EngineWarnOffMainThread()
+{
+    if (!CurrentThreadIsMainThread())
+        LogConsolePrintf("%s", kEnginePauseOffMainThread);
+}
+
+// The player settings' orientations for the screen manager.
+void EngineApplyOrientationSettings()
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    ScreenManager* screen = GetScreenManagerPtr();
+    if (settings == nullptr || screen == nullptr)
+        return;
+    const PlayerSettingsData& data = settings->GetData();
+    screen->SetIsOrientationEnabled(1u << 0, data.allowedAutorotateToPortrait);
+    screen->SetIsOrientationEnabled(1u << 1, data.allowedAutorotateToPortraitUpsideDown);
+    screen->SetIsOrientationEnabled(1u << 2, data.allowedAutorotateToLandscapeRight);
+    screen->SetIsOrientationEnabled(1u << 3, data.allowedAutorotateToLandscapeLeft);
+    const int32_t orientation = data.defaultScreenOrientation;
+    if (orientation == 4)
+        screen->RequestOrientation(5);
+    else if (orientation >= 0 && orientation <= 3)
+        screen->RequestOrientation(orientation + 1);
+}
+
+int32_t EngineMapGraphicsAPI(int32_t api)
+{
+    switch (api)
+    {
+    case 16: return 4;
+    case 11: return 3;
+    case 8: return 2;
+    default: return 0;
+    }
+}
+
+void EngineTrackTouches(UIView* /*view*/, UITouch* const* all, size_t allCount)
+{
+    TrackTouches(all, allCount, all, allCount);
+}
+
+bool EngineDeferEdge(int32_t bit)
+{
+    return (EngineDeferSystemGesturesMode() & bit) != 0;
+}
+
+void EngineCallDisplayMethod(ScriptingMethodPtr method, ScriptingArrayPtr array, bool withArray)
+{
+    if (method == nullptr)
+        return;
+    ScriptMethodCall call;
+    call.InitWithMethod(method);
+    if (withArray)
+        call.AddArray(array);
+    ScriptingExceptionPtr exception = nullptr;
+    InvokeScriptMethod(call, &exception);
+}
+} // namespace
+
+void SetEngineShellCalls(const EngineShellCalls& calls)
+{
+    s_EngineShellCalls = calls;
+}
+
+const EngineShellCalls& GetEngineShellCalls()
+{
+    return s_EngineShellCalls;
+}
+
+void EngineStartupTimeInit()
+{
+    GetTimeSinceStartup();
+}
+
+void EngineInitNoGraphics(const char* bundlePath)
+{
+    const core::string applicationFolder(bundlePath != nullptr ? bundlePath : "");
+    const core::string dataFolder = AppendPathName(applicationFolder, "Data");
+    if (!StartPlayerScriptingRuntime(dataFolder.c_str(), 0, nullptr))
+    {
+        EngineStageFailed(kEngineScriptingFailed);
+        return;
+    }
+    if (s_EngineEntry.catalogFileSystemHandler == nullptr)
+    {
+        s_EngineEntry.catalogFileSystemHandler = new AssetCatalogFileSystemHandler("res:");
+        if (FileSystem* fileSystem = GetFileSystem())
+            fileSystem->Mount(s_EngineEntry.catalogFileSystemHandler);
+    }
+    SetDisplayListUpdateHook(&EngineUpdateScriptDisplayList);
+    if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
+    {
+        EngineStageFailed(kEngineInitFailed);
+        return;
+    }
+    EngineApplyOrientationSettings();
+}
+
+void EngineInitGraphics()
+{
+    if (!MakeGraphicsDevice())
+    {
+        EngineStageFailed(kEngineGfxDeviceFailed);
+        return;
+    }
+    // (The screen manager's graphics objects come with the textures.)
+    if (!PlayerInitEngineGraphics())
+    {
+        EngineStageFailed(kEngineGfxInitFailed);
+        return;
+    }
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    const bool classicInput = settings == nullptr || !settings->GetData().disableOldInputManagerSupport;
+    if (classicInput && s_EngineShellCalls.sensorsStart)
+        s_EngineShellCalls.sensorsStart();
+    InitializeInputBackends();
+}
+
+void EngineLoadApplication()
+{
+    EngineRecreateScriptDisplayList();
+    PlayerLoadFirstScene(false);
+    if (GfxDevice* device = GetGfxDeviceIfExists())
+        device->BeginFrameStats();
+}
+
+void EnginePlayerLoop()
+{
+    EnginePlayerLoopStep(false);
+}
+
+void EnginePlayerLoopStep(bool noRendering)
+{
+    SetBatchmode(noRendering);
+    SetPlayerLoopRenderFlag(!noRendering);
+    PlayerLoop();
+    const InputManager* input = GetInputManager();
+    if (input == nullptr)
+        return;
+    if (input->IsQuitRequested())
+    {
+        EngineCleanup();
+        if (s_EngineShellCalls.requestQuit)
+            s_EngineShellCalls.requestQuit();
+    }
+    else if (input->IsStopRequested())
+    {
+        EngineCleanup();
+        if (s_EngineShellCalls.destroyDisplayLink)
+            s_EngineShellCalls.destroyDisplayLink();
+    }
+}
+
+void EngineCleanup()
+{
+    // Script code's quit and the shell's termination may both ask.
+    if (s_EngineEntry.cleanedUp)
+        return;
+    s_EngineEntry.cleanedUp = true;
+    if (s_EngineEntry.catalogFileSystemHandler != nullptr)
+    {
+        if (FileSystem* fileSystem = GetFileSystem())
+            fileSystem->Unmount(s_EngineEntry.catalogFileSystemHandler);
+        delete s_EngineEntry.catalogFileSystemHandler;
+        s_EngineEntry.catalogFileSystemHandler = nullptr;
+    }
+    PlayerCleanup(true);
+    if (s_EngineShellCalls.destroyAllDisplayBuffers)
+        s_EngineShellCalls.destroyAllDisplayBuffers();
+    DestroyGraphicsDevice();
+    RuntimeCleanup();
+}
+
+void EngineProcessInput()
+{
+    if (EngineGetPlayerPause() != kPlayerRunning)
+        return;
+    if (!s_EngineEntry.inputStarted)
+    {
+        ResetTouchInput();
+        s_EngineEntry.inputStarted = true;
+    }
+    if (s_EngineShellCalls.sensorsUpdateMotion)
+        s_EngineShellCalls.sensorsUpdateMotion();
+    if (s_EngineShellCalls.sensorsUpdateAccelerometer)
+        s_EngineShellCalls.sensorsUpdateAccelerometer();
+    UpdateTouches();
+}
+
+void NuvexPause(int32_t pause)
+{
+    EngineWarnOffMainThread();
+    if (!s_EngineEntry.pauseMessageScheduled)
+        SendApplicationPauseNow(pause == 1);
+    s_EngineEntry.pauseMessageScheduled = false;
+    EngineSetPlayerPause(pause != 0 ? kPlayerPaused : kPlayerRunning, true);
+    PlayerPrefs::Save();
+}
+
+bool EngineIsPaused()
+{
+    return EngineGetPlayerPause() == kPlayerPaused;
+}
+
+void EngineWillPause()
+{
+    EngineWarnOffMainThread();
+    if (EngineIsPaused() || IsResumeMessagePending())
+        return;
+    s_EngineEntry.pauseMessageScheduled = true;
+    QueueApplicationPauseMessage();
+}
+
+void EngineWillResume()
+{
+    EngineWarnOffMainThread();
+    if (!EngineIsPaused() || IsPauseMessagePending())
+        return;
+    s_EngineEntry.pauseMessageScheduled = true;
+    QueueApplicationResumeMessage();
+}
+
+void EngineSetPlayerFocus(int32_t focused)
+{
+    EngineSetPlayerFocus(focused != 0);
+}
+
+void EngineLowMemory()
+{
+    LowMemory();
+}
+
+int32_t EngineTargetFrameRate()
+{
+    const int32_t target = GetTargetFrameRate();
+    if (target > 0)
+        return target;
+    if (IVRDevice* device = GetVRDeviceInterface())
+    {
+        if (!device->PresentsFrames())
+            return static_cast<int32_t>(device->GetRefreshRate());
+    }
+    return kEngineDefaultFrameRate;
+}
+
+int32_t EngineGetRenderingAPIs(int32_t maxCount, int32_t* apis)
+{
+    int32_t count = 0;
+    const BuildSettings* settings = GetBuildSettingsPtr();
+    if (settings != nullptr && apis != nullptr)
+    {
+        const dynamic_array<int32_t>& list = settings->GetGraphicsAPIs();
+        for (size_t i = 0; i < list.size() && static_cast<int32_t>(i) < maxCount; ++i)
+        {
+            const int32_t mapped = EngineMapGraphicsAPI(list[i]);
+            if (mapped != 0)
+                apis[count++] = mapped;
+        }
+    }
+    if (count == 0 && apis != nullptr && maxCount > 0)
+        apis[count++] = 2;
+    return count;
+}
+
+void EngineFinishRendering()
+{
+    if (GfxDevice* device = GetGfxDeviceIfExists())
+        device->FinishRendering();
+}
+
+void EngineGetRenderingResolution(int32_t* width, int32_t* height)
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    int32_t w = 0;
+    int32_t h = 0;
+    if (screen != nullptr)
+    {
+        const IPhoneScreenState& state = GetIPhoneScreenState();
+        w = state.requestedWidth > 0 ? state.requestedWidth : screen->GetWidth();
+        h = state.requestedHeight > 0 ? state.requestedHeight : screen->GetHeight();
+    }
+    if (width != nullptr)
+        *width = w;
+    if (height != nullptr)
+        *height = h;
+}
+
+void EngineSetDisplayList(RenderSurfaceBase* const* surfaces, int32_t count)
+{
+    EngineEntryState& s = s_EngineEntry;
+    const RenderSurfaceBase* const* begin = surfaces;
+    const RenderSurfaceBase* const* end = surfaces != nullptr && count > 0 ? surfaces + count : surfaces;
+    for (int32_t i = 0; i < s.displayCount; ++i)
+    {
+        if (s.displays[i].surface != nullptr && std::find(begin, end, s.displays[i].surface) == end)
+            s.displays[i] = EngineDisplayEntry();
+    }
+    for (const RenderSurfaceBase* const* it = begin; it != end; ++it)
+    {
+        RenderSurfaceBase* surface = const_cast<RenderSurfaceBase*>(*it);
+        bool present = false;
+        int32_t firstEmpty = -1;
+        for (int32_t i = 0; i < s.displayCount; ++i)
+        {
+            if (s.displays[i].surface == surface)
+                present = true;
+            else if (s.displays[i].surface == nullptr && firstEmpty < 0)
+                firstEmpty = i;
+        }
+        if (present)
+            continue;
+        if (firstEmpty >= 0)
+            s.displays[firstEmpty].surface = surface;
+        else if (s.displayCount < kEngineMaxDisplays)
+            s.displays[s.displayCount++].surface = surface;
+    }
+    for (int32_t i = 0; i < s.displayCount; ++i)
+        s.displaySizeKnown[i] = false;
+    NotifyDisplayListChanged();
+}
+
+void EngineDisplaySurfaceRecreated(RenderSurfaceBase* surface)
+{
+    for (int32_t i = 0; i < s_EngineEntry.displayCount; ++i)
+    {
+        if (s_EngineEntry.displays[i].surface == surface)
+            s_EngineEntry.displaySizeKnown[i] = false;
+    }
+}
+
+const EngineDisplayEntry* EngineGetDisplay(int32_t index)
+{
+    if (index < 0 || index >= s_EngineEntry.displayCount)
+        return nullptr;
+    EngineDisplayEntry& entry = s_EngineEntry.displays[index];
+    if (entry.surface == nullptr)
+        return nullptr;
+    if (!s_EngineEntry.displaySizeKnown[index])
+    {
+        if (s_EngineShellCalls.getDisplayRenderingSize)
+            s_EngineShellCalls.getDisplayRenderingSize(entry.surface, &entry.renderingWidth, &entry.renderingHeight);
+        s_EngineEntry.displaySizeKnown[index] = true;
+    }
+    return &entry;
+}
+
+bool EngineIsDisplayActive(int32_t index)
+{
+    return index == 0;
+}
+
+int32_t EngineGetDisplayCountForTests()
+{
+    return s_EngineEntry.displayCount;
+}
+
+void EngineRecreateScriptDisplayList()
+{
+    CoreScriptingClasses* classes = GetCoreScriptingClassesIfExists();
+    if (classes == nullptr || classes->display_RecreateDisplayList == nullptr)
+        return;
+    int32_t used = 0;
+    for (int32_t i = 0; i < s_EngineEntry.displayCount; ++i)
+        used += s_EngineEntry.displays[i].surface != nullptr ? 1 : 0;
+    ScriptingArrayOf<void*>* array = ScriptNewArray<void*>(used);
+    int32_t at = 0;
+    for (int32_t i = 0; i < s_EngineEntry.displayCount; ++i)
+    {
+        if (s_EngineEntry.displays[i].surface != nullptr)
+            array->Begin()[at++] = s_EngineEntry.displays[i].surface;
+    }
+    EngineCallDisplayMethod(classes->display_RecreateDisplayList, array->AsArray(), true);
+}
+
+void EngineUpdateScriptDisplayList()
+{
+    EngineRecreateScriptDisplayList();
+    if (CoreScriptingClasses* classes = GetCoreScriptingClassesIfExists())
+        EngineCallDisplayMethod(classes->display_FireDisplaysUpdated, nullptr, false);
+}
+
+int32_t EngineUpdateScreenSize(int32_t width, int32_t height, int32_t orientation)
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    if (screen == nullptr)
+        return 0;
+    return static_cast<ScreenManagerIPhone*>(screen)->UpdateScreenSize(width, height, orientation);
+}
+
+void EngineSetSafeArea(float x, float y, float width, float height)
+{
+    if (ScreenManager* screen = GetScreenManagerPtr())
+        static_cast<ScreenManagerIPhone*>(screen)->SetSafeArea(x, y, width, height);
+}
+
+int32_t EngineGetRequestedOrientation()
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    return screen != nullptr ? static_cast<ScreenManagerIPhone*>(screen)->GetRequestedOrientation() : 0;
+}
+
+float EngineFixedDpiScale(float dpi, float nativeScale)
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    if (settings == nullptr)
+        return -1.0f;
+    const PlayerSettingsData& data = settings->GetData();
+    if (data.resolutionScalingMode != 1 || data.targetPixelDensity <= 0)
+        return -1.0f;
+    const float density = static_cast<float>(data.targetPixelDensity) * EngineResolutionScalingFixedDPIFactor();
+    if (dpi > density)
+        return density / dpi * nativeScale;
+    return -1.0f;
+}
+
+bool EngineUseOSAutorotation()
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings != nullptr && settings->GetData().useOSAutorotation;
+}
+
+int32_t EngineGetAccelerometerFrequency()
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings != nullptr ? settings->GetData().accelerometerFrequency : 0;
+}
+
+int32_t EngineAppBackgroundBehavior()
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings != nullptr ? settings->GetData().iosAppInBackgroundBehavior : 0;
+}
+
+bool EngineDeferSystemGesturesTopEdge() { return EngineDeferEdge(1); }
+bool EngineDeferSystemGesturesLeftEdge() { return EngineDeferEdge(2); }
+bool EngineDeferSystemGesturesBottomEdge() { return EngineDeferEdge(4); }
+bool EngineDeferSystemGesturesRightEdge() { return EngineDeferEdge(8); }
+
+const char* EngineGetLaunchScreenName()
+{
+    return s_EngineShellCalls.launchStoryboardName ? s_EngineShellCalls.launchStoryboardName() : nullptr;
+}
+
+void EngineApplyScreenRequests()
+{
+    ApplyPendingScreenRequests();
+}
+
+void EngineTouchesBegan(UIView* view, UITouch* const* all, size_t allCount) { EngineTrackTouches(view, all, allCount); }
+void EngineTouchesEnded(UIView* view, UITouch* const* all, size_t allCount) { EngineTrackTouches(view, all, allCount); }
+void EngineTouchesCancelled(UIView* view, UITouch* const* all, size_t allCount) { EngineTrackTouches(view, all, allCount); }
+void EngineTouchesMoved(UIView* view, UITouch* const* all, size_t allCount) { EngineTrackTouches(view, all, allCount); }
+
+void EngineSetJoystickAxis(int32_t joystick, int32_t axis, float value)
+{
+    SetJoystickAxis(joystick, axis, value);
+}
+
+void EngineSetKeyPressed(int32_t keyCode, bool pressed)
+{
+    SetKeyPressed(keyCode, pressed);
+}
+
+int32_t EngineKeyCodeFromName(const char* name)
+{
+    return KeyNameToCode(name);
+}
+
+void EngineSetGyroRate(float x, float y, float z) { SetGyroRotationRate(x, y, z); }
+void EngineSetMotionRotationRate(float x, float y, float z) { SetMotionRotationRate(x, y, z); }
+void EngineSetMotionGravity(float x, float y, float z) { SetMotionGravity(x, y, z); }
+void EngineSetMotionUserAcceleration(float x, float y, float z) { SetMotionUserAcceleration(x, y, z); }
+
+void EngineSetMotionAttitude(double x, double y, double z, double w)
+{
+    SetMotionAttitude(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w));
+}
+
+void EngineAddAccelerationSample(float x, float y, float z, double timestamp)
+{
+    AddAccelerationSample(x, y, z, timestamp);
+}
+
+bool EngineIsGyroAvailable()
+{
+    return s_EngineShellCalls.sensorsIsGyroAvailable && s_EngineShellCalls.sensorsIsGyroAvailable();
+}
+
+void EngineSetViewTouchProcessing(UIView* view, int32_t mode)
+{
+    SetViewTouchProcessing(view, mode);
+}
+
+void ResetEngineEntryPointsForTests()
+{
+    delete s_EngineEntry.catalogFileSystemHandler;
+    s_EngineEntry = EngineEntryState();
+}
