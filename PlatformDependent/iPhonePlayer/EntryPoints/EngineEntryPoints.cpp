@@ -303,23 +303,29 @@ int32_t EngineTargetFrameRate()
     return kEngineDefaultFrameRate;
 }
 
+int32_t EngineMapRenderingAPIs(const int32_t* graphicsAPIs, size_t count, int32_t maxCount, int32_t* apis)
+{
+    if (apis == nullptr || maxCount <= 0)
+        return 0;
+    int32_t written = 0;
+    for (size_t i = 0; graphicsAPIs != nullptr && i < count && static_cast<int64_t>(i) < maxCount; ++i)
+    {
+        const int32_t mapped = EngineMapGraphicsAPI(graphicsAPIs[i]);
+        if (mapped != 0)
+            apis[written++] = mapped;
+    }
+    if (written == 0)
+        apis[written++] = 2;
+    return written;
+}
+
 int32_t EngineGetRenderingAPIs(int32_t maxCount, int32_t* apis)
 {
-    int32_t count = 0;
     const BuildSettings* settings = GetBuildSettingsPtr();
-    if (settings != nullptr && apis != nullptr)
-    {
-        const dynamic_array<int32_t>& list = settings->GetGraphicsAPIs();
-        for (size_t i = 0; i < list.size() && static_cast<int32_t>(i) < maxCount; ++i)
-        {
-            const int32_t mapped = EngineMapGraphicsAPI(list[i]);
-            if (mapped != 0)
-                apis[count++] = mapped;
-        }
-    }
-    if (count == 0 && apis != nullptr && maxCount > 0)
-        apis[count++] = 2;
-    return count;
+    if (settings == nullptr)
+        return EngineMapRenderingAPIs(nullptr, 0, maxCount, apis);
+    const dynamic_array<int32_t>& list = settings->GetGraphicsAPIs();
+    return EngineMapRenderingAPIs(list.data(), list.size(), maxCount, apis);
 }
 
 void EngineFinishRendering()
@@ -553,6 +559,11 @@ void EngineSetViewTouchProcessing(UIView* view, int32_t mode)
 
 void ResetEngineEntryPointsForTests()
 {
+    if (s_EngineEntry.catalogFileSystemHandler != nullptr)
+    {
+        if (FileSystem* fileSystem = GetFileSystem())
+            fileSystem->Unmount(s_EngineEntry.catalogFileSystemHandler);
+    }
     delete s_EngineEntry.catalogFileSystemHandler;
     s_EngineEntry = EngineEntryState();
 }

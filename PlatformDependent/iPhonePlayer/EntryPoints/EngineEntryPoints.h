@@ -11,6 +11,7 @@
 // A start-up stage that fails prints "   <reason>" and ends the process with
 // exit code 1 through the engine's exit seam (ExitEngineProcess), without
 // retry.
+#include <cstddef>
 #include <cstdint>
 #include "Runtime/Utilities/CoreString.h"
 
@@ -89,6 +90,8 @@ int32_t EngineTargetFrameRate();
 // 11 -> 3, 8 -> 2, others skipped), at most `maxCount`; one entry 2 when
 // none remains. Answers the count written.
 int32_t EngineGetRenderingAPIs(int32_t maxCount, int32_t* apis);
+// The same mapping over a given list of the build settings' API numbers.
+int32_t EngineMapRenderingAPIs(const int32_t* graphicsAPIs, size_t count, int32_t maxCount, int32_t* apis);
 void EngineFinishRendering();
 void EngineGetRenderingResolution(int32_t* width, int32_t* height);
 

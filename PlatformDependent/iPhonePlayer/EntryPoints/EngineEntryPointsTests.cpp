@@ -1,0 +1,289 @@
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+#include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "Runtime/File/FileSystemForTests.h"
+#include "Runtime/Interfaces/IVRDevice.h"
+#include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/Misc/Player/Player.h"
+#include "Runtime/Misc/Player/PlayerTestFixture.h"
+#include "Runtime/Misc/Player/PlayerPause.h"
+#include "Runtime/Misc/PlayerLoop/RenderFrame.h"
+#include "Runtime/Utilities/PlatformShellForTests.h"
+#include "Runtime/Utilities/ProcessExit.h"
+
+namespace
+{
+std::vector<bool>& EntryPauseMessages()
+{
+    static std::vector<bool> s_Messages;
+    return s_Messages;
+}
+
+void EntryRecordPauseMessage(bool paused)
+{
+    EntryPauseMessages().push_back(paused);
+}
+
+std::vector<RenderSurfaceBase*>& EntrySizeQueries()
+{
+    static std::vector<RenderSurfaceBase*> s_Queries;
+    return s_Queries;
+}
+
+void EntryDisplayRenderingSize(RenderSurfaceBase* surface, int32_t* width, int32_t* height)
+{
+    EntrySizeQueries().push_back(surface);
+    *width = 100 + static_cast<int32_t>(EntrySizeQueries().size());
+    *height = 50;
+}
+
+RenderSurfaceBase* EntrySurface(uintptr_t n)
+{
+    return reinterpret_cast<RenderSurfaceBase*>(n * 16);
+}
+
+class EngineEntryTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetEngineEntryPointsForTests();
+        ResetIosPlatformEventsForTests();
+        ResetPlayerPauseState();
+        SetApplicationPauseSenderForTests(&EntryRecordPauseMessage);
+        EntryPauseMessages().clear();
+        EntrySizeQueries().clear();
+        EngineShellCalls calls;
+        calls.getDisplayRenderingSize = &EntryDisplayRenderingSize;
+        SetEngineShellCalls(calls);
+    }
+    void TearDown() override
+    {
+        SetEngineShellCalls(EngineShellCalls());
+        SetApplicationPauseSenderForTests(nullptr);
+        ResetIosPlatformEventsForTests();
+        ResetPlayerPauseState();
+        ResetEngineEntryPointsForTests();
+    }
+};
+
+TEST_F(EngineEntryTest, TheDisplayListKeepsPlacesFillsHolesAndIgnoresANinthSurface)
+{
+    std::vector<RenderSurfaceBase*> surfaces;
+    for (uintptr_t i = 1; i <= 9; ++i)
+        surfaces.push_back(EntrySurface(i));
+    EngineSetDisplayList(surfaces.data(), 9);
+    EXPECT_EQ(EngineGetDisplayCountForTests(), kEngineMaxDisplays);
+    EXPECT_EQ(EngineGetDisplay(kEngineMaxDisplays), nullptr) << "the ninth surface is ignored";
+    EXPECT_EQ(EngineGetDisplay(-1), nullptr);
+
+    // Surface 2 goes away: its place stays empty until a new surface comes.
+    RenderSurfaceBase* const withoutSecond[] = {EntrySurface(1), EntrySurface(3)};
+    EngineSetDisplayList(withoutSecond, 2);
+    EXPECT_EQ(EngineGetDisplay(1), nullptr);
+    ASSERT_NE(EngineGetDisplay(2), nullptr);
+    EXPECT_EQ(EngineGetDisplay(2)->surface, EntrySurface(3)) << "kept in its place";
+    RenderSurfaceBase* const withNew[] = {EntrySurface(1), EntrySurface(3), EntrySurface(20)};
+    EngineSetDisplayList(withNew, 3);
+    ASSERT_NE(EngineGetDisplay(1), nullptr);
+    EXPECT_EQ(EngineGetDisplay(1)->surface, EntrySurface(20)) << "the first hole takes a new surface";
+}
+
+TEST_F(EngineEntryTest, ADisplaysSizeIsFetchedOnceUntilItsSurfaceIsRecreated)
+{
+    RenderSurfaceBase* const list[] = {EntrySurface(1), EntrySurface(2)};
+    EngineSetDisplayList(list, 2);
+    const EngineDisplayEntry* main = EngineGetDisplay(0);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->renderingWidth, 101);
+    EngineGetDisplay(0);
+    EXPECT_EQ(EntrySizeQueries().size(), 1u) << "known once fetched";
+    EngineDisplaySurfaceRecreated(EntrySurface(2));
+    EngineGetDisplay(0);
+    EXPECT_EQ(EntrySizeQueries().size(), 1u) << "only the recreated surface forgets its size";
+    EngineDisplaySurfaceRecreated(EntrySurface(1));
+    EXPECT_EQ(EngineGetDisplay(0)->renderingWidth, 102);
+    EXPECT_TRUE(EngineIsDisplayActive(0));
+    EXPECT_FALSE(EngineIsDisplayActive(1));
+}
+
+TEST_F(EngineEntryTest, SettingTheDisplayListTellsTheNextFrame)
+{
+    int updates = 0;
+    static int* s_Updates = nullptr;
+    s_Updates = &updates;
+    SetDisplayListUpdateHook([] { ++*s_Updates; });
+    RenderSurfaceBase* const list[] = {EntrySurface(1)};
+    EngineSetDisplayList(list, 1);
+    EXPECT_EQ(updates, 0) << "not at once";
+    DeliverIosPlatformEvents();
+    DeliverIosPlatformEvents();
+    EXPECT_EQ(updates, 1);
+    SetDisplayListUpdateHook(nullptr);
+}
+
+TEST_F(EngineEntryTest, RenderingAPIsMapToTheShellsNumbers)
+{
+    struct Case
+    {
+        std::vector<int32_t> graphicsAPIs;
+        int32_t maxCount;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {{16, 11, 8}, 4, {4, 3, 2}},
+        {{16, 17, 8}, 2, {4}},
+        {{}, 4, {2}},
+        {{17, 21}, 4, {2}},
+        {{8, 16}, 1, {2}},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t out[8] = {};
+        const int32_t count = EngineMapRenderingAPIs(c.graphicsAPIs.data(), c.graphicsAPIs.size(), c.maxCount, out);
+        EXPECT_EQ(std::vector<int32_t>(out, out + count), c.expected) << c.graphicsAPIs.size() << " APIs, max " << c.maxCount;
+    }
+    int32_t out[4] = {};
+    EXPECT_EQ(EngineGetRenderingAPIs(4, out), 1) << "without build settings";
+    EXPECT_EQ(out[0], 2);
+}
+
+class EntryFakeXRDevice : public IVRDevice
+{
+public:
+    bool AllowPauseChange(int32_t, int32_t) override { return true; }
+    void PauseChanged(bool) override {}
+    bool ShouldShowSplashScreen() override { return false; }
+    void StartSplashScreen() override {}
+    bool PresentsFrames() override { return presents; }
+    float GetRefreshRate() override { return 72.9f; }
+    bool presents = false;
+};
+
+TEST_F(EngineEntryTest, TheTargetFrameRateFallsBackToTheXRDeviceThenThirty)
+{
+    for (int32_t target : {0, -1})
+    {
+        SetTargetFrameRate(target);
+        EXPECT_EQ(EngineTargetFrameRate(), 30) << target;
+    }
+    EntryFakeXRDevice device;
+    SetVRDeviceInterface(&device);
+    EXPECT_EQ(EngineTargetFrameRate(), 72) << "truncated";
+    device.presents = true;
+    EXPECT_EQ(EngineTargetFrameRate(), 30) << "a device that drives its display does not count";
+    SetTargetFrameRate(45);
+    EXPECT_EQ(EngineTargetFrameRate(), 45);
+    SetVRDeviceInterface(nullptr);
+    SetTargetFrameRate(-1);
+}
+
+TEST_F(EngineEntryTest, NuvexPauseSendsThePauseMessageAtOnce)
+{
+    NuvexPause(1);
+    EXPECT_EQ(EntryPauseMessages(), std::vector<bool>{true});
+    NuvexPause(0);
+    EXPECT_EQ(EntryPauseMessages(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(EngineEntryTest, AScheduledPauseIsSentOnceInTheNextFrame)
+{
+    EngineWillPause();
+    EXPECT_TRUE(EntryPauseMessages().empty());
+    NuvexPause(1);
+    EXPECT_TRUE(EntryPauseMessages().empty()) << "the frame delivers it";
+    DeliverIosPlatformEvents();
+    DeliverIosPlatformEvents();
+    EXPECT_EQ(EntryPauseMessages(), std::vector<bool>{true});
+}
+
+TEST_F(EngineEntryTest, WillPauseAndWillResumeScheduleOnlyARealChange)
+{
+    EngineWillResume();
+    DeliverIosPlatformEvents();
+    EXPECT_TRUE(EntryPauseMessages().empty()) << "not paused: nothing to resume";
+
+    SetPlayerPauseStateRaw(kPlayerPaused);
+    EXPECT_TRUE(EngineIsPaused());
+    EngineWillPause();
+    DeliverIosPlatformEvents();
+    EXPECT_TRUE(EntryPauseMessages().empty()) << "already paused";
+
+    EngineWillResume();
+    EngineWillResume();
+    DeliverIosPlatformEvents();
+    EXPECT_EQ(EntryPauseMessages(), std::vector<bool>{false}) << "one message per change";
+    SetPlayerPauseStateRaw(kPlayerRunning);
+}
+
+TEST_F(EngineEntryTest, PauseEntriesOffTheMainThreadWarnAndStillRun)
+{
+    ScopedConsoleCapture console;
+    std::thread([] { EngineWillPause(); }).join();
+    ASSERT_EQ(console.Get().size(), 1u);
+    EXPECT_EQ(console.Get()[0], "Warning: Calling NuvexPause functions should be done on the main thread!\n");
+    EXPECT_TRUE(IsPauseMessagePending()) << "and goes on";
+    EngineWillPause();
+    EXPECT_EQ(console.Get().size(), 1u) << "no warning on the main thread";
+}
+
+TEST_F(EngineEntryTest, InputWaitsWhilePausedAndUpdatesSensorsThenTouches)
+{
+    static std::vector<const char*> s_Calls;
+    s_Calls.clear();
+    EngineShellCalls calls;
+    calls.sensorsUpdateMotion = [] { s_Calls.push_back("motion"); };
+    calls.sensorsUpdateAccelerometer = [] { s_Calls.push_back("accelerometer"); };
+    SetEngineShellCalls(calls);
+    SetPlayerPauseStateRaw(kPlayerPaused);
+    EngineProcessInput();
+    EXPECT_TRUE(s_Calls.empty());
+    SetPlayerPauseStateRaw(kPlayerRunning);
+    EngineProcessInput();
+    EXPECT_EQ(s_Calls, (std::vector<const char*>{"motion", "accelerometer"}));
+}
+
+TEST_F(EngineEntryTest, MotionSamplesReachTheSensorState)
+{
+    EngineSetGyroRate(1, 2, 3);
+    EngineSetMotionAttitude(0.5, 0.25, 0.125, 0.75);
+    const IPhoneMotionState& state = GetIPhoneMotionState();
+    EXPECT_EQ(state.gyroRotationRate[2], 3.0f);
+    EXPECT_EQ(state.attitude[3], 0.75f);
+    EXPECT_FALSE(EngineIsGyroAvailable()) << "no sensors shell installed";
+    ResetIPhoneMotionStateForTests();
+}
+
+std::vector<int32_t>& EntryExitCodes()
+{
+    static std::vector<int32_t> s_Codes;
+    return s_Codes;
+}
+
+class EngineEntryStageTest : public playertests::PlayerEngineTest
+{
+};
+
+TEST_F(EngineEntryStageTest, AFailedStagePrintsItsReasonAndExitsWithCodeOne)
+{
+    EntryExitCodes().clear();
+    const EngineExitFunction previous = SetEngineExitFunction([](int32_t status) { EntryExitCodes().push_back(status); });
+    m_EngineRunning = true;
+    EngineInitNoGraphics(m_Application.Path().c_str());
+    SetEngineExitFunction(previous);
+    EXPECT_EQ(EntryExitCodes(), std::vector<int32_t>{1}) << "no globalgamemanagers in the data folder";
+    EXPECT_EQ(ConsoleCount("   engine intialization failed\n"), 1);
+    ResetEngineEntryPointsForTests();
+}
+
+TEST(EngineEntryStartupTest, TheBannerNamesTheBuild)
+{
+    const core::string banner = EngineBuildBanner();
+    EXPECT_EQ(banner.find("Built from '"), 0u);
+    EXPECT_NE(banner.find("' branch, Version '"), core::string::npos);
+    EXPECT_NE(banner.find("', Build type 'Release', Scripting Backend '"), core::string::npos);
+}
+} // namespace
