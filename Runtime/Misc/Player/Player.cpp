@@ -45,6 +45,7 @@
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/PlatformShell.h"
 #include "Runtime/Utilities/StringFormatting.h"
+#include "Runtime/Utilities/StringUtilities.h"
 
 namespace
 {
@@ -79,11 +80,7 @@ void PlayerMapBuiltinFileNames(PersistentManager& manager, const core::string& a
     manager.SetPathRemap("library/nuvex default resources",
                          AppendPathName(applicationFolder, "Data/nuvex default resources").c_str());
     core::string extraName("Resources/nuvex_builtin_extra");
-    for (char& c : extraName)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    ToLowerASCIIInPlace(extraName);
     manager.SetPathRemap(extraName.c_str(), "Resources/nuvex_builtin_extra");
 }
 
