@@ -5,6 +5,7 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneMisc.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -351,19 +352,19 @@ void EngineGetRenderingResolution(int32_t* width, int32_t* height)
         *height = h;
 }
 
-void EngineSetDisplayList(RenderSurfaceBase* const* surfaces, int32_t count)
+void EngineSetDisplayList(void* const* surfaces, int32_t count)
 {
     EngineEntryState& s = s_EngineEntry;
-    const RenderSurfaceBase* const* begin = surfaces;
-    const RenderSurfaceBase* const* end = surfaces != nullptr && count > 0 ? surfaces + count : surfaces;
+    void* const* begin = surfaces;
+    void* const* end = surfaces != nullptr && count > 0 ? surfaces + count : surfaces;
     for (int32_t i = 0; i < s.displayCount; ++i)
     {
         if (s.displays[i].surface != nullptr && std::find(begin, end, s.displays[i].surface) == end)
             s.displays[i] = EngineDisplayEntry();
     }
-    for (const RenderSurfaceBase* const* it = begin; it != end; ++it)
+    for (void* const* it = begin; it != end; ++it)
     {
-        RenderSurfaceBase* surface = const_cast<RenderSurfaceBase*>(*it);
+        void* surface = *it;
         bool present = false;
         int32_t firstEmpty = -1;
         for (int32_t i = 0; i < s.displayCount; ++i)
@@ -385,7 +386,7 @@ void EngineSetDisplayList(RenderSurfaceBase* const* surfaces, int32_t count)
     NotifyDisplayListChanged();
 }
 
-void EngineDisplaySurfaceRecreated(RenderSurfaceBase* surface)
+void EngineDisplaySurfaceRecreated(void* surface)
 {
     for (int32_t i = 0; i < s_EngineEntry.displayCount; ++i)
     {
@@ -504,7 +505,7 @@ bool EngineDeferSystemGesturesRightEdge() { return EngineDeferEdge(8); }
 
 const char* EngineGetLaunchScreenName()
 {
-    return s_EngineShellCalls.launchStoryboardName ? s_EngineShellCalls.launchStoryboardName() : nullptr;
+    return NuvexLaunchStoryboardName();
 }
 
 void EngineApplyScreenRequests()

@@ -18,7 +18,6 @@
 struct UIView;
 struct UITouch;
 struct UIScreen;
-struct RenderSurfaceBase;
 
 // ---- What the engine calls in the shell. Until a shell installs its
 // functions every entry is empty and does nothing (answers 0 / false).
@@ -27,8 +26,9 @@ struct EngineShellCalls
     // Script code asked to quit / to stop the player.
     void (*requestQuit)() = nullptr;
     void (*destroyDisplayLink)() = nullptr;
-    // The rendering size of a display surface (the display manager).
-    void (*getDisplayRenderingSize)(RenderSurfaceBase* surface, int32_t* width, int32_t* height) = nullptr;
+    // The rendering size of a display (the display manager), given the
+    // display's handle in the display list (the shell's screen).
+    void (*getDisplayRenderingSize)(void* display, int32_t* width, int32_t* height) = nullptr;
     // Releases the engine buffers of every display.
     void (*destroyAllDisplayBuffers)() = nullptr;
     // The rendering API the shell chose (2, 3 OpenGL ES; 4 Metal).
@@ -38,8 +38,6 @@ struct EngineShellCalls
     void (*sensorsUpdateMotion)() = nullptr;
     void (*sensorsUpdateAccelerometer)() = nullptr;
     bool (*sensorsIsGyroAvailable)() = nullptr;
-    // The launch storyboard's name, or null.
-    const char* (*launchStoryboardName)() = nullptr;
 };
 void SetEngineShellCalls(const EngineShellCalls& calls);
 const EngineShellCalls& GetEngineShellCalls();
@@ -96,14 +94,16 @@ void EngineFinishRendering();
 void EngineGetRenderingResolution(int32_t* width, int32_t* height);
 
 inline constexpr int32_t kEngineMaxDisplays = 8;
+// A display list entry: the shell's handle of the display (its screen), and
+// its rendering size.
 struct EngineDisplayEntry
 {
-    RenderSurfaceBase* surface = nullptr;
+    void* surface = nullptr;
     int32_t renderingWidth = 0;
     int32_t renderingHeight = 0;
 };
-void EngineSetDisplayList(RenderSurfaceBase* const* surfaces, int32_t count);
-void EngineDisplaySurfaceRecreated(RenderSurfaceBase* surface);
+void EngineSetDisplayList(void* const* surfaces, int32_t count);
+void EngineDisplaySurfaceRecreated(void* surface);
 // The entry, or null for a negative index, one past the count or an empty
 // entry; fetches its rendering size from the shell when not known.
 const EngineDisplayEntry* EngineGetDisplay(int32_t index);

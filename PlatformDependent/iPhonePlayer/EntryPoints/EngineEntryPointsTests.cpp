@@ -27,22 +27,22 @@ void EntryRecordPauseMessage(bool paused)
     EntryPauseMessages().push_back(paused);
 }
 
-std::vector<RenderSurfaceBase*>& EntrySizeQueries()
+std::vector<void*>& EntrySizeQueries()
 {
-    static std::vector<RenderSurfaceBase*> s_Queries;
+    static std::vector<void*> s_Queries;
     return s_Queries;
 }
 
-void EntryDisplayRenderingSize(RenderSurfaceBase* surface, int32_t* width, int32_t* height)
+void EntryDisplayRenderingSize(void* surface, int32_t* width, int32_t* height)
 {
     EntrySizeQueries().push_back(surface);
     *width = 100 + static_cast<int32_t>(EntrySizeQueries().size());
     *height = 50;
 }
 
-RenderSurfaceBase* EntrySurface(uintptr_t n)
+void* EntrySurface(uintptr_t n)
 {
-    return reinterpret_cast<RenderSurfaceBase*>(n * 16);
+    return reinterpret_cast<void*>(n * 16);
 }
 
 class EngineEntryTest : public testing::Test
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(EngineEntryTest, TheDisplayListKeepsPlacesFillsHolesAndIgnoresANinthSurface)
 {
-    std::vector<RenderSurfaceBase*> surfaces;
+    std::vector<void*> surfaces;
     for (uintptr_t i = 1; i <= 9; ++i)
         surfaces.push_back(EntrySurface(i));
     EngineSetDisplayList(surfaces.data(), 9);
@@ -81,12 +81,12 @@ TEST_F(EngineEntryTest, TheDisplayListKeepsPlacesFillsHolesAndIgnoresANinthSurfa
     EXPECT_EQ(EngineGetDisplay(-1), nullptr);
 
     // Surface 2 goes away: its place stays empty until a new surface comes.
-    RenderSurfaceBase* const withoutSecond[] = {EntrySurface(1), EntrySurface(3)};
+    void* const withoutSecond[] = {EntrySurface(1), EntrySurface(3)};
     EngineSetDisplayList(withoutSecond, 2);
     EXPECT_EQ(EngineGetDisplay(1), nullptr);
     ASSERT_NE(EngineGetDisplay(2), nullptr);
     EXPECT_EQ(EngineGetDisplay(2)->surface, EntrySurface(3)) << "kept in its place";
-    RenderSurfaceBase* const withNew[] = {EntrySurface(1), EntrySurface(3), EntrySurface(20)};
+    void* const withNew[] = {EntrySurface(1), EntrySurface(3), EntrySurface(20)};
     EngineSetDisplayList(withNew, 3);
     ASSERT_NE(EngineGetDisplay(1), nullptr);
     EXPECT_EQ(EngineGetDisplay(1)->surface, EntrySurface(20)) << "the first hole takes a new surface";
@@ -94,7 +94,7 @@ TEST_F(EngineEntryTest, TheDisplayListKeepsPlacesFillsHolesAndIgnoresANinthSurfa
 
 TEST_F(EngineEntryTest, ADisplaysSizeIsFetchedOnceUntilItsSurfaceIsRecreated)
 {
-    RenderSurfaceBase* const list[] = {EntrySurface(1), EntrySurface(2)};
+    void* const list[] = {EntrySurface(1), EntrySurface(2)};
     EngineSetDisplayList(list, 2);
     const EngineDisplayEntry* main = EngineGetDisplay(0);
     ASSERT_NE(main, nullptr);
@@ -116,7 +116,7 @@ TEST_F(EngineEntryTest, SettingTheDisplayListTellsTheNextFrame)
     static int* s_Updates = nullptr;
     s_Updates = &updates;
     SetDisplayListUpdateHook([] { ++*s_Updates; });
-    RenderSurfaceBase* const list[] = {EntrySurface(1)};
+    void* const list[] = {EntrySurface(1)};
     EngineSetDisplayList(list, 1);
     EXPECT_EQ(updates, 0) << "not at once";
     DeliverIosPlatformEvents();

@@ -1,11 +1,15 @@
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 #include <algorithm>
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/PlayerSettings.h"
 
 namespace
 {
 EngineQualityLevelProvider s_EngineQualityLevelProvider = nullptr;
 const EngineScreenCapture* s_EngineScreenCapture = nullptr;
+EngineCameraTargetsReleaser s_EngineCameraTargetsReleaser = nullptr;
+constexpr int32_t kSurfaceMetalAPI = 4;
 constexpr int32_t kSurfaceMaxSampleCount = 4;
 constexpr int32_t kSurfaceDisplayP3Gamut = 3;
 constexpr int32_t kSurfaceLinearColorSpace = 1;
@@ -74,4 +78,22 @@ void EngineCaptureScreenshot()
 {
     if (s_EngineScreenCapture != nullptr && s_EngineScreenCapture->capture)
         s_EngineScreenCapture->capture();
+}
+
+void SetEngineCameraTargetsReleaser(EngineCameraTargetsReleaser releaser)
+{
+    s_EngineCameraTargetsReleaser = releaser;
+}
+
+void EngineDisplayDisconnected(RenderSurfaceBase* color, RenderSurfaceBase* depth)
+{
+    const EngineShellCalls& shell = GetEngineShellCalls();
+    const int32_t api = shell.selectedRenderingAPI ? shell.selectedRenderingAPI() : 0;
+    if (api != kSurfaceMetalAPI)
+    {
+        if (GfxDevice* device = GetGfxDeviceIfExists())
+            device->FinishRendering();
+    }
+    if (s_EngineCameraTargetsReleaser)
+        s_EngineCameraTargetsReleaser(color, depth);
 }

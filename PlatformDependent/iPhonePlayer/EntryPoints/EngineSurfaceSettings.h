@@ -3,6 +3,8 @@
 // surface, and the screenshot hook of presentation.
 #include <cstdint>
 
+struct RenderSurfaceBase;
+
 // The current quality level's values that surfaces need. Until the quality
 // settings exist no provider is installed and the defaults apply.
 struct EngineQualityLevel
@@ -36,3 +38,11 @@ void SetEngineScreenCapture(const EngineScreenCapture* capture);
 // False without a capture implementation.
 bool EngineScreenshotPending();
 void EngineCaptureScreenshot();
+
+// A display went away: on OpenGL ES the GPU finishes first; then every
+// camera rendering into `color` or `depth` loses its target surfaces
+// (through the camera code's releaser; none is installed until cameras
+// render into surfaces).
+void EngineDisplayDisconnected(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+using EngineCameraTargetsReleaser = void (*)(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+void SetEngineCameraTargetsReleaser(EngineCameraTargetsReleaser releaser);
