@@ -7,7 +7,10 @@
 // the engine only through the entry points a platform shell uses.
 #include <cstdlib>
 #include <string>
+#include "Classes/Display/DisplayManager.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
+#include "Platform/Host/iOS/HostScreens.h"
+#include "Platform/Host/iOS/HostUIKit.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Logging/LogAssert.h"
@@ -38,6 +41,14 @@ void PlayerHostStop()
 {
     s_PlayerHostQuit = true;
 }
+
+// The engine's clean-up releases the displays' buffers; this host ends with
+// the engine, so its displays go too (before the engine's allocators).
+void PlayerHostDestroyDisplays()
+{
+    NuvexDestroyAllDisplayBuffers();
+    DisplayManager::Destroy();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +61,10 @@ int main(int argc, char** argv)
     shell.sensorsUpdateAccelerometer = &SensorsUpdateAccelerometer;
     shell.sensorsIsGyroAvailable = &SensorsIsGyroAvailable;
     SetEngineShellCalls(shell);
+    InstallDisplayManagerEngineCalls();
+    EngineShellCalls withDisplays = GetEngineShellCalls();
+    withDisplays.destroyAllDisplayBuffers = &PlayerHostDestroyDisplays;
+    SetEngineShellCalls(withDisplays);
 
     EngineStartupTimeInit();
     EngineRuntimeInit(argc, argv);
@@ -59,7 +74,19 @@ int main(int argc, char** argv)
         const core::string bundle = GetPlatformShell().GetApplicationContentsPath();
         EngineInitNoGraphics(bundle.c_str());
     }
+    // The main screen's window and view, its surface once graphics are up,
+    // and the display list handed over before the first scene.
+    UIScreen* mainScreen = HostMainScreen();
+    UIWindow window;
+    window.screen = mainScreen;
+    UIView view;
+    view.boundsWidth = mainScreen->boundsWidth;
+    view.boundsHeight = mainScreen->boundsHeight;
+    view.contentScaleFactor = mainScreen->scale;
+    DisplayManager::Instance().mainDisplay()->createWithWindow(&window, &view);
     EngineInitGraphics();
+    NuvexEnsureDisplaySurface(DisplayManager::Instance().mainDisplay());
+    DisplayManager::Instance().updateDisplayListCacheInNuvex();
     EngineLoadApplication();
 
     const int frames = PlayerHostFrameCount();
