@@ -12,7 +12,32 @@
 #include "Runtime/Misc/Player/PlayerPause.h"
 #include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
+#include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/ScriptClass.h"
 #include "Runtime/Utilities/ProcessExit.h"
+
+namespace EntryTestScripts
+{
+// The script side of the display list, as the engine's core module declares it.
+class Display : public ScriptingObject
+{
+public:
+    static void RecreateDisplayList(ScriptingArrayOf<void*>* handles)
+    {
+        std::vector<void*> list;
+        if (handles != nullptr)
+            list.assign(handles->Begin(), handles->End());
+        s_Lists.push_back(list);
+    }
+    static void FireDisplaysUpdated() { ++s_Fired; }
+    static inline std::vector<std::vector<void*>> s_Lists;
+    static inline int s_Fired = 0;
+};
+} // namespace EntryTestScripts
+
+NUVEX_SCRIPT_CLASS(EntryTestScripts::Display, ScriptingObject, "NuvexEngine.CoreModule.dll", "NuvexEngine", "Display");
+NUVEX_SCRIPT_METHOD(EntryTestScripts::Display, RecreateDisplayList);
+NUVEX_SCRIPT_METHOD(EntryTestScripts::Display, FireDisplaysUpdated);
 
 namespace
 {
@@ -149,6 +174,27 @@ TEST_F(EngineEntryTest, RenderingAPIsMapToTheShellsNumbers)
     int32_t out[4] = {};
     EXPECT_EQ(EngineGetRenderingAPIs(4, out), 1) << "without build settings";
     EXPECT_EQ(out[0], 2);
+}
+
+TEST_F(EngineEntryTest, ScriptCodeGetsTheDisplayListThenHearsOfTheUpdate)
+{
+    BuildCoreScriptingClasses();
+    EntryTestScripts::Display::s_Lists.clear();
+    EntryTestScripts::Display::s_Fired = 0;
+    SetDisplayListUpdateHook(&EngineUpdateScriptDisplayList);
+    void* const list[] = {EntrySurface(1), EntrySurface(2)};
+    EngineSetDisplayList(list, 2);
+    EngineRecreateScriptDisplayList();
+    EXPECT_EQ(EntryTestScripts::Display::s_Fired, 0) << "handing the list over alone";
+    void* const shorter[] = {EntrySurface(2)};
+    EngineSetDisplayList(shorter, 1);
+    DeliverIosPlatformEvents();
+    SetDisplayListUpdateHook(nullptr);
+    ReleaseCoreScriptingClasses();
+    ASSERT_EQ(EntryTestScripts::Display::s_Lists.size(), 2u);
+    EXPECT_EQ(EntryTestScripts::Display::s_Lists[0], (std::vector<void*>{EntrySurface(1), EntrySurface(2)}));
+    EXPECT_EQ(EntryTestScripts::Display::s_Lists[1], std::vector<void*>{EntrySurface(2)}) << "the emptied place is skipped";
+    EXPECT_EQ(EntryTestScripts::Display::s_Fired, 1);
 }
 
 class EntryFakeXRDevice : public IVRDevice
