@@ -7,7 +7,12 @@
 #include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Interfaces/IVRDevice.h"
 #include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/BaseClasses/ManagerContext.h"
+#include "Runtime/BaseClasses/Object.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
+#include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player/Player.h"
+#include "Runtime/Utilities/Argv.h"
 #include "Runtime/Misc/Player/PlayerTestFixture.h"
 #include "Runtime/Misc/Player/PlayerPause.h"
 #include "Runtime/Misc/PlayerLoop/RenderFrame.h"
@@ -322,6 +327,42 @@ TEST_F(EngineEntryStageTest, AFailedStagePrintsItsReasonAndExitsWithCodeOne)
     SetEngineExitFunction(previous);
     EXPECT_EQ(EntryExitCodes(), std::vector<int32_t>{1}) << "no globalgamemanagers in the data folder";
     EXPECT_EQ(ConsoleCount("   engine intialization failed\n"), 1);
+    ResetEngineEntryPointsForTests();
+}
+
+TEST_F(EngineEntryStageTest, AFrameSetsBatchModeAndTheRenderFlagThenHandlesAQuit)
+{
+    StartEngine();
+    static int s_QuitRequests = 0;
+    static int s_DisplayLinkStops = 0;
+    s_QuitRequests = s_DisplayLinkStops = 0;
+    EngineShellCalls calls;
+    calls.requestQuit = [] { ++s_QuitRequests; };
+    calls.destroyDisplayLink = [] { ++s_DisplayLinkStops; };
+    SetEngineShellCalls(calls);
+
+    EnginePlayerLoopStep(true);
+    EXPECT_TRUE(IsBatchmode());
+    EXPECT_FALSE(GetPlayerLoopRenderFlag());
+    EnginePlayerLoop();
+    EXPECT_FALSE(IsBatchmode());
+    EXPECT_TRUE(GetPlayerLoopRenderFlag());
+    EXPECT_EQ(s_QuitRequests, 0);
+
+    InputManager* input = static_cast<InputManager*>(
+        ProduceObject(TypeOf<InputManager>(), TypeOf<InputManager>(), 0, kMemBaseObject, kCreateObjectDefault));
+    input->Reset();
+    SetManagerBySlot(kInputManagerSlot, input);
+    input->QuitApplication();
+    EnginePlayerLoop();
+    m_EngineRunning = false;
+    EXPECT_EQ(s_QuitRequests, 1) << "the engine cleaned up, then asked the shell to quit";
+    EXPECT_EQ(s_DisplayLinkStops, 0);
+    EXPECT_EQ(EngineGetPlayerPause(), kPlayerPaused) << "the player's clean-up ran";
+    EngineCleanup();
+    EXPECT_EQ(s_QuitRequests, 1) << "clean-up runs once";
+    SetEngineShellCalls(EngineShellCalls());
+    SetBatchmode(false);
     ResetEngineEntryPointsForTests();
 }
 
