@@ -7,6 +7,7 @@
 #include "Platform/Host/iOS/HostAssertion.h"
 #include "Platform/Host/iOS/HostScreens.h"
 #include "Platform/Host/iOS/HostUIKit.h"
+#include "Platform/Host/iOS/OpenGLES/HostEAGL.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 
@@ -19,6 +20,7 @@ bool s_DisplayMultisamplingAvailable = false;
 // The status the missing texture-cache service answers.
 constexpr int32_t kDisplayTextureCacheUnavailable = -1;
 DisplayManager* s_DisplayManager = nullptr;
+EAGLContext* s_DisplaySelectionGLContext = nullptr;
 
 const DisplaySurfaceBuilders& DisplayBuildersFor(const NuvexDisplaySurfaceBase* surface)
 {
@@ -65,6 +67,20 @@ void SetDisplayMultisamplingAvailable(bool available)
     s_DisplayMultisamplingAvailable = available;
 }
 
+void SetDisplaySelectionGLContext(EAGLContext* context)
+{
+    if (context != nullptr)
+        context->Retain();
+    if (s_DisplaySelectionGLContext != nullptr)
+        s_DisplaySelectionGLContext->Release();
+    s_DisplaySelectionGLContext = context;
+}
+
+EAGLContext* NuvexCreateSharedGLContext(EAGLContext* context)
+{
+    return context != nullptr ? EAGLContext::Create(context->API(), context->sharegroup()) : nullptr;
+}
+
 // ---- DisplayConnection
 
 DisplayConnection::DisplayConnection(UIScreen* screen)
@@ -88,9 +104,16 @@ DisplayConnection::~DisplayConnection()
         DisplayRun(builders.destroyDepthSurface, m_Surface);
         DisplayRun(builders.destroyEngineBuffers, m_Surface);
         if (m_Surface->api == kDisplayApiMetal)
+        {
             delete static_cast<NuvexDisplaySurfaceMTL*>(m_Surface);
+        }
         else
-            delete static_cast<NuvexDisplaySurfaceGLES*>(m_Surface);
+        {
+            NuvexDisplaySurfaceGLES* gles = static_cast<NuvexDisplaySurfaceGLES*>(m_Surface);
+            if (gles->context != nullptr)
+                static_cast<EAGLContext*>(gles->context)->Release();
+            delete gles;
+        }
         m_Surface = nullptr;
     }
     if (m_OwnsWindowAndView)
@@ -158,7 +181,7 @@ void DisplayConnection::initRendering()
     {
         NuvexDisplaySurfaceGLES* surface = new NuvexDisplaySurfaceGLES();
         surface->layer = m_View;
-        // The shared context comes with the OpenGL ES surfaces.
+        surface->context = NuvexCreateSharedGLContext(s_DisplaySelectionGLContext);
         m_Surface = surface;
     }
     m_Surface->api = api;
@@ -432,9 +455,12 @@ void NuvexEnsureDisplaySurface(DisplayConnection* connection)
     params.noDepthStencil = EngineDisableDepthAndStencil() ? 1 : 0;
     params.useTextureCache = 0;
     connection->recreateSurface(params);
-    // (Under OpenGL ES the main display's context becomes current again
-    // once contexts exist.)
     DisplayConnection* main = DisplayManager::Instance().mainDisplay();
+    if (connection->surface()->api != kDisplayApiMetal)
+    {
+        if (EAGLContext* context = NuvexGetMainGLContext())
+            EAGLContext::SetCurrentContext(context);
+    }
     if (main != nullptr && main->surface() != nullptr && main->surface()->api == kDisplayApiMetal)
         DisplayRun(s_DisplayBuildersMTL.startFrameRendering, main->surface());
 }
@@ -442,6 +468,16 @@ void NuvexEnsureDisplaySurface(DisplayConnection* connection)
 int32_t NuvexGetMainDisplayIndex()
 {
     return 0;
+}
+
+EAGLContext* NuvexGetMainGLContext()
+{
+    if (s_DisplayManager == nullptr)
+        return nullptr;
+    DisplayConnection* main = s_DisplayManager->mainDisplay();
+    if (main == nullptr || main->surface() == nullptr || main->surface()->api == kDisplayApiMetal)
+        return nullptr;
+    return static_cast<EAGLContext*>(static_cast<NuvexDisplaySurfaceGLES*>(main->surface())->context);
 }
 
 void NuvexStartFrameRendering()

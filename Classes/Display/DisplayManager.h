@@ -17,6 +17,7 @@ struct UIScreen;
 struct UIWindow;
 struct UIView;
 struct RenderSurfaceBase;
+class EAGLContext;
 
 inline constexpr int32_t kDisplayApiGLES2 = 2;
 inline constexpr int32_t kDisplayApiGLES3 = 3;
@@ -104,6 +105,12 @@ void SetDisplaySurfaceBuilders(bool metal, const DisplaySurfaceBuilders* builder
 void SetDisplayRenderingAPI(int32_t api);
 int32_t GetDisplayRenderingAPI();
 void SetDisplayMultisamplingAvailable(bool available);
+// The OpenGL ES context made while the rendering API was chosen (the
+// engine keeps it; null: none). Display records of OpenGL ES get contexts of
+// its API and share group.
+void SetDisplaySelectionGLContext(EAGLContext* context);
+// A new context sharing `context`'s API and group (+1), or null.
+EAGLContext* NuvexCreateSharedGLContext(EAGLContext* context);
 
 class DisplayConnection
 {
@@ -210,6 +217,8 @@ void NuvexGetDisplaySystemSize(UIScreen* screen, int32_t* width, int32_t* height
 void NuvexGetDisplayRenderingSize(UIScreen* screen, int32_t* width, int32_t* height);
 void NuvexEnsureDisplaySurface(DisplayConnection* connection);
 int32_t NuvexGetMainDisplayIndex();
+// The main display's OpenGL ES context, or null.
+EAGLContext* NuvexGetMainGLContext();
 void NuvexStartFrameRendering();
 void NuvexDestroyAllDisplayBuffers();
 // The display list's surface handle of a connection (its record), and back.

@@ -6,6 +6,7 @@
 #include "Platform/Host/iOS/HostAssertion.h"
 #include "Platform/Host/iOS/HostScreens.h"
 #include "Platform/Host/iOS/HostUIKit.h"
+#include "Platform/Host/iOS/OpenGLES/HostEAGL.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 
@@ -244,6 +245,31 @@ TEST_F(DisplayManagerTest, ProgrammingErrorsRaiseTheirAssertions)
     EXPECT_EQ(DisplayAsserts(), (std::vector<std::string>{"[DisplayManager Initialize] called after creating handler",
                                                           "DisplayConnection for mainScreen should be created with createWithWindow:andView:",
                                                           "_surface->api == apiMetal"}));
+}
+
+TEST_F(DisplayManagerTest, OpenGLESRecordsGetAContextSharingTheSelectionContext)
+{
+    EAGLContext* selection = EAGLContext::Create(3, nullptr);
+    if (selection == nullptr)
+        GTEST_SKIP() << "no surfaceless EGL on this host";
+    SetDisplaySelectionGLContext(selection);
+    selection->Release();
+    UIScreen* tv = HostConnectScreen(1280, 720, 1);
+    Main().recreateSurface(Params(0, 0));
+    int32_t width = 0;
+    NuvexGetDisplayRenderingSize(tv, &width, nullptr);
+    EXPECT_EQ(width, 1280);
+    auto* mainContext = static_cast<EAGLContext*>(DisplayManager::Instance().mainDisplay()->surfaceGLES()->context);
+    auto* tvContext = static_cast<EAGLContext*>(DisplayManager::Instance()[tv]->surfaceGLES()->context);
+    ASSERT_NE(mainContext, nullptr);
+    ASSERT_NE(tvContext, nullptr);
+    EXPECT_NE(mainContext, tvContext);
+    EXPECT_EQ(mainContext->sharegroup(), tvContext->sharegroup());
+    EXPECT_EQ(tvContext->API(), 3);
+    EXPECT_EQ(NuvexGetMainGLContext(), mainContext);
+    EXPECT_EQ(EAGLContext::CurrentContext(), mainContext) << "the main display's context is current again";
+    EAGLContext::SetCurrentContext(nullptr);
+    SetDisplaySelectionGLContext(nullptr);
 }
 
 TEST_F(DisplayManagerTest, CleanupDestroysTheEngineBuffersOfEveryDisplay)
