@@ -137,7 +137,8 @@ void EngineInitNoGraphics(const char* bundlePath)
 {
     const core::string applicationFolder(bundlePath != nullptr ? bundlePath : "");
     const core::string dataFolder = AppendPathName(applicationFolder, "Data");
-    if (!StartPlayerScriptingRuntime(dataFolder.c_str(), 0, nullptr))
+    // Script code sees the command line the runtime's start-up kept.
+    if (!StartPlayerScriptingRuntime(dataFolder.c_str(), GetCommandLineArgumentCount(), GetCommandLineArguments()))
     {
         EngineStageFailed(kEngineScriptingFailed);
         return;
