@@ -1,6 +1,7 @@
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 
 #include <algorithm>
+#include "Platform/Host/iOS/HostScreens.h"
 #include "PlatformDependent/iPhonePlayer/AssetCatalogFileSystem.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
@@ -65,8 +66,27 @@ void EngineWarnOffMainThread()
         LogConsolePrintf("%s", kEnginePauseOffMainThread);
 }
 
-// The player settings' orientations for the screen manager.
-void EngineApplyOrientationSettings()
+IPhonePlatformSettings EnginePlatformSettingsFromPlayer()
+{
+    IPhonePlatformSettings platform;
+    if (PlayerSettings* settings = GetPlayerSettingsPtr())
+    {
+        const PlayerSettingsData& data = settings->GetData();
+        platform.enableNativePlatformBackendsForNewInputSystem = data.enableNativePlatformBackendsForNewInputSystem;
+        platform.disableOldInputManagerSupport = data.disableOldInputManagerSupport;
+        platform.hideHomeButton = data.hideHomeButton;
+        platform.deferSystemGesturesMode = data.deferSystemGesturesMode;
+    }
+    return platform;
+}
+} // namespace
+
+void InstallEnginePlatformSettingsProvider()
+{
+    SetIPhonePlatformSettingsProvider(&EnginePlatformSettingsFromPlayer);
+}
+
+void EngineApplyPlayerOrientationSettings()
 {
     PlayerSettings* settings = GetPlayerSettingsPtr();
     ScreenManager* screen = GetScreenManagerPtr();
@@ -83,6 +103,9 @@ void EngineApplyOrientationSettings()
     else if (orientation >= 0 && orientation <= 3)
         screen->RequestOrientation(orientation + 1);
 }
+
+namespace
+{
 
 int32_t EngineMapGraphicsAPI(int32_t api)
 {
@@ -150,12 +173,13 @@ void EngineInitNoGraphics(const char* bundlePath)
             fileSystem->Mount(s_EngineEntry.catalogFileSystemHandler);
     }
     SetDisplayListUpdateHook(&EngineUpdateScriptDisplayList);
+    InstallEnginePlatformSettingsProvider();
     if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
     {
         EngineStageFailed(kEngineInitFailed);
         return;
     }
-    EngineApplyOrientationSettings();
+    EngineApplyPlayerOrientationSettings();
 }
 
 void EngineInitGraphics()
@@ -467,7 +491,15 @@ int32_t EngineGetRequestedOrientation()
     return screen != nullptr ? static_cast<ScreenManagerIPhone*>(screen)->GetRequestedOrientation() : 0;
 }
 
-float EngineFixedDpiScale(float dpi, float nativeScale)
+float EngineFixedDpiScale(UIScreen* screen)
+{
+    ScreenManager* manager = GetScreenManagerPtr();
+    if (manager == nullptr)
+        return -1.0f;
+    return EngineFixedDpiScaleFor(manager->GetDPI(), screen != nullptr ? static_cast<float>(screen->nativeScale) : 1.0f);
+}
+
+float EngineFixedDpiScaleFor(float dpi, float nativeScale)
 {
     PlayerSettings* settings = GetPlayerSettingsPtr();
     if (settings == nullptr)

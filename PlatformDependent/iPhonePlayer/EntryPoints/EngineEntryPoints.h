@@ -53,6 +53,13 @@ void EngineStartupTimeInit();
 // file system, the engine without graphics over <bundle>/Data, then the
 // screen manager's orientations from the player settings.
 void EngineInitNoGraphics(const char* bundlePath);
+// The platform layer's settings (home indicator, system gestures, input
+// backends) read from the player settings; EngineInitNoGraphics installs it.
+void InstallEnginePlatformSettingsProvider();
+// Its last step: the player settings' four autorotation flags for the
+// screen manager, and the default orientation requested (4: automatic
+// rotation; 0 to 3: portrait, upside down, landscape right, left).
+void EngineApplyPlayerOrientationSettings();
 // The graphics device, the player's graphics stage, the motion sensors
 // (unless the classic input manager is switched off) and the input
 // backends.
@@ -122,9 +129,11 @@ int32_t EngineGetRequestedOrientation();
 // (EngineIsOrientationEnabled, EngineOrientationRequested,
 // EngineIsAutorotating and EngineClearOrientationRequest live with the
 // screen manager.)
-// The scale that fixed-DPI scaling asks of a screen of `dpi` and
-// `nativeScale`, or -1 when it does not apply.
-float EngineFixedDpiScale(float dpi, float nativeScale);
+// The scale that fixed-DPI scaling asks of `screen` (its DPI from the
+// screen manager, its native scale), or -1 when it does not apply; the
+// second form with the two values given.
+float EngineFixedDpiScale(UIScreen* screen);
+float EngineFixedDpiScaleFor(float dpi, float nativeScale);
 bool EngineUseOSAutorotation();
 int32_t EngineGetAccelerometerFrequency();
 int32_t EngineAppBackgroundBehavior();

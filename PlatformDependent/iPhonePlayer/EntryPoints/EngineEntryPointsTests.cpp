@@ -12,6 +12,8 @@
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player/Player.h"
+#include "Runtime/Misc/PlayerSettings.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "Runtime/Utilities/Argv.h"
 #include "Runtime/Misc/Player/PlayerTestFixture.h"
 #include "Runtime/Misc/Player/PlayerPause.h"
@@ -364,6 +366,81 @@ TEST_F(EngineEntryStageTest, AFrameSetsBatchModeAndTheRenderFlagThenHandlesAQuit
     SetEngineShellCalls(EngineShellCalls());
     SetBatchmode(false);
     ResetEngineEntryPointsForTests();
+}
+
+TEST_F(EngineEntryStageTest, ScreenAndPlayerSettingsQueriesReadThePlayerSettings)
+{
+    StartEngine();
+    EXPECT_EQ(EngineFixedDpiScaleFor(400, 3), -1.0f) << "without player settings";
+    EXPECT_FALSE(EngineUseOSAutorotation());
+    PlayerSettings* settings = static_cast<PlayerSettings*>(
+        ProduceObject(TypeOf<PlayerSettings>(), TypeOf<PlayerSettings>(), 0, kMemBaseObject, kCreateObjectDefault));
+    settings->Reset();
+    SetManagerBySlot(kPlayerSettingsSlot, settings);
+    PlayerSettingsData& data = settings->GetDataForEditing();
+    data.resolutionScalingMode = 1;
+    data.targetPixelDensity = 200;
+    data.useOSAutorotation = true;
+    data.accelerometerFrequency = 30;
+    data.iosAppInBackgroundBehavior = 1;
+    data.deferSystemGesturesMode = 2 | 8;
+    data.hideHomeButton = true;
+    InstallEnginePlatformSettingsProvider();
+    EXPECT_TRUE(EngineHideHomeButton());
+    const struct
+    {
+        float dpi;
+        float nativeScale;
+        float expected;
+    } cases[] = {{400, 3, 1.5f}, {200, 3, -1.0f}, {100, 2, -1.0f}, {800, 2, 0.5f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(EngineFixedDpiScaleFor(c.dpi, c.nativeScale), c.expected) << c.dpi;
+    data.resolutionScalingMode = 0;
+    EXPECT_EQ(EngineFixedDpiScaleFor(400, 3), -1.0f) << "only fixed-DPI scaling";
+    EXPECT_TRUE(EngineUseOSAutorotation());
+    EXPECT_EQ(EngineGetAccelerometerFrequency(), 30);
+    EXPECT_EQ(EngineAppBackgroundBehavior(), 1);
+    EXPECT_FALSE(EngineDeferSystemGesturesTopEdge());
+    EXPECT_TRUE(EngineDeferSystemGesturesLeftEdge());
+    EXPECT_FALSE(EngineDeferSystemGesturesBottomEdge());
+    EXPECT_TRUE(EngineDeferSystemGesturesRightEdge());
+    SetIPhonePlatformSettingsProvider(nullptr);
+}
+
+TEST_F(EngineEntryStageTest, TheDefaultOrientationBecomesTheScreenManagersRequest)
+{
+    StartEngine();
+    PlayerSettings* settings = static_cast<PlayerSettings*>(
+        ProduceObject(TypeOf<PlayerSettings>(), TypeOf<PlayerSettings>(), 0, kMemBaseObject, kCreateObjectDefault));
+    settings->Reset();
+    SetManagerBySlot(kPlayerSettingsSlot, settings);
+    ScreenManagerIPhone& screen = CreateScreenManager();
+    PlayerSettingsData& data = settings->GetDataForEditing();
+    data.allowedAutorotateToPortrait = true;
+    data.allowedAutorotateToPortraitUpsideDown = false;
+    data.allowedAutorotateToLandscapeRight = false;
+    data.allowedAutorotateToLandscapeLeft = true;
+    const struct
+    {
+        int32_t setting;
+        int32_t requested;
+    } cases[] = {{4, 5}, {0, 1}, {1, 2}, {2, 3}, {3, 4}};
+    for (const auto& c : cases)
+    {
+        data.defaultScreenOrientation = c.setting;
+        EngineApplyPlayerOrientationSettings();
+        EXPECT_EQ(EngineGetRequestedOrientation(), c.requested) << c.setting;
+    }
+    data.defaultScreenOrientation = 7;
+    EngineApplyPlayerOrientationSettings();
+    EXPECT_EQ(EngineGetRequestedOrientation(), 4) << "other values change nothing";
+    EXPECT_TRUE(EngineIsOrientationEnabled(1));
+    EXPECT_FALSE(EngineIsOrientationEnabled(2));
+    EXPECT_FALSE(EngineIsOrientationEnabled(3));
+    EXPECT_TRUE(EngineIsOrientationEnabled(4));
+    (void)screen;
+    DestroyScreenManager();
+    ResetIPhoneScreenStateForTests();
 }
 
 TEST(EngineEntryStartupTest, TheBannerNamesTheBuild)
