@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include "Platform/Host/iOS/HostAssertion.h"
+#include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostScreens.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/OpenGLES/HostEAGL.h"
@@ -135,8 +135,7 @@ void DisplayConnection::createView(bool /*rendering*/, bool show)
 {
     if (m_Screen == HostMainScreen())
     {
-        HostAssert(false, "DisplayConnection for mainScreen should be created with createWithWindow:andView:");
-        return;
+        RaiseAssertionFailure("DisplayConnection for mainScreen should be created with createWithWindow:andView:");
     }
     if (m_View != nullptr || m_Screen == nullptr)
         return;
@@ -271,13 +270,15 @@ void DisplayConnection::present()
 
 NuvexDisplaySurfaceGLES* DisplayConnection::surfaceGLES() const
 {
-    HostAssert(m_Surface == nullptr || m_Surface->api != kDisplayApiMetal, "_surface->api != apiMetal");
+    if (m_Surface != nullptr && m_Surface->api == kDisplayApiMetal)
+        RaiseAssertionFailure("_surface->api != apiMetal");
     return static_cast<NuvexDisplaySurfaceGLES*>(m_Surface);
 }
 
 NuvexDisplaySurfaceMTL* DisplayConnection::surfaceMTL() const
 {
-    HostAssert(m_Surface == nullptr || m_Surface->api == kDisplayApiMetal, "_surface->api == apiMetal");
+    if (m_Surface != nullptr && m_Surface->api != kDisplayApiMetal)
+        RaiseAssertionFailure("_surface->api == apiMetal");
     return static_cast<NuvexDisplaySurfaceMTL*>(m_Surface);
 }
 
@@ -285,9 +286,9 @@ NuvexDisplaySurfaceMTL* DisplayConnection::surfaceMTL() const
 
 void DisplayManager::Initialize()
 {
-    HostAssert(s_DisplayManager == nullptr, "[DisplayManager Initialize] called after creating handler");
-    if (s_DisplayManager == nullptr)
-        s_DisplayManager = new DisplayManager();
+    if (s_DisplayManager != nullptr)
+        RaiseAssertionFailure("[DisplayManager Initialize] called after creating handler");
+    s_DisplayManager = new DisplayManager();
 }
 
 DisplayManager& DisplayManager::Instance()

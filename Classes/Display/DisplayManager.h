@@ -162,7 +162,8 @@ private:
 class DisplayManager
 {
 public:
-    // Creates the shared instance; asserts when it exists already.
+    // Creates the shared instance; a second call fails the platform's
+    // assertion (RaiseAssertionFailure).
     static void Initialize();
     // The shared instance, made on first use.
     static DisplayManager& Instance();

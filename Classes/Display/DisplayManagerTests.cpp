@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "Platform/Host/iOS/HostAssertion.h"
+#include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostScreens.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/OpenGLES/HostEAGL.h"
@@ -16,11 +16,6 @@ std::vector<std::string>& DisplayBuilt()
 {
     static std::vector<std::string> s_Built;
     return s_Built;
-}
-std::vector<std::string>& DisplayAsserts()
-{
-    static std::vector<std::string> s_Asserts;
-    return s_Asserts;
 }
 std::vector<std::pair<RenderSurfaceBase*, RenderSurfaceBase*>>& DisplayReleased()
 {
@@ -57,9 +52,7 @@ protected:
         ResetHostScreensForTests();
         ResetEngineEntryPointsForTests();
         DisplayBuilt().clear();
-        DisplayAsserts().clear();
         DisplayReleased().clear();
-        m_PreviousAssert = SetHostAssertionHandler([](const char* message) { DisplayAsserts().push_back(message); });
         SetEngineCameraTargetsReleaser([](RenderSurfaceBase* color, RenderSurfaceBase* depth) {
             DisplayReleased().emplace_back(color, depth);
         });
@@ -78,7 +71,6 @@ protected:
         SetDisplaySurfaceBuilders(false, nullptr);
         SetEngineCameraTargetsReleaser(nullptr);
         SetEngineShellCalls(EngineShellCalls());
-        SetHostAssertionHandler(m_PreviousAssert);
         ResetEngineEntryPointsForTests();
         ResetHostScreensForTests();
     }
@@ -100,7 +92,6 @@ protected:
 
     UIWindow m_MainWindow;
     UIView m_MainView;
-    HostAssertionHandler m_PreviousAssert = nullptr;
 };
 
 TEST_F(DisplayManagerTest, ARotationRebuildsEverythingAndTheTargetFollowsTheDisplayedSize)
@@ -233,18 +224,31 @@ TEST_F(DisplayManagerTest, AScreenThatNeverGotASurfaceOnlyLosesItsConnection)
     EXPECT_TRUE(DisplayBuilt().empty());
 }
 
+// The platform's assertion: the message of the exception it raises.
+template<typename F>
+std::string DisplayAssertionOf(F&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const NSException& exception)
+    {
+        return exception.what();
+    }
+    return "";
+}
+
 TEST_F(DisplayManagerTest, ProgrammingErrorsRaiseTheirAssertions)
 {
     DisplayManager::Instance();
-    DisplayManager::Initialize();
+    EXPECT_EQ(DisplayAssertionOf([] { DisplayManager::Initialize(); }), "[DisplayManager Initialize] called after creating handler");
     DisplayConnection* main = DisplayManager::Instance().mainDisplay();
-    main->createView(true);
+    EXPECT_EQ(DisplayAssertionOf([main] { main->createView(true); }),
+              "DisplayConnection for mainScreen should be created with createWithWindow:andView:");
     Main().recreateSurface(Params(0, 0));
     EXPECT_NE(main->surfaceGLES(), nullptr);
-    main->surfaceMTL();
-    EXPECT_EQ(DisplayAsserts(), (std::vector<std::string>{"[DisplayManager Initialize] called after creating handler",
-                                                          "DisplayConnection for mainScreen should be created with createWithWindow:andView:",
-                                                          "_surface->api == apiMetal"}));
+    EXPECT_EQ(DisplayAssertionOf([main] { main->surfaceMTL(); }), "_surface->api == apiMetal");
 }
 
 TEST_F(DisplayManagerTest, OpenGLESRecordsGetAContextSharingTheSelectionContext)

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include "Platform/Host/iOS/HostScreens.h"
+#include "Platform/Host/iOS/ClassRuntime.h"
+#include "Platform/Host/iOS/HostFoundation.h"
 #include "PlatformDependent/iPhonePlayer/AssetCatalogFileSystem.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
@@ -25,6 +28,7 @@
 #include "Runtime/Scripting/ScriptClass.h"
 #include "Runtime/Scripting/ScriptMethodCall.h"
 #include "Runtime/Threads/CurrentThread.h"
+#include "Runtime/Threads/ProcessorCount.h"
 #include "Runtime/Utilities/Argv.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/ProcessExit.h"
@@ -33,6 +37,8 @@
 namespace
 {
 EngineShellCalls s_EngineShellCalls;
+EngineRenderDeviceCalls s_EngineRenderDeviceCalls;
+constexpr int32_t kEngineMetalAPI = 4;
 
 struct EngineEntryState
 {
@@ -360,6 +366,53 @@ void EngineFinishRendering()
         device->FinishRendering();
 }
 
+void SetEngineRenderDeviceCalls(const EngineRenderDeviceCalls& calls)
+{
+    s_EngineRenderDeviceCalls = calls;
+}
+
+void EngineSetMainRenderBuffers(RenderSurfaceBase* color, RenderSurfaceBase* depth)
+{
+    // (On Metal, shell API 4, the Metal device takes them; otherwise the
+    // OpenGL ES device's framebuffer records: both are the backend's call.)
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!s_EngineRenderDeviceCalls.setMainRenderBuffers ||
+        !s_EngineRenderDeviceCalls.setMainRenderBuffers(color, depth, &width, &height))
+        return;
+    if (ScreenManager* screen = GetScreenManagerPtr())
+        static_cast<ScreenManagerIPhone*>(screen)->SetScreenSizeFromRenderBuffers(width, height);
+}
+
+bool EngineHasGLExtension(const char* name)
+{
+    return s_EngineRenderDeviceCalls.hasGLExtension && s_EngineRenderDeviceCalls.hasGLExtension(name);
+}
+
+void EngineSetGLSurfaceFramebuffer(RenderSurfaceBase* color, RenderSurfaceBase* depth, uint32_t framebuffer)
+{
+    if (s_EngineRenderDeviceCalls.setGLSurfaceFramebuffer)
+        s_EngineRenderDeviceCalls.setGLSurfaceFramebuffer(color, depth, framebuffer);
+}
+
+void EngineBindGLFramebuffer(int32_t target, uint32_t framebuffer)
+{
+    if (s_EngineRenderDeviceCalls.bindGLFramebuffer)
+        s_EngineRenderDeviceCalls.bindGLFramebuffer(target, framebuffer);
+}
+
+void EngineSetCurrentGLContext(void* context)
+{
+    if (s_EngineRenderDeviceCalls.setCurrentGLContext)
+        s_EngineRenderDeviceCalls.setCurrentGLContext(context);
+}
+
+void EngineForgetGLTexture(uint32_t texture)
+{
+    if (s_EngineRenderDeviceCalls.forgetGLTexture)
+        s_EngineRenderDeviceCalls.forgetGLTexture(texture);
+}
+
 void EngineGetRenderingResolution(int32_t* width, int32_t* height)
 {
     ScreenManager* screen = GetScreenManagerPtr();
@@ -591,6 +644,33 @@ void EngineSetViewTouchProcessing(UIView* view, int32_t mode)
     SetViewTouchProcessing(view, mode);
 }
 
+int32_t EngineProcessorCount() { return GetProcessorCount(); }
+const char* EngineDeviceModel() { return NuvexDeviceModel(); }
+const char* EngineDeviceUniqueIdentifier() { return NuvexDeviceUniqueIdentifier(); }
+const char* EngineDeviceName() { return NuvexDeviceName(); }
+const char* EngineSystemName() { return NuvexSystemName(); }
+const char* EngineSystemVersion() { return NuvexSystemVersion(); }
+core::string EngineDocumentsPath() { return NuvexStringFromPlatform(NuvexDocumentsPath()); }
+core::string EngineCachesPath() { return NuvexStringFromPlatform(NuvexCachesPath()); }
+
+core::string EngineStringFromNSString(const NSString* text)
+{
+    return NuvexStringFromPlatform(text != nullptr ? text->UTF8String().c_str() : nullptr);
+}
+
+NSMutableDictionary* EngineCreateMutableDictionary(int32_t /*capacity*/)
+{
+    return NSMutableDictionary::dictionary();
+}
+
+void EngineDictionarySetString(NSMutableDictionary* dictionary, const core::string& key, const core::string& value)
+{
+    if (dictionary == nullptr)
+        return;
+    NSRef<NSString> text(NSString::stringWithUTF8String(value.c_str()));
+    dictionary->setObject(text.Get(), std::string(key.c_str(), key.size()));
+}
+
 void ResetEngineEntryPointsForTests()
 {
     if (s_EngineEntry.catalogFileSystemHandler != nullptr)
@@ -600,4 +680,5 @@ void ResetEngineEntryPointsForTests()
     }
     delete s_EngineEntry.catalogFileSystemHandler;
     s_EngineEntry = EngineEntryState();
+    s_EngineRenderDeviceCalls = EngineRenderDeviceCalls();
 }

@@ -17,6 +17,7 @@
 
 struct UIView;
 struct UITouch;
+struct RenderSurfaceBase;
 struct UIScreen;
 
 // ---- What the engine calls in the shell. Until a shell installs its
@@ -98,6 +99,32 @@ int32_t EngineGetRenderingAPIs(int32_t maxCount, int32_t* apis);
 // The same mapping over a given list of the build settings' API numbers.
 int32_t EngineMapRenderingAPIs(const int32_t* graphicsAPIs, size_t count, int32_t maxCount, int32_t* apis);
 void EngineFinishRendering();
+
+// ---- The OpenGL ES and Metal device's side of the shell's surfaces. The
+// graphics backends install these; until then every entry is empty and the
+// forwarders do nothing (answer false).
+class NSString;
+class NSMutableDictionary;
+struct EngineRenderDeviceCalls
+{
+    // Makes the pair the device's main buffers and answers their size.
+    bool (*setMainRenderBuffers)(RenderSurfaceBase* color, RenderSurfaceBase* depth, int32_t* width, int32_t* height) = nullptr;
+    bool (*hasGLExtension)(const char* name) = nullptr;
+    void (*setGLSurfaceFramebuffer)(RenderSurfaceBase* color, RenderSurfaceBase* depth, uint32_t framebuffer) = nullptr;
+    void (*bindGLFramebuffer)(int32_t target, uint32_t framebuffer) = nullptr;
+    void (*setCurrentGLContext)(void* context) = nullptr;
+    void (*forgetGLTexture)(uint32_t texture) = nullptr;
+};
+void SetEngineRenderDeviceCalls(const EngineRenderDeviceCalls& calls);
+// The main display's engine buffers for the device; the screen manager
+// takes their size.
+void EngineSetMainRenderBuffers(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+bool EngineHasGLExtension(const char* name);
+void EngineSetGLSurfaceFramebuffer(RenderSurfaceBase* color, RenderSurfaceBase* depth, uint32_t framebuffer);
+// Target 0 draw, 1 read.
+void EngineBindGLFramebuffer(int32_t target, uint32_t framebuffer);
+void EngineSetCurrentGLContext(void* context);
+void EngineForgetGLTexture(uint32_t texture);
 void EngineGetRenderingResolution(int32_t* width, int32_t* height);
 
 inline constexpr int32_t kEngineMaxDisplays = 8;
@@ -160,6 +187,22 @@ void EngineSetMotionAttitude(double x, double y, double z, double w);
 void EngineAddAccelerationSample(float x, float y, float z, double timestamp);
 bool EngineIsGyroAvailable();
 void EngineSetViewTouchProcessing(UIView* view, int32_t mode);
+
+// ---- Device information, unchanged (texts kept for the whole run).
+int32_t EngineProcessorCount();
+const char* EngineDeviceModel();
+const char* EngineDeviceUniqueIdentifier();
+const char* EngineDeviceName();
+const char* EngineSystemName();
+const char* EngineSystemVersion();
+core::string EngineDocumentsPath();
+core::string EngineCachesPath();
+
+// ---- Text conversions for other subsystems.
+core::string EngineStringFromNSString(const NSString* text);
+// A new dictionary (+1); the capacity is a hint.
+NSMutableDictionary* EngineCreateMutableDictionary(int32_t capacity);
+void EngineDictionarySetString(NSMutableDictionary* dictionary, const core::string& key, const core::string& value);
 
 // ---- Test support: every state above back to a new process's (the
 // display list, the pause-message flag, input started, cleaned up).

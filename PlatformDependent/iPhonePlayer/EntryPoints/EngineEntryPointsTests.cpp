@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
+#include "Platform/Host/iOS/ClassRuntime.h"
+#include "Platform/Host/iOS/HostFoundation.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
 #include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Interfaces/IVRDevice.h"
@@ -441,6 +444,32 @@ TEST_F(EngineEntryStageTest, TheDefaultOrientationBecomesTheScreenManagersReques
     (void)screen;
     DestroyScreenManager();
     ResetIPhoneScreenStateForTests();
+}
+
+TEST_F(EngineEntryTest, DeviceForwardersWaitForTheBackendAndPassValuesThrough)
+{
+    EXPECT_FALSE(EngineHasGLExtension("GL_EXT_debug_marker")) << "no OpenGL ES device yet";
+    EngineBindGLFramebuffer(0, 3);
+    EngineSetMainRenderBuffers(nullptr, nullptr);
+    static std::vector<uint32_t> s_Bound;
+    s_Bound.clear();
+    EngineRenderDeviceCalls calls;
+    calls.hasGLExtension = [](const char* name) { return std::string(name) == "GL_EXT_debug_marker"; };
+    calls.bindGLFramebuffer = [](int32_t target, uint32_t framebuffer) { s_Bound.push_back(uint32_t(target) * 100 + framebuffer); };
+    SetEngineRenderDeviceCalls(calls);
+    EXPECT_TRUE(EngineHasGLExtension("GL_EXT_debug_marker"));
+    EngineBindGLFramebuffer(1, 7);
+    EXPECT_EQ(s_Bound, std::vector<uint32_t>{107});
+
+    EXPECT_EQ(EngineDeviceModel(), NuvexDeviceModel());
+    EXPECT_GE(EngineProcessorCount(), 1);
+    NSStrong<NSString> text = NSStrong<NSString>::Adopt(NSString::stringWithUTF8String("Batter up"));
+    EXPECT_EQ(EngineStringFromNSString(text.Get()), core::string("Batter up"));
+    EXPECT_EQ(EngineStringFromNSString(nullptr), core::string());
+    NSRef<NSMutableDictionary> dictionary(EngineCreateMutableDictionary(4));
+    EngineDictionarySetString(dictionary.Get(), core::string("team"), core::string("Owls"));
+    ASSERT_EQ(dictionary->count(), 1u);
+    EXPECT_EQ(static_cast<NSString*>(dictionary->objectForKey("team"))->UTF8String(), "Owls");
 }
 
 TEST(EngineEntryStartupTest, TheBannerNamesTheBuild)
