@@ -7,6 +7,7 @@
 #include "Platform/Host/iOS/HostFoundation.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
 #include "Runtime/File/FileSystemForTests.h"
 #include "Runtime/Interfaces/IVRDevice.h"
 #include "Runtime/Interfaces/ModuleInterfaces.h"
@@ -470,6 +471,34 @@ TEST_F(EngineEntryTest, DeviceForwardersWaitForTheBackendAndPassValuesThrough)
     EngineDictionarySetString(dictionary.Get(), core::string("team"), core::string("Owls"));
     ASSERT_EQ(dictionary->count(), 1u);
     EXPECT_EQ(static_cast<NSString*>(dictionary->objectForKey("team"))->UTF8String(), "Owls");
+}
+
+TEST_F(EngineEntryTest, InputEntriesReachTheInputState)
+{
+    EXPECT_EQ(EngineKeyCodeFromName("space"), 32);
+    ClearAccelerationSamples();
+    EngineAddAccelerationSample(0.5f, -1.0f, 0.0f, 12.5);
+    const std::vector<AccelerationSample> samples = GetAccelerationSamples();
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_EQ(samples[0].y, -1.0f);
+    ClearAccelerationSamples();
+}
+
+TEST_F(EngineEntryTest, TheRenderingResolutionIsTheRequestElseTheScreen)
+{
+    CreateScreenManager();
+    EXPECT_EQ(EngineUpdateScreenSize(1125, 2436, 1), 1);
+    int32_t width = 0;
+    int32_t height = 0;
+    EngineGetRenderingResolution(&width, &height);
+    EXPECT_EQ(width, 1125);
+    EXPECT_EQ(height, 2436);
+    GetIPhoneScreenState().requestedWidth = 750;
+    EngineGetRenderingResolution(&width, &height);
+    EXPECT_EQ(width, 750);
+    EXPECT_EQ(height, 2436) << "a dimension not asked for is the screen's";
+    DestroyScreenManager();
+    ResetIPhoneScreenStateForTests();
 }
 
 TEST(EngineEntryStartupTest, TheBannerNamesTheBuild)
