@@ -3,30 +3,25 @@
 // data folder beside the executable ("Data", written by Tools/DataBuilder),
 // runs a fixed number of frames ("-frames N", 300 by default) and shuts the
 // engine down. A stage that fails prints its fixed text and ends the process
-// with exit code 1. The graphics device records and draws nothing.
+// with exit code 1. The graphics device records and draws nothing. It drives
+// the engine only through the entry points a platform shell uses.
 #include <cstdlib>
 #include <string>
-#include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
-#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Input/InputManager.h"
+#include "Classes/Display/DisplayManager.h"
+#include "Classes/Sensors/iPhone_Sensors.h"
+#include "Platform/Host/iOS/HostScreens.h"
+#include "Platform/Host/iOS/HostUIKit.h"
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/Player/Player.h"
-#include "Runtime/Misc/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Utilities/Argv.h"
-#include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/PlatformShell.h"
 
 namespace
 {
 constexpr int kPlayerHostDefaultFrames = 300;
-
-[[noreturn]] void PlayerHostFail(const char* text)
-{
-    LogConsolePrintf("   %s\n", text);
-    std::exit(1);
-}
+bool s_PlayerHostQuit = false;
 
 // "-frames N": a non-negative count, else the default.
 int PlayerHostFrameCount()
@@ -41,51 +36,75 @@ int PlayerHostFrameCount()
     return static_cast<int>(frames);
 }
 
-// Script code asked to quit or stop.
-bool PlayerHostQuitRequested()
+// Script code asked to quit or stop: the engine has cleaned itself up.
+void PlayerHostStop()
 {
-    const InputManager* input = GetInputManager();
-    return input != nullptr && (input->IsQuitRequested() || input->IsStopRequested());
+    s_PlayerHostQuit = true;
+}
+
+// The engine's clean-up releases the displays' buffers; this host ends with
+// the engine, so its displays go too (before the engine's allocators).
+void PlayerHostDestroyDisplays()
+{
+    NuvexDestroyAllDisplayBuffers();
+    DisplayManager::Destroy();
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    EngineRuntimeInit(argc, argv);
+    EngineShellCalls shell;
+    shell.requestQuit = &PlayerHostStop;
+    shell.destroyDisplayLink = &PlayerHostStop;
+    shell.sensorsStart = &SensorsStart;
+    shell.sensorsUpdateMotion = &SensorsUpdateMotion;
+    shell.sensorsUpdateAccelerometer = &SensorsUpdateAccelerometer;
+    shell.sensorsIsGyroAvailable = &SensorsIsGyroAvailable;
+    SetEngineShellCalls(shell);
+    InstallDisplayManagerEngineCalls();
+    EngineShellCalls withDisplays = GetEngineShellCalls();
+    withDisplays.destroyAllDisplayBuffers = &PlayerHostDestroyDisplays;
+    SetEngineShellCalls(withDisplays);
 
+    EngineStartupTimeInit();
+    EngineRuntimeInit(argc, argv);
     {
-        // Engine strings: gone before the runtime's clean-up takes the
+        // An engine string: gone before the runtime's clean-up takes the
         // allocators down.
-        const core::string applicationFolder = GetPlatformShell().GetApplicationContentsPath();
-        const core::string dataFolder = GetDataFolder();
-        if (!StartPlayerScriptingRuntime(dataFolder.c_str(), argc, argv))
-            PlayerHostFail("scripting runtime intialization failed");
-        if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
-            PlayerHostFail("engine intialization failed");
+        const core::string bundle = GetPlatformShell().GetApplicationContentsPath();
+        EngineInitNoGraphics(bundle.c_str());
     }
-    if (!MakeGraphicsDevice())
-        PlayerHostFail("gfx device intialization failed");
-    if (!PlayerInitEngineGraphics())
-        PlayerHostFail("gfx intialization failed");
-    InitializeInputBackends();
-    PlayerLoadFirstScene(false);
-    if (GfxDevice* device = GetGfxDeviceIfExists())
-        device->BeginFrameStats();
+    // The main screen's window and view, its surface once graphics are up,
+    // and the display list handed over before the first scene.
+    UIScreen* mainScreen = HostMainScreen();
+    UIWindow window;
+    window.screen = mainScreen;
+    UIView view;
+    view.boundsWidth = mainScreen->boundsWidth;
+    view.boundsHeight = mainScreen->boundsHeight;
+    view.contentScaleFactor = mainScreen->scale;
+    DisplayManager::Instance().mainDisplay()->createWithWindow(&window, &view);
+    EngineInitGraphics();
+    NuvexEnsureDisplaySurface(DisplayManager::Instance().mainDisplay());
+    DisplayManager::Instance().updateDisplayListCacheInNuvex();
+    EngineLoadApplication();
 
     const int frames = PlayerHostFrameCount();
     int framesRun = 0;
-    while (framesRun < frames && !PlayerHostQuitRequested())
+    double gameTime = 0.0;
+    while (framesRun < frames && !s_PlayerHostQuit)
     {
-        SetPlayerLoopRenderFlag(true);
-        PlayerLoop();
+        EngineProcessInput();
+        EnginePlayerLoop();
         ++framesRun;
+        if (!s_PlayerHostQuit)
+        {
+            const TimeManager* time = GetTimeManager();
+            gameTime = time != nullptr ? time->GetCurTime() : 0.0;
+        }
     }
-    const TimeManager* time = GetTimeManager();
-    const double gameTime = time != nullptr ? time->GetCurTime() : 0.0;
-
-    PlayerCleanup(true);
-    DestroyGraphicsDevice();
-    RuntimeCleanup();
+    EngineCleanup();
+    SensorsStop();
     LogConsolePrintf("Nuvex player: %d frames run, game time %.3f s\n", framesRun, gameTime);
     return 0;
 }

@@ -170,6 +170,11 @@ bool IsResumeMessagePending()
     return s_IosPlatformEvents.resumeMessagePending;
 }
 
+void SendApplicationPauseNow(bool paused)
+{
+    s_ApplicationPauseSender(paused);
+}
+
 void SetDisplayListUpdateHook(void (*hook)())
 {
     s_DisplayListUpdateHook = hook;

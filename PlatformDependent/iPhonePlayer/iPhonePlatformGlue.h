@@ -91,6 +91,8 @@ bool IsResumeMessagePending();
 // "OnApplicationPause" (true) to the active game objects, then
 // "OnApplicationPause" (false), each only when pending.
 void DeliverIosPlatformEvents();
+// "OnApplicationPause" with `paused` to the active game objects, now.
+void SendApplicationPauseNow(bool paused);
 // The shell's repaint: shows the keyboard when a show is pending.
 void ApplyPendingScreenRequests();
 // The engine's display-list update; nothing until the display manager lands.

@@ -19,4 +19,6 @@ public:
     virtual void StartSplashScreen() = 0;
     // Whether the device presents the rendered frames itself.
     virtual bool PresentsFrames() = 0;
+    // The headset's refresh rate in Hz (0 when it has none to offer).
+    virtual float GetRefreshRate() { return 0.0f; }
 };

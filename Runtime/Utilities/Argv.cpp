@@ -134,3 +134,13 @@ bool IsInteractiveRun()
 {
     return !s_IsBatchmode && !s_IsAutomatedRun && !s_IsTestRun;
 }
+
+int GetCommandLineArgumentCount()
+{
+    return s_ArgumentCount;
+}
+
+const char* const* GetCommandLineArguments()
+{
+    return s_Arguments;
+}

@@ -23,6 +23,9 @@
 //   named type the explicit kind 2; other values are reported and skipped.
 // A count of 0 (or null texts) clears everything.
 void ParseCommandLine(int argc, const char* const* argv);
+// The count and texts ParseCommandLine kept (0 and null before it ran).
+int GetCommandLineArgumentCount();
+const char* const* GetCommandLineArguments();
 
 // True when some argument equals "-" + name, ignoring ASCII case.
 bool HasCommandLineArgument(const char* name);

@@ -208,3 +208,12 @@ TEST_F(ArgvStackTraceOptions, EachLogTypeNameForcesOnlyItsOwnType)
         EXPECT_EQ(1u, s_Warnings.size()) << "the unknown name is reported";
     }
 }
+
+TEST_F(ArgvCommandLine, TheKeptArgumentsAreTheOnesParsed)
+{
+    Parse({"-frames", "5"});
+    ASSERT_EQ(GetCommandLineArgumentCount(), 3);
+    EXPECT_STREQ(GetCommandLineArguments()[2], "5");
+    ParseCommandLine(0, nullptr);
+    EXPECT_EQ(GetCommandLineArgumentCount(), 0);
+}

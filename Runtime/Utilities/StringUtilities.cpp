@@ -225,3 +225,12 @@ size_t CopyStringTruncated(char* destination, const char* source, size_t destina
     destination[count] = 0;
     return count;
 }
+
+void ToLowerASCIIInPlace(core::string& text)
+{
+    for (char& c : text)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
+}

@@ -26,6 +26,10 @@ int StrNICmp(const char* a, const char* b, size_t n);
 // answers `text`.
 const char* StrNStr(const char* text, const char* pattern, size_t textLength);
 
+// Replaces every byte 'A' to 'Z' of `text` with its lower-case letter; all
+// other bytes (those above 127 included) stay.
+void ToLowerASCIIInPlace(core::string& text);
+
 // A new string under the label String with exactly `a` then `b`.
 core::string ConcatStrings(core::string_ref a, core::string_ref b);
 // A copy of `a` (with a's label), then `separator` when both `a` and `b` are

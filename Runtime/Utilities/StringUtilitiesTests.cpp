@@ -205,3 +205,13 @@ TEST(StringUtilities, CopyStringTruncatedAlwaysTerminates)
     EXPECT_EQ(0u, CopyStringTruncated(buffer, "abc", 0, 3));
     EXPECT_EQ('x', buffer[0]) << "nothing written without capacity";
 }
+
+TEST(StringUtilities, ToLowerASCIIInPlaceFoldsOnlyAToZ)
+{
+    core::string text("AZaz@[`{09 \xC3\x84\xFF MiXeD");
+    ToLowerASCIIInPlace(text);
+    EXPECT_EQ(text, core::string("azaz@[`{09 \xC3\x84\xFF mixed")) << "bytes above 127 and the neighbours of A-Z stay";
+    core::string empty;
+    ToLowerASCIIInPlace(empty);
+    EXPECT_TRUE(empty.empty());
+}

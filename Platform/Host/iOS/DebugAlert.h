@@ -12,3 +12,33 @@ void PresentDebugAlert(const char* text, FILE* out, FILE* in);
 using DebugAlertResponder = void (*)(const char* text);
 DebugAlertResponder SetDebugAlertResponder(DebugAlertResponder responder);
 DebugAlertResponder GetDebugAlertResponder();
+
+// The alert controller's record: title, message and its actions; pressing
+// an action runs its handler.
+struct UIAlertAction
+{
+    const char* title;
+    void (*handler)(void* context);
+    void* context;
+};
+struct UIAlertController
+{
+    const char* title;
+    const char* message;
+    UIAlertAction action;  // the one button
+};
+
+// Shows `alert` (the presenter a test installs, else the console: a thread
+// waits for a line on standard input and then presses the button) and
+// returns at once; the button's handler runs later, on any thread.
+using DebugAlertPresenter = void (*)(const UIAlertController& alert);
+DebugAlertPresenter SetDebugAlertPresenter(DebugAlertPresenter presenter);
+// Runs the current run loop for `seconds`; the host's has no sources of its
+// own, so it waits that long. Tests install their own.
+using DebugAlertRunLoop = void (*)(double seconds);
+DebugAlertRunLoop SetDebugAlertRunLoop(DebugAlertRunLoop runLoop);
+
+// The blocking "Debug" alert: shows `message` with an "Ok" button and,
+// until it is pressed, calls `pump` (when given) and runs the run loop for
+// 0.1 s. Returns as soon as the button was pressed. Main thread.
+void ShowBlockingDebugAlert(const char* message, void (*pump)());

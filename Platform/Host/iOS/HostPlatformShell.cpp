@@ -80,7 +80,7 @@ void HostPlatformShell::ShowBlockingDebugMessage(const char* text)
     if (DebugAlertResponder responder = GetDebugAlertResponder())
         responder(text);
     else
-        PresentDebugAlert(text, stdout, stdin);
+        ShowBlockingDebugAlert(text, nullptr);
 }
 
 IPlatformShell& GetHostPlatformShell()

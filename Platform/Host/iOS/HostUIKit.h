@@ -12,12 +12,14 @@ struct CGPoint
     double y = 0.0;
 };
 
-// A view: its bounds size in points and its multiple-touch setting.
+// A view: its bounds size in points, its multiple-touch setting and the
+// scale from points to its layer's pixels. The view is its own layer here.
 struct UIView
 {
     double boundsWidth = 0.0;
     double boundsHeight = 0.0;
     bool multipleTouchEnabled = true;
+    double contentScaleFactor = 1.0;
 };
 
 // A touch as the platform reports it. Locations are in the touch's view, in

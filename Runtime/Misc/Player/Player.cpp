@@ -1,6 +1,7 @@
 #include "Runtime/Misc/Player/Player.h"
 
 #include "Modules/AssetBundle/AssetBundleBindings.h"
+#include "Platform/Host/iOS/SystemLog.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/Input/InputModuleBindings.h"
 #include "Modules/Input/NativeInputState.h"
@@ -43,6 +44,8 @@
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/PlatformShell.h"
+#include "Runtime/Utilities/StringFormatting.h"
+#include "Runtime/Utilities/StringUtilities.h"
 
 namespace
 {
@@ -58,6 +61,9 @@ InitCleanupNode s_PlayerDataFolderNode;
 
 // The colour-space value of linear rendering.
 constexpr int32_t kPlayerLinearColorSpace = 1;
+// The build's branch and script backend, fixed when it is built.
+constexpr const char* kPlayerBuildBranch = "main";
+constexpr const char* kPlayerScriptingBackend = "NuvexScript";
 // Every manager slot.
 constexpr uint32_t kPlayerAllManagerSlots = 0xFFFFFFFFu;
 
@@ -74,11 +80,7 @@ void PlayerMapBuiltinFileNames(PersistentManager& manager, const core::string& a
     manager.SetPathRemap("library/nuvex default resources",
                          AppendPathName(applicationFolder, "Data/nuvex default resources").c_str());
     core::string extraName("Resources/nuvex_builtin_extra");
-    for (char& c : extraName)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    ToLowerASCIIInPlace(extraName);
     manager.SetPathRemap(extraName.c_str(), "Resources/nuvex_builtin_extra");
 }
 
@@ -104,8 +106,15 @@ void PlayerRemoveEngineServices()
 }
 } // namespace
 
+core::string EngineBuildBanner()
+{
+    return FormatString("Built from '%s' branch, Version '%s', Build type '%s', Scripting Backend '%s'", kPlayerBuildBranch,
+                  GetEngineVersionString(), "Release", kPlayerScriptingBackend);
+}
+
 void EngineRuntimeInit(int argc, const char* const* argv)
 {
+    NSLogLine(EngineBuildBanner().c_str());
     LoadPlayerBootConfig(argc, argv);
     ParseCommandLine(argc, argv);
     RuntimeInitialize();

@@ -13,10 +13,13 @@
 
 class PreloadManagerOperation;
 
-// The shell's start-up entry: the boot options ("Data/boot.config" of the
+// The shell's start-up entry: the build banner (to the system log), the boot options ("Data/boot.config" of the
 // bundle merged with the arguments), the command-line options, then
 // RuntimeInitialize.
 void EngineRuntimeInit(int argc, const char* const* argv);
+// "Built from '<branch>' branch, Version '<version>', Build type 'Release',
+// Scripting Backend '<backend>'".
+core::string EngineBuildBanner();
 
 // Once per process (a second call does nothing): the calling thread becomes
 // the main thread with its temporary stack allocator, the file system is

@@ -1,0 +1,58 @@
+#pragma once
+// The headless form of the screen list: one main screen of configurable
+// pixel size and scale, and further screens that a test (or a script driving
+// the player) connects and disconnects. Connecting and disconnecting post the
+// screen notifications to the observers, as the platform does on the main
+// thread. Windows are records of the screen they show on.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct UIView;
+
+struct UIScreenMode
+{
+    double width = 0.0;  // pixels
+    double height = 0.0;
+};
+
+struct UIScreen
+{
+    double boundsWidth = 0.0;  // points
+    double boundsHeight = 0.0;
+    double scale = 1.0;
+    double nativeScale = 1.0;
+    UIScreenMode preferredMode;
+    UIScreenMode currentMode;
+    int32_t overscanCompensation = 0;  // 0 scale, 1 inset, 2 none
+};
+
+struct UIWindow
+{
+    UIScreen* screen = nullptr;
+    double boundsWidth = 0.0;
+    double boundsHeight = 0.0;
+    bool hidden = true;
+    std::vector<UIView*> subviews;
+};
+
+// The main screen (UIScreen mainScreen): 1125 x 2436 pixels at scale 3
+// until configured.
+UIScreen* HostMainScreen();
+// Every screen, the main screen first, then in connection order.
+std::vector<UIScreen*> HostScreenList();
+// Gives the main screen `pixelWidth` x `pixelHeight` pixels at `scale`.
+void HostConfigureMainScreen(double pixelWidth, double pixelHeight, double scale);
+// A new screen, announced to the connect observers.
+UIScreen* HostConnectScreen(double pixelWidth, double pixelHeight, double scale);
+// Announces the disconnection to the observers, then frees the screen.
+void HostDisconnectScreen(UIScreen* screen);
+
+// UIScreenDidConnectNotification / UIScreenDidDisconnectNotification.
+using HostScreenObserver = std::function<void(UIScreen* screen)>;
+int32_t HostAddScreenObservers(HostScreenObserver connected, HostScreenObserver disconnected);
+void HostRemoveScreenObservers(int32_t token);
+
+// Frees every connected screen but the main one, forgets the observers and
+// restores the main screen. Tests only.
+void ResetHostScreensForTests();
