@@ -1,4 +1,5 @@
 #include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/Utilities/VersionText.h"
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -115,9 +116,10 @@ bool AnyBoxOverlapsQuad(const float centreX[4], const float centreY[4], const fl
     return false;
 }
 
+// One engine version: the text the version checks and the start-up line use.
 const char* GetEngineVersionString()
 {
-    return "1.0.0f1 (headless)";
+    return GetEngineVersionText();
 }
 
 const char* GetEngineBranchString()

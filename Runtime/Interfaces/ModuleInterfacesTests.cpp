@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "Runtime/Interfaces/ModuleInterfaces.h"
+#include "Runtime/Utilities/VersionText.h"
 #include "Runtime/Utilities/PlatformShell.h"
 
 namespace
@@ -93,6 +94,6 @@ TEST(AnyBoxOverlapsQuad, OverlapNeedsAllThreeAxesAndTouchingCounts)
 
 TEST(EngineVersion, TextsAreNotEmpty)
 {
-    EXPECT_STRNE(GetEngineVersionString(), "");
+    EXPECT_STREQ(GetEngineVersionString(), GetEngineVersionText()) << "one engine version";
     EXPECT_STRNE(GetEngineBranchString(), "");
 }
