@@ -10,6 +10,13 @@ void MatchTeam::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
+TeamAlignment* MatchTeam::get_Alignment()
+{
+    if (m_Alignment == nullptr)
+        m_Alignment = ScriptNew<TeamAlignment>();
+    return m_Alignment;
+}
+
 void DefenseGroup::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
@@ -86,10 +93,19 @@ NUVEX_SCRIPT_CLASS(Game::MatchPlayer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVE
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
+NUVEX_SCRIPT_CLASS(Game::PlayerAbilities, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAbilities");
+NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
+NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
+NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
 NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");

@@ -8,12 +8,14 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "ScriptApi/Core/Vector2.h"
 
 namespace Game
 {
 class MatchController;
 class TeamInfo;
 class PlayerAnimator;
+class PlayerAbilities;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -23,18 +25,45 @@ public:
     ScriptingObject* get_Animator() { return m_Animator; }
 };
 
+// The pitches and values of a player as the match reads them: the pitch
+// kind in a slot, the default kind and the CPU's chosen kind, and a value
+// by index. Until the actors' ability holder lands every answer is 0.
+class PlayerAbilities : public ScriptingObject
+{
+public:
+    virtual int32_t PitchKindOfSlot(int32_t /*slot*/) { return 0; }
+    virtual int32_t DefaultPitchKind() { return 0; }
+    virtual int32_t ChosenPitchKind() { return 0; }
+    virtual float GetValue(int32_t /*index*/) { return 0.0f; }
+};
+
 // The runtime player: its role code on the field (1 to 9 fielders, 10 the
-// batter, 11 to 13 runners) and its animator wrapper (null without a model).
+// batter, 11 to 13 runners), its hand value, its abilities and its animator
+// wrapper (null without a model).
 class MatchPlayer : public ScriptingObject
 {
 public:
     int32_t m_Position;
     int32_t m_PlayerId;
     PlayerAnimator* m_PlayerAnimator;
+    int32_t m_Hand;
+    PlayerAbilities* m_Abilities;
 
     int32_t get_Position() { return m_Position; }
     int32_t get_PlayerId() { return m_PlayerId; }
     PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
+    int32_t get_Hand() { return m_Hand; }
+    PlayerAbilities* get_Abilities() { return m_Abilities; }
+    // Adds n pitches to the pitcher's count and stamina.
+    virtual void AddPitchCount(int32_t /*n*/) {}
+};
+
+// A side's defensive alignment: the id the user asked for and the id in use.
+class TeamAlignment : public ScriptingObject
+{
+public:
+    int32_t m_RequestedId;
+    int32_t m_CurrentId;
 };
 
 // The runtime team of one side.
@@ -44,6 +73,13 @@ public:
     MatchController* m_Controller;
     TeamInfo* m_Info;
     MatchPlayer* m_CurrentBatter;
+    MatchPlayer* m_Pitcher;
+    TeamAlignment* m_Alignment;
+    bool m_IsUser;
+    bool m_UserControlled;
+    bool m_AutoPlay;
+    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
+    int32_t m_BattingIndex;
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
@@ -51,6 +87,19 @@ public:
     virtual void Update() {}
     virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
     TeamInfo* get_Info() { return m_Info; }
+    // The player at position 1.
+    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
+    bool get_IsUser() { return m_IsUser; }
+    virtual bool IsUserControlled() { return m_UserControlled; }
+    virtual bool IsAutoPlay() { return m_AutoPlay; }
+    TeamAlignment* get_Alignment();
+    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
+    int32_t get_BattingIndex() { return m_BattingIndex; }
+    // Values of 9 and more become 0.
+    void set_BattingIndex(int32_t value) { m_BattingIndex = value < 9 ? value : 0; }
+    // Pause and resume the animation of the side's players.
+    virtual void PauseAnimation() {}
+    virtual void ResumeAnimation() {}
 };
 
 class DefenseGroup : public ScriptingObject
@@ -65,6 +114,17 @@ public:
     virtual void FixedHook() {}
     virtual void Dispose() {}
     virtual void Reposition(int32_t /*position*/, bool /*a*/, bool /*b*/, bool /*c*/, bool /*d*/) {}
+    // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
+    // runners), or null.
+    virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
+    virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // The swing against the pitch, without and with a chosen point: they set
+    // the state's swing, contact and launch values and the situation code.
+    virtual void ResolveContact() {}
+    virtual void ResolveContactAt(float /*x*/, float /*y*/) {}
+    // Launches the batted ball (code 6 when the catch plan flags it).
+    virtual void AfterContact() {}
+    virtual bool IsPlaySettled() { return false; }
 };
 
 class BaseRunningLogic : public ScriptingObject
@@ -75,6 +135,18 @@ public:
     virtual void Update() {}
     virtual void Dispose() {}
     virtual void Decide(int32_t /*kind*/, bool /*flag*/) {}
+    // The batted ball's kind (-1 none) and detail after a swing: mode 0 at a
+    // point, 1 without one.
+    virtual void EvaluateBattedBall(int32_t /*mode*/, int32_t& kind, int32_t& detail)
+    {
+        kind = -1;
+        detail = 0;
+    }
+    virtual void SetBuntStance(bool /*on*/) {}
+    // A runner order (runner 1 to 4): forward or back.
+    virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
+    virtual void ClearRunners() {}
+    virtual void RemoveRunner(int32_t /*position*/) {}
 };
 
 class MatchBall : public ScriptingObject
@@ -86,6 +158,12 @@ public:
     virtual void Setup() {}
     virtual void Update() {}
     virtual void FixedStep(float /*step*/) {}
+    // 0 before the ball is in play, 2 in flight, 5 parked.
+    virtual int32_t get_Phase() { return 0; }
+    // 1 or more once the pitch's flight is over.
+    virtual float GetFlightValue() { return 0.0f; }
+    // Where the ball is now, seen from the plate.
+    virtual NuvexEngine::Vector2 GetPlatePosition() { return NuvexEngine::Vector2(0.0f, 0.0f); }
 };
 
 class FielderGroup : public ScriptingObject
@@ -94,6 +172,11 @@ public:
     MatchController* m_Controller;
     virtual void Bind(MatchController* controller) { m_Controller = controller; }
     virtual void Update() {}
+    // The pitcher's pickoff throw to base 1 to 3.
+    virtual void Pickoff(int32_t /*base*/) {}
+    // A throw to a target (1 to 5) when the group's throw check passes.
+    virtual void ThrowToTarget(int32_t /*target*/) {}
+    virtual void ApplyAlignment(int32_t /*id*/, bool /*flag*/) {}
 };
 
 class MatchEventDirector : public ScriptingObject
@@ -115,6 +198,8 @@ public:
     // ready: a start task of kind 4 on the run gate.
     virtual void Setup(bool quick);
     virtual void FixedUpdate() {}
+    virtual void Pause() {}
+    virtual void Resume() {}
 };
 
 class MatchActorLoader : public ScriptingObject
@@ -152,6 +237,8 @@ public:
     MatchController* m_Controller;
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
+    // Completes the current pitch in the match state.
+    virtual void PreparePitch(bool /*autoPlay*/) {}
 };
 
 class CpuSubstitutionChooser : public ScriptingObject
@@ -217,6 +304,7 @@ public:
     int32_t m_PendingTasks;
     bool m_Started;
     bool m_Paused;
+    int32_t m_Kind;
 
     virtual void AddStartTask(int32_t /*kind*/) { ++m_PendingTasks; }
     virtual void Start() { m_Started = true; }
@@ -242,9 +330,30 @@ public:
     static ScriptingListOf<ScriptingObject*>* get_Matches();
 };
 
+// The online relay of the match. Its sends go to the game server in the
+// online kinds; until the protocol's owner lands they go nowhere.
 class MatchNetRelay : public ScriptingObject
 {
 public:
+    static constexpr int32_t kStartPitch = 10035;
+    static constexpr int32_t kBattingStance = 10043;
+    static constexpr int32_t kBattedBall = 10045;
+    static constexpr int32_t kForceOut = 10059;
+    static constexpr int32_t kTagOut = 10061;
+    static constexpr int32_t kAlignment = 10067;
+    static constexpr int32_t kPause = 10069;
+    static constexpr int32_t kSubstitutionList = 10071;
+
     MatchController* m_Controller;
+
+    virtual void SendStartPitch(int32_t /*value*/) {}
+    virtual void SendBattingStance() {}
+    virtual void SendBattedBall() {}
+    virtual void SendAlignment(int32_t /*requestedId*/) {}
+    // The pause and substitution-menu message.
+    virtual void SendSubstitutionStart(bool /*menu*/, bool /*paused*/, bool /*sideFlag*/) {}
+    virtual void SendSubstitutionList(bool /*sideFlag*/, ScriptingListOf<ScriptingObject*>* /*pairs*/) {}
+    virtual void SendForceOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
+    virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };
 }  // namespace Game

@@ -60,6 +60,15 @@ public:
     using Reader = bool (*)(int32_t key);
     static inline Reader s_Reader = nullptr;
     static bool GetBool(int32_t key) { return s_Reader != nullptr && s_Reader(key); }
+    // Writes an integer option; nothing is stored until the owner of the
+    // options installs its writer.
+    using IntWriter = void (*)(int32_t key, int32_t value);
+    static inline IntWriter s_IntWriter = nullptr;
+    static void SetInt(int32_t key, int32_t value)
+    {
+        if (s_IntWriter != nullptr)
+            s_IntWriter(key, value);
+    }
 };
 
 class MatchController : public ScriptingObject
@@ -140,6 +149,21 @@ public:
     bool IsRuleFlag1();
     bool IsRuleFlag2();
     bool IsExtraFlag();
+
+    // Pitch, runner and fielding events (MatchControllerPitchEvents.cpp).
+    void PreparePitcher();
+    void ConfirmPitchSelection();
+    void RefreshAlignment();
+    int32_t SetStealOrder(int32_t position, bool on);
+    int32_t DecideRunnerAdvance();
+    void DrawThrowValues();
+    void PlaceRunner(int32_t position, int32_t playerId);
+    void PlaceRunners(int32_t first, int32_t second, int32_t third);
+    void PlaceTiebreakRunners();
+    bool IsAtInningMark();
+    // Applies a substitution list to a side with the runners' player ids;
+    // the substitution code fills it.
+    void ApplySubstitutions(int32_t side, ScriptingListOf<ScriptingObject*>* pairs, int32_t first, int32_t second, int32_t third);
 
     float get_ActorDepth() { return m_ActorDepth; }
     void set_ActorDepth(float value) { m_ActorDepth = value; }

@@ -21,7 +21,7 @@ class MatchEventHandler : public ScriptingDelegate
 {
 public:
     // The array travels as the runtime's array object, as a reference argument does.
-    void Invoke(ScriptingArrayOf<ScriptingObject*>* arguments) { InvokeEntries(reinterpret_cast<ScriptingArray*>(arguments)); }
+    void Invoke(ScriptingArrayOf<ScriptingObject*>* arguments) { InvokeEntries(arguments != nullptr ? arguments->AsArray() : nullptr); }
 };
 
 class MatchEventChannel : public ScriptingObject

@@ -9,12 +9,6 @@
 
 namespace Game
 {
-void MatchActions::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
 void ModeSideRecords::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
@@ -58,7 +52,6 @@ void MatchObjectFactory::RecomputeZone() { MatchGeometry::RecomputeZone(); }
 ModeSideRecords* MatchObjectFactory::NewModeSideRecords(MatchController* controller) { return MatchNew<ModeSideRecords>(controller); }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::MatchActions, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchActions");
 NUVEX_SCRIPT_CLASS(Game::ModeSideRecords, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeSideRecords");
 NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, NewPlayHook);
 NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, MatchEndHook);

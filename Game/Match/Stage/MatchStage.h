@@ -17,6 +17,9 @@ public:
     virtual bool Initialize() { return true; }
     virtual void Update() {}
     virtual void ClearGroups() {}
+    virtual void PlayCue(int32_t /*cue*/) {}
+    virtual void PauseAll() {}
+    virtual void ResumeAll() {}
 };
 
 class CameraClipSet : public ScriptingObject
@@ -28,13 +31,31 @@ public:
 class MatchCameraDirector : public ScriptingObject
 {
 public:
+    // The first and last views of the three selectable view cycles.
+    static constexpr int32_t kViewAFirst = 97;
+    static constexpr int32_t kViewALast = 107;
+    static constexpr int32_t kViewBFirst = 19;
+    static constexpr int32_t kViewBLast = 21;
+    static constexpr int32_t kViewCFirst = 22;
+    static constexpr int32_t kViewCLast = 25;
+
     MatchController* m_Controller;
     ScriptingObject* m_CameraObject;
     ScriptingObject* m_Target;
     CameraClipSet* m_ClipSet;
+    int32_t m_ViewA;
+    int32_t m_ViewB;
+    int32_t m_ViewC;
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
+    // The view cycles: a view outside its cycle goes back to the cycle's
+    // first view, then the view is shown (SetView).
+    void ApplyViewA();
+    void ApplyViewB(bool mirror);
+    void ApplyViewC(bool mirror, int32_t view);
+    // Shows a numbered view; the shots come with the camera's own code.
+    virtual void SetView(int32_t /*view*/, bool /*mirror*/) {}
     virtual bool Initialize() { return true; }
     virtual void Update() {}
     virtual void FixedUpdate() {}
