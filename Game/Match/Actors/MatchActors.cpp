@@ -105,7 +105,6 @@ NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");

@@ -1,0 +1,330 @@
+#pragma once
+// Test helpers of the pitch cycle: recording fakes of the ball, defence,
+// running, fielders, audio, stage, camera, teams, CPU decider and relay
+// that write every call into the control tests' log and answer what the
+// test scripted; scripted random draws that log their bounds; and a fixture
+// that builds a match with all of them in place.
+#include <deque>
+#include <string>
+#include "Game/Data/AiConstTables.h"
+#include "Game/Data/TuningTables.h"
+#include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Control/ControlTestSupport.h"
+#include "Game/Match/Control/MatchActions.h"
+#include "Game/Match/Control/MatchEventChannel.h"
+#include "Game/Match/Control/MatchParts.h"
+#include "Game/Match/Control/MatchSceneRoot.h"
+#include "Game/Match/Model/Scoreboard.h"
+#include "Game/Match/Stage/MatchStage.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+
+namespace PitchTesting
+{
+using ControlTesting::Note;
+
+inline std::string Num(float value)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// Scripted random draws: every draw logs "rnd(<min>,<max>)" and answers
+// the next scripted value (or min when none is left).
+struct RandomScript
+{
+    std::deque<float> floats;
+    std::deque<int32_t> ints;
+};
+inline RandomScript& Randoms()
+{
+    static RandomScript script;
+    return script;
+}
+inline float PitchTestRandomFloat(float min, float max)
+{
+    Note("rnd(" + Num(min) + "," + Num(max) + ")");
+    if (Randoms().floats.empty())
+        return min;
+    const float value = Randoms().floats.front();
+    Randoms().floats.pop_front();
+    return value;
+}
+inline int32_t PitchTestRandomInt(int32_t min, int32_t max)
+{
+    Note("rndi(" + std::to_string(min) + "," + std::to_string(max) + ")");
+    if (Randoms().ints.empty())
+        return min;
+    const int32_t value = Randoms().ints.front();
+    Randoms().ints.pop_front();
+    return value;
+}
+inline void InstallRandom()
+{
+    Randoms() = RandomScript();
+    AddInternalCall("NuvexEngine.Random::Range(System.Single,System.Single)", reinterpret_cast<const void*>(&PitchTestRandomFloat));
+    AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&PitchTestRandomInt));
+}
+
+inline float& TimeScaleSet()
+{
+    static float value = 0.0f;
+    return value;
+}
+inline void PitchTestSetTimeScale(float value)
+{
+    TimeScaleSet() = value;
+    Note("timescale(" + Num(value) + ")");
+}
+inline void InstallTimeScale()
+{
+    AddInternalCall("NuvexEngine.Time::set_timeScale", reinterpret_cast<const void*>(&PitchTestSetTimeScale));
+}
+
+class Abilities : public Game::PlayerAbilities
+{
+public:
+    int32_t PitchKindOfSlot(int32_t slot) override { return 10 + slot; }
+    int32_t DefaultPitchKind() override { return 7; }
+    int32_t ChosenPitchKind() override { return 8; }
+    float GetValue(int32_t index) override { return index == 19 ? 0.5f : 0.0f; }
+};
+
+class Player : public Game::MatchPlayer
+{
+public:
+    void AddPitchCount(int32_t n) override { Note("p" + std::to_string(m_PlayerId) + ".pitches(" + std::to_string(n) + ")"); }
+};
+
+class Team : public Game::MatchTeam
+{
+public:
+    void PauseAnimation() override { Note("team" + std::to_string(m_Side) + ".pause"); }
+    void ResumeAnimation() override { Note("team" + std::to_string(m_Side) + ".resume"); }
+    int32_t m_Side;
+};
+
+class Ball : public Game::MatchBall
+{
+public:
+    int32_t m_Phase;
+    float m_Flight;
+    int32_t get_Phase() override { return m_Phase; }
+    float GetFlightValue() override { return m_Flight; }
+    NuvexEngine::Vector2 GetPlatePosition() override { return NuvexEngine::Vector2(0.5f, 1.5f); }
+};
+
+// The defence's contact resolution applies what the test scripted.
+class Defense : public Game::DefenseGroup
+{
+public:
+    bool m_Settled;
+    bool m_Contact;
+    bool m_Foul;
+    bool m_HitByPitch;
+    Game::MatchPlayer* m_AtPosition[14];
+
+    Game::MatchPlayer* GetPlayerAtPosition(int32_t position) override { return position >= 0 && position < 14 ? m_AtPosition[position] : nullptr; }
+    void PlaceRunner(int32_t position, int32_t playerId) override { Note("defense.place(" + std::to_string(position) + "," + std::to_string(playerId) + ")"); }
+    void Resolve()
+    {
+        Game::MatchState* state = m_Controller->m_State;
+        state->m_Swung = true;
+        state->m_Contact = m_Contact;
+        state->m_Foul = m_Foul;
+        state->m_HitByPitch = m_HitByPitch;
+    }
+    void ResolveContact() override
+    {
+        Note("defense.contact");
+        Resolve();
+    }
+    void ResolveContactAt(float x, float y) override
+    {
+        Note("defense.contactAt(" + Num(x) + "," + Num(y) + ")");
+        Resolve();
+    }
+    void AfterContact() override { Note("defense.after"); }
+    bool IsPlaySettled() override { return m_Settled; }
+};
+
+class Running : public Game::BaseRunningLogic
+{
+public:
+    void Decide(int32_t kind, bool flag) override { Note("running.decide(" + std::to_string(kind) + "," + (flag ? "1" : "0") + ")"); }
+    void EvaluateBattedBall(int32_t mode, int32_t& kind, int32_t& detail) override
+    {
+        Note("running.evaluate(" + std::to_string(mode) + ")");
+        kind = 3;
+        detail = 30 + mode;
+    }
+    void SetBuntStance(bool on) override { Note(std::string("running.bunt(") + (on ? "1" : "0") + ")"); }
+    void OrderRunner(int32_t runner, bool advance) override { Note("running.order(" + std::to_string(runner) + "," + (advance ? "1" : "0") + ")"); }
+    void ClearRunners() override { Note("running.clear"); }
+    void RemoveRunner(int32_t position) override { Note("running.remove(" + std::to_string(position) + ")"); }
+};
+
+class Fielders : public Game::FielderGroup
+{
+public:
+    void Pickoff(int32_t base) override { Note("fielders.pickoff(" + std::to_string(base) + ")"); }
+    void ThrowToTarget(int32_t target) override { Note("fielders.throw(" + std::to_string(target) + ")"); }
+    void ApplyAlignment(int32_t id, bool) override { Note("fielders.alignment(" + std::to_string(id) + ")"); }
+};
+
+class Audio : public Game::MatchAudio
+{
+public:
+    void PlayCue(int32_t cue) override { Note("audio.cue(" + std::to_string(cue) + ")"); }
+    void PauseAll() override { Note("audio.pause"); }
+    void ResumeAll() override { Note("audio.resume"); }
+};
+
+class Stage : public Game::StageEffects
+{
+public:
+    void Pause() override { Note("stage.pause"); }
+    void Resume() override { Note("stage.resume"); }
+};
+
+class Camera : public Game::MatchCameraDirector
+{
+public:
+    void SetView(int32_t view, bool mirror) override { Note("camera.view(" + std::to_string(view) + "," + (mirror ? "1" : "0") + ")"); }
+};
+
+class Decider : public Game::CpuPlayDecider
+{
+public:
+    void PreparePitch(bool autoPlay) override { Note(std::string("decider.prepare(") + (autoPlay ? "1" : "0") + ")"); }
+};
+
+class Relay : public Game::MatchNetRelay
+{
+public:
+    void SendStartPitch(int32_t value) override { Note("relay." + std::to_string(kStartPitch) + "(" + std::to_string(value) + ")"); }
+    void SendBattingStance() override { Note("relay." + std::to_string(kBattingStance)); }
+    void SendBattedBall() override { Note("relay." + std::to_string(kBattedBall)); }
+    void SendAlignment(int32_t id) override { Note("relay." + std::to_string(kAlignment) + "(" + std::to_string(id) + ")"); }
+    void SendSubstitutionStart(bool menu, bool paused, bool side) override
+    {
+        Note("relay." + std::to_string(kPause) + "(" + (menu ? "1" : "0") + "," + (paused ? "1" : "0") + "," + (side ? "1" : "0") + ")");
+    }
+    void SendSubstitutionList(bool side, ScriptingListOf<ScriptingObject*>*) override { Note("relay." + std::to_string(kSubstitutionList) + "(" + (side ? "1" : "0") + ")"); }
+    void SendForceOut(int32_t position, int32_t, bool out, int32_t) override { Note("relay." + std::to_string(kForceOut) + "(" + std::to_string(position) + "," + (out ? "1" : "0") + ")"); }
+    void SendTagOut(int32_t position, int32_t, bool out, int32_t) override { Note("relay." + std::to_string(kTagOut) + "(" + std::to_string(position) + "," + (out ? "1" : "0") + ")"); }
+};
+
+class Steps : public Game::MatchSceneSteps
+{
+public:
+    float GetLastTimeScale() override { return 1.5f; }
+};
+
+// Listens to one event and logs "event:<name>(<argument count>)".
+class EventListener : public ScriptingObject
+{
+public:
+    ScriptingStringPtr m_Name;
+    void OnEvent(ScriptingArrayOf<ScriptingObject*>* arguments);
+    static inline ScriptingArrayOf<ScriptingObject*>* s_Last = nullptr;
+};
+
+// A match with every recording fake in place; the mode kind is installed
+// by the test (Install), the fielding side is the home team in the top half.
+class PitchFixture : public ControlTesting::ControlFixture
+{
+protected:
+    Ball* m_Ball = nullptr;
+    Defense* m_Defense = nullptr;
+    Team* m_Away = nullptr;
+    Team* m_Home = nullptr;
+    Player* m_Pitcher = nullptr;
+    Player* m_Batter = nullptr;
+    Camera* m_Camera = nullptr;
+    Game::MatchActions* m_Actions = nullptr;
+    Game::MatchState* m_State = nullptr;
+
+    static Player* NewPlayer(int32_t id, int32_t position)
+    {
+        Player* player = ScriptNew<Player>();
+        player->m_PlayerId = id;
+        player->m_Position = position;
+        player->m_Abilities = ScriptNew<Abilities>();
+        return player;
+    }
+
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        ControlTesting::InstallClock();
+        InstallRandom();
+        InstallTimeScale();
+        Game::MatchController* c = m_Controller;
+        m_State = c->m_State;
+        m_State->m_Steals = ScriptNew<Game::StealOrders>();
+        m_Ball = Game::MatchNew<Ball>(c);
+        c->m_Ball = m_Ball;
+        m_Defense = Game::MatchNew<Defense>(c);
+        c->m_Defense = m_Defense;
+        Running* running = ScriptNew<Running>();
+        running->m_Controller = c;
+        c->m_Running = running;
+        c->m_Fielders = ScriptNew<Fielders>();
+        c->m_Audio = ScriptNew<Audio>();
+        c->m_Stage = Game::MatchNew<Stage>(c);
+        m_Camera = Game::MatchNew<Camera>(c);
+        c->m_CameraDirector = m_Camera;
+        c->m_Decider = Game::MatchNew<Decider>(c);
+        c->m_IdleHint = ScriptNew<Game::IdleHintTimer>();
+        m_Away = Game::MatchNew<Team>(c);
+        m_Away->m_Side = 0;
+        m_Home = Game::MatchNew<Team>(c);
+        m_Home->m_Side = 1;
+        c->m_AwayTeam = m_Away;
+        c->m_HomeTeam = m_Home;
+        m_Pitcher = NewPlayer(1, 1);
+        m_Home->m_Pitcher = m_Pitcher;
+        m_Batter = NewPlayer(50, 10);
+        m_Away->m_CurrentBatter = m_Batter;
+        m_Away->m_Pitcher = NewPlayer(2, 1);
+        m_Home->m_CurrentBatter = NewPlayer(51, 10);
+        m_Actions = Game::MatchNew<Game::MatchActions>(c);
+        c->m_Actions = m_Actions;
+        Relay* relay = ScriptNew<Relay>();
+        relay->m_Controller = c;
+        Game::MatchContext::s_Relay = relay;
+        Game::MatchContext::s_RunGate = nullptr;
+        Game::MatchSceneSteps::set_Current(ScriptNew<Steps>());
+        Install(1, 1);
+        m_Machine->m_Current = 17;
+        ControlTesting::Log().clear();
+    }
+    void TearDown() override
+    {
+        Game::MatchContext::s_Relay = nullptr;
+        Game::MatchContext::s_RunGate = nullptr;
+        Game::MatchSceneSteps::set_Current(nullptr);
+        ControlFixture::TearDown();
+    }
+    // Listens to an event of the match actions.
+    void Listen(const char* name)
+    {
+        EventListener* listener = ScriptNew<EventListener>();
+        listener->m_Name = ScriptingStringNew(name);
+        ScriptingMethodPtr method = ScriptingFindMethodByName(ScriptingClassOf<EventListener>(), "OnEvent");
+        auto* handler = static_cast<Game::MatchEventHandler*>(ScriptingDelegateCreate(ScriptingClassOf<Game::MatchEventHandler>(), listener, method));
+        m_Actions->AddListener(listener->m_Name, handler);
+    }
+    void SetKind(int32_t kind)
+    {
+        m_Controller->m_ModeSlot->m_Kind = kind;
+        m_Controller->m_ModeSlot->m_RequestedKind = kind;
+        static_cast<ControlTesting::RecordingMode*>(m_Controller->m_ModeSlot->m_Mode)->m_Kind = kind;
+    }
+};
+}  // namespace PitchTesting
