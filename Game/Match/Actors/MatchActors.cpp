@@ -17,6 +17,20 @@ TeamAlignment* MatchTeam::get_Alignment()
     return m_Alignment;
 }
 
+RunDecider* BaseRunningLogic::get_Decider()
+{
+    if (m_Decider == nullptr)
+        m_Decider = ScriptNew<RunDecider>();
+    return m_Decider;
+}
+
+RunnerList* BaseRunningLogic::get_Arrivals()
+{
+    if (m_Arrivals == nullptr)
+        m_Arrivals = ScriptNew<RunnerList>();
+    return m_Arrivals;
+}
+
 void DefenseGroup::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
@@ -95,6 +109,11 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
+NUVEX_SCRIPT_CLASS(Game::FieldMover, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldMover");
+NUVEX_SCRIPT_FIELD(Game::FieldMover, m_Player);
+NUVEX_SCRIPT_CLASS(Game::RunnerList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerList");
+NUVEX_SCRIPT_CLASS(Game::RunDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunDecider");
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
 NUVEX_SCRIPT_CLASS(Game::PlayerAbilities, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAbilities");
 NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
@@ -105,6 +124,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
+NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");

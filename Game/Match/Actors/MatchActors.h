@@ -23,6 +23,47 @@ class PlayerAnimator : public ScriptingObject
 public:
     ScriptingObject* m_Animator;
     ScriptingObject* get_Animator() { return m_Animator; }
+    // Sets the bool parameter of an animator parameter id.
+    virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
+};
+
+class MatchPlayer;
+
+// A runner of the play (the batter-runner or a runner on base): its player,
+// the base it has reached and the base it runs to, and its flags.
+class FieldMover : public ScriptingObject
+{
+public:
+    MatchPlayer* m_Player;
+    int32_t m_Base;
+    int32_t m_TargetBase;
+    bool m_Out;
+    bool m_Scored;
+    bool m_Forced;
+    bool m_Arrived;
+    bool m_Tagged;
+    bool m_Safe;
+
+    MatchPlayer* get_Player() { return m_Player; }
+    bool get_IsOut() { return m_Out; }
+    virtual void SetOut(bool out) { m_Out = out; }
+    // A mover action (4 sends a runner back to its base).
+    virtual void SetAction(int32_t /*action*/) {}
+};
+
+// The runners that have arrived at their bases during a play.
+class RunnerList : public ScriptingObject
+{
+public:
+    virtual void Add(FieldMover* /*mover*/) {}
+};
+
+// The base-running decider: forced advances and moving every runner on.
+class RunDecider : public ScriptingObject
+{
+public:
+    virtual void AwardBases(bool /*hitBatter*/) {}
+    virtual void AdvanceRunners() {}
 };
 
 // The pitches and values of a player as the match reads them: the pitch
@@ -48,12 +89,14 @@ public:
     PlayerAnimator* m_PlayerAnimator;
     int32_t m_Hand;
     PlayerAbilities* m_Abilities;
+    FieldMover* m_Mover;
 
     int32_t get_Position() { return m_Position; }
     int32_t get_PlayerId() { return m_PlayerId; }
     PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
     int32_t get_Hand() { return m_Hand; }
     PlayerAbilities* get_Abilities() { return m_Abilities; }
+    FieldMover* get_Mover() { return m_Mover; }
     // Adds n pitches to the pitcher's count and stamina.
     virtual void AddPitchCount(int32_t /*n*/) {}
 };
@@ -147,6 +190,14 @@ public:
     virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
     virtual void ClearRunners() {}
     virtual void RemoveRunner(int32_t /*position*/) {}
+    // The mover at a position (10 the batter-runner, 11 to 13 the runners), or null.
+    virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
+    // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
+    virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
+    RunDecider* m_Decider;
+    RunnerList* m_Arrivals;
+    RunDecider* get_Decider();
+    RunnerList* get_Arrivals();
 };
 
 class MatchBall : public ScriptingObject
@@ -164,6 +215,15 @@ public:
     virtual float GetFlightValue() { return 0.0f; }
     // Where the ball is now, seen from the plate.
     virtual NuvexEngine::Vector2 GetPlatePosition() { return NuvexEngine::Vector2(0.0f, 0.0f); }
+    // Phase 5, where it waits for the next pitch.
+    virtual void Park() {}
+    // Whether the flight has a landing point; outOfPlay tells where it lands.
+    virtual bool QueryLanding(bool& outOfPlay)
+    {
+        outOfPlay = false;
+        return false;
+    }
+    virtual float DistanceFromOrigin() { return 0.0f; }
 };
 
 class FielderGroup : public ScriptingObject
@@ -177,6 +237,12 @@ public:
     // A throw to a target (1 to 5) when the group's throw check passes.
     virtual void ThrowToTarget(int32_t /*target*/) {}
     virtual void ApplyAlignment(int32_t /*id*/, bool /*flag*/) {}
+    // The current plan code (13 leaves the runners alone).
+    int32_t m_PlanCode;
+    // The runner mover the group finds for an index, or null.
+    virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
+    // Told of every runner decision; nothing listens yet.
+    virtual void OnDecision(bool /*out*/) {}
 };
 
 class MatchEventDirector : public ScriptingObject
@@ -186,6 +252,8 @@ public:
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
     virtual void Update() {}
+    // Plays the reactions chosen for a match event.
+    virtual void Trigger(int32_t /*id*/, int32_t /*argument*/, int32_t /*extra*/) {}
 };
 
 class StageEffects : public ScriptingObject
@@ -200,6 +268,11 @@ public:
     virtual void FixedUpdate() {}
     virtual void Pause() {}
     virtual void Resume() {}
+    // The stage's call board (its object 14), when it has one, shows the call.
+    virtual bool HasCallBoard() { return false; }
+    virtual void PlayCallAnimation(int32_t /*callCode*/) {}
+    // The runners' reaction to a decision at a base.
+    virtual void RunnerReaction(bool /*out*/, int32_t /*targetBase*/) {}
 };
 
 class MatchActorLoader : public ScriptingObject
@@ -353,6 +426,7 @@ public:
     // The pause and substitution-menu message.
     virtual void SendSubstitutionStart(bool /*menu*/, bool /*paused*/, bool /*sideFlag*/) {}
     virtual void SendSubstitutionList(bool /*sideFlag*/, ScriptingListOf<ScriptingObject*>* /*pairs*/) {}
+    virtual void SendArrival(MatchPlayer* /*player*/) {}
     virtual void SendForceOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
     virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };

@@ -27,6 +27,12 @@ NUVEX_SCRIPT_CLASS(PitchTesting::Camera, Game::MatchCameraDirector, NUVEX_GAME_A
 NUVEX_SCRIPT_CLASS(PitchTesting::Decider, Game::CpuPlayDecider, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Decider");
 NUVEX_SCRIPT_CLASS(PitchTesting::Relay, Game::MatchNetRelay, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Relay");
 NUVEX_SCRIPT_CLASS(PitchTesting::Steps, Game::MatchSceneSteps, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Steps");
+NUVEX_SCRIPT_CLASS(PitchTesting::Animator, Game::PlayerAnimator, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Animator");
+NUVEX_SCRIPT_CLASS(PitchTesting::Mover, Game::FieldMover, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Mover");
+NUVEX_SCRIPT_CLASS(PitchTesting::Decider2, Game::RunDecider, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Decider2");
+NUVEX_SCRIPT_CLASS(PitchTesting::Arrivals, Game::RunnerList, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Arrivals");
+NUVEX_SCRIPT_CLASS(PitchTesting::Director, Game::MatchEventDirector, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Director");
+NUVEX_SCRIPT_CLASS(PitchTesting::Announcer, Game::MatchAnnouncer, NUVEX_GAME_ASSEMBLY, "PitchTesting", "Announcer");
 NUVEX_SCRIPT_CLASS(PitchTesting::EventListener, ScriptingObject, NUVEX_GAME_ASSEMBLY, "PitchTesting", "EventListener");
 NUVEX_SCRIPT_METHOD(PitchTesting::EventListener, OnEvent);
 

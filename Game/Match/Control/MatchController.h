@@ -69,6 +69,15 @@ public:
         if (s_IntWriter != nullptr)
             s_IntWriter(key, value);
     }
+    // Vibrates when the user's vibration option is on; the application
+    // installs the vibration.
+    using Action = void (*)();
+    static inline Action s_Vibrate = nullptr;
+    static void VibrateIfEnabled()
+    {
+        if (s_Vibrate != nullptr)
+            s_Vibrate();
+    }
 };
 
 class MatchController : public ScriptingObject
@@ -161,6 +170,10 @@ public:
     void PlaceRunners(int32_t first, int32_t second, int32_t third);
     void PlaceTiebreakRunners();
     bool IsAtInningMark();
+    int32_t OnPitchOutcome();
+    void DecideRunner(int32_t position, bool out);
+    void OnBallEvent(int32_t code);
+    void OnFieldingEvent(int32_t event, MatchPlayer* player, int32_t index);
     // Applies a substitution list to a side with the runners' player ids;
     // the substitution code fills it.
     void ApplySubstitutions(int32_t side, ScriptingListOf<ScriptingObject*>* pairs, int32_t first, int32_t second, int32_t third);

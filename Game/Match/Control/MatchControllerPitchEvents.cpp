@@ -7,8 +7,10 @@
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Stage/MatchStage.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/Core/Random.h"
 
@@ -20,7 +22,309 @@ constexpr int32_t kPitchEventsDefaultAlignmentIndex = 51;
 constexpr int32_t kPitchEventsStealJumpTuning = 22;
 constexpr int32_t kPitchEventsStealJumpAbility = 19;
 constexpr int32_t kPitchEventsBattingOrderSize = 9;
+// The catcher's animator parameter that reacts to a called pitch.
+constexpr int32_t kPitchEventsCatcherCallParameter = 5;
+constexpr float kPitchEventsClipFade = 1.0f;
+constexpr int32_t kPitchEventsNoPickoff = 5;
+constexpr int32_t kPitchEventsHoldPlanCode = 13;
+constexpr int32_t kPitchEventsHoldAction = 4;
+constexpr int32_t kPitchEventsNoDecisionPosition = 20;
+
+bool PitchEventsAnyStealGo(StealOrders* steals)
+{
+    for (int32_t i = 0; i < StealOrders::kSlots; ++i)
+    {
+        if (steals->GetGo(i))
+            return true;
+    }
+    return false;
+}
 }  // namespace
+
+// The catcher reacts to a called strike or ball under a shot that shows it.
+static void PitchEventsCatcherReacts(MatchController* controller)
+{
+    MatchPlayer* catcher = ScriptNotNull(controller->m_Defense)->GetPlayerAtPosition(2);
+    if (catcher == nullptr)
+        return;
+    CameraClipSet* clips = ScriptNotNull(controller->m_CameraDirector)->m_ClipSet;
+    if (clips == nullptr || !clips->m_ShotFlagB)
+        return;
+    ScriptNotNull(catcher->get_PlayerAnimator())->SetBool(kPitchEventsCatcherCallParameter, true);
+}
+
+int32_t MatchController::OnPitchOutcome()
+{
+    MatchState* state = ScriptNotNull(m_State);
+    StealOrders* steals = ScriptNotNull(state->m_Steals);
+    DefenseGroup* defense = ScriptNotNull(m_Defense);
+    MatchAudio* audio = ScriptNotNull(m_Audio);
+    MatchEventDirector* director = ScriptNotNull(m_Director);
+    MatchActions* actions = ScriptNotNull(m_Actions);
+    if (ScriptNotNull(m_Fielders)->m_PlanCode != kPitchEventsHoldPlanCode)
+    {
+        for (int32_t base = 1; base <= 3; ++base)
+        {
+            MatchPlayer* runner = defense->GetPlayerAtPosition(10 + base);
+            if (runner != nullptr && !steals->GetGo(base))
+                ScriptNotNull(runner->get_Mover())->SetAction(kPitchEventsHoldAction);
+        }
+    }
+    switch (state->m_SituationCode)
+    {
+        case 1:
+            if (state->m_HitKind == -1)
+                ScriptNotNull(m_Running)->Decide(4, false);
+            if (state->m_Strikes != 3)
+                state->AddStrike();
+            state->m_CallCode = 0;
+            actions->NotifyCall(0, nullptr);
+            director->Trigger(state->m_Swung ? 27 : 9, 0, 0);
+            audio->PlayCue(17);
+            audio->PlayCue(state->m_Strikes == 1 ? 13 : 14);
+            PitchEventsCatcherReacts(this);
+            break;
+        case 2:
+        {
+            if (state->m_HitKind == -1)
+                ScriptNotNull(m_Running)->Decide(4, false);
+            director->Trigger(8, 0, 0);
+            audio->PlayCue(17);
+            audio->PlayCue(state->m_Balls + 1);
+            if (state->m_Balls != 4)
+                state->AddBall();
+            state->m_CallCode = 5;
+            actions->NotifyCall(5, nullptr);
+            PitchEventsCatcherReacts(this);
+            break;
+        }
+        case 3:
+            director->Trigger(12, 0, 0);
+            audio->StopClips(kPitchEventsClipFade);
+            audio->PlayCue(36);
+            audio->PlayCue(7);
+            ScriptNotNull(m_Running)->get_Decider()->AwardBases(true);
+            state->m_CallCode = 7;
+            actions->NotifyCall(7, nullptr);
+            ScriptNotNull(m_Announcer)->Play(28, 0, 10);
+            MatchOptions::VibrateIfEnabled();
+            break;
+        case 4:
+            audio->PlayCue(17);
+            if (state->m_PlayFlagCE)
+                state->m_CallCode = 9;
+            else
+            {
+                director->Trigger(11, 0, 0);
+                state->m_CallCode = 6;
+                audio->PlayCue(4);
+            }
+            ScriptNotNull(m_Running)->get_Decider()->AwardBases(false);
+            actions->NotifyCall(state->m_CallCode, nullptr);
+            ScriptNotNull(m_Announcer)->Play(29, 0, 10);
+            break;
+        case 5:
+        {
+            director->Trigger(state->m_Swung ? 10 : 28, 0, 0);
+            audio->PlayCue(17);
+            audio->PlayCue(15);
+            DecideRunner(10, true);
+            state->m_CallCode = 1;
+            MatchTeam* fielding = ScriptNotNull(GetFieldingTeam());
+            actions->NotifyCall(1, fielding->get_IsUser() ? fielding->GetPitcher() : nullptr);
+            break;
+        }
+        default:
+            break;
+    }
+    StageEffects* stage = ScriptNotNull(m_Stage);
+    if (stage->HasCallBoard())
+        stage->PlayCallAnimation(state->m_CallCode);
+    actions->NotifyOut();
+    return 0;
+}
+
+void MatchController::DecideRunner(int32_t position, bool out)
+{
+    FieldMover* mover = ScriptNotNull(m_Running)->GetRunner(position);
+    if (mover == nullptr)
+        return;
+    MatchState* state = ScriptNotNull(m_State);
+    MatchActions* actions = ScriptNotNull(m_Actions);
+    MatchAudio* audio = ScriptNotNull(m_Audio);
+    MatchEventDirector* director = ScriptNotNull(m_Director);
+    StealOrders* steals = ScriptNotNull(state->m_Steals);
+    mover->SetOut(out);
+    const bool home = mover->m_TargetBase == 4;
+    if (out)
+    {
+        audio->StopClips(kPitchEventsClipFade);
+        if (state->m_Outs != 3)
+            state->AddOut();
+        actions->NotifyOut();
+        state->m_CallCode = 2;
+        actions->NotifyCall(2, nullptr);
+        audio->PlayCue(home ? 10 : 9);
+        const int32_t runnersOut = ScriptNotNull(m_Running)->CountRunners(2);
+        if (runnersOut == 2)
+            director->Trigger(26, 0, 0);
+        else if (runnersOut == 1)
+        {
+            if (PitchEventsAnyStealGo(steals))
+                director->Trigger(34, 0, 0);
+            else if (state->m_PickoffBase != kPitchEventsNoPickoff)
+                director->Trigger(31, 0, 0);
+            else if (state->m_SituationCode == 6 && state->m_Foul)
+                director->Trigger(30, 0, 0);
+            else if (state->m_SituationCode == 10)
+                director->Trigger(25, 0, 0);
+        }
+    }
+    else
+    {
+        state->m_CallCode = 3;
+        MatchPlayer* raised = nullptr;
+        if (ScriptNotNull(m_Running)->CountRunners(2) == 0)
+        {
+            const bool anyGo = PitchEventsAnyStealGo(steals);
+            if (anyGo && position >= 11 && position <= 13 && steals->GetGo(position - 10))
+            {
+                director->Trigger(33, 0, 0);
+                raised = mover->get_Player();
+            }
+            else if (!anyGo && state->m_PickoffBase != kPitchEventsNoPickoff)
+                director->Trigger(31, 0, 0);
+        }
+        actions->NotifyCall(3, raised);
+        audio->PlayCue(home ? 12 : 11);
+    }
+    ScriptNotNull(m_Stage)->RunnerReaction(out, mover->m_TargetBase);
+    ScriptNotNull(m_Fielders)->OnDecision(out);
+}
+
+void MatchController::OnBallEvent(int32_t code)
+{
+    MatchBall* ball = ScriptNotNull(m_Ball);
+    if (ball->get_Phase() != 2)
+        return;
+    MatchState* state = ScriptNotNull(m_State);
+    switch (code)
+    {
+        case 2:
+        {
+            if (state->m_SituationCode == 12)
+                ChangeState(29, true);
+            else if (state->m_SituationCode == 11)
+            {
+                state->m_CallCode = 8;
+                ScriptNotNull(m_Actions)->NotifyCall(8, nullptr);
+                ScriptNotNull(m_Running)->get_Decider()->AdvanceRunners();
+            }
+            ball->Park();
+            MatchCameraDirector* camera = ScriptNotNull(m_CameraDirector);
+            camera->m_Target = nullptr;
+            camera->SetMode(false);
+            camera->m_SmoothLook = false;
+            break;
+        }
+        case 1:
+            if (state->m_SituationCode == 11)
+                ScriptNotNull(m_Running)->get_Decider()->AdvanceRunners();
+            break;
+        case 0:
+        {
+            ScriptNotNull(m_CameraDirector)->SetMode(false);
+            if (state->m_SituationCode == 7)
+                DecideRunner(10, true);
+            else if (state->m_SituationCode == 10)
+            {
+                bool outOfPlay = false;
+                if (ball->QueryLanding(outOfPlay) && !outOfPlay)
+                    ScriptNotNull(m_Audio)->PlayCue(24);
+                else if ((state->m_LaunchB < -40.0f || state->m_LaunchB > 40.0f) && ball->DistanceFromOrigin() > 30.0f)
+                    ScriptNotNull(m_Audio)->PlayCue(5);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MatchController::OnFieldingEvent(int32_t event, MatchPlayer* player, int32_t index)
+{
+    MatchState* state = ScriptNotNull(m_State);
+    const int32_t code = state->m_SituationCode;
+    if (state->IsGameOver() || state->m_Outs == 3 || (state->m_Foul && code != 6 && code != 7) || code == 11 || code == 12)
+        return;
+    MatchTeam* fielding = ScriptNotNull(GetFieldingTeam());
+    const bool fieldingActs = fielding->IsUserControlled() || fielding->IsAutoPlay();
+    switch (event)
+    {
+        case 1:
+            DecideRunner(10, true);
+            break;
+        case 2:
+        case 4:
+        {
+            FieldMover* mover = ScriptNotNull(m_Fielders)->FindRunnerMover(index, true);
+            if (!fieldingActs)
+                return;
+            if (mover != nullptr && !mover->m_Out && (mover->m_Arrived || mover->m_Tagged))
+            {
+                const int32_t position = ScriptNotNull(mover->get_Player())->get_Position();
+                const bool out = !mover->m_Safe;
+                DecideRunner(position, out);
+                if (IsOnlineKind())
+                    ScriptNotNull(get_Relay())->SendForceOut(position, 0, out, 0);
+                return;
+            }
+            if (IsOnlineKind())
+                ScriptNotNull(get_Relay())->SendForceOut(kPitchEventsNoDecisionPosition, 0, false, 0);
+            break;
+        }
+        case 3:
+        {
+            ScriptNotNull(m_Running)->get_Arrivals()->Add(ScriptNotNull(player)->get_Mover());
+            if (!fieldingActs)
+                return;
+            if (IsOnlineKind())
+            {
+                ScriptNotNull(get_Relay())->SendArrival(player);
+                return;
+            }
+            if (state->get_Inning() >= 9 && state->get_HalfFlag() == 1
+                && state->get_HomeScore() + ScriptNotNull(m_Running)->CountRunners(3) > state->get_AwayScore())
+            {
+                MatchPlayer* batter = ScriptNotNull(GetBattingTeam())->GetCurrentBatter();
+                FieldMover* batterMover = batter != nullptr ? batter->get_Mover() : nullptr;
+                if (batterMover != nullptr && batterMover->m_Base == 0)
+                    batterMover->m_Base = 1;
+                ChangeState(30, true);
+            }
+            break;
+        }
+        case 5:
+        {
+            if (player == nullptr || player->get_Mover() == nullptr || !fieldingActs)
+                return;
+            FieldMover* mover = player->get_Mover();
+            if (!mover->m_Out)
+            {
+                const bool out = !mover->m_Safe;
+                DecideRunner(player->get_Position(), out);
+                if (IsOnlineKind())
+                    ScriptNotNull(get_Relay())->SendTagOut(player->get_Position(), 0, out, 0);
+                return;
+            }
+            if (IsOnlineKind())
+                ScriptNotNull(get_Relay())->SendTagOut(kPitchEventsNoDecisionPosition, 0, false, 0);
+            break;
+        }
+        default:
+            break;
+    }
+}
 
 void MatchController::PreparePitcher()
 {

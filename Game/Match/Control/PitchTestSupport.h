@@ -113,9 +113,56 @@ class Ball : public Game::MatchBall
 public:
     int32_t m_Phase;
     float m_Flight;
+    bool m_Lands;
+    bool m_OutOfPlay;
+    float m_Distance;
     int32_t get_Phase() override { return m_Phase; }
     float GetFlightValue() override { return m_Flight; }
     NuvexEngine::Vector2 GetPlatePosition() override { return NuvexEngine::Vector2(0.5f, 1.5f); }
+    void Park() override { Note("ball.park"); }
+    bool QueryLanding(bool& outOfPlay) override
+    {
+        outOfPlay = m_OutOfPlay;
+        return m_Lands;
+    }
+    float DistanceFromOrigin() override { return m_Distance; }
+};
+
+class Animator : public Game::PlayerAnimator
+{
+public:
+    void SetBool(int32_t parameter, bool value) override { Note("animator.bool(" + std::to_string(parameter) + "," + (value ? "1" : "0") + ")"); }
+};
+
+class Mover : public Game::FieldMover
+{
+public:
+    void SetAction(int32_t action) override { Note("mover" + std::to_string(m_Player != nullptr ? m_Player->m_PlayerId : 0) + ".action(" + std::to_string(action) + ")"); }
+};
+
+class Decider2 : public Game::RunDecider
+{
+public:
+    void AwardBases(bool hitBatter) override { Note(std::string("decider.award(") + (hitBatter ? "1" : "0") + ")"); }
+    void AdvanceRunners() override { Note("decider.advance"); }
+};
+
+class Arrivals : public Game::RunnerList
+{
+public:
+    void Add(Game::FieldMover*) override { Note("arrivals.add"); }
+};
+
+class Director : public Game::MatchEventDirector
+{
+public:
+    void Trigger(int32_t id, int32_t, int32_t) override { Note("director(" + std::to_string(id) + ")"); }
+};
+
+class Announcer : public Game::MatchAnnouncer
+{
+public:
+    void Play(int32_t line, int32_t, int32_t value) override { Note("line(" + std::to_string(line) + "," + std::to_string(value) + ")"); }
 };
 
 // The defence's contact resolution applies what the test scripted.
@@ -166,6 +213,10 @@ public:
     void OrderRunner(int32_t runner, bool advance) override { Note("running.order(" + std::to_string(runner) + "," + (advance ? "1" : "0") + ")"); }
     void ClearRunners() override { Note("running.clear"); }
     void RemoveRunner(int32_t position) override { Note("running.remove(" + std::to_string(position) + ")"); }
+    Game::FieldMover* m_Movers[14];
+    int32_t m_Counts[4];
+    Game::FieldMover* GetRunner(int32_t position) override { return position >= 0 && position < 14 ? m_Movers[position] : nullptr; }
+    int32_t CountRunners(int32_t kind) override { return m_Counts[kind]; }
 };
 
 class Fielders : public Game::FielderGroup
@@ -174,6 +225,9 @@ public:
     void Pickoff(int32_t base) override { Note("fielders.pickoff(" + std::to_string(base) + ")"); }
     void ThrowToTarget(int32_t target) override { Note("fielders.throw(" + std::to_string(target) + ")"); }
     void ApplyAlignment(int32_t id, bool) override { Note("fielders.alignment(" + std::to_string(id) + ")"); }
+    Game::FieldMover* m_Found;
+    Game::FieldMover* FindRunnerMover(int32_t, bool) override { return m_Found; }
+    void OnDecision(bool out) override { Note(std::string("fielders.decision(") + (out ? "1" : "0") + ")"); }
 };
 
 class Audio : public Game::MatchAudio
@@ -181,6 +235,8 @@ class Audio : public Game::MatchAudio
 public:
     void PlayCue(int32_t cue) override { Note("audio.cue(" + std::to_string(cue) + ")"); }
     void PauseAll() override { Note("audio.pause"); }
+    void StopClips(float) override { Note("audio.stop"); }
+    void PlayClip(int32_t clip) override { Note("audio.clip(" + std::to_string(clip) + ")"); }
     void ResumeAll() override { Note("audio.resume"); }
 };
 
@@ -189,12 +245,17 @@ class Stage : public Game::StageEffects
 public:
     void Pause() override { Note("stage.pause"); }
     void Resume() override { Note("stage.resume"); }
+    bool m_Board;
+    bool HasCallBoard() override { return m_Board; }
+    void PlayCallAnimation(int32_t code) override { Note("stage.call(" + std::to_string(code) + ")"); }
+    void RunnerReaction(bool out, int32_t base) override { Note("stage.runner(" + std::string(out ? "1" : "0") + "," + std::to_string(base) + ")"); }
 };
 
 class Camera : public Game::MatchCameraDirector
 {
 public:
     void SetView(int32_t view, bool mirror) override { Note("camera.view(" + std::to_string(view) + "," + (mirror ? "1" : "0") + ")"); }
+    void SetMode(bool follow) override { Note(std::string("camera.mode(") + (follow ? "1" : "0") + ")"); }
 };
 
 class Decider : public Game::CpuPlayDecider
@@ -215,6 +276,7 @@ public:
         Note("relay." + std::to_string(kPause) + "(" + (menu ? "1" : "0") + "," + (paused ? "1" : "0") + "," + (side ? "1" : "0") + ")");
     }
     void SendSubstitutionList(bool side, ScriptingListOf<ScriptingObject*>*) override { Note("relay." + std::to_string(kSubstitutionList) + "(" + (side ? "1" : "0") + ")"); }
+    void SendArrival(Game::MatchPlayer* player) override { Note("relay.10051(" + std::to_string(player->m_PlayerId) + ")"); }
     void SendForceOut(int32_t position, int32_t, bool out, int32_t) override { Note("relay." + std::to_string(kForceOut) + "(" + std::to_string(position) + "," + (out ? "1" : "0") + ")"); }
     void SendTagOut(int32_t position, int32_t, bool out, int32_t) override { Note("relay." + std::to_string(kTagOut) + "(" + std::to_string(position) + "," + (out ? "1" : "0") + ")"); }
 };
@@ -246,6 +308,9 @@ protected:
     Player* m_Pitcher = nullptr;
     Player* m_Batter = nullptr;
     Camera* m_Camera = nullptr;
+    Running* m_Running = nullptr;
+    Fielders* m_Fielders = nullptr;
+    Stage* m_Stage = nullptr;
     Game::MatchActions* m_Actions = nullptr;
     Game::MatchState* m_State = nullptr;
 
@@ -255,6 +320,10 @@ protected:
         player->m_PlayerId = id;
         player->m_Position = position;
         player->m_Abilities = ScriptNew<Abilities>();
+        player->m_PlayerAnimator = ScriptNew<Animator>();
+        Mover* mover = ScriptNew<Mover>();
+        mover->m_Player = player;
+        player->m_Mover = mover;
         return player;
     }
 
@@ -271,12 +340,18 @@ protected:
         c->m_Ball = m_Ball;
         m_Defense = Game::MatchNew<Defense>(c);
         c->m_Defense = m_Defense;
-        Running* running = ScriptNew<Running>();
-        running->m_Controller = c;
-        c->m_Running = running;
-        c->m_Fielders = ScriptNew<Fielders>();
+        m_Running = ScriptNew<Running>();
+        m_Running->m_Controller = c;
+        m_Running->m_Decider = ScriptNew<Decider2>();
+        m_Running->m_Arrivals = ScriptNew<Arrivals>();
+        c->m_Running = m_Running;
+        m_Fielders = ScriptNew<Fielders>();
+        c->m_Fielders = m_Fielders;
         c->m_Audio = ScriptNew<Audio>();
-        c->m_Stage = Game::MatchNew<Stage>(c);
+        m_Stage = Game::MatchNew<Stage>(c);
+        c->m_Stage = m_Stage;
+        c->m_Director = Game::MatchNew<Director>(c);
+        c->m_Announcer = ScriptNew<Announcer>();
         m_Camera = Game::MatchNew<Camera>(c);
         c->m_CameraDirector = m_Camera;
         c->m_Decider = Game::MatchNew<Decider>(c);

@@ -18,6 +18,9 @@ public:
     virtual void Update() {}
     virtual void ClearGroups() {}
     virtual void PlayCue(int32_t /*cue*/) {}
+    virtual void PlayClip(int32_t /*clip*/) {}
+    virtual void StopClips(float /*fadeTime*/) {}
+    virtual bool IsClipPlaying() { return false; }
     virtual void PauseAll() {}
     virtual void ResumeAll() {}
 };
@@ -26,6 +29,8 @@ class CameraClipSet : public ScriptingObject
 {
 public:
     ScriptingObject* m_Shots;
+    // The current shot's second flag (the catcher reacts to calls under it).
+    bool m_ShotFlagB;
 };
 
 class MatchCameraDirector : public ScriptingObject
@@ -46,6 +51,7 @@ public:
     int32_t m_ViewA;
     int32_t m_ViewB;
     int32_t m_ViewC;
+    bool m_SmoothLook;
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
@@ -56,6 +62,7 @@ public:
     void ApplyViewC(bool mirror, int32_t view);
     // Shows a numbered view; the shots come with the camera's own code.
     virtual void SetView(int32_t /*view*/, bool /*mirror*/) {}
+    virtual void SetMode(bool /*follow*/) {}
     virtual bool Initialize() { return true; }
     virtual void Update() {}
     virtual void FixedUpdate() {}
@@ -70,5 +77,7 @@ public:
 
     void Construct();
     virtual void Update() {}
+    // Plays a line with a value.
+    virtual void Play(int32_t /*line*/, int32_t /*extra*/, int32_t /*value*/) {}
 };
 }  // namespace Game
