@@ -23,8 +23,9 @@ class PlayerAnimator : public ScriptingObject
 public:
     ScriptingObject* m_Animator;
     ScriptingObject* get_Animator() { return m_Animator; }
-    // Sets the bool parameter of an animator parameter id.
+    // Sets the bool or integer parameter of an animator parameter id.
     virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
+    virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
 };
 
 class MatchPlayer;
@@ -64,6 +65,8 @@ class RunDecider : public ScriptingObject
 public:
     virtual void AwardBases(bool /*hitBatter*/) {}
     virtual void AdvanceRunners() {}
+    virtual void Reset() {}
+    virtual void ResetChoice() {}
 };
 
 // The pitches and values of a player as the match reads them: the pitch
@@ -76,6 +79,12 @@ public:
     virtual int32_t DefaultPitchKind() { return 0; }
     virtual int32_t ChosenPitchKind() { return 0; }
     virtual float GetValue(int32_t /*index*/) { return 0.0f; }
+    // The break of the pitch in a slot: direction and level.
+    virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
+    {
+        direction = 0;
+        level = 0;
+    }
 };
 
 // The runtime player: its role code on the field (1 to 9 fielders, 10 the
@@ -99,6 +108,9 @@ public:
     FieldMover* get_Mover() { return m_Mover; }
     // Adds n pitches to the pitcher's count and stamina.
     virtual void AddPitchCount(int32_t /*n*/) {}
+    int32_t m_Rating;
+    // Shows one of the actor's three hand objects (0 to 2); others hide all.
+    virtual void ShowHandObject(int32_t /*selection*/) {}
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -132,6 +144,10 @@ public:
     TeamInfo* get_Info() { return m_Info; }
     // The player at position 1.
     virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
+    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
+    virtual void RebuildZoneGrid() {}
+    // The aim point of the pitcher's chosen zone cell.
+    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
     bool get_IsUser() { return m_IsUser; }
     virtual bool IsUserControlled() { return m_UserControlled; }
     virtual bool IsAutoPlay() { return m_AutoPlay; }
@@ -157,6 +173,10 @@ public:
     virtual void FixedHook() {}
     virtual void Dispose() {}
     virtual void Reposition(int32_t /*position*/, bool /*a*/, bool /*b*/, bool /*c*/, bool /*d*/) {}
+    virtual void ResetPitchPlan() {}
+    virtual void ResetPlanner() {}
+    virtual void ResetPlayer(MatchPlayer* /*player*/) {}
+    virtual bool HitByPitchTest() { return false; }
     // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
     // runners), or null.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
@@ -189,6 +209,10 @@ public:
     // A runner order (runner 1 to 4): forward or back.
     virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
     virtual void ClearRunners() {}
+    virtual void Reset(bool /*flag*/) {}
+    virtual void PrepareBatter(int32_t /*kind*/) {}
+    // Told whether the ball is foul, with the fielders' plan value.
+    virtual void TellFoul(bool /*foul*/, int32_t /*plan*/) {}
     virtual void RemoveRunner(int32_t /*position*/) {}
     // The mover at a position (10 the batter-runner, 11 to 13 the runners), or null.
     virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
@@ -217,6 +241,22 @@ public:
     virtual NuvexEngine::Vector2 GetPlatePosition() { return NuvexEngine::Vector2(0.0f, 0.0f); }
     // Phase 5, where it waits for the next pitch.
     virtual void Park() {}
+    // Phase 5 at the origin, before a pitch.
+    virtual void Reset() {}
+    virtual void ClearTrail() {}
+    virtual void AttachToHand(MatchPlayer* /*pitcher*/) {}
+    virtual void AttachToGlove() {}
+    virtual void Hide() {}
+    // The pitch path: built at the plate, followed with the elapsed time and
+    // the pitch speed, left for the free flight after the pitch.
+    virtual void PreparePitch() {}
+    virtual void BuildPitchPath(bool /*autoPlay*/) {}
+    virtual bool HasPitchPath() { return false; }
+    virtual float GetPathDepth() { return 0.0f; }
+    virtual void MoveAlongPath(float /*elapsed*/, float /*speed*/) {}
+    virtual void MoveOn() {}
+    // The distance from the plate of the ball's point on its path at a moment.
+    virtual float PathDistanceAt(float /*moment*/) { return 0.0f; }
     // Whether the flight has a landing point; outOfPlay tells where it lands.
     virtual bool QueryLanding(bool& outOfPlay)
     {
@@ -243,6 +283,22 @@ public:
     virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
     // Told of every runner decision; nothing listens yet.
     virtual void OnDecision(bool /*out*/) {}
+    // Before a pitch.
+    virtual void ResetForPitch() {}
+    // Base coverage of a kind (clears the pending throw and marks it set).
+    virtual void SetupBaseCoverage(int32_t /*kind*/) {}
+    virtual void HoldRunnerOnFirst() {}
+    virtual void CatcherSetTrigger() {}
+    virtual void ReadyMotion() {}
+    virtual void SetOrder(int32_t /*order*/) {}
+    virtual void StartRunnerPlay() {}
+    virtual void StartThrowPlay() {}
+    virtual void RecordStrikeout() {}
+    // The kind of the current catch plan (2 a catch), or 0 without one.
+    int32_t m_CatchPlanKind;
+    // Whether a fielder stands at a position 1 to 9, and its catch value.
+    virtual bool HasFielder(int32_t /*position*/) { return false; }
+    virtual float GetCatchValue(int32_t /*position*/) { return 0.0f; }
 };
 
 class MatchEventDirector : public ScriptingObject
@@ -271,6 +327,7 @@ public:
     // The stage's call board (its object 14), when it has one, shows the call.
     virtual bool HasCallBoard() { return false; }
     virtual void PlayCallAnimation(int32_t /*callCode*/) {}
+    virtual void Reset() {}
     // The runners' reaction to a decision at a base.
     virtual void RunnerReaction(bool /*out*/, int32_t /*targetBase*/) {}
 };
@@ -312,6 +369,14 @@ public:
     void Construct(MatchController* controller);
     // Completes the current pitch in the match state.
     virtual void PreparePitch(bool /*autoPlay*/) {}
+    virtual void Reset() {}
+    // The swing timing planned for a pitch intent.
+    virtual float PlanSwing(int32_t /*intent*/) { return 0.0f; }
+    virtual int32_t ChoosePitcherAction() { return 5; }
+    virtual float GetAnchor() { return 0.0f; }
+    virtual bool ChooseBunt() { return false; }
+    virtual int32_t GetBuntKind() { return 0; }
+    virtual bool DecideSwing() { return false; }
 };
 
 class CpuSubstitutionChooser : public ScriptingObject
@@ -337,6 +402,17 @@ class MatchGeometry : public ScriptingObject
 {
 public:
     static void RecomputeZone() {}
+    // The ratings of the pitcher and batter now facing each other.
+    static inline int32_t s_PitcherRating = 0;
+    static inline int32_t s_BatterRating = 0;
+    // Whether a plate point lies in the strike zone; the strike zone's
+    // owner installs the test.
+    using ZoneTest = bool (*)(NuvexEngine::Vector2 point);
+    static inline ZoneTest s_InZone = nullptr;
+    // The plate reference point and the static swing point of the actors.
+    static inline NuvexEngine::Vector2 s_PlateReference = NuvexEngine::Vector2(0.0f, 0.0f);
+    static inline NuvexEngine::Vector2 s_SwingPoint = NuvexEngine::Vector2(0.0f, 0.0f);
+    static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
 };
 
 // The helpers of a guided play.

@@ -171,6 +171,9 @@ public:
     void PlaceTiebreakRunners();
     bool IsAtInningMark();
     int32_t OnPitchOutcome();
+    void ResetForNextPitch();
+    void PlayTwoStrikeCheer();
+    bool RollCatcherSkill();
     void DecideRunner(int32_t position, bool out);
     void OnBallEvent(int32_t code);
     void OnFieldingEvent(int32_t event, MatchPlayer* player, int32_t index);

@@ -10,6 +10,7 @@
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/Core/Random.h"
@@ -324,6 +325,39 @@ void MatchController::OnFieldingEvent(int32_t event, MatchPlayer* player, int32_
         default:
             break;
     }
+}
+
+void MatchController::ResetForNextPitch()
+{
+    ScriptNotNull(m_PhaseTimer)->Start(false);
+    m_TimerMark = 0.0f;
+    ScriptNotNull(m_Fielders)->ResetForPitch();
+    ScriptNotNull(m_Running)->Reset(true);
+    ScriptNotNull(m_Ball)->Reset();
+    DefenseGroup* defense = ScriptNotNull(m_Defense);
+    for (int32_t position = 1; position <= 13; ++position)
+    {
+        if (MatchPlayer* player = defense->GetPlayerAtPosition(position))
+            defense->ResetPlayer(player);
+    }
+    RefreshAlignment();
+    ScriptNotNull(m_Stage)->Reset();
+}
+
+void MatchController::PlayTwoStrikeCheer()
+{
+    MatchAudio* audio = ScriptNotNull(m_Audio);
+    if (audio->IsClipPlaying() || ScriptNotNull(m_State)->m_Strikes != 2)
+        return;
+    audio->PlayClip(GetFieldingTeam() == m_HomeTeam ? 3 : 6);
+}
+
+bool MatchController::RollCatcherSkill()
+{
+    FielderGroup* fielders = ScriptNotNull(m_Fielders);
+    if (!fielders->HasFielder(2))
+        return false;
+    return NuvexEngine::Random::Range(0.0f, 1.0f) < fielders->GetCatchValue(2);
 }
 
 void MatchController::PreparePitcher()

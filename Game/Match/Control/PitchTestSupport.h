@@ -17,6 +17,7 @@
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/MatchSceneRoot.h"
 #include "Game/Match/Model/Scoreboard.h"
+#include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -63,9 +64,15 @@ inline int32_t PitchTestRandomInt(int32_t min, int32_t max)
     Randoms().ints.pop_front();
     return value;
 }
+inline void PitchTestUnitCircle(NuvexEngine::Vector2* point)
+{
+    Note("rndcircle");
+    *point = NuvexEngine::Vector2(0.5f, -0.5f);
+}
 inline void InstallRandom()
 {
     Randoms() = RandomScript();
+    AddInternalCall("NuvexEngine.Random::GetRandomUnitCircle(NuvexEngine.Vector2&)", reinterpret_cast<const void*>(&PitchTestUnitCircle));
     AddInternalCall("NuvexEngine.Random::Range(System.Single,System.Single)", reinterpret_cast<const void*>(&PitchTestRandomFloat));
     AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&PitchTestRandomInt));
 }
@@ -126,12 +133,32 @@ public:
         return m_Lands;
     }
     float DistanceFromOrigin() override { return m_Distance; }
+    bool m_HasPath;
+    float m_Depth;
+    float m_PathDistance;
+    void Reset() override { Note("ball.reset"); }
+    void ClearTrail() override { Note("ball.clearTrail"); }
+    void AttachToHand(Game::MatchPlayer*) override { Note("ball.toHand"); }
+    void AttachToGlove() override { Note("ball.toGlove"); }
+    void Hide() override { Note("ball.hide"); }
+    void PreparePitch() override { Note("ball.prepare"); }
+    void BuildPitchPath(bool autoPlay) override { Note(std::string("ball.path(") + (autoPlay ? "1" : "0") + ")"); }
+    bool HasPitchPath() override { return m_HasPath; }
+    float GetPathDepth() override { return m_Depth; }
+    void MoveAlongPath(float elapsed, float speed) override { Note("ball.along(" + Num(elapsed) + "," + Num(speed) + ")"); }
+    void MoveOn() override { Note("ball.moveOn"); }
+    float PathDistanceAt(float moment) override
+    {
+        Note("ball.distanceAt(" + Num(moment) + ")");
+        return m_PathDistance;
+    }
 };
 
 class Animator : public Game::PlayerAnimator
 {
 public:
     void SetBool(int32_t parameter, bool value) override { Note("animator.bool(" + std::to_string(parameter) + "," + (value ? "1" : "0") + ")"); }
+    void SetInteger(int32_t parameter, int32_t value) override { Note("animator.int(" + std::to_string(parameter) + "," + std::to_string(value) + ")"); }
 };
 
 class Mover : public Game::FieldMover
@@ -144,6 +171,8 @@ class Decider2 : public Game::RunDecider
 {
 public:
     void AwardBases(bool hitBatter) override { Note(std::string("decider.award(") + (hitBatter ? "1" : "0") + ")"); }
+    void Reset() override { Note("rundecider.reset"); }
+    void ResetChoice() override { Note("rundecider.resetChoice"); }
     void AdvanceRunners() override { Note("decider.advance"); }
 };
 
@@ -197,6 +226,8 @@ public:
     }
     void AfterContact() override { Note("defense.after"); }
     bool IsPlaySettled() override { return m_Settled; }
+    void ResetPitchPlan() override { Note("defense.resetPlan"); }
+    bool HitByPitchTest() override { return m_HitByPitch; }
 };
 
 class Running : public Game::BaseRunningLogic
@@ -217,6 +248,9 @@ public:
     int32_t m_Counts[4];
     Game::FieldMover* GetRunner(int32_t position) override { return position >= 0 && position < 14 ? m_Movers[position] : nullptr; }
     int32_t CountRunners(int32_t kind) override { return m_Counts[kind]; }
+    void Reset(bool) override { Note("running.reset"); }
+    void PrepareBatter(int32_t kind) override { Note("running.prepare(" + std::to_string(kind) + ")"); }
+    void TellFoul(bool foul, int32_t plan) override { Note("running.foul(" + std::string(foul ? "1" : "0") + "," + std::to_string(plan) + ")"); }
 };
 
 class Fielders : public Game::FielderGroup
@@ -228,6 +262,18 @@ public:
     Game::FieldMover* m_Found;
     Game::FieldMover* FindRunnerMover(int32_t, bool) override { return m_Found; }
     void OnDecision(bool out) override { Note(std::string("fielders.decision(") + (out ? "1" : "0") + ")"); }
+    void ResetForPitch() override { Note("fielders.reset"); }
+    void SetupBaseCoverage(int32_t kind) override { Note("fielders.coverage(" + std::to_string(kind) + ")"); }
+    void HoldRunnerOnFirst() override { Note("fielders.hold"); }
+    void CatcherSetTrigger() override { Note("fielders.catcherSet"); }
+    void ReadyMotion() override { Note("fielders.ready"); }
+    void SetOrder(int32_t order) override { Note("fielders.order(" + std::to_string(order) + ")"); }
+    void StartRunnerPlay() override { Note("fielders.runnerPlay"); }
+    void StartThrowPlay() override { Note("fielders.throwPlay"); }
+    void RecordStrikeout() override { Note("fielders.strikeout"); }
+    bool m_Catcher;
+    bool HasFielder(int32_t position) override { return position == 2 && m_Catcher; }
+    float GetCatchValue(int32_t) override { return 0.5f; }
 };
 
 class Audio : public Game::MatchAudio
@@ -237,6 +283,7 @@ public:
     void PauseAll() override { Note("audio.pause"); }
     void StopClips(float) override { Note("audio.stop"); }
     void PlayClip(int32_t clip) override { Note("audio.clip(" + std::to_string(clip) + ")"); }
+    void StopCue(int32_t cue) override { Note("audio.stopCue(" + std::to_string(cue) + ")"); }
     void ResumeAll() override { Note("audio.resume"); }
 };
 
@@ -245,6 +292,7 @@ class Stage : public Game::StageEffects
 public:
     void Pause() override { Note("stage.pause"); }
     void Resume() override { Note("stage.resume"); }
+    void Reset() override { Note("stage.reset"); }
     bool m_Board;
     bool HasCallBoard() override { return m_Board; }
     void PlayCallAnimation(int32_t code) override { Note("stage.call(" + std::to_string(code) + ")"); }
@@ -256,12 +304,28 @@ class Camera : public Game::MatchCameraDirector
 public:
     void SetView(int32_t view, bool mirror) override { Note("camera.view(" + std::to_string(view) + "," + (mirror ? "1" : "0") + ")"); }
     void SetMode(bool follow) override { Note(std::string("camera.mode(") + (follow ? "1" : "0") + ")"); }
+    void SelectBatterView(bool mirror, bool animate, int32_t situation) override
+    {
+        Note("camera.batterView(" + std::string(mirror ? "1" : "0") + "," + (animate ? "1" : "0") + "," + std::to_string(situation) + ")");
+    }
 };
 
 class Decider : public Game::CpuPlayDecider
 {
 public:
     void PreparePitch(bool autoPlay) override { Note(std::string("decider.prepare(") + (autoPlay ? "1" : "0") + ")"); }
+    void Reset() override { Note("decider.reset"); }
+    float PlanSwing(int32_t intent) override
+    {
+        Note("decider.planSwing(" + std::to_string(intent) + ")");
+        return 0.75f;
+    }
+    int32_t ChoosePitcherAction() override { return 2; }
+    float GetAnchor() override { return 0.4f; }
+    bool m_Bunt;
+    bool ChooseBunt() override { return m_Bunt; }
+    int32_t GetBuntKind() override { return 6; }
+    bool DecideSwing() override { return true; }
 };
 
 class Relay : public Game::MatchNetRelay
@@ -356,6 +420,7 @@ protected:
         c->m_CameraDirector = m_Camera;
         c->m_Decider = Game::MatchNew<Decider>(c);
         c->m_IdleHint = ScriptNew<Game::IdleHintTimer>();
+        c->m_PhaseTimer = ScriptNew<Game::PlayTimer>();
         m_Away = Game::MatchNew<Team>(c);
         m_Away->m_Side = 0;
         m_Home = Game::MatchNew<Team>(c);

@@ -21,6 +21,7 @@ public:
     virtual void PlayClip(int32_t /*clip*/) {}
     virtual void StopClips(float /*fadeTime*/) {}
     virtual bool IsClipPlaying() { return false; }
+    virtual void StopCue(int32_t /*cue*/) {}
     virtual void PauseAll() {}
     virtual void ResumeAll() {}
 };
@@ -63,6 +64,7 @@ public:
     // Shows a numbered view; the shots come with the camera's own code.
     virtual void SetView(int32_t /*view*/, bool /*mirror*/) {}
     virtual void SetMode(bool /*follow*/) {}
+    virtual void SelectBatterView(bool /*mirror*/, bool /*animate*/, int32_t /*situation*/) {}
     virtual bool Initialize() { return true; }
     virtual void Update() {}
     virtual void FixedUpdate() {}
@@ -74,6 +76,8 @@ public:
     float m_ValueA;
     float m_ValueB;
     int32_t m_Line;
+    // The length in seconds of the line now playing.
+    float m_LineLength;
 
     void Construct();
     virtual void Update() {}
