@@ -92,9 +92,26 @@ inline void InstallTimeScale()
     AddInternalCall("NuvexEngine.Time::set_timeScale", reinterpret_cast<const void*>(&PitchTestSetTimeScale));
 }
 
+// The break every pitch has in the tests.
+inline int32_t& BreakDirection()
+{
+    static int32_t direction = 0;
+    return direction;
+}
+inline int32_t& BreakLevel()
+{
+    static int32_t level = 0;
+    return level;
+}
+
 class Abilities : public Game::PlayerAbilities
 {
 public:
+    void GetBreak(int32_t, int32_t& direction, int32_t& level) override
+    {
+        direction = BreakDirection();
+        level = BreakLevel();
+    }
     int32_t PitchKindOfSlot(int32_t slot) override { return 10 + slot; }
     int32_t DefaultPitchKind() override { return 7; }
     int32_t ChosenPitchKind() override { return 8; }
