@@ -9,6 +9,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector2.h"
+#include "ScriptApi/Core/Vector3.h"
 
 namespace Game
 {
@@ -113,6 +114,26 @@ public:
     virtual void ShowHandObject(int32_t /*selection*/) {}
 };
 
+// The pitch-location record of a pitch kind: an index value and a list of
+// (x, y) points.
+class PitchLocationRecord : public ScriptingObject
+{
+public:
+    int32_t m_Index;
+    ScriptingArrayOf<float>* m_X;
+    ScriptingArrayOf<float>* m_Y;
+};
+
+// The two pitch-location tables (1 and 0) of the ball flight; their owner
+// installs the lookup. Without one every kind is missing (null).
+class PitchLocationTable : public ScriptingObject
+{
+public:
+    using Lookup = PitchLocationRecord* (*)(int32_t kind, int32_t table);
+    static inline Lookup s_Lookup = nullptr;
+    static PitchLocationRecord* Get(int32_t kind, int32_t table) { return s_Lookup != nullptr ? s_Lookup(kind, table) : nullptr; }
+};
+
 // A side's defensive alignment: the id the user asked for and the id in use.
 class TeamAlignment : public ScriptingObject
 {
@@ -130,6 +151,7 @@ public:
     MatchPlayer* m_CurrentBatter;
     MatchPlayer* m_Pitcher;
     TeamAlignment* m_Alignment;
+    int32_t m_HalfCounter;
     bool m_IsUser;
     bool m_UserControlled;
     bool m_AutoPlay;
@@ -175,6 +197,7 @@ public:
     virtual void Reposition(int32_t /*position*/, bool /*a*/, bool /*b*/, bool /*c*/, bool /*d*/) {}
     virtual void ResetPitchPlan() {}
     virtual void ResetPlanner() {}
+    virtual void TakeHalfPositions() {}
     virtual void ResetPlayer(MatchPlayer* /*player*/) {}
     virtual bool HitByPitchTest() { return false; }
     // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
@@ -211,6 +234,7 @@ public:
     virtual void ClearRunners() {}
     virtual void Reset(bool /*flag*/) {}
     virtual void PrepareBatter(int32_t /*kind*/) {}
+    virtual void StartPlay() {}
     // Told whether the ball is foul, with the fielders' plan value.
     virtual void TellFoul(bool /*foul*/, int32_t /*plan*/) {}
     virtual void RemoveRunner(int32_t /*position*/) {}
@@ -257,6 +281,10 @@ public:
     virtual void MoveOn() {}
     // The distance from the plate of the ball's point on its path at a moment.
     virtual float PathDistanceAt(float /*moment*/) { return 0.0f; }
+    // The depth of the path's point at a normalised time.
+    virtual float PathDepthAt(float /*time*/) { return 0.0f; }
+    virtual void SetContactPoint(NuvexEngine::Vector3 /*point*/) {}
+    virtual void Launch(bool /*flag*/, NuvexEngine::Vector3 /*point*/, float /*a*/, float /*b*/, float /*c*/, float /*d*/, float /*e*/) {}
     // Whether the flight has a landing point; outOfPlay tells where it lands.
     virtual bool QueryLanding(bool& outOfPlay)
     {
@@ -293,6 +321,7 @@ public:
     virtual void SetOrder(int32_t /*order*/) {}
     virtual void StartRunnerPlay() {}
     virtual void StartThrowPlay() {}
+    virtual void SetState(int32_t /*state*/) {}
     virtual void RecordStrikeout() {}
     // The kind of the current catch plan (2 a catch), or 0 without one.
     int32_t m_CatchPlanKind;
@@ -359,6 +388,8 @@ public:
     MatchActorLoader* m_Actors;
     using ScriptingObject::Construct;
     void Construct(MatchActorLoader* actors);
+    // The lighting of an inning (counted from 0).
+    virtual void ApplyInning(int32_t /*inning*/) {}
 };
 
 class CpuPlayDecider : public ScriptingObject
@@ -412,6 +443,7 @@ public:
     // The plate reference point and the static swing point of the actors.
     static inline NuvexEngine::Vector2 s_PlateReference = NuvexEngine::Vector2(0.0f, 0.0f);
     static inline NuvexEngine::Vector2 s_SwingPoint = NuvexEngine::Vector2(0.0f, 0.0f);
+    static inline NuvexEngine::Vector2 s_ZoneCentre = NuvexEngine::Vector2(0.0f, 0.0f);
     static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
 };
 

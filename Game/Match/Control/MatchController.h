@@ -15,6 +15,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Model/MatchProperty.h"
+#include "ScriptApi/Core/Vector3.h"
 
 namespace Game
 {
@@ -172,6 +173,11 @@ public:
     bool IsAtInningMark();
     int32_t OnPitchOutcome();
     void ResetForNextPitch();
+    NuvexEngine::Vector3 ComputeAimPoint();
+    void LaunchBattedBall();
+    void ClearBallTrail();
+    void PrepareHalfInning(int32_t ignored, bool quick);
+    void FastForwardCount();
     void PlayTwoStrikeCheer();
     bool RollCatcherSkill();
     void DecideRunner(int32_t position, bool out);

@@ -3,12 +3,14 @@
 // after a swing, the throw values, placing runners and the extra-inning
 // runners.
 #include <bit>
+#include <cmath>
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
@@ -367,6 +369,133 @@ void MatchController::PreparePitcher()
     if (state->m_PitchKind < 1)
         state->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->DefaultPitchKind();
     ScriptNotNull(m_Decider)->PreparePitch(fielding->IsAutoPlay());
+    if (fielding->IsAutoPlay())
+        ComputeAimPoint();
+}
+
+NuvexEngine::Vector3 MatchController::ComputeAimPoint()
+{
+    MatchState* state = ScriptNotNull(m_State);
+    PitchLocationRecord* first = ScriptNotNull(PitchLocationTable::Get(state->m_PitchKind, 1));
+    PitchLocationRecord* second = ScriptNotNull(PitchLocationTable::Get(state->m_PitchKind, 0));
+    const int32_t i = first->m_Index - 1;
+    const float firstX = (*ScriptNotNull(first->m_X))[i];
+    const float firstY = (*ScriptNotNull(first->m_Y))[i];
+    const float secondX = (*ScriptNotNull(second->m_X))[i];
+    const float secondY = (*ScriptNotNull(second->m_Y))[i];
+    const NuvexEngine::Vector2 target = state->PitchTarget;
+    state->m_PitchAimInput = NuvexEngine::Vector2(target.x - firstX + secondX, target.y + firstY - secondY);
+    return NuvexEngine::Vector3(state->m_PitchAimInput.x, state->m_PitchAimInput.y, target.y + firstY);
+}
+
+void MatchController::LaunchBattedBall()
+{
+    MatchState* state = ScriptNotNull(m_State);
+    MatchBall* ball = ScriptNotNull(m_Ball);
+    ball->SetContactPoint(state->m_BatContactPoint);
+    ball->Launch(state->m_LaunchFlag, state->m_BatContactPoint, state->m_LaunchA, state->m_LaunchB, state->m_LaunchC, state->m_LaunchD, state->m_LaunchE);
+    ScriptNotNull(m_Fielders)->SetState(2);
+    ScriptNotNull(m_Running)->StartPlay();
+}
+
+void MatchController::ClearBallTrail()
+{
+    if (m_Ball != nullptr)
+        m_Ball->ClearTrail();
+}
+
+void MatchController::PrepareHalfInning(int32_t /*ignored*/, bool quick)
+{
+    ScriptNotNull(m_AwayTeam)->m_HalfCounter = 0;
+    ScriptNotNull(m_HomeTeam)->m_HalfCounter = 0;
+    if (quick)
+        return;
+    ScriptNotNull(m_Stadium)->ApplyInning(ScriptNotNull(m_State)->get_Inning() - 1);
+    ScriptNotNull(m_Defense)->TakeHalfPositions();
+}
+
+void MatchController::FastForwardCount()
+{
+    MatchState* state = ScriptNotNull(m_State);
+    MatchBall* ball = ScriptNotNull(m_Ball);
+    DefenseGroup* defense = ScriptNotNull(m_Defense);
+    CpuPlayDecider* decider = ScriptNotNull(m_Decider);
+    StealOrders* steals = ScriptNotNull(state->m_Steals);
+    for (;;)
+    {
+        state->ResetForPitch();
+        state->m_SwingPoint = MatchGeometry::s_ZoneCentre;
+        ScriptNotNull(m_Running)->get_Decider()->Reset();
+        MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(GetFieldingTeam())->GetPitcher());
+        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->ChosenPitchKind();
+        decider->PreparePitch(true);
+        state->m_SwingTiming = decider->PlanSwing(state->m_PitchIntent);
+        ball->BuildPitchPath(true);
+        state->m_HitByPitch = defense->HitByPitchTest();
+        if (state->m_HitByPitch)
+            return;
+        defense->ResetPlanner();
+        state->m_FullSwing = false;
+        state->m_BuntSwing = false;
+        state->m_BuntKind = decider->GetBuntKind();
+        state->m_FullSwing = decider->DecideSwing();
+        if (!state->m_FullSwing)
+        {
+            if (MatchGeometry::IsInZone(ball->GetPlatePosition()))
+            {
+                if (state->m_Strikes >= 2)
+                    return;
+                state->AddStrike();
+            }
+            else
+            {
+                if (state->m_Balls >= 3)
+                    return;
+                state->AddBall();
+            }
+            if (PitchEventsAnyStealGo(steals))
+                return;
+        }
+        else
+        {
+            // The swing time: the first moment whose depth gap reaches the timing.
+            float t = 0.8f;
+            const float ballDepth = ball->GetPathDepth();
+            for (int32_t n = 0; t < 1.0f && n < 40; ++n)
+            {
+                if (std::fabs(ball->PathDepthAt(t) - (ballDepth - 1.0f)) >= state->m_SwingTiming)
+                {
+                    if (n == 0)
+                    {
+                        t = 0.7f;
+                        break;
+                    }
+                    t -= 0.005f;
+                    for (int32_t k = 0; k < 4; ++k)
+                    {
+                        if (std::fabs(ball->PathDepthAt(t) - (ballDepth - 1.0f)) >= state->m_SwingTiming)
+                            break;
+                        t += 0.001f;
+                    }
+                    break;
+                }
+                t += 0.005f;
+            }
+            if (t >= 1.0f)
+                t = 0.7f;
+            state->m_SwingDelay = t - PitchCycleTuning::s_FirstTimingOffset / state->m_PitchSpeed;
+            defense->ResolveContactAt(state->m_SwingPoint.x, state->m_SwingPoint.y);
+            if (!state->m_Foul)
+            {
+                if (state->m_Contact || state->m_Strikes >= 2 || PitchEventsAnyStealGo(steals))
+                    return;
+                state->AddStrike();
+            }
+            else if (state->m_Strikes < 2)
+                state->AddStrike();
+        }
+        pitcher->AddPitchCount(1);
+    }
 }
 
 void MatchController::ConfirmPitchSelection()

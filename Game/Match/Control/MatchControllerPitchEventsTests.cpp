@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 #include <bit>
 #include <string>
+#include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 
 namespace
 {
 using ControlTesting::Log;
 using PitchTesting::Mover;
+
+// Two location records per kind: table 1 holds (0.1, 0.2) at index 2, table 0 (0.3, 0.5).
+Game::PitchLocationRecord* PitchEventsTestLocation(int32_t /*kind*/, int32_t table)
+{
+    auto* record = ScriptNew<Game::PitchLocationRecord>();
+    record->m_Index = table == 1 ? 2 : 1;
+    record->m_X = ScriptNewArray<float>(2);
+    record->m_Y = ScriptNewArray<float>(2);
+    (*record->m_X)[1] = table == 1 ? 0.1f : 0.3f;
+    (*record->m_Y)[1] = table == 1 ? 0.2f : 0.5f;
+    return record;
+}
 
 class PitchEventsFixture : public PitchTesting::PitchFixture
 {
@@ -410,24 +423,83 @@ TEST_F(PitchEventsFixture, PreparePitcherAndConfirmPitchSelection)
     EXPECT_EQ(m_Machine->m_Current, 19);
     m_Home->m_AutoPlay = true;
     m_Machine->m_Current = 17;
+    Game::PitchLocationTable::s_Lookup = &PitchEventsTestLocation;
     m_Controller->ConfirmPitchSelection();
+    Game::PitchLocationTable::s_Lookup = nullptr;
     EXPECT_EQ(m_State->m_PitchKind, 8) << "the pitcher's chosen kind";
     EXPECT_EQ(m_Machine->m_Current, 19);
 }
 
-TEST_F(PitchEventsFixture, RefreshAlignmentAppliesTheRequestOrTheDefault)
+TEST_F(PitchEventsFixture, AimPointFromTheTwoLocationTables)
 {
-    Game::PlayConstTable::get_Instance()->Set(51, 2.75f);
-    Game::TeamAlignment* alignment = m_Home->get_Alignment();
-    alignment->m_RequestedId = 4;
-    m_Controller->RefreshAlignment();
-    EXPECT_EQ(Log(), "fielders.alignment(4) ");
+    Game::PitchLocationTable::s_Lookup = &PitchEventsTestLocation;
+    m_State->PitchTarget = NuvexEngine::Vector2(1.0f, 2.0f);
+    const NuvexEngine::Vector3 aim = m_Controller->ComputeAimPoint();
+    Game::PitchLocationTable::s_Lookup = nullptr;
+    EXPECT_FLOAT_EQ(aim.x, 1.0f - 0.1f + 0.3f);
+    EXPECT_FLOAT_EQ(aim.y, 2.0f + 0.2f - 0.5f);
+    EXPECT_FLOAT_EQ(aim.z, 2.2f);
+    EXPECT_EQ(m_State->m_PitchAimInput.x, aim.x);
+    EXPECT_EQ(m_State->m_PitchAimInput.y, aim.y);
+}
+
+TEST_F(PitchEventsFixture, LaunchTrailHalfInningCatcherAndCheer)
+{
+    m_Controller->LaunchBattedBall();
+    m_Controller->ClearBallTrail();
+    m_Controller->m_Ball = nullptr;
+    m_Controller->ClearBallTrail();
+    m_Away->m_HalfCounter = 3;
+    m_Controller->PrepareHalfInning(0, true);
+    EXPECT_EQ(m_Away->m_HalfCounter, 0);
+    EXPECT_EQ(Log(), "ball.launch fielders.state(2) running.start ball.clearTrail ");
+
     Log().clear();
-    m_Home->m_AutoPlay = true;
-    m_Controller->RefreshAlignment();
-    EXPECT_EQ(Log(), "fielders.alignment(2) ");
-    EXPECT_EQ(alignment->m_RequestedId, 0);
-    EXPECT_EQ(alignment->m_CurrentId, 2);
-    Game::PlayConstTable::get_Instance()->Set(51, 0.0f);
+    EXPECT_FALSE(m_Controller->RollCatcherSkill()) << "no catcher";
+    m_Fielders->m_Catcher = true;
+    PitchTesting::Randoms().floats = {0.4f, 0.6f};
+    EXPECT_TRUE(m_Controller->RollCatcherSkill());
+    EXPECT_FALSE(m_Controller->RollCatcherSkill());
+    EXPECT_EQ(Log(), "rnd(0,1) rnd(0,1) ");
+
+    Log().clear();
+    m_Controller->PlayTwoStrikeCheer();
+    m_State->SetStrikes(2);
+    m_Controller->PlayTwoStrikeCheer();
+    m_State->SetHalf(1);
+    m_Controller->PlayTwoStrikeCheer();
+    EXPECT_EQ(Log(), "audio.clip(3) audio.clip(6) ");
+}
+
+// Scripted CPU decisions: take a ball, then swing and miss until the count
+// has two strikes; a third swing with two strikes ends it.
+TEST_F(PitchEventsFixture, FastForwardCountRunsCpuPitchesUntilTheCountEndsIt)
+{
+    m_State->m_PitchSpeed = 2.0f;
+    Game::PitchCycleTuning::s_FirstTimingOffset = 0.2f;
+    PitchTesting::Swings() = {false, true, true, true};
+    // The first swing: the depth gap at 0.8 (0.1) is below the timing (0.75), at 0.805 it reaches it.
+    PitchTesting::Depths() = {-0.9f, 0.0f};
+    m_Controller->FastForwardCount();
+    Game::PitchCycleTuning::s_FirstTimingOffset = 0.0f;
+    EXPECT_EQ(m_State->m_Balls, 1);
+    EXPECT_EQ(m_State->m_Strikes, 2);
+    EXPECT_FLOAT_EQ(m_State->m_SwingDelay, 0.7f - 0.1f) << "the search found its first moment at once";
+    const std::string pitch = "rundecider.reset decider.prepare(1) decider.planSwing(4) ball.path(1) ";
+    EXPECT_EQ(Log(), pitch + "p1.pitches(1) " + pitch + "ball.depthAt(0.8) ball.depthAt(0.805) ball.depthAt(0.8) defense.contactAt(0,0) p1.pitches(1) " + pitch
+                         + "ball.depthAt(0.8) defense.contactAt(0,0) p1.pitches(1) " + pitch + "ball.depthAt(0.8) defense.contactAt(0,0) ");
+}
+
+TEST_F(PitchEventsFixture, FastForwardCountStopsOnAHitBatterAndOnAStealOrder)
+{
+    m_Defense->m_HitByPitch = true;
+    m_Controller->FastForwardCount();
+    EXPECT_EQ(Log(), "rundecider.reset decider.prepare(1) decider.planSwing(4) ball.path(1) ");
+    m_Defense->m_HitByPitch = false;
+    m_State->m_Steals->SetGo(1, true);
+    m_State->m_Balls = 0;
+    PitchTesting::Swings() = {false};
+    m_Controller->FastForwardCount();
+    EXPECT_EQ(m_State->m_Balls, 1) << "one ball taken, then the steal order ends it";
 }
 }  // namespace

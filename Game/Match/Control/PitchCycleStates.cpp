@@ -429,7 +429,7 @@ void PitchCycleStates::Fixed22(PlayTimer* timer, float duration)
     if (clock->m_Running)
     {
         if (!state->m_Foul)
-            PitchCycleSteps::get_Current()->LaunchBattedBall(controller);
+            controller->LaunchBattedBall();
         PitchCycleSteps::get_Current()->SetBallInPlay(controller, true);
         clock->m_Running = false;
     }

@@ -33,7 +33,6 @@ public:
     virtual void PresentStealStart(MatchController* /*controller*/) {}
     virtual void PresentStrikeout(MatchController* /*controller*/) {}
     virtual void FollowBall(MatchController* /*controller*/) {}
-    virtual void LaunchBattedBall(MatchController* /*controller*/) {}
     virtual void SetBallInPlay(MatchController* /*controller*/, bool /*inPlay*/) {}
     virtual void SetHandItem(MatchPlayer* /*player*/, bool /*show*/, bool /*attach*/) {}
     virtual void BeginFovPulse(MatchController* /*controller*/) {}
@@ -57,6 +56,7 @@ public:
     static inline float s_Highlight = 0.0f;
     static inline float s_SwingTiming = 0.0f;
     static inline float s_BuntTiming = 0.0f;
+    static inline float s_FirstTimingOffset = 0.0f;
 };
 
 class PitchCycleStates : public ScriptingObject

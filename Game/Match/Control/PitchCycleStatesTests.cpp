@@ -23,7 +23,6 @@ public:
     void PresentStealStart(Game::MatchController*) override { Note("steps.stealStart"); }
     void PresentStrikeout(Game::MatchController*) override { Note("steps.strikeout"); }
     void FollowBall(Game::MatchController*) override { Note("steps.follow"); }
-    void LaunchBattedBall(Game::MatchController*) override { Note("steps.launch"); }
     void SetBallInPlay(Game::MatchController*, bool inPlay) override { Note(std::string("steps.inPlay(") + (inPlay ? "1" : "0") + ")"); }
 };
 
@@ -464,7 +463,7 @@ TEST_F(PitchCycleFixture, Fixed22LaunchesAFairBallAndFollowsIt)
     m_State->m_SituationCode = 10;
     m_Timer->m_Elapsed = 1.0f;
     PitchCycleStates::Fixed22(m_Timer, 0.7f);
-    EXPECT_EQ(Log(), "steps.launch steps.inPlay(1) camera.view(53,0) camera.mode(0) ");
+    EXPECT_EQ(Log(), "ball.launch fielders.state(2) running.start steps.inPlay(1) camera.view(53,0) camera.mode(0) ");
     EXPECT_EQ(m_Camera->m_Target, m_Ball);
     EXPECT_EQ(m_Machine->m_Pending, 26);
 
@@ -474,7 +473,7 @@ TEST_F(PitchCycleFixture, Fixed22LaunchesAFairBallAndFollowsIt)
     m_Fielders->m_CatchPlanKind = 2;
     m_State->m_LaunchB = -95.0f;
     PitchCycleStates::Fixed22(m_Timer, 0.7f);
-    EXPECT_EQ(Log(), "steps.launch steps.inPlay(1) line(66,21) ");
+    EXPECT_EQ(Log(), "ball.launch fielders.state(2) running.start steps.inPlay(1) line(66,21) ");
 }
 
 TEST_F(PitchCycleFixture, Fixed22PlainFoulCountsUpToTwoStrikes)

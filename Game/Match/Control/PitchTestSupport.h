@@ -92,6 +92,18 @@ inline void InstallTimeScale()
     AddInternalCall("NuvexEngine.Time::set_timeScale", reinterpret_cast<const void*>(&PitchTestSetTimeScale));
 }
 
+// Scripted path depths of the ball and swing decisions of the CPU planner.
+inline std::deque<float>& Depths()
+{
+    static std::deque<float> depths;
+    return depths;
+}
+inline std::deque<bool>& Swings()
+{
+    static std::deque<bool> swings;
+    return swings;
+}
+
 // The break every pitch has in the tests.
 inline int32_t& BreakDirection()
 {
@@ -142,7 +154,7 @@ public:
     float m_Distance;
     int32_t get_Phase() override { return m_Phase; }
     float GetFlightValue() override { return m_Flight; }
-    NuvexEngine::Vector2 GetPlatePosition() override { return NuvexEngine::Vector2(0.5f, 1.5f); }
+    NuvexEngine::Vector2 GetPlatePosition() override { return m_Plate; }
     void Park() override { Note("ball.park"); }
     bool QueryLanding(bool& outOfPlay) override
     {
@@ -164,6 +176,17 @@ public:
     float GetPathDepth() override { return m_Depth; }
     void MoveAlongPath(float elapsed, float speed) override { Note("ball.along(" + Num(elapsed) + "," + Num(speed) + ")"); }
     void MoveOn() override { Note("ball.moveOn"); }
+    void Launch(bool, NuvexEngine::Vector3, float, float, float, float, float) override { Note("ball.launch"); }
+    float PathDepthAt(float time) override
+    {
+        Note("ball.depthAt(" + Num(time) + ")");
+        if (Depths().empty())
+            return 0.0f;
+        const float depth = Depths().front();
+        Depths().pop_front();
+        return depth;
+    }
+    NuvexEngine::Vector2 m_Plate;
     float PathDistanceAt(float moment) override
     {
         Note("ball.distanceAt(" + Num(moment) + ")");
@@ -267,6 +290,7 @@ public:
     int32_t CountRunners(int32_t kind) override { return m_Counts[kind]; }
     void Reset(bool) override { Note("running.reset"); }
     void PrepareBatter(int32_t kind) override { Note("running.prepare(" + std::to_string(kind) + ")"); }
+    void StartPlay() override { Note("running.start"); }
     void TellFoul(bool foul, int32_t plan) override { Note("running.foul(" + std::string(foul ? "1" : "0") + "," + std::to_string(plan) + ")"); }
 };
 
@@ -287,6 +311,7 @@ public:
     void SetOrder(int32_t order) override { Note("fielders.order(" + std::to_string(order) + ")"); }
     void StartRunnerPlay() override { Note("fielders.runnerPlay"); }
     void StartThrowPlay() override { Note("fielders.throwPlay"); }
+    void SetState(int32_t state) override { Note("fielders.state(" + std::to_string(state) + ")"); }
     void RecordStrikeout() override { Note("fielders.strikeout"); }
     bool m_Catcher;
     bool HasFielder(int32_t position) override { return position == 2 && m_Catcher; }
@@ -330,7 +355,11 @@ public:
 class Decider : public Game::CpuPlayDecider
 {
 public:
-    void PreparePitch(bool autoPlay) override { Note(std::string("decider.prepare(") + (autoPlay ? "1" : "0") + ")"); }
+    void PreparePitch(bool autoPlay) override
+    {
+        Note(std::string("decider.prepare(") + (autoPlay ? "1" : "0") + ")");
+        m_Controller->m_State->m_PitchSpeed = 2.0f;
+    }
     void Reset() override { Note("decider.reset"); }
     float PlanSwing(int32_t intent) override
     {
@@ -342,7 +371,14 @@ public:
     bool m_Bunt;
     bool ChooseBunt() override { return m_Bunt; }
     int32_t GetBuntKind() override { return 6; }
-    bool DecideSwing() override { return true; }
+    bool DecideSwing() override
+    {
+        if (Swings().empty())
+            return true;
+        const bool swing = Swings().front();
+        Swings().pop_front();
+        return swing;
+    }
 };
 
 class Relay : public Game::MatchNetRelay
@@ -418,6 +454,9 @@ protected:
         m_State = c->m_State;
         m_State->m_Steals = ScriptNew<Game::StealOrders>();
         m_Ball = Game::MatchNew<Ball>(c);
+        m_Ball->m_Plate = NuvexEngine::Vector2(0.5f, 1.5f);
+        Depths().clear();
+        Swings().clear();
         c->m_Ball = m_Ball;
         m_Defense = Game::MatchNew<Defense>(c);
         c->m_Defense = m_Defense;
