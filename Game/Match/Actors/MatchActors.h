@@ -112,6 +112,8 @@ public:
     int32_t m_Rating;
     // Shows one of the actor's three hand objects (0 to 2); others hide all.
     virtual void ShowHandObject(int32_t /*selection*/) {}
+    // Hides the held ball of the player's actor, when it has one.
+    virtual void HideHeldBall() {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -444,6 +446,15 @@ public:
     static inline NuvexEngine::Vector2 s_PlateReference = NuvexEngine::Vector2(0.0f, 0.0f);
     static inline NuvexEngine::Vector2 s_SwingPoint = NuvexEngine::Vector2(0.0f, 0.0f);
     static inline NuvexEngine::Vector2 s_ZoneCentre = NuvexEngine::Vector2(0.0f, 0.0f);
+    // The release scatter of an ability value with two constants, and the
+    // clamp of a point into the zone; their owner installs them (no scatter
+    // and no clamp until then).
+    using ScatterFunction = float (*)(float ability, float first, float second);
+    static inline ScatterFunction s_Scatter = nullptr;
+    static float Scatter(float ability, float first, float second) { return s_Scatter != nullptr ? s_Scatter(ability, first, second) : 0.0f; }
+    using ClampFunction = NuvexEngine::Vector2 (*)(NuvexEngine::Vector2 point);
+    static inline ClampFunction s_Clamp = nullptr;
+    static NuvexEngine::Vector2 ClampToZone(NuvexEngine::Vector2 point) { return s_Clamp != nullptr ? s_Clamp(point) : point; }
     static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
 };
 

@@ -476,3 +476,48 @@ TEST_F(MatchActionsFixture, RefreshPitchPlanRaisesItsEventAndRePreparesOnlyIn17)
     EXPECT_EQ(Log(), "event:PlanRefresh(0) decider.prepare(0) event:PlanRefresh(0) ");
 }
 }  // namespace
+
+namespace
+{
+class MatchActionsSmallFixture : public PitchTesting::PitchFixture
+{
+};
+
+int32_t g_MatchActionsOptionWritten = -1;
+void MatchActionsWriteOption(int32_t key, int32_t value)
+{
+    g_MatchActionsOptionWritten = key * 10 + value;
+}
+
+TEST_F(MatchActionsSmallFixture, StartPitchStealOrderDecisionAndOptionTwo)
+{
+    m_Away->m_IsUser = true;
+    m_Actions->StartPitch();
+    EXPECT_EQ(m_Machine->m_Current, 19);
+
+    m_Actions->SetStealOrder(11, false);
+    EXPECT_FALSE(m_State->m_Steals->GetGo(1));
+    m_Actions->MarkDecisionMade();
+    EXPECT_TRUE(m_State->m_DecisionMade);
+
+    Game::MatchOptions::s_IntWriter = &MatchActionsWriteOption;
+    m_Actions->ToggleOptionTwo();
+    Game::MatchOptions::s_IntWriter = nullptr;
+    EXPECT_EQ(g_MatchActionsOptionWritten, 21) << "option 2 flips from 0 to 1";
+}
+
+TEST_F(MatchActionsSmallFixture, TheUnraisedNotificationsSendTheirArguments)
+{
+    for (const char* name : {Game::MatchActions::kSpareEventA, Game::MatchActions::kSpareEventB, Game::MatchActions::kSpareEventD, Game::MatchActions::kSpareEventG,
+                             Game::MatchActions::kRelayNoticeEvent, Game::MatchActions::kScreenObjectEvent, Game::MatchActions::kModeViewEvent})
+        Listen(name);
+    m_Actions->NotifySpareA();
+    m_Actions->NotifySpareB(3);
+    m_Actions->NotifySpareD(true, false, true);
+    m_Actions->NotifySpareG(1, 2, 3, 4);
+    m_Actions->NotifyRelayNotice(5, true);
+    m_Actions->NotifyScreenObject(m_Batter);
+    m_Actions->NotifyModeView();
+    EXPECT_EQ(Log(), "event:SpareA(0) event:SpareB(1) event:SpareD(3) event:SpareG(4) event:RelayNotice(2) event:ScreenObject(1) event:ModeView(0) ");
+}
+}  // namespace

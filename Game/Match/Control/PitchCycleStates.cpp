@@ -199,9 +199,11 @@ void PitchCycleStates::Enter20()
     MatchTeam* batting = ScriptNotNull(controller->GetBattingTeam());
     MatchTeam* fielding = ScriptNotNull(controller->GetFieldingTeam());
     // The scatter of the release: one random point of the unit circle.
-    const float scatter = PlayTuning::Get(kPitchCycleScatterTuning);
+    MatchPlayer* batter = ScriptNotNull(batting->GetCurrentBatter());
+    const float scatter = MatchGeometry::Scatter(ScriptNotNull(batter->get_Abilities())->GetValue(5), PitchCycleTuning::s_ScatterFirst, PitchCycleTuning::s_ScatterSecond)
+        + PlayTuning::Get(kPitchCycleScatterTuning);
     const NuvexEngine::Vector2 circle = NuvexEngine::Random::get_unitCirclePoint();
-    state->m_SwingCursor = NuvexEngine::Vector2(state->PitchTarget.x + circle.x * scatter, state->PitchTarget.y + circle.y * scatter);
+    state->m_SwingCursor = MatchGeometry::ClampToZone(NuvexEngine::Vector2(state->PitchTarget.x + circle.x * scatter, state->PitchTarget.y + circle.y * scatter));
     ScriptNotNull(controller->m_PhaseTimer)->Start(true);
     ScriptNotNull(controller->m_Ball)->PreparePitch();
     state->m_ThrowPending = false;
@@ -267,6 +269,7 @@ void PitchCycleStates::Enter21()
     pitcher->AddPitchCount(1);
     pitcher->ShowHandObject(3);
     ScriptNotNull(controller->m_Running)->PrepareBatter(1);
+    pitcher->HideHeldBall();
     if (state->m_BuntSwing)
         ScriptNotNull(controller->m_Actions)->SquareToBunt(state->m_BuntKind);
     if (batting->IsAutoPlay() || (batting->get_IsUser() && MatchOptions::GetBool(kPitchCycleGuideOption)))

@@ -57,6 +57,9 @@ public:
     static inline float s_SwingTiming = 0.0f;
     static inline float s_BuntTiming = 0.0f;
     static inline float s_FirstTimingOffset = 0.0f;
+    // Float constants 48 and 49 of the game's constant list (the scatter's two constants).
+    static inline float s_ScatterFirst = 0.0f;
+    static inline float s_ScatterSecond = 0.0f;
 };
 
 class PitchCycleStates : public ScriptingObject

@@ -154,6 +154,41 @@ TEST_F(PitchCycleFixture, Enter17SetsUpThePitch)
     EXPECT_EQ(m_State->m_DecisionTimeLeft, 5.0f);
 }
 
+float PitchCycleTestScatter(float ability, float first, float second)
+{
+    return ability + first + second;
+}
+
+TEST_F(PitchCycleFixture, Enter20ScattersTheCursorAroundTheTarget)
+{
+    Game::MatchGeometry::s_Scatter = &PitchCycleTestScatter;
+    Game::PitchCycleTuning::s_ScatterFirst = 0.25f;
+    Game::PitchCycleTuning::s_ScatterSecond = 0.25f;
+    m_State->PitchTarget = NuvexEngine::Vector2(1.0f, 1.0f);
+    PitchCycleStates::Enter20();
+    Game::MatchGeometry::s_Scatter = nullptr;
+    Game::PitchCycleTuning::s_ScatterFirst = 0.0f;
+    Game::PitchCycleTuning::s_ScatterSecond = 0.0f;
+    // The batter's ability 5 is 0: a scatter of 0.5 times the circle point (0.5, -0.5).
+    EXPECT_FLOAT_EQ(m_State->m_SwingCursor.x, 1.25f);
+    EXPECT_FLOAT_EQ(m_State->m_SwingCursor.y, 0.75f);
+}
+
+TEST_F(PitchCycleFixture, Enter17TakesTheChosenPitchOfAUserPitcherUnderOption3)
+{
+    struct Aim
+    {
+        static bool Read(int32_t key) { return key == 3; }
+    };
+    Game::MatchOptions::s_Reader = &Aim::Read;
+    m_Home->m_UserControlled = true;
+    PitchCycleStates::Enter17();
+    EXPECT_EQ(m_State->m_PitchKind, 8);
+    EXPECT_EQ(m_State->PitchTarget.x, 0.0f);
+    EXPECT_EQ(m_State->m_PitchAimInput.y, 0.0f);
+    EXPECT_EQ(m_State->m_PickoffBase, 5) << "no CPU pitcher action for a user pitcher";
+}
+
 TEST_F(PitchCycleFixture, Fixed17CountsTheDecisionTimeDown)
 {
     m_State->m_DecisionTimeLeft = 1.0f;
