@@ -10,6 +10,27 @@ void MatchTeam::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
+TeamAlignment* MatchTeam::get_Alignment()
+{
+    if (m_Alignment == nullptr)
+        m_Alignment = ScriptNew<TeamAlignment>();
+    return m_Alignment;
+}
+
+RunDecider* BaseRunningLogic::get_Decider()
+{
+    if (m_Decider == nullptr)
+        m_Decider = ScriptNew<RunDecider>();
+    return m_Decider;
+}
+
+RunnerList* BaseRunningLogic::get_Arrivals()
+{
+    if (m_Arrivals == nullptr)
+        m_Arrivals = ScriptNew<RunnerList>();
+    return m_Arrivals;
+}
+
 void DefenseGroup::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
@@ -54,7 +75,7 @@ void StadiumPresenter::Construct(MatchActorLoader* actors)
     m_Actors = actors;
 }
 
-void CpuPlayDecider::Construct(MatchController* controller)
+void PlayDecider::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
     m_Controller = controller;
@@ -86,10 +107,29 @@ NUVEX_SCRIPT_CLASS(Game::MatchPlayer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVE
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
+NUVEX_SCRIPT_CLASS(Game::PitchLocationRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchLocationRecord");
+NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_X);
+NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_Y);
+NUVEX_SCRIPT_CLASS(Game::PitchLocationTable, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchLocationTable");
+NUVEX_SCRIPT_CLASS(Game::FieldMover, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldMover");
+NUVEX_SCRIPT_FIELD(Game::FieldMover, m_Player);
+NUVEX_SCRIPT_CLASS(Game::RunnerList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerList");
+NUVEX_SCRIPT_CLASS(Game::RunDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunDecider");
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
+NUVEX_SCRIPT_CLASS(Game::PlayerAbilities, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAbilities");
+NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
+NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
+NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
 NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
+NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");
@@ -104,7 +144,7 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::MatchMarkers, s_Controller, kScriptingFieldPriva
 NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PopupLayerManager");
 NUVEX_SCRIPT_STATIC_FIELD(Game::PopupLayerManager, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::StadiumPresenter, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StadiumPresenter");
-NUVEX_SCRIPT_CLASS(Game::CpuPlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuPlayDecider");
+NUVEX_SCRIPT_CLASS(Game::PlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayDecider");
 NUVEX_SCRIPT_CLASS(Game::CpuSubstitutionChooser, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuSubstitutionChooser");
 NUVEX_SCRIPT_CLASS(Game::SubstitutionBook, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SubstitutionBook");
 NUVEX_SCRIPT_CLASS(Game::SprayChart, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SprayChart");

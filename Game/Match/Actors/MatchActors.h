@@ -8,12 +8,15 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "ScriptApi/Core/Vector2.h"
+#include "ScriptApi/Core/Vector3.h"
 
 namespace Game
 {
 class MatchController;
 class TeamInfo;
 class PlayerAnimator;
+class PlayerAbilities;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -21,20 +24,124 @@ class PlayerAnimator : public ScriptingObject
 public:
     ScriptingObject* m_Animator;
     ScriptingObject* get_Animator() { return m_Animator; }
+    // Sets the bool or integer parameter of an animator parameter id.
+    virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
+    virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
+};
+
+class MatchPlayer;
+
+// A runner of the play (the batter-runner or a runner on base): its player,
+// the base it has reached and the base it runs to, and its flags.
+class FieldMover : public ScriptingObject
+{
+public:
+    MatchPlayer* m_Player;
+    int32_t m_Base;
+    int32_t m_TargetBase;
+    bool m_Out;
+    bool m_Scored;
+    bool m_Forced;
+    bool m_Arrived;
+    bool m_Tagged;
+    bool m_Safe;
+
+    MatchPlayer* get_Player() { return m_Player; }
+    bool get_IsOut() { return m_Out; }
+    virtual void SetOut(bool out) { m_Out = out; }
+    // A mover action (4 sends a runner back to its base).
+    virtual void SetAction(int32_t /*action*/) {}
+};
+
+// The runners that have arrived at their bases during a play.
+class RunnerList : public ScriptingObject
+{
+public:
+    virtual void Add(FieldMover* /*mover*/) {}
+};
+
+// The base-running decider: forced advances and moving every runner on.
+class RunDecider : public ScriptingObject
+{
+public:
+    virtual void AwardBases(bool /*hitBatter*/) {}
+    virtual void AdvanceRunners() {}
+    virtual void Reset() {}
+    virtual void ResetChoice() {}
+};
+
+// The pitches and values of a player as the match reads them: the pitch
+// kind in a slot, the default kind and the CPU's chosen kind, and a value
+// by index. Until the actors' ability holder lands every answer is 0.
+class PlayerAbilities : public ScriptingObject
+{
+public:
+    virtual int32_t PitchKindOfSlot(int32_t /*slot*/) { return 0; }
+    virtual int32_t DefaultPitchKind() { return 0; }
+    virtual int32_t ChosenPitchKind() { return 0; }
+    virtual float GetValue(int32_t /*index*/) { return 0.0f; }
+    // The break of the pitch in a slot: direction and level.
+    virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
+    {
+        direction = 0;
+        level = 0;
+    }
 };
 
 // The runtime player: its role code on the field (1 to 9 fielders, 10 the
-// batter, 11 to 13 runners) and its animator wrapper (null without a model).
+// batter, 11 to 13 runners), its hand value, its abilities and its animator
+// wrapper (null without a model).
 class MatchPlayer : public ScriptingObject
 {
 public:
     int32_t m_Position;
     int32_t m_PlayerId;
     PlayerAnimator* m_PlayerAnimator;
+    int32_t m_Hand;
+    PlayerAbilities* m_Abilities;
+    FieldMover* m_Mover;
 
     int32_t get_Position() { return m_Position; }
     int32_t get_PlayerId() { return m_PlayerId; }
     PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
+    int32_t get_Hand() { return m_Hand; }
+    PlayerAbilities* get_Abilities() { return m_Abilities; }
+    FieldMover* get_Mover() { return m_Mover; }
+    // Adds n pitches to the pitcher's count and stamina.
+    virtual void AddPitchCount(int32_t /*n*/) {}
+    int32_t m_Rating;
+    // Shows one of the actor's three hand objects (0 to 2); others hide all.
+    virtual void ShowHandObject(int32_t /*selection*/) {}
+    // Hides the held ball of the player's actor, when it has one.
+    virtual void HideHeldBall() {}
+};
+
+// The pitch-location record of a pitch kind: an index value and a list of
+// (x, y) points.
+class PitchLocationRecord : public ScriptingObject
+{
+public:
+    int32_t m_Index;
+    ScriptingArrayOf<float>* m_X;
+    ScriptingArrayOf<float>* m_Y;
+};
+
+// The two pitch-location tables (1 and 0) of the ball flight; their owner
+// installs the lookup. Without one every kind is missing (null).
+class PitchLocationTable : public ScriptingObject
+{
+public:
+    using Lookup = PitchLocationRecord* (*)(int32_t kind, int32_t table);
+    static inline Lookup s_Lookup = nullptr;
+    static PitchLocationRecord* Get(int32_t kind, int32_t table) { return s_Lookup != nullptr ? s_Lookup(kind, table) : nullptr; }
+};
+
+// A side's defensive alignment: the id the user asked for and the id in use.
+class TeamAlignment : public ScriptingObject
+{
+public:
+    int32_t m_RequestedId;
+    int32_t m_CurrentId;
 };
 
 // The runtime team of one side.
@@ -44,6 +151,14 @@ public:
     MatchController* m_Controller;
     TeamInfo* m_Info;
     MatchPlayer* m_CurrentBatter;
+    MatchPlayer* m_Pitcher;
+    TeamAlignment* m_Alignment;
+    int32_t m_HalfCounter;
+    bool m_IsUser;
+    bool m_UserControlled;
+    bool m_AutoPlay;
+    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
+    int32_t m_BattingIndex;
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
@@ -51,6 +166,23 @@ public:
     virtual void Update() {}
     virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
     TeamInfo* get_Info() { return m_Info; }
+    // The player at position 1.
+    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
+    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
+    virtual void RebuildZoneGrid() {}
+    // The aim point of the pitcher's chosen zone cell.
+    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
+    bool get_IsUser() { return m_IsUser; }
+    virtual bool IsUserControlled() { return m_UserControlled; }
+    virtual bool IsAutoPlay() { return m_AutoPlay; }
+    TeamAlignment* get_Alignment();
+    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
+    int32_t get_BattingIndex() { return m_BattingIndex; }
+    // Values of 9 and more become 0.
+    void set_BattingIndex(int32_t value) { m_BattingIndex = value < 9 ? value : 0; }
+    // Pause and resume the animation of the side's players.
+    virtual void PauseAnimation() {}
+    virtual void ResumeAnimation() {}
 };
 
 class DefenseGroup : public ScriptingObject
@@ -65,6 +197,22 @@ public:
     virtual void FixedHook() {}
     virtual void Dispose() {}
     virtual void Reposition(int32_t /*position*/, bool /*a*/, bool /*b*/, bool /*c*/, bool /*d*/) {}
+    virtual void ResetPitchPlan() {}
+    virtual void ResetPlanner() {}
+    virtual void TakeHalfPositions() {}
+    virtual void ResetPlayer(MatchPlayer* /*player*/) {}
+    virtual bool HitByPitchTest() { return false; }
+    // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
+    // runners), or null.
+    virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
+    virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // The swing against the pitch, without and with a chosen point: they set
+    // the state's swing, contact and launch values and the situation code.
+    virtual void ResolveContact() {}
+    virtual void ResolveContactAt(float /*x*/, float /*y*/) {}
+    // Launches the batted ball (code 6 when the catch plan flags it).
+    virtual void AfterContact() {}
+    virtual bool IsPlaySettled() { return false; }
 };
 
 class BaseRunningLogic : public ScriptingObject
@@ -75,6 +223,31 @@ public:
     virtual void Update() {}
     virtual void Dispose() {}
     virtual void Decide(int32_t /*kind*/, bool /*flag*/) {}
+    // The batted ball's kind (-1 none) and detail after a swing: mode 0 at a
+    // point, 1 without one.
+    virtual void EvaluateBattedBall(int32_t /*mode*/, int32_t& kind, int32_t& detail)
+    {
+        kind = -1;
+        detail = 0;
+    }
+    virtual void SetBuntStance(bool /*on*/) {}
+    // A runner order (runner 1 to 4): forward or back.
+    virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
+    virtual void ClearRunners() {}
+    virtual void Reset(bool /*flag*/) {}
+    virtual void PrepareBatter(int32_t /*kind*/) {}
+    virtual void StartPlay() {}
+    // Told whether the ball is foul, with the fielders' plan value.
+    virtual void TellFoul(bool /*foul*/, int32_t /*plan*/) {}
+    virtual void RemoveRunner(int32_t /*position*/) {}
+    // The mover at a position (10 the batter-runner, 11 to 13 the runners), or null.
+    virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
+    // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
+    virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
+    RunDecider* m_Decider;
+    RunnerList* m_Arrivals;
+    RunDecider* get_Decider();
+    RunnerList* get_Arrivals();
 };
 
 class MatchBall : public ScriptingObject
@@ -86,6 +259,41 @@ public:
     virtual void Setup() {}
     virtual void Update() {}
     virtual void FixedStep(float /*step*/) {}
+    // 0 before the ball is in play, 2 in flight, 5 parked.
+    virtual int32_t get_Phase() { return 0; }
+    // 1 or more once the pitch's flight is over.
+    virtual float GetFlightValue() { return 0.0f; }
+    // Where the ball is now, seen from the plate.
+    virtual NuvexEngine::Vector2 GetPlatePosition() { return NuvexEngine::Vector2(0.0f, 0.0f); }
+    // Phase 5, where it waits for the next pitch.
+    virtual void Park() {}
+    // Phase 5 at the origin, before a pitch.
+    virtual void Reset() {}
+    virtual void ClearTrail() {}
+    virtual void AttachToHand(MatchPlayer* /*pitcher*/) {}
+    virtual void AttachToGlove() {}
+    virtual void Hide() {}
+    // The pitch path: built at the plate, followed with the elapsed time and
+    // the pitch speed, left for the free flight after the pitch.
+    virtual void PreparePitch() {}
+    virtual void BuildPitchPath(bool /*autoPlay*/) {}
+    virtual bool HasPitchPath() { return false; }
+    virtual float GetPathDepth() { return 0.0f; }
+    virtual void MoveAlongPath(float /*elapsed*/, float /*speed*/) {}
+    virtual void MoveOn() {}
+    // The distance from the plate of the ball's point on its path at a moment.
+    virtual float PathDistanceAt(float /*moment*/) { return 0.0f; }
+    // The depth of the path's point at a normalised time.
+    virtual float PathDepthAt(float /*time*/) { return 0.0f; }
+    virtual void SetContactPoint(NuvexEngine::Vector3 /*point*/) {}
+    virtual void Launch(bool /*flag*/, NuvexEngine::Vector3 /*point*/, float /*a*/, float /*b*/, float /*c*/, float /*d*/, float /*e*/) {}
+    // Whether the flight has a landing point; outOfPlay tells where it lands.
+    virtual bool QueryLanding(bool& outOfPlay)
+    {
+        outOfPlay = false;
+        return false;
+    }
+    virtual float DistanceFromOrigin() { return 0.0f; }
 };
 
 class FielderGroup : public ScriptingObject
@@ -94,6 +302,34 @@ public:
     MatchController* m_Controller;
     virtual void Bind(MatchController* controller) { m_Controller = controller; }
     virtual void Update() {}
+    // The pitcher's pickoff throw to base 1 to 3.
+    virtual void Pickoff(int32_t /*base*/) {}
+    // A throw to a target (1 to 5) when the group's throw check passes.
+    virtual void ThrowToTarget(int32_t /*target*/) {}
+    virtual void ApplyAlignment(int32_t /*id*/, bool /*flag*/) {}
+    // The current plan code (13 leaves the runners alone).
+    int32_t m_PlanCode;
+    // The runner mover the group finds for an index, or null.
+    virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
+    // Told of every runner decision; nothing listens yet.
+    virtual void OnDecision(bool /*out*/) {}
+    // Before a pitch.
+    virtual void ResetForPitch() {}
+    // Base coverage of a kind (clears the pending throw and marks it set).
+    virtual void SetupBaseCoverage(int32_t /*kind*/) {}
+    virtual void HoldRunnerOnFirst() {}
+    virtual void CatcherSetTrigger() {}
+    virtual void ReadyMotion() {}
+    virtual void SetOrder(int32_t /*order*/) {}
+    virtual void StartRunnerPlay() {}
+    virtual void StartThrowPlay() {}
+    virtual void SetState(int32_t /*state*/) {}
+    virtual void RecordStrikeout() {}
+    // The kind of the current catch plan (2 a catch), or 0 without one.
+    int32_t m_CatchPlanKind;
+    // Whether a fielder stands at a position 1 to 9, and its catch value.
+    virtual bool HasFielder(int32_t /*position*/) { return false; }
+    virtual float GetCatchValue(int32_t /*position*/) { return 0.0f; }
 };
 
 class MatchEventDirector : public ScriptingObject
@@ -103,6 +339,8 @@ public:
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
     virtual void Update() {}
+    // Plays the reactions chosen for a match event.
+    virtual void Trigger(int32_t /*id*/, int32_t /*argument*/, int32_t /*extra*/) {}
 };
 
 class StageEffects : public ScriptingObject
@@ -115,6 +353,14 @@ public:
     // ready: a start task of kind 4 on the run gate.
     virtual void Setup(bool quick);
     virtual void FixedUpdate() {}
+    virtual void Pause() {}
+    virtual void Resume() {}
+    // The stage's call board (its object 14), when it has one, shows the call.
+    virtual bool HasCallBoard() { return false; }
+    virtual void PlayCallAnimation(int32_t /*callCode*/) {}
+    virtual void Reset() {}
+    // The runners' reaction to a decision at a base.
+    virtual void RunnerReaction(bool /*out*/, int32_t /*targetBase*/) {}
 };
 
 class MatchActorLoader : public ScriptingObject
@@ -144,14 +390,26 @@ public:
     MatchActorLoader* m_Actors;
     using ScriptingObject::Construct;
     void Construct(MatchActorLoader* actors);
+    // The lighting of an inning (counted from 0).
+    virtual void ApplyInning(int32_t /*inning*/) {}
 };
 
-class CpuPlayDecider : public ScriptingObject
+class PlayDecider : public ScriptingObject
 {
 public:
     MatchController* m_Controller;
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
+    // Completes the current pitch in the match state.
+    virtual void PreparePitch(bool /*autoPlay*/) {}
+    virtual void Reset() {}
+    // The swing timing planned for a pitch intent.
+    virtual float PlanSwing(int32_t /*intent*/) { return 0.0f; }
+    virtual int32_t ChoosePitcherAction() { return 5; }
+    virtual float GetAnchor() { return 0.0f; }
+    virtual bool ChooseBunt() { return false; }
+    virtual int32_t GetBuntKind() { return 0; }
+    virtual bool DecideSwing() { return false; }
 };
 
 class CpuSubstitutionChooser : public ScriptingObject
@@ -177,6 +435,27 @@ class MatchGeometry : public ScriptingObject
 {
 public:
     static void RecomputeZone() {}
+    // The ratings of the pitcher and batter now facing each other.
+    static inline int32_t s_PitcherRating = 0;
+    static inline int32_t s_BatterRating = 0;
+    // Whether a plate point lies in the strike zone; the strike zone's
+    // owner installs the test.
+    using ZoneTest = bool (*)(NuvexEngine::Vector2 point);
+    static inline ZoneTest s_InZone = nullptr;
+    // The plate reference point and the static swing point of the actors.
+    static inline NuvexEngine::Vector2 s_PlateReference = NuvexEngine::Vector2(0.0f, 0.0f);
+    static inline NuvexEngine::Vector2 s_SwingPoint = NuvexEngine::Vector2(0.0f, 0.0f);
+    static inline NuvexEngine::Vector2 s_ZoneCentre = NuvexEngine::Vector2(0.0f, 0.0f);
+    // The release scatter of an ability value with two constants, and the
+    // clamp of a point into the zone; their owner installs them (no scatter
+    // and no clamp until then).
+    using ScatterFunction = float (*)(float ability, float first, float second);
+    static inline ScatterFunction s_Scatter = nullptr;
+    static float Scatter(float ability, float first, float second) { return s_Scatter != nullptr ? s_Scatter(ability, first, second) : 0.0f; }
+    using ClampFunction = NuvexEngine::Vector2 (*)(NuvexEngine::Vector2 point);
+    static inline ClampFunction s_Clamp = nullptr;
+    static NuvexEngine::Vector2 ClampToZone(NuvexEngine::Vector2 point) { return s_Clamp != nullptr ? s_Clamp(point) : point; }
+    static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
 };
 
 // The helpers of a guided play.
@@ -217,6 +496,7 @@ public:
     int32_t m_PendingTasks;
     bool m_Started;
     bool m_Paused;
+    int32_t m_Kind;
 
     virtual void AddStartTask(int32_t /*kind*/) { ++m_PendingTasks; }
     virtual void Start() { m_Started = true; }
@@ -242,9 +522,31 @@ public:
     static ScriptingListOf<ScriptingObject*>* get_Matches();
 };
 
+// The online relay of the match. Its sends go to the game server in the
+// online kinds; until the protocol's owner lands they go nowhere.
 class MatchNetRelay : public ScriptingObject
 {
 public:
+    static constexpr int32_t kStartPitch = 10035;
+    static constexpr int32_t kBattingStance = 10043;
+    static constexpr int32_t kBattedBall = 10045;
+    static constexpr int32_t kForceOut = 10059;
+    static constexpr int32_t kTagOut = 10061;
+    static constexpr int32_t kAlignment = 10067;
+    static constexpr int32_t kPause = 10069;
+    static constexpr int32_t kSubstitutionList = 10071;
+
     MatchController* m_Controller;
+
+    virtual void SendStartPitch(int32_t /*value*/) {}
+    virtual void SendBattingStance() {}
+    virtual void SendBattedBall() {}
+    virtual void SendAlignment(int32_t /*requestedId*/) {}
+    // The pause and substitution-menu message.
+    virtual void SendSubstitutionStart(bool /*menu*/, bool /*paused*/, bool /*sideFlag*/) {}
+    virtual void SendSubstitutionList(bool /*sideFlag*/, ScriptingListOf<ScriptingObject*>* /*pairs*/) {}
+    virtual void SendArrival(MatchPlayer* /*player*/) {}
+    virtual void SendForceOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
+    virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };
 }  // namespace Game

@@ -15,6 +15,16 @@ MatchState* MatchContext::get_State()
     return s_Controller != nullptr ? s_Controller->m_State : nullptr;
 }
 
+MatchRunGate* MatchContext::InstallRunGate(int32_t kind, bool start)
+{
+    MatchRunGate* gate = ScriptNew<MatchRunGate>();
+    gate->m_Kind = kind;
+    s_RunGate = gate;
+    if (start)
+        gate->Start();
+    return gate;
+}
+
 bool MatchContext::StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick)
 {
     s_Info = info;

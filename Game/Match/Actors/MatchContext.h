@@ -31,6 +31,8 @@ public:
     static MatchController* get_Controller() { return s_Controller; }
     static MatchState* get_State();
     static MatchRunGate* GetRunGate() { return s_RunGate; }
+    // Installs a new run gate of a kind (1 the default kind), started when asked.
+    static MatchRunGate* InstallRunGate(int32_t kind, bool start);
     static MatchNetRelay* get_Relay() { return s_Relay; }
 
     // Stores the info, creates the controller, its relay and the run gate (a

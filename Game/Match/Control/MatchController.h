@@ -15,6 +15,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Model/MatchProperty.h"
+#include "ScriptApi/Core/Vector3.h"
 
 namespace Game
 {
@@ -37,7 +38,7 @@ class SprayChart;
 class MatchBall;
 class DefenseGroup;
 class StageEffects;
-class CpuPlayDecider;
+class PlayDecider;
 class CpuSubstitutionChooser;
 class FielderGroup;
 class BaseRunningLogic;
@@ -60,6 +61,24 @@ public:
     using Reader = bool (*)(int32_t key);
     static inline Reader s_Reader = nullptr;
     static bool GetBool(int32_t key) { return s_Reader != nullptr && s_Reader(key); }
+    // Writes an integer option; nothing is stored until the owner of the
+    // options installs its writer.
+    using IntWriter = void (*)(int32_t key, int32_t value);
+    static inline IntWriter s_IntWriter = nullptr;
+    static void SetInt(int32_t key, int32_t value)
+    {
+        if (s_IntWriter != nullptr)
+            s_IntWriter(key, value);
+    }
+    // Vibrates when the user's vibration option is on; the application
+    // installs the vibration.
+    using Action = void (*)();
+    static inline Action s_Vibrate = nullptr;
+    static void VibrateIfEnabled()
+    {
+        if (s_Vibrate != nullptr)
+            s_Vibrate();
+    }
 };
 
 class MatchController : public ScriptingObject
@@ -86,7 +105,7 @@ public:
     NUVEX_MATCH_PROPERTY(DefenseGroup*, Defense)
     NUVEX_MATCH_PROPERTY(ScriptingObject*, Auxiliary)
     NUVEX_MATCH_PROPERTY(StageEffects*, Stage)
-    NUVEX_MATCH_PROPERTY(CpuPlayDecider*, Decider)
+    NUVEX_MATCH_PROPERTY(PlayDecider*, Decider)
     NUVEX_MATCH_PROPERTY(CpuSubstitutionChooser*, SubChooser)
     NUVEX_MATCH_PROPERTY(FielderGroup*, Fielders)
     NUVEX_MATCH_PROPERTY(BaseRunningLogic*, Running)
@@ -140,6 +159,33 @@ public:
     bool IsRuleFlag1();
     bool IsRuleFlag2();
     bool IsExtraFlag();
+
+    // Pitch, runner and fielding events (MatchControllerPitchEvents.cpp).
+    void PreparePitcher();
+    void ConfirmPitchSelection();
+    void RefreshAlignment();
+    int32_t SetStealOrder(int32_t position, bool on);
+    int32_t DecideRunnerAdvance();
+    void DrawThrowValues();
+    void PlaceRunner(int32_t position, int32_t playerId);
+    void PlaceRunners(int32_t first, int32_t second, int32_t third);
+    void PlaceTiebreakRunners();
+    bool IsAtInningMark();
+    int32_t OnPitchOutcome();
+    void ResetForNextPitch();
+    NuvexEngine::Vector3 ComputeAimPoint();
+    void LaunchBattedBall();
+    void ClearBallTrail();
+    void PrepareHalfInning(int32_t ignored, bool quick);
+    void FastForwardCount();
+    void PlayTwoStrikeCheer();
+    bool RollCatcherSkill();
+    void DecideRunner(int32_t position, bool out);
+    void OnBallEvent(int32_t code);
+    void OnFieldingEvent(int32_t event, MatchPlayer* player, int32_t index);
+    // Applies a substitution list to a side with the runners' player ids;
+    // the substitution code fills it.
+    void ApplySubstitutions(int32_t side, ScriptingListOf<ScriptingObject*>* pairs, int32_t first, int32_t second, int32_t third);
 
     float get_ActorDepth() { return m_ActorDepth; }
     void set_ActorDepth(float value) { m_ActorDepth = value; }

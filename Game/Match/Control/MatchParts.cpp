@@ -9,12 +9,6 @@
 
 namespace Game
 {
-void MatchActions::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
 void ModeSideRecords::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
@@ -30,7 +24,7 @@ MatchObjectFactory* MatchObjectFactory::get_Current()
 
 MatchState* MatchObjectFactory::NewMatchState() { return ScriptNew<MatchState>(); }
 PlayStateMachine* MatchObjectFactory::NewPlayStateMachine(MatchController* controller) { return MatchNew<PlayStateMachine>(controller); }
-CpuPlayDecider* MatchObjectFactory::NewCpuPlayDecider(MatchController* controller) { return MatchNew<CpuPlayDecider>(controller); }
+PlayDecider* MatchObjectFactory::NewCpuPlayDecider(MatchController* controller) { return MatchNew<PlayDecider>(controller); }
 CpuSubstitutionChooser* MatchObjectFactory::NewCpuSubstitutionChooser(MatchController* controller) { return MatchNew<CpuSubstitutionChooser>(controller); }
 SubstitutionBook* MatchObjectFactory::NewSubstitutionBook() { return ScriptNew<SubstitutionBook>(); }
 MatchTeam* MatchObjectFactory::NewMatchTeam(MatchController* controller) { return MatchNew<MatchTeam>(controller); }
@@ -58,7 +52,6 @@ void MatchObjectFactory::RecomputeZone() { MatchGeometry::RecomputeZone(); }
 ModeSideRecords* MatchObjectFactory::NewModeSideRecords(MatchController* controller) { return MatchNew<ModeSideRecords>(controller); }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::MatchActions, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchActions");
 NUVEX_SCRIPT_CLASS(Game::ModeSideRecords, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeSideRecords");
 NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, NewPlayHook);
 NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, MatchEndHook);

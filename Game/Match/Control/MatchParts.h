@@ -6,6 +6,7 @@
 // gets every object it builds, so that tests can put recording objects there.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Control/MatchActions.h"
 
 class ScriptingSystemAction;
 
@@ -17,7 +18,7 @@ class PlayStateMachine;
 class PlayModeSlot;
 class PlayViewSlot;
 class PlayHelpers;
-class CpuPlayDecider;
+class PlayDecider;
 class CpuSubstitutionChooser;
 class SubstitutionBook;
 class MatchTeam;
@@ -36,18 +37,6 @@ class PlayLog;
 class StageEffects;
 class StadiumPresenter;
 
-class MatchActions : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void ClearListeners() {}
-    virtual void NotifyModeView() {}
-    virtual void NotifyModeViewReset() {}
-};
-
 // Per-side progress records of matches of modes 2 and 3. The hook slots are
 // class-wide: the situation callbacks of the current match fill them.
 class ModeSideRecords : public ScriptingObject
@@ -61,6 +50,15 @@ public:
     static inline ScriptingSystemAction* PanelHookA = nullptr;
     static inline ScriptingSystemAction* PanelHookB = nullptr;
     static inline bool ReportPending = false;
+    // Where a substitution list of modes 2 to 4 goes (without RuleFlag3);
+    // the records of those modes install it.
+    using SubstitutionListHook = void (*)(ScriptingListOf<ScriptingObject*>* pairs);
+    static inline SubstitutionListHook SubstitutionListTarget = nullptr;
+    static void ApplySubstitutionHook(ScriptingListOf<ScriptingObject*>* pairs)
+    {
+        if (SubstitutionListTarget != nullptr)
+            SubstitutionListTarget(pairs);
+    }
 
     MatchController* m_Controller;
 
@@ -87,7 +85,7 @@ class MatchObjectFactory : public ScriptingObject
 public:
     virtual MatchState* NewMatchState();
     virtual PlayStateMachine* NewPlayStateMachine(MatchController* controller);
-    virtual CpuPlayDecider* NewCpuPlayDecider(MatchController* controller);
+    virtual PlayDecider* NewCpuPlayDecider(MatchController* controller);
     virtual CpuSubstitutionChooser* NewCpuSubstitutionChooser(MatchController* controller);
     virtual SubstitutionBook* NewSubstitutionBook();
     virtual MatchTeam* NewMatchTeam(MatchController* controller);

@@ -48,6 +48,8 @@ public:
     virtual void SetCameraClearFlags(int32_t /*flags*/) {}
     virtual void SetInMatch(bool /*inMatch*/) {}
     virtual void SetLastTimeScale(float /*scale*/) {}
+    // The last positive time scale remembered (1 until the application keeps it).
+    virtual float GetLastTimeScale() { return 1.0f; }
     virtual void CloseScreen(ScriptingObject* /*screen*/) {}
     virtual void UnloadUnusedAssets() {}
     virtual void ReportException(ScriptingExceptionPtr /*exception*/) {}

@@ -421,7 +421,7 @@ MatchTeam* PlayFlowHandler::get_BattingTeam() { return PlayFlowController()->Get
 MatchPlayer* PlayFlowHandler::get_Pitcher() { return PlayFlowSteps::get_Current()->GetPitcher(ScriptNotNull(get_FieldingTeam())); }
 MatchPlayer* PlayFlowHandler::get_Batter() { return ScriptNotNull(get_BattingTeam())->GetCurrentBatter(); }
 MatchBall* PlayFlowHandler::get_Ball() { return PlayFlowController()->m_Ball; }
-CpuPlayDecider* PlayFlowHandler::get_Decider() { return PlayFlowController()->m_Decider; }
+PlayDecider* PlayFlowHandler::get_Decider() { return PlayFlowController()->m_Decider; }
 DefenseGroup* PlayFlowHandler::get_Defense() { return PlayFlowController()->m_Defense; }
 BaseRunningLogic* PlayFlowHandler::get_Running() { return PlayFlowController()->m_Running; }
 FielderGroup* PlayFlowHandler::get_Fielders() { return PlayFlowController()->m_Fielders; }

@@ -37,7 +37,7 @@ class MatchActions;
 class MatchTeam;
 class MatchPlayer;
 class MatchBall;
-class CpuPlayDecider;
+class PlayDecider;
 class DefenseGroup;
 class BaseRunningLogic;
 class FielderGroup;
@@ -186,7 +186,7 @@ public:
     static MatchPlayer* get_Pitcher();
     static MatchPlayer* get_Batter();
     static MatchBall* get_Ball();
-    static CpuPlayDecider* get_Decider();
+    static PlayDecider* get_Decider();
     static DefenseGroup* get_Defense();
     static BaseRunningLogic* get_Running();
     static FielderGroup* get_Fielders();

@@ -120,6 +120,19 @@ public:
 #undef PLAY_FLOW_TEST_TRIPLE
 
 // Counts the fixed steps of state 9 that reach its own operation.
+// The flow with the pitch cycle's bodies (states 16 to 25, which need a
+// whole match of players, ball and fielders) left out: for tests that only
+// walk the flow's chain of states.
+class NoPitchCycleFlow : public Game::PlayFlowHandler
+{
+public:
+    void Enter16() override {}
+    void Fixed16() override {}
+    void Enter17() override {}
+    void Fixed17() override {}
+    void Exit17() override {}
+};
+
 class CountingFlow : public Game::PlayFlowHandler
 {
 public:
@@ -141,6 +154,7 @@ NUVEX_SCRIPT_CLASS(PlayFlowTest::RecordingSteps, Game::PlayFlowSteps, NUVEX_GAME
 NUVEX_SCRIPT_CLASS(PlayFlowTest::HalfSpeedFlow, Game::PlayFlowHandler, NUVEX_GAME_ASSEMBLY, "PlayFlowTest", "HalfSpeedFlow");
 NUVEX_SCRIPT_CLASS(PlayFlowTest::DispatchFlow, Game::PlayFlowHandler, NUVEX_GAME_ASSEMBLY, "PlayFlowTest", "DispatchFlow");
 NUVEX_SCRIPT_CLASS(PlayFlowTest::CountingFlow, Game::PlayFlowHandler, NUVEX_GAME_ASSEMBLY, "PlayFlowTest", "CountingFlow");
+NUVEX_SCRIPT_CLASS(PlayFlowTest::NoPitchCycleFlow, Game::PlayFlowHandler, NUVEX_GAME_ASSEMBLY, "PlayFlowTest", "NoPitchCycleFlow");
 
 namespace
 {
@@ -270,10 +284,11 @@ TEST_F(PlayFlowHandlerTest, EnterRunsTheCommonStepsInOrder)
 
     // Option 58 forces 3.0 whatever the mode asks.
     Game::MatchOptions::s_Reader = &PlayFlowTestOption58;
+    PlayFlowTest::NoPitchCycleFlow* walker = Attach<PlayFlowTest::NoPitchCycleFlow>();
     for (int32_t state : {0, 3, 16, 27, 37})
     {
         Log().clear();
-        handler->EnterState(state);
+        walker->EnterState(state);
         EXPECT_EQ(0, Log().find("scale(3.0) announcer.reset hint.restart ")) << state;
     }
 }
@@ -349,7 +364,7 @@ TEST_F(PlayFlowHandlerTest, TheOpeningChainRunsThroughItsTimedStates)
 {
     for (int32_t row = 1; row <= 16; ++row)
         PlayTimingTable::SetRow(row, 0);
-    RunIn<PlayFlowHandler>(3);
+    RunIn<PlayFlowTest::NoPitchCycleFlow>(3);
     ControlTesting::Clock().deltaTime = 0.5f;
     std::string visited;
     for (int32_t step = 0; step < 8; ++step)
@@ -359,7 +374,7 @@ TEST_F(PlayFlowHandlerTest, TheOpeningChainRunsThroughItsTimedStates)
     }
     EXPECT_EQ("4 5 6 7 8 9 10 16 ", visited) << "10 skips 11 without conditions";
 
-    RunIn<PlayFlowHandler>(12);
+    RunIn<PlayFlowTest::NoPitchCycleFlow>(12);
     visited.clear();
     for (int32_t step = 0; step < 4; ++step)
     {
@@ -372,7 +387,7 @@ TEST_F(PlayFlowHandlerTest, TheOpeningChainRunsThroughItsTimedStates)
     const int32_t pairs[][2] = {{31, 32}, {33, 17}, {35, 36}, {11, 16}};
     for (const auto& pair : pairs)
     {
-        RunIn<PlayFlowHandler>(pair[0]);
+        RunIn<PlayFlowTest::NoPitchCycleFlow>(pair[0]);
         m_Machine->FixedUpdate();
         EXPECT_EQ(pair[1], m_Machine->m_Current) << pair[0];
     }

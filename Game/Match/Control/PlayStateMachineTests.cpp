@@ -195,10 +195,12 @@ TEST_F(PlayStateMachineFixture, GetKindIsTwelveWithoutAModeObject)
 TEST_F(PlayStateMachineFixture, SetKindInstallsAndEntersWhenApplied)
 {
     PlayModeSlot* slot = m_Controller->m_ModeSlot;
-    EXPECT_TRUE(slot->SetKind(2, false, 16));
+    // State 27 runs only the common steps (the pitch cycle's states need a
+    // whole match).
+    EXPECT_TRUE(slot->SetKind(2, false, 27));
     EXPECT_EQ(nullptr, slot->m_Mode);
     EXPECT_EQ(2, slot->m_RequestedKind);
-    EXPECT_TRUE(slot->SetKind(3, true, 16));
+    EXPECT_TRUE(slot->SetKind(3, true, 27));
     ASSERT_NE(nullptr, slot->m_Mode);
     EXPECT_EQ(3, slot->GetKind());
 }

@@ -6,6 +6,32 @@ void MatchCameraDirector::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
     m_Controller = controller;
+    m_ViewA = kViewAFirst;
+    m_ViewB = kViewBFirst;
+    m_ViewC = kViewCFirst;
+}
+
+void MatchCameraDirector::ApplyViewA()
+{
+    if (m_ViewA < kViewAFirst || m_ViewA > kViewALast)
+        m_ViewA = kViewAFirst;
+    SetView(m_ViewA, false);
+}
+
+void MatchCameraDirector::ApplyViewB(bool mirror)
+{
+    if (m_ViewB < kViewBFirst || m_ViewB > kViewBLast)
+        m_ViewB = kViewBFirst;
+    SetView(m_ViewB, mirror);
+}
+
+void MatchCameraDirector::ApplyViewC(bool mirror, int32_t view)
+{
+    if (m_ViewC < kViewCFirst || m_ViewC > kViewCLast)
+        m_ViewC = kViewCFirst;
+    if (view != 0)
+        m_ViewC = view;
+    SetView(m_ViewC, mirror);
 }
 
 void MatchAnnouncer::Construct()
