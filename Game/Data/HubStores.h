@@ -11,6 +11,9 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
+template<class K, class V>
+class ScriptingDictionaryOf;
+
 namespace Game
 {
 class ExpireTimer;
