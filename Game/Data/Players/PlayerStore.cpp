@@ -47,10 +47,17 @@ void PlayerStore::AddPlayer(int32_t group, PlayerRecord* player)
         ScriptListAdd(m_Groups, entry);
     }
     ScriptListAdd(entry->m_Players, player);
+    player->set_GroupIndex(group);
 }
 
 void PlayerStore::Clear()
 {
+    for (int32_t g = 0; g < m_Groups->m_Size; ++g)
+    {
+        ScriptingListOf<PlayerRecord*>* players = ScriptListGet(m_Groups, g)->m_Players;
+        for (int32_t i = 0; i < players->m_Size; ++i)
+            ScriptListGet(players, i)->set_GroupIndex(-1);
+    }
     ScriptListClear(m_Groups);
 }
 

@@ -35,9 +35,10 @@ public:
     // An empty store.
     void Construct();
 
-    // Appends the player to the group (made on first use); null is ignored.
+    // Appends the player to the group (made on first use) and gives the
+    // player that group number as its group index; null is ignored.
     void AddPlayer(int32_t group, PlayerRecord* player);
-    // Empties every group.
+    // Empties every group; its players are then in none (group index -1).
     void Clear();
 
     // A new list of the group's players in the order added (empty for a

@@ -57,7 +57,11 @@ TEST(PlayerStore, FindPlayerSearchesEveryGroupByInstanceId)
     EXPECT_EQ(a, store->FindPlayer(11));
     EXPECT_EQ(c, store->FindPlayer(21));
     EXPECT_EQ(nullptr, store->FindPlayer(99));
+    EXPECT_EQ(PlayerStore::kMainGroup, a->get_GroupIndex()) << "the store gives the player its group";
+    EXPECT_EQ(5, c->get_GroupIndex());
     store->Clear();
+    EXPECT_FALSE(a->IsInAnyGroup());
+    EXPECT_FALSE(c->IsInAnyGroup());
     EXPECT_EQ(nullptr, store->FindPlayer(11));
     EXPECT_FALSE(store->HasMainPlayers());
 }
