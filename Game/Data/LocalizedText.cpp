@@ -1,4 +1,6 @@
 #include "Game/Data/LocalizedText.h"
+#include <cmath>
+#include <cstdint>
 #include "Game/Data/TextTables.h"
 
 namespace
@@ -61,6 +63,15 @@ ScriptingStringPtr LocalizedText::Format(int32_t id, ScriptingObjectArray* args)
     return ScriptStringFormat(Get(id), args);
 }
 
+int32_t LocalizedText::RoundToInt(double value)
+{
+    const double rounded = std::round(value);
+    // What the processor's truncating conversion answers out of range.
+    if (!(rounded >= -2147483648.0 && rounded < 2147483648.0))
+        return INT32_MIN;
+    return static_cast<int32_t>(rounded);
+}
+
 ScriptingStringPtr LocalizedText::Digits(int32_t id)
 {
     return ScriptObjectToString(ScriptBox(id));
@@ -73,3 +84,4 @@ NUVEX_SCRIPT_METHOD(Game::LocalizedText, Lookup);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetExtra);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Format);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Digits);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, RoundToInt);

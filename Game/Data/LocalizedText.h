@@ -37,5 +37,8 @@ public:
     static ScriptingStringPtr Format(int32_t id, ScriptingObjectArray* args);
     // The id as decimal digits (a negative id keeps its minus sign).
     static ScriptingStringPtr Digits(int32_t id);
+    // Rounds to a whole number, halves away from zero, then truncates to
+    // int32; a value outside the int32 range (or NaN) gives int32's minimum.
+    static int32_t RoundToInt(double value);
 };
 }  // namespace Game

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -139,5 +140,22 @@ TEST(LocalizedTextSampleData, TheShippedTextsResolveThroughTheChain)
     Game::BaseTextTable::get_Instance()->Clear();
     Game::SetTextAssetSource(nullptr);
     std::filesystem::remove_all(folder);
+}
+}  // namespace
+
+namespace
+{
+TEST(LocalizedTextRounding, RoundToIntRoundsHalvesAwayFromZero)
+{
+    struct Case
+    {
+        double value;
+        int32_t expected;
+    };
+    const Case cases[] = {{0.0, 0}, {0.4, 0}, {0.5, 1}, {1.5, 2}, {2.5, 3}, {-0.5, -1}, {-1.5, -2}, {-2.4, -2},
+        {17.875, 18}, {2147483647.0, INT32_MAX}, {2147483648.0, INT32_MIN}, {-2147483648.0, INT32_MIN}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, Game::LocalizedText::RoundToInt(c.value)) << c.value;
+    EXPECT_EQ(INT32_MIN, Game::LocalizedText::RoundToInt(std::nan("")));
 }
 }  // namespace

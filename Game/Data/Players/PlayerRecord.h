@@ -1,22 +1,213 @@
 #pragma once
-// PlayerRecord: the owned player. Only what a match description reads of it
-// so far: the pitcher slot that picks a side's starting pitcher.
+// PlayerRecord: the runtime object of one owned player. It binds the
+// player's static table row (and the side rows of the same id: base detail
+// values, skill slots, look, position aptitudes, parts, pitch mix) to the
+// player's live state: the progress object (made on first refresh), the
+// ability groups with the overall ratings, the assigned lineup slots, the
+// aptitude per position, four coefficient arrays and the form.
+//
+// Position codes: 1 to 12 are playing positions, 13 none; 1, 10, 11 and 12
+// are pitcher positions. A record without row answers position 13, style
+// codes 6, an empty name and not a pitcher.
+//
+// Missing side rows never stop a record: without a position row the
+// aptitudes are 0; without a look row there is no appearance; without a
+// skill row the skill lookups answer "no skill"; when the tables cannot
+// make a group (no base detail or skill row) there is no base group and the
+// sums see nothing for it.
+//
+// Clone shares the progress object, the ability set and the form with the
+// copy; condition, text flag, group index and extra are the copy's own.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Data/Players/FlagSet32.h"
 
 namespace Game
 {
+class AbilitySet;
+class PlayerAbilitySet;
+class PlayerAppearance;
+class PlayerExtraRow;
+class PlayerForm;
+class PlayerLookRow;
+class PlayerPartRow;
+class PlayerPositionRow;
+class PlayerProgress;
+class PlayerRow;
+class PlayerSlotRow;
+
 class PlayerRecord : public ScriptingObject
 {
 public:
-    int32_t m_PitcherSlot;
+    static constexpr int32_t kNoPosition = 13;
+    static constexpr int32_t kNoStyle = 6;
+    static constexpr int32_t kPositionCount = 13;
+    static constexpr int32_t kMainCoefCount = 14;
+    static constexpr int32_t kExtraCoefCount = 8;
+    static constexpr int32_t kPartCount = 3;
+    static constexpr int32_t kNoSkillIndex = 8;
+    static constexpr int32_t kPoorAptitude = 48;
 
-    void Construct()
-    {
-        ScriptingObject::Construct();
-        m_PitcherSlot = -1;
-    }
-    int32_t get_PitcherSlot() { return m_PitcherSlot; }
-    void set_PitcherSlot(int32_t value) { m_PitcherSlot = value; }
+    ScriptingObject* m_Extra;
+    PlayerProgress* m_Progress;
+    PlayerRow* m_Row;
+    PlayerExtraRow* m_BaseStatRow;
+    PlayerSlotRow* m_SkillRow;
+    PlayerLookRow* m_LookRow;
+    PlayerPositionRow* m_PositionRow;
+    ScriptingArrayOf<PlayerPartRow*>* m_PartRows;
+    int32_t m_InstanceId;
+    PlayerAppearance* m_Appearance;
+    PlayerAbilitySet* m_Abilities;
+    int32_t m_Condition;
+    int32_t m_Stamina;
+    bool m_Flag;
+    int64_t m_SortStamp;
+    bool m_HasTextEntry;
+    int32_t m_GroupIndex;
+    int32_t m_BatterPosition;
+    int32_t m_PitcherPosition;
+    int32_t m_BattingOrder;
+    int32_t m_PitcherOrder;
+    ScriptingArrayOf<int32_t>* m_PositionValues;
+    ScriptingArrayOf<float>* m_CoefA;
+    ScriptingArrayOf<float>* m_CoefB;
+    ScriptingArrayOf<float>* m_CoefC;
+    ScriptingArrayOf<float>* m_CoefD;
+    PlayerForm* m_Form;
+
+    // Field initialisers only (slots 13, orders -1, the arrays); the two
+    // constructors below then bind the row.
+    void Construct();
+    // The row is PlayerTable's row of the id (null when it has none).
+    void Construct(int32_t instanceId, int32_t playerId);
+    void Construct(int32_t instanceId, PlayerRow* row);
+    static PlayerRecord* New(int32_t instanceId, int32_t playerId);
+    static PlayerRecord* NewWithRow(int32_t instanceId, PlayerRow* row);
+    // Null when the player table has no row for the id.
+    static PlayerRecord* Create(int32_t instanceId, int32_t playerId);
+    static PlayerRecord* CreateById(int32_t playerId);
+
+    // Row-derived values, with their answers without row.
+    int32_t get_Id();
+    int32_t get_RowValueA();
+    int32_t get_RowValueB();
+    int32_t get_TemplateId();
+    int32_t get_PersonId();
+    int32_t get_BackNumber();
+    int32_t get_RowCode();
+    ScriptingStringPtr get_Name();
+    int32_t get_Position();
+    int32_t get_StyleCode();
+    int32_t get_PitchingStyle();
+    bool IsPitcher();
+    bool IsPitcherRow() { return IsPitcher(); }
+    bool IsAtPosition(int32_t position);
+    static bool IsPitcherPosition(int32_t position);
+
+    // Pitchers: pitching style 3, 4 or 5; others: style code 2 or 3.
+    bool HasStyleMark();
+    bool HasStyleMarkAs(bool asPitcher);
+    bool IsStyleZeroOrTwo();
+    bool HasStyleZeroOrTwo() { return IsStyleZeroOrTwo(); }
+
+    // Plain accessors.
+    ScriptingObject* get_Extra() { return m_Extra; }
+    void SetExtra(ScriptingObject* extra) { m_Extra = extra; }
+    PlayerProgress* get_Progress() { return m_Progress; }
+    bool HasProgress() { return m_Progress != nullptr; }
+    PlayerRow* get_Row() { return m_Row; }
+    PlayerExtraRow* get_SideRowA() { return m_BaseStatRow; }
+    PlayerSlotRow* get_SkillRow() { return m_SkillRow; }
+    PlayerLookRow* get_LookRow() { return m_LookRow; }
+    PlayerPositionRow* get_PositionRow() { return m_PositionRow; }
+    ScriptingArrayOf<PlayerPartRow*>* get_PartRows() { return m_PartRows; }
+    int32_t get_InstanceId() { return m_InstanceId; }
+    void set_InstanceId(int32_t id) { m_InstanceId = id; }
+    PlayerAppearance* get_Appearance() { return m_Appearance; }
+    PlayerAbilitySet* get_ValueTable() { return m_Abilities; }
+    int32_t get_Condition() { return m_Condition; }
+    void set_Condition(int32_t v) { m_Condition = v; }
+    int32_t get_Stamina() { return m_Stamina; }
+    void set_Stamina(int32_t v) { m_Stamina = v; }
+    bool get_Flag() { return m_Flag; }
+    void set_Flag(bool v) { m_Flag = v; }
+    int64_t get_SortStamp() { return m_SortStamp; }
+    void set_SortStamp(int64_t v) { m_SortStamp = v; }
+    bool get_HasTextEntry() { return m_HasTextEntry; }
+    int32_t get_GroupIndex() { return m_GroupIndex; }
+    void set_GroupIndex(int32_t v) { m_GroupIndex = v; }
+    bool IsInAnyGroup() { return m_GroupIndex >= 0; }
+    PlayerForm* get_Form() { return m_Form; }
+    ScriptingArrayOf<int32_t>* get_PositionValues() { return m_PositionValues; }
+    ScriptingArrayOf<float>* get_CoefA() { return m_CoefA; }
+    ScriptingArrayOf<float>* get_CoefB() { return m_CoefB; }
+    ScriptingArrayOf<float>* get_CoefC() { return m_CoefC; }
+    ScriptingArrayOf<float>* get_CoefD() { return m_CoefD; }
+
+    // Lineup slots: the pitcher slots for a pitcher position, else the
+    // batter slots (also without row).
+    int32_t get_AssignedPosition();
+    void SetAssignedPosition(int32_t position);
+    int32_t get_AssignedOrder();
+    void SetAssignedOrder(int32_t order);
+
+    // Positions.
+    int32_t GetPositionValue(int32_t position);
+    bool IsOutOfPosition(int32_t position);
+    bool IsPoorAt(int32_t position);
+    bool CanPlayPosition(int32_t position);
+    // Element i of the aptitudes from values[i] for every aptitude index.
+    void CopyPositionValues(ScriptingArrayOf<int32_t>* values);
+
+    // Skills.
+    int32_t GetSkillId(int32_t slot);
+    int32_t IndexOfSkill(int32_t skillId);
+    bool HasSkillAt(int32_t slot);
+
+    // Groups.
+    AbilitySet* GetGroup(int32_t key);
+    AbilitySet* get_BaseGroup();
+    AbilitySet* get_MatchGroup();
+    void RefreshProgress();
+    void ApplyGroup(int32_t kind, AbilitySet* values);
+    void ClearGroup(int32_t kind);
+    void ApplyGroup0(AbilitySet* values) { ApplyGroup(0, values); }
+    void ClearGroup0() { ClearGroup(0); }
+    void ApplyGroup1(AbilitySet* values) { ApplyGroup(1, values); }
+    void SetProgressValue(double value);
+    void ClearProgressValue();
+
+    // Ratings and sums (the unmasked sums use the present keys).
+    int32_t GetOverall();
+    int32_t GetOverallMasked(FlagSet32 mask);
+    int32_t SumBonusPrimary(int32_t index);
+    int32_t SumBonusPrimaryMasked(int32_t index, FlagSet32 mask);
+    int32_t SumBonusSecondary(int32_t index);
+    int32_t SumBonusSecondaryMasked(int32_t index, FlagSet32 mask);
+    int32_t SumSkill(int32_t slot);
+    int32_t SumSkillMasked(int32_t slot, FlagSet32 mask);
+    int32_t SumSkillById(int32_t skillId);
+    int32_t SumSkillByIdMasked(int32_t skillId, FlagSet32 mask);
+    int32_t SumSkillPart(int32_t slot, int32_t part);
+    int32_t SumSkillPartMasked(int32_t slot, int32_t part, FlagSet32 mask);
+    int32_t SumSkillPartById(int32_t skillId, int32_t part);
+    int32_t SumSkillPartByIdMasked(int32_t skillId, int32_t part, FlagSet32 mask);
+
+    // Form.
+    int32_t get_FormCode();
+    void SetForm(int32_t rowId, int32_t code, int32_t value);
+    void SetFormValue(int32_t code);
+
+    // Binding and copying.
+    void SetRow(PlayerRow* row);
+    void SetRowById(int32_t playerId);
+    PlayerRecord* Clone();
+
+private:
+    void Bind(int32_t instanceId, int32_t givenId, PlayerRow* row);
+    void BuildAbilities();
+    void RebuildBaseGroup();
+    void FillCoefficients();
 };
 }  // namespace Game

@@ -115,7 +115,7 @@ PlayerRecord* TeamInfo::FindByPitcherSlot()
     for (int32_t i = 0; i < m_Roster->Length(); ++i)
     {
         PlayerRecord* player = (*m_Roster)[i];
-        if (player != nullptr && player->m_PitcherSlot == m_StarterSlot)
+        if (player != nullptr && player->m_PitcherOrder == m_StarterSlot)
             return player;
     }
     return nullptr;

@@ -108,7 +108,7 @@ TEST(MatchRecords, TeamInfoFindsItsStarterByPitcherSlot)
     EXPECT_FALSE(team->HasStarter()) << "no roster";
     team->m_Roster = ScriptNewArray<Game::PlayerRecord*>(3);
     Game::PlayerRecord* starter = ScriptNew<Game::PlayerRecord>();
-    starter->m_PitcherSlot = 2;
+    starter->m_PitcherOrder = 2;
     (*team->m_Roster)[2] = starter;
     team->m_StarterSlot = 2;
     EXPECT_EQ(starter, team->FindByPitcherSlot()) << "empty slots are skipped";
