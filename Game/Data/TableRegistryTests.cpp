@@ -7,6 +7,8 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
@@ -22,6 +24,7 @@
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
+#include "Game/Data/TeamLineupTables.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ValueSumTable.h"
@@ -42,8 +45,10 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",       "IntConstantTable",   "ExpansionCostTable", "ExpBoostTable",
-    "QuadValueTable",     "HubSlotTable",          "ValueSumTable",      "TripleValueTable",   "DualListTable",
+    "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",       "IntConstantTable",
+    "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
+    "CoachSkillTable",    "AbilityBonusTable",     "CoachStyleNameTable", "ExpansionCostTable", "ExpBoostTable",
+    "QuadValueTable",     "CoachStyleTable",       "HubSlotTable",          "ValueSumTable",      "TripleValueTable",   "DualListTable",
     "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
@@ -117,7 +122,8 @@ protected:
         m_Assets.Set("ConstantArrayTable", "1\t2\t3\n");
         m_Assets.Set("OrderedQuadTable", "1\t2\t3\t4\n");
         m_Assets.Set("PairConstantTable", "1\t2\n");
-        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+        for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
+                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
@@ -310,6 +316,33 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_NE(nullptr, Game::QuadValueTable::Find(2));
         EXPECT_NE(nullptr, Game::NamedColorTable::Get(3));
         EXPECT_EQ(4, Game::RandomTextTable::get_Instance()->m_Rows->m_Size);
+        // The coaches: every skill's conditions and bonus exist; every
+        // sample team has its default lineup; the choice lists every club.
+        ScriptingListOf<Game::CoachSkillRow*>* skills = Game::CoachSkillTable::get_Instance()->m_Rows;
+        ASSERT_GT(skills->m_Size, 0);
+        for (int32_t i = 0; i < skills->m_Size; ++i)
+        {
+            Game::CoachSkillRow* skill = skills->m_Items->Begin()[i];
+            Game::CoachRow* coach = Game::CoachTable::Get(skill->m_CoachId);
+            ASSERT_NE(nullptr, coach);
+            EXPECT_NE(nullptr, Game::TeamTable::GetRow(coach->m_TeamId));
+            EXPECT_NE(nullptr, Game::CoachStyleTable::Get(coach->m_StyleKey));
+            EXPECT_NE(0, Game::CoachStyleNameTable::GetTextId(coach->m_StyleKey));
+            EXPECT_NE(nullptr, Game::AbilityBonusTable::Find(skill->m_BonusId)) << skill->m_BonusId;
+            for (int32_t c = 0; c < Game::CoachSkillRow::kConditionCount; ++c)
+            {
+                if (int32_t id = (*skill->m_ConditionIds)[c]; id >= 0)
+                {
+                    EXPECT_NE(nullptr, Game::SlotConditionTable::Find(id)) << id;
+                }
+            }
+        }
+        EXPECT_NE(nullptr, Game::CoachOfferTable::FindByKind(1));
+        EXPECT_NE(nullptr, Game::CoachOfferTable::FindByKind(2));
+        Game::TeamTable::get_Instance()->m_Map->ForEach([](int32_t teamId, ScriptingObject*) {
+            EXPECT_NE(nullptr, Game::TeamLineupTable::GetLineup(teamId)) << teamId;
+        });
+        EXPECT_EQ(12, Game::TeamChoiceTable::get_Count());
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

@@ -1,5 +1,5 @@
 #include "Game/Data/Hub/DataHub.h"
-#include "Game/Data/HubStores.h"
+#include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/Players/PlayerRecord.h"

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "Game/Core/ExpireTimer.h"
+#include "Game/Data/ExpireTimer.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/HubSlotTable.h"
-#include "Game/Data/HubStores.h"
+#include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/PlayerStore.h"
@@ -226,7 +227,7 @@ TEST_F(DataHubTest, InitMakesEveryStoreInItsFirstStateAndKeepsTheTeamId)
     ASSERT_NE(nullptr, m_Hub->get_Players());
     EXPECT_FALSE(m_Hub->get_Players()->HasMainPlayers());
     ASSERT_NE(nullptr, m_Hub->get_CoachStore());
-    EXPECT_EQ(0, m_Hub->get_CoachStore()->m_CoachId);
+    EXPECT_FALSE(m_Hub->get_CoachStore()->m_Coach->HasCoach());
     ASSERT_NE(nullptr, m_Hub->get_BoostSlots());
     EXPECT_EQ(-1, m_Hub->get_BoostSlots()->m_ActiveIndex);
     ASSERT_NE(nullptr, m_Hub->get_HubSlots());
@@ -473,7 +474,6 @@ TEST_F(DataHubTest, ResetResetsThreeStoresAndKeepsTheOthersAndTheTeamId)
     m_Hub->Init();
     AddPlayers();
     m_Hub->SetClub(23);
-    m_Hub->HireCoach(41, 600);
     m_Hub->SetCoachItem(1, 3);
     m_Hub->SetBoostSlot(2, 5, 60);
     m_Hub->get_BoostSlots()->m_ActiveIndex = 2;
@@ -482,7 +482,6 @@ TEST_F(DataHubTest, ResetResetsThreeStoresAndKeepsTheOthersAndTheTeamId)
     FlagListStore* flags = m_Hub->get_FlagList();
 
     m_Hub->Reset();
-    EXPECT_EQ(0, m_Hub->get_CoachStore()->m_CoachId);
     EXPECT_EQ(0, m_Hub->get_CoachStore()->GetItem(1));
     EXPECT_EQ(-1, m_Hub->get_BoostSlots()->m_ActiveIndex);
     EXPECT_FALSE(m_Hub->IsBoostSlotActive(2));

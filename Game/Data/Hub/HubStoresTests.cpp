@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
-#include "Game/Core/ExpireTimer.h"
+#include "Game/Data/ExpireTimer.h"
+#include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/HubSlotTable.h"
-#include "Game/Data/HubStores.h"
+#include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -126,14 +129,21 @@ TEST_F(HubStoresTest, BoostSlotsRunForTheirSecondsAndResetToNoActiveSlot)
     EXPECT_FALSE(boosts->IsSlotRunning(1));
 }
 
-TEST_F(HubStoresTest, CoachStoreKeepsTheCoachAndItsItemValuesUntilCleared)
+TEST_F(HubStoresTest, CoachStoreHoldsTheHiredCoachAndItsItemValuesUntilCleared)
 {
+    m_Assets.Set("CoachTable", "501\t1207\t1\t706\tKen\t1\t2\t0\tp\n");
+    m_Assets.Set("CoachSkillTable", "");
+    ASSERT_TRUE(CoachTable::get_Instance()->Load());
+    CoachSkillTable::get_Instance()->Load();
+
     CoachStore* coach = ScriptNew<CoachStore>();
-    EXPECT_EQ(0, coach->m_CoachId);
-    EXPECT_TRUE(coach->m_Timer->IsExpired());
-    coach->Hire(41, 120, nullptr);
-    EXPECT_EQ(41, coach->m_CoachId);
-    EXPECT_TRUE(coach->m_Timer->IsRunning());
+    EXPECT_FALSE(coach->m_Coach->HasCoach());
+    EXPECT_TRUE(coach->m_Coach->get_Timer()->IsExpired());
+    coach->Hire(777, 120, nullptr);
+    EXPECT_FALSE(coach->m_Coach->HasCoach()) << "a coach the table lacks is not held";
+    coach->Hire(501, 120, nullptr);
+    EXPECT_EQ(CoachTable::Get(501), coach->m_Coach->get_Coach());
+    EXPECT_FALSE(coach->m_Coach->get_Timer()->IsExpired());
     coach->SetItem(1, 7, nullptr);
     coach->SetItem(2, 8, nullptr);
     coach->SetItem(3, 9, nullptr);
@@ -141,14 +151,17 @@ TEST_F(HubStoresTest, CoachStoreKeepsTheCoachAndItsItemValuesUntilCleared)
     EXPECT_EQ(8, coach->GetItem(2));
     EXPECT_EQ(0, coach->GetItem(3));
     coach->ClearCoach(nullptr);
-    EXPECT_EQ(0, coach->m_CoachId);
-    EXPECT_TRUE(coach->m_Timer->IsExpired());
+    EXPECT_FALSE(coach->m_Coach->HasCoach());
+    EXPECT_TRUE(coach->m_Coach->get_Timer()->IsExpired());
     EXPECT_EQ(7, coach->GetItem(1)) << "clearing the coach keeps the items";
-    coach->Hire(41, 120, nullptr);
+    coach->Hire(501, 120, nullptr);
     coach->ResetAll(nullptr);
-    EXPECT_EQ(0, coach->m_CoachId);
+    EXPECT_FALSE(coach->m_Coach->HasCoach());
     EXPECT_EQ(0, coach->GetItem(1));
     EXPECT_EQ(0, coach->GetItem(2));
+
+    CoachTable::get_Instance()->Unload();
+    CoachSkillTable::get_Instance()->Unload();
 }
 
 TEST_F(HubStoresTest, HubSlotsFollowTheTableKeysOneToItsRowCount)

@@ -1,10 +1,10 @@
 #pragma once
 // The stores the data hub keeps for the server's replies, in their least
 // form: each is made in its first state, keeps what the replies put in it,
-// and offers the operations the hub forwards. What an operation does to the
-// players' values (coach skills, item and timed boosts) belongs to the club
-// boost rules, which are not here yet: those operations keep their state
-// and leave the players as they are.
+// and offers the operations the hub forwards. The coach's skills reach the
+// players through the coach holder; what the item and timed boosts do to
+// the players belongs to the club boost rules, which are not here yet:
+// those operations keep their state and leave the players as they are.
 //
 // The operations the hub forwards are virtual so that a different store
 // (a test's recording store) can stand in through the hub's setters.
@@ -16,6 +16,7 @@ class ScriptingDictionaryOf;
 
 namespace Game
 {
+class CoachBooster;
 class ExpireTimer;
 class HubSlotRow;
 class PlayerRecord;
@@ -27,21 +28,22 @@ class CoachStore : public ScriptingObject
 public:
     static constexpr int32_t kItemKinds = 2;
 
-    int32_t m_CoachId;                 // 0: none
-    ExpireTimer* m_Timer;
-    ScriptingObject* m_SkillA;         // the coach's two skill rows
-    ScriptingObject* m_SkillB;
+    CoachBooster* m_Coach;                    // the coach part
     ScriptingArrayOf<int32_t>* m_ItemValues;  // kinds 1 and 2
 
     void Construct();
 
-    // Coach part cleared, item values 0.
+    // Coach part cleared (players' coach bonuses removed), item values 0.
     virtual void ResetAll(PlayerList* players);
-    // Coach id 0, timer restarted at 0, rows cleared.
+    // No coach, timer restarted at 0, rows cleared; the players' coach
+    // bonuses removed.
     virtual void ClearCoach(PlayerList* players);
+    // Removes the players' coach bonuses.
     virtual void Reapply(PlayerList* players);
+    // Hands the coach's skills to the players.
     virtual void Refresh(PlayerList* players);
-    // The coach and a timer of that many seconds.
+    // Takes the coach from the coach table for that many seconds and hands
+    // its skills to the players when the table has it; logs either way.
     virtual void Hire(int32_t coachId, int32_t seconds, PlayerList* players);
     // Kinds 1 and 2 keep the value; other kinds are ignored.
     virtual void SetItem(int32_t kind, int32_t value, PlayerList* players);

@@ -1,7 +1,10 @@
-#include "Game/Data/HubStores.h"
+#include "Game/Data/Hub/HubStores.h"
 #include <initializer_list>
-#include "Game/Core/ExpireTimer.h"
+#include "Game/Data/ExpireTimer.h"
 #include "Game/Core/GameLog.h"
+#include "Game/Data/CoachTables.h"
+#include "Game/Data/Players/CoachBooster.h"
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -27,12 +30,25 @@ namespace Game
 void CoachStore::Construct()
 {
     ScriptingObject::Construct();
-    m_CoachId = 0;
-    m_Timer = ScriptNew<ExpireTimer>();
-    m_SkillA = nullptr;
-    m_SkillB = nullptr;
+    m_Coach = ScriptNew<CoachBooster>();
     m_ItemValues = ScriptNewArray<int32_t>(kItemKinds);
 }
+
+namespace
+{
+// The coach bonus set (group 0) of every player emptied.
+void HubStoresRemoveCoachBonus(PlayerList* players)
+{
+    if (players == nullptr)
+        return;
+    for (int32_t i = 0; i < players->m_Size; ++i)
+    {
+        PlayerRecord* player = ScriptListGet(players, i);
+        if (player != nullptr)
+            player->ClearGroup0();
+    }
+}
+}  // namespace
 
 void CoachStore::ResetAll(PlayerList* players)
 {
@@ -41,27 +57,28 @@ void CoachStore::ResetAll(PlayerList* players)
         (*m_ItemValues)[i] = 0;
 }
 
-void CoachStore::ClearCoach(PlayerList*)
+void CoachStore::ClearCoach(PlayerList* players)
 {
-    m_CoachId = 0;
-    m_Timer->Start(0);
-    m_SkillA = nullptr;
-    m_SkillB = nullptr;
+    m_Coach->Clear();
+    HubStoresRemoveCoachBonus(players);
 }
 
-void CoachStore::Reapply(PlayerList*)
+void CoachStore::Reapply(PlayerList* players)
 {
+    HubStoresRemoveCoachBonus(players);
 }
 
-void CoachStore::Refresh(PlayerList*)
+void CoachStore::Refresh(PlayerList* players)
 {
+    m_Coach->Apply(players);
 }
 
-void CoachStore::Hire(int32_t coachId, int32_t seconds, PlayerList*)
+void CoachStore::Hire(int32_t coachId, int32_t seconds, PlayerList* players)
 {
-    m_CoachId = coachId;
-    m_Timer->Start(seconds);
-    HubStoresLog("coach hired: {0} for {1} s", {coachId, seconds});
+    const bool found = m_Coach->Start(coachId, seconds);
+    if (found)
+        m_Coach->Apply(players);
+    HubStoresLog(found ? "coach hired: {0} for {1} s" : "no coach {0} to hire for {1} s", {coachId, seconds});
 }
 
 void CoachStore::SetItem(int32_t kind, int32_t value, PlayerList*)
@@ -154,7 +171,7 @@ void BoostSlotStore::RestartSlot1()
 bool BoostSlotStore::IsSlotRunning(int32_t slot)
 {
     BoostSlot* entry = GetSlot(slot);
-    return entry != nullptr && entry->m_Timer->IsRunning();
+    return entry != nullptr && !entry->m_Timer->IsExpired();
 }
 
 double BoostSlotStore::GetRemaining(int32_t slot)
@@ -162,7 +179,8 @@ double BoostSlotStore::GetRemaining(int32_t slot)
     BoostSlot* entry = GetSlot(slot);
     if (entry == nullptr || entry->m_Value == 0)
         return 0.0;
-    return entry->m_Timer->GetRemaining();
+    const double left = entry->m_Timer->GetRemaining();
+    return left > 0.0 ? left : 0.0;
 }
 
 // ---- HubSlotStore ----
@@ -356,10 +374,7 @@ void ModeRecordStore::Construct()
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::CoachStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CoachStore");
-NUVEX_SCRIPT_FIELD(Game::CoachStore, m_CoachId, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::CoachStore, m_Timer, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::CoachStore, m_SkillA, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::CoachStore, m_SkillB, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::CoachStore, m_Coach, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::CoachStore, m_ItemValues, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, ResetAll);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, ClearCoach);
