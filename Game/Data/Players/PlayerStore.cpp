@@ -1,5 +1,6 @@
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/TeamLineupTables.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -23,6 +24,27 @@ void PlayerStore::Construct()
 {
     ScriptingObject::Construct();
     m_Groups = ScriptListNew<PlayerGroup*>(2);
+}
+
+PlayerStore* PlayerStore::FromTeamLineup(int32_t teamId)
+{
+    PlayerStore* store = ScriptNew<PlayerStore>();
+    TeamLineupRows* rows = TeamLineupTable::GetLineup(teamId);
+    if (rows == nullptr)
+        return nullptr;
+    store->Clear();
+    for (int32_t i = 0; i < rows->m_Size; ++i)
+    {
+        TeamLineupRow* row = rows->m_Items->Begin()[i];
+        PlayerRecord* player = PlayerRecord::CreateById(row->m_PlayerId);
+        if (player == nullptr)
+            continue;
+        player->SetAssignedPosition(row->m_AssignedPosition);
+        player->SetAssignedOrder(row->m_AssignedOrder);
+        store->AddPlayer(kMainGroup, player);
+        player->RefreshProgress();
+    }
+    return store;
 }
 
 PlayerGroup* PlayerStore::FindGroup(int32_t group)
@@ -98,6 +120,7 @@ NUVEX_SCRIPT_FIELD(Game::PlayerGroup, m_Number, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PlayerGroup, m_Players, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::PlayerStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerStore");
 NUVEX_SCRIPT_FIELD(Game::PlayerStore, m_Groups, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::PlayerStore, FromTeamLineup);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, AddPlayer);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, Clear);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, GetPlayers);

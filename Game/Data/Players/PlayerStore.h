@@ -35,6 +35,15 @@ public:
     // An empty store.
     void Construct();
 
+    // A new store whose main group holds one record per TeamLineupTable row
+    // of the team, in file order: made from the row's player id (instance id
+    // = player id), given the row's assigned position and order (kept in
+    // the pitcher fields for a pitcher, in the batter fields otherwise) and
+    // its progress built. Null when the team has no lineup row (after the
+    // lineup table's log entry). A row whose player id has no player-table
+    // row is left out (the player table logs the miss).
+    static PlayerStore* FromTeamLineup(int32_t teamId);
+
     // Appends the player to the group (made on first use) and gives the
     // player that group number as its group index; null is ignored.
     void AddPlayer(int32_t group, PlayerRecord* player);
