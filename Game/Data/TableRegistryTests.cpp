@@ -7,6 +7,8 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
@@ -26,6 +28,7 @@
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
+#include "Game/Data/TeamLineupTables.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TuningTables.h"
@@ -48,13 +51,15 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",       "IntConstantTable",   "ExpansionCostTable", "ExpBoostTable",
-    "QuadValueTable",     "BadgeStyleTable",       "HubSlotTable",       "ValueSumTable",      "FilterRangeTable",
-    "FilterTeamTable",    "GradeBonusTable",       "DurationOptionTable", "TemplateFlagTable", "WeeklyRewardTable",
-    "RewardKindTable",    "DrawOptionTable",       "DrawWeightTable",    "TripleValueTable",   "DualListTable",
-    "RewardSetTable",     "RewardByTripleTable",   "RewardByPairTable",  "BonusRewardByPairTable",
-    "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA",
-    "ConstantArrayTable", "OrderedQuadTable",      "PairConstantTable",  "StatPointTable"};
+    "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "IntConstantTable",
+    "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
+    "CoachSkillTable",    "AbilityBonusTable",     "CoachStyleNameTable", "ExpansionCostTable", "ExpBoostTable",
+    "QuadValueTable",     "BadgeStyleTable",       "CoachStyleTable",    "HubSlotTable",       "ValueSumTable",
+    "FilterRangeTable",   "FilterTeamTable",       "GradeBonusTable",    "DurationOptionTable", "TemplateFlagTable",
+    "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
+    "DualListTable",      "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
+    "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
+    "PairConstantTable",  "StatPointTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -144,7 +149,8 @@ protected:
         for (const char* rating : {"BatterRatingTable", "PitcherRatingTableA", "PitcherRatingTableB"})
             m_Assets.Set(rating, "0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\n");
         m_Assets.Set("StatPointTable", "6\t1\n");
-        for (const char* empty : {"PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+        for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
+                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
@@ -372,6 +378,33 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_NE(nullptr, Game::RewardByTripleTable::GetRow(seasonType, 29, 1)) << seasonType;
             EXPECT_NE(nullptr, Game::RewardSetTable::GetRow(seasonType, 1)) << seasonType;
         }
+        // The coaches: every skill's conditions and bonus exist; every
+        // sample team has its default lineup; the choice lists every club.
+        ScriptingListOf<Game::CoachSkillRow*>* skills = Game::CoachSkillTable::get_Instance()->m_Rows;
+        ASSERT_GT(skills->m_Size, 0);
+        for (int32_t i = 0; i < skills->m_Size; ++i)
+        {
+            Game::CoachSkillRow* skill = skills->m_Items->Begin()[i];
+            Game::CoachRow* coach = Game::CoachTable::Get(skill->m_CoachId);
+            ASSERT_NE(nullptr, coach);
+            EXPECT_NE(nullptr, Game::TeamTable::GetRow(coach->m_TeamId));
+            EXPECT_NE(nullptr, Game::CoachStyleTable::Get(coach->m_StyleKey));
+            EXPECT_NE(0, Game::CoachStyleNameTable::GetTextId(coach->m_StyleKey));
+            EXPECT_NE(nullptr, Game::AbilityBonusTable::Find(skill->m_BonusId)) << skill->m_BonusId;
+            for (int32_t c = 0; c < Game::CoachSkillRow::kConditionCount; ++c)
+            {
+                if (int32_t id = (*skill->m_ConditionIds)[c]; id >= 0)
+                {
+                    EXPECT_NE(nullptr, Game::SlotConditionTable::Find(id)) << id;
+                }
+            }
+        }
+        EXPECT_NE(nullptr, Game::CoachOfferTable::FindByKind(1));
+        EXPECT_NE(nullptr, Game::CoachOfferTable::FindByKind(2));
+        Game::TeamTable::get_Instance()->m_Map->ForEach([](int32_t teamId, ScriptingObject*) {
+            EXPECT_NE(nullptr, Game::TeamLineupTable::GetLineup(teamId)) << teamId;
+        });
+        EXPECT_EQ(12, Game::TeamChoiceTable::get_Count());
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

@@ -3,6 +3,8 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/ExpBoostTable.h"
@@ -20,6 +22,7 @@
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
+#include "Game/Data/TeamLineupTables.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
@@ -127,7 +130,9 @@ void TableSets::RegisterUiTables() {}
 // 14 tables; none built yet.
 void TableSets::RegisterDefenseTables() {}
 
-// 63 tables. Built so far: IntConstantTable (the first), the expansion
+// 63 tables. Built so far: IntConstantTable (the first), the slot
+// conditions, team choices and lineups after it, the coach, offer, skill,
+// bonus and style name tables, the coach styles (after BadgeStyleTable), the expansion
 // costs, ExpBoostTable and the quad values, the badge styles, HubSlotTable
 // and ValueSumTable (after LobbyRecordTableJ), the filter ranges and teams,
 // the grade bonuses, the duration options, the template flags, the weekly
@@ -140,13 +145,23 @@ void TableSets::RegisterLobbyTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
     TableSetsRegister<IntConstantTable>(registry);
-    // (SlotConditionTable ... LobbyRecordTableB)
+    TableSetsRegister<SlotConditionTable>(registry);
+    TableSetsRegister<TeamChoiceTable>(registry);
+    TableSetsRegister<TeamLineupTable>(registry);
+    // (ClubEmblemTable, LobbyRecordTableA)
+    TableSetsRegister<CoachTable>(registry);
+    TableSetsRegister<CoachOfferTable>(registry);
+    TableSetsRegister<CoachSkillTable>(registry);
+    TableSetsRegister<AbilityBonusTable>(registry);
+    TableSetsRegister<CoachStyleNameTable>(registry);
+    // (LobbyTripleTableA ... LobbyRecordTableB)
     TableSetsRegister<ExpansionCostTable>(registry);
     TableSetsRegister<ExpBoostTable>(registry);
     TableSetsRegister<QuadValueTable>(registry);
     // (LobbyRecordTableC ... LobbyRecordTableF)
     TableSetsRegister<BadgeStyleTable>(registry);
-    // (CoachStyleTable ... LobbyRecordTableJ)
+    TableSetsRegister<CoachStyleTable>(registry);
+    // (LobbyRecordTableG ... LobbyRecordTableJ)
     TableSetsRegister<HubSlotTable>(registry);
     TableSetsRegister<ValueSumTable>(registry);
     TableSetsRegister<FilterRangeTable>(registry);

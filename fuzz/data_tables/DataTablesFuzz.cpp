@@ -13,6 +13,8 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/ExpBoostTable.h"
@@ -33,6 +35,7 @@
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
+#include "Game/Data/TeamLineupTables.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
@@ -204,6 +207,31 @@ void DataTablesFuzzLookups()
     }
     sink = sink + static_cast<float>(Game::DurationOptionTable::GetDurations()->m_Size + Game::DrawOptionTable::Count() +
                                      Game::TemplateFlagTable::GetFlaggedRows()->m_Size + Game::RewardKindTable::Count());
+    // The coach and team choice tables, by the keys of their sample rows.
+    for (int32_t key : {-1, 0, 1, 2, 3, 4, 10, 11, 501, 502, 2201, 2401, 2412})
+    {
+        if (Game::CoachRow* coach = Game::CoachTable::Get(key))
+            sink = sink + static_cast<float>(coach->get_ShownNumber() + ScriptingStringLength(coach->m_Name));
+        if (Game::CoachSkillRow* skill = Game::CoachSkillTable::Find(key, key % 3))
+            sink = sink + static_cast<float>((*skill->m_ConditionIds)[4] + skill->m_BonusId);
+        if (Game::AbilityBonusRow* bonus = Game::AbilityBonusTable::Find(key))
+            sink = sink + static_cast<float>(bonus->m_Values->Get(20) + bonus->m_Values->GetGroup(9));
+        if (Game::SlotConditionRow* condition = Game::SlotConditionTable::Find(key))
+            for (int32_t slot = -1; slot <= 14; ++slot)
+                sink = sink + (condition->m_Entries->m_Items->Begin()[24]->MatchesSlot(slot) ? 1.0f : 0.0f);
+        if (Game::CoachStyleRow* style = Game::CoachStyleTable::Get(key))
+            sink = sink + static_cast<float>(ScriptingStringLength(style->m_BadgeSprite));
+        sink = sink + static_cast<float>(Game::CoachStyleNameTable::GetTextId(key));
+        if (Game::CoachOfferRow* offer = Game::CoachOfferTable::FindInRange(key % 3, key))
+            sink = sink + static_cast<float>(offer->m_Price);
+        if (Game::CoachOfferTable::FindByKind(key) != nullptr)
+            sink = sink + 1.0f;
+        if (Game::TeamLineupRows* lineup = Game::TeamLineupTable::GetLineup(key))
+            sink = sink + static_cast<float>(lineup->m_Items->Begin()[lineup->m_Size - 1]->Clone()->m_AssignedOrder);
+        if (Game::TeamChoiceRow* choice = Game::TeamChoiceTable::Get(key))
+            sink = sink + static_cast<float>(choice->m_Column4);
+    }
+    sink = sink + static_cast<float>(Game::TeamChoiceTable::get_Count() + Game::TeamChoiceTable::GetAll()->m_Size);
     ScriptingListOf<Game::ReliefRule*>* relief = Game::ReliefRuleTable::GetRows();
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)

@@ -1,0 +1,468 @@
+#include "Game/Data/Hub/HubStores.h"
+#include <initializer_list>
+#include "Game/Data/ExpireTimer.h"
+#include "Game/Core/GameLog.h"
+#include "Game/Data/CoachTables.h"
+#include "Game/Data/Players/CoachBooster.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptReflection.h"
+
+namespace
+{
+// The game's log line of a store operation, with its numbers.
+void HubStoresLog(const char* format, std::initializer_list<int32_t> values)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(static_cast<int>(values.size()));
+    int i = 0;
+    for (int32_t v : values)
+        args->Begin()[i++] = ScriptBox(v);
+    Game::GameLog::WarningFormat(ScriptingStringNew(format), args);
+}
+}  // namespace
+
+namespace Game
+{
+// ---- CoachStore ----
+
+void CoachStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Coach = ScriptNew<CoachBooster>();
+    m_ItemValues = ScriptNewArray<int32_t>(kItemKinds);
+}
+
+namespace
+{
+// The coach bonus set (group 0) of every player emptied.
+void HubStoresRemoveCoachBonus(PlayerList* players)
+{
+    if (players == nullptr)
+        return;
+    for (int32_t i = 0; i < players->m_Size; ++i)
+    {
+        PlayerRecord* player = ScriptListGet(players, i);
+        if (player != nullptr)
+            player->ClearGroup0();
+    }
+}
+}  // namespace
+
+void CoachStore::ResetAll(PlayerList* players)
+{
+    ClearCoach(players);
+    for (int32_t i = 0; i < kItemKinds; ++i)
+        (*m_ItemValues)[i] = 0;
+}
+
+void CoachStore::ClearCoach(PlayerList* players)
+{
+    m_Coach->Clear();
+    HubStoresRemoveCoachBonus(players);
+}
+
+void CoachStore::Reapply(PlayerList* players)
+{
+    HubStoresRemoveCoachBonus(players);
+}
+
+void CoachStore::Refresh(PlayerList* players)
+{
+    m_Coach->Apply(players);
+}
+
+void CoachStore::Hire(int32_t coachId, int32_t seconds, PlayerList* players)
+{
+    const bool found = m_Coach->Start(coachId, seconds);
+    if (found)
+        m_Coach->Apply(players);
+    HubStoresLog(found ? "coach hired: {0} for {1} s" : "no coach {0} to hire for {1} s", {coachId, seconds});
+}
+
+void CoachStore::SetItem(int32_t kind, int32_t value, PlayerList*)
+{
+    if (kind >= 1 && kind <= kItemKinds)
+        (*m_ItemValues)[kind - 1] = value;
+}
+
+void CoachStore::RefreshItem(int32_t, PlayerList*)
+{
+}
+
+int32_t CoachStore::GetItem(int32_t kind)
+{
+    return kind >= 1 && kind <= kItemKinds ? (*m_ItemValues)[kind - 1] : 0;
+}
+
+// ---- BoostSlotStore ----
+
+void BoostSlot::Construct()
+{
+    ScriptingObject::Construct();
+    m_Timer = ScriptNew<ExpireTimer>();
+    m_Value = 0;
+    m_Seconds = 0;
+}
+
+void BoostSlot::Reset()
+{
+    m_Value = 0;
+    m_Seconds = 0;
+    m_Timer->Start(0);
+}
+
+void BoostSlotStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Slots = ScriptNewArray<BoostSlot*>(kSlotCount);
+    for (int32_t i = 0; i < kSlotCount; ++i)
+        (*m_Slots)[i] = ScriptNew<BoostSlot>();
+    m_ActiveIndex = -1;
+}
+
+BoostSlot* BoostSlotStore::GetSlot(int32_t slot)
+{
+    return slot >= 1 && slot <= kSlotCount ? (*m_Slots)[slot - 1] : nullptr;
+}
+
+void BoostSlotStore::ResetAll()
+{
+    for (int32_t i = 0; i < kSlotCount; ++i)
+        (*m_Slots)[i]->Reset();
+    m_ActiveIndex = -1;
+}
+
+void BoostSlotStore::Set(int32_t slot, int32_t value, int32_t seconds)
+{
+    BoostSlot* entry = GetSlot(slot);
+    if (entry == nullptr)
+        return;
+    entry->m_Value = value;
+    entry->m_Seconds = seconds;
+    entry->m_Timer->Start(seconds);
+    HubStoresLog("boost slot {0} set: {1} for {2} s", {slot, value, seconds});
+}
+
+void BoostSlotStore::Apply(PlayerList*)
+{
+}
+
+void BoostSlotStore::Reapply(PlayerList*)
+{
+}
+
+void BoostSlotStore::ClearSlot2()
+{
+    (*m_Slots)[1]->Reset();
+}
+
+void BoostSlotStore::ClearSlot3()
+{
+    (*m_Slots)[2]->Reset();
+}
+
+void BoostSlotStore::RestartSlot1()
+{
+    (*m_Slots)[0]->m_Timer->Start(0);
+}
+
+bool BoostSlotStore::IsSlotRunning(int32_t slot)
+{
+    BoostSlot* entry = GetSlot(slot);
+    return entry != nullptr && !entry->m_Timer->IsExpired();
+}
+
+double BoostSlotStore::GetRemaining(int32_t slot)
+{
+    BoostSlot* entry = GetSlot(slot);
+    if (entry == nullptr || entry->m_Value == 0)
+        return 0.0;
+    const double left = entry->m_Timer->GetRemaining();
+    return left > 0.0 ? left : 0.0;
+}
+
+// ---- HubSlotStore ----
+
+void HubSlot::Construct()
+{
+    ScriptingObject::Construct();
+    m_Open = false;
+    m_Row = nullptr;
+    m_Number = 10;
+    m_Ref = nullptr;
+    m_ValueA = 0;
+    m_ValueB = 0;
+    m_Text = nullptr;
+    m_Flag = false;
+}
+
+void HubSlotStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Mark = 0;
+    const int32_t count = HubSlotTable::get_Count();
+    m_Slots = ScriptNewArray<HubSlot*>(count > 0 ? count : 0);
+    for (int32_t key = 1; key <= count; ++key)
+    {
+        HubSlotRow* row = HubSlotTable::Get(key);
+        if (row == nullptr)
+            continue;
+        HubSlot* slot = ScriptNew<HubSlot>();
+        slot->m_Open = row->m_Open;
+        slot->m_Row = row;
+        (*m_Slots)[key - 1] = slot;
+    }
+}
+
+HubSlot* HubSlotStore::Get(int32_t slot)
+{
+    return slot >= 1 && slot <= m_Slots->Length() ? (*m_Slots)[slot - 1] : nullptr;
+}
+
+void HubSlotStore::Set(int32_t slot, int32_t valueA, int32_t valueB, ScriptingStringPtr text, bool flag)
+{
+    HubSlot* entry = Get(slot);
+    if (entry == nullptr)
+        return;
+    entry->m_ValueA = valueA;
+    entry->m_ValueB = valueB;
+    entry->m_Text = text;
+    entry->m_Flag = flag;
+}
+
+void HubSlotStore::Mark(int32_t value)
+{
+    m_Mark = value;
+}
+
+// ---- The plain stores ----
+
+void FlagListStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Entries = ScriptListNew<ScriptingObject*>(4);
+    m_Value = 0;
+    m_HasValue = false;
+    m_Second = 0;
+    m_Flag = false;
+    m_Number = kInitialNumber;
+}
+
+void FlagListStore::SetValue(int32_t value)
+{
+    m_Value = value;
+    m_HasValue = value > 0;
+}
+
+void ListingStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_PageEntries = ScriptListNew<ScriptingObject*>(4);
+    m_OwnListings = ScriptListNew<ScriptingObject*>(4);
+    m_InterestIds = ScriptListNew<int32_t>(4);
+}
+
+void KeyedRecordStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Records = ScriptNew<ScriptingDictionaryOf<int32_t, ScriptingObject*>>();
+}
+
+void MatchStoreEntry::Construct()
+{
+    ScriptingObject::Construct();
+    m_Number = 0;
+}
+
+void MatchStoreSetup::Construct()
+{
+    ScriptingObject::Construct();
+    Reset();
+}
+
+void MatchStoreSetup::Reset()
+{
+    m_Mode = kInitialMode;
+    m_SubMode = kInitialSubMode;
+}
+
+void MatchStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Entries = ScriptListNew<MatchStoreEntry*>(2);
+    for (int32_t number : {3, 4})
+    {
+        MatchStoreEntry* entry = ScriptNew<MatchStoreEntry>();
+        entry->m_Number = number;
+        ScriptListAdd(m_Entries, entry);
+    }
+    m_Setup = ScriptNew<MatchStoreSetup>();
+    m_Third = ScriptListNew<ScriptingObject*>(2);
+    m_Value = 0;
+}
+
+void MatchStore::Reset()
+{
+    ScriptListClear(m_Entries);
+    m_Setup->Reset();
+    ScriptListClear(m_Third);
+    m_Value = 0;
+}
+
+void SeasonHolder::Construct()
+{
+    ScriptingObject::Construct();
+    m_Settings = nullptr;
+    m_Season = nullptr;
+    m_Third = nullptr;
+    m_Entry = 0;
+}
+
+void SeasonHolder::Init()
+{
+    m_Settings = ScriptNew<SeasonSettings>();
+    m_Season = ScriptNew<SeasonState>();
+    m_Third = ScriptListNew<ScriptingObject*>(4);
+    m_Entry = 0;
+}
+
+void PairedSlot::Construct()
+{
+    ScriptingObject::Construct();
+    m_First = 0;
+    m_Second = -1;
+}
+
+namespace
+{
+ScriptingArrayOf<PairedSlot*>* PairedSlotStoreArray(int32_t length)
+{
+    ScriptingArrayOf<PairedSlot*>* slots = ScriptNewArray<PairedSlot*>(length);
+    for (int32_t i = 0; i < length; ++i)
+        (*slots)[i] = ScriptNew<PairedSlot>();
+    return slots;
+}
+}  // namespace
+
+void PairedSlotStore::Construct()
+{
+    ScriptingObject::Construct();
+    int32_t length = IntConstantTable::Get(kLengthSlot);
+    if (length < 0)
+        length = 0;
+    m_First = PairedSlotStoreArray(length);
+    m_Second = PairedSlotStoreArray(length);
+}
+
+void ModeRecord::Construct()
+{
+    ScriptingObject::Construct();
+    m_A = 2;
+    m_B = 4;
+}
+
+void ModeRecordStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Record = ScriptNew<ModeRecord>();
+    m_Entries = ScriptNewArray<ScriptingObject*>(2);
+    for (int32_t i = 0; i < 2; ++i)
+        (*m_Entries)[i] = ScriptNew<ModeRecord>();
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::CoachStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CoachStore");
+NUVEX_SCRIPT_FIELD(Game::CoachStore, m_Coach, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::CoachStore, m_ItemValues, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, ResetAll);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, ClearCoach);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, Reapply);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, Refresh);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, Hire);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, SetItem);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, RefreshItem);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, GetItem);
+NUVEX_SCRIPT_CLASS(Game::BoostSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BoostSlot");
+NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Timer, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Seconds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, Reset);
+NUVEX_SCRIPT_CLASS(Game::BoostSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BoostSlotStore");
+NUVEX_SCRIPT_FIELD(Game::BoostSlotStore, m_Slots, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::BoostSlotStore, m_ActiveIndex, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, GetSlot);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, ResetAll);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, Set);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, Apply);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, Reapply);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, ClearSlot2);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, ClearSlot3);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, RestartSlot1);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, IsSlotRunning);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, GetRemaining);
+NUVEX_SCRIPT_CLASS(Game::HubSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "HubSlot");
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Open, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Row, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Number, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Ref, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_ValueA, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_ValueB, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Text, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Flag, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::HubSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "HubSlotStore");
+NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Slots, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Mark, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Set);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Get);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Mark);
+NUVEX_SCRIPT_CLASS(Game::FlagListStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FlagListStore");
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Entries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_HasValue, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Second, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Flag, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Number, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, SetValue);
+NUVEX_SCRIPT_CLASS(Game::ListingStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingStore");
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_PageEntries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_OwnListings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_InterestIds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedRecordStore");
+NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Number, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::MatchStoreSetup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreSetup");
+NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_Mode, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_SubMode, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreSetup, Reset);
+NUVEX_SCRIPT_CLASS(Game::MatchStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStore");
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Entries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Setup, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Third, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, Reset);
+NUVEX_SCRIPT_CLASS(Game::SeasonSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonSettings");
+NUVEX_SCRIPT_CLASS(Game::SeasonState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonState");
+NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonHolder");
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Settings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Season, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Third, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Entry, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Init);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_HasEntry);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_Season);
+NUVEX_SCRIPT_CLASS(Game::PairedSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PairedSlot");
+NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_First, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_Second, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::PairedSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PairedSlotStore");
+NUVEX_SCRIPT_FIELD(Game::PairedSlotStore, m_First, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PairedSlotStore, m_Second, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::ModeRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeRecord");
+NUVEX_SCRIPT_FIELD(Game::ModeRecord, m_A, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ModeRecord, m_B, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::ModeRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeRecordStore");
+NUVEX_SCRIPT_FIELD(Game::ModeRecordStore, m_Record, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ModeRecordStore, m_Entries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_LIST(Game::MatchStoreEntry*);

@@ -1,0 +1,257 @@
+#pragma once
+// The stores the data hub keeps for the server's replies, in their least
+// form: each is made in its first state, keeps what the replies put in it,
+// and offers the operations the hub forwards. The coach's skills reach the
+// players through the coach holder; what the item and timed boosts do to
+// the players belongs to the club boost rules, which are not here yet:
+// those operations keep their state and leave the players as they are.
+//
+// The operations the hub forwards are virtual so that a different store
+// (a test's recording store) can stand in through the hub's setters.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+
+template<class K, class V>
+class ScriptingDictionaryOf;
+
+namespace Game
+{
+class CoachBooster;
+class ExpireTimer;
+class HubSlotRow;
+class PlayerRecord;
+using PlayerList = ScriptingListOf<PlayerRecord*>;
+
+// The hired coach and the two coach item slots.
+class CoachStore : public ScriptingObject
+{
+public:
+    static constexpr int32_t kItemKinds = 2;
+
+    CoachBooster* m_Coach;                    // the coach part
+    ScriptingArrayOf<int32_t>* m_ItemValues;  // kinds 1 and 2
+
+    void Construct();
+
+    // Coach part cleared (players' coach bonuses removed), item values 0.
+    virtual void ResetAll(PlayerList* players);
+    // No coach, timer restarted at 0, rows cleared; the players' coach
+    // bonuses removed.
+    virtual void ClearCoach(PlayerList* players);
+    // Removes the players' coach bonuses.
+    virtual void Reapply(PlayerList* players);
+    // Hands the coach's skills to the players.
+    virtual void Refresh(PlayerList* players);
+    // Takes the coach from the coach table for that many seconds and hands
+    // its skills to the players when the table has it; logs either way.
+    virtual void Hire(int32_t coachId, int32_t seconds, PlayerList* players);
+    // Kinds 1 and 2 keep the value; other kinds are ignored.
+    virtual void SetItem(int32_t kind, int32_t value, PlayerList* players);
+    virtual void RefreshItem(int32_t kind, PlayerList* players);
+
+    int32_t GetItem(int32_t kind);
+};
+
+class BoostSlot : public ScriptingObject
+{
+public:
+    ExpireTimer* m_Timer;
+    int32_t m_Value;
+    int32_t m_Seconds;
+
+    void Construct();
+    void Reset();
+};
+
+// Three timed slots (1 to 3) and the index of the active one (-1: none).
+class BoostSlotStore : public ScriptingObject
+{
+public:
+    static constexpr int32_t kSlotCount = 3;
+
+    ScriptingArrayOf<BoostSlot*>* m_Slots;
+    int32_t m_ActiveIndex;
+
+    void Construct();
+
+    // Slot 1 to 3, else null.
+    BoostSlot* GetSlot(int32_t slot);
+
+    // Values 0, timers restarted at 0, active index -1.
+    virtual void ResetAll();
+    // Starts slot 1 to 3 with the value for that many seconds; other slot
+    // numbers do nothing.
+    virtual void Set(int32_t slot, int32_t value, int32_t seconds);
+    virtual void Apply(PlayerList* players);
+    virtual void Reapply(PlayerList* players);
+    virtual void ClearSlot2();
+    virtual void ClearSlot3();
+    virtual void RestartSlot1();
+    // Whether the slot's timer runs (false for other numbers).
+    virtual bool IsSlotRunning(int32_t slot);
+    // Seconds left, 0 for an empty slot (value 0) or another number.
+    virtual double GetRemaining(int32_t slot);
+};
+
+class HubSlot : public ScriptingObject
+{
+public:
+    bool m_Open;
+    HubSlotRow* m_Row;
+    int32_t m_Number;           // 10 at first
+    ScriptingObject* m_Ref;     // empty at first
+    int32_t m_ValueA;
+    int32_t m_ValueB;
+    ScriptingStringPtr m_Text;
+    bool m_Flag;
+
+    void Construct();
+};
+
+// One entry per hub-slot table key 1..count; a key the table lacks leaves
+// its entry empty.
+class HubSlotStore : public ScriptingObject
+{
+public:
+    ScriptingArrayOf<HubSlot*>* m_Slots;
+    int32_t m_Mark;
+
+    // Reads the hub-slot table.
+    void Construct();
+
+    // Slot numbers count from 1; an empty entry or another number: nothing.
+    virtual void Set(int32_t slot, int32_t valueA, int32_t valueB, ScriptingStringPtr text, bool flag);
+    virtual HubSlot* Get(int32_t slot);
+    virtual void Mark(int32_t value);
+};
+
+class FlagListStore : public ScriptingObject
+{
+public:
+    static constexpr int32_t kInitialNumber = 10;
+
+    ScriptingListOf<ScriptingObject*>* m_Entries;
+    int32_t m_Value;
+    bool m_HasValue;        // the value is above zero
+    int32_t m_Second;
+    bool m_Flag;
+    int32_t m_Number;
+
+    void Construct();
+    void SetValue(int32_t value);
+};
+
+// Listing pages, the user's own listings and the bookmarked player ids.
+class ListingStore : public ScriptingObject
+{
+public:
+    ScriptingListOf<ScriptingObject*>* m_PageEntries;
+    ScriptingListOf<ScriptingObject*>* m_OwnListings;
+    ScriptingListOf<int32_t>* m_InterestIds;
+
+    void Construct();
+};
+
+class KeyedRecordStore : public ScriptingObject
+{
+public:
+    ScriptingDictionaryOf<int32_t, ScriptingObject*>* m_Records;
+
+    void Construct();
+};
+
+class MatchStoreEntry : public ScriptingObject
+{
+public:
+    int32_t m_Number;
+    void Construct();
+};
+
+// The match description the store prepares: mode 2, sub-mode 10 at first.
+class MatchStoreSetup : public ScriptingObject
+{
+public:
+    static constexpr int32_t kInitialMode = 2;
+    static constexpr int32_t kInitialSubMode = 10;
+
+    int32_t m_Mode;
+    int32_t m_SubMode;
+    void Construct();
+    void Reset();
+};
+
+class MatchStore : public ScriptingObject
+{
+public:
+    ScriptingListOf<MatchStoreEntry*>* m_Entries;  // numbers 3 and 4 at first
+    MatchStoreSetup* m_Setup;
+    ScriptingListOf<ScriptingObject*>* m_Third;
+    int32_t m_Value;
+
+    void Construct();
+    // Entries emptied, description and third record reset, value 0.
+    virtual void Reset();
+};
+
+// The season's settings and the server's season state: empty records here;
+// the season replies fill them once the season rules are built.
+class SeasonSettings : public ScriptingObject
+{
+};
+class SeasonState : public ScriptingObject
+{
+};
+
+class SeasonHolder : public ScriptingObject
+{
+public:
+    SeasonSettings* m_Settings;
+    SeasonState* m_Season;
+    ScriptingObject* m_Third;
+    int32_t m_Entry;
+
+    void Construct();
+    // Makes the settings record, the season state and the third object;
+    // entry 0.
+    void Init();
+    bool get_HasEntry() { return m_Entry != 0; }
+    SeasonState* get_Season() { return m_Season; }
+};
+
+class PairedSlot : public ScriptingObject
+{
+public:
+    int32_t m_First;
+    int32_t m_Second;   // -1 at first
+    void Construct();
+};
+
+// Two arrays as long as integer constant 31 (0 or below: empty).
+class PairedSlotStore : public ScriptingObject
+{
+public:
+    static constexpr int32_t kLengthSlot = 31;
+
+    ScriptingArrayOf<PairedSlot*>* m_First;
+    ScriptingArrayOf<PairedSlot*>* m_Second;
+
+    void Construct();
+};
+
+class ModeRecord : public ScriptingObject
+{
+public:
+    int32_t m_A;   // 2 at first
+    int32_t m_B;   // 4 at first
+    void Construct();
+};
+
+class ModeRecordStore : public ScriptingObject
+{
+public:
+    ModeRecord* m_Record;
+    ScriptingArrayOf<ScriptingObject*>* m_Entries;   // two entries
+
+    void Construct();
+};
+}  // namespace Game

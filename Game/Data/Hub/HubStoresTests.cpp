@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include "Game/Data/ExpireTimer.h"
+#include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/CoachTables.h"
+#include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/Players/CoachBooster.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+
+namespace
+{
+using namespace Game;
+
+double g_HubStoresTestNow = 0.0;
+double HubStoresTestClock()
+{
+    return g_HubStoresTestNow;
+}
+
+class HubStoresTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_HubStoresTestNow = 500.0;
+        ExpireTimer::SetClock(&HubStoresTestClock);
+        HubSlotTable::get_Instance()->Unload();
+        m_SavedPairs = IntConstantTable::Get(PairedSlotStore::kLengthSlot);
+    }
+    void TearDown() override
+    {
+        ExpireTimer::SetClock(nullptr);
+        HubSlotTable::get_Instance()->Unload();
+        IntConstantTable::Set(PairedSlotStore::kLengthSlot, m_SavedPairs);
+    }
+    DataTableTesting::ScopedTableAssets m_Assets;
+    int32_t m_SavedPairs = 0;
+};
+
+TEST_F(HubStoresTest, PlainStoresStartInTheirFirstState)
+{
+    MatchStore* match = ScriptNew<MatchStore>();
+    ASSERT_EQ(2, match->m_Entries->m_Size);
+    EXPECT_EQ(3, ScriptListGet(match->m_Entries, 0)->m_Number);
+    EXPECT_EQ(4, ScriptListGet(match->m_Entries, 1)->m_Number);
+    EXPECT_EQ(2, match->m_Setup->m_Mode);
+    EXPECT_EQ(10, match->m_Setup->m_SubMode);
+
+    FlagListStore* flags = ScriptNew<FlagListStore>();
+    EXPECT_EQ(10, flags->m_Number);
+    EXPECT_EQ(0, flags->m_Entries->m_Size);
+    EXPECT_FALSE(flags->m_HasValue);
+    EXPECT_FALSE(flags->m_Flag);
+    flags->SetValue(3);
+    EXPECT_TRUE(flags->m_HasValue);
+    flags->SetValue(0);
+    EXPECT_FALSE(flags->m_HasValue) << "the flag tells whether the value is above zero";
+
+    ModeRecordStore* modes = ScriptNew<ModeRecordStore>();
+    EXPECT_EQ(2, modes->m_Record->m_A);
+    EXPECT_EQ(4, modes->m_Record->m_B);
+    EXPECT_EQ(2, modes->m_Entries->Length());
+
+    EXPECT_EQ(0, ScriptNew<KeyedRecordStore>()->m_Records->get_Count());
+
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    EXPECT_EQ(nullptr, seasons->get_Season());
+    seasons->Init();
+    EXPECT_NE(nullptr, seasons->get_Season());
+    EXPECT_NE(nullptr, seasons->m_Settings);
+    EXPECT_NE(nullptr, seasons->m_Third);
+    EXPECT_FALSE(seasons->get_HasEntry());
+}
+
+TEST_F(HubStoresTest, MatchStoreResetEmptiesItsEntriesAndRestoresTheDescription)
+{
+    MatchStore* match = ScriptNew<MatchStore>();
+    match->m_Setup->m_Mode = 7;
+    match->m_Setup->m_SubMode = 1;
+    match->m_Value = 9;
+    ScriptListAdd(match->m_Third, static_cast<ScriptingObject*>(ScriptNew<ModeRecord>()));
+    match->Reset();
+    EXPECT_EQ(0, match->m_Entries->m_Size);
+    EXPECT_EQ(2, match->m_Setup->m_Mode);
+    EXPECT_EQ(10, match->m_Setup->m_SubMode);
+    EXPECT_EQ(0, match->m_Third->m_Size);
+    EXPECT_EQ(0, match->m_Value);
+}
+
+TEST_F(HubStoresTest, BoostSlotsRunForTheirSecondsAndResetToNoActiveSlot)
+{
+    BoostSlotStore* boosts = ScriptNew<BoostSlotStore>();
+    EXPECT_EQ(-1, boosts->m_ActiveIndex);
+    for (int32_t slot : {1, 2, 3})
+    {
+        EXPECT_FALSE(boosts->IsSlotRunning(slot)) << slot;
+        EXPECT_EQ(0.0, boosts->GetRemaining(slot)) << slot;
+    }
+    boosts->Set(1, 5, 60);
+    boosts->Set(2, 6, 30);
+    boosts->Set(3, 7, 90);
+    boosts->Set(4, 8, 90);  // no such slot
+    boosts->Set(0, 8, 90);
+    EXPECT_TRUE(boosts->IsSlotRunning(2));
+    EXPECT_FALSE(boosts->IsSlotRunning(4));
+    g_HubStoresTestNow += 20.0;
+    EXPECT_DOUBLE_EQ(40.0, boosts->GetRemaining(1));
+    EXPECT_DOUBLE_EQ(10.0, boosts->GetRemaining(2));
+    EXPECT_EQ(0.0, boosts->GetRemaining(4));
+
+    boosts->ClearSlot2();
+    EXPECT_FALSE(boosts->IsSlotRunning(2));
+    EXPECT_EQ(0, boosts->GetSlot(2)->m_Value);
+    EXPECT_TRUE(boosts->IsSlotRunning(3)) << "clearing slot 2 leaves slot 3";
+    boosts->ClearSlot3();
+    EXPECT_FALSE(boosts->IsSlotRunning(3));
+
+    boosts->RestartSlot1();
+    EXPECT_FALSE(boosts->IsSlotRunning(1));
+    EXPECT_EQ(5, boosts->GetSlot(1)->m_Value) << "a restart at 0 keeps the value";
+
+    boosts->Set(1, 5, 60);
+    boosts->m_ActiveIndex = 1;
+    boosts->ResetAll();
+    EXPECT_EQ(-1, boosts->m_ActiveIndex);
+    EXPECT_EQ(0, boosts->GetSlot(1)->m_Value);
+    EXPECT_FALSE(boosts->IsSlotRunning(1));
+}
+
+TEST_F(HubStoresTest, CoachStoreHoldsTheHiredCoachAndItsItemValuesUntilCleared)
+{
+    m_Assets.Set("CoachTable", "501\t1207\t1\t706\tKen\t1\t2\t0\tp\n");
+    m_Assets.Set("CoachSkillTable", "");
+    ASSERT_TRUE(CoachTable::get_Instance()->Load());
+    CoachSkillTable::get_Instance()->Load();
+
+    CoachStore* coach = ScriptNew<CoachStore>();
+    EXPECT_FALSE(coach->m_Coach->HasCoach());
+    EXPECT_TRUE(coach->m_Coach->get_Timer()->IsExpired());
+    coach->Hire(777, 120, nullptr);
+    EXPECT_FALSE(coach->m_Coach->HasCoach()) << "a coach the table lacks is not held";
+    coach->Hire(501, 120, nullptr);
+    EXPECT_EQ(CoachTable::Get(501), coach->m_Coach->get_Coach());
+    EXPECT_FALSE(coach->m_Coach->get_Timer()->IsExpired());
+    coach->SetItem(1, 7, nullptr);
+    coach->SetItem(2, 8, nullptr);
+    coach->SetItem(3, 9, nullptr);
+    EXPECT_EQ(7, coach->GetItem(1));
+    EXPECT_EQ(8, coach->GetItem(2));
+    EXPECT_EQ(0, coach->GetItem(3));
+    coach->ClearCoach(nullptr);
+    EXPECT_FALSE(coach->m_Coach->HasCoach());
+    EXPECT_TRUE(coach->m_Coach->get_Timer()->IsExpired());
+    EXPECT_EQ(7, coach->GetItem(1)) << "clearing the coach keeps the items";
+    coach->Hire(501, 120, nullptr);
+    coach->ResetAll(nullptr);
+    EXPECT_FALSE(coach->m_Coach->HasCoach());
+    EXPECT_EQ(0, coach->GetItem(1));
+    EXPECT_EQ(0, coach->GetItem(2));
+
+    CoachTable::get_Instance()->Unload();
+    CoachSkillTable::get_Instance()->Unload();
+}
+
+TEST_F(HubStoresTest, HubSlotsFollowTheTableKeysOneToItsRowCount)
+{
+    // Three rows: keys 1, 3 and 5. Key 2 is missing, key 5 lies above the
+    // count and is never placed.
+    m_Assets.Set("HubSlotTable", "70\t1\t25\t0\t1\n71\t3\t30\t0\t0\n72\t5\t35\t0\t1\n");
+    ASSERT_TRUE(HubSlotTable::get_Instance()->Load());
+    HubSlotStore* hub = ScriptNew<HubSlotStore>();
+    ASSERT_EQ(3, hub->m_Slots->Length());
+    HubSlot* first = hub->Get(1);
+    ASSERT_NE(nullptr, first);
+    EXPECT_TRUE(first->m_Open);
+    EXPECT_EQ(HubSlotTable::Get(1), first->m_Row);
+    EXPECT_EQ(10, first->m_Number);
+    EXPECT_EQ(nullptr, first->m_Ref);
+    EXPECT_EQ(nullptr, hub->Get(2)) << "a missing key leaves its entry empty";
+    ASSERT_NE(nullptr, hub->Get(3));
+    EXPECT_FALSE(hub->Get(3)->m_Open);
+    EXPECT_EQ(nullptr, hub->Get(4));
+    EXPECT_EQ(nullptr, hub->Get(0));
+
+    hub->Set(3, 4, 5, ScriptingStringNew("x"), true);
+    EXPECT_EQ(4, hub->Get(3)->m_ValueA);
+    EXPECT_EQ(5, hub->Get(3)->m_ValueB);
+    EXPECT_TRUE(hub->Get(3)->m_Flag);
+    hub->Set(2, 4, 5, nullptr, true);  // empty entry: nothing
+    hub->Mark(6);
+    EXPECT_EQ(6, hub->m_Mark);
+}
+
+TEST_F(HubStoresTest, AnEmptyHubSlotTableMakesNoSlots)
+{
+    EXPECT_EQ(0, ScriptNew<HubSlotStore>()->m_Slots->Length());
+}
+
+TEST_F(HubStoresTest, PairedSlotsAreTwoArraysAsLongAsConstant31WithSecondNumbersMinusOne)
+{
+    IntConstantTable::Set(PairedSlotStore::kLengthSlot, 4);
+    PairedSlotStore* pairs = ScriptNew<PairedSlotStore>();
+    ASSERT_EQ(4, pairs->m_First->Length());
+    ASSERT_EQ(4, pairs->m_Second->Length());
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(-1, (*pairs->m_First)[i]->m_Second);
+        EXPECT_EQ(-1, (*pairs->m_Second)[i]->m_Second);
+        EXPECT_NE((*pairs->m_First)[i], (*pairs->m_Second)[i]);
+    }
+    IntConstantTable::Set(PairedSlotStore::kLengthSlot, -3);
+    EXPECT_EQ(0, ScriptNew<PairedSlotStore>()->m_First->Length()) << "a negative constant gives empty arrays";
+}
+}  // namespace
