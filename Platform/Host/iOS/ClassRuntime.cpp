@@ -236,3 +236,89 @@ int32_t GetLiveObjectCount()
 {
     return s_LiveObjects.load(std::memory_order_relaxed);
 }
+
+namespace
+{
+struct ClassRuntimeInstanceMethods
+{
+    std::mutex lock;
+    std::map<std::pair<std::string, std::string>, std::string> methods;
+};
+
+// What the stand-in classes implement, with the platform's type encodings.
+void ClassRuntimeSeedInstanceMethods(ClassRuntimeInstanceMethods& table)
+{
+    table.methods = {
+        {{"CADisplayLink", "setPreferredFramesPerSecond:"}, "v24@0:8q16"},
+        {{"CADisplayLink", "setFrameInterval:"}, "v24@0:8q16"},
+        {{"UIScreen", "scale"}, "d16@0:8"},
+        {{"UIScreen", "nativeScale"}, "d16@0:8"},
+        {{"UIScreen", "maximumFramesPerSecond"}, "q16@0:8"},
+        {{"UIView", "safeAreaInsets"}, "{UIEdgeInsets=dddd}16@0:8"},
+    };
+}
+
+ClassRuntimeInstanceMethods& ClassRuntimeInstanceMethodTable()
+{
+    static ClassRuntimeInstanceMethods* table = [] {
+        auto* made = new ClassRuntimeInstanceMethods;
+        ClassRuntimeSeedInstanceMethods(*made);
+        return made;
+    }();
+    return *table;
+}
+
+std::atomic<NSUncaughtExceptionHandler> s_ClassRuntimeUncaughtHandler{nullptr};
+} // namespace
+
+void NSSetUncaughtExceptionHandler(NSUncaughtExceptionHandler handler)
+{
+    s_ClassRuntimeUncaughtHandler.store(handler);
+}
+
+NSUncaughtExceptionHandler NSGetUncaughtExceptionHandler()
+{
+    return s_ClassRuntimeUncaughtHandler.load();
+}
+
+bool ClassInstancesRespondToSelector(const char* className, const char* selector)
+{
+    if (className == nullptr || selector == nullptr)
+        return false;
+    ClassRuntimeInstanceMethods& table = ClassRuntimeInstanceMethodTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    return table.methods.count({className, selector}) != 0;
+}
+
+bool ClassAddInstanceMethod(const char* className, const char* selector, const char* typeEncoding)
+{
+    if (className == nullptr || selector == nullptr || typeEncoding == nullptr)
+        return false;
+    ClassRuntimeInstanceMethods& table = ClassRuntimeInstanceMethodTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    return table.methods.emplace(std::make_pair(std::string(className), std::string(selector)), typeEncoding).second;
+}
+
+std::string ClassInstanceMethodTypeEncoding(const char* className, const char* selector)
+{
+    if (className == nullptr || selector == nullptr)
+        return std::string();
+    ClassRuntimeInstanceMethods& table = ClassRuntimeInstanceMethodTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    auto found = table.methods.find({className, selector});
+    return found != table.methods.end() ? found->second : std::string();
+}
+
+void ClassRemoveInstanceMethodForTests(const char* className, const char* selector)
+{
+    ClassRuntimeInstanceMethods& table = ClassRuntimeInstanceMethodTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    table.methods.erase({className, selector});
+}
+
+void ResetInstanceMethodsForTests()
+{
+    ClassRuntimeInstanceMethods& table = ClassRuntimeInstanceMethodTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    ClassRuntimeSeedInstanceMethods(table);
+}

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 class NSObject
 {
@@ -75,12 +76,30 @@ private:
     int64_t m_Value;
 };
 
-// What a raising message throws.
+// What a raising message throws: a name (the platform's general one unless
+// given), the reason (what()) and the call-stack symbols where it was raised
+// (none on this host unless given).
 class NSException : public std::runtime_error
 {
 public:
     explicit NSException(const std::string& reason) : std::runtime_error(reason) {}
+    NSException(std::string name, const std::string& reason, std::vector<std::string> callStackSymbols)
+        : std::runtime_error(reason), m_Name(std::move(name)), m_CallStackSymbols(std::move(callStackSymbols)) {}
+    const std::string& name() const { return m_Name; }
+    const char* reason() const { return what(); }
+    const std::vector<std::string>& callStackSymbols() const { return m_CallStackSymbols; }
+
+private:
+    std::string m_Name = "NSGenericException";
+    std::vector<std::string> m_CallStackSymbols;
 };
+
+// The process's uncaught-exception handler (NSSetUncaughtExceptionHandler,
+// NSGetUncaughtExceptionHandler); none until one is set. The code that ends
+// the process on an exception nobody caught calls it first.
+using NSUncaughtExceptionHandler = void (*)(const NSException& exception);
+void NSSetUncaughtExceptionHandler(NSUncaughtExceptionHandler handler);
+NSUncaughtExceptionHandler NSGetUncaughtExceptionHandler();
 
 // The platform's assertion handler: a failed assertion in shell code raises
 // an exception carrying the assertion's message.
@@ -230,6 +249,21 @@ struct ClassDefinition
 };
 void RegisterClass(const char* name, const ClassDefinition& definition);
 void UnregisterClass(const char* name);
+
+// Instance methods of the host's stand-in classes (UIScreen, UIView,
+// CADisplayLink...), by selector with their type encodings. The stand-ins
+// implement the current system, so every selector they define is listed
+// from the start; a test removes one to play an older system.
+// `instancesRespondToSelector:`.
+bool ClassInstancesRespondToSelector(const char* className, const char* selector);
+// `class_addMethod`: false (and nothing changes) when the instances already
+// answer the selector.
+bool ClassAddInstanceMethod(const char* className, const char* selector, const char* typeEncoding);
+// The type encoding of an instance method, "" when there is none.
+std::string ClassInstanceMethodTypeEncoding(const char* className, const char* selector);
+// Tests only: forget one instance method, or restore the stand-ins' own set.
+void ClassRemoveInstanceMethodForTests(const char* className, const char* selector);
+void ResetInstanceMethodsForTests();
 
 // Boxed objects alive right now (tests check that nothing leaks).
 int32_t GetLiveObjectCount();
