@@ -10,6 +10,5 @@ void PitchingDecisions::Construct(MatchController* controller)
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::PlayLog, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayLog");
 NUVEX_SCRIPT_CLASS(Game::PitchingDecisions, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchingDecisions");
 NUVEX_SCRIPT_STATIC_FIELD(Game::PitchingDecisions, s_Controller, kScriptingFieldPrivate);

@@ -1,19 +1,14 @@
 #pragma once
 // The match's records that the controller creates and releases: the play
-// logs and the pitching decisions. Their entries come with their own parts
-// of the match code.
+// logs (PlayLog.h) and the pitching decisions, whose entries come with their
+// own part of the match code.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Model/PlayLog.h"
 
 namespace Game
 {
 class MatchController;
-
-class PlayLog : public ScriptingObject
-{
-public:
-    virtual void Clear() {}
-};
 
 class PitchingDecisions : public ScriptingObject
 {
