@@ -57,7 +57,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "QuadValueTable",     "BadgeStyleTable",       "CoachStyleTable",    "HubSlotTable",       "ValueSumTable",
     "FilterRangeTable",   "FilterTeamTable",       "GradeBonusTable",    "DurationOptionTable", "TemplateFlagTable",
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
-    "DualListTable",      "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
+    "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
     "PairConstantTable",  "StatPointTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
@@ -127,6 +127,8 @@ protected:
         m_Assets.Set("ExpansionCostTable", "1\t1\t0\t0\t5\t100\t0\t50\n");
         m_Assets.Set("QuadValueTable", "1\t2\t3\t4\n");
         m_Assets.Set("TripleValueTable", "1\n2\n3\n");
+        m_Assets.Set("SetSourceTable", "1\t0\tSetSlots1\n");
+        m_Assets.Set("SeasonTypeTable", "1\tLeague\t140\t0\t0\tSetGroups1\t0\tSetVariants1\n");
         m_Assets.Set("DualListTableA", "1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\ttext\n");
         m_Assets.Set("DualListTableB", "1\t1\t1\t1\n");
         m_Assets.Set("ConstantArrayTable", "1\t2\t3\n");
@@ -276,7 +278,8 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 2, packed.tables) << "one file per table, two for DualListTable and GameTextTable";
+    EXPECT_EQ(kRegistryBuiltCount + 2 + 3, packed.tables)
+        << "one file per table, two for DualListTable and GameTextTable, and three set assets read on demand";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

@@ -17,6 +17,7 @@
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/SetCatalogueTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -177,9 +178,9 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<DrawWeightTable>(registry);
     // (LobbyRecordTableK)
     TableSetsRegister<TripleValueTable>(registry);
-    // (SetSourceTable)
+    TableSetsRegister<SetSourceTable>(registry);
     TableSetsRegister<DualListTable>(registry);
-    // (SeasonTypeTable)
+    TableSetsRegister<SeasonTypeTable>(registry);
     TableSetsRegister<RewardSetTable>(registry);
     TableSetsRegister<RewardByTripleTable>(registry);
     TableSetsRegister<RewardByPairTable>(registry);
