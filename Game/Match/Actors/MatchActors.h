@@ -178,8 +178,11 @@ public:
     TeamAlignment* get_Alignment();
     ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
     int32_t get_BattingIndex() { return m_BattingIndex; }
-    // Values of 9 and more become 0.
-    void set_BattingIndex(int32_t value) { m_BattingIndex = value < 9 ? value : 0; }
+    // Any value outside the lineup's 0 to 8 becomes 0: a negative index
+    // restored from saved data would otherwise make every batter lookup fail.
+    void set_BattingIndex(int32_t value) { m_BattingIndex = value >= 0 && value <= 8 ? value : 0; }
+    // Stores the index as given.
+    void set_BatterIndexRaw(int32_t value) { m_BattingIndex = value; }
     // Pause and resume the animation of the side's players.
     virtual void PauseAnimation() {}
     virtual void ResumeAnimation() {}

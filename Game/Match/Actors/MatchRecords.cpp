@@ -1,4 +1,5 @@
 #include "Game/Match/Actors/MatchRecords.h"
+#include <cmath>
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -108,18 +109,113 @@ void MatchRules::Reset()
     m_RuleFlag3 = false;
 }
 
-// A player's pitcher slot is its pitcher order (the lineup entry's pitcher slot).
-PlayerRecord* TeamInfo::FindByPitcherSlot()
+namespace
 {
-    if (m_Roster == nullptr)
-        return nullptr;
-    for (int32_t i = 0; i < m_Roster->Length(); ++i)
+enum class TeamInfoRosterKey
+{
+    PitcherSlot,
+    Order,
+    Id,
+};
+
+int32_t TeamInfoRosterValue(PlayerRecord* player, TeamInfoRosterKey key)
+{
+    switch (key)
     {
-        PlayerRecord* player = (*m_Roster)[i];
-        if (player != nullptr && player->m_PitcherOrder == m_StarterSlot)
+        case TeamInfoRosterKey::PitcherSlot:
+            return player->m_PitcherOrder;
+        case TeamInfoRosterKey::Order:
+            return player->m_BattingOrder;
+        case TeamInfoRosterKey::Id:
+            return player->get_Id();
+    }
+    return 0;
+}
+
+PlayerRecord* TeamInfoFindInRoster(ScriptingArrayOf<PlayerRecord*>* roster, TeamInfoRosterKey key, int32_t value)
+{
+    if (roster == nullptr)
+        return nullptr;
+    for (int32_t i = 0; i < roster->Length(); ++i)
+    {
+        PlayerRecord* player = (*roster)[i];
+        if (player != nullptr && TeamInfoRosterValue(player, key) == value)
             return player;
     }
     return nullptr;
+}
+
+ScriptingArrayOf<PlayerRecord*>* TeamInfoBuildSlots(ScriptingArrayOf<PlayerRecord*>* roster, TeamInfoRosterKey key, int32_t size)
+{
+    ScriptingArrayOf<PlayerRecord*>* slots = ScriptNewArray<PlayerRecord*>(size);
+    if (roster == nullptr)
+        return slots;
+    for (int32_t i = 0; i < roster->Length(); ++i)
+    {
+        PlayerRecord* player = (*roster)[i];
+        if (player == nullptr)
+            continue;
+        const int32_t index = TeamInfoRosterValue(player, key);
+        if (index >= 0 && index < size)
+            (*slots)[index] = player;
+    }
+    return slots;
+}
+}  // namespace
+
+// A player's pitcher slot is its pitcher order (the lineup entry's pitcher slot).
+PlayerRecord* TeamInfo::FindByPitcherSlot(int32_t slot)
+{
+    return TeamInfoFindInRoster(m_Roster, TeamInfoRosterKey::PitcherSlot, slot);
+}
+
+PlayerRecord* TeamInfo::FindByOrder(int32_t order)
+{
+    return TeamInfoFindInRoster(m_Roster, TeamInfoRosterKey::Order, order);
+}
+
+PlayerRecord* TeamInfo::FindById(int32_t playerId)
+{
+    return TeamInfoFindInRoster(m_Roster, TeamInfoRosterKey::Id, playerId);
+}
+
+int32_t TeamInfo::GetStartingPitcherInstanceId()
+{
+    PlayerRecord* starter = GetStartingPitcher();
+    return starter != nullptr ? starter->get_InstanceId() : 0;
+}
+
+ScriptingArrayOf<PlayerRecord*>* TeamInfo::BuildBattingOrder()
+{
+    return TeamInfoBuildSlots(m_Roster, TeamInfoRosterKey::Order, BattingOrderSize);
+}
+
+ScriptingArrayOf<PlayerRecord*>* TeamInfo::BuildPitchingStaff()
+{
+    return TeamInfoBuildSlots(m_Roster, TeamInfoRosterKey::PitcherSlot, PitchingStaffSize);
+}
+
+int32_t TeamInfo::AverageOverall(bool pitchers)
+{
+    ScriptingArrayOf<PlayerRecord*>* slots = pitchers ? BuildPitchingStaff() : BuildBattingOrder();
+    int32_t sum = 0;
+    int32_t filled = 0;
+    for (int32_t i = 0; i < slots->Length(); ++i)
+    {
+        PlayerRecord* player = (*slots)[i];
+        if (player == nullptr)
+            continue;
+        sum += player->GetOverall();
+        ++filled;
+    }
+    if (filled == 0)
+        return 0;
+    return static_cast<int32_t>(std::floor(static_cast<float>(sum) / static_cast<float>(filled)));
+}
+
+int32_t TeamInfo::TeamOverall()
+{
+    return (AverageOverall(true) + AverageOverall(false)) / 2;
 }
 
 void MatchTeamList::Construct()
@@ -132,20 +228,59 @@ void MatchTeamList::Add(TeamInfo* team)
 {
     if (team == nullptr)
         return;
+    RemoveByKey(team->m_OwnerKey);
+    ScriptListAdd(m_Teams, team);
+}
+
+void MatchTeamList::RemoveByKey(int32_t key)
+{
     for (int32_t i = 0; i < m_Teams->m_Size; ++i)
     {
-        if (ScriptListGet(m_Teams, i)->m_OwnerKey == team->m_OwnerKey)
+        if (ScriptListGet(m_Teams, i)->m_OwnerKey == key)
         {
             ScriptListRemoveAt(m_Teams, i);
-            break;
+            return;
         }
     }
-    ScriptListAdd(m_Teams, team);
+}
+
+TeamInfo* MatchTeamList::FindByKey(int32_t key)
+{
+    for (int32_t i = 0; i < m_Teams->m_Size; ++i)
+    {
+        TeamInfo* team = ScriptListGet(m_Teams, i);
+        if (team->m_OwnerKey == key)
+            return team;
+    }
+    return nullptr;
 }
 
 void MatchTeamList::Clear()
 {
     ScriptListClear(m_Teams);
+}
+
+bool MatchTeamList::Reset()
+{
+    Clear();
+    return true;
+}
+
+TeamInfo* MatchTeamList::FindCpuTeam()
+{
+    for (int32_t i = 0; i < m_Teams->m_Size; ++i)
+    {
+        TeamInfo* team = ScriptListGet(m_Teams, i);
+        if (!team->m_IsUser)
+            return team;
+    }
+    return nullptr;
+}
+
+bool MatchTeamList::IsUserTeam(int32_t teamId)
+{
+    TeamInfo* user = FindUser();
+    return user != nullptr && user->m_TeamId == teamId;
 }
 
 TeamInfo* MatchTeamList::FindSide(int32_t side)
@@ -197,7 +332,25 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::GameSettings, MaxInnings);
 NUVEX_SCRIPT_CLASS(Game::MatchRules, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRules");
 NUVEX_SCRIPT_METHOD(Game::MatchRules, Reset);
 NUVEX_SCRIPT_CLASS(Game::TeamInfo, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamInfo");
-NUVEX_SCRIPT_METHOD(Game::TeamInfo, FindByPitcherSlot);
+NUVEX_SCRIPT_METHOD_AS(Game::TeamInfo, "FindByPitcherSlot", static_cast<Game::PlayerRecord* (Game::TeamInfo::*)(int32_t)>(&Game::TeamInfo::FindByPitcherSlot));
 NUVEX_SCRIPT_METHOD(Game::TeamInfo, HasStarter);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, GetSideLook);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, GetStartingPitcher);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, GetStartingPitcherInstanceId);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, FindByOrder);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, FindById);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, BuildBattingOrder);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, BuildPitchingStaff);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, AverageOverall);
+NUVEX_SCRIPT_METHOD(Game::TeamInfo, TeamOverall);
 NUVEX_SCRIPT_CLASS(Game::MatchTeamList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeamList");
 NUVEX_SCRIPT_FIELD(Game::MatchTeamList, m_Teams);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, Add);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, RemoveByKey);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, FindByKey);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, FindSide);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, GetAwayTeamId);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, GetHomeTeamId);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, FindCpuTeam);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, IsUserTeam);
+NUVEX_SCRIPT_METHOD(Game::MatchTeamList, Reset);

@@ -102,9 +102,48 @@ public:
     NUVEX_MATCH_PROPERTY(int32_t, VariantIdB)
     NUVEX_MATCH_PROPERTY(int32_t, ExtraValue)
 
+    // Batting-order indexes 0 to 8 are the lineup and 9 to 14 reserves;
+    // pitcher slots 0 to 4 are active and 5 to 10 reserves.
+    static constexpr int32_t BattingOrderSize = 15;
+    static constexpr int32_t PitchingStaffSize = 11;
+
+    // The team key is the owner key; the starting pitcher slot the starter
+    // slot; the look row and its away and home values the card-skill id and
+    // variants A and B.
+    int32_t get_TeamKey() { return m_OwnerKey; }
+    void set_TeamKey(int32_t value) { m_OwnerKey = value; }
+    int32_t get_StartingPitcherSlot() { return m_StarterSlot; }
+    void set_StartingPitcherSlot(int32_t value) { m_StarterSlot = value; }
+    int32_t get_LookId() { return m_CardSkillId; }
+    void set_LookId(int32_t value) { m_CardSkillId = value; }
+    int32_t get_AwayLook() { return m_VariantIdA; }
+    void set_AwayLook(int32_t value) { m_VariantIdA = value; }
+    int32_t get_HomeLook() { return m_VariantIdB; }
+    void set_HomeLook(int32_t value) { m_VariantIdB = value; }
+    bool get_IsUserFlag() { return m_IsUser; }
+    // The look value of the side the team plays on.
+    int32_t GetSideLook() { return m_Side != 0 ? m_VariantIdB : m_VariantIdA; }
+
     // The roster player whose pitcher slot is the starter slot, or null.
-    PlayerRecord* FindByPitcherSlot();
+    PlayerRecord* FindByPitcherSlot() { return FindByPitcherSlot(m_StarterSlot); }
     bool HasStarter() { return FindByPitcherSlot() != nullptr; }
+    // The first roster record (skipping empty entries) whose pitcher slot,
+    // batting-order index or player id equals the argument, or null.
+    PlayerRecord* FindByPitcherSlot(int32_t slot);
+    PlayerRecord* FindByOrder(int32_t order);
+    PlayerRecord* FindById(int32_t playerId);
+    PlayerRecord* GetStartingPitcher() { return FindByPitcherSlot(m_StarterSlot); }
+    // The starting pitcher's instance id, 0 without one.
+    int32_t GetStartingPitcherInstanceId();
+    // New arrays indexed by batting-order index (15) and by pitcher slot
+    // (11); a later record of the same index overwrites an earlier one.
+    ScriptingArrayOf<PlayerRecord*>* BuildBattingOrder();
+    ScriptingArrayOf<PlayerRecord*>* BuildPitchingStaff();
+    // The floored mean overall of the staff (pitchers) or of the batting
+    // order; 0 when no slot is filled.
+    int32_t AverageOverall(bool pitchers);
+    // The truncated mean of the two averages.
+    int32_t TeamOverall();
 };
 
 // The teams of a match: side 0 the away team, side 1 the home team.
@@ -117,11 +156,25 @@ public:
     // Replaces the team of the same owner key, else appends; null is ignored.
     void Add(TeamInfo* team);
     void Clear();
+    // Empties the list like Clear; always true.
+    bool Reset();
+    // Removes the first team of a key, when there is one.
+    void RemoveByKey(int32_t key);
+    TeamInfo* FindByKey(int32_t key);
     TeamInfo* FindSide(int32_t side);
     TeamInfo* GetAway() { return FindSide(0); }
     TeamInfo* GetHome() { return FindSide(1); }
+    TeamInfo* GetAwaySide() { return FindSide(0); }
+    TeamInfo* GetHomeSide() { return FindSide(1); }
+    // The team id of a side, 0 when the side is missing.
     int32_t GetSideTeamId(int32_t side);
+    int32_t GetAwayTeamId() { return GetSideTeamId(0); }
+    int32_t GetHomeTeamId() { return GetSideTeamId(1); }
     TeamInfo* FindUser();
+    TeamInfo* FindUserTeam() { return FindUser(); }
+    TeamInfo* FindCpuTeam();
+    // Whether a user team exists and has this team id.
+    bool IsUserTeam(int32_t teamId);
     int32_t get_Count();
 };
 }  // namespace Game

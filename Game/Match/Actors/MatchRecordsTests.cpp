@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Game/Data/AbilitySet.h"
+#include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchInfo.h"
@@ -10,6 +12,32 @@ using Game::LineScore;
 using Game::MatchRules;
 using Game::MatchTeamList;
 using Game::TeamInfo;
+
+// A roster record with a batting-order index, a pitcher slot and an overall
+// rating (all four batter ability sums equal it).
+Game::PlayerRecord* MatchRecordsRated(int32_t overall, int32_t order, int32_t slot)
+{
+    Game::PlayerRecord* player = ScriptNew<Game::PlayerRecord>();
+    player->m_BattingOrder = order;
+    player->m_PitcherOrder = slot;
+    player->m_Abilities = Game::PlayerAbilitySet::New(0);
+    Game::AbilitySet* group = Game::AbilitySet::Create();
+    player->m_Abilities->m_Groups->Add(Game::PlayerAbilitySet::kBaseGroupKey, group);
+    player->m_Abilities->Ensure(Game::PlayerAbilitySet::kBaseGroupKey, true);
+    for (int32_t i = 0; i < 4; ++i)
+        (*group->m_Groups)[i] = overall;
+    return player;
+}
+
+TeamInfo* MatchRecordsTeamOf(std::initializer_list<Game::PlayerRecord*> players)
+{
+    TeamInfo* team = MatchTesting::MakeSide(0, 1);
+    team->m_Roster = ScriptNewArray<Game::PlayerRecord*>(static_cast<int32_t>(players.size()));
+    int32_t i = 0;
+    for (Game::PlayerRecord* player : players)
+        (*team->m_Roster)[i++] = player;
+    return team;
+}
 
 TEST(MatchRecords, MatchRulesResetRestoresTheDefaultsAndKeepsSpareValue)
 {
@@ -114,6 +142,98 @@ TEST(MatchRecords, TeamInfoFindsItsStarterByPitcherSlot)
     EXPECT_EQ(starter, team->FindByPitcherSlot()) << "empty slots are skipped";
     team->m_StarterSlot = 4;
     EXPECT_FALSE(team->HasStarter());
+}
+
+TEST(MatchRecords, TeamInfoBuildsItsOrderAndStaffWithLaterRecordsWinning)
+{
+    Game::PlayerRecord* first = MatchRecordsRated(60, 0, 10);
+    Game::PlayerRecord* second = MatchRecordsRated(60, 0, -1);
+    Game::PlayerRecord* reserve = MatchRecordsRated(60, 14, 0);
+    Game::PlayerRecord* outside = MatchRecordsRated(60, 15, 11);
+    TeamInfo* team = MatchRecordsTeamOf({first, nullptr, second, reserve, outside});
+    ScriptingArrayOf<Game::PlayerRecord*>* order = team->BuildBattingOrder();
+    ScriptingArrayOf<Game::PlayerRecord*>* staff = team->BuildPitchingStaff();
+    ASSERT_EQ(TeamInfo::BattingOrderSize, order->Length());
+    ASSERT_EQ(15, order->Length());
+    ASSERT_EQ(11, staff->Length());
+    EXPECT_EQ(second, (*order)[0]) << "the later record of index 0 wins";
+    EXPECT_EQ(reserve, (*order)[14]);
+    EXPECT_EQ(first, (*staff)[10]);
+    EXPECT_EQ(reserve, (*staff)[0]);
+    for (int32_t i = 1; i < 14; ++i)
+        EXPECT_EQ(nullptr, (*order)[i]) << i;
+
+    EXPECT_EQ(first, team->FindByOrder(0)) << "finds take the first record";
+    EXPECT_EQ(first, team->FindByPitcherSlot(10));
+    EXPECT_EQ(nullptr, team->FindByOrder(3));
+    EXPECT_EQ(nullptr, team->FindById(5)) << "records without a row have id 0";
+    EXPECT_EQ(first, team->FindById(0));
+    team->set_StartingPitcherSlot(0);
+    EXPECT_EQ(reserve, team->GetStartingPitcher());
+    reserve->m_InstanceId = 77;
+    EXPECT_EQ(77, team->GetStartingPitcherInstanceId());
+    team->set_StartingPitcherSlot(5);
+    EXPECT_EQ(0, team->GetStartingPitcherInstanceId());
+}
+
+TEST(MatchRecords, TeamInfoOverallsFloorTheMeanAndAreZeroWithoutSlots)
+{
+    TeamInfo* empty = MatchRecordsTeamOf({MatchRecordsRated(80, -1, -1)});
+    EXPECT_EQ(0, empty->AverageOverall(true));
+    EXPECT_EQ(0, empty->AverageOverall(false));
+    EXPECT_EQ(0, empty->TeamOverall());
+
+    // Batters 70 and 73 average 71.5 -> 71; pitchers 70 and 71 average 70.5 -> 70.
+    TeamInfo* team = MatchRecordsTeamOf({MatchRecordsRated(70, 0, -1), MatchRecordsRated(73, 1, -1),
+        MatchRecordsRated(70, -1, 0), MatchRecordsRated(71, -1, 5)});
+    EXPECT_EQ(71, team->AverageOverall(false));
+    EXPECT_EQ(70, team->AverageOverall(true));
+    EXPECT_EQ(70, team->TeamOverall()) << "(71 + 70) / 2 truncates";
+}
+
+TEST(MatchRecords, TeamInfoLooksFollowTheSide)
+{
+    TeamInfo* team = MatchTesting::MakeSide(0, 4);
+    team->set_AwayLook(3);
+    team->set_HomeLook(9);
+    team->set_LookId(12);
+    EXPECT_EQ(3, team->GetSideLook());
+    team->m_Side = 1;
+    EXPECT_EQ(9, team->GetSideLook());
+    EXPECT_EQ(12, team->get_LookId());
+    EXPECT_EQ(4, team->get_TeamKey());
+    team->m_IsUser = true;
+    EXPECT_TRUE(team->get_IsUserFlag());
+}
+
+TEST(MatchRecords, TeamListLooksUpByKeySideAndUser)
+{
+    MatchTeamList* list = ScriptNew<MatchTeamList>();
+    TeamInfo* away = MatchTesting::MakeSide(0, 1);
+    TeamInfo* home = MatchTesting::MakeSide(1, 2);
+    home->m_IsUser = true;
+    list->Add(away);
+    list->Add(home);
+    EXPECT_EQ(away, list->GetAwaySide());
+    EXPECT_EQ(home, list->GetHomeSide());
+    EXPECT_EQ(100, list->GetAwayTeamId());
+    EXPECT_EQ(101, list->GetHomeTeamId());
+    EXPECT_EQ(home, list->FindByKey(2));
+    EXPECT_EQ(nullptr, list->FindByKey(3));
+    EXPECT_EQ(home, list->FindUserTeam());
+    EXPECT_EQ(away, list->FindCpuTeam());
+    EXPECT_TRUE(list->IsUserTeam(101));
+    EXPECT_FALSE(list->IsUserTeam(100));
+
+    TeamInfo* again = MatchTesting::MakeSide(0, 1);
+    list->Add(again);
+    ASSERT_EQ(2, list->get_Count());
+    EXPECT_EQ(again, ScriptListGet(list->m_Teams, 1)) << "the same key is removed and the new team appended";
+    list->RemoveByKey(2);
+    EXPECT_EQ(0, list->GetHomeTeamId()) << "a missing side has team id 0";
+    EXPECT_FALSE(list->IsUserTeam(101)) << "no user team left";
+    EXPECT_TRUE(list->Reset());
+    EXPECT_EQ(0, list->get_Count());
 }
 
 TEST(MatchRecords, MatchInfoComputesItsKindFromTheMode)
