@@ -300,15 +300,15 @@ TEST_F(DataHubTest, GroupOverallIsTheMeanRoundedHalfAwayFromZeroAndZeroForNoPosi
     const int overalls[] = {50, 51, 50, -40, 30, 0};
     for (int i = 0; i < 6; ++i)
     {
-        PlayerRecordTesting::PlayerRowSpec spec;
-        spec.id = 100 + i;
-        spec.position = 2;
-        tables.AddPlayer(spec);
+        PlayerRecordTesting::PlayerRowDesc desc;
+        desc.id = 100 + i;
+        desc.position = 2;
+        tables.AddPlayer(desc);
         std::vector<int> details(21, 0);
         for (int d = 0; d < 8; ++d)
             details[d] = overalls[i];
-        tables.AddBaseStats(spec.id, details);
-        tables.AddSkills(spec.id, {1, 2, 3, 4, 5, 6, 7, 8});
+        tables.AddBaseStats(desc.id, details);
+        tables.AddSkills(desc.id, {1, 2, 3, 4, 5, 6, 7, 8});
     }
     tables.SetFloor(-100.0f);
     tables.Load();

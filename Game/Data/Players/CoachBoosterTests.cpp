@@ -20,7 +20,7 @@ using Game::SlotCondition;
 using Game::SlotConditionRow;
 using Game::SlotConditionTable;
 using PlayerRecordTesting::PlayerRecordTables;
-using PlayerRecordTesting::PlayerRowSpec;
+using PlayerRecordTesting::PlayerRowDesc;
 
 double g_CoachBoosterNow = 0.0;
 
@@ -73,9 +73,9 @@ protected:
     {
         g_CoachBoosterNow = 5000.0;
         Game::ExpireTimer::SetClock(&CoachBoosterTestClock);
-        m_Tables.AddCompletePlayer(Spec(7, 1));
-        m_Tables.AddCompletePlayer(Spec(8, 2));
-        m_Tables.AddCompletePlayer(Spec(9, 3));
+        m_Tables.AddCompletePlayer(Desc(7, 1));
+        m_Tables.AddCompletePlayer(Desc(8, 2));
+        m_Tables.AddCompletePlayer(Desc(9, 3));
         m_Tables.Load();
         CoachBoosterUnload();
         DataTableTesting::ScopedTableAssets assets;
@@ -100,12 +100,12 @@ protected:
         CoachBoosterUnload();
         Game::ExpireTimer::SetClock(nullptr);
     }
-    static PlayerRowSpec Spec(int id, int position)
+    static PlayerRowDesc Desc(int id, int position)
     {
-        PlayerRowSpec spec;
-        spec.id = id;
-        spec.position = position;
-        return spec;
+        PlayerRowDesc desc;
+        desc.id = id;
+        desc.position = position;
+        return desc;
     }
     // A record with its progress, in the given order (pitcher slot or batting order).
     static PlayerRecord* Player(int id, int order)

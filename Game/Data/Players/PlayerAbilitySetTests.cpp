@@ -10,16 +10,16 @@ using Game::AbilitySet;
 using Game::FlagSet32;
 using Game::PlayerAbilitySet;
 using PlayerRecordTesting::PlayerRecordTables;
-using PlayerRecordTesting::PlayerRowSpec;
+using PlayerRecordTesting::PlayerRowDesc;
 
 class PlayerAbilitySetTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        PlayerRowSpec spec;
-        spec.id = 7;
-        m_Tables.AddCompletePlayer(spec);
+        PlayerRowDesc desc;
+        desc.id = 7;
+        m_Tables.AddCompletePlayer(desc);
         m_Tables.SetFloor(-50.0f);
         m_Tables.Load();
     }

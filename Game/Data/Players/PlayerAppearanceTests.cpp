@@ -8,10 +8,10 @@ namespace
 TEST(PlayerAppearance, NeedsARecordWithALookRow)
 {
     PlayerRecordTesting::PlayerRecordTables tables;
-    PlayerRecordTesting::PlayerRowSpec spec;
-    spec.id = 7;
-    spec.position = 9;
-    tables.AddCompletePlayer(spec);
+    PlayerRecordTesting::PlayerRowDesc desc;
+    desc.id = 7;
+    desc.position = 9;
+    tables.AddCompletePlayer(desc);
     tables.Load();
     EXPECT_EQ(nullptr, Game::PlayerAppearance::Create(nullptr));
     Game::PlayerRecord* record = Game::PlayerRecord::Create(70, 7);

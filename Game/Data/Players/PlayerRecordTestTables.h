@@ -11,7 +11,7 @@
 
 namespace PlayerRecordTesting
 {
-struct PlayerRowSpec
+struct PlayerRowDesc
 {
     int id = 0;
     int position = 2;
@@ -43,30 +43,30 @@ public:
     PlayerRecordTables(const PlayerRecordTables&) = delete;
     PlayerRecordTables& operator=(const PlayerRecordTables&) = delete;
 
-    // A 24-column player row: column k holds id * 100 + k where the spec
+    // A 24-column player row: column k holds id * 100 + k where the description
     // sets nothing, "Name<id>" as the name.
-    void AddPlayer(const PlayerRowSpec& spec)
+    void AddPlayer(const PlayerRowDesc& desc)
     {
-        std::string row = std::to_string(spec.id);
+        std::string row = std::to_string(desc.id);
         for (int k = 1; k < 24; ++k)
         {
             row += "\t";
-            if (k == 3 && spec.templateId != 0)
-                row += std::to_string(spec.templateId);
+            if (k == 3 && desc.templateId != 0)
+                row += std::to_string(desc.templateId);
             else if (k == 8)
-                row += "Name" + std::to_string(spec.id);
+                row += "Name" + std::to_string(desc.id);
             else if (k == 10)
-                row += std::to_string(spec.position);
+                row += std::to_string(desc.position);
             else if (k == 11)
-                row += std::to_string(spec.style);
+                row += std::to_string(desc.style);
             else if (k == 12)
-                row += std::to_string(spec.pitchingStyle);
+                row += std::to_string(desc.pitchingStyle);
             else if (k >= 15 && k <= 17)
-                row += std::to_string(spec.partIds[k - 15]);
+                row += std::to_string(desc.partIds[k - 15]);
             else if (k >= 18 && k <= 21)
                 row += "T" + std::to_string(k);
             else
-                row += std::to_string(spec.id * 100 + k);
+                row += std::to_string(desc.id * 100 + k);
         }
         m_Players += row + "\n";
     }
@@ -98,14 +98,14 @@ public:
     void AddPitchMix(int id, int first) { m_Mix += MixRow(id, first); }
     void AddPitchMixRates(int id, int first) { m_Rates += MixRow(id, first); }
     // Every table row a complete player needs, with skill ids 101 to 108.
-    void AddCompletePlayer(const PlayerRowSpec& spec)
+    void AddCompletePlayer(const PlayerRowDesc& desc)
     {
-        AddPlayer(spec);
-        AddBaseStats(spec.id, std::vector<int>(21, 50));
-        AddSkills(spec.id, {101, 102, 103, 104, 105, 106, 107, 108});
-        AddPositions(spec.id, std::vector<int>(11, 60));
-        AddPitchMix(spec.id, 1);
-        AddPitchMixRates(spec.id, 100);
+        AddPlayer(desc);
+        AddBaseStats(desc.id, std::vector<int>(21, 50));
+        AddSkills(desc.id, {101, 102, 103, 104, 105, 106, 107, 108});
+        AddPositions(desc.id, std::vector<int>(11, 60));
+        AddPitchMix(desc.id, 1);
+        AddPitchMixRates(desc.id, 100);
     }
     void SetFloor(float floor) { m_Floor = floor; }
 

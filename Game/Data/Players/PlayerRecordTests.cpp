@@ -19,15 +19,15 @@ using Game::FlagSet32;
 using Game::PlayerAbilitySet;
 using Game::PlayerRecord;
 using PlayerRecordTesting::PlayerRecordTables;
-using PlayerRecordTesting::PlayerRowSpec;
+using PlayerRecordTesting::PlayerRowDesc;
 using ScriptApiTestSupport::RaisedBy;
 
-PlayerRowSpec PlayerRecordSpec(int id, int position)
+PlayerRowDesc PlayerRecordDesc(int id, int position)
 {
-    PlayerRowSpec spec;
-    spec.id = id;
-    spec.position = position;
-    return spec;
+    PlayerRowDesc desc;
+    desc.id = id;
+    desc.position = position;
+    return desc;
 }
 
 // The overall rating computed from scratch from the record's groups.
@@ -99,7 +99,7 @@ TEST_F(PlayerRecordTest, WithoutRowTheGettersAnswerTheirDefaults)
 TEST_F(PlayerRecordTest, PitcherPositionsUseThePitcherSlots)
 {
     for (int position = 1; position <= 12; ++position)
-        m_Tables.AddCompletePlayer(PlayerRecordSpec(100 + position, position));
+        m_Tables.AddCompletePlayer(PlayerRecordDesc(100 + position, position));
     m_Tables.Load();
     for (int position = 1; position <= 12; ++position)
     {
@@ -140,10 +140,10 @@ TEST_F(PlayerRecordTest, StyleMarksTestTheStyleOfThePlayersRole)
     int id = 200;
     for (const Case& c : cases)
     {
-        PlayerRowSpec spec = PlayerRecordSpec(++id, c.position);
-        spec.style = c.style;
-        spec.pitchingStyle = c.pitchingStyle;
-        m_Tables.AddCompletePlayer(spec);
+        PlayerRowDesc desc = PlayerRecordDesc(++id, c.position);
+        desc.style = c.style;
+        desc.pitchingStyle = c.pitchingStyle;
+        m_Tables.AddCompletePlayer(desc);
     }
     m_Tables.Load();
     id = 200;
@@ -160,11 +160,11 @@ TEST_F(PlayerRecordTest, StyleMarksTestTheStyleOfThePlayersRole)
 
 TEST_F(PlayerRecordTest, PositionAptitudes)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
-    m_Tables.AddPlayer(PlayerRecordSpec(8, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
+    m_Tables.AddPlayer(PlayerRecordDesc(8, 4));
     // Positions 2..12: 0 at 2, 48 at 3, 49 at 4 (its own), 1 at 5, then 60.
     m_Tables.AddPositions(8, {0, 48, 49, 1, 60, 60, 60, 60, 60, 60, 0});
-    m_Tables.AddPlayer(PlayerRecordSpec(9, 5));
+    m_Tables.AddPlayer(PlayerRecordDesc(9, 5));
     m_Tables.AddPositions(9, {60, 60, 60, 0, 60, 60, 60, 60, 60, 60, 60});
     m_Tables.Load();
 
@@ -198,7 +198,7 @@ TEST_F(PlayerRecordTest, PositionAptitudes)
 
 TEST_F(PlayerRecordTest, SkillLookupsReadTheSkillRow)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
     EXPECT_EQ(101, record->GetSkillId(0));
@@ -212,11 +212,11 @@ TEST_F(PlayerRecordTest, SkillLookupsReadTheSkillRow)
 
 TEST_F(PlayerRecordTest, ConstructionBindsTheRowThenTheTextFlagThenTheBaseGroup)
 {
-    PlayerRowSpec spec = PlayerRecordSpec(7, 4);
-    spec.partIds = {11, 0, 12};
-    m_Tables.AddCompletePlayer(spec);
+    PlayerRowDesc desc = PlayerRecordDesc(7, 4);
+    desc.partIds = {11, 0, 12};
+    m_Tables.AddCompletePlayer(desc);
     m_Tables.AddBaseStats(8, std::vector<int>(21, 10));
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(9, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(9, 4));
     m_Tables.Load();
     Game::PlayerTextTable::get_Instance()->AddRow(Game::PlayerTextRow::New(7, ScriptingStringNew("a text")));
     Game::PlayerTextTable::get_Instance()->AddRow(Game::PlayerTextRow::New(9, ScriptingStringNew("")));
@@ -268,8 +268,8 @@ TEST_F(PlayerRecordTest, ConstructionBindsTheRowThenTheTextFlagThenTheBaseGroup)
 
 TEST_F(PlayerRecordTest, SetRowRebindsAndRebuildsTheBaseGroup)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(8, 1));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 1));
     m_Tables.AddBaseStats(9, {});
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
@@ -294,8 +294,8 @@ TEST_F(PlayerRecordTest, SetRowRebindsAndRebuildsTheBaseGroup)
 
 TEST_F(PlayerRecordTest, CoefficientArraysComeFromThePitchMixRows)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 1));  // mix columns 1..21 hold 1..21, rates 100..120
-    m_Tables.AddPlayer(PlayerRecordSpec(8, 1));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 1));  // mix columns 1..21 hold 1..21, rates 100..120
+    m_Tables.AddPlayer(PlayerRecordDesc(8, 1));
     m_Tables.AddPitchMix(8, 1);
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
@@ -317,9 +317,9 @@ TEST_F(PlayerRecordTest, CoefficientArraysComeFromThePitchMixRows)
 
 TEST_F(PlayerRecordTest, RefreshProgressMakesTheProgressAndEnsuresKeysZeroToFourInOrder)
 {
-    PlayerRowSpec spec = PlayerRecordSpec(7, 4);
-    spec.templateId = 4242;
-    m_Tables.AddCompletePlayer(spec);
+    PlayerRowDesc desc = PlayerRecordDesc(7, 4);
+    desc.templateId = 4242;
+    m_Tables.AddCompletePlayer(desc);
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
     EXPECT_FALSE(record->HasProgress());
@@ -346,7 +346,7 @@ TEST_F(PlayerRecordTest, RefreshProgressMakesTheProgressAndEnsuresKeysZeroToFour
 
 TEST_F(PlayerRecordTest, ApplyGroupKinds)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
     record->RefreshProgress();
@@ -387,7 +387,7 @@ TEST_F(PlayerRecordTest, ApplyGroupKinds)
 
 TEST_F(PlayerRecordTest, GroupChangesMarkTheSetDirtyExceptAdding)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
     record->RefreshProgress();
@@ -403,8 +403,8 @@ TEST_F(PlayerRecordTest, GroupChangesMarkTheSetDirtyExceptAdding)
 
 TEST_F(PlayerRecordTest, RatingsEqualAFreshComputationAfterEveryChange)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(8, 11));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 11));
     m_Tables.SetFloor(30.0f);
     m_Tables.Load();
     for (int id : {7, 8})
@@ -437,7 +437,7 @@ TEST_F(PlayerRecordTest, RatingsEqualAFreshComputationAfterEveryChange)
 
 TEST_F(PlayerRecordTest, PitcherOverallAveragesAbilitiesSixToNine)
 {
-    m_Tables.AddPlayer(PlayerRecordSpec(7, 1));
+    m_Tables.AddPlayer(PlayerRecordDesc(7, 1));
     m_Tables.AddBaseStats(7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 70, 70, 71, 71, 72, 72, 73, 73});
     m_Tables.AddSkills(7, {1, 2, 3, 4, 5, 6, 7, 8});
     m_Tables.SetFloor(-100.0f);
@@ -450,7 +450,7 @@ TEST_F(PlayerRecordTest, PitcherOverallAveragesAbilitiesSixToNine)
 
 TEST_F(PlayerRecordTest, MaskedSumsCountMinusOnePastAGroupAndKeepTheFloor)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
     m_Tables.SetFloor(-100.0f);
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
@@ -483,7 +483,7 @@ TEST_F(PlayerRecordTest, MaskedSumsCountMinusOnePastAGroupAndKeepTheFloor)
 
 TEST_F(PlayerRecordTest, CloneSharesProgressAbilitiesAndFormOnly)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 1));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 1));
     m_Tables.Load();
     Game::PlayerTextTable::get_Instance()->AddRow(Game::PlayerTextRow::New(7, ScriptingStringNew("x")));
     PlayerRecord* record = PlayerRecord::Create(70, 7);
@@ -528,7 +528,7 @@ TEST_F(PlayerRecordTest, CloneSharesProgressAbilitiesAndFormOnly)
 
 TEST_F(PlayerRecordTest, FormCalls)
 {
-    m_Tables.AddCompletePlayer(PlayerRecordSpec(7, 4));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
     m_Tables.Load();
     PlayerRecord* record = PlayerRecord::CreateById(7);
     EXPECT_EQ(2, record->get_FormCode());
@@ -545,11 +545,11 @@ TEST_F(PlayerRecordTest, MissingSideRowsLeaveThosePartsEmpty)
 {
     // Player 7 has only its player row; 8 lacks its skill row; 9 lacks its
     // base detail row.
-    m_Tables.AddPlayer(PlayerRecordSpec(7, 4));
-    m_Tables.AddPlayer(PlayerRecordSpec(8, 1));
+    m_Tables.AddPlayer(PlayerRecordDesc(7, 4));
+    m_Tables.AddPlayer(PlayerRecordDesc(8, 1));
     m_Tables.AddBaseStats(8, std::vector<int>(21, 40));
     m_Tables.AddPositions(8, std::vector<int>(11, 60));
-    m_Tables.AddPlayer(PlayerRecordSpec(9, 4));
+    m_Tables.AddPlayer(PlayerRecordDesc(9, 4));
     m_Tables.AddSkills(9, {1, 2, 3, 4, 5, 6, 7, 8});
     m_Tables.SetFloor(0.0f);
     m_Tables.Load();

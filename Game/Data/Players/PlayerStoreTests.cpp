@@ -14,7 +14,7 @@ using Game::PlayerRecord;
 using Game::PlayerStore;
 using Game::TeamLineupTable;
 using PlayerRecordTesting::PlayerRecordTables;
-using PlayerRecordTesting::PlayerRowSpec;
+using PlayerRecordTesting::PlayerRowDesc;
 
 // A record without table row, keyed by its instance id.
 PlayerRecord* PlayerStoreTestPlayer(int32_t instanceId)
@@ -81,10 +81,10 @@ protected:
     {
         for (const auto& [id, position] : std::vector<std::pair<int, int>>{{7, 1}, {8, 2}, {9, 12}, {10, 6}})
         {
-            PlayerRowSpec spec;
-            spec.id = id;
-            spec.position = position;
-            m_Tables.AddCompletePlayer(spec);
+            PlayerRowDesc desc;
+            desc.id = id;
+            desc.position = position;
+            m_Tables.AddCompletePlayer(desc);
         }
         m_Tables.Load();
         TeamLineupTable::get_Instance()->Unload();

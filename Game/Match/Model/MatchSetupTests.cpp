@@ -43,9 +43,9 @@ protected:
         // Complete players: their records can make value groups.
         for (int32_t id = 1001; id <= 1004; ++id)
         {
-            PlayerRecordTesting::PlayerRowSpec spec;
-            spec.id = id;
-            m_Players.AddCompletePlayer(spec);
+            PlayerRecordTesting::PlayerRowDesc desc;
+            desc.id = id;
+            m_Players.AddCompletePlayer(desc);
         }
         m_Players.Load();
     }
