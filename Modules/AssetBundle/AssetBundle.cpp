@@ -22,42 +22,6 @@
 
 namespace
 {
-// A stored reference held as an instance ID, when the reference's node is
-// already open (array elements, the second of a pair).
-template<typename TransferFunction>
-void AssetBundleTransferReference(TransferFunction& transfer, int32_t& instanceID)
-{
-    if (transfer.IsRemapPPtrTransfer())
-    {
-        const int32_t remapped = transfer.RemapInstanceID(instanceID, 0);
-        if (transfer.IsWritingPPtrBack())
-            instanceID = remapped;
-        return;
-    }
-    const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
-    SerializedPPtrFields fields;
-    if (transfer.IsWriting())
-    {
-        if (fromFile)
-        {
-            LocalIdentifier local;
-            InstanceIDToLocalFileIdentifier(instanceID, local);
-            fields.m_FileID = local.fileID;
-            fields.m_PathID = local.pathID;
-        }
-        else
-            fields.m_FileID = instanceID;
-    }
-    fields.Transfer(transfer);
-    if (transfer.IsReading())
-    {
-        if (fromFile)
-            LocalFileIdentifierToInstanceID(LocalIdentifier{fields.m_FileID, fields.m_PathID}, instanceID);
-        else
-            instanceID = fields.m_FileID;
-    }
-}
-
 // One "PPtr<Object>" element of the preload table.
 struct AssetBundlePreloadEntry
 {
@@ -66,7 +30,7 @@ struct AssetBundlePreloadEntry
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
-        AssetBundleTransferReference(transfer, instanceID);
+        TransferInstanceIDAsReferenceElement(transfer, instanceID, "PPtr<Object>");
     }
 };
 
@@ -179,10 +143,10 @@ void AssetBundle::Transfer(TransferFunction& transfer)
     if (transfer.IsRemapPPtrTransfer())
     {
         for (int32_t& id : m_PreloadTable)
-            AssetBundleTransferReference(transfer, id);
+            TransferInstanceIDAsReferenceElement(transfer, id, "PPtr<Object>");
         for (auto& entry : m_Container)
-            AssetBundleTransferReference(transfer, entry.second.asset);
-        AssetBundleTransferReference(transfer, m_MainAsset.asset);
+            TransferInstanceIDAsReferenceElement(transfer, entry.second.asset, "PPtr<Object>");
+        TransferInstanceIDAsReferenceElement(transfer, m_MainAsset.asset, "PPtr<Object>");
         EndTransfer();
         return;
     }

@@ -18,35 +18,7 @@ struct PreloadDataAssetEntry
     template<typename TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
-        if (transfer.IsRemapPPtrTransfer())
-        {
-            const int32_t remapped = transfer.RemapInstanceID(instanceID, 0);
-            if (transfer.IsWritingPPtrBack())
-                instanceID = remapped;
-            return;
-        }
-        const bool fromFile = (transfer.GetFlags() & kTransferFromSerializedFile) != 0;
-        SerializedPPtrFields fields;
-        if (transfer.IsWriting())
-        {
-            if (fromFile)
-            {
-                LocalIdentifier local;
-                InstanceIDToLocalFileIdentifier(instanceID, local);
-                fields.m_FileID = local.fileID;
-                fields.m_PathID = local.pathID;
-            }
-            else
-                fields.m_FileID = instanceID;
-        }
-        fields.Transfer(transfer);
-        if (transfer.IsReading())
-        {
-            if (fromFile)
-                LocalFileIdentifierToInstanceID(LocalIdentifier{fields.m_FileID, fields.m_PathID}, instanceID);
-            else
-                instanceID = fields.m_FileID;
-        }
+        TransferInstanceIDAsReferenceElement(transfer, instanceID, GetTypeString());
     }
 };
 
