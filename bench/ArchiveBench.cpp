@@ -14,6 +14,7 @@
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/Threads/Thread.h"
 #include "bench/PeerRatioReporter.h"
+#include "bench/RecordLikeBytes.h"
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <lzma.h>
@@ -34,32 +35,9 @@ constexpr uint32_t kLz4BlockBytes = 128 << 10;
 constexpr size_t kLzmaBlockBytes = size_t(16) << 20;
 constexpr size_t kLzmaPiece = 64 << 10;
 
-// Game-like contents: serialized-looking records whose field names repeat
-// and whose values are random, which LZ4 compresses about 2.5:1 and has to
-// decode symbol by symbol (neither long runs nor incompressible noise).
 Bytes ArchiveBenchContents(size_t size, uint32_t seed)
 {
-    static const char* const kFields[] = {"m_LocalPosition", "m_LocalRotation", "m_LocalScale", "m_Name", "m_PathID",
-                                          "m_Enabled", "m_Speed", "m_Pitch"};
-    Bytes out;
-    out.reserve(size + 64);
-    uint32_t state = seed * 2654435761u + 7;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    };
-    char line[96];
-    while (out.size() < size)
-    {
-        const uint32_t r = next();
-        const int n = snprintf(line, sizeof(line), "%s: {x: %u.%03u, y: %d}\n", kFields[r % 8], next() % 1000, next() % 1000,
-                               static_cast<int>(next() % 20000) - 10000);
-        out.insert(out.end(), line, line + n);
-    }
-    out.resize(size);
-    return out;
+    return BenchSupport::RecordLikeBytes(size, seed * 2654435761u + 7);
 }
 
 std::string ArchiveBenchWrite(const Bytes& bytes)

@@ -16,6 +16,7 @@
 #include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Utilities/Compression.h"
 #include "bench/PeerRatioReporter.h"
+#include "bench/RecordLikeBytes.h"
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <lz4frame.h>
@@ -35,31 +36,9 @@ constexpr size_t kWriterBenchBytes = size_t(256) << 20;
 constexpr uint32_t kWriterBenchChunk = 128 << 10;
 constexpr size_t kWriterBenchFeed = 64 << 10;
 
-// Serialized-looking records: repeated field names, random values (LZ4
-// compresses them about 2.5:1, symbol by symbol).
 WriterBenchBytes WriterBenchContents(size_t size)
 {
-    static const char* const kFields[] = {"m_LocalPosition", "m_LocalRotation", "m_LocalScale", "m_Name", "m_PathID",
-                                          "m_Enabled", "m_Speed", "m_Pitch"};
-    WriterBenchBytes out;
-    out.reserve(size + 64);
-    uint32_t state = 2654435761u;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    };
-    char line[96];
-    while (out.size() < size)
-    {
-        const uint32_t r = next();
-        const int n = snprintf(line, sizeof(line), "%s: {x: %u.%03u, y: %d}\n", kFields[r % 8], next() % 1000,
-                               next() % 1000, static_cast<int>(next() % 20000) - 10000);
-        out.insert(out.end(), line, line + n);
-    }
-    out.resize(size);
-    return out;
+    return BenchSupport::RecordLikeBytes(size, 2654435761u);
 }
 
 const WriterBenchBytes& WriterBenchData()

@@ -22,6 +22,7 @@
 #include "Runtime/Utilities/CRC32.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Tools/SerializedFileWriter/SerializedFileWriter.h"
+#include "bench/RecordLikeBytes.h"
 #include <benchmark/benchmark.h>
 #include <lzma.h>
 #include <cstdio>
@@ -55,31 +56,9 @@ Bytes BundleLoadBenchSerializedFile()
     return Bytes(file.begin(), file.end());
 }
 
-// Serialized-looking records: repeated field names, random values (highly
-// repetitive data would let LZMA decode at memory speed).
 Bytes BundleLoadBenchContents(size_t size)
 {
-    static const char* const kFields[] = {"m_LocalPosition", "m_LocalRotation", "m_LocalScale", "m_Name", "m_PathID",
-                                          "m_Enabled", "m_Speed", "m_Pitch"};
-    Bytes out;
-    out.reserve(size + 64);
-    uint32_t state = 2246822519u;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    };
-    char line[96];
-    while (out.size() < size)
-    {
-        const uint32_t r = next();
-        const int n = snprintf(line, sizeof(line), "%s: {x: %u.%03u, y: %d}\n", kFields[r % 8], next() % 1000,
-                               next() % 1000, static_cast<int>(next() % 20000) - 10000);
-        out.insert(out.end(), line, line + n);
-    }
-    out.resize(size);
-    return out;
+    return BenchSupport::RecordLikeBytes(size, 2246822519u);
 }
 
 // liblzma's fast preset, no end mark, 5 property bytes first: the form the
