@@ -25,8 +25,16 @@ int32_t GameOptions::GetInt(int32_t option)
         return value;
     return DefaultInt(option);
 }
+
+void GameOptions::SetInt(int32_t option, int32_t value)
+{
+    if (g_GameOptionsStore != nullptr)
+        g_GameOptionsStore->SetInt(option, value);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameOptions, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameOptions", kScriptingClassAbstract | kScriptingClassSealed);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, GetInt);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, DefaultInt);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, GetBool);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, SetInt);

@@ -19,6 +19,8 @@ public:
     virtual ~IGameOptionsStore() = default;
     // True with the stored value; false when the option holds none.
     virtual bool TryGetInt(int32_t option, int32_t& value) = 0;
+    // Stores a value; a store that keeps nothing ignores it.
+    virtual void SetInt(int32_t /*option*/, int32_t /*value*/) {}
 };
 
 // Null uninstalls; the store is not owned.
@@ -32,5 +34,9 @@ public:
 
     static int32_t GetInt(int32_t option);
     static int32_t DefaultInt(int32_t option);
+    // An on/off option: on when its value is not 0.
+    static bool GetBool(int32_t option) { return GetInt(option) != 0; }
+    // Nothing is stored while no store is installed.
+    static void SetInt(int32_t option, int32_t value);
 };
 }  // namespace Game

@@ -4,6 +4,7 @@
 // that makes a controller with its state-machine slots the current match.
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Core/GameOptions.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchParts.h"
@@ -26,6 +27,44 @@ inline std::string& Log()
 inline void Note(const std::string& text)
 {
     Log() += text + " ";
+}
+
+// The game's options as two functions a test sets: `read` answers every
+// on/off option (none set: no option holds a value), `write` sees every
+// stored value. Install with Game::SetGameOptionsStore(&Options()).
+struct OptionFunctions : public Game::IGameOptionsStore
+{
+    bool (*read)(int32_t option) = nullptr;
+    void (*write)(int32_t option, int32_t value) = nullptr;
+    bool TryGetInt(int32_t option, int32_t& value) override
+    {
+        if (read == nullptr)
+            return false;
+        value = read(option) ? 1 : 0;
+        return true;
+    }
+    void SetInt(int32_t option, int32_t value) override
+    {
+        if (write != nullptr)
+            write(option, value);
+    }
+};
+inline OptionFunctions& Options()
+{
+    static OptionFunctions options;
+    return options;
+}
+// Installs the option functions (read and write as given).
+inline void InstallOptions(bool (*read)(int32_t), void (*write)(int32_t, int32_t) = nullptr)
+{
+    Options().read = read;
+    Options().write = write;
+    Game::SetGameOptionsStore(&Options());
+}
+inline void RemoveOptions()
+{
+    Options() = OptionFunctions();
+    Game::SetGameOptionsStore(nullptr);
 }
 
 // The engine clock the match reads, one for the whole test executable: the

@@ -500,9 +500,9 @@ TEST_F(MatchActionsSmallFixture, StartPitchStealOrderDecisionAndOptionTwo)
     m_Actions->MarkDecisionMade();
     EXPECT_TRUE(m_State->m_DecisionMade);
 
-    Game::MatchOptions::s_IntWriter = &MatchActionsWriteOption;
+    ControlTesting::InstallOptions(nullptr, &MatchActionsWriteOption);
     m_Actions->ToggleOptionTwo();
-    Game::MatchOptions::s_IntWriter = nullptr;
+    ControlTesting::RemoveOptions();
     EXPECT_EQ(g_MatchActionsOptionWritten, 21) << "option 2 flips from 0 to 1";
 }
 

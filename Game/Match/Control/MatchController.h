@@ -13,6 +13,7 @@
 // the script runtime's null-reference fault, which the match scene root
 // reports when it happens inside a frame.
 #include <cstdint>
+#include "Game/Core/GameOptions.h"
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Model/MatchProperty.h"
 #include "ScriptApi/Core/Vector3.h"
@@ -58,18 +59,10 @@ class MatchControllerCallback;
 class MatchOptions : public ScriptingObject
 {
 public:
-    using Reader = bool (*)(int32_t key);
-    static inline Reader s_Reader = nullptr;
-    static bool GetBool(int32_t key) { return s_Reader != nullptr && s_Reader(key); }
-    // Writes an integer option; nothing is stored until the owner of the
-    // options installs its writer.
-    using IntWriter = void (*)(int32_t key, int32_t value);
-    static inline IntWriter s_IntWriter = nullptr;
-    static void SetInt(int32_t key, int32_t value)
-    {
-        if (s_IntWriter != nullptr)
-            s_IntWriter(key, value);
-    }
+    // The game's options (one store: GameOptions); off and nothing stored
+    // until the owner of the options installs its store.
+    static bool GetBool(int32_t key) { return GameOptions::GetBool(key); }
+    static void SetInt(int32_t key, int32_t value) { GameOptions::SetInt(key, value); }
     // Vibrates when the user's vibration option is on; the application
     // installs the vibration.
     using Action = void (*)();

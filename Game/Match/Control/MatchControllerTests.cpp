@@ -236,7 +236,7 @@ protected:
     {
         MatchContext::EndMatch();
         Game::MatchObjectFactory::set_Current(nullptr);
-        Game::MatchOptions::s_Reader = nullptr;
+        ControlTesting::RemoveOptions();
     }
     // Starts a match of the mode through the context, as the match scene does.
     void Start(int32_t mode, bool quick = false)
@@ -501,7 +501,7 @@ TEST_F(MatchControllerFixture, OptionFourAndFiveReadFalseInTheOnlineKinds)
 {
     Start(1);
     EXPECT_FALSE(m_Controller->IsOptionThreeOn()) << "no options reader: every flag is off";
-    Game::MatchOptions::s_Reader = &MatchControllerAllOptions;
+    ControlTesting::InstallOptions(&MatchControllerAllOptions);
     UseKind(1);
     EXPECT_TRUE(m_Controller->IsOptionTwoOn());
     EXPECT_TRUE(m_Controller->IsOptionThreeOn());

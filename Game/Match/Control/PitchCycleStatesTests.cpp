@@ -26,29 +26,32 @@ public:
     void SetBallInPlay(Game::MatchController*, bool inPlay) override { Note(std::string("steps.inPlay(") + (inPlay ? "1" : "0") + ")"); }
 };
 
-// Game option 56 as the test sets it.
-class OptionStore : public Game::IGameOptionsStore
-{
-public:
-    int32_t m_ContactOption = 0;
-    bool TryGetInt(int32_t option, int32_t& value) override
-    {
-        if (option != 56)
-            return false;
-        value = m_ContactOption;
-        return true;
-    }
-};
-
 inline bool& OptionTwo()
 {
     static bool on = false;
     return on;
 }
-inline bool ReadOption(int32_t key)
+
+// Game option 56 as the test sets it, option 2 as OptionTwo and the
+// aiming option 3 when asked for.
+class OptionStore : public Game::IGameOptionsStore
 {
-    return key == 2 && OptionTwo();
-}
+public:
+    int32_t m_ContactOption = 0;
+    bool m_AimOption = false;
+    bool TryGetInt(int32_t option, int32_t& value) override
+    {
+        if (option == 56)
+            value = m_ContactOption;
+        else if (option == 2)
+            value = OptionTwo() ? 1 : 0;
+        else if (option == 3)
+            value = m_AimOption ? 1 : 0;
+        else
+            return false;
+        return true;
+    }
+};
 inline bool InZone(NuvexEngine::Vector2 point)
 {
     return point.x == 0.0f;
@@ -77,7 +80,6 @@ protected:
         Game::PitchCycleSteps::set_Current(m_Steps);
         Game::SetGameOptionsStore(&m_Options);
         PitchCycleTest::OptionTwo() = false;
-        Game::MatchOptions::s_Reader = &PitchCycleTest::ReadOption;
         Game::MatchGeometry::s_InZone = &PitchCycleTest::InZone;
         Game::PlayState::set_Controller(m_Controller);
         m_Timer = ScriptNew<Game::PlayTimer>();
@@ -92,7 +94,6 @@ protected:
     {
         Game::PitchCycleSteps::set_Current(nullptr);
         Game::SetGameOptionsStore(nullptr);
-        Game::MatchOptions::s_Reader = nullptr;
         Game::MatchGeometry::s_InZone = nullptr;
         Game::PlayState::set_Controller(nullptr);
         PitchFixture::TearDown();
@@ -176,11 +177,7 @@ TEST_F(PitchCycleFixture, Enter20ScattersTheCursorAroundTheTarget)
 
 TEST_F(PitchCycleFixture, Enter17TakesTheChosenPitchOfAUserPitcherUnderOption3)
 {
-    struct Aim
-    {
-        static bool Read(int32_t key) { return key == 3; }
-    };
-    Game::MatchOptions::s_Reader = &Aim::Read;
+    m_Options.m_AimOption = true;
     m_Home->m_UserControlled = true;
     PitchCycleStates::Enter17();
     EXPECT_EQ(m_State->m_PitchKind, 8);

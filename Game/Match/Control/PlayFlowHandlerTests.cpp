@@ -184,7 +184,7 @@ protected:
         m_Controller->m_HomeTeam->m_Info = info->m_Teams->FindSide(1);
         m_Steps = ScriptNew<RecordingSteps>();
         Game::PlayFlowSteps::set_Current(m_Steps);
-        Game::MatchOptions::s_Reader = nullptr;
+        ControlTesting::RemoveOptions();
         PlayTimingTable::Clear();
         for (int32_t row = 1; row <= 16; ++row)
             PlayTimingTable::SetRow(row, 100 + row);
@@ -194,7 +194,7 @@ protected:
     void TearDown() override
     {
         Game::PlayFlowSteps::set_Current(nullptr);
-        Game::MatchOptions::s_Reader = nullptr;
+        ControlTesting::RemoveOptions();
         PlayTimingTable::Clear();
         Game::GameIntConstants::Clear();
         Game::PlayState::s_Controller = nullptr;
@@ -283,7 +283,7 @@ TEST_F(PlayFlowHandlerTest, EnterRunsTheCommonStepsInOrder)
     EXPECT_TRUE(m_Controller->m_IdleHint->m_Started);
 
     // Option 58 forces 3.0 whatever the mode asks.
-    Game::MatchOptions::s_Reader = &PlayFlowTestOption58;
+    ControlTesting::InstallOptions(&PlayFlowTestOption58);
     PlayFlowTest::NoPitchCycleFlow* walker = Attach<PlayFlowTest::NoPitchCycleFlow>();
     for (int32_t state : {0, 3, 16, 27, 37})
     {
