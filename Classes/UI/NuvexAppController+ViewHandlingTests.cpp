@@ -39,11 +39,27 @@ protected:
     }
     CountingAppController m_Delegate;
 };
+
+// A delegate that leaves out parts of the launch, to reach the assertions.
+class ViewHandlingPartialController : public CountingAppController
+{
+public:
+    void MakeViewOnly() { m_NuvexView = createNuvexView(); }
+    void willStartWithViewController(UIViewController*) override {}
+};
 } // namespace
 
 TEST_F(ViewHandlingTest, CreateUIWantsTheViewAndTheWindowFirst)
 {
     EXPECT_EQ(AssertionOf([&] { m_Delegate.createUI(); }), "_nuvexView should be inited at this point");
+    {
+        ViewHandlingPartialController partial;
+        partial.MakeViewOnly();
+        EXPECT_EQ(AssertionOf([&] { partial.createUI(); }), "_window should be inited at this point");
+        partial.createWindowAndView();
+        m_Screen->RequestOrientation(1);
+        EXPECT_EQ(AssertionOf([&] { partial.createUI(); }), "_rootView  should be inited at this point");
+    }
     EXPECT_EQ(AssertionOf([&] { m_Delegate.createRootViewControllerForOrientation(0); }), "Bad UIInterfaceOrientation provided");
     EXPECT_EQ(AssertionOf([&] { m_Delegate.createNuvexViewControllerForOrientation(5); }), "bad UIInterfaceOrientation provided");
 }

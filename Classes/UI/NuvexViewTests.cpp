@@ -240,3 +240,12 @@ TEST_F(NuvexViewTest, TouchesHandEveryTouchOfTheEventToTracking)
     SetTouchMainView(nullptr);
     ResetTouches();
 }
+
+TEST_F(NuvexViewTest, UnderMetalTheLayerIsNotFramebufferOnlyAndDrawsAtThePixelSize)
+{
+    SetDisplayRenderingAPI(kDisplayApiMetal);
+    NuvexView view(CGRect{0, 0, 375, 812}, 3.0);
+    EXPECT_FALSE(view.metalFramebufferOnly());
+    EXPECT_EQ(view.metalDrawableSize(), (CGSize{1125, 2436}));
+    SetDisplayRenderingAPI(kDisplayApiGLES3);
+}
