@@ -11,6 +11,7 @@
 #include <vector>
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostDeviceFacts.h"
+#include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/SystemLog.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "Runtime/Logging/LogAssert.h"
@@ -237,7 +238,7 @@ void NuvexBackFillMissingMethods()
 void NuvexPrepareShellEnvironment()
 {
     NuvexInstallUncaughtExceptionLogger();
-    NuvexSetSystemVersionFlags(HostSystemVersion().c_str());
+    NuvexSetSystemVersionFlags(UIDeviceSystemVersion().c_str());
     NuvexBackFillMissingMethods();
     if (!isDebuggerAttachedToConsole())
         SetLogConsoleCallback(&NuvexLogToSystemLog);

@@ -17,7 +17,6 @@ struct HostTextInputState
 {
     UIFramedView* firstResponder = nullptr;
     HostSystemKeyboard keyboard;
-    std::map<const UIView*, UIEdgeInsets> insets;
     std::vector<HostPerform> performs;
     double runLoopTime = 0.0;
     uint64_t nextOrder = 0;
@@ -82,17 +81,6 @@ CGRect CGRectUnion(const CGRect& a, const CGRect& b)
     return CGRect{left, top, right - left, bottom - top};
 }
 
-UIEdgeInsets GetViewSafeAreaInsets(const UIView* view)
-{
-    auto& insets = HostTextInput().insets;
-    auto found = insets.find(view);
-    return found != insets.end() ? found->second : UIEdgeInsets();
-}
-
-void SetViewSafeAreaInsets(const UIView* view, const UIEdgeInsets& insets)
-{
-    HostTextInput().insets[view] = insets;
-}
 
 UIFramedView::~UIFramedView()
 {
@@ -243,7 +231,6 @@ void ResetHostTextInputForTests()
     HostTextInputState& state = HostTextInput();
     state.firstResponder = nullptr;
     state.keyboard = HostSystemKeyboard();
-    state.insets.clear();
     state.performs.clear();
     state.runLoopTime = 0.0;
 }
