@@ -8,6 +8,7 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 
@@ -17,6 +18,8 @@ class MatchController;
 class TeamInfo;
 class PlayerAnimator;
 class PlayerAbilities;
+class PlayerRecord;
+class PlayerMatchStats;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -86,7 +89,48 @@ public:
         direction = 0;
         level = 0;
     }
+    // Recomputes the derived values after the player's place changed.
+    virtual void Refresh() {}
 };
+
+// A player's copy of its record's lineup values: player id, batting-order
+// index (-1 none), field position (13 none), pitcher slot (-1 none) and
+// pitcher role (13 none).
+class LineupSlot : public ScriptingObject
+{
+public:
+    int32_t m_PlayerId;
+    int32_t m_OrderIndex;
+    int32_t m_FieldPosition;
+    int32_t m_PitcherSlot;
+    int32_t m_PitcherRole;
+
+    void Construct();
+    // The record's four lineup values and its player id.
+    void Construct(PlayerRecord* record);
+    // A pitcher role is 1, 10, 11 or 12.
+    bool HasPitcherRole();
+    // Equal lineup values (the player id is not compared); another class
+    // is an invalid cast.
+    bool Equals(ScriptingObject* other);
+    // Each does nothing when a slot is missing: all four lineup values; the
+    // order index, field position and pitcher slot; the field position.
+    static void SwapAll(LineupSlot* a, LineupSlot* b);
+    static void SwapPlacement(LineupSlot* a, LineupSlot* b);
+    static void SwapFieldPosition(LineupSlot* a, LineupSlot* b);
+};
+
+// The view of a player's model, holding its animator wrapper.
+class PlayerView : public ScriptingObject
+{
+public:
+    PlayerAnimator* m_Animator;
+    PlayerAnimator* get_Animator() { return m_Animator; }
+    // Animator speed 0 and 1, each only when the animator exists.
+    virtual void Pause() {}
+    virtual void Resume() {}
+};
+
 
 // The runtime player: its role code on the field (1 to 9 fielders, 10 the
 // batter, 11 to 13 runners), its hand value, its abilities and its animator
@@ -114,6 +158,34 @@ public:
     virtual void ShowHandObject(int32_t /*selection*/) {}
     // Hides the held ball of the player's actor, when it has one.
     virtual void HideHeldBall() {}
+
+    // The player's record, view, lineup slot and match statistics; its side
+    // flag (1 the home team) and look value, set by its team.
+    PlayerRecord* m_Record;
+    PlayerView* m_View;
+    LineupSlot* m_Lineup;
+    uint8_t m_Side;
+    int32_t m_LookValue;
+    PlayerMatchStats* m_Stats;
+    bool m_DataOnly;
+
+    using ScriptingObject::Construct;
+    // The player of a record: its id, cached rating and lineup values;
+    // abilities unless data-only.
+    void Construct(PlayerRecord* record, bool dataOnly);
+    PlayerRecord* get_Record() { return m_Record; }
+    PlayerView* get_View() { return m_View; }
+    LineupSlot* get_Lineup() { return m_Lineup; }
+    uint8_t get_Side() { return m_Side; }
+    PlayerMatchStats* get_Stats() { return m_Stats; }
+    // The lineup slot's pitcher role is 1, 10, 11 or 12.
+    bool IsPitcherRole();
+    // A bench batter (order index 9 or more) or a reserve pitcher (slot above 4).
+    bool IsReserve();
+    // The record's overall rating cached at construction.
+    virtual int32_t GetRating() { return m_Rating; }
+    // Shows or hides the player's model.
+    virtual void ShowModel(bool /*show*/) {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -142,50 +214,6 @@ class TeamAlignment : public ScriptingObject
 public:
     int32_t m_RequestedId;
     int32_t m_CurrentId;
-};
-
-// The runtime team of one side.
-class MatchTeam : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    TeamInfo* m_Info;
-    MatchPlayer* m_CurrentBatter;
-    MatchPlayer* m_Pitcher;
-    TeamAlignment* m_Alignment;
-    int32_t m_HalfCounter;
-    bool m_IsUser;
-    bool m_UserControlled;
-    bool m_AutoPlay;
-    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
-    int32_t m_BattingIndex;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Init(TeamInfo* info) { m_Info = info; }
-    virtual void Update() {}
-    virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
-    TeamInfo* get_Info() { return m_Info; }
-    // The player at position 1.
-    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
-    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
-    virtual void RebuildZoneGrid() {}
-    // The aim point of the pitcher's chosen zone cell.
-    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
-    bool get_IsUser() { return m_IsUser; }
-    virtual bool IsUserControlled() { return m_UserControlled; }
-    virtual bool IsAutoPlay() { return m_AutoPlay; }
-    TeamAlignment* get_Alignment();
-    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
-    int32_t get_BattingIndex() { return m_BattingIndex; }
-    // Any value outside the lineup's 0 to 8 becomes 0: a negative index
-    // restored from saved data would otherwise make every batter lookup fail.
-    void set_BattingIndex(int32_t value) { m_BattingIndex = value >= 0 && value <= 8 ? value : 0; }
-    // Stores the index as given.
-    void set_BatterIndexRaw(int32_t value) { m_BattingIndex = value; }
-    // Pause and resume the animation of the side's players.
-    virtual void PauseAnimation() {}
-    virtual void ResumeAnimation() {}
 };
 
 class DefenseGroup : public ScriptingObject
