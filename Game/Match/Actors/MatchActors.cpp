@@ -64,11 +64,11 @@ void LineupSlot::SwapAll(LineupSlot* a, LineupSlot* b)
 {
     if (a == nullptr || b == nullptr)
         return;
-    SwapPlacement(a, b);
+    SwapOrderPositionAndSlot(a, b);
     LineupSwapValue(a->m_PitcherRole, b->m_PitcherRole);
 }
 
-void LineupSlot::SwapPlacement(LineupSlot* a, LineupSlot* b)
+void LineupSlot::SwapOrderPositionAndSlot(LineupSlot* a, LineupSlot* b)
 {
     if (a == nullptr || b == nullptr)
         return;

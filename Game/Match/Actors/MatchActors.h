@@ -116,7 +116,7 @@ public:
     // Each does nothing when a slot is missing: all four lineup values; the
     // order index, field position and pitcher slot; the field position.
     static void SwapAll(LineupSlot* a, LineupSlot* b);
-    static void SwapPlacement(LineupSlot* a, LineupSlot* b);
+    static void SwapOrderPositionAndSlot(LineupSlot* a, LineupSlot* b);
     static void SwapFieldPosition(LineupSlot* a, LineupSlot* b);
 };
 
