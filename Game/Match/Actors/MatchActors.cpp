@@ -103,12 +103,6 @@ void PitchAid::Construct()
 
 NUVEX_SCRIPT_CLASS(Game::PlayerAnimator, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAnimator");
 NUVEX_SCRIPT_FIELD(Game::PlayerAnimator, m_Animator);
-NUVEX_SCRIPT_CLASS(Game::MatchPlayer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchPlayer");
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
 NUVEX_SCRIPT_CLASS(Game::PitchLocationRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchLocationRecord");
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_X);
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_Y);
@@ -117,8 +111,6 @@ NUVEX_SCRIPT_CLASS(Game::FieldMover, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX
 NUVEX_SCRIPT_FIELD(Game::FieldMover, m_Player);
 NUVEX_SCRIPT_CLASS(Game::RunnerList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerList");
 NUVEX_SCRIPT_CLASS(Game::RunDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunDecider");
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
-NUVEX_SCRIPT_CLASS(Game::PlayerAbilities, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAbilities");
 NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);

@@ -16,7 +16,6 @@ namespace Game
 class MatchController;
 class TeamInfo;
 class PlayerAnimator;
-class PlayerAbilities;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -27,6 +26,8 @@ public:
     // Sets the bool or integer parameter of an animator parameter id.
     virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
     virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
+    // The integer parameter's value; 0 while there is no animator.
+    virtual int32_t GetInteger(int32_t /*parameter*/) { return 0; }
 };
 
 class MatchPlayer;
@@ -51,6 +52,9 @@ public:
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
     virtual void SetAction(int32_t /*action*/) {}
+    // Binds the mover to its player; then the runner state it starts in.
+    virtual void Init(MatchPlayer* player) { m_Player = player; }
+    virtual void ChangeState(int32_t /*state*/) {}
 };
 
 // The runners that have arrived at their bases during a play.
@@ -68,52 +72,6 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
-};
-
-// The pitches and values of a player as the match reads them: the pitch
-// kind in a slot, the default kind and the CPU's chosen kind, and a value
-// by index. Until the actors' ability holder lands every answer is 0.
-class PlayerAbilities : public ScriptingObject
-{
-public:
-    virtual int32_t PitchKindOfSlot(int32_t /*slot*/) { return 0; }
-    virtual int32_t DefaultPitchKind() { return 0; }
-    virtual int32_t ChosenPitchKind() { return 0; }
-    virtual float GetValue(int32_t /*index*/) { return 0.0f; }
-    // The break of the pitch in a slot: direction and level.
-    virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
-    {
-        direction = 0;
-        level = 0;
-    }
-};
-
-// The runtime player: its role code on the field (1 to 9 fielders, 10 the
-// batter, 11 to 13 runners), its hand value, its abilities and its animator
-// wrapper (null without a model).
-class MatchPlayer : public ScriptingObject
-{
-public:
-    int32_t m_Position;
-    int32_t m_PlayerId;
-    PlayerAnimator* m_PlayerAnimator;
-    int32_t m_Hand;
-    PlayerAbilities* m_Abilities;
-    FieldMover* m_Mover;
-
-    int32_t get_Position() { return m_Position; }
-    int32_t get_PlayerId() { return m_PlayerId; }
-    PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
-    int32_t get_Hand() { return m_Hand; }
-    PlayerAbilities* get_Abilities() { return m_Abilities; }
-    FieldMover* get_Mover() { return m_Mover; }
-    // Adds n pitches to the pitcher's count and stamina.
-    virtual void AddPitchCount(int32_t /*n*/) {}
-    int32_t m_Rating;
-    // Shows one of the actor's three hand objects (0 to 2); others hide all.
-    virtual void ShowHandObject(int32_t /*selection*/) {}
-    // Hides the held ball of the player's actor, when it has one.
-    virtual void HideHeldBall() {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -553,3 +511,7 @@ public:
     virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };
 }  // namespace Game
+
+// The match player and its abilities live in their own headers.
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
