@@ -71,7 +71,7 @@ void LineupSlot::SwapAll(LineupSlot* a, LineupSlot* b)
     std::swap(a->m_PitcherRole, b->m_PitcherRole);
 }
 
-void LineupSlot::SwapOrderPositionAndSlot(LineupSlot* a, LineupSlot* b)
+void LineupSlot::SwapPlacement(LineupSlot* a, LineupSlot* b)
 {
     if (a == nullptr || b == nullptr)
         return;

@@ -56,7 +56,7 @@ public:
 
     // Exchanges between two slots; nothing when either is null.
     static void SwapAll(LineupSlot* a, LineupSlot* b);
-    static void SwapOrderPositionAndSlot(LineupSlot* a, LineupSlot* b);
+    static void SwapPlacement(LineupSlot* a, LineupSlot* b);
     static void SwapFieldPosition(LineupSlot* a, LineupSlot* b);
 };
 }  // namespace Game

@@ -65,13 +65,13 @@ TEST(LineupSlot, SwapsExchangeTheirValuesAndIgnoreAMissingSlot)
     Game::LineupSlot* b = make(5, 6, 7, 8);
     Game::LineupSlot::SwapAll(a, b);
     EXPECT_EQ((std::vector<int32_t>{5, 6, 7, 8}), values(a));
-    Game::LineupSlot::SwapOrderPositionAndSlot(a, b);
+    Game::LineupSlot::SwapPlacement(a, b);
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 8}), values(a));
     Game::LineupSlot::SwapFieldPosition(a, b);
     EXPECT_EQ((std::vector<int32_t>{1, 6, 3, 8}), values(a));
     EXPECT_EQ((std::vector<int32_t>{5, 2, 7, 4}), values(b));
     Game::LineupSlot::SwapAll(a, nullptr);
-    Game::LineupSlot::SwapOrderPositionAndSlot(nullptr, b);
+    Game::LineupSlot::SwapPlacement(nullptr, b);
     Game::LineupSlot::SwapFieldPosition(nullptr, nullptr);
     EXPECT_EQ((std::vector<int32_t>{1, 6, 3, 8}), values(a));
 }

@@ -4,19 +4,6 @@
 
 namespace Game
 {
-void MatchTeam::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
-TeamAlignment* MatchTeam::get_Alignment()
-{
-    if (m_Alignment == nullptr)
-        m_Alignment = ScriptNew<TeamAlignment>();
-    return m_Alignment;
-}
-
 RunDecider* BaseRunningLogic::get_Decider()
 {
     if (m_Decider == nullptr)
@@ -114,14 +101,7 @@ NUVEX_SCRIPT_CLASS(Game::RunDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX
 NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
-NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
 NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");

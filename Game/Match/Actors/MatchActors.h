@@ -8,6 +8,7 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 
@@ -100,50 +101,6 @@ class TeamAlignment : public ScriptingObject
 public:
     int32_t m_RequestedId;
     int32_t m_CurrentId;
-};
-
-// The runtime team of one side.
-class MatchTeam : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    TeamInfo* m_Info;
-    MatchPlayer* m_CurrentBatter;
-    MatchPlayer* m_Pitcher;
-    TeamAlignment* m_Alignment;
-    int32_t m_HalfCounter;
-    bool m_IsUser;
-    bool m_UserControlled;
-    bool m_AutoPlay;
-    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
-    int32_t m_BattingIndex;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Init(TeamInfo* info) { m_Info = info; }
-    virtual void Update() {}
-    virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
-    TeamInfo* get_Info() { return m_Info; }
-    // The player at position 1.
-    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
-    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
-    virtual void RebuildZoneGrid() {}
-    // The aim point of the pitcher's chosen zone cell.
-    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
-    bool get_IsUser() { return m_IsUser; }
-    virtual bool IsUserControlled() { return m_UserControlled; }
-    virtual bool IsAutoPlay() { return m_AutoPlay; }
-    TeamAlignment* get_Alignment();
-    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
-    int32_t get_BattingIndex() { return m_BattingIndex; }
-    // Any value outside the lineup's 0 to 8 becomes 0: a negative index
-    // restored from saved data would otherwise make every batter lookup fail.
-    void set_BattingIndex(int32_t value) { m_BattingIndex = value >= 0 && value <= 8 ? value : 0; }
-    // Stores the index as given.
-    void set_BatterIndexRaw(int32_t value) { m_BattingIndex = value; }
-    // Pause and resume the animation of the side's players.
-    virtual void PauseAnimation() {}
-    virtual void ResumeAnimation() {}
 };
 
 class DefenseGroup : public ScriptingObject
@@ -512,6 +469,9 @@ public:
 };
 }  // namespace Game
 
-// The match player and its abilities live in their own headers.
+// The match player, its abilities, lineup slot and view live in their own
+// headers.
+#include "Game/Match/Actors/LineupSlot.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerView.h"

@@ -12,6 +12,7 @@
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/ModelPartIndex.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/PlayerView.h"
 #include "Game/Match/Model/MatchState.h"
@@ -310,6 +311,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Lineup);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Fatigue);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_FatigueLoad);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PitchCount);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Stats);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_LookValue);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, TakePosition);

@@ -93,6 +93,8 @@ public:
     int32_t m_FatigueLoad;
     int32_t m_PitchCount;
     PlayerMatchStats* m_Stats;
+    // The look value of the player's side (its kit), set by its team.
+    int32_t m_LookValue;
     // Kept from the record and the view: the player id (0 without a
     // record), the rating at construction and the view's animator wrapper.
     int32_t m_PlayerId;
@@ -144,7 +146,7 @@ public:
     bool IsReserve();
     // The record's overall rating: the pitcher rating for a pitcher role,
     // else the batter rating; 0 without a record.
-    int32_t GetRating();
+    virtual int32_t GetRating();
 
     // Placement and showing.
     // False and nothing changed for a missing model or a player at
@@ -155,7 +157,7 @@ public:
     void SetRole(int32_t position, bool hand);
     // Shows or hides the actor; after showing, the view's animator is
     // brought up to date. Nothing without an actor.
-    void ShowModel(bool show);
+    virtual void ShowModel(bool show);
     // Hides the actor's three equipment objects, then shows the one of the
     // kind (0 to 2; any other kind leaves all hidden). Nothing without an
     // actor.

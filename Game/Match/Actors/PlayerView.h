@@ -34,5 +34,9 @@ public:
     virtual void Init();
     // Brings the animator up to date after the model is shown again.
     virtual void RefreshAnimator() {}
+    // The animator's speed 0 (paused) and 1, each only while the animator
+    // exists; the engine animator under the wrapper is not reached yet.
+    virtual void Pause() {}
+    virtual void Resume() {}
 };
 }  // namespace Game
