@@ -310,7 +310,7 @@ bool MatchTeam::Substitute(int32_t outgoingId, int32_t incomingId)
             PlaceAt(in->m_FieldPosition, outgoing);
         if (outgoingPitches && incomingPitches)
         {
-            LineupSlot::SwapOrderPositionAndSlot(out, in);
+            LineupSlot::SwapPlacement(out, in);
             m_PitcherChanged = true;
         }
         else
