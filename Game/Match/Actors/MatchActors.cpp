@@ -4,19 +4,6 @@
 
 namespace Game
 {
-void MatchTeam::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
-TeamAlignment* MatchTeam::get_Alignment()
-{
-    if (m_Alignment == nullptr)
-        m_Alignment = ScriptNew<TeamAlignment>();
-    return m_Alignment;
-}
-
 RunDecider* BaseRunningLogic::get_Decider()
 {
     if (m_Decider == nullptr)
@@ -103,12 +90,6 @@ void PitchAid::Construct()
 
 NUVEX_SCRIPT_CLASS(Game::PlayerAnimator, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAnimator");
 NUVEX_SCRIPT_FIELD(Game::PlayerAnimator, m_Animator);
-NUVEX_SCRIPT_CLASS(Game::MatchPlayer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchPlayer");
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
 NUVEX_SCRIPT_CLASS(Game::PitchLocationRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchLocationRecord");
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_X);
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_Y);
@@ -117,19 +98,10 @@ NUVEX_SCRIPT_CLASS(Game::FieldMover, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX
 NUVEX_SCRIPT_FIELD(Game::FieldMover, m_Player);
 NUVEX_SCRIPT_CLASS(Game::RunnerList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerList");
 NUVEX_SCRIPT_CLASS(Game::RunDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunDecider");
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
-NUVEX_SCRIPT_CLASS(Game::PlayerAbilities, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAbilities");
 NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
-NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
 NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");

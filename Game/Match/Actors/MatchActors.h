@@ -8,6 +8,7 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 
@@ -16,7 +17,6 @@ namespace Game
 class MatchController;
 class TeamInfo;
 class PlayerAnimator;
-class PlayerAbilities;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -27,6 +27,8 @@ public:
     // Sets the bool or integer parameter of an animator parameter id.
     virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
     virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
+    // The integer parameter's value; 0 while there is no animator.
+    virtual int32_t GetInteger(int32_t /*parameter*/) { return 0; }
 };
 
 class MatchPlayer;
@@ -51,6 +53,9 @@ public:
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
     virtual void SetAction(int32_t /*action*/) {}
+    // Binds the mover to its player; then the runner state it starts in.
+    virtual void Init(MatchPlayer* player) { m_Player = player; }
+    virtual void ChangeState(int32_t /*state*/) {}
 };
 
 // The runners that have arrived at their bases during a play.
@@ -68,52 +73,6 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
-};
-
-// The pitches and values of a player as the match reads them: the pitch
-// kind in a slot, the default kind and the CPU's chosen kind, and a value
-// by index. Until the actors' ability holder lands every answer is 0.
-class PlayerAbilities : public ScriptingObject
-{
-public:
-    virtual int32_t PitchKindOfSlot(int32_t /*slot*/) { return 0; }
-    virtual int32_t DefaultPitchKind() { return 0; }
-    virtual int32_t ChosenPitchKind() { return 0; }
-    virtual float GetValue(int32_t /*index*/) { return 0.0f; }
-    // The break of the pitch in a slot: direction and level.
-    virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
-    {
-        direction = 0;
-        level = 0;
-    }
-};
-
-// The runtime player: its role code on the field (1 to 9 fielders, 10 the
-// batter, 11 to 13 runners), its hand value, its abilities and its animator
-// wrapper (null without a model).
-class MatchPlayer : public ScriptingObject
-{
-public:
-    int32_t m_Position;
-    int32_t m_PlayerId;
-    PlayerAnimator* m_PlayerAnimator;
-    int32_t m_Hand;
-    PlayerAbilities* m_Abilities;
-    FieldMover* m_Mover;
-
-    int32_t get_Position() { return m_Position; }
-    int32_t get_PlayerId() { return m_PlayerId; }
-    PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
-    int32_t get_Hand() { return m_Hand; }
-    PlayerAbilities* get_Abilities() { return m_Abilities; }
-    FieldMover* get_Mover() { return m_Mover; }
-    // Adds n pitches to the pitcher's count and stamina.
-    virtual void AddPitchCount(int32_t /*n*/) {}
-    int32_t m_Rating;
-    // Shows one of the actor's three hand objects (0 to 2); others hide all.
-    virtual void ShowHandObject(int32_t /*selection*/) {}
-    // Hides the held ball of the player's actor, when it has one.
-    virtual void HideHeldBall() {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -142,50 +101,6 @@ class TeamAlignment : public ScriptingObject
 public:
     int32_t m_RequestedId;
     int32_t m_CurrentId;
-};
-
-// The runtime team of one side.
-class MatchTeam : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    TeamInfo* m_Info;
-    MatchPlayer* m_CurrentBatter;
-    MatchPlayer* m_Pitcher;
-    TeamAlignment* m_Alignment;
-    int32_t m_HalfCounter;
-    bool m_IsUser;
-    bool m_UserControlled;
-    bool m_AutoPlay;
-    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
-    int32_t m_BattingIndex;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Init(TeamInfo* info) { m_Info = info; }
-    virtual void Update() {}
-    virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
-    TeamInfo* get_Info() { return m_Info; }
-    // The player at position 1.
-    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
-    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
-    virtual void RebuildZoneGrid() {}
-    // The aim point of the pitcher's chosen zone cell.
-    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
-    bool get_IsUser() { return m_IsUser; }
-    virtual bool IsUserControlled() { return m_UserControlled; }
-    virtual bool IsAutoPlay() { return m_AutoPlay; }
-    TeamAlignment* get_Alignment();
-    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
-    int32_t get_BattingIndex() { return m_BattingIndex; }
-    // Any value outside the lineup's 0 to 8 becomes 0: a negative index
-    // restored from saved data would otherwise make every batter lookup fail.
-    void set_BattingIndex(int32_t value) { m_BattingIndex = value >= 0 && value <= 8 ? value : 0; }
-    // Stores the index as given.
-    void set_BatterIndexRaw(int32_t value) { m_BattingIndex = value; }
-    // Pause and resume the animation of the side's players.
-    virtual void PauseAnimation() {}
-    virtual void ResumeAnimation() {}
 };
 
 class DefenseGroup : public ScriptingObject
@@ -553,3 +468,10 @@ public:
     virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };
 }  // namespace Game
+
+// The match player, its abilities, lineup slot and view live in their own
+// headers.
+#include "Game/Match/Actors/LineupSlot.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerView.h"
