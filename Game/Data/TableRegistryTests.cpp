@@ -17,6 +17,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/PlayerTables.h"
@@ -45,7 +46,7 @@ using GameLogTesting::Recorder;
 
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
-    "ClubTable",          "IconSetTable",          "NamedColorTable",    "ClubGroupTable",     "TeamTable",
+    "ClubTable",          "IconSetTable",          "NamedColorTable",    "TeamLookTable",      "ClubGroupTable",     "TeamTable",
     "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
     "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
@@ -113,6 +114,7 @@ protected:
         // those tables load first.
         m_Assets.Set("ClubTable", "23\t1\t2\t3\t4\t5\t1\n");
         m_Assets.Set("IconSetTable", "2301\t0\ta\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n");
+        m_Assets.Set("TeamLookTable", "1\t0\t0\t0\t0\tlook\t0\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
@@ -245,8 +247,8 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(15, log.Count(GameLogKind::WarningFormat))
-        << "the club, icon-set, named-colour, group, team and seven player tables, BallTuning, MatchTuning and "
+    EXPECT_EQ(16, log.Count(GameLogKind::WarningFormat))
+        << "the club, icon-set, named-colour, look, group, team and seven player tables, BallTuning, MatchTuning and "
            "PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
@@ -301,6 +303,7 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_EQ(24, latest->m_TeamId / Game::TeamTable::kEditionDivisor) << club->m_Id;
             EXPECT_EQ(club, latest->m_Club);
             EXPECT_NE(nullptr, latest->m_IconSet);
+            EXPECT_NE(nullptr, Game::TeamLookTable::Get(latest->m_LookId)) << "every team's look is in the look table";
             EXPECT_NE(nullptr, Game::StadiumTable::GetRow(latest->m_StadiumId));
             EXPECT_NE(0, Game::TeamTable::GetGroupValue(latest->m_TeamId));
         }

@@ -24,6 +24,7 @@
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TeamLineupTables.h"
+#include "Game/Data/TeamLookTable.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
@@ -43,7 +44,8 @@ void TableSetsRegister(Game::TableRegistry* registry)
 namespace Game
 {
 // 101 tables. Built so far: ClubTable and IconSetTable (after
-// BallAssetTable), ClubGroupTable and TeamTable (after TeamLookTable;
+// BallAssetTable), TeamLookTable (after UiRecordTableA), ClubGroupTable
+// and TeamTable (after TeamLookTable;
 // TeamTable's loader reads the club and icon-set tables, so they stay
 // before it), PlayerTable, PlayerSlotTable and the four player value
 // tables (PlayerPositionTable, PitchMixTable, PitchMixRateTable,
@@ -64,7 +66,8 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<ClubTable>(registry);
     TableSetsRegister<IconSetTable>(registry);
     TableSetsRegister<NamedColorTable>(registry);
-    // (UiRecordTableA, TeamLookTable)
+    // (UiRecordTableA)
+    TableSetsRegister<TeamLookTable>(registry);
     TableSetsRegister<ClubGroupTable>(registry);
     TableSetsRegister<TeamTable>(registry);
     // (BallTripleTable)
