@@ -17,6 +17,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
@@ -60,7 +61,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -115,6 +116,7 @@ protected:
         m_Assets.Set("ClubTable", "23\t1\t2\t3\t4\t5\t1\n");
         m_Assets.Set("IconSetTable", "2301\t0\ta\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n");
         m_Assets.Set("TeamLookTable", "1\t0\t0\t0\t0\tlook\t0\n");
+        m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
@@ -306,6 +308,16 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_NE(nullptr, Game::TeamLookTable::Get(latest->m_LookId)) << "every team's look is in the look table";
             EXPECT_NE(nullptr, Game::StadiumTable::GetRow(latest->m_StadiumId));
             EXPECT_NE(0, Game::TeamTable::GetGroupValue(latest->m_TeamId));
+        }
+        // The event rosters (an event side's roster id is its team id) name
+        // known players only.
+        for (int32_t rosterId : {2401, 2402})
+        {
+            Game::EventRosterRows* roster = Game::EventRosterTable::Get(rosterId);
+            ASSERT_NE(nullptr, roster) << rosterId;
+            EXPECT_NE(nullptr, Game::TeamTable::GetRow(rosterId)) << rosterId;
+            for (int32_t j = 0; j < roster->m_Size; ++j)
+                EXPECT_NE(nullptr, Game::PlayerTable::GetRow(roster->m_Items->Begin()[j]->m_PlayerId)) << rosterId;
         }
         EXPECT_EQ(2301, Game::TeamTable::FindByClubAndEdition(1, 23)->m_TeamId);
         EXPECT_EQ(2405, Game::TeamTable::GetLatestByClub(5)->m_TeamId) << "listed before 2305";

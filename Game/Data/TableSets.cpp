@@ -7,6 +7,7 @@
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/HubSlotTable.h"
@@ -197,8 +198,15 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<StatPointTable>(registry);
 }
 
-// 16 tables; none built yet.
-void TableSets::RegisterAppTables() {}
+// 16 tables. Built so far: EventRosterTable (the second, after
+// ScreenPairTable).
+void TableSets::RegisterAppTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    // (ScreenPairTable)
+    TableSetsRegister<EventRosterTable>(registry);
+    // (AppPairTableA ... )
+}
 
 // 10 tables; none built yet.
 void TableSets::RegisterScenarioTables() {}

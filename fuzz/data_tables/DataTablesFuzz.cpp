@@ -22,6 +22,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
@@ -104,6 +105,7 @@ void DataTablesFuzzLookups()
         Game::ClubTable::GetRow(key);
         Game::IconSetTable::Get(key);
         Game::TeamLookTable::Get(key);
+        Game::EventRosterTable::Get(key);
         Game::TeamTable::GetRow(key);
         Game::TeamTable::GetLatestByClub(key);
         Game::TeamTable::FindByClubAndEdition(key, key / 100);
