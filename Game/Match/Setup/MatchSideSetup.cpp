@@ -18,6 +18,7 @@
 #include "Game/Match/Setup/MatchSideSources.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptReflection.h"
 
 namespace
 {
@@ -341,3 +342,17 @@ bool MatchSideBuilder::AddTeamRosterSideWithLook(MatchInfo* info, int32_t side, 
                    name, isUser);
 }
 }  // namespace Game
+
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddPresetRosterSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, PreparePresetPlayer);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddSavedLineupSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddChallengeSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddChallengeSideFor);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddStoreLineupSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddStoreLineupSideNoIcon);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddListSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddEventRosterSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddSideFromRequest);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddTeamRosterSide);
+NUVEX_SCRIPT_METHOD(Game::MatchSideBuilder, AddTeamRosterSideWithLook);
