@@ -17,6 +17,8 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/EventRosterTable.h"
+#include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/PlayerTables.h"
@@ -45,7 +47,7 @@ using GameLogTesting::Recorder;
 
 // The built tables in their registered order.
 const std::vector<std::string> kRegistryBuiltOrder = {
-    "ClubTable",          "IconSetTable",          "NamedColorTable",    "ClubGroupTable",     "TeamTable",
+    "ClubTable",          "IconSetTable",          "NamedColorTable",    "TeamLookTable",      "ClubGroupTable",     "TeamTable",
     "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
     "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
@@ -59,7 +61,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -114,6 +116,8 @@ protected:
         // those tables load first.
         m_Assets.Set("ClubTable", "23\t1\t2\t3\t4\t5\t1\n");
         m_Assets.Set("IconSetTable", "2301\t0\ta\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n");
+        m_Assets.Set("TeamLookTable", "1\t0\t0\t0\t0\tlook\t0\n");
+        m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
@@ -246,8 +250,8 @@ TEST_F(TableRegistryTest, AMalformedRowEndsThePassAndTheErrorReachesTheCaller)
     Recorder log;
     EXPECT_EQ("FormatException: Input string was not in a correct format.",
               ScriptApiTestSupport::RaisedBy([] { Game::GameBootstrap::LoadTables(); }));
-    EXPECT_EQ(15, log.Count(GameLogKind::WarningFormat))
-        << "the club, icon-set, named-colour, group, team and seven player tables, BallTuning, MatchTuning and "
+    EXPECT_EQ(16, log.Count(GameLogKind::WarningFormat))
+        << "the club, icon-set, named-colour, look, group, team and seven player tables, BallTuning, MatchTuning and "
            "PlayConstTable loaded before it";
     EXPECT_EQ(24, Game::BallTuning::get_Instance()->get_Count());
     EXPECT_EQ(55, Game::MatchTuning::get_Instance()->get_Count());
@@ -302,8 +306,19 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_EQ(24, latest->m_TeamId / Game::TeamTable::kEditionDivisor) << club->m_Id;
             EXPECT_EQ(club, latest->m_Club);
             EXPECT_NE(nullptr, latest->m_IconSet);
+            EXPECT_NE(nullptr, Game::TeamLookTable::Get(latest->m_LookId)) << "every team's look is in the look table";
             EXPECT_NE(nullptr, Game::StadiumTable::GetRow(latest->m_StadiumId));
             EXPECT_NE(0, Game::TeamTable::GetGroupValue(latest->m_TeamId));
+        }
+        // The event rosters (an event side's roster id is its team id) name
+        // known players only.
+        for (int32_t rosterId : {2401, 2402})
+        {
+            Game::EventRosterRows* roster = Game::EventRosterTable::Get(rosterId);
+            ASSERT_NE(nullptr, roster) << rosterId;
+            EXPECT_NE(nullptr, Game::TeamTable::GetRow(rosterId)) << rosterId;
+            for (int32_t j = 0; j < roster->m_Size; ++j)
+                EXPECT_NE(nullptr, Game::PlayerTable::GetRow(roster->m_Items->Begin()[j]->m_PlayerId)) << rosterId;
         }
         EXPECT_EQ(2301, Game::TeamTable::FindByClubAndEdition(1, 23)->m_TeamId);
         EXPECT_EQ(2405, Game::TeamTable::GetLatestByClub(5)->m_TeamId) << "listed before 2305";

@@ -7,6 +7,7 @@
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/HubSlotTable.h"
@@ -24,6 +25,7 @@
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TeamLineupTables.h"
+#include "Game/Data/TeamLookTable.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
@@ -43,7 +45,8 @@ void TableSetsRegister(Game::TableRegistry* registry)
 namespace Game
 {
 // 101 tables. Built so far: ClubTable and IconSetTable (after
-// BallAssetTable), ClubGroupTable and TeamTable (after TeamLookTable;
+// BallAssetTable), TeamLookTable (after UiRecordTableA), ClubGroupTable
+// and TeamTable (after TeamLookTable;
 // TeamTable's loader reads the club and icon-set tables, so they stay
 // before it), PlayerTable, PlayerSlotTable and the four player value
 // tables (PlayerPositionTable, PitchMixTable, PitchMixRateTable,
@@ -64,7 +67,8 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<ClubTable>(registry);
     TableSetsRegister<IconSetTable>(registry);
     TableSetsRegister<NamedColorTable>(registry);
-    // (UiRecordTableA, TeamLookTable)
+    // (UiRecordTableA)
+    TableSetsRegister<TeamLookTable>(registry);
     TableSetsRegister<ClubGroupTable>(registry);
     TableSetsRegister<TeamTable>(registry);
     // (BallTripleTable)
@@ -197,8 +201,15 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<StatPointTable>(registry);
 }
 
-// 16 tables; none built yet.
-void TableSets::RegisterAppTables() {}
+// 16 tables. Built so far: EventRosterTable (the second, after
+// ScreenPairTable).
+void TableSets::RegisterAppTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    // (ScreenPairTable)
+    TableSetsRegister<EventRosterTable>(registry);
+    // (AppPairTableA ... )
+}
 
 // 10 tables; none built yet.
 void TableSets::RegisterScenarioTables() {}

@@ -26,3 +26,9 @@ NUVEX_SCRIPT_CLASS(Game::UserInfo, Game::Singleton<Game::UserInfo>, NUVEX_GAME_A
 NUVEX_SCRIPT_FIELD(Game::UserInfo, m_Currencies, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::UserInfo, GetCurrency);
 NUVEX_SCRIPT_METHOD(Game::UserInfo, SetCurrency);
+NUVEX_SCRIPT_FIELD(Game::UserInfo, m_MyTeamId, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::UserInfo, m_ProfileIconId, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::UserInfo, get_MyTeamId);
+NUVEX_SCRIPT_METHOD(Game::UserInfo, set_MyTeamId);
+NUVEX_SCRIPT_METHOD(Game::UserInfo, get_ProfileIconId);
+NUVEX_SCRIPT_METHOD(Game::UserInfo, set_ProfileIconId);

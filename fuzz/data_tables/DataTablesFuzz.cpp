@@ -22,6 +22,8 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/EventRosterTable.h"
+#include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/LocalizedText.h"
@@ -102,6 +104,8 @@ void DataTablesFuzzLookups()
         Game::StadiumTable::GetRow(key);
         Game::ClubTable::GetRow(key);
         Game::IconSetTable::Get(key);
+        Game::TeamLookTable::Get(key);
+        Game::EventRosterTable::Get(key);
         Game::TeamTable::GetRow(key);
         Game::TeamTable::GetLatestByClub(key);
         Game::TeamTable::FindByClubAndEdition(key, key / 100);

@@ -1,4 +1,5 @@
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Core/GameLog.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
@@ -63,6 +64,28 @@ PlayerRecord* PlayerRecord::Create(int32_t instanceId, int32_t playerId)
 PlayerRecord* PlayerRecord::CreateById(int32_t playerId)
 {
     return Create(playerId, playerId);
+}
+
+PlayerRecord* PlayerRecord::CreateWithLineup(int32_t playerId, int32_t position, int32_t order)
+{
+    PlayerRecord* player = CreateById(playerId);
+    if (player == nullptr)
+        return nullptr;
+    player->SetAssignedPosition(position);
+    player->SetAssignedOrder(order);
+    return player;
+}
+
+void PlayerRecord::ApplyFormLevel(PlayerRecord* player, int32_t level)
+{
+    if (player == nullptr)
+    {
+        GameLog::Error(ScriptingStringNew("ApplyFormLevel: no player"));
+        return;
+    }
+    PlayerForm* form = player->m_Form;
+    if (form != nullptr)
+        player->SetForm(level, form->get_FormCode(), form->get_Value());
 }
 
 void PlayerRecord::Bind(int32_t instanceId, int32_t givenId, PlayerRow* row)
@@ -604,6 +627,9 @@ NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_CoefB);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_CoefC);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_CoefD);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_AssignedPosition);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, CreateWithLineup);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, ApplyFormLevel);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, IsFielderPosition);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, SetAssignedPosition);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_AssignedOrder);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, SetAssignedOrder);

@@ -87,6 +87,12 @@ public:
     // Null when the player table has no row for the id.
     static PlayerRecord* Create(int32_t instanceId, int32_t playerId);
     static PlayerRecord* CreateById(int32_t playerId);
+    // CreateById, then the position and order put in the pitcher fields for
+    // a pitcher, in the batter fields otherwise; null as CreateById.
+    static PlayerRecord* CreateWithLineup(int32_t playerId, int32_t position, int32_t order);
+    // Binds the form row of the level (the form rows' seam) keeping the
+    // form's code and value; a null player is logged and nothing else.
+    static void ApplyFormLevel(PlayerRecord* player, int32_t level);
 
     // Row-derived values, with their answers without row.
     int32_t get_Id();
@@ -104,6 +110,8 @@ public:
     bool IsPitcherRow() { return IsPitcher(); }
     bool IsAtPosition(int32_t position);
     static bool IsPitcherPosition(int32_t position);
+    // Every code that is not a pitcher position (0 and 13 included).
+    static bool IsFielderPosition(int32_t position) { return !IsPitcherPosition(position); }
 
     // Pitchers: pitching style 3, 4 or 5; others: style code 2 or 3.
     bool HasStyleMark();

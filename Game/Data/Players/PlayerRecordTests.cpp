@@ -541,6 +541,44 @@ TEST_F(PlayerRecordTest, FormCalls)
     EXPECT_EQ(5, record->get_FormCode());
 }
 
+TEST_F(PlayerRecordTest, CreateWithLineupPutsThePlaceInTheFieldsOfThePlayersRole)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 1));
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(9, 6));
+    m_Tables.Load();
+    PlayerRecord* pitcher = PlayerRecord::CreateWithLineup(8, 11, 4);
+    ASSERT_NE(nullptr, pitcher);
+    EXPECT_EQ(8, pitcher->get_InstanceId());
+    EXPECT_EQ((std::vector<int32_t>{11, 4, 13, -1}),
+              (std::vector<int32_t>{pitcher->m_PitcherPosition, pitcher->m_PitcherOrder, pitcher->m_BatterPosition, pitcher->m_BattingOrder}));
+    PlayerRecord* batter = PlayerRecord::CreateWithLineup(9, 6, 2);
+    ASSERT_NE(nullptr, batter);
+    EXPECT_EQ((std::vector<int32_t>{13, -1, 6, 2}),
+              (std::vector<int32_t>{batter->m_PitcherPosition, batter->m_PitcherOrder, batter->m_BatterPosition, batter->m_BattingOrder}));
+    EXPECT_EQ(nullptr, PlayerRecord::CreateWithLineup(999, 6, 2)) << "no row";
+}
+
+TEST_F(PlayerRecordTest, FielderPositionsAreEveryCodeButThePitchers)
+{
+    for (int32_t code = -1; code <= 14; ++code)
+        EXPECT_EQ(!(code == 1 || (code >= 10 && code <= 12)), PlayerRecord::IsFielderPosition(code)) << code;
+}
+
+TEST_F(PlayerRecordTest, ApplyFormLevelBindsTheLevelsFormRowAndLogsANullPlayer)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
+    m_Tables.Load();
+    PlayerRecord* record = PlayerRecord::CreateById(7);
+    record->SetFormValue(3);
+    PlayerRecord::ApplyFormLevel(record, 5);
+    EXPECT_EQ(3, record->get_FormCode()) << "the code stays until the form rules give one";
+    PlayerRecord::ApplyFormLevel(record, 0);
+    EXPECT_EQ(3, record->get_FormCode());
+    GameLogTesting::Recorder log;
+    PlayerRecord::ApplyFormLevel(nullptr, 2);
+    EXPECT_EQ(1, log.Count(Game::GameLogKind::Error));
+}
+
 TEST_F(PlayerRecordTest, MissingSideRowsLeaveThosePartsEmpty)
 {
     // Player 7 has only its player row; 8 lacks its skill row; 9 lacks its
