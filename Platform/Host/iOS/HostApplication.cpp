@@ -30,6 +30,7 @@ volatile std::sig_atomic_t s_HostApplicationSignal = 0;
 bool s_HostApplicationEndRequested = false;
 double s_HostApplicationRunSeconds = -1.0;
 int s_HostApplicationEndingSignal = 0;
+std::function<void()> s_HostApplicationRunEnded;
 
 extern "C" void HostApplicationSignalHandler(int signal)
 {
@@ -67,6 +68,12 @@ void HostEndApplicationRun()
 void HostApplicationSignal(int signal)
 {
     s_HostApplicationSignal = signal;
+}
+
+std::function<void()> HostSetApplicationRunEndedHandler(std::function<void()> handler)
+{
+    std::swap(handler, s_HostApplicationRunEnded);
+    return handler;
 }
 
 int HostApplicationEndingSignal()
@@ -120,20 +127,22 @@ void HostApplicationReceiveMemoryWarning()
 
 int UIApplicationMain(int, char**, const char* principalClassName, const char* delegateClassName)
 {
-    const std::string name = delegateClassName != nullptr ? delegateClassName : "";
+    // (No heap text here: the run ends with the engine's clean-up, which
+    // takes its allocators down.)
+    const char* name = delegateClassName != nullptr ? delegateClassName : "";
     if (principalClassName != nullptr)
     {
         NSLogLine((std::string("UIApplicationMain: no application class ") + principalClassName + " on this host").c_str());
         return 1;
     }
-    Class delegateClass = NSClassFromString(name.c_str());
+    Class delegateClass = NSClassFromString(name);
     NSRef<NSObject> made;
     if (delegateClass != nullptr && ClassRespondsToSelector(delegateClass, "new"))
         made = NSRef<NSObject>(PerformSelector(delegateClass, "new", nullptr));
     UIApplicationDelegate* delegate = dynamic_cast<UIApplicationDelegate*>(made.Get());
     if (delegate == nullptr)
     {
-        NSLogLine(("UIApplicationMain: no application delegate class named \"" + name + "\"").c_str());
+        NSLogLine((std::string("UIApplicationMain: no application delegate class named \"") + name + "\"").c_str());
         return 1;
     }
 
@@ -180,6 +189,8 @@ int UIApplicationMain(int, char**, const char* principalClassName, const char* d
         HostRunLoopWaitUntil(next);
     }
     s_HostApplicationEndingSignal = static_cast<int>(s_HostApplicationSignal);
+    if (s_HostApplicationRunEnded)
+        s_HostApplicationRunEnded();
 
     HostApplicationEnterBackground();
     delegate->applicationWillTerminate(application);
@@ -196,4 +207,5 @@ void ResetHostApplicationForTests()
     s_HostApplicationEndRequested = false;
     s_HostApplicationRunSeconds = -1.0;
     s_HostApplicationEndingSignal = 0;
+    s_HostApplicationRunEnded = nullptr;
 }

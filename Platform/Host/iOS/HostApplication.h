@@ -18,6 +18,7 @@
 //
 // Main thread only, except the signal handler.
 #include <cstdint>
+#include <functional>
 #include "Platform/Host/iOS/ClassRuntime.h"
 
 class NSMutableDictionary;
@@ -79,6 +80,9 @@ void HostEndApplicationRun();
 // What the SIGINT and SIGTERM handlers do: the run ends after the current
 // turn. Tests call it (or raise the signal) to play one.
 void HostApplicationSignal(int signal);
+// Called once when the run ends, before resign, background and terminate
+// (empty: none); answers the previous one.
+std::function<void()> HostSetApplicationRunEndedHandler(std::function<void()> handler);
 // The signal that ended the last run, 0 when none did.
 int HostApplicationEndingSignal();
 

@@ -1,0 +1,243 @@
+#pragma once
+// The application delegate: where the platform's lifecycle becomes engine
+// calls. It starts the engine in two stages (without graphics at launch;
+// graphics, the first scene and the display link on the first activation),
+// pauses and resumes it around resign and activation, forwards
+// notifications, push registration and opened URLs to the engine, the
+// publisher SDK and observers, and cleans the engine up at termination.
+//
+// Its rendering half (NuvexAppController+Rendering.cpp) chooses the
+// rendering API before any view exists, runs one engine frame per display
+// link tick and answers the graphics device's callbacks; its view half
+// (NuvexAppController+ViewHandling.cpp) makes the main view, the root
+// controller and the splash and shows the game view.
+//
+// UIApplicationMain makes the one controller by its class name,
+// "NuvexAppController" (NuvexRegisterAppControllerClass registers it).
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include "Platform/Host/iOS/HostApplication.h"
+
+class CADisplayLink;
+class DisplayConnection;
+class NSData;
+class NSError;
+class NSMutableDictionary;
+class NSString;
+class RenderPluginDelegate;
+class UILocalNotification;
+class UIViewController;
+struct UIView;
+struct UIWindow;
+
+// The statistics record the graphics device hands to the present callback
+// (the shell does not read it).
+struct NuvexFrameStats
+{
+    uint64_t counters[9];
+    int32_t ints0[2];
+    uint64_t value0;
+    int32_t ints1[3];
+    uint64_t value1;
+    int32_t ints2[8];
+};
+
+// Process-wide shell state, one each, main thread only.
+struct NuvexShellState
+{
+    bool graphicsInitialized = false;
+    bool applicationReady = false;
+    bool pausedBeforeResign = false;
+    bool skipPresent = false;
+    bool resignedActive = false;
+    bool startScheduled = false;
+    // 1 shifted left by the status bar's orientation; 0 until it changes.
+    uint64_t statusBarOrientationBits = 0;
+};
+NuvexShellState& GetNuvexShellState();
+
+// The interface orientations of a window with no root controller: all four.
+inline constexpr uint64_t kNuvexAllInterfaceOrientations = 30;
+
+// Rendering APIs (NuvexSelectedRenderingAPI).
+inline constexpr int32_t kNuvexApiNone = 0;
+inline constexpr int32_t kNuvexApiOpenGLES2 = 2;
+inline constexpr int32_t kNuvexApiOpenGLES3 = 3;
+inline constexpr int32_t kNuvexApiMetal = 4;
+
+class NuvexAppController : public UIApplicationDelegate
+{
+public:
+    // `init`: becomes the process-wide controller. A subclass whose class
+    // (by `className`) still answers an old hook fails the assertion.
+    NuvexAppController();
+
+    // ---- The lifecycle (UIApplicationDelegate).
+    bool applicationWillFinishLaunchingWithOptions(UIApplication* application, NSMutableDictionary* options) override;
+    bool applicationDidFinishLaunchingWithOptions(UIApplication* application, NSMutableDictionary* options) override;
+    void applicationDidBecomeActive(UIApplication* application) override;
+    void applicationWillResignActive(UIApplication* application) override;
+    void applicationDidEnterBackground(UIApplication* application) override;
+    void applicationWillEnterForeground(UIApplication* application) override;
+    void applicationDidReceiveMemoryWarning(UIApplication* application) override;
+    void applicationWillTerminate(UIApplication* application) override;
+
+    // ---- Orientation of the window.
+    uint64_t supportedInterfaceOrientationsForWindow(UIApplication* application, UIWindow* window);
+    void willChangeStatusBarOrientation(UIApplication* application, int64_t orientation, double duration);
+
+    // ---- Notifications, push registration and URLs.
+    void didReceiveLocalNotification(UIApplication* application, UILocalNotification* notification);
+    void didReceiveRemoteNotification(UIApplication* application, NSMutableDictionary* payload);
+    // The handler (may be empty) gets the fetch result 1 (new data).
+    void didReceiveRemoteNotification(UIApplication* application, NSMutableDictionary* payload,
+                                      const std::function<void(int64_t)>& completionHandler);
+    void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication* application, NSData* token);
+    void didFailToRegisterForRemoteNotificationsWithError(UIApplication* application, NSError* error);
+    // Null texts and annotation are absent; answers YES.
+    bool openURL(UIApplication* application, NSString* url, NSString* sourceApplication, NSObject* annotation);
+    // The push messaging client's new registration token.
+    void didReceivePushRegistrationToken(NSString* token);
+    void registerRemoteNotfications(UIApplication* application);
+
+    // ---- The start on the first activation (a zero-delay perform).
+    void startNuvex(UIApplication* application);
+
+    // ---- Hooks for subclasses.
+    virtual const char* className() const { return "NuvexAppController"; }
+    virtual void preStartNuvex() {}
+    virtual void shouldAttachRenderDelegate() {}
+
+    // ---- View handling (NuvexAppController+ViewHandling.cpp).
+    virtual UIView* createNuvexView();
+    virtual void createUI();
+    virtual void showGameUI();
+    virtual void checkOrientationRequest();
+    // The snapshot shown over the root view while inactive (+1), or null.
+    virtual UIView* createSnapshotView();
+    // The surface check of every frame and the rebuild of the main view's
+    // surface.
+    virtual void recreateRenderingSurfaceIfNeeded();
+    virtual void recreateRenderingSurface();
+
+    // ---- Rendering (NuvexAppController+Rendering.cpp).
+    void selectRenderingAPI();
+    // The selected API; asserts when none was selected.
+    int32_t renderingAPI() const;
+    void createDisplayLink();
+    void destroyDisplayLink();
+    void repaintDisplayLink();
+    void repaint();
+    void processTouchEvents();
+    void callbackGfxInited();
+    void callbackPresent(const NuvexFrameStats* stats);
+    void callbackFramerateChange(int32_t frameRate);
+
+    // ---- Properties.
+    bool paused() const;
+    void setPaused(bool paused);
+    UIWindow* window() const { return m_Window; }
+    void setWindow(UIWindow*) {}  // the platform's setter does nothing
+    UIView* nuvexView() const { return m_NuvexView; }
+    CADisplayLink* nuvexDisplayLink() const { return m_DisplayLink; }
+    UIView* rootView() const { return m_RootView; }
+    UIViewController* rootViewController() const { return m_RootController; }
+    DisplayConnection* mainDisplay() const { return m_MainDisplay; }
+    int64_t interfaceOrientation() const { return m_CurOrientation; }
+    RenderPluginDelegate* renderDelegate() const { return m_RenderDelegate; }
+    void setRenderDelegate(RenderPluginDelegate* delegate) { m_RenderDelegate = delegate; }
+    const std::function<void()>& quitHandler() const { return m_QuitHandler; }
+    void setQuitHandler(std::function<void()> handler) { m_QuitHandler = std::move(handler); }
+    UIView* snapshotView() const { return m_SnapshotView; }
+
+    // Queues the removal of the snapshot view (when there is one).
+    void removeSnapshotView();
+
+protected:
+    ~NuvexAppController() override;
+
+    UIView* m_NuvexView = nullptr;
+    CADisplayLink* m_DisplayLink = nullptr;
+    UIWindow* m_Window = nullptr;
+    UIView* m_RootView = nullptr;
+    UIViewController* m_RootController = nullptr;
+    UIView* m_SnapshotView = nullptr;
+    DisplayConnection* m_MainDisplay = nullptr;
+    int64_t m_CurOrientation = 0;
+    RenderPluginDelegate* m_RenderDelegate = nullptr;
+    std::function<void()> m_QuitHandler;
+};
+
+// Registers "NuvexAppController" with the class runtime ("new" makes one);
+// the process entry does it before UIApplicationMain.
+void NuvexRegisterAppControllerClass();
+
+// ---- C entry points of the shell.
+// The process-wide controller (null before one exists).
+NuvexAppController* GetAppController();
+UIViewController* NuvexGetRootViewController();
+UIView* NuvexGetMainView();
+// (NuvexGetContentOrientation is the sensors' seam: Sensors/iPhone_Sensors.h.)
+// No further frames render; the quit handler runs when one is set, else
+// the process exits with status 0 (through the engine's exit seam).
+void NuvexRequestQuit();
+void NuvexDestroyDisplayLink();
+// Posts `name` with the controller as object and `payload` as user info.
+void NuvexPostAppNotification(const char* name, const void* payload);
+// Fills the engine's calls into the shell (quit, display link, graphics
+// ready, present, frame rate, sensors, displays).
+void NuvexInstallEngineShellCalls();
+
+// The supportedInterfaceOrientations of the window's root controller, or
+// -1 when the window has none (NuvexAppController+ViewHandling.cpp).
+int64_t NuvexWindowRootControllerOrientations(UIWindow* window);
+
+// Rendering entry points (NuvexAppController+Rendering.cpp).
+int32_t NuvexSelectedRenderingAPI();
+void NuvexOnGraphicsInitialized();
+void NuvexOnPresent(const NuvexFrameStats* stats);
+void NuvexOnFrameRateChanged(int32_t frameRate);
+void NuvexInitMainDisplayRendering();
+void* NuvexGetMetalBundle();
+void* NuvexGetMetalDevice();
+void* NuvexGetMainCommandQueue();
+void* NuvexGetDrawableCommandQueue();
+class EAGLContext;
+EAGLContext* NuvexGetSelectionGLContext();
+struct RenderSurfaceBase;
+RenderSurfaceBase* NuvexGetMainColorBuffer();
+RenderSurfaceBase* NuvexGetMainDepthBuffer();
+void NuvexEndFrameRendering();
+void NuvexSetMainBackBuffers();
+// One engine frame (input, then the player loop) with the main surface's
+// context current.
+void NuvexRunFrame();
+// Frames run by NuvexRunFrame in this process (the player's closing line).
+int64_t NuvexFramesRun();
+
+// `+[NuvexRenderingView InitializeForAPI:]` and its `layerClass`: null
+// before the call, else "CAEAGLLayer" (2, 3) or "CAMetalLayer" when the
+// QuartzCore bundle has that class.
+void NuvexRenderingViewInitializeForAPI(int32_t api);
+const char* NuvexRenderingViewLayerClass();
+
+// How the rendering API's candidates are tried; tests replace them. The
+// defaults load the system Metal framework bundle (absent on this host) and
+// make an OpenGL ES context over EGL.
+struct NuvexRenderingApiProbes
+{
+    // A loaded bundle, or null.
+    void* (*loadMetalBundle)() = nullptr;
+    void (*unloadMetalBundle)(void* bundle) = nullptr;
+    // MTLCreateSystemDefaultDevice through dlsym; null for no device.
+    void* (*createMetalDevice)() = nullptr;
+    // A context of API 2 or 3 (+1), or null.
+    EAGLContext* (*createGLContext)(int32_t api) = nullptr;
+};
+NuvexRenderingApiProbes SetNuvexRenderingApiProbes(const NuvexRenderingApiProbes& probes);
+
+// Back to a new process: the shell state, the selected API and its objects,
+// the frame count. Tests only (the controller itself is released by its
+// owner).
+void ResetNuvexShellForTests();
