@@ -35,6 +35,7 @@ struct RenderingState
     const char* layerClass = nullptr;
     int64_t framesRun = 0;
     NuvexRenderingApiProbes probes;
+    NuvexEngineFrameFunction frame = nullptr;
 };
 RenderingState s_Rendering;
 
@@ -82,6 +83,8 @@ const NuvexRenderingApiProbes& RenderingProbes()
         p.createMetalDevice = &RenderingCreateMetalDevice;
     if (p.createGLContext == nullptr)
         p.createGLContext = &RenderingCreateGLContext;
+    if (p.renderingAPIs == nullptr)
+        p.renderingAPIs = &EngineGetRenderingAPIs;
     return p;
 }
 
@@ -124,8 +127,8 @@ void NuvexAppController::selectRenderingAPI()
     if (s_Rendering.selectedAPI != kNuvexApiNone)
         RaiseAssertionFailure("[NuvexAppController selectRenderingApi] called twice");
     int32_t candidates[kRenderingMaxCandidates] = {};
-    const int32_t count = std::clamp(EngineGetRenderingAPIs(kRenderingMaxCandidates, candidates), 0, kRenderingMaxCandidates);
     const NuvexRenderingApiProbes& probes = RenderingProbes();
+    const int32_t count = std::clamp(probes.renderingAPIs(kRenderingMaxCandidates, candidates), 0, kRenderingMaxCandidates);
     for (int32_t i = 0; i < count && s_Rendering.selectedAPI == kNuvexApiNone; ++i)
     {
         const int32_t api = candidates[i];
@@ -237,8 +240,18 @@ void NuvexRunFrame()
     // (The autorelease pool has nothing to hold: objects here are counted.)
     RenderingScopedMainContext context;
     ++s_Rendering.framesRun;
+    if (s_Rendering.frame != nullptr)
+    {
+        s_Rendering.frame();
+        return;
+    }
     EngineProcessInput();
     EnginePlayerLoop();
+}
+
+NuvexEngineFrameFunction SetNuvexEngineFrameFunction(NuvexEngineFrameFunction frame)
+{
+    return std::exchange(s_Rendering.frame, frame);
 }
 
 int64_t NuvexFramesRun()

@@ -215,6 +215,10 @@ void NuvexSetMainBackBuffers();
 void NuvexRunFrame();
 // Frames run by NuvexRunFrame in this process (the player's closing line).
 int64_t NuvexFramesRun();
+// The engine's part of a frame (EngineProcessInput, then EnginePlayerLoop);
+// tests replace it (null: the engine's). Answers the previous one.
+using NuvexEngineFrameFunction = void (*)();
+NuvexEngineFrameFunction SetNuvexEngineFrameFunction(NuvexEngineFrameFunction frame);
 
 // `+[NuvexRenderingView InitializeForAPI:]` and its `layerClass`: null
 // before the call, else "CAEAGLLayer" (2, 3) or "CAMetalLayer" when the
@@ -234,10 +238,12 @@ struct NuvexRenderingApiProbes
     void* (*createMetalDevice)() = nullptr;
     // A context of API 2 or 3 (+1), or null.
     EAGLContext* (*createGLContext)(int32_t api) = nullptr;
+    // The candidates in order, at most `maxCount` (EngineGetRenderingAPIs).
+    int32_t (*renderingAPIs)(int32_t maxCount, int32_t* apis) = nullptr;
 };
 NuvexRenderingApiProbes SetNuvexRenderingApiProbes(const NuvexRenderingApiProbes& probes);
 
 // Back to a new process: the shell state, the selected API and its objects,
-// the frame count. Tests only (the controller itself is released by its
-// owner).
+// the frame count and function, the probes. Tests only (the controller
+// itself is released by its owner).
 void ResetNuvexShellForTests();
