@@ -391,6 +391,7 @@ void NuvexSetMainBackBuffers()
 void ResetNuvexShellForTests()
 {
     SetDisplaySelectionGLContext(nullptr);
+    SetDisplayRenderingAPI(kNuvexApiOpenGLES3);
     if (s_Rendering.selectionContext != nullptr)
         s_Rendering.selectionContext->Release();
     if (s_Rendering.metalBundle != nullptr)

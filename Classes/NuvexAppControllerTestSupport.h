@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "Classes/Display/DisplayManager.h"
 #include "Classes/NuvexAppController.h"
 #include "Platform/Host/iOS/HostApplication.h"
 #include "Platform/Host/iOS/HostDisplayLink.h"
@@ -52,6 +53,12 @@ public:
         m_Window = new UIWindow;
         m_NuvexView = createNuvexView();
         createUI();
+    }
+    // The display manager's main display, as launch connects it.
+    void UseMainDisplay()
+    {
+        m_MainDisplay = DisplayManager::Instance().mainDisplay();
+        m_MainDisplay->createWithWindow(m_Window, m_NuvexView);
     }
 };
 
