@@ -11,6 +11,7 @@
 #include "Classes/NuvexAppController.h"
 #include "Classes/Plugins/RenderPluginDelegate.h"
 #include "Classes/Shell/ShellEnvironment.h"
+#include "Classes/UI/NuvexView.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostApplication.h"
 #include "Platform/Host/iOS/HostDisplayLink.h"
@@ -229,10 +230,16 @@ void NuvexAppController::repaintDisplayLink()
 void NuvexAppController::repaint()
 {
     checkOrientationRequest();
-    recreateRenderingSurfaceIfNeeded();
+    if (m_NuvexView != nullptr)
+        m_NuvexView->recreateRenderingSurfaceIfNeeded();
     EngineApplyScreenRequests();
     if (!EngineIsPaused())
         NuvexRunFrame();
+}
+
+void NuvexAppController::runFrame()
+{
+    NuvexRunFrame();
 }
 
 void NuvexRunFrame()
@@ -292,7 +299,8 @@ void NuvexAppController::callbackGfxInited()
         m_MainDisplay->initRendering();
         m_RenderDelegate->mainDisplayInited(m_MainDisplay->surface());
     }
-    recreateRenderingSurface();
+    if (m_NuvexView != nullptr)
+        m_NuvexView->recreateRenderingSurface();
     if (m_MainDisplay != nullptr && m_MainDisplay->surface() != nullptr)
         m_MainDisplay->surface()->allowScreenshot = 1;
 }
@@ -397,5 +405,5 @@ void ResetNuvexShellForTests()
     if (s_Rendering.metalBundle != nullptr)
         RenderingProbes().unloadMetalBundle(s_Rendering.metalBundle);
     s_Rendering = RenderingState();
-    GetNuvexShellState() = NuvexShellState();
+    ResetNuvexShellStateForTests();
 }

@@ -13,6 +13,8 @@
 #include "Platform/Host/iOS/HostRunLoop.h"
 #include "Platform/Host/iOS/HostScreens.h"
 #include "Platform/Host/iOS/HostUIKit.h"
+#include "Platform/Host/iOS/HostWindow.h"
+#include "Classes/UI/NuvexView.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
@@ -22,7 +24,6 @@
 
 namespace
 {
-NuvexShellState s_AppControllerState;
 NuvexAppController* s_AppController = nullptr;
 
 constexpr const char* kAppControllerLaunchLocalNotificationKey = "UIApplicationLaunchOptionsLocalNotificationKey";
@@ -56,18 +57,16 @@ std::string AppControllerDescribe(const NSObject* object)
 }
 
 // The engine's clean-up releases the displays' buffers; the displays go
-// with them, before the engine's allocators do.
+// with them, and the window and views they show, before the engine's
+// allocators do.
 void AppControllerDestroyDisplays()
 {
     NuvexDestroyAllDisplayBuffers();
     DisplayManager::Destroy();
+    if (s_AppController != nullptr)
+        s_AppController->releaseViews();
 }
 } // namespace
-
-NuvexShellState& GetNuvexShellState()
-{
-    return s_AppControllerState;
-}
 
 NuvexAppController* GetAppController()
 {
@@ -82,10 +81,7 @@ NuvexAppController::NuvexAppController()
 NuvexAppController::~NuvexAppController()
 {
     destroyDisplayLink();
-    if (m_SnapshotView != nullptr)
-        delete m_SnapshotView;
-    delete m_NuvexView;
-    delete m_Window;
+    m_SnapshotView.reset();
     // The controller outlives the run on the platform; here the process
     // entry releases it after terminate, so nothing may reach it later.
     if (s_AppController == this)
@@ -126,16 +122,11 @@ bool NuvexAppController::applicationDidFinishLaunchingWithOptions(UIApplication*
     selectRenderingAPI();
     NuvexRenderingViewInitializeForAPI(renderingAPI());
 
-    UIScreen* mainScreen = HostMainScreen();
-    m_Window = new UIWindow;
-    m_Window->screen = mainScreen;
-    m_Window->boundsWidth = mainScreen->boundsWidth;
-    m_Window->boundsHeight = mainScreen->boundsHeight;
-    m_NuvexView = createNuvexView();
+    createWindowAndView();
 
     DisplayManager::Initialize();
     m_MainDisplay = DisplayManager::Instance().mainDisplay();
-    m_MainDisplay->createWithWindow(m_Window, m_NuvexView);
+    m_MainDisplay->createWithWindow(m_Window.get(), m_NuvexView.get());
 
     createUI();
     preStartNuvex();
@@ -154,7 +145,7 @@ void NuvexAppController::applicationDidBecomeActive(UIApplication* application)
     std::puts("-> applicationDidBecomeActive()");
     std::fflush(stdout);
     removeSnapshotView();
-    NuvexShellState& state = s_AppControllerState;
+    NuvexShellState& state = GetNuvexShellState();
     if (state.applicationReady)
     {
         // Resume only what the shell itself paused on resign.
@@ -177,7 +168,7 @@ void NuvexAppController::applicationDidBecomeActive(UIApplication* application)
 
 void NuvexAppController::startNuvex(UIApplication*)
 {
-    if (s_AppControllerState.applicationReady)
+    if (GetNuvexShellState().applicationReady)
         RaiseAssertionFailure("[NuvexAppController startNuvex:] called after Nuvex has been initialized");
     EngineInitGraphics();
     DisplayManager::Instance().updateDisplayListCacheInNuvex();
@@ -191,7 +182,7 @@ void NuvexAppController::applicationWillResignActive(UIApplication*)
 {
     std::puts("-> applicationWillResignActive()");
     std::fflush(stdout);
-    NuvexShellState& state = s_AppControllerState;
+    NuvexShellState& state = GetNuvexShellState();
     if (state.applicationReady)
     {
         EngineSetPlayerFocus(0);
@@ -205,9 +196,11 @@ void NuvexAppController::applicationWillResignActive(UIApplication*)
             // The snapshot is taken one turn later, once the last frame is
             // on screen, and only if the application is still inactive.
             QueueMainBlock([this] {
-                if (!s_AppControllerState.resignedActive || m_SnapshotView != nullptr)
+                if (!GetNuvexShellState().resignedActive || m_SnapshotView != nullptr || m_RootView == nullptr)
                     return;
                 m_SnapshotView = createSnapshotView();
+                if (m_SnapshotView != nullptr)
+                    m_RootView->addSubview(m_SnapshotView.get());
             });
         }
     }
@@ -219,9 +212,24 @@ void NuvexAppController::removeSnapshotView()
     QueueMainBlock([this] {
         if (m_SnapshotView == nullptr)
             return;
-        delete m_SnapshotView;
-        m_SnapshotView = nullptr;
+        m_SnapshotView->removeFromSuperview();
+        m_SnapshotView.reset();
     });
+}
+
+void NuvexAppController::releaseViews()
+{
+    destroyDisplayLink();
+    m_MainDisplay = nullptr;
+    m_SnapshotView.reset();
+    // The window borrows the controllers and views: it goes first.
+    m_Window.reset();
+    m_RootController = nullptr;
+    m_RootView = nullptr;
+    m_SecondaryAutorotatingViewController.reset();
+    for (std::unique_ptr<UIViewController>& controller : m_ViewControllerForOrientation)
+        controller.reset();
+    m_NuvexView.reset();
 }
 
 void NuvexAppController::applicationDidEnterBackground(UIApplication*)
@@ -234,8 +242,8 @@ void NuvexAppController::applicationWillEnterForeground(UIApplication*)
 {
     std::puts("-> applicationWillEnterForeground()");
     std::fflush(stdout);
-    if (s_AppControllerState.applicationReady)
-        recreateRenderingSurfaceIfNeeded();
+    if (GetNuvexShellState().applicationReady && m_NuvexView != nullptr)
+        m_NuvexView->recreateRenderingSurfaceIfNeeded();
 }
 
 void NuvexAppController::applicationDidReceiveMemoryWarning(UIApplication*)
@@ -255,15 +263,15 @@ void NuvexAppController::applicationWillTerminate(UIApplication*)
 
 uint64_t NuvexAppController::supportedInterfaceOrientationsForWindow(UIApplication*, UIWindow* window)
 {
-    const int64_t rootMask = NuvexWindowRootControllerOrientations(window);
-    if (rootMask < 0)
+    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
+    if (root == nullptr)
         return kNuvexAllInterfaceOrientations;
-    return static_cast<uint64_t>(rootMask) | s_AppControllerState.statusBarOrientationBits;
+    return root->supportedInterfaceOrientations() | GetNuvexShellState().statusBarOrientationBits;
 }
 
 void NuvexAppController::willChangeStatusBarOrientation(UIApplication*, int64_t orientation, double)
 {
-    s_AppControllerState.statusBarOrientationBits = orientation >= 0 && orientation < 64 ? uint64_t{1} << orientation : 0;
+    GetNuvexShellState().statusBarOrientationBits = orientation >= 0 && orientation < 32 ? uint32_t{1} << orientation : 0;
 }
 
 void NuvexAppController::didReceiveLocalNotification(UIApplication* application, UILocalNotification* notification)
@@ -367,7 +375,7 @@ UIView* NuvexGetMainView()
 
 void NuvexRequestQuit()
 {
-    s_AppControllerState.resignedActive = true;
+    GetNuvexShellState().resignedActive = true;
     if (s_AppController != nullptr && s_AppController->quitHandler())
         s_AppController->quitHandler()();
     else

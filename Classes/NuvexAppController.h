@@ -9,14 +9,17 @@
 // Its rendering half (NuvexAppController+Rendering.cpp) chooses the
 // rendering API before any view exists, runs one engine frame per display
 // link tick and answers the graphics device's callbacks; its view half
-// (NuvexAppController+ViewHandling.cpp) makes the main view, the root
-// controller and the splash and shows the game view.
+// (NuvexAppControllerViewHandling, Classes/UI) makes the window, the main
+// view, the root controllers and the splash, shows the game view and
+// follows the engine's orientation requests.
 //
 // UIApplicationMain makes the one controller by its class name,
 // "NuvexAppController" (NuvexRegisterAppControllerClass registers it).
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include "Classes/UI/NuvexAppController+ViewHandling.h"
 #include "Platform/Host/iOS/HostApplication.h"
 
 class CADisplayLink;
@@ -29,7 +32,7 @@ class RenderPluginDelegate;
 class UILocalNotification;
 class UIViewController;
 struct UIView;
-struct UIWindow;
+class UIWindow;
 
 // The statistics record the graphics device hands to the present callback
 // (the shell does not read it).
@@ -43,19 +46,8 @@ struct NuvexFrameStats
     int32_t ints2[8];
 };
 
-// Process-wide shell state, one each, main thread only.
-struct NuvexShellState
-{
-    bool graphicsInitialized = false;
-    bool applicationReady = false;
-    bool pausedBeforeResign = false;
-    bool skipPresent = false;
-    bool resignedActive = false;
-    bool startScheduled = false;
-    // 1 shifted left by the status bar's orientation; 0 until it changes.
-    uint64_t statusBarOrientationBits = 0;
-};
-NuvexShellState& GetNuvexShellState();
+// The process-wide shell state (NuvexShellState, GetNuvexShellState) lives
+// with the view half, which reads it.
 
 // The interface orientations of a window with no root controller: all four.
 inline constexpr uint64_t kNuvexAllInterfaceOrientations = 30;
@@ -66,7 +58,7 @@ inline constexpr int32_t kNuvexApiOpenGLES2 = 2;
 inline constexpr int32_t kNuvexApiOpenGLES3 = 3;
 inline constexpr int32_t kNuvexApiMetal = 4;
 
-class NuvexAppController : public UIApplicationDelegate
+class NuvexAppController : public UIApplicationDelegate, public NuvexAppControllerViewHandling
 {
 public:
     // `init`: becomes the process-wide controller. A subclass whose class
@@ -109,17 +101,9 @@ public:
     virtual void preStartNuvex() {}
     virtual void shouldAttachRenderDelegate() {}
 
-    // ---- View handling (NuvexAppController+ViewHandling.cpp).
-    virtual UIView* createNuvexView();
-    virtual void createUI();
-    virtual void showGameUI();
-    virtual void checkOrientationRequest();
-    // The snapshot shown over the root view while inactive (+1), or null.
-    virtual UIView* createSnapshotView();
-    // The surface check of every frame and the rebuild of the main view's
-    // surface.
-    virtual void recreateRenderingSurfaceIfNeeded();
-    virtual void recreateRenderingSurface();
+    // ---- The view half's frame hooks.
+    void runFrame() override;
+    RenderPluginDelegate* renderDelegate() const override { return m_RenderDelegate; }
 
     // ---- Rendering (NuvexAppController+Rendering.cpp).
     void selectRenderingAPI();
@@ -128,7 +112,7 @@ public:
     void createDisplayLink();
     void destroyDisplayLink();
     void repaintDisplayLink();
-    void repaint();
+    void repaint() override;
     void processTouchEvents();
     void callbackGfxInited();
     void callbackPresent(const NuvexFrameStats* stats);
@@ -137,34 +121,29 @@ public:
     // ---- Properties.
     bool paused() const;
     void setPaused(bool paused);
-    UIWindow* window() const { return m_Window; }
+    // (window, nuvexView, rootView, rootViewController and
+    // interfaceOrientation are the view half's.)
     void setWindow(UIWindow*) {}  // the platform's setter does nothing
-    UIView* nuvexView() const { return m_NuvexView; }
     CADisplayLink* nuvexDisplayLink() const { return m_DisplayLink; }
-    UIView* rootView() const { return m_RootView; }
-    UIViewController* rootViewController() const { return m_RootController; }
     DisplayConnection* mainDisplay() const { return m_MainDisplay; }
-    int64_t interfaceOrientation() const { return m_CurOrientation; }
-    RenderPluginDelegate* renderDelegate() const { return m_RenderDelegate; }
     void setRenderDelegate(RenderPluginDelegate* delegate) { m_RenderDelegate = delegate; }
     const std::function<void()>& quitHandler() const { return m_QuitHandler; }
     void setQuitHandler(std::function<void()> handler) { m_QuitHandler = std::move(handler); }
-    UIView* snapshotView() const { return m_SnapshotView; }
+    UIView* snapshotView() const { return m_SnapshotView.get(); }
 
     // Queues the removal of the snapshot view (when there is one).
     void removeSnapshotView();
+    // The engine is being cleaned up for good: the display link, window,
+    // views and controllers go with its displays (the engine's allocators
+    // they came from go next).
+    void releaseViews();
 
 protected:
     ~NuvexAppController() override;
 
-    UIView* m_NuvexView = nullptr;
     CADisplayLink* m_DisplayLink = nullptr;
-    UIWindow* m_Window = nullptr;
-    UIView* m_RootView = nullptr;
-    UIViewController* m_RootController = nullptr;
-    UIView* m_SnapshotView = nullptr;
+    std::unique_ptr<UIView> m_SnapshotView;
     DisplayConnection* m_MainDisplay = nullptr;
-    int64_t m_CurOrientation = 0;
     RenderPluginDelegate* m_RenderDelegate = nullptr;
     std::function<void()> m_QuitHandler;
 };
@@ -188,10 +167,6 @@ void NuvexPostAppNotification(const char* name, const void* payload);
 // Fills the engine's calls into the shell (quit, display link, graphics
 // ready, present, frame rate, sensors, displays).
 void NuvexInstallEngineShellCalls();
-
-// The supportedInterfaceOrientations of the window's root controller, or
-// -1 when the window has none (NuvexAppController+ViewHandling.cpp).
-int64_t NuvexWindowRootControllerOrientations(UIWindow* window);
 
 // Rendering entry points (NuvexAppController+Rendering.cpp).
 int32_t NuvexSelectedRenderingAPI();

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 #include "Classes/Display/DisplayManager.h"
+#include "Classes/UI/NuvexView.h"
+#include "Classes/UI/SplashScreen.h"
+#include "Platform/Host/iOS/HostUIKit.h"
+#include "Platform/Host/iOS/HostWindow.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "Classes/NuvexAppController.h"
 #include "Platform/Host/iOS/HostApplication.h"
 #include "Platform/Host/iOS/HostDisplayLink.h"
@@ -50,15 +55,14 @@ class TestableAppController : public NuvexAppController
 public:
     void MakeViews()
     {
-        m_Window = new UIWindow;
-        m_NuvexView = createNuvexView();
+        createWindowAndView();
         createUI();
     }
     // The display manager's main display, as launch connects it.
     void UseMainDisplay()
     {
         m_MainDisplay = DisplayManager::Instance().mainDisplay();
-        m_MainDisplay->createWithWindow(m_Window, m_NuvexView);
+        m_MainDisplay->createWithWindow(m_Window.get(), m_NuvexView.get());
     }
 };
 
@@ -78,6 +82,10 @@ protected:
             ProduceObject(TypeOf<PlayerSettings>(), TypeOf<PlayerSettings>(), 0, kMemBaseObject, kCreateObjectDefault));
         m_PlayerSettings->Reset();
         SetManagerBySlot(kPlayerSettingsSlot, m_PlayerSettings);
+        // The root controller follows the screen manager's orientation
+        // settings, as launch leaves them.
+        CreateScreenManager();
+        EngineApplyPlayerOrientationSettings();
         ResetNuvexShellForTests();
         ResetHostRunLoopForTests();
         ResetHostApplicationForTests();
@@ -95,6 +103,13 @@ protected:
     void TearDown() override
     {
         m_Controller->Release();
+        ResetNuvexSplashScreenForTests();
+        DisplayManager::Destroy();
+        DestroyScreenManager();
+        ResetIPhoneScreenStateForTests();
+        ResetHostWindowsForTests();
+        ResetHostScreensForTests();
+        ResetHostUIKitForTests();
         ResetHostRunLoopForTests();
         ResetHostApplicationForTests();
         ResetNuvexShellForTests();

@@ -67,6 +67,11 @@ void SetDisplayMultisamplingAvailable(bool available)
     s_DisplayMultisamplingAvailable = available;
 }
 
+bool GetDisplayMultisamplingAvailable()
+{
+    return s_DisplayMultisamplingAvailable;
+}
+
 void SetDisplaySelectionGLContext(EAGLContext* context)
 {
     if (context != nullptr)
@@ -151,7 +156,7 @@ void DisplayConnection::createView(bool /*rendering*/, bool show)
     createWithWindow(window, view);
     if (show)
     {
-        window->subviews.push_back(view);
+        window->addSubview(view);
         window->hidden = false;
     }
 }

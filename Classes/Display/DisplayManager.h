@@ -105,6 +105,7 @@ void SetDisplaySurfaceBuilders(bool metal, const DisplaySurfaceBuilders* builder
 void SetDisplayRenderingAPI(int32_t api);
 int32_t GetDisplayRenderingAPI();
 void SetDisplayMultisamplingAvailable(bool available);
+bool GetDisplayMultisamplingAvailable();
 // The OpenGL ES context made while the rendering API was chosen (the
 // engine keeps it; null: none). Display records of OpenGL ES get contexts of
 // its API and share group.

@@ -12,6 +12,7 @@
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostApplication.h"
 #include "Platform/Host/iOS/HostDeviceFacts.h"
+#include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/SystemLog.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "Runtime/Logging/LogAssert.h"
@@ -231,7 +232,7 @@ void NuvexBackFillMissingMethods()
 void NuvexPrepareShellEnvironment()
 {
     NuvexInstallUncaughtExceptionLogger();
-    NuvexSetSystemVersionFlags(HostSystemVersion().c_str());
+    NuvexSetSystemVersionFlags(UIDeviceSystemVersion().c_str());
     NuvexBackFillMissingMethods();
     if (!isDebuggerAttachedToConsole())
         SetLogConsoleCallback(&NuvexLogToSystemLog);

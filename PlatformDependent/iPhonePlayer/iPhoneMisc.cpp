@@ -1,9 +1,11 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneMisc.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
+#include "Platform/Host/iOS/HostBundle.h"
 #include "Platform/Host/iOS/HostDeviceFacts.h"
 #include "Runtime/Utilities/PlatformShell.h"
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace
 {
@@ -103,7 +105,13 @@ const char* const* NuvexSystemFontFallbacks()
 
 const char* NuvexLaunchStoryboardName()
 {
-    return nullptr;
+    // Read once from the bundle's information keys; null when it has none.
+    static const std::pair<bool, std::string> s_Name = [] {
+        std::string name;
+        bool found = NSBundleInfoString("UILaunchStoryboardName", name);
+        return std::make_pair(found, name);
+    }();
+    return s_Name.first ? s_Name.second.c_str() : nullptr;
 }
 
 const char* NuvexExecutablePath()

@@ -30,8 +30,8 @@ const char* const* NuvexSystemFontFallbacks();
 inline constexpr int kSystemFontFallbackCount = 18;
 void BuildSystemFontFallbacks(const char* preferredLanguage, const char** out);
 
-// The bundle's "UILaunchStoryboardName": null, the host's bundle has no
-// information dictionary.
+// The bundle's information key "UILaunchStoryboardName", read once; null
+// when the bundle's key file does not hold it.
 const char* NuvexLaunchStoryboardName();
 const char* NuvexExecutablePath();
 // Every loaded executable image but the program's own, in load order.

@@ -255,6 +255,8 @@ void ClassRuntimeSeedInstanceMethods(ClassRuntimeInstanceMethods& table)
         {{"UIScreen", "nativeScale"}, "d16@0:8"},
         {{"UIScreen", "maximumFramesPerSecond"}, "q16@0:8"},
         {{"UIView", "safeAreaInsets"}, "{UIEdgeInsets=dddd}16@0:8"},
+        {{"UIViewController", "setNeedsUpdateOfHomeIndicatorAutoHidden"}, "v16@0:8"},
+        {{"UIViewController", "setNeedsUpdateOfScreenEdgesDeferringSystemGestures"}, "v16@0:8"},
     };
 }
 

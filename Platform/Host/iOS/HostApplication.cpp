@@ -31,6 +31,13 @@ bool s_HostApplicationEndRequested = false;
 double s_HostApplicationRunSeconds = -1.0;
 int s_HostApplicationEndingSignal = 0;
 std::function<void()> s_HostApplicationRunEnded;
+// The delegate UIApplicationMain made, kept after the run as the platform
+// keeps it until the process ends: the engine's clean-up at termination
+// takes its allocators down, so what the delegate holds must not be freed
+// after it.
+NSRef<NSObject> s_HostApplicationDelegateObject;
+// Lifecycle events reach the delegate only between launch and terminate.
+bool s_HostApplicationRunning = false;
 
 extern "C" void HostApplicationSignalHandler(int signal)
 {
@@ -84,7 +91,7 @@ int HostApplicationEndingSignal()
 void HostApplicationResignActive()
 {
     UIApplication* application = UIApplication::sharedApplication();
-    if (application->delegate() == nullptr || application->applicationState() != UIApplication::kActive)
+    if (!s_HostApplicationRunning || application->delegate() == nullptr || application->applicationState() != UIApplication::kActive)
         return;
     application->delegate()->applicationWillResignActive(application);
     HostApplicationAccess::SetState(UIApplication::kInactive);
@@ -93,7 +100,7 @@ void HostApplicationResignActive()
 void HostApplicationBecomeActive()
 {
     UIApplication* application = UIApplication::sharedApplication();
-    if (application->delegate() == nullptr || application->applicationState() != UIApplication::kInactive)
+    if (!s_HostApplicationRunning || application->delegate() == nullptr || application->applicationState() != UIApplication::kInactive)
         return;
     HostApplicationAccess::SetState(UIApplication::kActive);
     application->delegate()->applicationDidBecomeActive(application);
@@ -102,7 +109,7 @@ void HostApplicationBecomeActive()
 void HostApplicationEnterBackground()
 {
     UIApplication* application = UIApplication::sharedApplication();
-    if (application->delegate() == nullptr || application->applicationState() == UIApplication::kBackground)
+    if (!s_HostApplicationRunning || application->delegate() == nullptr || application->applicationState() == UIApplication::kBackground)
         return;
     HostApplicationResignActive();
     HostApplicationAccess::SetState(UIApplication::kBackground);
@@ -112,7 +119,7 @@ void HostApplicationEnterBackground()
 void HostApplicationEnterForeground()
 {
     UIApplication* application = UIApplication::sharedApplication();
-    if (application->delegate() == nullptr || application->applicationState() != UIApplication::kBackground)
+    if (!s_HostApplicationRunning || application->delegate() == nullptr || application->applicationState() != UIApplication::kBackground)
         return;
     application->delegate()->applicationWillEnterForeground(application);
     HostApplicationAccess::SetState(UIApplication::kInactive);
@@ -121,7 +128,7 @@ void HostApplicationEnterForeground()
 void HostApplicationReceiveMemoryWarning()
 {
     UIApplication* application = UIApplication::sharedApplication();
-    if (application->delegate() != nullptr)
+    if (s_HostApplicationRunning && application->delegate() != nullptr)
         application->delegate()->applicationDidReceiveMemoryWarning(application);
 }
 
@@ -136,6 +143,7 @@ int UIApplicationMain(int, char**, const char* principalClassName, const char* d
         return 1;
     }
     Class delegateClass = NSClassFromString(name);
+    s_HostApplicationDelegateObject.Reset();
     NSRef<NSObject> made;
     if (delegateClass != nullptr && ClassRespondsToSelector(delegateClass, "new"))
         made = NSRef<NSObject>(PerformSelector(delegateClass, "new", nullptr));
@@ -160,6 +168,7 @@ int UIApplicationMain(int, char**, const char* principalClassName, const char* d
     UIApplication* application = UIApplication::sharedApplication();
     HostApplicationAccess::SetDelegate(delegate);
     HostApplicationAccess::SetState(UIApplication::kInactive);
+    s_HostApplicationRunning = true;
     delegate->applicationWillFinishLaunchingWithOptions(application, nullptr);
     delegate->applicationDidFinishLaunchingWithOptions(application, nullptr);
     if (!HostApplicationRunEnding())
@@ -193,9 +202,9 @@ int UIApplicationMain(int, char**, const char* principalClassName, const char* d
         s_HostApplicationRunEnded();
 
     HostApplicationEnterBackground();
+    s_HostApplicationRunning = false;
     delegate->applicationWillTerminate(application);
-    HostApplicationAccess::SetDelegate(nullptr);
-    HostApplicationAccess::SetState(UIApplication::kInactive);
+    s_HostApplicationDelegateObject = std::move(made);
     sigaction(SIGINT, &previousInterrupt, nullptr);
     sigaction(SIGTERM, &previousTerminate, nullptr);
     return 0;
@@ -203,6 +212,9 @@ int UIApplicationMain(int, char**, const char* principalClassName, const char* d
 
 void ResetHostApplicationForTests()
 {
+    HostApplicationAccess::SetDelegate(nullptr);
+    HostApplicationAccess::SetState(UIApplication::kInactive);
+    s_HostApplicationDelegateObject.Reset();
     s_HostApplicationSignal = 0;
     s_HostApplicationEndRequested = false;
     s_HostApplicationRunSeconds = -1.0;

@@ -49,7 +49,8 @@ public:
         kBackground = 2
     };
     static UIApplication* sharedApplication();
-    // The running delegate (borrowed), null outside UIApplicationMain.
+    // The delegate (borrowed): UIApplicationMain's, kept after the run ends
+    // (in the background state) until the next run; null before any.
     UIApplicationDelegate* delegate() const { return m_Delegate; }
     State applicationState() const { return m_State; }
     bool isIgnoringInteractionEvents() const { return m_IgnoringInteraction; }
@@ -94,5 +95,6 @@ void HostApplicationEnterBackground();
 void HostApplicationEnterForeground();
 void HostApplicationReceiveMemoryWarning();
 
-// Forgets the budget, the end request and the last signal. Tests only.
+// Forgets the budget, the end request, the last signal and the delegate.
+// Tests only.
 void ResetHostApplicationForTests();

@@ -71,7 +71,8 @@ TEST_F(HostApplicationTest, TheDelegateIsMadeByNameLaunchedActivatedAndTerminate
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(turns, 1) << "the zero-delay perform ran on the run loop";
     EXPECT_EQ(s_HostApplicationTestEvents, "willFinish,didFinish,active,resign,background,terminate");
-    EXPECT_EQ(UIApplication::sharedApplication()->delegate(), nullptr);
+    EXPECT_NE(UIApplication::sharedApplication()->delegate(), nullptr) << "kept until the process ends";
+    EXPECT_EQ(UIApplication::sharedApplication()->applicationState(), UIApplication::kBackground);
     EXPECT_EQ(HostApplicationEndingSignal(), 0);
 }
 

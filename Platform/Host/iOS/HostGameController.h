@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "Platform/Host/iOS/ClassRuntime.h"
+#include "Platform/Host/iOS/HostNotificationCenter.h"
 
 // An element of a gamepad profile.
 class GCControllerElement
@@ -124,23 +125,6 @@ public:
 inline constexpr const char kGCControllerDidConnectNotification[] = "GCControllerDidConnectNotification";
 inline constexpr const char kGCControllerDidDisconnectNotification[] = "GCControllerDidDisconnectNotification";
 
-// A posted notification: its name, the posting object (may be null) and
-// the user info (a record whose type the notification's name says; null
-// when the notification has none).
-struct NSNotification
-{
-    const char* name = "";
-    const void* object = nullptr;
-    const void* userInfo = nullptr;
-};
-
-// The main queue's notification centre: observers run on the posting thread
-// (the main thread here). Answers a token for RemoveObserver.
-int32_t AddNotificationObserver(const char* name, std::function<void()> block);
-int32_t AddNotificationObserver(const char* name, std::function<void(const NSNotification&)> block);
-void RemoveNotificationObserver(int32_t token);
-void PostNotification(const char* name);
-void PostNotification(const NSNotification& notification);
 
 struct CMDeviceMotionSample
 {

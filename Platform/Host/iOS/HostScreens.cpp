@@ -108,3 +108,44 @@ void ResetHostScreensForTests()
     registry.main = UIScreen();
     HostSetScreenPixels(registry.main, 1125.0, 2436.0, 3.0);
 }
+
+namespace
+{
+bool HostScreenOrientationIsLandscape(int32_t orientation)
+{
+    return orientation == 3 || orientation == 4;
+}
+} // namespace
+
+void HostSetScreenInterfaceOrientation(UIScreen* screen, int32_t orientation)
+{
+    if (screen == nullptr || orientation < 1 || orientation > 4)
+        return;
+    if (HostScreenOrientationIsLandscape(orientation) != HostScreenOrientationIsLandscape(screen->interfaceOrientation))
+        std::swap(screen->boundsWidth, screen->boundsHeight);
+    screen->interfaceOrientation = orientation;
+}
+
+CGPoint UIScreenConvertPointToFixedCoordinateSpace(const UIScreen* screen, CGPoint point)
+{
+    if (screen == nullptr)
+        return point;
+    // The fixed space is the portrait one; its width is the shorter side
+    // when the interface is landscape.
+    const bool landscape = HostScreenOrientationIsLandscape(screen->interfaceOrientation);
+    const double fixedWidth = landscape ? screen->boundsHeight : screen->boundsWidth;
+    const double fixedHeight = landscape ? screen->boundsWidth : screen->boundsHeight;
+    switch (screen->interfaceOrientation)
+    {
+        case 2:
+            return CGPoint{fixedWidth - point.x, fixedHeight - point.y};
+        case 3:
+            // The interface's origin sits at the fixed space's top right.
+            return CGPoint{fixedWidth - point.y, point.x};
+        case 4:
+            // ... and here at its bottom left.
+            return CGPoint{point.y, fixedHeight - point.x};
+        default:
+            return point;
+    }
+}

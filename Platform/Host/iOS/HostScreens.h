@@ -3,12 +3,11 @@
 // pixel size and scale, and further screens that a test (or a script driving
 // the player) connects and disconnects. Connecting and disconnecting post the
 // screen notifications to the observers, as the platform does on the main
-// thread. Windows are records of the screen they show on.
+// thread. Windows (HostWindow.h) show on a screen.
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-struct UIView;
+#include "Platform/Host/iOS/HostWindow.h"
 
 struct UIScreenMode
 {
@@ -25,16 +24,21 @@ struct UIScreen
     UIScreenMode preferredMode;
     UIScreenMode currentMode;
     int32_t overscanCompensation = 0;  // 0 scale, 1 inset, 2 none
+    // The orientation of the interface shown on the screen (1 portrait, 2
+    // upside down, 3 landscape right, 4 landscape left). The bounds follow
+    // it: a landscape interface has the wider bounds.
+    int32_t interfaceOrientation = 1;
 };
 
-struct UIWindow
-{
-    UIScreen* screen = nullptr;
-    double boundsWidth = 0.0;
-    double boundsHeight = 0.0;
-    bool hidden = true;
-    std::vector<UIView*> subviews;
-};
+// The rotation injector's side: turns the screen's interface to
+// `orientation` (1-4; other values do nothing), swapping the bounds between
+// portrait and landscape as needed.
+void HostSetScreenInterfaceOrientation(UIScreen* screen, int32_t orientation);
+// `convertPoint:fromCoordinateSpace:` from the screen's coordinate space
+// (oriented with the interface) into its fixed coordinate space (the
+// portrait one).
+CGPoint UIScreenConvertPointToFixedCoordinateSpace(const UIScreen* screen, CGPoint point);
+
 
 // The main screen (UIScreen mainScreen): 1125 x 2436 pixels at scale 3
 // until configured.

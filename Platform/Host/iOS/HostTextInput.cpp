@@ -9,7 +9,6 @@ struct HostTextInputState
 {
     UIFramedView* firstResponder = nullptr;
     HostSystemKeyboard keyboard;
-    std::map<const UIView*, UIEdgeInsets> insets;
 };
 
 HostTextInputState& HostTextInput()
@@ -71,17 +70,6 @@ CGRect CGRectUnion(const CGRect& a, const CGRect& b)
     return CGRect{left, top, right - left, bottom - top};
 }
 
-UIEdgeInsets GetViewSafeAreaInsets(const UIView* view)
-{
-    auto& insets = HostTextInput().insets;
-    auto found = insets.find(view);
-    return found != insets.end() ? found->second : UIEdgeInsets();
-}
-
-void SetViewSafeAreaInsets(const UIView* view, const UIEdgeInsets& insets)
-{
-    HostTextInput().insets[view] = insets;
-}
 
 UIFramedView::~UIFramedView()
 {
@@ -192,6 +180,5 @@ void ResetHostTextInputForTests()
     HostTextInputState& state = HostTextInput();
     state.firstResponder = nullptr;
     state.keyboard = HostSystemKeyboard();
-    state.insets.clear();
     ResetHostRunLoopForTests();
 }

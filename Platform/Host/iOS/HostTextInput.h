@@ -20,21 +20,8 @@
 #include "Platform/Host/iOS/HostRunLoop.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 
-struct CGRect
-{
-    double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
-    bool operator==(const CGRect&) const = default;
-};
 // The smallest rectangle holding both.
 CGRect CGRectUnion(const CGRect& a, const CGRect& b);
-
-struct UIEdgeInsets
-{
-    double top = 0.0, left = 0.0, bottom = 0.0, right = 0.0;
-};
-// The safe-area insets of a view (zero unless the injector sets them).
-UIEdgeInsets GetViewSafeAreaInsets(const UIView* view);
-void SetViewSafeAreaInsets(const UIView* view, const UIEdgeInsets& insets);
 
 // A view the shell builds itself: frame in its superview, hidden flag and
 // superview (borrowed).
@@ -43,11 +30,8 @@ class UIFramedView : public UIView
 public:
     virtual ~UIFramedView();
     CGRect frame;
-    bool hidden = false;
-    UIView* superview = nullptr;
 
-    void addToSuperview(UIView* parent) { superview = parent; }
-    void removeFromSuperview() { superview = nullptr; }
+    void addToSuperview(UIView* parent) { parent->addSubview(this); }
     bool isFirstResponder() const;
 };
 
@@ -184,6 +168,6 @@ HostSystemKeyboard& GetHostSystemKeyboard();
 // The main run loop's delayed performs (PerformAfterDelay and the others)
 // are the run loop's: HostRunLoop.h.
 
-// Forgets the first responder, the keyboard, pending performs and insets.
+// Forgets the first responder, the keyboard and pending performs.
 // Tests only.
 void ResetHostTextInputForTests();
