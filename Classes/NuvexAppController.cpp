@@ -5,6 +5,7 @@
 #include "Classes/FullScreenMovie.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/UI/NuvexView.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostDisplayLink.h"
 #include "Platform/Host/iOS/HostFoundation.h"
@@ -14,7 +15,6 @@
 #include "Platform/Host/iOS/HostScreens.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/HostWindow.h"
-#include "Classes/UI/NuvexView.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
@@ -36,6 +36,7 @@ void AppControllerPost(const char* name, const void* userInfo)
     notification.userInfo = userInfo;
     PostNotification(notification);
 }
+
 // The platform's description of a payload ("%@"): "{\n    key = value;\n}"
 // for a dictionary, the text of a text, "(null)" for none.
 std::string AppControllerDescribe(const NSObject* object)
@@ -66,6 +67,14 @@ void AppControllerDestroyDisplays()
     if (s_AppController != nullptr)
         s_AppController->releaseViews();
 }
+
+// The main view's content orientation, for the motion sensors (portrait
+// while there is no view yet).
+int32_t AppControllerContentOrientation()
+{
+    const NuvexView* view = s_AppController != nullptr ? s_AppController->nuvexView() : nullptr;
+    return view != nullptr ? view->contentOrientation() : 1;
+}
 } // namespace
 
 NuvexAppController* GetAppController()
@@ -82,8 +91,8 @@ NuvexAppController::~NuvexAppController()
 {
     destroyDisplayLink();
     m_SnapshotView.reset();
-    // The controller outlives the run on the platform; here the process
-    // entry releases it after terminate, so nothing may reach it later.
+    // UIApplicationMain keeps its delegate for the process's life; a
+    // controller released earlier (tests, a second run) must not be reached.
     if (s_AppController == this)
         s_AppController = nullptr;
 }
@@ -412,4 +421,5 @@ void NuvexInstallEngineShellCalls()
     EngineShellCalls withDisplays = GetEngineShellCalls();
     withDisplays.destroyAllDisplayBuffers = &AppControllerDestroyDisplays;
     SetEngineShellCalls(withDisplays);
+    SetContentOrientationProvider(&AppControllerContentOrientation);
 }

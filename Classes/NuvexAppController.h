@@ -165,7 +165,8 @@ void NuvexDestroyDisplayLink();
 // Posts `name` with the controller as object and `payload` as user info.
 void NuvexPostAppNotification(const char* name, const void* payload);
 // Fills the engine's calls into the shell (quit, display link, graphics
-// ready, present, frame rate, sensors, displays).
+// ready, present, frame rate, sensors, displays) and gives the sensors the
+// main view's content orientation (NuvexGetContentOrientation).
 void NuvexInstallEngineShellCalls();
 
 // Rendering entry points (NuvexAppController+Rendering.cpp).

@@ -7,6 +7,8 @@
 #include "Platform/Host/iOS/HostFoundation.h"
 #include "Platform/Host/iOS/HostGameController.h"
 #include "Platform/Host/iOS/HostNotifications.h"
+#include "Platform/Host/iOS/HostWindow.h"
+#include "Classes/Sensors/iPhone_Sensors.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "Runtime/Utilities/ProcessExit.h"
@@ -203,6 +205,14 @@ TEST_F(AppControllerTest, AWindowWithoutRootControllerSupportsAllFourOrientation
     m_Controller->willChangeStatusBarOrientation(m_Application, 3, 0.3);
     EXPECT_EQ(GetNuvexShellState().statusBarOrientationBits, 8u);
     EXPECT_EQ(m_Controller->supportedInterfaceOrientationsForWindow(m_Application, nullptr), kNuvexAllInterfaceOrientations);
+    UIWindow window;
+    EXPECT_EQ(m_Controller->supportedInterfaceOrientationsForWindow(m_Application, &window), kNuvexAllInterfaceOrientations);
+
+    UIViewController* root = m_Controller->window()->rootViewController();
+    ASSERT_NE(root, nullptr) << "the launch screen's controller";
+    EXPECT_EQ(m_Controller->supportedInterfaceOrientationsForWindow(m_Application, m_Controller->window()),
+              root->supportedInterfaceOrientations() | 8u)
+        << "the root controller's mask with the status bar's orientation";
 }
 
 TEST_F(AppControllerTest, QuitRequestsStopRenderingAndCallTheHandlerElseExitWithZero)
@@ -337,4 +347,18 @@ TEST_F(AppControllerTest, ABackgroundBehaviourOtherThanZeroOrOneKeepsTheEngineRu
     m_PlayerSettings->GetDataForEditing().iosAppInBackgroundBehavior = 1;
     Printed([this] { m_Controller->applicationWillResignActive(m_Application); });
     EXPECT_TRUE(EngineIsPaused()) << "behaviour 1 pauses like 0";
+}
+
+TEST_F(AppControllerTest, TheShellsEngineCallsReachTheControllerAndTheMainViewsOrientation)
+{
+    NuvexInstallEngineShellCalls();
+    EXPECT_EQ(GetEngineShellCalls().requestQuit, &NuvexRequestQuit);
+    EXPECT_EQ(GetEngineShellCalls().destroyDisplayLink, &NuvexDestroyDisplayLink);
+    EXPECT_EQ(NuvexGetContentOrientation(), m_Controller->nuvexView()->contentOrientation());
+    m_Controller->createDisplayLink();
+    SetTargetFrameRate(20);
+    EXPECT_EQ(m_Controller->nuvexDisplayLink()->preferredFramesPerSecond(), 20) << "script code's rate reaches the display link";
+    SetTargetFrameRate(-1);
+    SetContentOrientationProvider(nullptr);
+    SetEngineShellCalls(EngineShellCalls());
 }
