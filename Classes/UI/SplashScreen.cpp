@@ -73,22 +73,22 @@ void SplashScreen::updateOrientation(int32_t orientation)
     }
 
     const std::vector<std::string> names = NuvexSplashImageCandidates(orientation);
-    std::shared_ptr<UIImage> found;
+    NSStrong<UIImage> found;
     for (const std::string& name : names)
-        if ((found = UIImage::imageNamed(name.c_str())) != nullptr)
+        if ((found = NSStrong<UIImage>::Adopt(UIImage::imageNamed(name.c_str()))))
             break;
-    if (found == nullptr)
+    if (!found)
     {
         for (const std::string& name : names)
         {
-            found = UIImage::imageNamed(name.c_str());
-            if (found == nullptr)
-                found = UIImage::imageWithContentsOfFile(NSBundlePathForResource(name.c_str(), "png"));
-            if (found != nullptr)
+            found = NSStrong<UIImage>::Adopt(UIImage::imageNamed(name.c_str()));
+            if (!found)
+                found = NSStrong<UIImage>::Adopt(UIImage::imageWithContentsOfFile(NSBundlePathForResource(name.c_str(), "png")));
+            if (found)
                 break;
         }
     }
-    if (found == nullptr)
+    if (!found)
         return;
     if (m_ImageView == nullptr)
     {

@@ -101,7 +101,7 @@ TEST_F(SplashScreenTest, TheFirstLaunchImageFoundIsShownAndTheEngineHearsTheSize
     EXPECT_EQ(window->rootViewController(), SplashScreenController::Instance());
     EXPECT_EQ(window->subviews.back(), splash);
     ASSERT_NE(splash->imageView(), nullptr);
-    EXPECT_EQ(splash->imageView()->image->path, (m_Bundle / "LaunchImage~667h.png").string());
+    EXPECT_EQ(splash->imageView()->image->path(), (m_Bundle / "LaunchImage~667h.png").string());
     EXPECT_EQ(splash->contentScaleFactor, 2.0);
     EXPECT_EQ(GetIPhoneScreenState().systemWidth, 750);
     EXPECT_EQ(GetIPhoneScreenState().systemHeight, 1334);

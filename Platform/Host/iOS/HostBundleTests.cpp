@@ -98,17 +98,22 @@ TEST_F(HostBundleTest, ImagesFollowTheScaleAndDeviceNameRules)
     WritePng("Broken.png", 1, 1);
     std::ofstream(m_Folder / "NotAnImage.png") << "text";
 
-    std::shared_ptr<UIImage> image = UIImage::imageNamed("LaunchImage");
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->path, (m_Folder / "LaunchImage@2x.png").string());
-    EXPECT_EQ(image->scale, 2.0);
+    NSStrong<UIImage> image = NSStrong<UIImage>::Adopt(UIImage::imageNamed("LaunchImage"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->path(), (m_Folder / "LaunchImage@2x.png").string());
+    EXPECT_EQ(image->scale(), 2.0);
     EXPECT_EQ(image->size(), (CGSize{320, 480}));
 
     SetUIDeviceUserInterfaceIdiom(1);
-    EXPECT_EQ(UIImage::imageNamed("LaunchImage.png")->pixelWidth, 1536u) << "the device's own file first";
+    NSRef<UIImage> pad(UIImage::imageNamed("LaunchImage.png"));
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->width(), 768) << "the device's own file first (1536 pixels at scale 2)";
     EXPECT_EQ(UIImage::imageNamed("NotAnImage"), nullptr);
     EXPECT_EQ(UIImage::imageNamed("Missing"), nullptr);
-    EXPECT_EQ(UIImage::imageWithContentsOfFile((m_Folder / "LaunchImage.png").string())->scale, 1.0);
+    NSRef<UIImage> plain(UIImage::imageWithContentsOfFile((m_Folder / "LaunchImage.png").string()));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->scale(), 1.0);
+    EXPECT_TRUE(plain->PNGRepresentation().empty());
 
     UIImageView view(image);
     EXPECT_EQ(view.frame(), (CGRect{0, 0, 320, 480}));

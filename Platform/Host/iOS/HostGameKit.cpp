@@ -9,15 +9,6 @@ const char* const kHostGameKitClassNames[] = {"GKScore", "GKAchievement", "GKAch
                                               "GKPlayer", "GKGameCenterViewController", "GKLocalPlayer"};
 }  // namespace
 
-UIImage* UIImage::imageWithPNG(double width, double height, std::vector<uint8_t> png)
-{
-    UIImage* image = new UIImage();
-    image->m_Width = width;
-    image->m_Height = height;
-    image->m_Png = std::move(png);
-    return image;
-}
-
 GKAchievement* GKAchievement::initWithIdentifier(const std::string& identifier)
 {
     GKAchievement* achievement = new GKAchievement();

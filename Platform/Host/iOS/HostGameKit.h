@@ -15,25 +15,9 @@
 #include <string>
 #include <vector>
 #include "Platform/Host/iOS/HostFoundation.h"
+#include "Platform/Host/iOS/HostUIImage.h"
 
 inline constexpr const char* kGameKitFrameworkPath = "/System/Library/Frameworks/GameKit.framework";
-
-// An image as the framework hands it over: its size in points and its PNG
-// encoding.
-class UIImage : public NSObject
-{
-public:
-    static UIImage* imageWithPNG(double width, double height, std::vector<uint8_t> png);
-    double width() const { return m_Width; }
-    double height() const { return m_Height; }
-    const std::vector<uint8_t>& PNGRepresentation() const { return m_Png; }
-
-private:
-    UIImage() = default;
-    double m_Width = 0.0;
-    double m_Height = 0.0;
-    std::vector<uint8_t> m_Png;
-};
 
 using GKImageCompletion = std::function<void(UIImage* image, NSError* error)>;
 using GKErrorCompletion = std::function<void(NSError* error)>;

@@ -49,7 +49,16 @@ bool HostReadPngSize(const uint8_t* bytes, size_t length, uint32_t& width, uint3
     return true;
 }
 
-std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
+UIImage* UIImage::imageWithPNG(double width, double height, std::vector<uint8_t> png)
+{
+    UIImage* image = new UIImage();
+    image->m_Width = width;
+    image->m_Height = height;
+    image->m_Png = std::move(png);
+    return image;
+}
+
+UIImage* UIImage::imageWithContentsOfFile(const std::string& path)
 {
     FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (file == nullptr)
@@ -61,15 +70,15 @@ std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& pat
     uint32_t height = 0;
     if (!HostReadPngSize(header, read, width, height))
         return nullptr;
-    auto image = std::make_shared<UIImage>();
-    image->path = path;
-    image->scale = HostImageScaleFromName(path);
-    image->pixelWidth = width;
-    image->pixelHeight = height;
+    UIImage* image = new UIImage();
+    image->m_Path = path;
+    image->m_Scale = HostImageScaleFromName(path);
+    image->m_Width = width / image->m_Scale;
+    image->m_Height = height / image->m_Scale;
     return image;
 }
 
-std::shared_ptr<UIImage> UIImage::imageNamed(const char* name)
+UIImage* UIImage::imageNamed(const char* name)
 {
     if (name == nullptr || *name == '\0')
         return nullptr;
@@ -99,16 +108,16 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const char* name)
             std::string path = NSBundlePathForResource(candidate.c_str(), type.c_str());
             if (path.empty())
                 continue;
-            if (std::shared_ptr<UIImage> image = imageWithContentsOfFile(path))
+            if (UIImage* image = imageWithContentsOfFile(path))
                 return image;
         }
     }
     return nullptr;
 }
 
-UIImageView::UIImageView(std::shared_ptr<UIImage> shown) : image(std::move(shown))
+UIImageView::UIImageView(NSStrong<UIImage> shown) : image(std::move(shown))
 {
-    CGSize size = image != nullptr ? image->size() : CGSize{};
+    CGSize size = image ? image->size() : CGSize{};
     setFrame(CGRect{0.0, 0.0, size.width, size.height});
 }
 

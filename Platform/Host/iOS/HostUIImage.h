@@ -9,30 +9,49 @@
 // controller and a nib's first object a plain view.
 //
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+#include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 
 class UIViewController;
 
-struct UIImage
+// An image: its size in points, and either its PNG encoding (an image a
+// framework hands over) or the PNG file it was found in (only the file's
+// header is read: its pixel size; the scale comes from its name).
+// Reference counted; the factories hand the caller one reference.
+class UIImage : public NSObject
 {
-    std::string path;
-    double scale = 1.0;
-    uint32_t pixelWidth = 0;
-    uint32_t pixelHeight = 0;
-    // The size in points.
-    CGSize size() const { return CGSize{pixelWidth / scale, pixelHeight / scale}; }
-
+public:
+    static UIImage* imageWithPNG(double width, double height, std::vector<uint8_t> png);
     // `imageNamed:` by the platform's name rules: a name without extension
     // means ".png"; the file for the main screen's scale ("@2x", "@3x") and
     // the device ("~ipad", "~iphone") is preferred, then the plain name, then
     // the other scales. Null when no such PNG file is in the bundle.
-    static std::shared_ptr<UIImage> imageNamed(const char* name);
+    static UIImage* imageNamed(const char* name);
     // A PNG file at `path`; null when it is missing or not a PNG. The scale
     // is the "@<n>x" of its name (1 without).
-    static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
+    static UIImage* imageWithContentsOfFile(const std::string& path);
+
+    double width() const { return m_Width; }
+    double height() const { return m_Height; }
+    CGSize size() const { return CGSize{m_Width, m_Height}; }
+    // Empty for an image read from a file.
+    const std::vector<uint8_t>& PNGRepresentation() const { return m_Png; }
+    // "" for an image that came from no file.
+    const std::string& path() const { return m_Path; }
+    double scale() const { return m_Scale; }
+
+private:
+    UIImage() = default;
+    double m_Width = 0.0;
+    double m_Height = 0.0;
+    std::vector<uint8_t> m_Png;
+    std::string m_Path;
+    double m_Scale = 1.0;
 };
 
 // The width and height a PNG's header gives, when `bytes` start with the
@@ -44,8 +63,8 @@ class UIImageView : public UIView
 public:
     UIImageView() = default;
     // `initWithImage:`: the frame is the image's size in points.
-    explicit UIImageView(std::shared_ptr<UIImage> image);
-    std::shared_ptr<UIImage> image;
+    explicit UIImageView(NSStrong<UIImage> image);
+    NSStrong<UIImage> image;
 };
 
 class UIActivityIndicatorView : public UIView

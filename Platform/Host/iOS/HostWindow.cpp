@@ -14,10 +14,12 @@ struct HostWindowState
     int32_t attemptRotationCount = 0;
     int32_t statusBarOrientation = 1;
 };
+// Never destroyed: controllers and windows that outlive main (statics of
+// other files) still find it when they go.
 HostWindowState& HostWindows()
 {
-    static HostWindowState s_State;
-    return s_State;
+    static HostWindowState* s_State = new HostWindowState;
+    return *s_State;
 }
 
 UIScreen* HostWindowScreen(const UIWindow* window)
