@@ -13,4 +13,10 @@ cmake -S . -B build/release -G Ninja \
 cmake --build build/release -j "$(nproc)" --target databuilder player
 # The sample data goes into the Data folder beside the player.
 build/release/Tools/databuilder Data build/release/Classes/Data
+# Without arguments the player runs a budget of 300 frames and ends;
+# "-frames N" sets another, and a run without "-frames" goes on in real
+# time until interrupted (Ctrl-C, SIGTERM).
+if [ "$#" -eq 0 ]; then
+  set -- -frames 300
+fi
 exec build/release/Classes/player "$@"

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 #include "Platform/Host/iOS/ClassRuntime.h"
+#include "Platform/Host/iOS/HostApplication.h"
 #include "Platform/Host/iOS/HostDeviceFacts.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/SystemLog.h"
@@ -64,13 +65,6 @@ void ShellEnvironmentRuntimeInit(int argc, const char* const* argv)
     EngineRuntimeInit(argc, argv);
 }
 
-// Without the application machinery (not on this host yet) there is no run
-// loop to hand over to: the application ends at once.
-int ShellEnvironmentNoApplicationMain(int, char**, const char*, const char* delegateClassName)
-{
-    NSLogLine((std::string("No application machinery to run ") + (delegateClassName != nullptr ? delegateClassName : "(null)")).c_str());
-    return 0;
-}
 } // namespace
 
 int32_t NuvexCompareVersionsNumerically(const char* left, const char* right)
@@ -267,7 +261,7 @@ NuvexProcessEntrySteps NuvexDefaultProcessEntrySteps()
     steps.registerModules = &NuvexRegisterModules;
     steps.setFeatureFlags = &NuvexSetFeatureFlags;
     steps.ignoreBrokenPipes = &ShellEnvironmentIgnoreBrokenPipes;
-    steps.applicationMain = &ShellEnvironmentNoApplicationMain;
+    steps.applicationMain = &UIApplicationMain;
     return steps;
 }
 

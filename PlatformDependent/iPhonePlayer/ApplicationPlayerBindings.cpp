@@ -1,5 +1,4 @@
 #include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
-#include "Platform/Host/iOS/HostAppController.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/Input/InputManager.h"
@@ -56,11 +55,10 @@ ScriptingStringPtr GetPersistentDataPath()
     return BindingStringResult(::GetPersistentDataPath().c_str());
 }
 
-// The frame driver keeps the one target frame rate.
+// The frame driver keeps the one target frame rate and tells the shell.
 void SetTargetFrameRate(int32_t rate)
 {
     ::SetTargetFrameRate(rate);
-    HostAppControllerFramerateChange(rate);
 }
 
 int32_t GetTargetFrameRate()

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
-#include "Platform/Host/iOS/HostAppController.h"
 #include "Runtime/File/FileSystemForTests.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneDeviceInfo.h"
@@ -54,17 +53,22 @@ TEST_F(ApplicationPlayerBindingsTest, FoldersComeFromTheShell)
 
 TEST_F(ApplicationPlayerBindingsTest, TheTargetFrameRateIsStoredAndHandedToTheApplicationDelegate)
 {
+    static int s_BindingsRateChanges = 0;
+    s_BindingsRateChanges = 0;
+    FrameRenderingHooks& hooks = GetFrameRenderingHooks();
+    const FrameRenderingHooks saved = hooks;
+    hooks.frameRateChanged = [] { ++s_BindingsRateChanges; };
     ApplicationPlayer_Bindings::SetTargetFrameRate(30);
     EXPECT_EQ(ApplicationPlayer_Bindings::GetTargetFrameRate(), 30);
     EXPECT_EQ(::GetTargetFrameRate(), 30) << "the frame driver's one rate";
-    EXPECT_EQ(HostAppControllerLastRequestedFrameRate(), 30);
-    EXPECT_EQ(HostAppControllerPreferredFramesPerSecond(), 30);
+    EXPECT_EQ(s_BindingsRateChanges, 1) << "the shell hears of the change";
     for (int32_t none : {0, -5})
     {
         ApplicationPlayer_Bindings::SetTargetFrameRate(none);
         EXPECT_EQ(ApplicationPlayer_Bindings::GetTargetFrameRate(), none);
-        EXPECT_EQ(HostAppControllerPreferredFramesPerSecond(), kHostAppControllerDefaultFrameRate) << none;
     }
+    EXPECT_EQ(s_BindingsRateChanges, 3);
+    hooks = saved;
     ::SetTargetFrameRate(-1);
 }
 

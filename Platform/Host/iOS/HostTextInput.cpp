@@ -5,21 +5,10 @@
 
 namespace
 {
-struct HostPerform
-{
-    const void* target;
-    double due;
-    uint64_t order;
-    std::function<void()> block;
-};
-
 struct HostTextInputState
 {
     UIFramedView* firstResponder = nullptr;
     HostSystemKeyboard keyboard;
-    std::vector<HostPerform> performs;
-    double runLoopTime = 0.0;
-    uint64_t nextOrder = 0;
 };
 
 HostTextInputState& HostTextInput()
@@ -186,51 +175,10 @@ void HostSystemKeyboard::MoveTo(const CGRect& newFrame)
     HostPostKeyboardNotification(kUIKeyboardDidChangeFrameNotification, begin, newFrame);
 }
 
-void PerformAfterDelay(const void* target, double delay, std::function<void()> block)
-{
-    HostTextInputState& state = HostTextInput();
-    state.performs.push_back(HostPerform{target, state.runLoopTime + std::max(delay, 0.0), state.nextOrder++, std::move(block)});
-}
-
-void CancelPreviousPerformRequests(const void* target)
-{
-    auto& performs = HostTextInput().performs;
-    performs.erase(std::remove_if(performs.begin(), performs.end(), [target](const HostPerform& p) { return p.target == target; }),
-                   performs.end());
-}
-
-int32_t GetPendingPerformCount(const void* target)
-{
-    const auto& performs = HostTextInput().performs;
-    return static_cast<int32_t>(
-        std::count_if(performs.begin(), performs.end(), [target](const HostPerform& p) { return p.target == target; }));
-}
-
-void RunMainRunLoop(double seconds)
-{
-    HostTextInputState& state = HostTextInput();
-    double end = state.runLoopTime + std::max(seconds, 0.0);
-    for (;;)
-    {
-        // The earliest due perform; a block may schedule or cancel others.
-        auto next = std::min_element(state.performs.begin(), state.performs.end(), [](const HostPerform& a, const HostPerform& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-        if (next == state.performs.end() || next->due > end)
-            break;
-        state.runLoopTime = next->due;
-        std::function<void()> block = std::move(next->block);
-        state.performs.erase(next);
-        block();
-    }
-    state.runLoopTime = end;
-}
-
 void ResetHostTextInputForTests()
 {
     HostTextInputState& state = HostTextInput();
     state.firstResponder = nullptr;
     state.keyboard = HostSystemKeyboard();
-    state.performs.clear();
-    state.runLoopTime = 0.0;
+    ResetHostRunLoopForTests();
 }

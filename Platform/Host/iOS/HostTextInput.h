@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "Platform/Host/iOS/HostRunLoop.h"
 #include "Platform/Host/iOS/HostUIKit.h"
 
 // The smallest rectangle holding both.
@@ -164,16 +165,8 @@ struct HostSystemKeyboard
 };
 HostSystemKeyboard& GetHostSystemKeyboard();
 
-// ---- The main run loop's delayed performs.
-// Runs `block` after `delay` seconds of run-loop time on behalf of
-// `target`.
-void PerformAfterDelay(const void* target, double delay, std::function<void()> block);
-// `cancelPreviousPerformRequestsWithTarget:`.
-void CancelPreviousPerformRequests(const void* target);
-int32_t GetPendingPerformCount(const void* target);
-// Advances the run loop's clock and runs the performs that fell due, in
-// order of their time.
-void RunMainRunLoop(double seconds);
+// The main run loop's delayed performs (PerformAfterDelay and the others)
+// are the run loop's: HostRunLoop.h.
 
 // Forgets the first responder, the keyboard and pending performs.
 // Tests only.

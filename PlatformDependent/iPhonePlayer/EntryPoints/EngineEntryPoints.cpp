@@ -147,9 +147,30 @@ void EngineCallDisplayMethod(ScriptingMethodPtr method, ScriptingArrayPtr array,
 }
 } // namespace
 
+namespace
+{
+// What the graphics device tells the shell goes through the frame driver's
+// hooks: the target frame rate script code set, and each present.
+void EngineForwardFrameRateChanged()
+{
+    if (s_EngineShellCalls.frameRateChanged)
+        s_EngineShellCalls.frameRateChanged(GetTargetFrameRate());
+}
+
+void EngineForwardPresent()
+{
+    // The device keeps no frame statistics for the shell yet.
+    if (s_EngineShellCalls.present)
+        s_EngineShellCalls.present(nullptr);
+}
+} // namespace
+
 void SetEngineShellCalls(const EngineShellCalls& calls)
 {
     s_EngineShellCalls = calls;
+    FrameRenderingHooks& hooks = GetFrameRenderingHooks();
+    hooks.frameRateChanged = calls.frameRateChanged ? &EngineForwardFrameRateChanged : nullptr;
+    hooks.presentedToShell = calls.present ? &EngineForwardPresent : nullptr;
 }
 
 const EngineShellCalls& GetEngineShellCalls()
@@ -195,6 +216,9 @@ void EngineInitGraphics()
         EngineStageFailed(kEngineGfxDeviceFailed);
         return;
     }
+    // The device is ready: the shell builds its first surfaces.
+    if (s_EngineShellCalls.graphicsInitialized)
+        s_EngineShellCalls.graphicsInitialized();
     // (The screen manager's graphics objects come with the textures.)
     if (!PlayerInitEngineGraphics())
     {

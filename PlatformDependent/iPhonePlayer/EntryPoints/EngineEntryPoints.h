@@ -27,6 +27,12 @@ struct EngineShellCalls
     // Script code asked to quit / to stop the player.
     void (*requestQuit)() = nullptr;
     void (*destroyDisplayLink)() = nullptr;
+    // The graphics device: ready (inside EngineInitGraphics), a frame
+    // presented (its statistics record, which the shell does not read), the
+    // target frame rate changed by script code (the new target).
+    void (*graphicsInitialized)() = nullptr;
+    void (*present)(const void* frameStats) = nullptr;
+    void (*frameRateChanged)(int32_t targetFrameRate) = nullptr;
     // The rendering size of a display (the display manager), given the
     // display's handle in the display list (the shell's screen).
     void (*getDisplayRenderingSize)(void* display, int32_t* width, int32_t* height) = nullptr;

@@ -21,6 +21,7 @@
 #include "Runtime/Utilities/Argv.h"
 #include "Runtime/Misc/Player/PlayerTestFixture.h"
 #include "Runtime/Misc/Player/PlayerPause.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/Utilities/PlatformShellForTests.h"
 #include "Runtime/Scripting/CoreScriptingClasses.h"
@@ -509,3 +510,27 @@ TEST(EngineEntryStartupTest, TheBannerNamesTheBuild)
     EXPECT_NE(banner.find("', Build type 'Release', Scripting Backend '"), core::string::npos);
 }
 } // namespace
+
+TEST_F(EngineEntryTest, TheDevicesFrameRateChangeAndPresentReachTheShellOnlyWhileItListens)
+{
+    static int32_t s_ShellRate = 0;
+    static int s_ShellPresents = 0;
+    s_ShellRate = 0;
+    s_ShellPresents = 0;
+    EngineShellCalls calls;
+    calls.frameRateChanged = [](int32_t rate) { s_ShellRate = rate; };
+    calls.present = [](const void*) { ++s_ShellPresents; };
+    SetEngineShellCalls(calls);
+    SetTargetFrameRate(45);
+    EXPECT_EQ(s_ShellRate, 45) << "script code's target, as the device reports it";
+    ASSERT_TRUE(MakeGraphicsDevice());
+    PresentFrame();
+    EXPECT_EQ(s_ShellPresents, 1);
+    SetEngineShellCalls(EngineShellCalls());
+    SetTargetFrameRate(30);
+    PresentFrame();
+    EXPECT_EQ(s_ShellRate, 45);
+    EXPECT_EQ(s_ShellPresents, 1);
+    DestroyGraphicsDevice();
+    SetTargetFrameRate(-1);
+}

@@ -164,6 +164,7 @@ void PresentFrame()
     {
         device->SetInvertProjectionMatrix(false);
         device->PresentFrameOnDisplay(-1);
+        RenderFrameCall(s_RenderFrameHooks.presentedToShell);
     }
     s_RenderFrameNeedsPresent = false;
 }

@@ -80,6 +80,8 @@ struct FrameRenderingHooks
     void (*releaseFinishedGpuFences)() = nullptr;
     // The shell re-reads the target frame rate.
     void (*frameRateChanged)() = nullptr;
+    // The device's present reached the shell, which presents its surfaces.
+    void (*presentedToShell)() = nullptr;
 };
 FrameRenderingHooks& GetFrameRenderingHooks();
 

@@ -42,6 +42,11 @@ EGLDisplay EAGLDisplay()
 }
 } // namespace
 
+bool EAGLPrepareDisplay()
+{
+    return EAGLDisplay() != EGL_NO_DISPLAY;
+}
+
 EAGLContext* EAGLContext::Create(int32_t api, EAGLSharegroup* sharegroup)
 {
     if (api != 2 && api != 3)

@@ -10,6 +10,12 @@
 
 class EAGLSharegroup;
 
+// Initialises EGL's display now (the driver is loaded here; later calls do
+// nothing); answers whether the host has one. A host program calls it before
+// the engine's allocators start, so that the driver's own process-lifetime
+// state is not allocated from them.
+bool EAGLPrepareDisplay();
+
 class EAGLContext
 {
 public:

@@ -1,0 +1,10 @@
+#include "Classes/FullScreenMovie.h"
+
+bool IsFullScreenMoviePlaying()
+{
+    return false;
+}
+
+void ResumeFullScreenMovie()
+{
+}

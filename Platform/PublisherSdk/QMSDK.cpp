@@ -1,0 +1,62 @@
+#include "Platform/PublisherSdk/QMSDK.h"
+#include <utility>
+
+namespace
+{
+QMSDK s_QMSDKStandIn;
+QMSDK* s_QMSDKInstalled = nullptr;
+PushMessagingClient s_PushMessagingStandIn;
+PushMessagingClient* s_PushMessagingInstalled = nullptr;
+} // namespace
+
+void QMSDK::didFinishLaunching(UIApplication*, NSMutableDictionary*) {}
+
+void QMSDK::setDelegate(void* delegate)
+{
+    m_Delegate = delegate;
+}
+
+void* QMSDK::delegate() const
+{
+    return m_Delegate;
+}
+
+bool QMSDK::openURL(UIApplication*, NSString*, NSString*, NSObject*)
+{
+    return false;
+}
+
+void QMSDK::didRegisterForRemoteNotificationsWithDeviceToken(UIApplication*, NSData*) {}
+void QMSDK::didReceiveRemoteNotification(UIApplication*, NSMutableDictionary*) {}
+void QMSDK::didReceiveLocalNotification(UIApplication*, UILocalNotification*) {}
+
+QMUser* QMSDK::getUser()
+{
+    return nullptr;
+}
+
+void QMSDK::pushLog(const std::string&) {}
+
+QMSDK& GetQMSDK()
+{
+    return s_QMSDKInstalled != nullptr ? *s_QMSDKInstalled : s_QMSDKStandIn;
+}
+
+QMSDK* SetQMSDK(QMSDK* sdk)
+{
+    QMSDK* previous = &GetQMSDK();
+    s_QMSDKInstalled = sdk;
+    return previous;
+}
+
+PushMessagingClient& GetPushMessagingClient()
+{
+    return s_PushMessagingInstalled != nullptr ? *s_PushMessagingInstalled : s_PushMessagingStandIn;
+}
+
+PushMessagingClient* SetPushMessagingClient(PushMessagingClient* client)
+{
+    PushMessagingClient* previous = &GetPushMessagingClient();
+    s_PushMessagingInstalled = client;
+    return previous;
+}

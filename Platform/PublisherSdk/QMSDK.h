@@ -1,0 +1,74 @@
+#pragma once
+// The shell's door to the publisher SDK (sign-in, push handling, its log)
+// and to the push messaging client. The SDK itself is not part of this
+// build: the installed objects are stand-ins that answer NO or nil and do
+// nothing, until the SDK's own implementation is installed (SetQMSDK,
+// SetPushMessagingClient). Its 16 delegate callbacks belong to the SDK's
+// bridge. Main thread only.
+#include <string>
+
+class NSData;
+class NSMutableDictionary;
+class NSObject;
+class NSString;
+class UIApplication;
+class UILocalNotification;
+
+// The signed-in user record.
+class QMUser
+{
+public:
+    virtual ~QMUser() = default;
+    virtual void setPushToken(const std::string& token) = 0;
+};
+
+class QMSDK
+{
+public:
+    virtual ~QMSDK() = default;
+    // `didFinishLaunching:launchOptions:`.
+    virtual void didFinishLaunching(UIApplication* application, NSMutableDictionary* launchOptions);
+    // `setDelgate:` (and the shared manager's `delegate`): the delegate is
+    // borrowed; null clears it.
+    virtual void setDelegate(void* delegate);
+    virtual void* delegate() const;
+    // `application:openURL:sourceApplication:annotation:`: NO here.
+    virtual bool openURL(UIApplication* application, NSString* url, NSString* sourceApplication, NSObject* annotation);
+    virtual void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication* application, NSData* token);
+    virtual void didReceiveRemoteNotification(UIApplication* application, NSMutableDictionary* payload);
+    virtual void didReceiveLocalNotification(UIApplication* application, UILocalNotification* notification);
+    // `getUser`: nil here.
+    virtual QMUser* getUser();
+    // `QMLog pushLog:`: one formatted line for the SDK's log.
+    virtual void pushLog(const std::string& line);
+
+private:
+    void* m_Delegate = nullptr;
+};
+
+// The push messaging client: no service on this host, so no registration
+// token ever arrives.
+class PushMessagingClient
+{
+public:
+    virtual ~PushMessagingClient() = default;
+    // Configures the client's application instance.
+    virtual void configure() {}
+    // Its delegate hears of new registration tokens (borrowed).
+    virtual void setDelegate(void* delegate) { m_Delegate = delegate; }
+    virtual void* delegate() const { return m_Delegate; }
+    // The platform's push token, handed on.
+    virtual void setAPNSToken(NSData*) {}
+    // The current registration token; empty when there is none.
+    virtual std::string registrationToken() const { return std::string(); }
+
+private:
+    void* m_Delegate = nullptr;
+};
+
+// The installed objects (the stand-ins unless replaced); null restores the
+// stand-in. Answers the previous one.
+QMSDK& GetQMSDK();
+QMSDK* SetQMSDK(QMSDK* sdk);
+PushMessagingClient& GetPushMessagingClient();
+PushMessagingClient* SetPushMessagingClient(PushMessagingClient* client);
