@@ -1,6 +1,9 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "ScriptApi/Core/Random.h"
 
 namespace Game
 {
@@ -81,10 +84,14 @@ void PlayDecider::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
-void CpuSubstitutionChooser::Construct(MatchController* controller)
+bool MatchRandom::Chance(int32_t percent)
 {
-    ScriptingObject::Construct();
-    m_Controller = controller;
+    return NuvexEngine::Random::Range(0.0f, 100.0f) <= static_cast<float>(percent);
+}
+
+void MatchNetRelay::SendStep(int32_t step)
+{
+    ScriptNotNull(ScriptNotNull(m_Controller)->m_State)->m_OnlineCounter = step;
 }
 
 ScriptingListOf<ScriptingObject*>* ServerMatchRecord::get_Matches()
@@ -145,8 +152,8 @@ NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY
 NUVEX_SCRIPT_STATIC_FIELD(Game::PopupLayerManager, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::StadiumPresenter, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StadiumPresenter");
 NUVEX_SCRIPT_CLASS(Game::PlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayDecider");
-NUVEX_SCRIPT_CLASS(Game::CpuSubstitutionChooser, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuSubstitutionChooser");
-NUVEX_SCRIPT_CLASS(Game::SubstitutionBook, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SubstitutionBook");
+NUVEX_SCRIPT_CLASS(Game::PlayerMatchStats, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerMatchStats");
+NUVEX_SCRIPT_CLASS(Game::MatchRandom, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRandom");
 NUVEX_SCRIPT_CLASS(Game::SprayChart, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SprayChart");
 NUVEX_SCRIPT_CLASS(Game::MatchGeometry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchGeometry");
 NUVEX_SCRIPT_CLASS(Game::SwingAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SwingAid");

@@ -8,6 +8,8 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/SubstitutionBook.h"
+#include "Game/Match/Actors/SubstitutionPlanner.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 
@@ -80,12 +82,22 @@ public:
     virtual int32_t DefaultPitchKind() { return 0; }
     virtual int32_t ChosenPitchKind() { return 0; }
     virtual float GetValue(int32_t /*index*/) { return 0.0f; }
+    // Recomputes the ability values from the player's record.
+    virtual void Recompute() {}
     // The break of the pitch in a slot: direction and level.
     virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
     {
         direction = 0;
         level = 0;
     }
+};
+
+// A player's batter and pitcher stat lines of the match and his keyed
+// values; Rebind binds the record to the player's stat lines again.
+class PlayerMatchStats : public ScriptingObject
+{
+public:
+    virtual void Rebind() {}
 };
 
 // The runtime player: its role code on the field (1 to 9 fielders, 10 the
@@ -100,6 +112,10 @@ public:
     int32_t m_Hand;
     PlayerAbilities* m_Abilities;
     FieldMover* m_Mover;
+    // Which side the player plays for (the pitcher's flag feeds the
+    // strikeout reaction), and his match stat record (may be null).
+    bool m_SideFlag;
+    PlayerMatchStats* m_MatchStats;
 
     int32_t get_Position() { return m_Position; }
     int32_t get_PlayerId() { return m_PlayerId; }
@@ -159,6 +175,16 @@ public:
     bool m_AutoPlay;
     ScriptingListOf<MatchPlayer*>* m_BattingOrder;
     int32_t m_BattingIndex;
+    // The players outside the batting order (bench and pitching staff).
+    ScriptingListOf<MatchPlayer*>* m_OtherPlayers;
+    ScriptingListOf<MatchPlayer*>* get_OtherPlayers() { return m_OtherPlayers; }
+    // Whether the side's client is ready (online kinds).
+    virtual bool get_IsReady() { return false; }
+    // Swaps the incoming player in for the outgoing one; false when refused.
+    virtual bool Substitute(int32_t /*outgoingId*/, int32_t /*incomingId*/) { return false; }
+    // Re-sorts the player list for batting or for fielding.
+    virtual void SortForBatting() {}
+    virtual void SortForFielding() {}
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
@@ -209,6 +235,9 @@ public:
     // runners), or null.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // Sets an action and its variant on the animator of the player at a
+    // position and triggers it.
+    virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
     // The swing against the pitch, without and with a chosen point: they set
     // the state's swing, contact and launch values and the situation code.
     virtual void ResolveContact() {}
@@ -247,6 +276,8 @@ public:
     virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
     // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
     virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
+    // The code of the occupied bases (0 when none).
+    virtual int32_t GetBaseState() { return 0; }
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
@@ -297,6 +328,9 @@ public:
         return false;
     }
     virtual float DistanceFromOrigin() { return 0.0f; }
+    // The ball's game object (what the camera follows).
+    ScriptingObject* m_Object;
+    ScriptingObject* get_Object() { return m_Object; }
 };
 
 class FielderGroup : public ScriptingObject
@@ -415,22 +449,40 @@ public:
     virtual bool DecideSwing() { return false; }
 };
 
-class CpuSubstitutionChooser : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-};
-
-class SubstitutionBook : public ScriptingObject
-{
-public:
-    virtual void Clear() {}
-};
-
+// The controller's per-side batted-ball table: three direction counters
+// per side and a record of each batted ball.
 class SprayChart : public ScriptingObject
 {
+public:
+    // Adds one to the counter of a direction zone (0 to 2) of a side.
+    virtual void Count(int32_t /*side*/, int32_t /*zone*/) {}
+    virtual void Record(int32_t /*side*/, int32_t /*hand*/, int32_t /*pitchZone*/, int32_t /*count*/, bool /*hit*/, int32_t /*extra*/) {}
+};
+
+// The match's random helpers: a percentage chance, the class of the
+// situation a strikeout happens in and the pitcher's reaction drawn for it.
+// The reaction tables belong to the match actors; until they land the
+// situation is class 0 and no reaction is drawn.
+class MatchRandom : public ScriptingObject
+{
+public:
+    // True when a float draw in [0, 100] is at most the percentage.
+    static bool Chance(int32_t percent);
+    using ClassifyFunction = int32_t (*)(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning);
+    using ReactionFunction = bool (*)(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction);
+    static inline ClassifyFunction s_Classify = nullptr;
+    static inline ReactionFunction s_PickReaction = nullptr;
+    static int32_t ClassifySituation(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning)
+    {
+        return s_Classify != nullptr ? s_Classify(homeRuns, awayRuns, maxInnings, sideFlag, inning) : 0;
+    }
+    // The reaction kind (3 or 0) and the reaction; false when none was drawn.
+    static bool PickReaction(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction)
+    {
+        kind = 0;
+        reaction = 0;
+        return s_PickReaction != nullptr && s_PickReaction(situationClass, homeRuns, awayRuns, sideFlag, kind, reaction);
+    }
 };
 
 // The zone geometry statics of the match actors.
@@ -459,6 +511,10 @@ public:
     static inline ClampFunction s_Clamp = nullptr;
     static NuvexEngine::Vector2 ClampToZone(NuvexEngine::Vector2 point) { return s_Clamp != nullptr ? s_Clamp(point) : point; }
     static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
+    // The strike-zone cell of a plate point; 0 until the zone's owner installs it.
+    using ZoneIndexFunction = int32_t (*)(NuvexEngine::Vector2 point);
+    static inline ZoneIndexFunction s_ZoneIndex = nullptr;
+    static int32_t ZoneIndex(NuvexEngine::Vector2 point) { return s_ZoneIndex != nullptr ? s_ZoneIndex(point) : 0; }
 };
 
 // The helpers of a guided play.
@@ -541,6 +597,11 @@ public:
 
     MatchController* m_Controller;
 
+    // An online step (opcode 10027); the step is kept in the state's
+    // OnlineCounter whether or not it could be sent.
+    virtual void SendStep(int32_t step);
+    virtual void SendPitch() {}
+    virtual void SendRunnerJumps() {}
     virtual void SendStartPitch(int32_t /*value*/) {}
     virtual void SendBattingStance() {}
     virtual void SendBattedBall() {}

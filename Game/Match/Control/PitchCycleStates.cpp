@@ -75,6 +75,12 @@ PitchCycleSteps* PitchCycleSteps::get_Current()
     return s_Current;
 }
 
+bool PitchCycleSteps::RunCpuSubstitutions(MatchController* controller) { return ScriptNotNull(controller)->RunCpuSubstitutions(); }
+void PitchCycleSteps::RebindStatLines(MatchController* controller) { ScriptNotNull(controller)->RebindStatLines(); }
+void PitchCycleSteps::PresentStealStart(MatchController* controller) { ScriptNotNull(controller)->PresentStealStart(); }
+void PitchCycleSteps::PresentStrikeout(MatchController* controller) { ScriptNotNull(controller)->PresentStrikeout(); }
+void PitchCycleSteps::FollowBall(MatchController* controller) { ScriptNotNull(controller)->FollowBall(); }
+
 void PitchCycleStates::Enter16(PlayTimer* timer)
 {
     MatchController* controller = PitchCycleController();

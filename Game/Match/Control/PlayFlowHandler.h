@@ -85,8 +85,8 @@ public:
     virtual void BindFielders(MatchController* /*controller*/) {}
     virtual void SetupBaseCoverage(MatchController* /*controller*/, int32_t /*kind*/) {}
     virtual void ResetForNextPitch(MatchController* /*controller*/) {}
-    virtual void RefreshAbilities(MatchController* /*controller*/) {}
-    virtual void RebindStatLines(MatchController* /*controller*/) {}
+    virtual void RefreshAbilities(MatchController* controller);
+    virtual void RebindStatLines(MatchController* controller);
     virtual void PlaceTiebreakRunners(MatchController* /*controller*/) {}
     virtual void TriggerEvent(MatchController* /*controller*/, int32_t /*id*/, int32_t /*argument*/) {}
     // The team's pitcher (the player at position 1), or null.
