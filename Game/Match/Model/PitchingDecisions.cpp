@@ -56,21 +56,25 @@ int32_t DecisionsBattingSide()
     return PitchingDecisions::Half() == 0 ? 0 : 1;
 }
 
-PlayerMatchRecord* DecisionsRecordOf(MatchPlayer* player, int32_t side)
+// The player's record in the batting side's staff (or the fielding
+// side's); null without a player, a match or its decisions.
+PlayerMatchRecord* DecisionsRecordOf(MatchPlayer* player, bool battingSide)
 {
-    if (player == nullptr || PitchingDecisions::s_Controller == nullptr)
+    MatchController* controller = PitchingDecisions::s_Controller;
+    if (player == nullptr || controller == nullptr || controller->m_Decisions == nullptr)
         return nullptr;
+    const int32_t side = battingSide ? DecisionsBattingSide() : 1 - DecisionsBattingSide();
     return PitchingDecisions::FindRecord(player->get_PlayerId(), side);
 }
 
 PlayerMatchRecord* DecisionsBatterRecord(MatchPlayer* player)
 {
-    return DecisionsRecordOf(player, DecisionsBattingSide());
+    return DecisionsRecordOf(player, true);
 }
 
 PlayerMatchRecord* DecisionsFielderRecord(MatchPlayer* player)
 {
-    return DecisionsRecordOf(player, 1 - DecisionsBattingSide());
+    return DecisionsRecordOf(player, false);
 }
 
 ScoreTotals* DecisionsTotalsOf(int32_t side)
