@@ -12,6 +12,7 @@
 #include "Game/Match/Actors/SubstitutionPlanner.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
+#include "Game/Match/Actors/SprayChart.h"
 
 namespace Game
 {
@@ -447,16 +448,6 @@ public:
     virtual bool ChooseBunt() { return false; }
     virtual int32_t GetBuntKind() { return 0; }
     virtual bool DecideSwing() { return false; }
-};
-
-// The controller's per-side batted-ball table: three direction counters
-// per side and a record of each batted ball.
-class SprayChart : public ScriptingObject
-{
-public:
-    // Adds one to the counter of a direction zone (0 to 2) of a side.
-    virtual void Count(int32_t /*side*/, int32_t /*zone*/) {}
-    virtual void Record(int32_t /*side*/, int32_t /*hand*/, int32_t /*pitchZone*/, int32_t /*count*/, bool /*hit*/, int32_t /*extra*/) {}
 };
 
 // The match's random helpers: a percentage chance, the class of the

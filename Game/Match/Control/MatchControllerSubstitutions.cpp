@@ -304,7 +304,7 @@ void MatchController::RecordBattedBall()
     if (type == 6 || type == 7)
         return;
     SprayChart* spray = ScriptNotNull(m_Spray);
-    spray->Count(user, zone);
+    (*ScriptNotNull(ScriptNotNull(spray->GetSide(user))->m_Counters))[zone] += 1;
     spray->Record(user, hand, pitchZone, 1, type >= 13 && type <= 17, 0);
 }
 

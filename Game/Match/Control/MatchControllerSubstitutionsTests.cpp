@@ -66,15 +66,20 @@ public:
     void Rebind() override { Note("stats" + std::to_string(m_Id)); }
 };
 
-class Spray : public Game::SprayChart
+// The spray chart's zone counters of a side and its last batted ball:
+// "<z0><z1><z2> hand/zone/hit" ("-" without a ball).
+std::string SprayText(Game::SprayChart* spray, int32_t side)
 {
-public:
-    void Count(int32_t side, int32_t zone) override { Note("spray.count(" + std::to_string(side) + "," + std::to_string(zone) + ")"); }
-    void Record(int32_t side, int32_t hand, int32_t pitchZone, int32_t count, bool hit, int32_t) override
-    {
-        Note("spray.record(" + std::to_string(side) + "," + std::to_string(hand) + "," + std::to_string(pitchZone) + "," + std::to_string(count) + "," + (hit ? "1" : "0") + ")");
-    }
-};
+    Game::SpraySide* counts = spray->GetSide(side);
+    std::string text;
+    for (int32_t zone = 0; zone < 3; ++zone)
+        text += std::to_string(counts->GetCounter(zone));
+    const int32_t balls = ScriptListCount(counts->m_Entries);
+    if (balls == 0)
+        return text + " -";
+    Game::SprayEntry* last = ScriptListGet(counts->m_Entries, balls - 1);
+    return text + " " + std::to_string(last->m_Hand) + "/" + std::to_string(last->m_Zone) + "/" + (last->m_Hit ? "1" : "0");
+}
 
 class Defense : public PitchTesting::Defense
 {
@@ -132,7 +137,7 @@ protected:
     Planner* m_Planner = nullptr;
     Team* m_AwayTeam = nullptr;
     Team* m_HomeTeam = nullptr;
-    Spray* m_Spray = nullptr;
+    Game::SprayChart* m_Spray = nullptr;
 
     void SetUp() override
     {
@@ -151,7 +156,7 @@ protected:
         auto* camera = Game::MatchNew<Camera>(c);
         c->m_CameraDirector = camera;
         m_Camera = camera;
-        m_Spray = ScriptNew<Spray>();
+        m_Spray = ScriptNew<Game::SprayChart>();
         c->m_Spray = m_Spray;
         c->m_Plays = ScriptNew<Game::PlayLog>();
         c->m_OnlinePlays = ScriptNew<Game::PlayLog>();
@@ -492,24 +497,25 @@ TEST_F(SubstitutionsFixture, BattedBallsCountByZoneAndEventType)
     {
         int32_t type;
         float launch;
-        const char* log;
+        const char* spray;
     };
     const Case cases[] = {
-        {13, -15.5f, "spray.count(0,0) spray.record(0,2,6,1,1) "},
-        {17, -15.0f, "spray.count(0,1) spray.record(0,2,6,1,1) "},
-        {3, 14.9f, "spray.count(0,1) spray.record(0,2,6,1,0) "},
-        {18, 15.0f, "spray.count(0,2) spray.record(0,2,6,1,0) "},
-        {6, 0.0f, ""},
-        {7, 0.0f, ""},
+        {13, -15.5f, "100 2/6/1"},
+        {17, -15.0f, "110 2/6/1"},   // exactly -15 is zone 1
+        {3, 14.9f, "120 2/6/0"},
+        {18, 15.0f, "121 2/6/0"},    // exactly 15 is zone 2
+        {6, 0.0f, "121 2/6/0"},      // types 6 and 7 are not counted
+        {7, 0.0f, "121 2/6/0"},
     };
     for (const Case& c : cases)
     {
-        Log().clear();
         event->m_Type = c.type;
         m_State->m_LaunchB = c.launch;
         m_Controller->RecordBattedBall();
-        EXPECT_EQ(Log(), c.log) << "type " << c.type << " launch " << c.launch;
+        EXPECT_EQ(c.spray, SprayText(m_Spray, 0)) << "type " << c.type << " launch " << c.launch;
     }
+    EXPECT_EQ("000 -", SprayText(m_Spray, 1));
+    EXPECT_EQ(4, ScriptListCount(m_Spray->GetSide(0)->m_Entries));
 }
 
 TEST_F(SubstitutionsFixture, BattedBallsNeedContactAUserControlledSideAndALoggedEvent)
@@ -520,25 +526,24 @@ TEST_F(SubstitutionsFixture, BattedBallsNeedContactAUserControlledSideAndALogged
     m_Pitcher->m_Hand = 0;
     m_Batter->m_Hand = 1;
     m_Controller->RecordBattedBall();
-    EXPECT_EQ(Log(), "") << "no event of the batter";
+    EXPECT_EQ("000 -", SprayText(m_Spray, 1)) << "no event of the batter";
 
     auto* event = ScriptNew<Game::PlayLogEvent>();
     event->m_Player = 50;
     event->m_Type = 3;
     m_Controller->m_OnlinePlays->Add(event);
     m_Controller->RecordBattedBall();
-    EXPECT_EQ(Log(), "") << "offline kinds read the match's log";
+    EXPECT_EQ("000 -", SprayText(m_Spray, 1)) << "offline kinds read the match's log";
     SetKind(5);
     m_Controller->RecordBattedBall();
-    EXPECT_EQ(Log(), "spray.count(1,1) spray.record(1,1,0,1,0) ") << "online kinds read the online log";
+    EXPECT_EQ("010 1/0/0", SprayText(m_Spray, 1)) << "online kinds read the online log";
 
-    Log().clear();
     m_HomeTeam->m_UserControlled = false;
     m_Controller->RecordBattedBall();
     m_HomeTeam->m_UserControlled = true;
     m_State->m_Contact = false;
     m_Controller->RecordBattedBall();
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ("010 1/0/0", SprayText(m_Spray, 1));
 }
 
 // --- CheckSituation ---------------------------------------------------------------------
@@ -706,6 +711,5 @@ NUVEX_SCRIPT_CLASS(SubstitutionsTest::Planner, Game::SubstitutionPlanner, NUVEX_
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Team, PitchTesting::Team, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Team");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Abilities, PitchTesting::Abilities, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Abilities");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Stats, Game::PlayerMatchStats, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Stats");
-NUVEX_SCRIPT_CLASS(SubstitutionsTest::Spray, Game::SprayChart, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Spray");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Defense, PitchTesting::Defense, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Defense");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Camera, PitchTesting::Camera, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Camera");
