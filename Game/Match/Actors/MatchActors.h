@@ -10,6 +10,7 @@
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Actors/SubstitutionBook.h"
 #include "Game/Match/Actors/SubstitutionPlanner.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 #include "Game/Match/Actors/SprayChart.h"
@@ -20,6 +21,8 @@ class MatchController;
 class TeamInfo;
 class PlayerAnimator;
 class PlayerAbilities;
+class PlayerRecord;
+class PlayerMatchStats;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -91,15 +94,48 @@ public:
         direction = 0;
         level = 0;
     }
+    // Recomputes the derived values after the player's place changed.
+    virtual void Refresh() {}
 };
 
-// A player's batter and pitcher stat lines of the match and his keyed
-// values; Rebind binds the record to the player's stat lines again.
-class PlayerMatchStats : public ScriptingObject
+// A player's copy of its record's lineup values: player id, batting-order
+// index (-1 none), field position (13 none), pitcher slot (-1 none) and
+// pitcher role (13 none).
+class LineupSlot : public ScriptingObject
 {
 public:
-    virtual void Rebind() {}
+    int32_t m_PlayerId;
+    int32_t m_OrderIndex;
+    int32_t m_FieldPosition;
+    int32_t m_PitcherSlot;
+    int32_t m_PitcherRole;
+
+    void Construct();
+    // The record's four lineup values and its player id.
+    void Construct(PlayerRecord* record);
+    // A pitcher role is 1, 10, 11 or 12.
+    bool HasPitcherRole();
+    // Equal lineup values (the player id is not compared); another class
+    // is an invalid cast.
+    bool Equals(ScriptingObject* other);
+    // Each does nothing when a slot is missing: all four lineup values; the
+    // order index, field position and pitcher slot; the field position.
+    static void SwapAll(LineupSlot* a, LineupSlot* b);
+    static void SwapPlacement(LineupSlot* a, LineupSlot* b);
+    static void SwapFieldPosition(LineupSlot* a, LineupSlot* b);
 };
+
+// The view of a player's model, holding its animator wrapper.
+class PlayerView : public ScriptingObject
+{
+public:
+    PlayerAnimator* m_Animator;
+    PlayerAnimator* get_Animator() { return m_Animator; }
+    // Animator speed 0 and 1, each only when the animator exists.
+    virtual void Pause() {}
+    virtual void Resume() {}
+};
+
 
 // The runtime player: its role code on the field (1 to 9 fielders, 10 the
 // batter, 11 to 13 runners), its hand value, its abilities and its animator
@@ -113,10 +149,6 @@ public:
     int32_t m_Hand;
     PlayerAbilities* m_Abilities;
     FieldMover* m_Mover;
-    // Which side the player plays for (the pitcher's flag feeds the
-    // strikeout reaction), and his match stat record (may be null).
-    bool m_SideFlag;
-    PlayerMatchStats* m_MatchStats;
 
     int32_t get_Position() { return m_Position; }
     int32_t get_PlayerId() { return m_PlayerId; }
@@ -131,6 +163,34 @@ public:
     virtual void ShowHandObject(int32_t /*selection*/) {}
     // Hides the held ball of the player's actor, when it has one.
     virtual void HideHeldBall() {}
+
+    // The player's record, view, lineup slot and match statistics; its side
+    // flag (1 the home team) and look value, set by its team.
+    PlayerRecord* m_Record;
+    PlayerView* m_View;
+    LineupSlot* m_Lineup;
+    uint8_t m_Side;
+    int32_t m_LookValue;
+    PlayerMatchStats* m_Stats;
+    bool m_DataOnly;
+
+    using ScriptingObject::Construct;
+    // The player of a record: its id, cached rating and lineup values;
+    // abilities unless data-only.
+    void Construct(PlayerRecord* record, bool dataOnly);
+    PlayerRecord* get_Record() { return m_Record; }
+    PlayerView* get_View() { return m_View; }
+    LineupSlot* get_Lineup() { return m_Lineup; }
+    uint8_t get_Side() { return m_Side; }
+    PlayerMatchStats* get_Stats() { return m_Stats; }
+    // The lineup slot's pitcher role is 1, 10, 11 or 12.
+    bool IsPitcherRole();
+    // A bench batter (order index 9 or more) or a reserve pitcher (slot above 4).
+    bool IsReserve();
+    // The record's overall rating cached at construction.
+    virtual int32_t GetRating() { return m_Rating; }
+    // Shows or hides the player's model.
+    virtual void ShowModel(bool /*show*/) {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -159,60 +219,6 @@ class TeamAlignment : public ScriptingObject
 public:
     int32_t m_RequestedId;
     int32_t m_CurrentId;
-};
-
-// The runtime team of one side.
-class MatchTeam : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    TeamInfo* m_Info;
-    MatchPlayer* m_CurrentBatter;
-    MatchPlayer* m_Pitcher;
-    TeamAlignment* m_Alignment;
-    int32_t m_HalfCounter;
-    bool m_IsUser;
-    bool m_UserControlled;
-    bool m_AutoPlay;
-    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
-    int32_t m_BattingIndex;
-    // The players outside the batting order (bench and pitching staff).
-    ScriptingListOf<MatchPlayer*>* m_OtherPlayers;
-    ScriptingListOf<MatchPlayer*>* get_OtherPlayers() { return m_OtherPlayers; }
-    // Whether the side's client is ready (online kinds).
-    virtual bool get_IsReady() { return false; }
-    // Swaps the incoming player in for the outgoing one; false when refused.
-    virtual bool Substitute(int32_t /*outgoingId*/, int32_t /*incomingId*/) { return false; }
-    // Re-sorts the player list for batting or for fielding.
-    virtual void SortForBatting() {}
-    virtual void SortForFielding() {}
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Init(TeamInfo* info) { m_Info = info; }
-    virtual void Update() {}
-    virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
-    TeamInfo* get_Info() { return m_Info; }
-    // The player at position 1.
-    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
-    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
-    virtual void RebuildZoneGrid() {}
-    // The aim point of the pitcher's chosen zone cell.
-    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
-    bool get_IsUser() { return m_IsUser; }
-    virtual bool IsUserControlled() { return m_UserControlled; }
-    virtual bool IsAutoPlay() { return m_AutoPlay; }
-    TeamAlignment* get_Alignment();
-    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
-    int32_t get_BattingIndex() { return m_BattingIndex; }
-    // Any value outside the lineup's 0 to 8 becomes 0: a negative index
-    // restored from saved data would otherwise make every batter lookup fail.
-    void set_BattingIndex(int32_t value) { m_BattingIndex = value >= 0 && value <= 8 ? value : 0; }
-    // Stores the index as given.
-    void set_BatterIndexRaw(int32_t value) { m_BattingIndex = value; }
-    // Pause and resume the animation of the side's players.
-    virtual void PauseAnimation() {}
-    virtual void ResumeAnimation() {}
 };
 
 class DefenseGroup : public ScriptingObject
@@ -450,15 +456,12 @@ public:
     virtual bool DecideSwing() { return false; }
 };
 
-// The match's random helpers: a percentage chance, the class of the
-// situation a strikeout happens in and the pitcher's reaction drawn for it.
-// The reaction tables belong to the match actors; until they land the
-// situation is class 0 and no reaction is drawn.
-class MatchRandom : public ScriptingObject
+// MatchRandom's situation class of a strikeout and the pitcher's reaction
+// drawn for it. The reaction tables belong to the match actors; until they
+// land the situation is class 0 and no reaction is drawn.
+class StrikeoutReaction : public ScriptingObject
 {
 public:
-    // True when a float draw in [0, 100] is at most the percentage.
-    static bool Chance(int32_t percent);
     using ClassifyFunction = int32_t (*)(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning);
     using ReactionFunction = bool (*)(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction);
     static inline ClassifyFunction s_Classify = nullptr;

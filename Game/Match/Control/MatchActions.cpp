@@ -303,15 +303,15 @@ void MatchActions::SetPaused(bool paused)
     if (paused)
     {
         audio->PauseAll();
-        away->PauseAnimation();
-        home->PauseAnimation();
+        away->PauseAnimations();
+        home->PauseAnimations();
         stage->Pause();
         return;
     }
     NuvexEngine::Time::set_timeScale(MatchSceneSteps::get_Current()->GetLastTimeScale());
     audio->ResumeAll();
-    away->ResumeAnimation();
-    home->ResumeAnimation();
+    away->ResumeAnimations();
+    home->ResumeAnimations();
     stage->Resume();
 }
 

@@ -152,6 +152,15 @@ public:
     bool IsRuleFlag1();
     bool IsRuleFlag2();
     bool IsExtraFlag();
+    // The substitution rules of the match state: whether an incoming
+    // pitcher replaces (rather than changes places with) the outgoing
+    // player, and how statistics are handed over.
+    bool GetPitcherRuleFlag();
+    bool GetStatRuleFlag();
+    // Hands the outgoing player's statistics to the incoming one: its
+    // batting-order slot (lineup) or its place as pitcher. Nothing when a
+    // player or its statistics are missing.
+    void TransferStats(MatchPlayer* incoming, MatchPlayer* outgoing, bool lineup);
 
     // Pitch, runner and fielding events (MatchControllerPitchEvents.cpp).
     void PreparePitcher();

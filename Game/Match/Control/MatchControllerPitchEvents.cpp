@@ -593,16 +593,16 @@ void MatchController::PlaceTiebreakRunners()
 {
     MatchTeam* batting = ScriptNotNull(GetBattingTeam());
     if (ScriptNotNull(m_State)->get_Inning() == 10)
-        batting->set_BattingIndex(2);
+        batting->SetBatterIndex(2);
     ScriptNotNull(m_Running)->ClearRunners();
-    ScriptingListOf<MatchPlayer*>* order = ScriptNotNull(batting->get_BattingOrder());
+    ScriptingArrayOf<MatchPlayer*>* order = ScriptNotNull(batting->get_BattingOrder());
     // The two batters before the current one, wrapping over the nine places
     // of the batting order: index 0 puts the players at 7 and 8 on base.
-    const int32_t second = (batting->get_BattingIndex() - 2 + kPitchEventsBattingOrderSize) % kPitchEventsBattingOrderSize;
+    const int32_t second = (batting->get_BatterIndex() - 2 + kPitchEventsBattingOrderSize) % kPitchEventsBattingOrderSize;
     const int32_t first = second == 8 ? 0 : second + 1;
     DefenseGroup* defense = ScriptNotNull(m_Defense);
-    defense->PlaceRunner(12, ScriptNotNull(ScriptListGet(order, second))->get_PlayerId());
-    defense->PlaceRunner(11, ScriptNotNull(ScriptListGet(order, first))->get_PlayerId());
+    defense->PlaceRunner(12, ScriptNotNull((*order)[second])->get_PlayerId());
+    defense->PlaceRunner(11, ScriptNotNull((*order)[first])->get_PlayerId());
 }
 
 bool MatchController::IsAtInningMark()

@@ -5,7 +5,10 @@
 // player's abilities and stat lines, and the re-sending of the online step.
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchTeam.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Model/MatchLogs.h"
@@ -44,28 +47,38 @@ bool SubstitutionsHandFlag(MatchPlayer* player)
     return static_cast<uint8_t>(ScriptNotNull(player)->get_Hand()) != 0;
 }
 
-// Every player of the batting order and then the other players of the
-// batting team, then of the fielding team; empty entries are skipped.
+// Every player of the batting order and then of the pitching staff of the
+// batting team, then of the fielding team; empty slots are skipped.
 template<class F>
 void SubstitutionsEachPlayer(MatchController* controller, F visit)
 {
     MatchTeam* teams[2] = {controller->GetBattingTeam(), controller->GetFieldingTeam()};
     for (MatchTeam* team : teams)
     {
-        ScriptingListOf<MatchPlayer*>* lists[2] = {ScriptNotNull(team)->get_BattingOrder(), team->get_OtherPlayers()};
-        for (ScriptingListOf<MatchPlayer*>* list : lists)
+        ScriptingArrayOf<MatchPlayer*>* lists[2] = {ScriptNotNull(team)->get_BattingOrder(), team->get_PitchingStaff()};
+        for (ScriptingArrayOf<MatchPlayer*>* list : lists)
         {
             // A side whose player lists were never filled has nobody to refresh.
             if (list == nullptr)
                 continue;
-            const int32_t count = ScriptListCount(list);
+            const int32_t count = list->Length();
             for (int32_t i = 0; i < count; ++i)
             {
-                if (MatchPlayer* player = ScriptListGet(list, i))
+                if (MatchPlayer* player = (*list)[i])
                     visit(player);
             }
         }
     }
+}
+
+// The player at position 1 of a team, or null when it has none.
+MatchPlayer* SubstitutionsPitcherOf(MatchTeam* team)
+{
+    MatchPlayer* pitcher = nullptr;
+    ScriptingDictionaryOf<int32_t, MatchPlayer*>* positions = ScriptNotNull(team)->get_Positions();
+    if (positions != nullptr)
+        positions->TryGetValue(1, pitcher);
+    return pitcher;
 }
 }  // namespace
 
@@ -219,15 +232,15 @@ void MatchController::PresentStrikeout()
         }
     }
 
-    MatchPlayer* pitcher = fielding->GetPitcher();
+    MatchPlayer* pitcher = SubstitutionsPitcherOf(fielding);
     if (pitcher != nullptr && state->m_Outs <= 2)
     {
         const int32_t home = state->get_HomeScore();
         const int32_t away = state->get_AwayScore();
-        const int32_t situation = MatchRandom::ClassifySituation(home, away, state->get_MaxInnings(), pitcher->m_SideFlag, state->get_Inning());
+        const int32_t situation = StrikeoutReaction::ClassifySituation(home, away, state->get_MaxInnings(), pitcher->m_Side != 0, state->get_Inning());
         int32_t kind = 0;
         int32_t reaction = 0;
-        if (MatchRandom::PickReaction(situation, home, away, pitcher->m_SideFlag, kind, reaction))
+        if (StrikeoutReaction::PickReaction(situation, home, away, pitcher->m_Side != 0, kind, reaction))
             ScriptNotNull(m_Defense)->PlayReaction(1, kind, reaction, true);
     }
     MatchOptions::VibrateIfEnabled();
@@ -335,8 +348,8 @@ void MatchController::RebindStatLines()
     // A player without a match stat record (created outside the line-ups)
     // has nothing to re-bind.
     SubstitutionsEachPlayer(this, [](MatchPlayer* player) {
-        if (player->m_MatchStats != nullptr)
-            player->m_MatchStats->Rebind();
+        if (player->m_Stats != nullptr)
+            player->m_Stats->Rebind();
     });
 }
 

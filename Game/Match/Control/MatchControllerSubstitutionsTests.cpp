@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Model/MatchLogs.h"
@@ -41,8 +42,6 @@ public:
 class Team : public PitchTesting::Team
 {
 public:
-    bool m_Ready;
-    bool get_IsReady() override { return m_Ready; }
     bool Substitute(int32_t outgoing, int32_t incoming) override
     {
         Note("team" + std::to_string(m_Side) + ".sub(" + std::to_string(outgoing) + "," + std::to_string(incoming) + ")");
@@ -143,8 +142,8 @@ protected:
     {
         PitchFixture::SetUp();
         Game::MatchController* c = m_Controller;
-        m_AwayTeam = NewTeam(0, m_Batter, m_Away->m_Pitcher);
-        m_HomeTeam = NewTeam(1, m_Home->m_CurrentBatter, m_Pitcher);
+        m_AwayTeam = NewTeam(0, m_Batter, m_Away->GetPitcher());
+        m_HomeTeam = NewTeam(1, m_Home->GetCurrentBatter(), m_Pitcher);
         c->m_AwayTeam = m_AwayTeam;
         c->m_HomeTeam = m_HomeTeam;
         m_Planner = Game::MatchNew<Planner>(c);
@@ -166,8 +165,8 @@ protected:
     void TearDown() override
     {
         Game::MatchOptions::s_Vibrate = nullptr;
-        Game::MatchRandom::s_Classify = nullptr;
-        Game::MatchRandom::s_PickReaction = nullptr;
+        Game::StrikeoutReaction::s_Classify = nullptr;
+        Game::StrikeoutReaction::s_PickReaction = nullptr;
         Game::MatchGeometry::s_ZoneIndex = nullptr;
         ScriptListClear(Game::SituationRuleTable::GetRows());
         PitchFixture::TearDown();
@@ -176,18 +175,16 @@ protected:
     {
         Team* team = Game::MatchNew<Team>(m_Controller);
         team->m_Side = side;
-        team->m_CurrentBatter = batter;
-        team->m_Pitcher = pitcher;
-        team->m_BattingOrder = ScriptListNew<Game::MatchPlayer*>(9);
-        team->m_OtherPlayers = ScriptListNew<Game::MatchPlayer*>(6);
+        ControlTesting::SetCurrentBatter(team, batter);
+        ControlTesting::SetPitcher(team, pitcher);
         return team;
     }
     // Auto play for the fielding (home) and the batting (away) team.
     void Auto(bool fielding, bool batting)
     {
         m_State->m_AutoPlayAllowed = true;
-        m_HomeTeam->m_AutoPlay = fielding;
-        m_AwayTeam->m_AutoPlay = batting;
+        m_HomeTeam->m_AutoPlay = fielding ? 1 : 0;
+        m_AwayTeam->m_AutoPlay = batting ? 1 : 0;
     }
     void InstallSubstitutionHook()
     {
@@ -427,10 +424,10 @@ TEST_F(SubstitutionsFixture, TheCatcherReactsWithAChanceOnlyOnTheUsersBattingSid
 
 TEST_F(SubstitutionsFixture, ThePitcherReactsOnlyWithTwoOutsOrFewer)
 {
-    Game::MatchRandom::s_Classify = &SubstitutionsTestClassify;
-    Game::MatchRandom::s_PickReaction = &SubstitutionsTestReaction;
+    Game::StrikeoutReaction::s_Classify = &SubstitutionsTestClassify;
+    Game::StrikeoutReaction::s_PickReaction = &SubstitutionsTestReaction;
     m_AwayTeam->m_IsUser = true;
-    m_Pitcher->m_SideFlag = true;
+    m_Pitcher->m_Side = 1;
     m_State->m_Outs = 2;
     m_Controller->PresentStrikeout();
     EXPECT_NE(Log().find("classify(0,0,"), std::string::npos) << Log();
@@ -589,29 +586,29 @@ TEST_F(SubstitutionsFixture, SituationRowsMatchWithMinusOneAsAnyAndAnInclusiveSc
 
 TEST_F(SubstitutionsFixture, RefreshAndRebindWalkBattingOrderThenOthersOfBattingThenFieldingTeam)
 {
-    auto add = [](ScriptingListOf<Game::MatchPlayer*>* list, int32_t id, bool stats) {
-        Game::MatchPlayer* player = nullptr;
-        if (id != 0)
+    auto add = [](ScriptingArrayOf<Game::MatchPlayer*>* slots, int32_t slot, int32_t id, bool stats) {
+        Game::MatchPlayer* player = ScriptNew<Game::MatchPlayer>();
+        auto* abilities = ScriptNew<Abilities>();
+        abilities->m_Id = id;
+        player->m_Abilities = abilities;
+        if (stats)
         {
-            player = ScriptNew<Game::MatchPlayer>();
-            auto* abilities = ScriptNew<Abilities>();
-            abilities->m_Id = id;
-            player->m_Abilities = abilities;
-            if (stats)
-            {
-                auto* record = ScriptNew<Stats>();
-                record->m_Id = id;
-                player->m_MatchStats = record;
-            }
+            auto* record = ScriptNew<Stats>();
+            record->m_Id = id;
+            player->m_Stats = record;
         }
-        ScriptListAdd(list, player);
+        (*slots)[slot] = player;
     };
-    add(m_AwayTeam->m_BattingOrder, 1, true);
-    add(m_AwayTeam->m_BattingOrder, 0, true);   // an empty entry
-    add(m_AwayTeam->m_BattingOrder, 2, false);
-    add(m_AwayTeam->m_OtherPlayers, 3, true);
-    add(m_HomeTeam->m_BattingOrder, 4, true);
-    add(m_HomeTeam->m_OtherPlayers, 5, true);
+    for (Team* team : {m_AwayTeam, m_HomeTeam})
+    {
+        team->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
+        team->m_PitchingStaff = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kPitchingStaffSize);
+    }
+    add(m_AwayTeam->m_BattingOrder, 0, 1, true);
+    add(m_AwayTeam->m_BattingOrder, 2, 2, false);   // slot 1 empty; no stat record
+    add(m_AwayTeam->m_PitchingStaff, 4, 3, true);
+    add(m_HomeTeam->m_BattingOrder, 14, 4, true);
+    add(m_HomeTeam->m_PitchingStaff, 0, 5, true);
     m_Controller->RefreshAbilities();
     EXPECT_EQ(Log(), "abilities1 abilities2 abilities3 abilities4 abilities5 ");
     Log().clear();

@@ -16,12 +16,13 @@ using ControlTesting::Note;
 class Team : public Game::MatchTeam
 {
 public:
-    void Init(Game::TeamInfo* info) override
+    bool Setup(Game::TeamInfo* info) override
     {
-        MatchTeam::Init(info);
+        const bool done = MatchTeam::Setup(info);
         Note("team.init(" + std::to_string(info != nullptr ? info->m_Side : -1) + ")");
+        return done;
     }
-    void Update() override { Note("team.update"); }
+    void Tick() override { Note("team.update"); }
 };
 class Defense : public Game::DefenseGroup
 {
@@ -429,12 +430,12 @@ TEST_F(MatchControllerFixture, TheBatterStatesRepositionOnlyWithABatterModelAndI
     const int32_t states[] = {17, 20};
     for (int32_t state : states)
     {
-        m_Controller->m_AwayTeam->m_CurrentBatter = nullptr;
+        ControlTesting::SetCurrentBatter(m_Controller->m_AwayTeam, nullptr);
         Log().clear();
         m_Controller->ChangeState(state, false);
         EXPECT_EQ("machine.change(" + std::to_string(state) + ") hint.clear ", Log()) << "no batter";
 
-        m_Controller->m_AwayTeam->m_CurrentBatter = batter;
+        ControlTesting::SetCurrentBatter(m_Controller->m_AwayTeam, batter);
         batter->m_PlayerAnimator = ScriptNew<Game::PlayerAnimator>();
         Log().clear();
         m_Controller->ChangeState(state, false);

@@ -3,11 +3,11 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
-#include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchLogs.h"
-#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -144,7 +144,7 @@ int32_t ModeSideRecords::GetPitchCount()
 
 int32_t ModeSideRecords::GetBatterIndex()
 {
-    return ScriptNotNull(ScriptNotNull(m_Controller)->GetBattingTeam())->get_BattingIndex();
+    return ScriptNotNull(ScriptNotNull(m_Controller)->GetBattingTeam())->get_BatterIndex();
 }
 
 RunnerEntry ModeSideRecords::GetRunnerEntry(int32_t position)

@@ -273,7 +273,7 @@ TEST_F(ModeSideRecordsFixture, SnapshotReadsTheMomentOfTheMatch)
     m_State->m_Outs = 2;
     m_State->m_Balls = 3;
     m_State->m_Strikes = 1;
-    m_Away->m_BattingIndex = 6;
+    m_Away->m_BatterIndex = 6;
     EXPECT_EQ(2, m_Records->GetOuts());
     EXPECT_EQ(3, m_Records->GetBalls());
     EXPECT_EQ(1, m_Records->GetStrikes());

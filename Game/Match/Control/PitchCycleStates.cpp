@@ -168,7 +168,7 @@ void PitchCycleStates::Enter17()
         if (fielding->IsAutoPlay())
             state->m_PickoffBase = decider->ChoosePitcherAction();
     }
-    fielding->RebuildZoneGrid();
+    fielding->BuildZones();
     state->m_PitchAnchor = decider->GetAnchor();
     if (fielding->IsUserControlled() && MatchOptions::GetBool(kPitchCycleChosenPitchOption))
     {

@@ -141,8 +141,8 @@ public:
 class Team : public Game::MatchTeam
 {
 public:
-    void PauseAnimation() override { Note("team" + std::to_string(m_Side) + ".pause"); }
-    void ResumeAnimation() override { Note("team" + std::to_string(m_Side) + ".resume"); }
+    void PauseAnimations() override { Note("team" + std::to_string(m_Side) + ".pause"); }
+    void ResumeAnimations() override { Note("team" + std::to_string(m_Side) + ".resume"); }
     int32_t m_Side;
 };
 
@@ -493,11 +493,11 @@ protected:
         c->m_AwayTeam = m_Away;
         c->m_HomeTeam = m_Home;
         m_Pitcher = NewPlayer(1, 1);
-        m_Home->m_Pitcher = m_Pitcher;
+        ControlTesting::SetPitcher(m_Home, m_Pitcher);
         m_Batter = NewPlayer(50, 10);
-        m_Away->m_CurrentBatter = m_Batter;
-        m_Away->m_Pitcher = NewPlayer(2, 1);
-        m_Home->m_CurrentBatter = NewPlayer(51, 10);
+        ControlTesting::SetCurrentBatter(m_Away, m_Batter);
+        ControlTesting::SetPitcher(m_Away, NewPlayer(2, 1));
+        ControlTesting::SetCurrentBatter(m_Home, NewPlayer(51, 10));
         m_Actions = Game::MatchNew<Game::MatchActions>(c);
         c->m_Actions = m_Actions;
         Relay* relay = ScriptNew<Relay>();

@@ -49,7 +49,7 @@ protected:
     Game::PlayerMatchRecord* LinkLeadoff()
     {
         SetInning(1, 0);
-        PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+        PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
         return Record(0, 101);
     }
 };
@@ -109,14 +109,14 @@ TEST_F(PitchingDecisionsFixture, TheRunOfABatterWhoReachedOnAnErrorIsUnearnedFor
     EXPECT_EQ(0, Pitching(Record(1, 211), PitcherStat::EarnedRuns));
     EXPECT_EQ(1, PitchingDecisions::get_CurrentPitcherLine()->GetStat(static_cast<int32_t>(PitcherStat::EarnedRuns)))
         << "the current-pitcher line counts the run all the same";
-    PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+    PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
     EXPECT_FALSE(batter->get_IsMarked()) << "the next plate appearance starts unmarked";
 }
 
 TEST_F(PitchingDecisionsFixture, TheErrorRecorderChargesAPitcherOnHisPitchingLine)
 {
     SetInning(3, 0);
-    PitchingDecisions::RecordError(Team(1)->m_Pitcher, 2);
+    PitchingDecisions::RecordError(Team(1)->GetPitcher(), 2);
     EXPECT_EQ(2, Pitching(Record(1, 211), PitcherStat::Errors));
     EXPECT_EQ(0, Batting(Record(1, 211), BatterStat::Errors));
     Game::MatchPlayer* shortstop = Batter(1, 4);
