@@ -173,6 +173,9 @@ public:
     int32_t m_LookValue;
     PlayerMatchStats* m_Stats;
     bool m_DataOnly;
+    // The two pitcher values a restored match gives its current pitchers.
+    int32_t m_PitcherValueA;
+    int32_t m_PitcherValueB;
 
     using ScriptingObject::Construct;
     // The player of a record: its id, cached rating and lineup values;
@@ -242,6 +245,10 @@ public:
     // runners), or null.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // Back to the positions before play, then the fielding and base positions.
+    virtual void ResetPositions() {}
+    virtual void TakeFieldingPositions() {}
+    virtual void TakeBasePositions() {}
     // Sets an action and its variant on the animator of the player at a
     // position and triggers it.
     virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
@@ -359,6 +366,8 @@ public:
     virtual void OnDecision(bool /*out*/) {}
     // Before a pitch.
     virtual void ResetForPitch() {}
+    // Every fielder back to his place (a restored match).
+    virtual void Reset() {}
     // Base coverage of a kind (clears the pending throw and marks it set).
     virtual void SetupBaseCoverage(int32_t /*kind*/) {}
     virtual void HoldRunnerOnFirst() {}

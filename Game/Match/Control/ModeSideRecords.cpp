@@ -132,8 +132,7 @@ int32_t ModeSideRecords::GetStrikes() { return ScriptNotNull(ScriptNotNull(m_Con
 
 int32_t ModeSideRecords::GetPitcherValueA()
 {
-    MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher();
-    return s_PitcherValueAOf != nullptr ? s_PitcherValueAOf(pitcher) : 0;
+    return ScriptNotNull(ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher())->m_PitcherValueA;
 }
 
 int32_t ModeSideRecords::GetPitchCount()

@@ -137,7 +137,6 @@ public:
     // of the runtime players; each answers 0 until installed.
     using PitcherReader = int32_t (*)(MatchPlayer* pitcher);
     static inline PitcherReader s_PitchCountOf = nullptr;
-    static inline PitcherReader s_PitcherValueAOf = nullptr;
 
     using ScriptingObject::Construct;
     // The away record takes the away team's id, the home record the home
