@@ -162,6 +162,9 @@ void EntryRestoreCounters(MatchTeam* team, MatchEntrySide* side, int32_t sideInd
             if (record != nullptr && record->m_Pitching != nullptr)
                 record->m_Pitching->SetFromServer(counter->m_Counter, counter->m_Value);
         });
+    // The extra counters may be absent.
+    if (side->m_ExtraCounters == nullptr)
+        return;
     EntryEachCounter(side->m_ExtraCounters, [team](int32_t id) { return team->FindPlayer(id); },
         [](MatchPlayer* player, MatchEntryCounter* counter) {
             if (player != nullptr && player->m_Stats != nullptr)
@@ -324,12 +327,10 @@ bool MatchEntry::ApplyTo(MatchController* controller, bool quick)
         if (!quick && m_MatchType != 3 && m_SideTable != nullptr)
             controller->m_Spray = EntryCopySpray(m_SideTable);
 
-        // Decisions.
+        // Decisions. The staffs' records carry the lines restored above, so
+        // only the staffs' decision state starts afresh (Restore sets the
+        // save requirements); clearing the records would lose the counters.
         PitchingDecisions* decisions = ScriptNotNull(controller->m_Decisions);
-        if (decisions->m_AwayStaff != nullptr)
-            decisions->m_AwayStaff->Reset();
-        if (decisions->m_HomeStaff != nullptr)
-            decisions->m_HomeStaff->Reset();
         decisions->Restore(m_WinningPitcher, m_LosingPitcher, m_SavingPitcher, homeSide->m_SaveRequirement, awaySide->m_SaveRequirement);
         if (controller->m_ModeRecords != nullptr)
             controller->m_ModeRecords->ResetAfterReport();
