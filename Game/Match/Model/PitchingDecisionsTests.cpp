@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Model/DecisionsTestSupport.h"
 
 namespace
@@ -536,6 +537,34 @@ TEST_F(PitchingDecisionsFixture, ResetReinitialisesBothStaffsFromTheLineUps)
     EXPECT_EQ(1, Staff(1)->Count()) << "the current pitcher registers as the first";
     EXPECT_EQ(Record(1, 212), Staff(1)->ByOrder(1));
     EXPECT_EQ(8, Record(0, 109)->get_BattingSlot());
+}
+
+TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnlyWhenTheMatchKeepsThem)
+{
+    Game::PlayerMatchRecord* batter = LinkLeadoff();
+    PitchingDecisions::RecordReachedOnError(Batter(0, 0));
+    m_Controller->m_ModeRecords = Game::MatchNew<Game::ModeSideRecords>(m_Controller);
+    Game::SideReportRecord* away = m_Controller->m_ModeRecords->m_AwayRecord;
+    Game::SideReportRecord* home = m_Controller->m_ModeRecords->m_HomeRecord;
+    EXPECT_EQ(0, ScriptListCount(away->m_ListA)) << "nothing before the records existed";
+
+    PitchingDecisions::RecordSingle(Batter(0, 0));
+    ASSERT_EQ(1, ScriptListCount(away->m_ListA));
+    Game::SideReportEntry* entry = ScriptListGet(away->m_ListA, 0);
+    EXPECT_EQ(101, entry->m_Key);
+    EXPECT_EQ(101, entry->m_B);
+    EXPECT_EQ(static_cast<int32_t>(BatterStat::Singles), entry->m_C) << "the last counter changed";
+    EXPECT_EQ(1, entry->m_D);
+    ASSERT_EQ(1, ScriptListCount(home->m_ListB)) << "the pitcher's counters go to his side";
+    EXPECT_EQ(static_cast<int32_t>(PitcherStat::HitsAllowed), ScriptListGet(home->m_ListB, 0)->m_C);
+    EXPECT_EQ(1, ScriptListGet(home->m_ListB, 0)->m_D) << "the first hit he allowed";
+
+    PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+    ASSERT_EQ(1, ScriptListCount(away->m_ListC)) << "the mark cleared";
+    EXPECT_EQ(101, ScriptListGet(away->m_ListC, 0)->m_Key);
+    EXPECT_EQ(Game::PlayerMatchRecord::kReachedOnErrorFlag, ScriptListGet(away->m_ListC, 0)->m_B);
+    EXPECT_EQ(0, ScriptListGet(away->m_ListC, 0)->m_C);
+    EXPECT_FALSE(batter->get_IsMarked());
 }
 
 TEST(PitchingDecisions, TheCurrentOperationsWithoutAMatchDoNothing)
