@@ -6,6 +6,7 @@
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
@@ -766,24 +767,25 @@ void PitchingDecisions::AddPlayLogEvent(int32_t type, MatchPlayer* player, int32
 // Forwards
 // ---------------------------------------------------------------------------
 
-// The mode side records take the counters once their add operations are
-// built; until then a forward only checks for them.
-void PitchingDecisions::ForwardToTrackerA(int32_t /*teamKey*/, int32_t /*instanceId*/, int32_t /*playerId*/, int32_t /*counter*/, int32_t /*value*/)
+void PitchingDecisions::ForwardToTrackerA(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
+    s_Controller->m_ModeRecords->AddEntryA(teamKey, instanceId, playerId, counter, value);
 }
 
-void PitchingDecisions::ForwardToTrackerB(int32_t /*teamKey*/, int32_t /*instanceId*/, int32_t /*playerId*/, int32_t /*counter*/, int32_t /*value*/)
+void PitchingDecisions::ForwardToTrackerB(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
+    s_Controller->m_ModeRecords->AddEntryB(teamKey, instanceId, playerId, counter, value);
 }
 
-void PitchingDecisions::ForwardToTrackerC(int32_t /*teamKey*/, int32_t /*playerId*/, int32_t /*flag*/, int32_t /*value*/)
+void PitchingDecisions::ForwardToTrackerC(int32_t teamKey, int32_t playerId, int32_t flag, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
+    s_Controller->m_ModeRecords->AddEntryC(teamKey, playerId, flag, value);
 }
 }  // namespace Game
 

@@ -2,14 +2,11 @@
 #include <string>
 #include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Model/DecisionsTestSupport.h"
 
 namespace
 {
-using DecisionsTesting::DecisionsFixture;
-using Game::BatterStat;
-using Game::PitcherStat;
-using Game::PitchingDecisions;
 
 int& DecisionsErrorCount()
 {
@@ -27,9 +24,9 @@ struct DecisionsRecorderCase
 {
     const char* name;
     std::function<void(Game::MatchPlayer* batter)> record;
-    std::vector<BatterStat> batting;
-    std::vector<PitcherStat> faced;
-    std::vector<PitcherStat> current;
+    std::vector<Game::BatterStat> batting;
+    std::vector<Game::PitcherStat> faced;
+    std::vector<Game::PitcherStat> current;
     int32_t hits;
     int32_t walksAndHitBatters;
 };
@@ -42,14 +39,14 @@ int32_t DecisionsSum(Game::StatLineBase* line)
     return sum;
 }
 
-class PitchingDecisionsFixture : public DecisionsFixture
+class PitchingDecisionsFixture : public DecisionsTesting::DecisionsFixture
 {
 protected:
     // Top of the inning: away batter 101 faces the home starter 211.
     Game::PlayerMatchRecord* LinkLeadoff()
     {
         SetInning(1, 0);
-        PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
+        Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
         return Record(0, 101);
     }
 };
@@ -58,21 +55,21 @@ protected:
 TEST_F(PitchingDecisionsFixture, EveryRecorderRowCountsForBatterPitcherCurrentLineAndSide)
 {
     const std::vector<DecisionsRecorderCase> cases = {
-        {"single", &PitchingDecisions::RecordSingle, {BatterStat::PlateAppearances, BatterStat::Singles}, {PitcherStat::BattersFaced, PitcherStat::HitsAllowed}, {PitcherStat::HitsAllowed}, 1, 0},
-        {"double", &PitchingDecisions::RecordDouble, {BatterStat::PlateAppearances, BatterStat::Doubles}, {PitcherStat::BattersFaced, PitcherStat::HitsAllowed}, {PitcherStat::HitsAllowed}, 1, 0},
-        {"triple", &PitchingDecisions::RecordTriple, {BatterStat::PlateAppearances, BatterStat::Triples}, {PitcherStat::BattersFaced, PitcherStat::HitsAllowed}, {PitcherStat::HitsAllowed}, 1, 0},
-        {"home run", &PitchingDecisions::RecordHomeRun, {BatterStat::PlateAppearances, BatterStat::HomeRuns}, {PitcherStat::BattersFaced, PitcherStat::HomeRunsAllowed, PitcherStat::HitsAllowed}, {PitcherStat::HitsAllowed, PitcherStat::HomeRunsAllowed}, 1, 0},
-        {"walk", &PitchingDecisions::RecordWalk, {BatterStat::PlateAppearances, BatterStat::Walks}, {PitcherStat::BattersFaced, PitcherStat::Walks}, {PitcherStat::Walks}, 0, 1},
-        {"hit by pitch", &PitchingDecisions::RecordHitByPitch, {BatterStat::PlateAppearances, BatterStat::HitByPitch}, {PitcherStat::BattersFaced, PitcherStat::HitBatters}, {PitcherStat::HitBatters}, 0, 1},
-        {"sacrifice", &PitchingDecisions::RecordSacrifice, {BatterStat::PlateAppearances, BatterStat::Sacrifices}, {PitcherStat::BattersFaced, PitcherStat::SacrificesAllowed, PitcherStat::Outs}, {}, 0, 0},
-        {"strikeout", &PitchingDecisions::RecordStrikeout, {BatterStat::PlateAppearances, BatterStat::Strikeouts}, {PitcherStat::BattersFaced, PitcherStat::Strikeouts, PitcherStat::Outs}, {}, 0, 0},
-        {"batted out", &PitchingDecisions::RecordBattedOut, {BatterStat::PlateAppearances}, {PitcherStat::BattersFaced, PitcherStat::Outs}, {}, 0, 0},
-        {"reached on error", &PitchingDecisions::RecordReachedOnError, {BatterStat::PlateAppearances}, {PitcherStat::BattersFaced}, {}, 0, 0},
-        {"plate appearance", &PitchingDecisions::RecordPlateAppearance, {BatterStat::PlateAppearances}, {PitcherStat::BattersFaced}, {}, 0, 0},
-        {"steal", [](Game::MatchPlayer* p) { PitchingDecisions::RecordStealAttempt(p, true); }, {BatterStat::StealAttempts, BatterStat::Steals}, {}, {}, 0, 0},
-        {"caught stealing", [](Game::MatchPlayer* p) { PitchingDecisions::RecordStealAttempt(p, false); }, {BatterStat::StealAttempts}, {}, {}, 0, 0},
-        {"run", &PitchingDecisions::RecordRun, {BatterStat::Runs}, {PitcherStat::EarnedRuns}, {PitcherStat::EarnedRuns}, 0, 0},
-        {"runs batted in", [](Game::MatchPlayer* p) { PitchingDecisions::RecordRunsBattedIn(p, 1); }, {BatterStat::RunsBattedIn}, {}, {}, 0, 0},
+        {"single", &Game::PitchingDecisions::RecordSingle, {Game::BatterStat::PlateAppearances, Game::BatterStat::Singles}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}, {Game::PitcherStat::HitsAllowed}, 1, 0},
+        {"double", &Game::PitchingDecisions::RecordDouble, {Game::BatterStat::PlateAppearances, Game::BatterStat::Doubles}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}, {Game::PitcherStat::HitsAllowed}, 1, 0},
+        {"triple", &Game::PitchingDecisions::RecordTriple, {Game::BatterStat::PlateAppearances, Game::BatterStat::Triples}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}, {Game::PitcherStat::HitsAllowed}, 1, 0},
+        {"home run", &Game::PitchingDecisions::RecordHomeRun, {Game::BatterStat::PlateAppearances, Game::BatterStat::HomeRuns}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HomeRunsAllowed, Game::PitcherStat::HitsAllowed}, {Game::PitcherStat::HitsAllowed, Game::PitcherStat::HomeRunsAllowed}, 1, 0},
+        {"walk", &Game::PitchingDecisions::RecordWalk, {Game::BatterStat::PlateAppearances, Game::BatterStat::Walks}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Walks}, {Game::PitcherStat::Walks}, 0, 1},
+        {"hit by pitch", &Game::PitchingDecisions::RecordHitByPitch, {Game::BatterStat::PlateAppearances, Game::BatterStat::HitByPitch}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitBatters}, {Game::PitcherStat::HitBatters}, 0, 1},
+        {"sacrifice", &Game::PitchingDecisions::RecordSacrifice, {Game::BatterStat::PlateAppearances, Game::BatterStat::Sacrifices}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::SacrificesAllowed, Game::PitcherStat::Outs}, {}, 0, 0},
+        {"strikeout", &Game::PitchingDecisions::RecordStrikeout, {Game::BatterStat::PlateAppearances, Game::BatterStat::Strikeouts}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Strikeouts, Game::PitcherStat::Outs}, {}, 0, 0},
+        {"batted out", &Game::PitchingDecisions::RecordBattedOut, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Outs}, {}, 0, 0},
+        {"reached on error", &Game::PitchingDecisions::RecordReachedOnError, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced}, {}, 0, 0},
+        {"plate appearance", &Game::PitchingDecisions::RecordPlateAppearance, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced}, {}, 0, 0},
+        {"steal", [](Game::MatchPlayer* p) { Game::PitchingDecisions::RecordStealAttempt(p, true); }, {Game::BatterStat::StealAttempts, Game::BatterStat::Steals}, {}, {}, 0, 0},
+        {"caught stealing", [](Game::MatchPlayer* p) { Game::PitchingDecisions::RecordStealAttempt(p, false); }, {Game::BatterStat::StealAttempts}, {}, {}, 0, 0},
+        {"run", &Game::PitchingDecisions::RecordRun, {Game::BatterStat::Runs}, {Game::PitcherStat::EarnedRuns}, {Game::PitcherStat::EarnedRuns}, 0, 0},
+        {"runs batted in", [](Game::MatchPlayer* p) { Game::PitchingDecisions::RecordRunsBattedIn(p, 1); }, {Game::BatterStat::RunsBattedIn}, {}, {}, 0, 0},
     };
     for (const DecisionsRecorderCase& c : cases)
     {
@@ -84,14 +81,14 @@ TEST_F(PitchingDecisionsFixture, EveryRecorderRowCountsForBatterPitcherCurrentLi
         Game::PlayerMatchRecord* pitcher = Record(1, 211);
         const int32_t gamesBefore = DecisionsSum(pitcher->m_Pitching);
         c.record(Batter(0, 0));
-        for (BatterStat stat : c.batting)
+        for (Game::BatterStat stat : c.batting)
             EXPECT_EQ(1, batter->GetBatting(stat)) << c.name;
         EXPECT_EQ(static_cast<int32_t>(c.batting.size()), DecisionsSum(batter->m_Batting)) << c.name;
-        for (PitcherStat stat : c.faced)
+        for (Game::PitcherStat stat : c.faced)
             EXPECT_EQ(1, pitcher->GetPitching(stat)) << c.name;
         EXPECT_EQ(static_cast<int32_t>(c.faced.size()), DecisionsSum(pitcher->m_Pitching) - gamesBefore) << c.name;
-        Game::PitcherStatLine* current = PitchingDecisions::get_CurrentPitcherLine();
-        for (PitcherStat stat : c.current)
+        Game::PitcherStatLine* current = Game::PitchingDecisions::get_CurrentPitcherLine();
+        for (Game::PitcherStat stat : c.current)
             EXPECT_EQ(1, current->GetStat(static_cast<int32_t>(stat))) << c.name;
         EXPECT_EQ(static_cast<int32_t>(c.current.size()), DecisionsSum(current)) << c.name;
         EXPECT_EQ(c.hits, board->m_AwayTotals->m_Hits) << c.name;
@@ -103,26 +100,26 @@ TEST_F(PitchingDecisionsFixture, EveryRecorderRowCountsForBatterPitcherCurrentLi
 TEST_F(PitchingDecisionsFixture, TheRunOfABatterWhoReachedOnAnErrorIsUnearnedForThePitcherOnly)
 {
     Game::PlayerMatchRecord* batter = LinkLeadoff();
-    PitchingDecisions::RecordReachedOnError(Batter(0, 0));
-    PitchingDecisions::RecordRun(Batter(0, 0));
-    EXPECT_EQ(1, Batting(batter, BatterStat::Runs));
-    EXPECT_EQ(0, Pitching(Record(1, 211), PitcherStat::EarnedRuns));
-    EXPECT_EQ(1, PitchingDecisions::get_CurrentPitcherLine()->GetStat(static_cast<int32_t>(PitcherStat::EarnedRuns)))
+    Game::PitchingDecisions::RecordReachedOnError(Batter(0, 0));
+    Game::PitchingDecisions::RecordRun(Batter(0, 0));
+    EXPECT_EQ(1, Batting(batter, Game::BatterStat::Runs));
+    EXPECT_EQ(0, Pitching(Record(1, 211), Game::PitcherStat::EarnedRuns));
+    EXPECT_EQ(1, Game::PitchingDecisions::get_CurrentPitcherLine()->GetStat(static_cast<int32_t>(Game::PitcherStat::EarnedRuns)))
         << "the current-pitcher line counts the run all the same";
-    PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
+    Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
     EXPECT_FALSE(batter->get_IsMarked()) << "the next plate appearance starts unmarked";
 }
 
 TEST_F(PitchingDecisionsFixture, TheErrorRecorderChargesAPitcherOnHisPitchingLine)
 {
     SetInning(3, 0);
-    PitchingDecisions::RecordError(Team(1)->GetPitcher(), 2);
-    EXPECT_EQ(2, Pitching(Record(1, 211), PitcherStat::Errors));
-    EXPECT_EQ(0, Batting(Record(1, 211), BatterStat::Errors));
+    Game::PitchingDecisions::RecordError(Team(1)->GetPitcher(), 2);
+    EXPECT_EQ(2, Pitching(Record(1, 211), Game::PitcherStat::Errors));
+    EXPECT_EQ(0, Batting(Record(1, 211), Game::BatterStat::Errors));
     Game::MatchPlayer* shortstop = Batter(1, 4);
     shortstop->m_Position = 6;
-    PitchingDecisions::RecordError(shortstop, 1);
-    EXPECT_EQ(1, Batting(Record(1, 205), BatterStat::Errors));
+    Game::PitchingDecisions::RecordError(shortstop, 1);
+    EXPECT_EQ(1, Batting(Record(1, 205), Game::BatterStat::Errors));
     EXPECT_EQ(2, m_Controller->m_State->m_Scoreboard->m_HomeTotals->m_Errors) << "one per error on the fielding side";
     EXPECT_EQ(0, m_Controller->m_State->m_Scoreboard->m_AwayTotals->m_Errors);
 }
@@ -131,21 +128,21 @@ TEST_F(PitchingDecisionsFixture, RecordersIgnoreAPlayerWithoutAMatchRecord)
 {
     SetInning(1, 0);
     Game::MatchPlayer* stranger = DecisionsTesting::MakePlayer(999, 3);
-    PitchingDecisions::RecordSingle(stranger);
-    PitchingDecisions::RecordRun(nullptr);
-    PitchingDecisions::RecordError(stranger, 1);
+    Game::PitchingDecisions::RecordSingle(stranger);
+    Game::PitchingDecisions::RecordRun(nullptr);
+    Game::PitchingDecisions::RecordError(stranger, 1);
     EXPECT_EQ(0, m_Controller->m_State->m_Scoreboard->m_AwayTotals->m_Hits);
     EXPECT_EQ(0, m_Controller->m_State->m_Scoreboard->m_HomeTotals->m_Errors);
-    EXPECT_EQ(nullptr, PitchingDecisions::FindRecord(0, 0));
-    EXPECT_EQ(nullptr, PitchingDecisions::FindRecord(999, 0));
-    EXPECT_EQ(Record(0, 105), PitchingDecisions::FindRecord(105, 0));
-    EXPECT_EQ(nullptr, PitchingDecisions::FindRecord(105, 1));
+    EXPECT_EQ(nullptr, Game::PitchingDecisions::FindRecord(0, 0));
+    EXPECT_EQ(nullptr, Game::PitchingDecisions::FindRecord(999, 0));
+    EXPECT_EQ(Record(0, 105), Game::PitchingDecisions::FindRecord(105, 0));
+    EXPECT_EQ(nullptr, Game::PitchingDecisions::FindRecord(105, 1));
 }
 
 TEST_F(PitchingDecisionsFixture, PlayLogEventsGoToTheMainLogOrInTheOnlineKindsToTheSecond)
 {
     SetInning(4, 1);
-    PitchingDecisions::AddPlayLogEvent(7, Batter(1, 2), 2);
+    Game::PitchingDecisions::AddPlayLogEvent(7, Batter(1, 2), 2);
     ASSERT_EQ(1, m_Controller->m_Plays->get_Count());
     Game::PlayLogEvent* event = m_Controller->m_Plays->GetAt(0);
     EXPECT_EQ(1, event->m_Sequence);
@@ -160,7 +157,7 @@ TEST_F(PitchingDecisionsFixture, PlayLogEventsGoToTheMainLogOrInTheOnlineKindsTo
         Game::PlayModeHandler* mode = ScriptNew<Game::PlayModeHandler>();
         mode->m_Kind = kind;
         m_Controller->m_ModeSlot->m_Mode = mode;
-        PitchingDecisions::AddPlayLogEvent(19, nullptr, 0);
+        Game::PitchingDecisions::AddPlayLogEvent(19, nullptr, 0);
     }
     EXPECT_EQ(1, m_Controller->m_Plays->get_Count());
     ASSERT_EQ(2, m_Controller->m_OnlinePlays->get_Count());
@@ -177,8 +174,8 @@ TEST_F(PitchingDecisionsFixture, LeadAndMarginComeFromTheScoreboard)
     for (const auto& c : cases)
     {
         SetScore(c.away, c.home);
-        EXPECT_EQ(c.lead, PitchingDecisions::ComputeLead()) << c.away << "-" << c.home;
-        EXPECT_EQ(c.margin, PitchingDecisions::ComputeMargin()) << c.away << "-" << c.home;
+        EXPECT_EQ(c.lead, Game::PitchingDecisions::ComputeLead()) << c.away << "-" << c.home;
+        EXPECT_EQ(c.margin, Game::PitchingDecisions::ComputeMargin()) << c.away << "-" << c.home;
     }
 }
 
@@ -193,8 +190,8 @@ TEST_F(PitchingDecisionsFixture, TheTwoReadersOfTheSessionRecordMapTheModeValueA
     {
         record->m_FlagValue = c.flag;
         record->m_ModeValue = c.mode;
-        EXPECT_EQ(c.update, PitchingDecisions::StarterThresholdForUpdate()) << c.flag << "/" << c.mode;
-        EXPECT_EQ(c.entry, PitchingDecisions::StarterThresholdForEntry()) << c.flag << "/" << c.mode;
+        EXPECT_EQ(c.update, Game::PitchingDecisions::StarterThresholdForUpdate()) << c.flag << "/" << c.mode;
+        EXPECT_EQ(c.entry, Game::PitchingDecisions::StarterThresholdForEntry()) << c.flag << "/" << c.mode;
     }
 }
 
@@ -208,7 +205,7 @@ TEST_F(PitchingDecisionsFixture, TheLosingCandidateIsThePitcherWhoseEarnedRunsCo
     Give(reliever, 0, 2);
     SetScore(3, 1);
     m_Decisions->UpdateDecisions();
-    EXPECT_EQ(PitchingDecisions::kAwayLeads, m_Decisions->m_Lead);
+    EXPECT_EQ(Game::PitchingDecisions::kAwayLeads, m_Decisions->m_Lead);
     EXPECT_EQ(reliever, m_Decisions->m_LosingCandidate) << "his two runs cover the margin of 2";
     EXPECT_EQ(nullptr, m_Decisions->m_WinningCandidate) << "the away starter is still in";
 
@@ -229,13 +226,13 @@ TEST_F(PitchingDecisionsFixture, TheLosingCandidateIsThePitcherWhoseEarnedRunsCo
 TEST_F(PitchingDecisionsFixture, TheChargedPitcherLosesHisHolds)
 {
     Game::PlayerMatchRecord* reliever = Relieve(1);
-    reliever->AddPitching(PitcherStat::Holds, 1);
+    reliever->AddPitching(Game::PitcherStat::Holds, 1);
     Give(reliever, 3, 1);
     SetInning(7, 0);
     SetScore(1, 0);
     m_Decisions->UpdateDecisions();
     EXPECT_EQ(reliever, m_Decisions->m_LosingCandidate);
-    EXPECT_EQ(0, Pitching(reliever, PitcherStat::Holds));
+    EXPECT_EQ(0, Pitching(reliever, Game::PitcherStat::Holds));
 }
 
 TEST_F(PitchingDecisionsFixture, AStarterBelowTheThresholdIsNoWinningCandidateUntilTheEnd)
@@ -248,16 +245,16 @@ TEST_F(PitchingDecisionsFixture, AStarterBelowTheThresholdIsNoWinningCandidateUn
     SetInning(5, 1);
     SetScore(0, 2);
     m_Decisions->UpdateDecisions();
-    EXPECT_EQ(PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
+    EXPECT_EQ(Game::PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
     EXPECT_EQ(nullptr, m_Decisions->m_WinningCandidate);
     EXPECT_EQ(0, m_Decisions->WinningPitcherId());
     Give(reliever, 12);
     SetInning(9, 1, 3);
     m_Decisions->Finalize();
     EXPECT_EQ(reliever, m_Decisions->m_WinningCandidate) << "the home side's last pitcher";
-    EXPECT_EQ(1, Pitching(reliever, PitcherStat::Wins));
+    EXPECT_EQ(1, Pitching(reliever, Game::PitcherStat::Wins));
     EXPECT_EQ(Pitcher(0, 1), m_Decisions->m_LosingCandidate);
-    EXPECT_EQ(1, Pitching(Pitcher(0, 1), PitcherStat::Losses));
+    EXPECT_EQ(1, Pitching(Pitcher(0, 1), Game::PitcherStat::Losses));
 }
 
 TEST_F(PitchingDecisionsFixture, WithTheLowThresholdTheUpdateAcceptsAStarterWithOneOut)
@@ -283,7 +280,7 @@ TEST_F(PitchingDecisionsFixture, AnUnchangedLeadKeepsTheCurrentRelieverInLineFor
     SetScore(0, 1);
     m_Decisions->UpdateDecisions();
     Game::PlayerMatchRecord* reliever = Relieve(1);
-    ASSERT_EQ(PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
+    ASSERT_EQ(Game::PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
     struct
     {
         int home, inning, requirement;
@@ -315,7 +312,7 @@ TEST_F(PitchingDecisionsFixture, ATieClearsEveryCandidate)
     m_Decisions->m_WinningCandidate = Pitcher(0, 1);
     SetScore(2, 2);
     m_Decisions->UpdateDecisions();
-    EXPECT_EQ(PitchingDecisions::kTied, m_Decisions->m_Lead);
+    EXPECT_EQ(Game::PitchingDecisions::kTied, m_Decisions->m_Lead);
     EXPECT_EQ(nullptr, m_Decisions->m_WinningCandidate);
     EXPECT_EQ(0, m_Decisions->SavingPitcherId());
 }
@@ -347,13 +344,13 @@ TEST_F(PitchingDecisionsFixture, AReliefWithATwoRunLeadIsASaveAndThreeOutsEarnAH
     Give(setup, 3);
     SetInning(9, 0);
     Game::PlayerMatchRecord* closer = Relieve(1);
-    EXPECT_EQ(1, Pitching(setup, PitcherStat::Holds));
+    EXPECT_EQ(1, Pitching(setup, Game::PitcherStat::Holds));
     EXPECT_EQ(closer, m_Decisions->m_SaveCandidate) << "the new pitcher is tested for the save";
     Give(closer, 3);
     SetInning(9, 0, 3);
     m_Decisions->Finalize();
-    EXPECT_EQ(1, Pitching(closer, PitcherStat::Saves));
-    EXPECT_EQ(1, Pitching(Pitcher(1, 1), PitcherStat::Wins));
+    EXPECT_EQ(1, Pitching(closer, Game::PitcherStat::Saves));
+    EXPECT_EQ(1, Pitching(Pitcher(1, 1), Game::PitcherStat::Wins));
     EXPECT_EQ(closer->m_PlayerId, m_Decisions->SavingPitcherId());
 }
 
@@ -404,9 +401,9 @@ TEST_F(PitchingDecisionsFixture, ALongRelieverBecomesTheSaveCandidateWithRequire
     Give(longMan, 12, 3);
     SetInning(9, 0);
     Game::PlayerMatchRecord* last = Relieve(1);
-    EXPECT_EQ(1, Pitching(longMan, PitcherStat::Holds)) << "more than 8 outs and 3 runs (the limit): requirement 9 met";
+    EXPECT_EQ(1, Pitching(longMan, Game::PitcherStat::Holds)) << "more than 8 outs and 3 runs (the limit): requirement 9 met";
     EXPECT_EQ(nullptr, m_Decisions->m_SaveCandidate);
-    EXPECT_EQ(0, Pitching(last, PitcherStat::Holds));
+    EXPECT_EQ(0, Pitching(last, Game::PitcherStat::Holds));
 }
 
 TEST_F(PitchingDecisionsFixture, AnEntryOfTheTrailingOrATiedSideChangesNothing)
@@ -425,46 +422,46 @@ TEST_F(PitchingDecisionsFixture, AnEntryOfTheTrailingOrATiedSideChangesNothing)
 TEST_F(PitchingDecisionsFixture, ATiedEndDecidesNobodyAndClearsTheHoldsOfScoredUponPitchers)
 {
     Game::PlayerMatchRecord* away = Relieve(0);
-    away->AddPitching(PitcherStat::Holds, 1);
+    away->AddPitching(Game::PitcherStat::Holds, 1);
     Give(away, 3, 1);
     Game::PlayerMatchRecord* home = Relieve(1);
-    home->AddPitching(PitcherStat::Holds, 2);
+    home->AddPitching(Game::PitcherStat::Holds, 2);
     Give(home, 3, 2);
     Game::PlayerMatchRecord* clean = Relieve(1);
-    clean->AddPitching(PitcherStat::Holds, 1);
+    clean->AddPitching(Game::PitcherStat::Holds, 1);
     SetScore(3, 3);
     m_Decisions->m_WinningCandidate = away;
     m_Decisions->Finalize();
-    EXPECT_EQ(0, Pitching(away, PitcherStat::Holds));
-    EXPECT_EQ(0, Pitching(home, PitcherStat::Holds));
-    EXPECT_EQ(1, Pitching(clean, PitcherStat::Holds)) << "no runs, the hold stays";
+    EXPECT_EQ(0, Pitching(away, Game::PitcherStat::Holds));
+    EXPECT_EQ(0, Pitching(home, Game::PitcherStat::Holds));
+    EXPECT_EQ(1, Pitching(clean, Game::PitcherStat::Holds)) << "no runs, the hold stays";
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t n = 1; n <= 3; ++n)
             if (Game::PlayerMatchRecord* p = Pitcher(side, n))
             {
-                EXPECT_EQ(0, Pitching(p, PitcherStat::Wins));
-                EXPECT_EQ(0, Pitching(p, PitcherStat::Losses));
-                EXPECT_EQ(0, Pitching(p, PitcherStat::Saves));
+                EXPECT_EQ(0, Pitching(p, Game::PitcherStat::Wins));
+                EXPECT_EQ(0, Pitching(p, Game::PitcherStat::Losses));
+                EXPECT_EQ(0, Pitching(p, Game::PitcherStat::Saves));
             }
 }
 
 TEST_F(PitchingDecisionsFixture, FinalizeFillsMissingCandidatesAndClearsTheTrailingHolds)
 {
     Game::PlayerMatchRecord* awayReliever = Relieve(0);
-    awayReliever->AddPitching(PitcherStat::Holds, 1);
+    awayReliever->AddPitching(Game::PitcherStat::Holds, 1);
     Give(awayReliever, 6, 1);
     Give(Pitcher(1, 1), 3);
     Game::PlayerMatchRecord* longMan = Relieve(1);
     Give(longMan, 24, 1);
     SetScore(1, 2);
-    m_Decisions->m_Lead = PitchingDecisions::kHomeLeads;
+    m_Decisions->m_Lead = Game::PitchingDecisions::kHomeLeads;
     m_Decisions->m_WinningCandidate = Pitcher(1, 1);
     m_Decisions->Finalize();
-    EXPECT_EQ(0, Pitching(awayReliever, PitcherStat::Holds));
+    EXPECT_EQ(0, Pitching(awayReliever, Game::PitcherStat::Holds));
     EXPECT_EQ(awayReliever, m_Decisions->m_LosingCandidate) << "the trailing side's last pitcher";
     EXPECT_EQ(longMan, m_Decisions->m_SaveCandidate) << "more than 8 outs, runs within the limit";
-    EXPECT_EQ(1, Pitching(longMan, PitcherStat::Saves));
-    EXPECT_EQ(1, Pitching(Pitcher(1, 1), PitcherStat::Wins));
+    EXPECT_EQ(1, Pitching(longMan, Game::PitcherStat::Saves));
+    EXPECT_EQ(1, Pitching(Pitcher(1, 1), Game::PitcherStat::Wins));
     EXPECT_EQ(211, m_Decisions->WinningPitcherId());
     EXPECT_EQ(112, m_Decisions->LosingPitcherId());
 }
@@ -477,7 +474,7 @@ TEST_F(PitchingDecisionsFixture, RestoreRebuildsTheCandidatesOfTheLeadingSide)
     SetInning(8, 0);
     SetScore(2, 4);
     m_Decisions->Restore(211, 111, 0, 3, 1);
-    EXPECT_EQ(PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
+    EXPECT_EQ(Game::PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
     EXPECT_EQ(Pitcher(1, 1), m_Decisions->m_WinningCandidate);
     EXPECT_EQ(Pitcher(0, 1), m_Decisions->m_LosingCandidate);
     EXPECT_EQ(nullptr, m_Decisions->m_SaveCandidate) << "with a winning candidate no entry is run";
@@ -495,12 +492,12 @@ TEST_F(PitchingDecisionsFixture, ClearHoldsOfScoredUponLeavesCleanPitchers)
 {
     Game::PlayerMatchRecord* first = Relieve(1);
     Game::PlayerMatchRecord* second = Relieve(1);
-    first->AddPitching(PitcherStat::Holds, 2);
-    first->AddPitching(PitcherStat::EarnedRuns, 1);
-    second->AddPitching(PitcherStat::Holds, 1);
-    PitchingDecisions::ClearHoldsOfScoredUpon(Staff(1));
-    EXPECT_EQ(0, Pitching(first, PitcherStat::Holds));
-    EXPECT_EQ(1, Pitching(second, PitcherStat::Holds));
+    first->AddPitching(Game::PitcherStat::Holds, 2);
+    first->AddPitching(Game::PitcherStat::EarnedRuns, 1);
+    second->AddPitching(Game::PitcherStat::Holds, 1);
+    Game::PitchingDecisions::ClearHoldsOfScoredUpon(Staff(1));
+    EXPECT_EQ(0, Pitching(first, Game::PitcherStat::Holds));
+    EXPECT_EQ(1, Pitching(second, Game::PitcherStat::Holds));
 }
 
 TEST_F(PitchingDecisionsFixture, SubstitutionsTakeTheSlotOrTheNextPitchingOrder)
@@ -508,34 +505,62 @@ TEST_F(PitchingDecisionsFixture, SubstitutionsTakeTheSlotOrTheNextPitchingOrder)
     SetInning(4, 0);
     Game::MatchPlayer* pinch = DecisionsTesting::MakePlayer(131, 10);
     Game::MatchPlayer* outgoing = Batter(0, 3);
-    PitchingDecisions::RecordSubstitution(pinch, outgoing, true);
+    Game::PitchingDecisions::RecordSubstitution(pinch, outgoing, true);
     Game::PlayerMatchRecord* in = Record(0, 131);
     ASSERT_NE(nullptr, in);
     EXPECT_EQ(3, in->get_BattingSlot());
     EXPECT_EQ(2, in->get_Appearance());
 
-    PitchingDecisions::get_CurrentPitcherLine()->Add(static_cast<int32_t>(PitcherStat::Walks), 2);
+    Game::PitchingDecisions::get_CurrentPitcherLine()->Add(static_cast<int32_t>(Game::PitcherStat::Walks), 2);
     Game::PlayerMatchRecord* reliever = Relieve(1);
     EXPECT_EQ(2, reliever->get_PitcherOrder());
-    EXPECT_EQ(1, Pitching(reliever, PitcherStat::Games));
+    EXPECT_EQ(1, Pitching(reliever, Game::PitcherStat::Games));
     EXPECT_EQ(2, Staff(1)->Count());
-    EXPECT_EQ(0, DecisionsSum(PitchingDecisions::get_CurrentPitcherLine())) << "a pitching change starts the line anew";
+    EXPECT_EQ(0, DecisionsSum(Game::PitchingDecisions::get_CurrentPitcherLine())) << "a pitching change starts the line anew";
 
-    PitchingDecisions::RegisterEntry(Batter(1, 0), 0, 5, false);
+    Game::PitchingDecisions::RegisterEntry(Batter(1, 0), 0, 5, false);
     EXPECT_EQ(5, Record(1, 201)->get_PitcherOrder());
 }
 
 TEST_F(PitchingDecisionsFixture, ResetReinitialisesBothStaffsFromTheLineUps)
 {
     Relieve(1);
-    m_Decisions->m_Lead = PitchingDecisions::kAwayLeads;
+    m_Decisions->m_Lead = Game::PitchingDecisions::kAwayLeads;
     m_Decisions->m_WinningCandidate = Pitcher(0, 1);
-    PitchingDecisions::ResetCurrent();
-    EXPECT_EQ(PitchingDecisions::kTied, m_Decisions->m_Lead);
+    Game::PitchingDecisions::ResetCurrent();
+    EXPECT_EQ(Game::PitchingDecisions::kTied, m_Decisions->m_Lead);
     EXPECT_EQ(nullptr, m_Decisions->m_WinningCandidate);
     EXPECT_EQ(1, Staff(1)->Count()) << "the current pitcher registers as the first";
     EXPECT_EQ(Record(1, 212), Staff(1)->ByOrder(1));
     EXPECT_EQ(8, Record(0, 109)->get_BattingSlot());
+}
+
+TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnlyWhenTheMatchKeepsThem)
+{
+    Game::PlayerMatchRecord* batter = LinkLeadoff();
+    Game::PitchingDecisions::RecordReachedOnError(Batter(0, 0));
+    m_Controller->m_ModeRecords = Game::MatchNew<Game::ModeSideRecords>(m_Controller);
+    Game::SideReportRecord* away = m_Controller->m_ModeRecords->m_AwayRecord;
+    Game::SideReportRecord* home = m_Controller->m_ModeRecords->m_HomeRecord;
+    EXPECT_EQ(0, ScriptListCount(away->m_ListA)) << "nothing before the records existed";
+
+    Game::PitchingDecisions::RecordSingle(Batter(0, 0));
+    ASSERT_EQ(1, ScriptListCount(away->m_ListA));
+    Game::SideReportEntry* entry = ScriptListGet(away->m_ListA, 0);
+    EXPECT_EQ(101, entry->m_Key);
+    EXPECT_EQ(101, entry->m_B);
+    EXPECT_EQ(static_cast<int32_t>(Game::BatterStat::Singles), entry->m_C) << "the last counter changed";
+    EXPECT_EQ(1, entry->m_D);
+    ASSERT_EQ(1, ScriptListCount(home->m_ListB)) << "the pitcher's counters go to his side";
+    EXPECT_EQ(static_cast<int32_t>(Game::PitcherStat::HitsAllowed), ScriptListGet(home->m_ListB, 0)->m_C);
+    EXPECT_EQ(1, ScriptListGet(home->m_ListB, 0)->m_D) << "the first hit he allowed";
+
+    Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
+    ASSERT_EQ(1, ScriptListCount(away->m_ListC)) << "the mark cleared";
+    EXPECT_EQ(101, ScriptListGet(away->m_ListC, 0)->m_Key);
+    EXPECT_EQ(Game::PlayerMatchRecord::kReachedOnErrorFlag, ScriptListGet(away->m_ListC, 0)->m_B);
+    EXPECT_EQ(0, ScriptListGet(away->m_ListC, 0)->m_C);
+    EXPECT_FALSE(batter->get_IsMarked());
 }
 
 TEST(PitchingDecisions, TheCurrentOperationsWithoutAMatchDoNothing)
