@@ -20,9 +20,6 @@ namespace Game
 class MatchController;
 class TeamInfo;
 class PlayerAnimator;
-class PlayerAbilities;
-class PlayerRecord;
-class PlayerMatchStats;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -33,6 +30,8 @@ public:
     // Sets the bool or integer parameter of an animator parameter id.
     virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
     virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
+    // The integer parameter's value; 0 while there is no animator.
+    virtual int32_t GetInteger(int32_t /*parameter*/) { return 0; }
 };
 
 class MatchPlayer;
@@ -57,6 +56,9 @@ public:
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
     virtual void SetAction(int32_t /*action*/) {}
+    // Binds the mover to its player; then the runner state it starts in.
+    virtual void Init(MatchPlayer* player) { m_Player = player; }
+    virtual void ChangeState(int32_t /*state*/) {}
 };
 
 // The runners that have arrived at their bases during a play.
@@ -74,126 +76,6 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
-};
-
-// The pitches and values of a player as the match reads them: the pitch
-// kind in a slot, the default kind and the CPU's chosen kind, and a value
-// by index. Until the actors' ability holder lands every answer is 0.
-class PlayerAbilities : public ScriptingObject
-{
-public:
-    virtual int32_t PitchKindOfSlot(int32_t /*slot*/) { return 0; }
-    virtual int32_t DefaultPitchKind() { return 0; }
-    virtual int32_t ChosenPitchKind() { return 0; }
-    virtual float GetValue(int32_t /*index*/) { return 0.0f; }
-    // Recomputes the ability values from the player's record.
-    virtual void Recompute() {}
-    // The break of the pitch in a slot: direction and level.
-    virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
-    {
-        direction = 0;
-        level = 0;
-    }
-    // Recomputes the derived values after the player's place changed.
-    virtual void Refresh() {}
-};
-
-// A player's copy of its record's lineup values: player id, batting-order
-// index (-1 none), field position (13 none), pitcher slot (-1 none) and
-// pitcher role (13 none).
-class LineupSlot : public ScriptingObject
-{
-public:
-    int32_t m_PlayerId;
-    int32_t m_OrderIndex;
-    int32_t m_FieldPosition;
-    int32_t m_PitcherSlot;
-    int32_t m_PitcherRole;
-
-    void Construct();
-    // The record's four lineup values and its player id.
-    void Construct(PlayerRecord* record);
-    // A pitcher role is 1, 10, 11 or 12.
-    bool HasPitcherRole();
-    // Equal lineup values (the player id is not compared); another class
-    // is an invalid cast.
-    bool Equals(ScriptingObject* other);
-    // Each does nothing when a slot is missing: all four lineup values; the
-    // order index, field position and pitcher slot; the field position.
-    static void SwapAll(LineupSlot* a, LineupSlot* b);
-    static void SwapPlacement(LineupSlot* a, LineupSlot* b);
-    static void SwapFieldPosition(LineupSlot* a, LineupSlot* b);
-};
-
-// The view of a player's model, holding its animator wrapper.
-class PlayerView : public ScriptingObject
-{
-public:
-    PlayerAnimator* m_Animator;
-    PlayerAnimator* get_Animator() { return m_Animator; }
-    // Animator speed 0 and 1, each only when the animator exists.
-    virtual void Pause() {}
-    virtual void Resume() {}
-};
-
-
-// The runtime player: its role code on the field (1 to 9 fielders, 10 the
-// batter, 11 to 13 runners), its hand value, its abilities and its animator
-// wrapper (null without a model).
-class MatchPlayer : public ScriptingObject
-{
-public:
-    int32_t m_Position;
-    int32_t m_PlayerId;
-    PlayerAnimator* m_PlayerAnimator;
-    int32_t m_Hand;
-    PlayerAbilities* m_Abilities;
-    FieldMover* m_Mover;
-
-    int32_t get_Position() { return m_Position; }
-    int32_t get_PlayerId() { return m_PlayerId; }
-    PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
-    int32_t get_Hand() { return m_Hand; }
-    PlayerAbilities* get_Abilities() { return m_Abilities; }
-    FieldMover* get_Mover() { return m_Mover; }
-    // Adds n pitches to the pitcher's count and stamina.
-    virtual void AddPitchCount(int32_t /*n*/) {}
-    int32_t m_Rating;
-    // Shows one of the actor's three hand objects (0 to 2); others hide all.
-    virtual void ShowHandObject(int32_t /*selection*/) {}
-    // Hides the held ball of the player's actor, when it has one.
-    virtual void HideHeldBall() {}
-
-    // The player's record, view, lineup slot and match statistics; its side
-    // flag (1 the home team) and look value, set by its team.
-    PlayerRecord* m_Record;
-    PlayerView* m_View;
-    LineupSlot* m_Lineup;
-    uint8_t m_Side;
-    int32_t m_LookValue;
-    PlayerMatchStats* m_Stats;
-    bool m_DataOnly;
-    // The two pitcher values a restored match gives its current pitchers.
-    int32_t m_PitcherValueA;
-    int32_t m_PitcherValueB;
-
-    using ScriptingObject::Construct;
-    // The player of a record: its id, cached rating and lineup values;
-    // abilities unless data-only.
-    void Construct(PlayerRecord* record, bool dataOnly);
-    PlayerRecord* get_Record() { return m_Record; }
-    PlayerView* get_View() { return m_View; }
-    LineupSlot* get_Lineup() { return m_Lineup; }
-    uint8_t get_Side() { return m_Side; }
-    PlayerMatchStats* get_Stats() { return m_Stats; }
-    // The lineup slot's pitcher role is 1, 10, 11 or 12.
-    bool IsPitcherRole();
-    // A bench batter (order index 9 or more) or a reserve pitcher (slot above 4).
-    bool IsReserve();
-    // The record's overall rating cached at construction.
-    virtual int32_t GetRating() { return m_Rating; }
-    // Shows or hides the player's model.
-    virtual void ShowModel(bool /*show*/) {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -617,3 +499,10 @@ public:
     virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };
 }  // namespace Game
+
+// The match player, its abilities, lineup slot and view live in their own
+// headers.
+#include "Game/Match/Actors/LineupSlot.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerView.h"

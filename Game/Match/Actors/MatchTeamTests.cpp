@@ -64,7 +64,7 @@ public:
 
 // A roster record: player id (its row's), batting-order index, batter field
 // position, pitcher slot, pitcher role, and an overall rating (every batter
-// ability sum equals it).
+// and pitcher ability sum equals it).
 struct Lineup
 {
     int32_t id;
@@ -91,7 +91,10 @@ inline Game::PlayerRecord* MakeRecord(const Lineup& lineup)
     record->m_Abilities->m_Groups->Add(Game::PlayerAbilitySet::kBaseGroupKey, group);
     record->m_Abilities->Ensure(Game::PlayerAbilitySet::kBaseGroupKey, true);
     for (int32_t i = 0; i < 4; ++i)
+    {
         (*group->m_Groups)[i] = lineup.overall;
+        (*group->m_Groups)[6 + i] = lineup.overall;
+    }
     return record;
 }
 

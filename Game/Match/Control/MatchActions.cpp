@@ -70,7 +70,7 @@ void MatchActions::Pitch(int32_t slot, int32_t intent, bool viewFirst, float aim
     state->m_PitchSlot = slot;
     state->m_PitchAimInput = NuvexEngine::Vector2(aimX, aimY);
     MatchPlayer* pitcher = ScriptNotNull(GetFieldingTeam()->GetPitcher());
-    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PitchKindOfSlot(slot);
+    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->GetSlotKind(slot);
     state->m_PitchIntent = intent;
     state->SetPitchPower(power);
     state->m_PitchSpeedRoll = speedRoll;
@@ -104,10 +104,10 @@ void MatchActions::IntentionalWalk()
     const int32_t missing = 3 - state->m_Balls;
     for (int32_t i = 0; i < missing; ++i)
     {
-        pitcher->AddPitchCount(1);
+        pitcher->AddPitches(1);
         state->AddBall();
     }
-    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->DefaultPitchKind();
+    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->FirstPitchKind();
     m_Controller->PreparePitcher();
     state->m_SituationCode = 4;
     state->m_PitchIntent = 1;

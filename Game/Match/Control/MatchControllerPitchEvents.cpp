@@ -367,7 +367,7 @@ void MatchController::PreparePitcher()
     MatchState* state = ScriptNotNull(m_State);
     MatchTeam* fielding = ScriptNotNull(GetFieldingTeam());
     if (state->m_PitchKind < 1)
-        state->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->DefaultPitchKind();
+        state->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->FirstPitchKind();
     ScriptNotNull(m_Decider)->PreparePitch(fielding->IsAutoPlay());
     if (fielding->IsAutoPlay())
         ComputeAimPoint();
@@ -427,7 +427,7 @@ void MatchController::FastForwardCount()
         state->m_SwingPoint = MatchGeometry::s_ZoneCentre;
         ScriptNotNull(m_Running)->get_Decider()->Reset();
         MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(GetFieldingTeam())->GetPitcher());
-        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->ChosenPitchKind();
+        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PickPitchType();
         decider->PreparePitch(true);
         state->m_SwingTiming = decider->PlanSwing(state->m_PitchIntent);
         ball->BuildPitchPath(true);
@@ -494,7 +494,7 @@ void MatchController::FastForwardCount()
             else if (state->m_Strikes < 2)
                 state->AddStrike();
         }
-        pitcher->AddPitchCount(1);
+        pitcher->AddPitches(1);
     }
 }
 
@@ -505,7 +505,7 @@ void MatchController::ConfirmPitchSelection()
     MatchTeam* fielding = ScriptNotNull(GetFieldingTeam());
     if (fielding->IsAutoPlay())
     {
-        ScriptNotNull(m_State)->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->ChosenPitchKind();
+        ScriptNotNull(m_State)->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->PickPitchType();
         PreparePitcher();
     }
     ChangeState(19, true);

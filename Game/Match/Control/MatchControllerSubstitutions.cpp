@@ -5,7 +5,9 @@
 // player's abilities and stat lines, and the re-sending of the online step.
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRandom.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
@@ -340,7 +342,7 @@ bool MatchController::CheckSituation(int32_t conditionId, int32_t value, int32_t
 
 void MatchController::RefreshAbilities()
 {
-    SubstitutionsEachPlayer(this, [](MatchPlayer* player) { ScriptNotNull(player->get_Abilities())->Recompute(); });
+    SubstitutionsEachPlayer(this, [](MatchPlayer* player) { ScriptNotNull(player->get_Abilities())->Refresh(); });
 }
 
 void MatchController::RebindStatLines()

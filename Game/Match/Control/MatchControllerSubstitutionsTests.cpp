@@ -55,7 +55,7 @@ class Abilities : public PitchTesting::Abilities
 {
 public:
     int32_t m_Id;
-    void Recompute() override { Note("abilities" + std::to_string(m_Id)); }
+    void Refresh() override { Note("abilities" + std::to_string(m_Id)); }
 };
 
 class Stats : public Game::PlayerMatchStats

@@ -2,6 +2,7 @@
 #include "Game/Core/GameLog.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Control/MatchController.h"
@@ -132,13 +133,12 @@ int32_t ModeSideRecords::GetStrikes() { return ScriptNotNull(ScriptNotNull(m_Con
 
 int32_t ModeSideRecords::GetPitcherValueA()
 {
-    return ScriptNotNull(ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher())->m_PitcherValueA;
+    return ScriptNotNull(ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher())->get_Fatigue();
 }
 
 int32_t ModeSideRecords::GetPitchCount()
 {
-    MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher();
-    return s_PitchCountOf != nullptr ? s_PitchCountOf(pitcher) : 0;
+    return ScriptNotNull(ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher())->get_PitchCount();
 }
 
 int32_t ModeSideRecords::GetBatterIndex()

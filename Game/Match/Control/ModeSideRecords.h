@@ -133,10 +133,6 @@ public:
     static inline ModePanelHook* PanelHookA = nullptr;
     static inline ModePanelHook* PanelHookB = nullptr;
 
-    // What the progress request reads of the pitcher, installed by the owner
-    // of the runtime players; each answers 0 until installed.
-    using PitcherReader = int32_t (*)(MatchPlayer* pitcher);
-    static inline PitcherReader s_PitchCountOf = nullptr;
 
     using ScriptingObject::Construct;
     // The away record takes the away team's id, the home record the home

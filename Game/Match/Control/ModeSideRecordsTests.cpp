@@ -68,10 +68,6 @@ void FillSlots()
     ModeSideRecords::PanelHookB = MakeHook<Game::ModePanelHook>("Panel");
 }
 
-int32_t ModeSideTestPitchCount(Game::MatchPlayer* pitcher)
-{
-    return pitcher->m_PlayerId * 10;
-}
 
 class ModeSideRecordsFixture : public PitchTesting::PitchFixture
 {
@@ -108,7 +104,6 @@ protected:
     {
         ClearSlots();
         Game::PitchingDecisions::s_Controller = nullptr;
-        ModeSideRecords::s_PitchCountOf = nullptr;
         PitchFixture::TearDown();
     }
     void AddPlays(int32_t count)
@@ -278,9 +273,11 @@ TEST_F(ModeSideRecordsFixture, SnapshotReadsTheMomentOfTheMatch)
     EXPECT_EQ(3, m_Records->GetBalls());
     EXPECT_EQ(1, m_Records->GetStrikes());
     EXPECT_EQ(6, m_Records->GetBatterIndex()) << "the away team bats in the top half";
-    EXPECT_EQ(0, m_Records->GetPitchCount()) << "nothing to read until the players carry it";
+    EXPECT_EQ(0, m_Records->GetPitchCount());
     EXPECT_EQ(0, m_Records->GetWinningPitcherId());
-    ModeSideRecords::s_PitchCountOf = &ModeSideTestPitchCount;
+    m_Pitcher->m_PitchCount = 10;
+    m_Pitcher->m_Fatigue = 4;
+    EXPECT_EQ(4, m_Records->GetPitcherValueA());
     EXPECT_EQ(10, m_Records->GetPitchCount()) << "the fielding team's pitcher";
     m_Decisions->m_WinningCandidate = AddRecord(m_Decisions->m_HomeStaff, 100);
     m_Decisions->m_LosingCandidate = AddRecord(m_Decisions->m_AwayStaff, 101);

@@ -126,16 +126,16 @@ public:
         direction = BreakDirection();
         level = BreakLevel();
     }
-    int32_t PitchKindOfSlot(int32_t slot) override { return 10 + slot; }
-    int32_t DefaultPitchKind() override { return 7; }
-    int32_t ChosenPitchKind() override { return 8; }
+    int32_t GetSlotKind(int32_t slot) override { return 10 + slot; }
+    int32_t FirstPitchKind() override { return 7; }
+    int32_t PickPitchType() override { return 8; }
     float GetValue(int32_t index) override { return index == 19 ? 0.5f : 0.0f; }
 };
 
 class Player : public Game::MatchPlayer
 {
 public:
-    void AddPitchCount(int32_t n) override { Note("p" + std::to_string(m_PlayerId) + ".pitches(" + std::to_string(n) + ")"); }
+    void AddPitches(int32_t n) override { Note("p" + std::to_string(m_PlayerId) + ".pitches(" + std::to_string(n) + ")"); }
 };
 
 class Team : public Game::MatchTeam

@@ -2,6 +2,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PitchingStaff.h"
@@ -129,8 +130,9 @@ void EntryRestoreLineup(MatchTeam* team, MatchEntrySide* side)
         team->Substitute(pair->m_PlayerOutId, pair->m_PlayerInId);
     }
     MatchPlayer* pitcher = ScriptNotNull(team->GetPitcher());
-    pitcher->m_PitcherValueA = side->m_PitcherValue;
-    pitcher->m_PitcherValueB = side->m_PitcherValue;
+    // The two pitcher values the server keeps as one.
+    pitcher->m_Fatigue = side->m_PitcherValue;
+    pitcher->m_FatigueLoad = side->m_PitcherValue;
     team->SetBatterIndex(side->m_BatterIndex);
 }
 

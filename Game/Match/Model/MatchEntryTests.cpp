@@ -402,8 +402,8 @@ TEST_F(EntryFixture, ApplyToRestoresInItsOrderAndGoesOnAtTheNextFixedStep)
     }
     EXPECT_EQ(std::string::npos, At("defense.place(13")) << "an empty base";
     EXPECT_EQ(22, m_EntryDefense->m_Resets) << "both teams' players";
-    EXPECT_EQ(33, m_AwayTeam->GetPitcher()->m_PitcherValueA);
-    EXPECT_EQ(33, m_AwayTeam->GetPitcher()->m_PitcherValueB);
+    EXPECT_EQ(33, m_AwayTeam->GetPitcher()->m_Fatigue);
+    EXPECT_EQ(33, m_AwayTeam->GetPitcher()->m_FatigueLoad);
     EXPECT_EQ(4, m_AwayTeam->m_BatterIndex);
     EXPECT_EQ(0, m_HomeTeam->m_BatterIndex);
     EXPECT_EQ(4, m_State->get_Inning());
