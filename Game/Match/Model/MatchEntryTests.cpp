@@ -523,6 +523,17 @@ TEST_F(EntryFixture, ACompletedEntryRestoresOnlyLineupsAndKeyedRecordsAndStillTh
     EXPECT_EQ(0, m_State->m_Outs);
     EXPECT_EQ(m_Machine->m_Current, m_Machine->m_Pending) << "no play state requested";
 }
+TEST_F(EntryFixture, BeginningPlayRestoresTheInfosEntry)
+{
+    m_Entry->m_Completed = true;
+    Game::MatchContext::BeginPlay(nullptr);
+    EXPECT_EQ(std::string::npos, At("modifiers")) << "no entry: nothing restored";
+    Game::MatchContext::s_Info->m_Entry = m_Entry;
+    Log().clear();
+    Game::MatchContext::BeginPlay(nullptr);
+    EXPECT_NE(std::string::npos, At("modifiers")) << Log();
+    Game::MatchContext::s_Info->m_Entry = nullptr;
+}
 }  // namespace MatchEntryTest
 
 NUVEX_SCRIPT_CLASS(MatchEntryTest::EntryTeam, PitchTesting::Team, NUVEX_GAME_ASSEMBLY, "MatchEntryTest", "EntryTeam");
