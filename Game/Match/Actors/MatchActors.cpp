@@ -1,5 +1,7 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -68,10 +70,9 @@ void PlayDecider::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
-void CpuSubstitutionChooser::Construct(MatchController* controller)
+void MatchNetRelay::SendStep(int32_t step)
 {
-    ScriptingObject::Construct();
-    m_Controller = controller;
+    ScriptNotNull(ScriptNotNull(m_Controller)->m_State)->m_OnlineCounter = step;
 }
 
 ScriptingListOf<ScriptingObject*>* ServerMatchRecord::get_Matches()
@@ -117,9 +118,7 @@ NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY
 NUVEX_SCRIPT_STATIC_FIELD(Game::PopupLayerManager, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::StadiumPresenter, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StadiumPresenter");
 NUVEX_SCRIPT_CLASS(Game::PlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayDecider");
-NUVEX_SCRIPT_CLASS(Game::CpuSubstitutionChooser, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuSubstitutionChooser");
-NUVEX_SCRIPT_CLASS(Game::SubstitutionBook, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SubstitutionBook");
-NUVEX_SCRIPT_CLASS(Game::SprayChart, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SprayChart");
+NUVEX_SCRIPT_CLASS(Game::StrikeoutReaction, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StrikeoutReaction");
 NUVEX_SCRIPT_CLASS(Game::MatchGeometry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchGeometry");
 NUVEX_SCRIPT_CLASS(Game::SwingAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SwingAid");
 NUVEX_SCRIPT_CLASS(Game::PitchAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchAid");

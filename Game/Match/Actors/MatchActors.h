@@ -8,9 +8,12 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/SubstitutionBook.h"
+#include "Game/Match/Actors/SubstitutionPlanner.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
+#include "Game/Match/Actors/SprayChart.h"
 
 namespace Game
 {
@@ -124,6 +127,13 @@ public:
     // runners), or null.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // Back to the positions before play, then the fielding and base positions.
+    virtual void ResetPositions() {}
+    virtual void TakeFieldingPositions() {}
+    virtual void TakeBasePositions() {}
+    // Sets an action and its variant on the animator of the player at a
+    // position and triggers it.
+    virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
     // The swing against the pitch, without and with a chosen point: they set
     // the state's swing, contact and launch values and the situation code.
     virtual void ResolveContact() {}
@@ -162,6 +172,8 @@ public:
     virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
     // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
     virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
+    // The code of the occupied bases (0 when none).
+    virtual int32_t GetBaseState() { return 0; }
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
@@ -212,6 +224,9 @@ public:
         return false;
     }
     virtual float DistanceFromOrigin() { return 0.0f; }
+    // The ball's game object (what the camera follows).
+    ScriptingObject* m_Object;
+    ScriptingObject* get_Object() { return m_Object; }
 };
 
 class FielderGroup : public ScriptingObject
@@ -233,6 +248,8 @@ public:
     virtual void OnDecision(bool /*out*/) {}
     // Before a pitch.
     virtual void ResetForPitch() {}
+    // Every fielder back to his place (a restored match).
+    virtual void Reset() {}
     // Base coverage of a kind (clears the pending throw and marks it set).
     virtual void SetupBaseCoverage(int32_t /*kind*/) {}
     virtual void HoldRunnerOnFirst() {}
@@ -330,22 +347,27 @@ public:
     virtual bool DecideSwing() { return false; }
 };
 
-class CpuSubstitutionChooser : public ScriptingObject
+// MatchRandom's situation class of a strikeout and the pitcher's reaction
+// drawn for it. The reaction tables belong to the match actors; until they
+// land the situation is class 0 and no reaction is drawn.
+class StrikeoutReaction : public ScriptingObject
 {
 public:
-    MatchController* m_Controller;
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-};
-
-class SubstitutionBook : public ScriptingObject
-{
-public:
-    virtual void Clear() {}
-};
-
-class SprayChart : public ScriptingObject
-{
+    using ClassifyFunction = int32_t (*)(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning);
+    using ReactionFunction = bool (*)(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction);
+    static inline ClassifyFunction s_Classify = nullptr;
+    static inline ReactionFunction s_PickReaction = nullptr;
+    static int32_t ClassifySituation(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning)
+    {
+        return s_Classify != nullptr ? s_Classify(homeRuns, awayRuns, maxInnings, sideFlag, inning) : 0;
+    }
+    // The reaction kind (3 or 0) and the reaction; false when none was drawn.
+    static bool PickReaction(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction)
+    {
+        kind = 0;
+        reaction = 0;
+        return s_PickReaction != nullptr && s_PickReaction(situationClass, homeRuns, awayRuns, sideFlag, kind, reaction);
+    }
 };
 
 // The zone geometry statics of the match actors.
@@ -374,6 +396,10 @@ public:
     static inline ClampFunction s_Clamp = nullptr;
     static NuvexEngine::Vector2 ClampToZone(NuvexEngine::Vector2 point) { return s_Clamp != nullptr ? s_Clamp(point) : point; }
     static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
+    // The strike-zone cell of a plate point; 0 until the zone's owner installs it.
+    using ZoneIndexFunction = int32_t (*)(NuvexEngine::Vector2 point);
+    static inline ZoneIndexFunction s_ZoneIndex = nullptr;
+    static int32_t ZoneIndex(NuvexEngine::Vector2 point) { return s_ZoneIndex != nullptr ? s_ZoneIndex(point) : 0; }
 };
 
 // The helpers of a guided play.
@@ -456,6 +482,11 @@ public:
 
     MatchController* m_Controller;
 
+    // An online step (opcode 10027); the step is kept in the state's
+    // OnlineCounter whether or not it could be sent.
+    virtual void SendStep(int32_t step);
+    virtual void SendPitch() {}
+    virtual void SendRunnerJumps() {}
     virtual void SendStartPitch(int32_t /*value*/) {}
     virtual void SendBattingStance() {}
     virtual void SendBattedBall() {}

@@ -149,13 +149,30 @@ public:
     // Substitution: the incoming player takes the outgoing one's place.
     // False, with nothing changed, when either is missing, the outgoing one
     // is a reserve, or both have equal lineup slots.
-    bool Substitute(int32_t outgoingId, int32_t incomingId);
+    virtual bool Substitute(int32_t outgoingId, int32_t incomingId);
     ScriptingListOf<SubstitutionEntry*>* get_SubstitutionLog() { return m_SubstitutionLog; }
     // Stable sorts of the log: replacements before position exchanges;
     // by the incoming player's batting-order index, players outside the
     // order last.
     void SortLogFirst();
     void SortLogSecond();
+    // The controller's re-sorts after a substitution list: by batting order
+    // for the batting side, replacements first for the fielding side.
+    // A side never set up has no log to sort.
+    virtual void SortForBatting()
+    {
+        if (m_SubstitutionLog != nullptr)
+            SortLogSecond();
+    }
+    virtual void SortForFielding()
+    {
+        if (m_SubstitutionLog != nullptr)
+            SortLogFirst();
+    }
+    // Whether the side's client has reported ready (online kinds); the
+    // online relay sets it.
+    virtual bool get_IsReady() { return m_Ready; }
+    bool m_Ready;
 
     // Pitch tallies. BuildZones lays the 25 cells over the strike zone, the
     // outer ring widened by 10; CountPitch counts a pitch of a slot in the

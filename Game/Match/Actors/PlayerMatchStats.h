@@ -31,5 +31,10 @@ public:
     virtual void TakeLineupFrom(PlayerMatchStats* /*outgoing*/) {}
     // The incoming player follows the outgoing one as pitcher.
     virtual void FollowPitcher(PlayerMatchStats* /*outgoing*/) {}
+    // Binds the record to the player's batter and pitcher stat lines again.
+    virtual void Rebind() {}
+    // A restored match's keyed record of the player, and one keyed value.
+    virtual void ApplyKeyed(ScriptingObject* /*record*/) {}
+    virtual void SetExtra(int32_t /*key*/, int32_t /*value*/) {}
 };
 }  // namespace Game

@@ -361,18 +361,18 @@ void MatchActions::ApplySubstitutions(ScriptingListOf<ScriptingObject*>* pairs)
     const int32_t mode = ScriptNotNull(MatchContext::get_Info())->m_Mode;
     if (mode >= 2 && mode <= 4 && !state->m_RuleFlag3)
     {
-        ModeSideRecords::ApplySubstitutionHook(pairs);
+        ModeSideRecords::InvokeSubstitutionHook(side, pairs);
         return;
     }
-    int32_t ids[3] = {0, 0, 0};
+    ScriptingListOf<int32_t>* runners = ScriptListNew<int32_t>(3);
     DefenseGroup* defense = get_Defense();
     for (int32_t base = 1; base <= 3; ++base)
     {
-        if (MatchPlayer* runner = defense->GetPlayerAtPosition(10 + base))
-            ids[base - 1] = runner->get_PlayerId();
+        MatchPlayer* runner = defense->GetPlayerAtPosition(10 + base);
+        ScriptListAdd(runners, runner != nullptr ? runner->get_PlayerId() : 0);
     }
     state->m_OnlineFlagA = false;
-    m_Controller->ApplySubstitutions(side, pairs, ids[0], ids[1], ids[2]);
+    m_Controller->ApplySubstitutions(side, pairs, runners);
     SetPaused(false);
     m_Controller->ChangeState(33, true);
 }

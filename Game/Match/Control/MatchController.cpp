@@ -55,7 +55,7 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
     m_PlayStates = make->NewPlayStateMachine(this);
 
     m_Decider = make->NewCpuPlayDecider(this);
-    m_SubChooser = make->NewCpuSubstitutionChooser(this);
+    m_SubChooser = make->NewSubstitutionPlanner(this);
     m_Substitutions = make->NewSubstitutionBook();
 
     m_AwayTeam = make->NewMatchTeam(this);

@@ -613,8 +613,4 @@ bool MatchController::IsAtInningMark()
         return inning > state->m_SpareValue1;
     return state->get_HalfFlag() == state->m_SpareValue2;
 }
-
-void MatchController::ApplySubstitutions(int32_t /*side*/, ScriptingListOf<ScriptingObject*>* /*pairs*/, int32_t /*first*/, int32_t /*second*/, int32_t /*third*/)
-{
-}
 }  // namespace Game

@@ -165,7 +165,7 @@ public:
     Game::MatchState* NewMatchState() override { Note("State"); return MatchObjectFactory::NewMatchState(); }
     Game::PlayStateMachine* NewPlayStateMachine(Game::MatchController* c) override { Note("PlayStates"); return Game::MatchNew<Machine>(c); }
     Game::PlayDecider* NewCpuPlayDecider(Game::MatchController* c) override { Note("Decider"); return MatchObjectFactory::NewCpuPlayDecider(c); }
-    Game::CpuSubstitutionChooser* NewCpuSubstitutionChooser(Game::MatchController* c) override { Note("SubChooser"); return MatchObjectFactory::NewCpuSubstitutionChooser(c); }
+    Game::SubstitutionPlanner* NewSubstitutionPlanner(Game::MatchController* c) override { Note("SubChooser"); return MatchObjectFactory::NewSubstitutionPlanner(c); }
     Game::SubstitutionBook* NewSubstitutionBook() override { Note("Substitutions"); return ScriptNew<Book>(); }
     Game::MatchTeam* NewMatchTeam(Game::MatchController* c) override { Note("Team"); return Game::MatchNew<Team>(c); }
     Game::PlayModeSlot* NewPlayModeSlot(Game::MatchController* c) override { Note("ModeSlot"); return MatchObjectFactory::NewPlayModeSlot(c); }

@@ -9,6 +9,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
 #include "ScriptApi/Core/Random.h"
@@ -68,12 +69,23 @@ bool PitchCycleShotFlagB(MatchController* controller)
 }
 }  // namespace
 
+void PitchCycleSteps::LinkRecords(MatchPlayer* batter, MatchPlayer* pitcher)
+{
+    PitchingDecisions::LinkRecords(batter, pitcher);
+}
+
 PitchCycleSteps* PitchCycleSteps::get_Current()
 {
     if (s_Current == nullptr)
         s_Current = ScriptNew<PitchCycleSteps>();
     return s_Current;
 }
+
+bool PitchCycleSteps::RunCpuSubstitutions(MatchController* controller) { return ScriptNotNull(controller)->RunCpuSubstitutions(); }
+void PitchCycleSteps::RebindStatLines(MatchController* controller) { ScriptNotNull(controller)->RebindStatLines(); }
+void PitchCycleSteps::PresentStealStart(MatchController* controller) { ScriptNotNull(controller)->PresentStealStart(); }
+void PitchCycleSteps::PresentStrikeout(MatchController* controller) { ScriptNotNull(controller)->PresentStrikeout(); }
+void PitchCycleSteps::FollowBall(MatchController* controller) { ScriptNotNull(controller)->FollowBall(); }
 
 void PitchCycleStates::Enter16(PlayTimer* timer)
 {

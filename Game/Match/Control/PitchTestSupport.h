@@ -386,6 +386,13 @@ public:
 class Relay : public Game::MatchNetRelay
 {
 public:
+    void SendStep(int32_t step) override
+    {
+        Note("relay.step(" + std::to_string(step) + ")");
+        MatchNetRelay::SendStep(step);
+    }
+    void SendPitch() override { Note("relay.10039"); }
+    void SendRunnerJumps() override { Note("relay.10038"); }
     void SendStartPitch(int32_t value) override { Note("relay." + std::to_string(kStartPitch) + "(" + std::to_string(value) + ")"); }
     void SendBattingStance() override { Note("relay." + std::to_string(kBattingStance)); }
     void SendBattedBall() override { Note("relay." + std::to_string(kBattedBall)); }

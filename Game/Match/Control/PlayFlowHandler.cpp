@@ -6,6 +6,7 @@
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
@@ -103,6 +104,9 @@ void GameIntConstants::Clear()
 // PlayFlowSteps
 // ---------------------------------------------------------------------------
 
+void PlayFlowSteps::RefreshAbilities(MatchController* controller) { ScriptNotNull(controller)->RefreshAbilities(); }
+void PlayFlowSteps::RebindStatLines(MatchController* controller) { ScriptNotNull(controller)->RebindStatLines(); }
+
 void PlayFlowSteps::ResetAnnouncer(MatchController* controller)
 {
     // A quick match has no announcer.
@@ -114,6 +118,11 @@ void PlayFlowSteps::ResetAnnouncer(MatchController* controller)
 void PlayFlowSteps::RestartIdleHint(MatchController* controller)
 {
     ScriptNotNull(ScriptNotNull(controller)->m_IdleHint)->Start();
+}
+
+void PlayFlowSteps::ResetPitchingDecisions()
+{
+    PitchingDecisions::ResetCurrent();
 }
 
 PlayFlowSteps* PlayFlowSteps::get_Current()

@@ -6,29 +6,15 @@
 // parts of the match code.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchProperty.h"
+#include "Game/Match/Model/MatchResult.h"
 
 namespace Game
 {
 class MatchRules;
 class MatchTeamList;
 class TeamInfo;
-
-// The schedule's entry record of a match: only its two keys so far.
-class MatchEntry : public ScriptingObject
-{
-public:
-    NUVEX_MATCH_PROPERTY(int32_t, EntryKey)
-    NUVEX_MATCH_PROPERTY(int32_t, MatchType)
-};
-
-// The result record of a match. Its values come with the match result;
-// Clear is where a description's reset empties it.
-class MatchResult : public ScriptingObject
-{
-public:
-    virtual void Clear() {}
-};
 
 // The in-match conditions of a match; the conditions themselves come with
 // their own part of the match code.
