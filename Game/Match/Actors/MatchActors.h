@@ -10,6 +10,7 @@
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
+#include "Game/Match/Actors/SprayChart.h"
 
 namespace Game
 {
@@ -427,10 +428,6 @@ class SubstitutionBook : public ScriptingObject
 {
 public:
     virtual void Clear() {}
-};
-
-class SprayChart : public ScriptingObject
-{
 };
 
 // The zone geometry statics of the match actors.

@@ -9,6 +9,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
 #include "ScriptApi/Core/Random.h"
@@ -67,6 +68,11 @@ bool PitchCycleShotFlagB(MatchController* controller)
     return clips != nullptr && clips->m_ShotFlagB;
 }
 }  // namespace
+
+void PitchCycleSteps::LinkRecords(MatchPlayer* batter, MatchPlayer* pitcher)
+{
+    PitchingDecisions::LinkRecords(batter, pitcher);
+}
 
 PitchCycleSteps* PitchCycleSteps::get_Current()
 {

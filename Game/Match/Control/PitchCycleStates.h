@@ -27,7 +27,8 @@ class PitchCycleSteps : public ScriptingObject
 public:
     // True when a CPU substitution was made (the at-bat start stops there).
     virtual bool RunCpuSubstitutions(MatchController* /*controller*/) { return false; }
-    virtual void LinkRecords(MatchPlayer* /*batter*/, MatchPlayer* /*pitcher*/) {}
+    // The batter's match record faces the pitcher's.
+    virtual void LinkRecords(MatchPlayer* batter, MatchPlayer* pitcher);
     virtual void RebindStatLines(MatchController* /*controller*/) {}
     virtual void ApplyModifiers(MatchController* /*controller*/) {}
     virtual void PresentStealStart(MatchController* /*controller*/) {}

@@ -6,6 +6,7 @@
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
@@ -132,6 +133,11 @@ void PlayFlowSteps::ResetForNextPitch(MatchController* controller)
 void PlayFlowSteps::PlaceTiebreakRunners(MatchController* controller)
 {
     ScriptNotNull(controller)->PlaceTiebreakRunners();
+}
+
+void PlayFlowSteps::ResetPitchingDecisions()
+{
+    PitchingDecisions::ResetCurrent();
 }
 
 PlayFlowSteps* PlayFlowSteps::get_Current()

@@ -79,7 +79,8 @@ public:
     virtual void PlayAnnouncerLine(MatchController* /*controller*/, int32_t /*line*/, int32_t /*position*/) {}
     virtual void PlayMusic(MatchController* /*controller*/, int32_t /*channel*/, bool /*loop*/, float /*fadeIn*/, float /*delay*/) {}
     virtual void StopMusic(MatchController* /*controller*/, int32_t /*channel*/, float /*fade*/) {}
-    virtual void ResetPitchingDecisions() {}
+    // The current match's pitching decisions back to the start of play.
+    virtual void ResetPitchingDecisions();
     // The defence group's two resets.
     virtual void ResetDefense(MatchController* /*controller*/) {}
     // The fielders' nine slots bound to the fielding team's players.

@@ -3,6 +3,8 @@
 #include <string>
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
+#include "Game/Match/Actors/PlayRecorder.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
@@ -10,7 +12,9 @@
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/MatchResult.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Stage/MatchStage.h"
@@ -69,6 +73,55 @@ int32_t PlayResultSubstitutionCount(ScriptingListOf<SubstitutionRecord*>* record
     return records != nullptr ? records->m_Size : 0;
 }
 }  // namespace
+
+void PlayResultSteps::RecordSingle(MatchPlayer* batter) { PitchingDecisions::RecordSingle(batter); }
+void PlayResultSteps::RecordDouble(MatchPlayer* batter) { PitchingDecisions::RecordDouble(batter); }
+void PlayResultSteps::RecordTriple(MatchPlayer* batter) { PitchingDecisions::RecordTriple(batter); }
+void PlayResultSteps::RecordHomeRun(MatchPlayer* batter) { PitchingDecisions::RecordHomeRun(batter); }
+void PlayResultSteps::RecordWalk(MatchPlayer* batter) { PitchingDecisions::RecordWalk(batter); }
+void PlayResultSteps::RecordHitByPitch(MatchPlayer* batter) { PitchingDecisions::RecordHitByPitch(batter); }
+void PlayResultSteps::RecordSacrifice(MatchPlayer* batter) { PitchingDecisions::RecordSacrifice(batter); }
+void PlayResultSteps::RecordStrikeout(MatchPlayer* batter) { PitchingDecisions::RecordStrikeout(batter); }
+void PlayResultSteps::RecordBattedOut(MatchPlayer* batter) { PitchingDecisions::RecordBattedOut(batter); }
+void PlayResultSteps::RecordPlateAppearance(MatchPlayer* batter) { PitchingDecisions::RecordPlateAppearance(batter); }
+void PlayResultSteps::RecordPitcherOut(MatchPlayer* pitcher) { PitchingDecisions::RecordPitcherOut(pitcher); }
+void PlayResultSteps::RecordRun(MatchPlayer* runner) { PitchingDecisions::RecordRun(runner); }
+void PlayResultSteps::RecordStealAttempt(MatchPlayer* runner, bool success) { PitchingDecisions::RecordStealAttempt(runner, success); }
+
+void PlayResultSteps::AddPlayLogEvent(int32_t kind, MatchPlayer* player, int32_t value)
+{
+    PitchingDecisions::AddPlayLogEvent(kind, player, value);
+}
+
+bool PlayResultSteps::HasResultCode()
+{
+    return MatchRecordStore::get_Recorder()->HasResultCode();
+}
+
+void PlayResultSteps::SetResultCode(int32_t code)
+{
+    MatchRecordStore::get_Recorder()->SetResultCode(code);
+}
+
+void PlayResultSteps::UpdateDecisions(MatchController* controller)
+{
+    ScriptNotNull(ScriptNotNull(controller)->m_Decisions)->UpdateDecisions();
+}
+
+void PlayResultSteps::FinalizeDecisions()
+{
+    PitchingDecisions::FinalizeCurrent();
+}
+
+void PlayResultSteps::FillResult(MatchResult* result, MatchController* controller)
+{
+    ScriptNotNull(result)->Fill(controller);
+}
+
+void PlayResultSteps::WriteRecordDump(ScriptingStringPtr name)
+{
+    MatchRecordStore::WriteDump(name);
+}
 
 PlayResultSteps* PlayResultSteps::get_Current()
 {

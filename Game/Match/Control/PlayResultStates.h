@@ -16,12 +16,13 @@
 // its base reached, out, play-out (FieldMover::m_Forced: the out was made by
 // the batted-ball play itself) and scored flags are the mover's.
 //
-// PlayResultSteps is the seam to the operations whose owners come later:
-// the stat recorders and the play-log events of the pitching decisions, the
-// play recorder's result code, the teams' substitution records, the match
-// result, the record store's dump and the presentation steps the least
-// forms lack. Its default steps do nothing (a recorder without a recorder,
-// a team without substitutions); a test installs a recording one.
+// PlayResultSteps is the seam through which the bodies record and reach the
+// parts whose owners come later. Its default recording steps are the
+// pitching decisions' recorders and play-log events, the play recorder's
+// result code, the decisions' update and end, the match result and the
+// record store's dump; the others (the teams' substitution records, the
+// mode records' hooks and the presentation steps the least forms lack) do
+// nothing until their owners land. A test installs a recording one.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector2.h"
@@ -40,36 +41,37 @@ class PlayResultSteps : public ScriptingObject
 public:
     // The outcome recorders of the pitching decisions (each ignores a
     // player without a match record).
-    virtual void RecordSingle(MatchPlayer* /*batter*/) {}
-    virtual void RecordDouble(MatchPlayer* /*batter*/) {}
-    virtual void RecordTriple(MatchPlayer* /*batter*/) {}
-    virtual void RecordHomeRun(MatchPlayer* /*batter*/) {}
-    virtual void RecordWalk(MatchPlayer* /*batter*/) {}
-    virtual void RecordHitByPitch(MatchPlayer* /*batter*/) {}
-    virtual void RecordSacrifice(MatchPlayer* /*batter*/) {}
-    virtual void RecordStrikeout(MatchPlayer* /*batter*/) {}
-    virtual void RecordBattedOut(MatchPlayer* /*batter*/) {}
-    virtual void RecordPlateAppearance(MatchPlayer* /*batter*/) {}
-    virtual void RecordPitcherOut(MatchPlayer* /*pitcher*/) {}
-    virtual void RecordRun(MatchPlayer* /*runner*/) {}
-    virtual void RecordStealAttempt(MatchPlayer* /*runner*/, bool /*success*/) {}
+    virtual void RecordSingle(MatchPlayer* batter);
+    virtual void RecordDouble(MatchPlayer* batter);
+    virtual void RecordTriple(MatchPlayer* batter);
+    virtual void RecordHomeRun(MatchPlayer* batter);
+    virtual void RecordWalk(MatchPlayer* batter);
+    virtual void RecordHitByPitch(MatchPlayer* batter);
+    virtual void RecordSacrifice(MatchPlayer* batter);
+    virtual void RecordStrikeout(MatchPlayer* batter);
+    virtual void RecordBattedOut(MatchPlayer* batter);
+    virtual void RecordPlateAppearance(MatchPlayer* batter);
+    virtual void RecordPitcherOut(MatchPlayer* pitcher);
+    virtual void RecordRun(MatchPlayer* runner);
+    virtual void RecordStealAttempt(MatchPlayer* runner, bool success);
     // A play-log event of a kind for a player with a value.
-    virtual void AddPlayLogEvent(int32_t /*kind*/, MatchPlayer* /*player*/, int32_t /*value*/) {}
+    virtual void AddPlayLogEvent(int32_t kind, MatchPlayer* player, int32_t value);
     // The play recorder's current play record: whether it has a result
     // code, and setting one (0 makes the recorder compute its default).
-    virtual bool HasResultCode() { return false; }
-    virtual void SetResultCode(int32_t /*code*/) {}
+    virtual bool HasResultCode();
+    virtual void SetResultCode(int32_t code);
 
     // The pitching decisions after each play, and their end-of-match step.
-    virtual void UpdateDecisions(MatchController* /*controller*/) {}
-    virtual void FinalizeDecisions() {}
+    virtual void UpdateDecisions(MatchController* controller);
+    virtual void FinalizeDecisions();
     // The match result filled from the running match.
-    virtual void FillResult(MatchResult* /*result*/, MatchController* /*controller*/) {}
-    // The mode records' new-play and match-end hooks.
+    virtual void FillResult(MatchResult* result, MatchController* controller);
+    // The mode records' new-play and match-end hooks (their owner installs
+    // them; nothing runs until then).
     virtual void RunNewPlayHook(MatchController* /*controller*/) {}
     virtual void RunMatchEndHook(MatchController* /*controller*/) {}
     // The match record store writes its dump under a name.
-    virtual void WriteRecordDump(ScriptingStringPtr /*name*/) {}
+    virtual void WriteRecordDump(ScriptingStringPtr name);
 
     // The fielding team records the pitch in a pitcher slot at a point.
     virtual void RecordPitchInSlot(MatchTeam* /*fielding*/, int32_t /*slot*/, NuvexEngine::Vector2 /*point*/) {}

@@ -4,7 +4,7 @@
 #include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
-#include "Game/Match/Model/MatchLogs.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -281,6 +281,7 @@ TEST_F(PlayResultFixture, Exit28PreparesTheNextPlayInOrder)
     m_Controller->m_Decisions = nullptr;
     Game::PlayResultStates::Exit28();
     EXPECT_EQ(Log(), "hook.newPlay abilities(1) ") << "no pitch reset and no decisions without them";
+    Game::PitchingDecisions::set_Controller(nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Model/MatchProperty.h"
+#include "Game/Match/Model/MatchResult.h"
 
 namespace Game
 {
@@ -20,14 +21,6 @@ class MatchEntry : public ScriptingObject
 public:
     NUVEX_MATCH_PROPERTY(int32_t, EntryKey)
     NUVEX_MATCH_PROPERTY(int32_t, MatchType)
-};
-
-// The result record of a match. Its values come with the match result;
-// Clear is where a description's reset empties it.
-class MatchResult : public ScriptingObject
-{
-public:
-    virtual void Clear() {}
 };
 
 // The in-match conditions of a match; the conditions themselves come with
