@@ -168,11 +168,18 @@ public:
         }
         return count;
     }
-    // A new pitch: the entries of the last play are gone, the bases stay.
+    // A new pitch: the entries of the last play are gone, the bases stay and
+    // their runners take their field positions (the play result reads the
+    // start bases from the positions the runners had during the play).
     void Reset(bool) override
     {
         for (Game::FieldMover*& entry : m_Entries)
             entry = nullptr;
+        for (int32_t base = 1; base <= 3; ++base)
+        {
+            if (m_Bases[base] != nullptr)
+                m_Bases[base]->m_Position = 10 + base;
+        }
     }
     void ClearRunners() override
     {
@@ -316,11 +323,7 @@ public:
                 break;
         }
         for (int32_t base = 1; base <= 3; ++base)
-        {
             m_Bases[base] = next[base];
-            if (next[base] != nullptr)
-                next[base]->m_Position = 10 + base;
-        }
     }
 
 private:

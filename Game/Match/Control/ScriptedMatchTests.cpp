@@ -2,7 +2,11 @@
 #include <string>
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/ScriptedMatchSupport.h"
+#include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Model/MatchResult.h"
+#include "Game/Match/Model/PlayLog.h"
 #include "Game/Match/Model/ScoreTotals.h"
+#include "Game/Data/Players/StatLines.h"
 
 NUVEX_SCRIPTED_MATCH_CLASSES();
 
@@ -75,6 +79,70 @@ TEST_F(ScriptedMatchFixture, NineInningsReachTheMatchEndWithTheScriptsLineScore)
     EXPECT_EQ(halfEnds, 16u);
     EXPECT_NE(states.find("31 32 33 17 "), std::string::npos);
     EXPECT_NE(states.find("17 29 28 "), std::string::npos) << "a scoring play makes the scoring call";
+
+    // The result: the home starter wins, the away starter loses, no save.
+    Game::MatchResult* result = Game::MatchContext::get_Info()->m_Result;
+    ASSERT_TRUE(result->HasScoreboard());
+    EXPECT_EQ(result->m_WinningPitcher, 110);
+    EXPECT_EQ(result->m_LosingPitcher, 10);
+    EXPECT_EQ(result->m_SavingPitcher, 0);
+    EXPECT_EQ(result->HomeDecisionPitcher(), 110);
+    EXPECT_EQ(result->AwayDecisionPitcher(), 10);
+    EXPECT_EQ(result->m_Scoreboard->HomeRuns(), 5);
+    EXPECT_EQ(result->m_Scoreboard->m_AwayLine->GetRuns(4), 2);
+
+    struct PitcherRow
+    {
+        Game::PitchingStaff* staff;
+        int32_t outs, strikeouts, battersFaced, hits, homeRuns, walks, hitBatters, earnedRuns, wins, losses;
+    };
+    const PitcherRow rows[] = {
+        { result->m_HomeStaff, 27, 25, 33, 4, 1, 1, 1, 4, 1, 0 },
+        { result->m_AwayStaff, 24, 20, 30, 7, 3, 0, 0, 5, 0, 1 },
+    };
+    for (const PitcherRow& row : rows)
+    {
+        ASSERT_NE(row.staff, nullptr);
+        EXPECT_EQ(row.staff->Count(), 1);
+        Game::PlayerMatchRecord* pitcher = row.staff->ByOrder(1);
+        ASSERT_NE(pitcher, nullptr);
+        using Game::PitcherStat;
+        const int32_t id = pitcher->m_PlayerId;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::Outs), row.outs) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::Strikeouts), row.strikeouts) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::BattersFaced), row.battersFaced) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::HitsAllowed), row.hits) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::HomeRunsAllowed), row.homeRuns) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::Walks), row.walks) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::HitBatters), row.hitBatters) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::EarnedRuns), row.earnedRuns) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::Wins), row.wins) << id;
+        EXPECT_EQ(pitcher->GetPitching(PitcherStat::Losses), row.losses) << id;
+    }
+
+    // The play log: every plate appearance, by kind, with its runs.
+    Game::PlayLog* log = result->m_PlayLog;
+    ASSERT_NE(log, nullptr);
+    auto values = [&](int32_t kind, int32_t half) {
+        std::string text;
+        ScriptingListOf<Game::PlayLogEvent*>* events = log->ListByType(kind, half);
+        for (int32_t i = 0; i < events->m_Size; ++i)
+        {
+            Game::PlayLogEvent* event = ScriptListGet(events, i);
+            text += std::to_string(event->m_Inning) + ":" + std::to_string(event->m_Player) + "=" + std::to_string(event->m_Value) + " ";
+        }
+        return text;
+    };
+    EXPECT_EQ(values(3, 0), "3:9=1 ") << "home runs of the top halves";
+    EXPECT_EQ(values(3, 1), "1:102=2 6:102=1 6:103=1 ") << "home runs of the bottom halves";
+    EXPECT_EQ(values(6, 0), "2:7=1 ") << "the sacrifice fly";
+    EXPECT_EQ(values(7, 1), "5:107=0 ") << "the sacrifice bunt";
+    EXPECT_EQ(values(16, 1), "3:101=0 ") << "the double play";
+    EXPECT_EQ(values(4, 0), "2:4=0 ") << "the walk";
+    EXPECT_EQ(values(5, 0), "4:4=0 ") << "the hit batter";
+    EXPECT_EQ(log->ListByType(13, 0)->m_Size, 25);
+    EXPECT_EQ(log->ListByType(13, 1)->m_Size, 20);
+    EXPECT_EQ(log->m_LastSequence, log->get_Count()) << "numbered 1, 2, 3 ... in the order of adding";
 }
 
 TEST_F(ScriptedMatchFixture, ATiedMatchGoesToExtraInningsWithTiebreakRunners)
@@ -92,6 +160,19 @@ TEST_F(ScriptedMatchFixture, ATiedMatchGoesToExtraInningsWithTiebreakRunners)
     EXPECT_EQ(board->HomeRuns(), 0);
     EXPECT_EQ(board->m_AwayLine->GetRuns(10), 1);
     EXPECT_TRUE(m_Controller->m_State->m_RuleFlag2);
+
+    // The tenth starts with the batting index at 2 (the third batter up):
+    // the two batters before him, 1 and 2, stand on second and first; the
+    // double of batter 3 brings home batter 1.
+    Game::MatchResult* result = Game::MatchContext::get_Info()->m_Result;
+    ScriptingListOf<Game::PlayLogEvent*>* doubles = result->m_PlayLog->ListByType(1, 0);
+    ASSERT_EQ(doubles->m_Size, 1);
+    EXPECT_EQ(ScriptListGet(doubles, 0)->m_Inning, 10);
+    EXPECT_EQ(ScriptListGet(doubles, 0)->m_Player, 3);
+    EXPECT_EQ(ScriptListGet(doubles, 0)->m_Value, 1);
+    EXPECT_EQ(result->m_AwayStaff->Find(1)->GetBatting(Game::BatterStat::Runs), 1);
+    EXPECT_EQ(result->m_WinningPitcher, 10);
+    EXPECT_EQ(result->m_LosingPitcher, 110);
 }
 
 TEST_F(ScriptedMatchFixture, ATieWithoutTiebreakRunnersPlaysOnToTheLastInningAndEndsTied)
@@ -108,5 +189,9 @@ TEST_F(ScriptedMatchFixture, ATieWithoutTiebreakRunnersPlaysOnToTheLastInningAnd
     EXPECT_EQ(board->AwayRuns(), 0) << "nobody on base: the double alone scores nothing";
     EXPECT_EQ(board->HomeRuns(), 0);
     EXPECT_FALSE(m_Controller->m_State->m_RuleFlag2);
+    Game::MatchResult* result = Game::MatchContext::get_Info()->m_Result;
+    EXPECT_EQ(result->m_WinningPitcher, 0) << "a tie decides nobody";
+    EXPECT_EQ(result->m_LosingPitcher, 0);
+    EXPECT_EQ(result->m_HomeStaff->ByOrder(1)->GetPitching(Game::PitcherStat::Outs), 36);
 }
 }  // namespace
