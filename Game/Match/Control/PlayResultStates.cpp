@@ -123,6 +123,11 @@ void PlayResultSteps::WriteRecordDump(ScriptingStringPtr name)
     MatchRecordStore::WriteDump(name);
 }
 
+void PlayResultSteps::ResetDefenseForHalf(MatchController* controller)
+{
+    ScriptNotNull(ScriptNotNull(controller)->m_Defense)->ResetPitchPlan();
+}
+
 PlayResultSteps* PlayResultSteps::get_Current()
 {
     static PlayResultSteps* s_Default = nullptr;

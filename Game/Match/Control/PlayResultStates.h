@@ -98,8 +98,9 @@ public:
     // An entry of the field AI tuning.
     virtual float FieldAiTuning(int32_t /*index*/) { return 0.0f; }
     virtual void ShowModel(MatchPlayer* /*player*/, bool /*show*/) {}
-    // The defence's first reset, its pitch-plan reset and its second reset.
-    virtual void ResetDefenseForHalf(MatchController* /*controller*/) {}
+    // The defence's first reset, its pitch-plan reset and its second reset
+    // (the least defence has only the pitch-plan reset).
+    virtual void ResetDefenseForHalf(MatchController* controller);
 
     // A team's substitution records (null or empty without any), its
     // substituted-position value and the clearing of its list.
