@@ -6,7 +6,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
-class ScriptingSystemAction;
+class ScriptingDelegate;
 
 namespace Game
 {
@@ -25,7 +25,7 @@ public:
     static inline MatchRunGate* s_RunGate = nullptr;
     static inline MatchNetRelay* s_Relay = nullptr;
     // The situation-hook functions, each made once for the whole run.
-    static inline ScriptingArrayOf<ScriptingSystemAction*>* s_SituationHooks = nullptr;
+    static inline ScriptingArrayOf<ScriptingDelegate*>* s_SituationHooks = nullptr;
 
     static MatchInfo* get_Info() { return s_Info; }
     static MatchController* get_Controller() { return s_Controller; }

@@ -72,7 +72,7 @@ void PlayerMatchRecord::AddBatting(BatterStat stat, int32_t amount)
         return;
     const int32_t index = StaffIndex(stat);
     ScriptNotNull(m_Batting)->Add(index, amount);
-    PitchingDecisions::ForwardToTrackerA(m_TeamKey, m_InstanceId, m_PlayerId, index, m_Batting->GetStat(index));
+    PitchingDecisions::ForwardToTrackerA(m_Batting->m_TeamId, m_InstanceId, m_PlayerId, index, m_Batting->GetStat(index));
 }
 
 void PlayerMatchRecord::AddPitching(PitcherStat stat, int32_t amount)
@@ -81,14 +81,14 @@ void PlayerMatchRecord::AddPitching(PitcherStat stat, int32_t amount)
         return;
     const int32_t index = StaffIndex(stat);
     ScriptNotNull(m_Pitching)->Add(index, amount);
-    PitchingDecisions::ForwardToTrackerB(m_TeamKey, m_InstanceId, m_PlayerId, index, m_Pitching->GetStat(index));
+    PitchingDecisions::ForwardToTrackerB(m_Pitching->m_TeamId, m_InstanceId, m_PlayerId, index, m_Pitching->GetStat(index));
 }
 
 void PlayerMatchRecord::SetPitching(PitcherStat stat, int32_t value)
 {
     const int32_t index = StaffIndex(stat);
     ScriptNotNull(m_Pitching)->SetStat(index, value);
-    PitchingDecisions::ForwardToTrackerB(m_TeamKey, m_InstanceId, m_PlayerId, index, value);
+    PitchingDecisions::ForwardToTrackerB(m_Pitching->m_TeamId, m_InstanceId, m_PlayerId, index, value);
 }
 
 void PlayerMatchRecord::SetFlag(int32_t member, bool on)
@@ -99,7 +99,7 @@ void PlayerMatchRecord::SetFlag(int32_t member, bool on)
         m_Flags.Set(member);
     else
         m_Flags.Clear(member);
-    PitchingDecisions::ForwardToTrackerC(m_TeamKey, m_PlayerId, member, on ? 1 : 0);
+    PitchingDecisions::ForwardToTrackerC(ScriptNotNull(m_Batting)->m_TeamId, m_PlayerId, member, on ? 1 : 0);
 }
 
 void PlayerMatchRecord::StartBatting(int32_t slot, int32_t appearance)

@@ -7,7 +7,8 @@
 // the mark of a batter who reached on an error (his run is unearned). Every
 // counter or flag change is reported through PitchingDecisions'
 // ForwardToTracker operations, which reach the mode side records when the
-// match keeps them.
+// match keeps them; they go under the side's team id (the key the mode side
+// records find a side by), with the instance and player ids.
 //
 // PitchingStaff is the list of a side's records with the side's marks (the
 // user-side mark, team key and team id), the side's runs totals and the

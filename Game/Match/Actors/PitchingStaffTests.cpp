@@ -12,19 +12,16 @@
 
 namespace
 {
-using Game::BatterStat;
-using Game::PitcherStat;
-using Game::PlayerMatchRecord;
 
 struct StaffOutcomeCase
 {
     const char* name;
-    std::function<void(PlayerMatchRecord*)> apply;
-    std::vector<BatterStat> batting;
-    std::vector<PitcherStat> pitching;
+    std::function<void(Game::PlayerMatchRecord*)> apply;
+    std::vector<Game::BatterStat> batting;
+    std::vector<Game::PitcherStat> pitching;
 };
 
-int32_t StaffBattingSum(PlayerMatchRecord* record)
+int32_t StaffBattingSum(Game::PlayerMatchRecord* record)
 {
     int32_t sum = 0;
     for (int32_t i = 0; i < 18; ++i)
@@ -32,7 +29,7 @@ int32_t StaffBattingSum(PlayerMatchRecord* record)
     return sum;
 }
 
-int32_t StaffPitchingSum(PlayerMatchRecord* record)
+int32_t StaffPitchingSum(Game::PlayerMatchRecord* record)
 {
     int32_t sum = 0;
     for (int32_t i = 0; i < 18; ++i)
@@ -65,32 +62,32 @@ Game::MatchTeam* StaffTeam(int32_t firstId, bool user)
 TEST(PlayerMatchRecord, EveryOutcomeAddsItsBatterAndPitcherCounters)
 {
     const std::vector<StaffOutcomeCase> cases = {
-        {"single", [](PlayerMatchRecord* r) { r->Single(); }, {BatterStat::PlateAppearances, BatterStat::Singles}, {PitcherStat::BattersFaced, PitcherStat::HitsAllowed}},
-        {"double", [](PlayerMatchRecord* r) { r->Double(); }, {BatterStat::PlateAppearances, BatterStat::Doubles}, {PitcherStat::BattersFaced, PitcherStat::HitsAllowed}},
-        {"triple", [](PlayerMatchRecord* r) { r->Triple(); }, {BatterStat::PlateAppearances, BatterStat::Triples}, {PitcherStat::BattersFaced, PitcherStat::HitsAllowed}},
-        {"home run", [](PlayerMatchRecord* r) { r->HomeRun(); }, {BatterStat::PlateAppearances, BatterStat::HomeRuns}, {PitcherStat::BattersFaced, PitcherStat::HomeRunsAllowed, PitcherStat::HitsAllowed}},
-        {"walk", [](PlayerMatchRecord* r) { r->Walk(); }, {BatterStat::PlateAppearances, BatterStat::Walks}, {PitcherStat::BattersFaced, PitcherStat::Walks}},
-        {"hit by pitch", [](PlayerMatchRecord* r) { r->HitByPitch(); }, {BatterStat::PlateAppearances, BatterStat::HitByPitch}, {PitcherStat::BattersFaced, PitcherStat::HitBatters}},
-        {"sacrifice", [](PlayerMatchRecord* r) { r->Sacrifice(); }, {BatterStat::PlateAppearances, BatterStat::Sacrifices}, {PitcherStat::BattersFaced, PitcherStat::SacrificesAllowed, PitcherStat::Outs}},
-        {"strikeout", [](PlayerMatchRecord* r) { r->Strikeout(); }, {BatterStat::PlateAppearances, BatterStat::Strikeouts}, {PitcherStat::BattersFaced, PitcherStat::Strikeouts, PitcherStat::Outs}},
-        {"batted out", [](PlayerMatchRecord* r) { r->BattedOut(); }, {BatterStat::PlateAppearances}, {PitcherStat::BattersFaced, PitcherStat::Outs}},
-        {"reached on error", [](PlayerMatchRecord* r) { r->ReachedOnError(); }, {BatterStat::PlateAppearances}, {PitcherStat::BattersFaced}},
-        {"plate appearance", [](PlayerMatchRecord* r) { r->PlateAppearance(); }, {BatterStat::PlateAppearances}, {PitcherStat::BattersFaced}},
-        {"steal", [](PlayerMatchRecord* r) { r->StealAttempt(true); }, {BatterStat::StealAttempts, BatterStat::Steals}, {}},
-        {"caught stealing", [](PlayerMatchRecord* r) { r->StealAttempt(false); }, {BatterStat::StealAttempts}, {}},
-        {"run", [](PlayerMatchRecord* r) { r->Run(); }, {BatterStat::Runs}, {PitcherStat::EarnedRuns}},
-        {"runs batted in", [](PlayerMatchRecord* r) { r->RunsBattedIn(1); }, {BatterStat::RunsBattedIn}, {}},
-        {"fielding error", [](PlayerMatchRecord* r) { r->Error(1, false); }, {BatterStat::Errors}, {}},
+        {"single", [](Game::PlayerMatchRecord* r) { r->Single(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Singles}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}},
+        {"double", [](Game::PlayerMatchRecord* r) { r->Double(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Doubles}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}},
+        {"triple", [](Game::PlayerMatchRecord* r) { r->Triple(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Triples}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}},
+        {"home run", [](Game::PlayerMatchRecord* r) { r->HomeRun(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::HomeRuns}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HomeRunsAllowed, Game::PitcherStat::HitsAllowed}},
+        {"walk", [](Game::PlayerMatchRecord* r) { r->Walk(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Walks}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Walks}},
+        {"hit by pitch", [](Game::PlayerMatchRecord* r) { r->HitByPitch(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::HitByPitch}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitBatters}},
+        {"sacrifice", [](Game::PlayerMatchRecord* r) { r->Sacrifice(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Sacrifices}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::SacrificesAllowed, Game::PitcherStat::Outs}},
+        {"strikeout", [](Game::PlayerMatchRecord* r) { r->Strikeout(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Strikeouts}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Strikeouts, Game::PitcherStat::Outs}},
+        {"batted out", [](Game::PlayerMatchRecord* r) { r->BattedOut(); }, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Outs}},
+        {"reached on error", [](Game::PlayerMatchRecord* r) { r->ReachedOnError(); }, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced}},
+        {"plate appearance", [](Game::PlayerMatchRecord* r) { r->PlateAppearance(); }, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced}},
+        {"steal", [](Game::PlayerMatchRecord* r) { r->StealAttempt(true); }, {Game::BatterStat::StealAttempts, Game::BatterStat::Steals}, {}},
+        {"caught stealing", [](Game::PlayerMatchRecord* r) { r->StealAttempt(false); }, {Game::BatterStat::StealAttempts}, {}},
+        {"run", [](Game::PlayerMatchRecord* r) { r->Run(); }, {Game::BatterStat::Runs}, {Game::PitcherStat::EarnedRuns}},
+        {"runs batted in", [](Game::PlayerMatchRecord* r) { r->RunsBattedIn(1); }, {Game::BatterStat::RunsBattedIn}, {}},
+        {"fielding error", [](Game::PlayerMatchRecord* r) { r->Error(1, false); }, {Game::BatterStat::Errors}, {}},
     };
     for (const StaffOutcomeCase& c : cases)
     {
-        PlayerMatchRecord* batter = Game::MatchNew<PlayerMatchRecord>(1, 11, 7, 70);
-        PlayerMatchRecord* pitcher = Game::MatchNew<PlayerMatchRecord>(2, 22, 8, 80);
+        Game::PlayerMatchRecord* batter = Game::MatchNew<Game::PlayerMatchRecord>(1, 11, 7, 70);
+        Game::PlayerMatchRecord* pitcher = Game::MatchNew<Game::PlayerMatchRecord>(2, 22, 8, 80);
         batter->m_Faced = pitcher;
         c.apply(batter);
-        for (BatterStat stat : c.batting)
+        for (Game::BatterStat stat : c.batting)
             EXPECT_EQ(1, batter->GetBatting(stat)) << c.name << " batting counter " << static_cast<int>(stat);
-        for (PitcherStat stat : c.pitching)
+        for (Game::PitcherStat stat : c.pitching)
             EXPECT_EQ(1, pitcher->GetPitching(stat)) << c.name << " pitching counter " << static_cast<int>(stat);
         EXPECT_EQ(static_cast<int32_t>(c.batting.size()), StaffBattingSum(batter)) << c.name << ": no other batting counter";
         EXPECT_EQ(static_cast<int32_t>(c.pitching.size()), StaffPitchingSum(pitcher)) << c.name << ": no other pitching counter";
@@ -100,35 +97,35 @@ TEST(PlayerMatchRecord, EveryOutcomeAddsItsBatterAndPitcherCounters)
 
 TEST(PlayerMatchRecord, ARunnerWhoReachedOnAnErrorScoresUnearned)
 {
-    PlayerMatchRecord* batter = Game::MatchNew<PlayerMatchRecord>(1, 11, 7, 70);
-    PlayerMatchRecord* pitcher = Game::MatchNew<PlayerMatchRecord>(2, 22, 8, 80);
+    Game::PlayerMatchRecord* batter = Game::MatchNew<Game::PlayerMatchRecord>(1, 11, 7, 70);
+    Game::PlayerMatchRecord* pitcher = Game::MatchNew<Game::PlayerMatchRecord>(2, 22, 8, 80);
     batter->m_Faced = pitcher;
     batter->ReachedOnError();
     EXPECT_TRUE(batter->get_IsMarked());
     batter->Run();
-    EXPECT_EQ(1, batter->GetBatting(BatterStat::Runs));
-    EXPECT_EQ(0, pitcher->GetPitching(PitcherStat::EarnedRuns));
+    EXPECT_EQ(1, batter->GetBatting(Game::BatterStat::Runs));
+    EXPECT_EQ(0, pitcher->GetPitching(Game::PitcherStat::EarnedRuns));
 }
 
 TEST(PlayerMatchRecord, OutcomesWithoutAPitcherFacedCountForTheBatterOnly)
 {
-    PlayerMatchRecord* batter = Game::MatchNew<PlayerMatchRecord>(1, 11, 7, 70);
+    Game::PlayerMatchRecord* batter = Game::MatchNew<Game::PlayerMatchRecord>(1, 11, 7, 70);
     batter->HomeRun();
-    EXPECT_EQ(1, batter->GetBatting(BatterStat::HomeRuns));
+    EXPECT_EQ(1, batter->GetBatting(Game::BatterStat::HomeRuns));
 }
 
 TEST(PlayerMatchRecord, PitcherOwnOutsErrorsAndAppearance)
 {
-    PlayerMatchRecord* pitcher = Game::MatchNew<PlayerMatchRecord>(2, 22, 8, 80);
+    Game::PlayerMatchRecord* pitcher = Game::MatchNew<Game::PlayerMatchRecord>(2, 22, 8, 80);
     EXPECT_FALSE(pitcher->HasPitched());
     pitcher->StartPitching(2);
     EXPECT_EQ(2, pitcher->get_PitcherOrder());
-    EXPECT_EQ(1, pitcher->GetPitching(PitcherStat::Games));
+    EXPECT_EQ(1, pitcher->GetPitching(Game::PitcherStat::Games));
     pitcher->PitcherOut();
     pitcher->Error(2, true);
-    EXPECT_EQ(1, pitcher->GetPitching(PitcherStat::Outs));
-    EXPECT_EQ(2, pitcher->GetPitching(PitcherStat::Errors));
-    EXPECT_EQ(0, pitcher->GetBatting(BatterStat::Errors));
+    EXPECT_EQ(1, pitcher->GetPitching(Game::PitcherStat::Outs));
+    EXPECT_EQ(2, pitcher->GetPitching(Game::PitcherStat::Errors));
+    EXPECT_EQ(0, pitcher->GetBatting(Game::BatterStat::Errors));
     pitcher->StartBatting(4, 2);
     EXPECT_EQ(4, pitcher->get_BattingSlot());
     EXPECT_EQ(2, pitcher->get_Appearance());
@@ -157,9 +154,9 @@ TEST(PitchingStaff, ReInitRegistersTheBattingOrderAndTheStarter)
     Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
     Game::MatchTeam* team = StaffTeam(101, false);
     staff->Init(team, ScriptNew<Game::ScoreTotals>());
-    staff->Find(103)->AddBatting(BatterStat::Runs, 2);
+    staff->Find(103)->AddBatting(Game::BatterStat::Runs, 2);
     staff->ReInit(team);
-    EXPECT_EQ(0, staff->Find(103)->GetBatting(BatterStat::Runs)) << "records start cleared";
+    EXPECT_EQ(0, staff->Find(103)->GetBatting(Game::BatterStat::Runs)) << "records start cleared";
     EXPECT_EQ(2, staff->Find(103)->get_BattingSlot());
     EXPECT_EQ(1, staff->Find(103)->get_Appearance());
     EXPECT_EQ(1, staff->Count());
@@ -177,7 +174,7 @@ TEST(PitchingStaff, CountIsTheHighestPitchingOrder)
     EXPECT_EQ(3, staff->Count());
     EXPECT_EQ(2, staff->ByOrder(3)->m_PlayerId);
     EXPECT_TRUE(staff->Contains(staff->Find(3)));
-    EXPECT_FALSE(staff->Contains(Game::MatchNew<PlayerMatchRecord>(3, 3, 0, 0)));
+    EXPECT_FALSE(staff->Contains(Game::MatchNew<Game::PlayerMatchRecord>(3, 3, 0, 0)));
 }
 
 TEST(PitchingStaff, ACopyIsIndependent)
@@ -188,7 +185,7 @@ TEST(PitchingStaff, ACopyIsIndependent)
     Game::PitchingStaff* copy = staff->Copy();
     staff->Find(121)->PitcherOut();
     staff->m_Totals->IncreaseRuns(1);
-    EXPECT_EQ(0, copy->Find(121)->GetPitching(PitcherStat::Outs));
+    EXPECT_EQ(0, copy->Find(121)->GetPitching(Game::PitcherStat::Outs));
     EXPECT_EQ(1, copy->Count());
     EXPECT_EQ(3, copy->m_Totals->m_Runs);
     EXPECT_EQ(1, copy->m_SideMark);
@@ -197,22 +194,22 @@ TEST(PitchingStaff, ACopyIsIndependent)
 TEST(PitchingStaff, EndOfMatchGivesCompleteGamesAndQualityStarts)
 {
     Game::PitchingStaff* alone = ScriptNew<Game::PitchingStaff>();
-    PlayerMatchRecord* starter = alone->Ensure(1, 1);
+    Game::PlayerMatchRecord* starter = alone->Ensure(1, 1);
     starter->StartPitching(1);
-    starter->AddPitching(PitcherStat::Outs, 27);
-    starter->AddPitching(PitcherStat::EarnedRuns, 4);
+    starter->AddPitching(Game::PitcherStat::Outs, 27);
+    starter->AddPitching(Game::PitcherStat::EarnedRuns, 4);
     alone->EndOfMatch();
-    EXPECT_EQ(1, starter->GetPitching(PitcherStat::CompleteGames));
-    EXPECT_EQ(0, starter->GetPitching(PitcherStat::QualityStarts)) << "4 earned runs";
+    EXPECT_EQ(1, starter->GetPitching(Game::PitcherStat::CompleteGames));
+    EXPECT_EQ(0, starter->GetPitching(Game::PitcherStat::QualityStarts)) << "4 earned runs";
 
     Game::PitchingStaff* relieved = ScriptNew<Game::PitchingStaff>();
-    PlayerMatchRecord* first = relieved->Ensure(1, 1);
+    Game::PlayerMatchRecord* first = relieved->Ensure(1, 1);
     first->StartPitching(1);
-    first->AddPitching(PitcherStat::Outs, 18);
+    first->AddPitching(Game::PitcherStat::Outs, 18);
     relieved->Ensure(2, 2)->StartPitching(2);
     relieved->EndOfMatch();
-    EXPECT_EQ(0, first->GetPitching(PitcherStat::CompleteGames));
-    EXPECT_EQ(1, first->GetPitching(PitcherStat::QualityStarts));
+    EXPECT_EQ(0, first->GetPitching(Game::PitcherStat::CompleteGames));
+    EXPECT_EQ(1, first->GetPitching(Game::PitcherStat::QualityStarts));
 }
 
 TEST(PitchingStaff, ReleaseDropsEverything)
@@ -220,12 +217,12 @@ TEST(PitchingStaff, ReleaseDropsEverything)
     Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
     Game::MatchTeam* team = StaffTeam(101, true);
     staff->Init(team, ScriptNew<Game::ScoreTotals>());
-    PlayerMatchRecord* record = staff->Find(101);
-    record->AddBatting(BatterStat::Runs, 1);
+    Game::PlayerMatchRecord* record = staff->Find(101);
+    record->AddBatting(Game::BatterStat::Runs, 1);
     staff->Release();
     EXPECT_EQ(nullptr, staff->m_Records);
     EXPECT_EQ(nullptr, staff->m_Totals);
     EXPECT_EQ(0, staff->m_SideMark);
-    EXPECT_EQ(0, record->GetBatting(BatterStat::Runs));
+    EXPECT_EQ(0, record->GetBatting(Game::BatterStat::Runs));
     EXPECT_EQ(0, staff->Count());
 }

@@ -8,6 +8,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/Scoreboard.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
 namespace

@@ -361,7 +361,7 @@ void MatchActions::ApplySubstitutions(ScriptingListOf<ScriptingObject*>* pairs)
     const int32_t mode = ScriptNotNull(MatchContext::get_Info())->m_Mode;
     if (mode >= 2 && mode <= 4 && !state->m_RuleFlag3)
     {
-        ModeSideRecords::ApplySubstitutionHook(pairs);
+        ModeSideRecords::InvokeSubstitutionHook(side, pairs);
         return;
     }
     int32_t ids[3] = {0, 0, 0};

@@ -9,12 +9,6 @@
 
 namespace Game
 {
-void ModeSideRecords::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
 MatchObjectFactory* MatchObjectFactory::get_Current()
 {
     if (s_Current == nullptr)
@@ -52,15 +46,6 @@ void MatchObjectFactory::RecomputeZone() { MatchGeometry::RecomputeZone(); }
 ModeSideRecords* MatchObjectFactory::NewModeSideRecords(MatchController* controller) { return MatchNew<ModeSideRecords>(controller); }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::ModeSideRecords, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeSideRecords");
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, NewPlayHook);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, MatchEndHook);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, SubstitutionHook);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, ReportHook);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, StartHook);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, PanelHookA);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, PanelHookB);
-NUVEX_SCRIPT_STATIC_FIELD(Game::ModeSideRecords, ReportPending);
 NUVEX_SCRIPT_CLASS(Game::IdleHintTimer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "IdleHintTimer");
 NUVEX_SCRIPT_CLASS(Game::MatchObjectFactory, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchObjectFactory");
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchObjectFactory, s_Current, kScriptingFieldPrivate);

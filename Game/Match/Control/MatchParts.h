@@ -7,8 +7,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Control/MatchActions.h"
-
-class ScriptingSystemAction;
+#include "Game/Match/Control/ModeSideRecords.h"
 
 namespace Game
 {
@@ -36,36 +35,6 @@ class PitchingDecisions;
 class PlayLog;
 class StageEffects;
 class StadiumPresenter;
-
-// Per-side progress records of matches of modes 2 and 3. The hook slots are
-// class-wide: the situation callbacks of the current match fill them.
-class ModeSideRecords : public ScriptingObject
-{
-public:
-    static inline ScriptingSystemAction* NewPlayHook = nullptr;
-    static inline ScriptingSystemAction* MatchEndHook = nullptr;
-    static inline ScriptingSystemAction* SubstitutionHook = nullptr;
-    static inline ScriptingSystemAction* ReportHook = nullptr;
-    static inline ScriptingSystemAction* StartHook = nullptr;
-    static inline ScriptingSystemAction* PanelHookA = nullptr;
-    static inline ScriptingSystemAction* PanelHookB = nullptr;
-    static inline bool ReportPending = false;
-    // Where a substitution list of modes 2 to 4 goes (without RuleFlag3);
-    // the records of those modes install it.
-    using SubstitutionListHook = void (*)(ScriptingListOf<ScriptingObject*>* pairs);
-    static inline SubstitutionListHook SubstitutionListTarget = nullptr;
-    static void ApplySubstitutionHook(ScriptingListOf<ScriptingObject*>* pairs)
-    {
-        if (SubstitutionListTarget != nullptr)
-            SubstitutionListTarget(pairs);
-    }
-
-    MatchController* m_Controller;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Dispose() {}
-};
 
 // The idle hint of the match screen: started at set-up, stepped every frame,
 // its current hint cleared on every play-state request.

@@ -8,6 +8,7 @@
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -116,6 +117,16 @@ void PlayResultSteps::FinalizeDecisions()
 void PlayResultSteps::FillResult(MatchResult* result, MatchController* controller)
 {
     ScriptNotNull(result)->Fill(controller);
+}
+
+void PlayResultSteps::RunNewPlayHook(MatchController* /*controller*/)
+{
+    ModeSideRecords::InvokeNewPlayHook();
+}
+
+void PlayResultSteps::RunMatchEndHook(MatchController* /*controller*/)
+{
+    ModeSideRecords::InvokeMatchEndHook();
 }
 
 void PlayResultSteps::WriteRecordDump(ScriptingStringPtr name)

@@ -19,9 +19,9 @@
 // PlayResultSteps is the seam through which the bodies record and reach the
 // parts whose owners come later. Its default recording steps are the
 // pitching decisions' recorders and play-log events, the play recorder's
-// result code, the decisions' update and end, the match result and the
-// record store's dump; the others (the teams' substitution records, the
-// mode records' hooks and the presentation steps the least forms lack) do
+// result code, the decisions' update and end, the match result, the mode
+// records' hooks and the record store's dump; the others (the teams'
+// substitution records and the presentation steps the least forms lack) do
 // nothing until their owners land. A test installs a recording one.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
@@ -66,10 +66,10 @@ public:
     virtual void FinalizeDecisions();
     // The match result filled from the running match.
     virtual void FillResult(MatchResult* result, MatchController* controller);
-    // The mode records' new-play and match-end hooks (their owner installs
-    // them; nothing runs until then).
-    virtual void RunNewPlayHook(MatchController* /*controller*/) {}
-    virtual void RunMatchEndHook(MatchController* /*controller*/) {}
+    // The mode records' new-play and match-end hooks (an empty slot does
+    // nothing).
+    virtual void RunNewPlayHook(MatchController* controller);
+    virtual void RunMatchEndHook(MatchController* controller);
     // The match record store writes its dump under a name.
     virtual void WriteRecordDump(ScriptingStringPtr name);
 

@@ -353,9 +353,9 @@ TEST_F(PlayStateMachineFixture, SituationCallbacksLeaveHooksAloneWithoutRecordsA
 
     m_Controller->m_ModeRecords = Game::MatchNew<ModeSideRecords>(m_Controller);
     Game::MatchContext::ConfigureSituationCallbacks();
-    ScriptingSystemAction* start = ModeSideRecords::StartHook;
-    ScriptingSystemAction* report = ModeSideRecords::ReportHook;
-    EXPECT_NE(ModeSideRecords::SubstitutionHook, ModeSideRecords::PanelHookB);
+    Game::ModeStartHook* start = ModeSideRecords::StartHook;
+    Game::ModeRequestHook* report = ModeSideRecords::ReportHook;
+    EXPECT_NE(static_cast<ScriptingDelegate*>(ModeSideRecords::SubstitutionHook), static_cast<ScriptingDelegate*>(ModeSideRecords::PanelHookB));
     ModeSideRecords::ReportPending = true;
 
     MakeMatch(2, 10);
@@ -372,7 +372,7 @@ TEST_F(PlayStateMachineFixture, SituationCallbacksLeaveHooksAloneWithoutRecordsA
     Game::MatchContext::ConfigureSituationCallbacks();
     EXPECT_EQ(start, ModeSideRecords::StartHook) << "each function object is made once";
     EXPECT_EQ(report, ModeSideRecords::ReportHook);
-    ModeSideRecords::StartHook->Invoke();
+    EXPECT_EQ(Game::ResultCode::SendFailed(), ModeSideRecords::StartHook->Invoke(2)) << "nothing is sent until the requests land";
     ModeSideRecords::ReportPending = false;
     SituationHookClear();
 }

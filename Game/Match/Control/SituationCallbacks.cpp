@@ -21,38 +21,59 @@ constexpr const char* kSituationHookNames[SituationHooks::kCount] = {
     "LeaguePlay", "LeagueSubstitution", "LeagueReport",
 };
 
-ScriptingSystemAction* SituationHookFunction(int32_t which)
+// The delegate class of each function: the slot it goes to.
+ScriptingClassPtr SituationHookClass(int32_t which)
+{
+    const int32_t position = which < SituationHooks::kLeagueFirst ? which % 7 : which - SituationHooks::kLeagueFirst;
+    if (which >= SituationHooks::kLeagueFirst)
+        return position == 1 ? ScriptingClassOf<ModeSubstitutionHook>() : ScriptingClassOf<ModeRequestHook>();
+    switch (position)
+    {
+        case 1: return ScriptingClassOf<ModeSubstitutionHook>();
+        case 2: case 5: return ScriptingClassOf<ModePanelHook>();
+        case 6: return ScriptingClassOf<ModeStartHook>();
+        default: return ScriptingClassOf<ModeRequestHook>();
+    }
+}
+
+ScriptingDelegate* SituationHookFunction(int32_t which)
 {
     if (MatchContext::s_SituationHooks == nullptr)
-        MatchContext::s_SituationHooks = ScriptNewArray<ScriptingSystemAction*>(SituationHooks::kCount);
-    ScriptingSystemAction*& slot = (*MatchContext::s_SituationHooks)[which];
+        MatchContext::s_SituationHooks = ScriptNewArray<ScriptingDelegate*>(SituationHooks::kCount);
+    ScriptingDelegate*& slot = (*MatchContext::s_SituationHooks)[which];
     if (slot == nullptr)
     {
-        ScriptingMethodPtr method = ScriptingFindMethod(ScriptingClassOf<SituationHooks>(), kSituationHookNames[which], 0);
-        slot = static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), nullptr, method));
+        ScriptingMethodPtr method = ScriptingFindMethodByName(ScriptingClassOf<SituationHooks>(), kSituationHookNames[which]);
+        slot = ScriptingDelegateCreate(SituationHookClass(which), nullptr, method);
     }
     return slot;
+}
+
+template<class T>
+T* SituationHook(int32_t which)
+{
+    return static_cast<T*>(SituationHookFunction(which));
 }
 
 // The pattern of mode 3 and of sub mode 11, from the first of its seven functions.
 void SituationHooksFillFull(int32_t first, int32_t controlClass)
 {
-    ScriptingSystemAction* play = SituationHookFunction(first);
+    ModeRequestHook* play = SituationHook<ModeRequestHook>(first);
     ModeSideRecords::NewPlayHook = play;
     ModeSideRecords::MatchEndHook = play;
-    ModeSideRecords::SubstitutionHook = SituationHookFunction(first + 1);
-    ModeSideRecords::PanelHookB = SituationHookFunction(first + 2);
+    ModeSideRecords::SubstitutionHook = SituationHook<ModeSubstitutionHook>(first + 1);
+    ModeSideRecords::PanelHookB = SituationHook<ModePanelHook>(first + 2);
     if (controlClass == 2)
     {
-        ModeSideRecords::ReportHook = SituationHookFunction(first + 3);
+        ModeSideRecords::ReportHook = SituationHook<ModeRequestHook>(first + 3);
         ModeSideRecords::PanelHookA = nullptr;
     }
     else
     {
-        ModeSideRecords::ReportHook = SituationHookFunction(first + 4);
-        ModeSideRecords::PanelHookA = SituationHookFunction(first + 5);
+        ModeSideRecords::ReportHook = SituationHook<ModeRequestHook>(first + 4);
+        ModeSideRecords::PanelHookA = SituationHook<ModePanelHook>(first + 5);
     }
-    ModeSideRecords::StartHook = SituationHookFunction(first + 6);
+    ModeSideRecords::StartHook = SituationHook<ModeStartHook>(first + 6);
 }
 }  // namespace
 
@@ -79,11 +100,11 @@ void MatchContext::ConfigureSituationCallbacks()
     }
     if (subMode == 10 && !ScriptNotNull(controller->m_State)->m_RuleFlag3 && controlClass == 2)
     {
-        ScriptingSystemAction* play = SituationHookFunction(SituationHooks::kLeagueFirst);
+        ModeRequestHook* play = SituationHook<ModeRequestHook>(SituationHooks::kLeagueFirst);
         ModeSideRecords::NewPlayHook = play;
         ModeSideRecords::MatchEndHook = play;
-        ModeSideRecords::SubstitutionHook = SituationHookFunction(SituationHooks::kLeagueFirst + 1);
-        ModeSideRecords::ReportHook = SituationHookFunction(SituationHooks::kLeagueFirst + 2);
+        ModeSideRecords::SubstitutionHook = SituationHook<ModeSubstitutionHook>(SituationHooks::kLeagueFirst + 1);
+        ModeSideRecords::ReportHook = SituationHook<ModeRequestHook>(SituationHooks::kLeagueFirst + 2);
         ModeSideRecords::StartHook = nullptr;
         ModeSideRecords::PanelHookA = nullptr;
         ModeSideRecords::PanelHookB = nullptr;

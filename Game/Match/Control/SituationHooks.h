@@ -1,10 +1,12 @@
 #pragma once
 // The hook functions that the situation callbacks install in the per-side
 // records' slots: one set for mode 3, one for sub mode 11 of modes 1 and 2,
-// one for sub mode 10. Their bodies belong to the record keeping of those
-// modes and are empty until it lands.
+// one for sub mode 10. Each sends one of the mode's progress requests; the
+// requests belong to the game-server protocol, and until it lands nothing
+// is sent, so every function answers SendFailed.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Core/ResultCode.h"
 
 namespace Game
 {
@@ -16,22 +18,22 @@ public:
     static constexpr int32_t kLeagueFirst = 14;
     static constexpr int32_t kCount = 17;
 
-    static void SeasonPlay() {}
-    static void SeasonSubstitution() {}
-    static void SeasonPanelB() {}
-    static void SeasonReportPitching() {}
-    static void SeasonReport() {}
-    static void SeasonPanelA() {}
-    static void SeasonStart() {}
-    static void EventPlay() {}
-    static void EventSubstitution() {}
-    static void EventPanelB() {}
-    static void EventReportPitching() {}
-    static void EventReport() {}
-    static void EventPanelA() {}
-    static void EventStart() {}
-    static void LeaguePlay() {}
-    static void LeagueSubstitution() {}
-    static void LeagueReport() {}
+    static ResultCode SeasonPlay() { return ResultCode::SendFailed(); }
+    static ResultCode SeasonSubstitution(int32_t /*side*/, ScriptingObject* /*list*/) { return ResultCode::SendFailed(); }
+    static ResultCode SeasonPanelB(ScriptingObject* /*item*/) { return ResultCode::SendFailed(); }
+    static ResultCode SeasonReportPitching() { return ResultCode::SendFailed(); }
+    static ResultCode SeasonReport() { return ResultCode::SendFailed(); }
+    static ResultCode SeasonPanelA(ScriptingObject* /*item*/) { return ResultCode::SendFailed(); }
+    static ResultCode SeasonStart(int32_t /*value*/) { return ResultCode::SendFailed(); }
+    static ResultCode EventPlay() { return ResultCode::SendFailed(); }
+    static ResultCode EventSubstitution(int32_t /*side*/, ScriptingObject* /*list*/) { return ResultCode::SendFailed(); }
+    static ResultCode EventPanelB(ScriptingObject* /*item*/) { return ResultCode::SendFailed(); }
+    static ResultCode EventReportPitching() { return ResultCode::SendFailed(); }
+    static ResultCode EventReport() { return ResultCode::SendFailed(); }
+    static ResultCode EventPanelA(ScriptingObject* /*item*/) { return ResultCode::SendFailed(); }
+    static ResultCode EventStart(int32_t /*value*/) { return ResultCode::SendFailed(); }
+    static ResultCode LeaguePlay() { return ResultCode::SendFailed(); }
+    static ResultCode LeagueSubstitution(int32_t /*side*/, ScriptingObject* /*list*/) { return ResultCode::SendFailed(); }
+    static ResultCode LeagueReport() { return ResultCode::SendFailed(); }
 };
 }  // namespace Game

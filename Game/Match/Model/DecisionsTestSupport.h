@@ -15,6 +15,7 @@
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
+#include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
@@ -27,7 +28,8 @@
 
 namespace DecisionsTesting
 {
-// The runners on base, as the test sets them.
+// The runners on base, as the test sets them (registered as a script class
+// by PitchingDecisionsTests.cpp).
 class CountedRunners : public Game::BaseRunningLogic
 {
 public:
@@ -65,6 +67,7 @@ protected:
         m_Controller->m_State->m_Scoreboard->m_MaxInnings = 12;
         m_Controller->m_AwayTeam = MakeTeam(0);
         m_Controller->m_HomeTeam = MakeTeam(1);
+        m_Controller->m_ModeSlot = Game::MatchNew<Game::PlayModeSlot>(m_Controller);
         m_Runners = ScriptNew<CountedRunners>();
         m_Controller->m_Running = m_Runners;
         m_Controller->m_Plays = ScriptNew<Game::PlayLog>();
@@ -72,6 +75,11 @@ protected:
         m_Decisions = Game::MatchNew<Game::PitchingDecisions>(m_Controller);
         m_Controller->m_Decisions = m_Decisions;
         m_Decisions->Init();
+        // The relievers are players of the side too (the team's other
+        // players, which the runtime team lists once it keeps them).
+        for (int32_t side = 0; side < 2; ++side)
+            for (Game::MatchPlayer* reliever : m_Bullpen[side])
+                Staff(side)->Ensure(reliever->m_PlayerId, reliever->m_PlayerId);
         m_Decisions->Reset();
         Game::MatchContext::s_Info = m_Info;
         Game::MatchContext::s_Controller = m_Controller;

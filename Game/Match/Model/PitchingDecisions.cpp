@@ -6,6 +6,7 @@
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
@@ -56,21 +57,25 @@ int32_t DecisionsBattingSide()
     return PitchingDecisions::Half() == 0 ? 0 : 1;
 }
 
-PlayerMatchRecord* DecisionsRecordOf(MatchPlayer* player, int32_t side)
+// The player's record in the batting side's staff (or the fielding
+// side's); null without a player, a match or its decisions.
+PlayerMatchRecord* DecisionsRecordOf(MatchPlayer* player, bool battingSide)
 {
-    if (player == nullptr || PitchingDecisions::s_Controller == nullptr)
+    MatchController* controller = PitchingDecisions::s_Controller;
+    if (player == nullptr || controller == nullptr || controller->m_Decisions == nullptr)
         return nullptr;
+    const int32_t side = battingSide ? DecisionsBattingSide() : 1 - DecisionsBattingSide();
     return PitchingDecisions::FindRecord(player->get_PlayerId(), side);
 }
 
 PlayerMatchRecord* DecisionsBatterRecord(MatchPlayer* player)
 {
-    return DecisionsRecordOf(player, DecisionsBattingSide());
+    return DecisionsRecordOf(player, true);
 }
 
 PlayerMatchRecord* DecisionsFielderRecord(MatchPlayer* player)
 {
-    return DecisionsRecordOf(player, 1 - DecisionsBattingSide());
+    return DecisionsRecordOf(player, false);
 }
 
 ScoreTotals* DecisionsTotalsOf(int32_t side)
@@ -756,24 +761,25 @@ void PitchingDecisions::AddPlayLogEvent(int32_t type, MatchPlayer* player, int32
 // Forwards
 // ---------------------------------------------------------------------------
 
-// The mode side records take the counters once their add operations are
-// built; until then a forward only checks for them.
-void PitchingDecisions::ForwardToTrackerA(int32_t /*teamKey*/, int32_t /*instanceId*/, int32_t /*playerId*/, int32_t /*counter*/, int32_t /*value*/)
+void PitchingDecisions::ForwardToTrackerA(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
+    s_Controller->m_ModeRecords->AddEntryA(teamKey, instanceId, playerId, counter, value);
 }
 
-void PitchingDecisions::ForwardToTrackerB(int32_t /*teamKey*/, int32_t /*instanceId*/, int32_t /*playerId*/, int32_t /*counter*/, int32_t /*value*/)
+void PitchingDecisions::ForwardToTrackerB(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
+    s_Controller->m_ModeRecords->AddEntryB(teamKey, instanceId, playerId, counter, value);
 }
 
-void PitchingDecisions::ForwardToTrackerC(int32_t /*teamKey*/, int32_t /*playerId*/, int32_t /*flag*/, int32_t /*value*/)
+void PitchingDecisions::ForwardToTrackerC(int32_t teamKey, int32_t playerId, int32_t flag, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
+    s_Controller->m_ModeRecords->AddEntryC(teamKey, playerId, flag, value);
 }
 }  // namespace Game
 

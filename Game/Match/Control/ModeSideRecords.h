@@ -1,0 +1,230 @@
+#pragma once
+// ModeSideRecords: what a match of modes 2 and 3 keeps for the progress
+// reports it sends to the game server while it is played. Per match: one
+// change record per side (the statistics changes since the last report),
+// the mark of the plays already reported in the controller's play log, and
+// shortcuts that give the progress request the values of the moment.
+// Class-wide: seven hook slots, each a function that sends one of the
+// mode's server requests and answers its ResultCode, and the flag that says
+// a report waits for its reply. The match code calls the hooks at fixed
+// moments without knowing which request the current mode sends; the match
+// context fills the slots per match (MatchContext::ConfigureSituationCallbacks).
+//
+// Main thread only. The snapshot shortcuts read the controller and its
+// state; a missing one raises the script runtime's null-reference fault.
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+#include "Game/Core/ResultCode.h"
+#include "Runtime/Scripting/ScriptDelegate.h"
+
+namespace Game
+{
+class MatchController;
+class MatchPlayer;
+class PlayLogEvent;
+class SprayChart;
+class PitchingDecisions;
+
+// The hook delegates: every entry is called in order and the last one's
+// result is the answer.
+class ModeHookDelegate : public ScriptingDelegate
+{
+protected:
+    static ResultCode Unbox(ScriptingObjectPtr boxed);
+    ResultCode CallAll(void** arguments);
+};
+
+// Slots 0, 1 and 3: no arguments.
+class ModeRequestHook : public ModeHookDelegate
+{
+public:
+    ResultCode Invoke() { return CallAll(nullptr); }
+};
+
+// Slot 2: the side (0 away, 1 home) and the substitution list.
+class ModeSubstitutionHook : public ModeHookDelegate
+{
+public:
+    ResultCode Invoke(int32_t side, ScriptingObject* list)
+    {
+        void* arguments[] = {&side, list};
+        return CallAll(arguments);
+    }
+};
+
+// Slot 4: one value (2 at the start of play).
+class ModeStartHook : public ModeHookDelegate
+{
+public:
+    ResultCode Invoke(int32_t value)
+    {
+        void* arguments[] = {&value};
+        return CallAll(arguments);
+    }
+};
+
+// Slots 6 and 7: one object of the application's panels.
+class ModePanelHook : public ModeHookDelegate
+{
+public:
+    ResultCode Invoke(ScriptingObject* item)
+    {
+        void* arguments[] = {item};
+        return CallAll(arguments);
+    }
+};
+
+// One keyed entry of a side's change record: the key (first value) and up
+// to three further values.
+class SideReportEntry : public ScriptingObject
+{
+public:
+    int32_t m_Key;
+    int32_t m_B;
+    int32_t m_C;
+    int32_t m_D;
+};
+
+// The change record of one side: a team id and four keyed lists of small
+// integer entries. Each add operation updates the entry of the same key in
+// its list, or appends one.
+class SideReportRecord : public ScriptingObject
+{
+public:
+    int32_t m_TeamId;
+    ScriptingListOf<SideReportEntry*>* m_ListA;
+    ScriptingListOf<SideReportEntry*>* m_ListB;
+    ScriptingListOf<SideReportEntry*>* m_ListC;
+    ScriptingListOf<SideReportEntry*>* m_ListD;
+
+    using ScriptingObject::Construct;
+    void Construct(int32_t teamId);
+    int32_t get_TeamId() { return m_TeamId; }
+    void Clear();
+    void AddA(int32_t a, int32_t b, int32_t c, int32_t d);
+    void AddB(int32_t a, int32_t b, int32_t c, int32_t d);
+    void AddC(int32_t a, int32_t b, int32_t c);
+    void AddD(int32_t a, int32_t b);
+};
+
+// The runner link of a runtime player: an entry with a detail whose value
+// the progress request reports with the runner (the pitcher responsible for
+// him). Either part may be missing.
+class RunnerLinkDetail : public ScriptingObject
+{
+public:
+    int32_t m_Value;
+};
+
+class RunnerLink : public ScriptingObject
+{
+public:
+    RunnerLinkDetail* m_Detail;
+    // The link of a player. The owner of the players' match records
+    // installs the lookup; until then no player has a link.
+    using Lookup = RunnerLink* (*)(MatchPlayer* player);
+    static inline Lookup s_Of = nullptr;
+    static RunnerLink* Of(MatchPlayer* player) { return s_Of != nullptr ? s_Of(player) : nullptr; }
+};
+
+// A runner of the moment as the progress request sends it: the player's id
+// and the value of his link's detail; (0, 0) for an empty base.
+struct RunnerEntry
+{
+    int32_t m_PlayerId;
+    int32_t m_Value;
+};
+
+class ModeSideRecords : public ScriptingObject
+{
+public:
+    MatchController* m_Controller;
+    SideReportRecord* m_AwayRecord;
+    SideReportRecord* m_HomeRecord;
+    int32_t m_PlayMark;
+
+    // Slots 0 to 4, 6 and 7, and the report flag (slot 5).
+    static inline ModeRequestHook* NewPlayHook = nullptr;
+    static inline ModeRequestHook* MatchEndHook = nullptr;
+    static inline ModeSubstitutionHook* SubstitutionHook = nullptr;
+    static inline ModeRequestHook* ReportHook = nullptr;
+    static inline ModeStartHook* StartHook = nullptr;
+    static inline bool ReportPending = false;
+    static inline ModePanelHook* PanelHookA = nullptr;
+    static inline ModePanelHook* PanelHookB = nullptr;
+
+    // What the progress request reads of the match's pitchers and decisions,
+    // installed by the owners of the runtime players and of the pitching
+    // decisions; each answers 0 until installed.
+    using PitcherReader = int32_t (*)(MatchPlayer* pitcher);
+    static inline PitcherReader s_PitchCountOf = nullptr;
+    static inline PitcherReader s_PitcherValueAOf = nullptr;
+    // which: 0 winning, 1 losing, 2 saving pitcher.
+    using DecisionReader = int32_t (*)(PitchingDecisions* decisions, int32_t which);
+    static inline DecisionReader s_DecisionIdOf = nullptr;
+
+    using ScriptingObject::Construct;
+    // The away record takes the away team's id, the home record the home
+    // team's (0 for a side not set up).
+    void Construct(MatchController* controller);
+
+    // Snapshot of the moment.
+    int32_t GetInning();
+    int32_t GetHalf();
+    int32_t GetRunsThisHalf();
+    int32_t GetAwayScore();
+    int32_t GetHomeScore();
+    int32_t GetOuts();
+    int32_t GetBalls();
+    int32_t GetStrikes();
+    int32_t GetPitcherValueA();
+    int32_t GetPitchCount();
+    int32_t GetBatterIndex();
+    RunnerEntry GetRunnerOnFirst() { return GetRunnerEntry(11); }
+    RunnerEntry GetRunnerOnSecond() { return GetRunnerEntry(12); }
+    RunnerEntry GetRunnerOnThird() { return GetRunnerEntry(13); }
+    // The defence's player at a position (11 to 13) with his link's detail
+    // value; (0, 0) without player, and after a warning without link or detail.
+    RunnerEntry GetRunnerEntry(int32_t position);
+    int32_t GetWinningPitcherId() { return DecisionId(0); }
+    int32_t GetLosingPitcherId() { return DecisionId(1); }
+    int32_t GetSavingPitcherId() { return DecisionId(2); }
+    SprayChart* GetSpray();
+    // The home record when the home side is the user's, else the away record.
+    SideReportRecord* GetUserSideRecord();
+
+    // Records and plays.
+    SideReportRecord* FindRecord(int32_t teamId);
+    void AddEntryA(int32_t teamId, int32_t a, int32_t b, int32_t c, int32_t d);
+    void AddEntryB(int32_t teamId, int32_t a, int32_t b, int32_t c, int32_t d);
+    void AddEntryC(int32_t teamId, int32_t a, int32_t b, int32_t c);
+    void AddEntryD(int32_t teamId, int32_t a, int32_t b);
+    // Plays added to the controller's log since the mark; never below 0.
+    int32_t CountNewPlays();
+    PlayLogEvent* GetNewPlay(int32_t index);
+    void MarkPlays();
+    // Both records cleared, then the plays marked.
+    void ResetAfterReport();
+    // Instance fields to null and 0; slots 0 to 4 emptied and the report
+    // flag cleared. The panel hooks (6 and 7) belong to the application and stay.
+    virtual void Dispose();
+    // Kept for the class's shape; does nothing.
+    void Unused() {}
+
+    // The hooks: an empty slot answers Ok, except the report hook, which
+    // answers SendFailed. The report hook's result also sets the report flag
+    // (its success), except in the pitching-only play-mode kinds 3 and 6.
+    static ResultCode InvokeNewPlayHook();
+    static ResultCode InvokeMatchEndHook();
+    static ResultCode InvokeSubstitutionHook(int32_t side, ScriptingObject* list);
+    static ResultCode InvokeReportHook();
+    static ResultCode InvokeStartHook(int32_t value);
+    static ResultCode InvokePanelHookA(ScriptingObject* item);
+    static ResultCode InvokePanelHookB(ScriptingObject* item);
+    static bool get_ReportPending() { return ReportPending; }
+    static void ClearReportPending() { ReportPending = false; }
+
+private:
+    int32_t DecisionId(int32_t which);
+};
+}  // namespace Game

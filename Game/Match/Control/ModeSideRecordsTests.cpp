@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+#include <string>
+#include "Game/Match/Control/ModeSideRecords.h"
+#include "Game/Match/Control/PitchTestSupport.h"
+#include "Game/Match/Model/MatchLogs.h"
+
+namespace ModeSideRecordsTest
+{
+using ControlTesting::Note;
+using Game::ModeSideRecords;
+using Game::ResultCode;
+
+// Hook functions of the tests: each notes its call and answers s_Answer.
+class HookFunctions : public ScriptingObject
+{
+public:
+    static inline ResultCode s_Answer = ResultCode::Ok();
+    static ResultCode Request()
+    {
+        Note("request");
+        return s_Answer;
+    }
+    static ResultCode Substitution(int32_t side, ScriptingObject* list)
+    {
+        Note("substitution(" + std::to_string(side) + "," + (list != nullptr ? "list" : "null") + ")");
+        return s_Answer;
+    }
+    static ResultCode Start(int32_t value)
+    {
+        Note("start(" + std::to_string(value) + ")");
+        return s_Answer;
+    }
+    static ResultCode Panel(ScriptingObject* item)
+    {
+        Note(std::string("panel(") + (item != nullptr ? "item" : "null") + ")");
+        return s_Answer;
+    }
+};
+
+template<class T>
+T* MakeHook(const char* name)
+{
+    ScriptingMethodPtr method = ScriptingFindMethodByName(ScriptingClassOf<HookFunctions>(), name);
+    return static_cast<T*>(ScriptingDelegateCreate(ScriptingClassOf<T>(), nullptr, method));
+}
+
+void ClearSlots()
+{
+    ModeSideRecords::NewPlayHook = nullptr;
+    ModeSideRecords::MatchEndHook = nullptr;
+    ModeSideRecords::SubstitutionHook = nullptr;
+    ModeSideRecords::ReportHook = nullptr;
+    ModeSideRecords::StartHook = nullptr;
+    ModeSideRecords::PanelHookA = nullptr;
+    ModeSideRecords::PanelHookB = nullptr;
+    ModeSideRecords::ReportPending = false;
+}
+
+void FillSlots()
+{
+    ModeSideRecords::NewPlayHook = MakeHook<Game::ModeRequestHook>("Request");
+    ModeSideRecords::MatchEndHook = MakeHook<Game::ModeRequestHook>("Request");
+    ModeSideRecords::SubstitutionHook = MakeHook<Game::ModeSubstitutionHook>("Substitution");
+    ModeSideRecords::ReportHook = MakeHook<Game::ModeRequestHook>("Request");
+    ModeSideRecords::StartHook = MakeHook<Game::ModeStartHook>("Start");
+    ModeSideRecords::PanelHookA = MakeHook<Game::ModePanelHook>("Panel");
+    ModeSideRecords::PanelHookB = MakeHook<Game::ModePanelHook>("Panel");
+}
+
+Game::RunnerLink* ModeSideTestLinkOf(Game::MatchPlayer* player)
+{
+    // Player 70 has a link without detail, 71 one with detail 9, others none.
+    if (player->m_PlayerId != 70 && player->m_PlayerId != 71)
+        return nullptr;
+    auto* link = ScriptNew<Game::RunnerLink>();
+    if (player->m_PlayerId == 71)
+    {
+        link->m_Detail = ScriptNew<Game::RunnerLinkDetail>();
+        link->m_Detail->m_Value = 9;
+    }
+    return link;
+}
+
+int32_t ModeSideTestDecision(Game::PitchingDecisions*, int32_t which)
+{
+    return 100 + which;
+}
+
+int32_t ModeSideTestPitchCount(Game::MatchPlayer* pitcher)
+{
+    return pitcher->m_PlayerId * 10;
+}
+
+class ModeSideRecordsFixture : public PitchTesting::PitchFixture
+{
+protected:
+    ModeSideRecords* m_Records = nullptr;
+
+    void SetUp() override
+    {
+        PitchFixture::SetUp();
+        m_Away->m_Info = ScriptNew<Game::TeamInfo>();
+        m_Away->m_Info->m_TeamId = 501;
+        m_Home->m_Info = ScriptNew<Game::TeamInfo>();
+        m_Home->m_Info->m_TeamId = 502;
+        m_Home->m_Info->m_Side = 1;
+        m_Controller->m_Plays = ScriptNew<Game::PlayLog>();
+        m_Records = Game::MatchNew<ModeSideRecords>(m_Controller);
+        m_Controller->m_ModeRecords = m_Records;
+        HookFunctions::s_Answer = ResultCode::Ok();
+        ClearSlots();
+    }
+    void TearDown() override
+    {
+        ClearSlots();
+        Game::RunnerLink::s_Of = nullptr;
+        ModeSideRecords::s_DecisionIdOf = nullptr;
+        ModeSideRecords::s_PitchCountOf = nullptr;
+        PitchFixture::TearDown();
+    }
+    void AddPlays(int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            auto* event = ScriptNew<Game::PlayLogEvent>();
+            event->m_Type = 10 + i;
+            m_Controller->m_Plays->Add(event);
+        }
+    }
+};
+
+TEST_F(ModeSideRecordsFixture, EmptyHooksAnswerTheirFallbacks)
+{
+    ModeSideRecords::ReportPending = true;
+    EXPECT_EQ(ResultCode::Ok(), ModeSideRecords::InvokeNewPlayHook());
+    EXPECT_EQ(ResultCode::Ok(), ModeSideRecords::InvokeMatchEndHook());
+    EXPECT_EQ(ResultCode::Ok(), ModeSideRecords::InvokeSubstitutionHook(1, nullptr));
+    EXPECT_EQ(ResultCode::Ok(), ModeSideRecords::InvokeStartHook(2));
+    EXPECT_EQ(ResultCode::Ok(), ModeSideRecords::InvokePanelHookA(nullptr));
+    EXPECT_EQ(ResultCode::Ok(), ModeSideRecords::InvokePanelHookB(nullptr));
+    EXPECT_TRUE(ModeSideRecords::ReportPending) << "only the report hook writes the flag";
+    EXPECT_EQ(ResultCode::SendFailed(), ModeSideRecords::InvokeReportHook());
+    EXPECT_FALSE(ModeSideRecords::ReportPending) << "a report that was not sent waits for nothing";
+}
+
+TEST_F(ModeSideRecordsFixture, HooksPassTheirArgumentsAndAnswerTheFunctionsResult)
+{
+    FillSlots();
+    HookFunctions::s_Answer = ResultCode{12000, 0};
+    EXPECT_EQ(HookFunctions::s_Answer, ModeSideRecords::InvokeNewPlayHook());
+    EXPECT_EQ(HookFunctions::s_Answer, ModeSideRecords::InvokeMatchEndHook());
+    EXPECT_EQ(HookFunctions::s_Answer, ModeSideRecords::InvokeSubstitutionHook(1, ScriptListNew<ScriptingObject*>(2)));
+    EXPECT_EQ(HookFunctions::s_Answer, ModeSideRecords::InvokeStartHook(2));
+    EXPECT_EQ(HookFunctions::s_Answer, ModeSideRecords::InvokePanelHookA(m_Records));
+    EXPECT_EQ(HookFunctions::s_Answer, ModeSideRecords::InvokePanelHookB(nullptr));
+    EXPECT_EQ("request request substitution(1,list) start(2) panel(item) panel(null) ", ControlTesting::Log());
+}
+
+TEST_F(ModeSideRecordsFixture, ReportPendingFollowsTheReportsSuccessExceptInPitchingOnlyKinds)
+{
+    struct Case
+    {
+        int32_t kind;
+        ResultCode answer;
+        bool pendingBefore;
+        bool pendingAfter;
+    };
+    const Case cases[] = {
+        {1, ResultCode::Ok(), false, true},
+        {1, ResultCode{9999, 0}, false, true},      // server codes up to 9999 succeed
+        {1, ResultCode{10000, 0}, true, false},
+        {1, ResultCode::SendFailed(), true, false},
+        {4, ResultCode::AlreadyPending(), true, false},
+        {3, ResultCode::Ok(), false, false},        // pitching-only: the flag stays
+        {6, ResultCode::SendFailed(), true, true},
+    };
+    ModeSideRecords::ReportHook = MakeHook<Game::ModeRequestHook>("Request");
+    for (const Case& c : cases)
+    {
+        SetKind(c.kind);
+        HookFunctions::s_Answer = c.answer;
+        ModeSideRecords::ReportPending = c.pendingBefore;
+        EXPECT_EQ(c.answer, ModeSideRecords::InvokeReportHook());
+        EXPECT_EQ(c.pendingAfter, ModeSideRecords::ReportPending) << "kind " << c.kind << " code " << c.answer.m_Code << "/" << c.answer.m_Detail;
+    }
+}
+
+TEST_F(ModeSideRecordsFixture, CountNewPlaysCountsFromTheMarkAndIsNeverNegative)
+{
+    AddPlays(3);
+    EXPECT_EQ(3, m_Records->CountNewPlays());
+    m_Records->MarkPlays();
+    EXPECT_EQ(0, m_Records->CountNewPlays());
+    AddPlays(2);
+    EXPECT_EQ(2, m_Records->CountNewPlays());
+    EXPECT_EQ(10, m_Records->GetNewPlay(0)->m_Type) << "the first play after the mark";
+    EXPECT_EQ(11, m_Records->GetNewPlay(1)->m_Type);
+    EXPECT_EQ(nullptr, m_Records->GetNewPlay(2));
+    m_Controller->m_Plays->Clear();
+    EXPECT_EQ(0, m_Records->CountNewPlays()) << "a log cleared below the mark";
+}
+
+TEST_F(ModeSideRecordsFixture, AddOperationsReachOnlyTheRecordOfAMatchingTeam)
+{
+    EXPECT_EQ(m_Records->m_AwayRecord, m_Records->FindRecord(501));
+    EXPECT_EQ(m_Records->m_HomeRecord, m_Records->FindRecord(502));
+    EXPECT_EQ(nullptr, m_Records->FindRecord(503));
+
+    m_Records->AddEntryA(502, 7, 1, 2, 3);
+    m_Records->AddEntryA(502, 7, 4, 5, 6);   // same key: updated
+    m_Records->AddEntryB(501, 8, 1, 1, 1);
+    m_Records->AddEntryC(501, 9, 2, 2);
+    m_Records->AddEntryD(502, 10, 3);
+    m_Records->AddEntryA(503, 1, 1, 1, 1);   // no record: nothing
+    Game::SideReportRecord* home = m_Records->m_HomeRecord;
+    Game::SideReportRecord* away = m_Records->m_AwayRecord;
+    ASSERT_EQ(1, ScriptListCount(home->m_ListA));
+    EXPECT_EQ(4, ScriptListGet(home->m_ListA, 0)->m_B);
+    EXPECT_EQ(6, ScriptListGet(home->m_ListA, 0)->m_D);
+    EXPECT_EQ(1, ScriptListCount(home->m_ListD));
+    EXPECT_EQ(0, ScriptListCount(home->m_ListB));
+    EXPECT_EQ(0, ScriptListCount(away->m_ListA));
+    EXPECT_EQ(1, ScriptListCount(away->m_ListB));
+    EXPECT_EQ(1, ScriptListCount(away->m_ListC));
+
+    EXPECT_EQ(away, m_Records->GetUserSideRecord());
+    m_Home->m_Info->m_IsUser = true;
+    EXPECT_EQ(home, m_Records->GetUserSideRecord());
+
+    AddPlays(2);
+    m_Records->ResetAfterReport();
+    EXPECT_EQ(0, ScriptListCount(home->m_ListA) + ScriptListCount(home->m_ListD) + ScriptListCount(away->m_ListB) + ScriptListCount(away->m_ListC));
+    EXPECT_EQ(2, m_Records->m_PlayMark);
+}
+
+TEST_F(ModeSideRecordsFixture, DisposeEmptiesSlotsZeroToFourAndTheFlagButKeepsThePanels)
+{
+    FillSlots();
+    ModeSideRecords::ReportPending = true;
+    m_Records->m_PlayMark = 4;
+    m_Records->Dispose();
+    EXPECT_EQ(nullptr, ModeSideRecords::NewPlayHook);
+    EXPECT_EQ(nullptr, ModeSideRecords::MatchEndHook);
+    EXPECT_EQ(nullptr, ModeSideRecords::SubstitutionHook);
+    EXPECT_EQ(nullptr, ModeSideRecords::ReportHook);
+    EXPECT_EQ(nullptr, ModeSideRecords::StartHook);
+    EXPECT_FALSE(ModeSideRecords::ReportPending);
+    EXPECT_NE(nullptr, ModeSideRecords::PanelHookA);
+    EXPECT_NE(nullptr, ModeSideRecords::PanelHookB);
+    EXPECT_EQ(nullptr, m_Records->m_Controller);
+    EXPECT_EQ(nullptr, m_Records->m_AwayRecord);
+    EXPECT_EQ(nullptr, m_Records->m_HomeRecord);
+    EXPECT_EQ(0, m_Records->m_PlayMark);
+}
+
+TEST_F(ModeSideRecordsFixture, RunnerEntryIsZeroWithoutPlayerLinkOrDetail)
+{
+    Game::RunnerLink::s_Of = &ModeSideTestLinkOf;
+    m_Defense->m_AtPosition[11] = NewPlayer(69, 11);   // no link
+    m_Defense->m_AtPosition[12] = NewPlayer(70, 12);   // link without detail
+    m_Defense->m_AtPosition[13] = NewPlayer(71, 13);   // link with detail 9
+    const Game::RunnerEntry first = m_Records->GetRunnerOnFirst();
+    const Game::RunnerEntry second = m_Records->GetRunnerOnSecond();
+    const Game::RunnerEntry third = m_Records->GetRunnerOnThird();
+    EXPECT_EQ(0, first.m_PlayerId);
+    EXPECT_EQ(0, first.m_Value);
+    EXPECT_EQ(0, second.m_PlayerId);
+    EXPECT_EQ(0, second.m_Value);
+    EXPECT_EQ(71, third.m_PlayerId);
+    EXPECT_EQ(9, third.m_Value);
+    m_Defense->m_AtPosition[13] = nullptr;
+    EXPECT_EQ(0, m_Records->GetRunnerOnThird().m_PlayerId) << "an empty base";
+}
+
+TEST_F(ModeSideRecordsFixture, SnapshotReadsTheMomentOfTheMatch)
+{
+    m_State->m_Outs = 2;
+    m_State->m_Balls = 3;
+    m_State->m_Strikes = 1;
+    m_Away->m_BattingIndex = 6;
+    EXPECT_EQ(2, m_Records->GetOuts());
+    EXPECT_EQ(3, m_Records->GetBalls());
+    EXPECT_EQ(1, m_Records->GetStrikes());
+    EXPECT_EQ(6, m_Records->GetBatterIndex()) << "the away team bats in the top half";
+    EXPECT_EQ(0, m_Records->GetPitchCount()) << "nothing to read until the players carry it";
+    EXPECT_EQ(0, m_Records->GetWinningPitcherId());
+    ModeSideRecords::s_PitchCountOf = &ModeSideTestPitchCount;
+    ModeSideRecords::s_DecisionIdOf = &ModeSideTestDecision;
+    EXPECT_EQ(10, m_Records->GetPitchCount()) << "the fielding team's pitcher";
+    EXPECT_EQ(100, m_Records->GetWinningPitcherId());
+    EXPECT_EQ(101, m_Records->GetLosingPitcherId());
+    EXPECT_EQ(102, m_Records->GetSavingPitcherId());
+    EXPECT_EQ(m_Controller->m_Spray, m_Records->GetSpray());
+}
+}  // namespace ModeSideRecordsTest
+
+NUVEX_SCRIPT_CLASS(ModeSideRecordsTest::HookFunctions, ScriptingObject, NUVEX_GAME_ASSEMBLY, "ModeSideRecordsTest", "HookFunctions");
+NUVEX_SCRIPT_METHOD(ModeSideRecordsTest::HookFunctions, Request);
+NUVEX_SCRIPT_METHOD(ModeSideRecordsTest::HookFunctions, Substitution);
+NUVEX_SCRIPT_METHOD(ModeSideRecordsTest::HookFunctions, Start);
+NUVEX_SCRIPT_METHOD(ModeSideRecordsTest::HookFunctions, Panel);
