@@ -51,7 +51,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "IntConstantTable",
+    "StateNameTable",     "FormBonusTable",        "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
     "CoachSkillTable",    "AbilityBonusTable",     "CoachStyleNameTable", "ExpansionCostTable", "ExpBoostTable",
     "QuadValueTable",     "BadgeStyleTable",       "CoachStyleTable",    "HubSlotTable",       "ValueSumTable",
@@ -96,6 +96,7 @@ protected:
         m_Assets.Set("ResultTuning", RegistryTestRows(27));
         m_Assets.Set("MatchTuning", RegistryTestRows(55));
         m_Assets.Set("RunningTuning", RegistryTestRows(23));
+        m_Assets.Set("FormBonusTable", RegistryTestRows(20));
         m_Assets.Set("BattingCurveTable", RegistryTestRows(68));
         m_Assets.Set("MovementCurveTable", RegistryTestRows(44));
         m_Assets.Set("PitchingCurveTable", RegistryTestRows(20));

@@ -104,6 +104,9 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<StadiumTable>(registry);
     // (DataIdTable, MatchEnumTableB, FeatureTripleTableB)
     TableSetsRegister<StateNameTable>(registry);
+    // Its place among the tables above is not settled: last, read by the
+    // match only.
+    TableSetsRegister<FormBonusTable>(registry);
 }
 
 // 2 tables; none built yet.

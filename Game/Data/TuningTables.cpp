@@ -62,5 +62,6 @@ NUVEX_GAME_TUNING_TABLE(Game::BallTuning, "BallTuning");
 NUVEX_GAME_TUNING_TABLE(Game::ResultTuning, "ResultTuning");
 NUVEX_GAME_TUNING_TABLE(Game::MatchTuning, "MatchTuning");
 NUVEX_GAME_TUNING_TABLE(Game::RunningTuning, "RunningTuning");
+NUVEX_GAME_TUNING_TABLE(Game::FormBonusTable, "FormBonusTable");
 
 #undef NUVEX_GAME_TUNING_TABLE

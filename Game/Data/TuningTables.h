@@ -82,4 +82,13 @@ public:
     static constexpr const char* kAssetName = "RunningTuning";
     static constexpr int32_t kCount = 23;
 };
+
+// The form bonuses of a player's abilities: four runs of five values, one
+// per form code 4 down to 0 (Data/Tables/README.md).
+class FormBonusTable : public TuningTable<FormBonusTable>
+{
+public:
+    static constexpr const char* kAssetName = "FormBonusTable";
+    static constexpr int32_t kCount = 20;
+};
 }  // namespace Game

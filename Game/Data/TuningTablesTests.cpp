@@ -49,11 +49,13 @@ TEST(TuningTables, EachTableLoadsOnlyItsExactCount)
     EXPECT_EQ(27, Game::ResultTuning::kCount);
     EXPECT_EQ(55, Game::MatchTuning::kCount);
     EXPECT_EQ(23, Game::RunningTuning::kCount);
+    EXPECT_EQ(20, Game::FormBonusTable::kCount);
     TuningTestExactCount<Game::PlayTuning>();
     TuningTestExactCount<Game::BallTuning>();
     TuningTestExactCount<Game::ResultTuning>();
     TuningTestExactCount<Game::MatchTuning>();
     TuningTestExactCount<Game::RunningTuning>();
+    TuningTestExactCount<Game::FormBonusTable>();
 }
 
 TEST(TuningTables, ExtraColumnsAreIgnoredAndAMissingAssetAnswersZero)

@@ -1,22 +1,11 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
-void MatchTeam::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
-TeamAlignment* MatchTeam::get_Alignment()
-{
-    if (m_Alignment == nullptr)
-        m_Alignment = ScriptNew<TeamAlignment>();
-    return m_Alignment;
-}
-
 RunDecider* BaseRunningLogic::get_Decider()
 {
     if (m_Decider == nullptr)
@@ -81,10 +70,9 @@ void PlayDecider::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
-void CpuSubstitutionChooser::Construct(MatchController* controller)
+void MatchNetRelay::SendStep(int32_t step)
 {
-    ScriptingObject::Construct();
-    m_Controller = controller;
+    ScriptNotNull(ScriptNotNull(m_Controller)->m_State)->m_OnlineCounter = step;
 }
 
 ScriptingListOf<ScriptingObject*>* ServerMatchRecord::get_Matches()
@@ -103,12 +91,6 @@ void PitchAid::Construct()
 
 NUVEX_SCRIPT_CLASS(Game::PlayerAnimator, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAnimator");
 NUVEX_SCRIPT_FIELD(Game::PlayerAnimator, m_Animator);
-NUVEX_SCRIPT_CLASS(Game::MatchPlayer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchPlayer");
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
 NUVEX_SCRIPT_CLASS(Game::PitchLocationRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchLocationRecord");
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_X);
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_Y);
@@ -117,19 +99,10 @@ NUVEX_SCRIPT_CLASS(Game::FieldMover, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX
 NUVEX_SCRIPT_FIELD(Game::FieldMover, m_Player);
 NUVEX_SCRIPT_CLASS(Game::RunnerList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerList");
 NUVEX_SCRIPT_CLASS(Game::RunDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunDecider");
-NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
-NUVEX_SCRIPT_CLASS(Game::PlayerAbilities, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAbilities");
 NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamAlignment");
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
-NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_CurrentBatter);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Pitcher);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
 NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
-NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_BattingOrder);
 NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");
@@ -145,8 +118,7 @@ NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY
 NUVEX_SCRIPT_STATIC_FIELD(Game::PopupLayerManager, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::StadiumPresenter, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StadiumPresenter");
 NUVEX_SCRIPT_CLASS(Game::PlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayDecider");
-NUVEX_SCRIPT_CLASS(Game::CpuSubstitutionChooser, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CpuSubstitutionChooser");
-NUVEX_SCRIPT_CLASS(Game::SubstitutionBook, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SubstitutionBook");
+NUVEX_SCRIPT_CLASS(Game::StrikeoutReaction, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StrikeoutReaction");
 NUVEX_SCRIPT_CLASS(Game::MatchGeometry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchGeometry");
 NUVEX_SCRIPT_CLASS(Game::SwingAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SwingAid");
 NUVEX_SCRIPT_CLASS(Game::PitchAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchAid");

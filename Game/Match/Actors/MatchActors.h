@@ -8,6 +8,9 @@
 // fill the same classes.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/SubstitutionBook.h"
+#include "Game/Match/Actors/SubstitutionPlanner.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 #include "Game/Match/Actors/SprayChart.h"
@@ -17,7 +20,6 @@ namespace Game
 class MatchController;
 class TeamInfo;
 class PlayerAnimator;
-class PlayerAbilities;
 
 // The animator wrapper of a player: the engine animator under it, or null.
 class PlayerAnimator : public ScriptingObject
@@ -28,6 +30,8 @@ public:
     // Sets the bool or integer parameter of an animator parameter id.
     virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
     virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
+    // The integer parameter's value; 0 while there is no animator.
+    virtual int32_t GetInteger(int32_t /*parameter*/) { return 0; }
 };
 
 class MatchPlayer;
@@ -52,6 +56,9 @@ public:
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
     virtual void SetAction(int32_t /*action*/) {}
+    // Binds the mover to its player; then the runner state it starts in.
+    virtual void Init(MatchPlayer* player) { m_Player = player; }
+    virtual void ChangeState(int32_t /*state*/) {}
 };
 
 // The runners that have arrived at their bases during a play.
@@ -69,52 +76,6 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
-};
-
-// The pitches and values of a player as the match reads them: the pitch
-// kind in a slot, the default kind and the CPU's chosen kind, and a value
-// by index. Until the actors' ability holder lands every answer is 0.
-class PlayerAbilities : public ScriptingObject
-{
-public:
-    virtual int32_t PitchKindOfSlot(int32_t /*slot*/) { return 0; }
-    virtual int32_t DefaultPitchKind() { return 0; }
-    virtual int32_t ChosenPitchKind() { return 0; }
-    virtual float GetValue(int32_t /*index*/) { return 0.0f; }
-    // The break of the pitch in a slot: direction and level.
-    virtual void GetBreak(int32_t /*slot*/, int32_t& direction, int32_t& level)
-    {
-        direction = 0;
-        level = 0;
-    }
-};
-
-// The runtime player: its role code on the field (1 to 9 fielders, 10 the
-// batter, 11 to 13 runners), its hand value, its abilities and its animator
-// wrapper (null without a model).
-class MatchPlayer : public ScriptingObject
-{
-public:
-    int32_t m_Position;
-    int32_t m_PlayerId;
-    PlayerAnimator* m_PlayerAnimator;
-    int32_t m_Hand;
-    PlayerAbilities* m_Abilities;
-    FieldMover* m_Mover;
-
-    int32_t get_Position() { return m_Position; }
-    int32_t get_PlayerId() { return m_PlayerId; }
-    PlayerAnimator* get_PlayerAnimator() { return m_PlayerAnimator; }
-    int32_t get_Hand() { return m_Hand; }
-    PlayerAbilities* get_Abilities() { return m_Abilities; }
-    FieldMover* get_Mover() { return m_Mover; }
-    // Adds n pitches to the pitcher's count and stamina.
-    virtual void AddPitchCount(int32_t /*n*/) {}
-    int32_t m_Rating;
-    // Shows one of the actor's three hand objects (0 to 2); others hide all.
-    virtual void ShowHandObject(int32_t /*selection*/) {}
-    // Hides the held ball of the player's actor, when it has one.
-    virtual void HideHeldBall() {}
 };
 
 // The pitch-location record of a pitch kind: an index value and a list of
@@ -145,50 +106,6 @@ public:
     int32_t m_CurrentId;
 };
 
-// The runtime team of one side.
-class MatchTeam : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    TeamInfo* m_Info;
-    MatchPlayer* m_CurrentBatter;
-    MatchPlayer* m_Pitcher;
-    TeamAlignment* m_Alignment;
-    int32_t m_HalfCounter;
-    bool m_IsUser;
-    bool m_UserControlled;
-    bool m_AutoPlay;
-    ScriptingListOf<MatchPlayer*>* m_BattingOrder;
-    int32_t m_BattingIndex;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Init(TeamInfo* info) { m_Info = info; }
-    virtual void Update() {}
-    virtual MatchPlayer* GetCurrentBatter() { return m_CurrentBatter; }
-    TeamInfo* get_Info() { return m_Info; }
-    // The player at position 1.
-    virtual MatchPlayer* GetPitcher() { return m_Pitcher; }
-    // The grid of 5 by 5 pitch-zone cells rebuilt from the strike zone.
-    virtual void RebuildZoneGrid() {}
-    // The aim point of the pitcher's chosen zone cell.
-    virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
-    bool get_IsUser() { return m_IsUser; }
-    virtual bool IsUserControlled() { return m_UserControlled; }
-    virtual bool IsAutoPlay() { return m_AutoPlay; }
-    TeamAlignment* get_Alignment();
-    ScriptingListOf<MatchPlayer*>* get_BattingOrder() { return m_BattingOrder; }
-    int32_t get_BattingIndex() { return m_BattingIndex; }
-    // Any value outside the lineup's 0 to 8 becomes 0: a negative index
-    // restored from saved data would otherwise make every batter lookup fail.
-    void set_BattingIndex(int32_t value) { m_BattingIndex = value >= 0 && value <= 8 ? value : 0; }
-    // Stores the index as given.
-    void set_BatterIndexRaw(int32_t value) { m_BattingIndex = value; }
-    // Pause and resume the animation of the side's players.
-    virtual void PauseAnimation() {}
-    virtual void ResumeAnimation() {}
-};
-
 class DefenseGroup : public ScriptingObject
 {
 public:
@@ -210,6 +127,13 @@ public:
     // runners), or null.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // Back to the positions before play, then the fielding and base positions.
+    virtual void ResetPositions() {}
+    virtual void TakeFieldingPositions() {}
+    virtual void TakeBasePositions() {}
+    // Sets an action and its variant on the animator of the player at a
+    // position and triggers it.
+    virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
     // The swing against the pitch, without and with a chosen point: they set
     // the state's swing, contact and launch values and the situation code.
     virtual void ResolveContact() {}
@@ -248,6 +172,8 @@ public:
     virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
     // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
     virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
+    // The code of the occupied bases (0 when none).
+    virtual int32_t GetBaseState() { return 0; }
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
@@ -298,6 +224,9 @@ public:
         return false;
     }
     virtual float DistanceFromOrigin() { return 0.0f; }
+    // The ball's game object (what the camera follows).
+    ScriptingObject* m_Object;
+    ScriptingObject* get_Object() { return m_Object; }
 };
 
 class FielderGroup : public ScriptingObject
@@ -319,6 +248,8 @@ public:
     virtual void OnDecision(bool /*out*/) {}
     // Before a pitch.
     virtual void ResetForPitch() {}
+    // Every fielder back to his place (a restored match).
+    virtual void Reset() {}
     // Base coverage of a kind (clears the pending throw and marks it set).
     virtual void SetupBaseCoverage(int32_t /*kind*/) {}
     virtual void HoldRunnerOnFirst() {}
@@ -416,18 +347,27 @@ public:
     virtual bool DecideSwing() { return false; }
 };
 
-class CpuSubstitutionChooser : public ScriptingObject
+// MatchRandom's situation class of a strikeout and the pitcher's reaction
+// drawn for it. The reaction tables belong to the match actors; until they
+// land the situation is class 0 and no reaction is drawn.
+class StrikeoutReaction : public ScriptingObject
 {
 public:
-    MatchController* m_Controller;
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-};
-
-class SubstitutionBook : public ScriptingObject
-{
-public:
-    virtual void Clear() {}
+    using ClassifyFunction = int32_t (*)(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning);
+    using ReactionFunction = bool (*)(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction);
+    static inline ClassifyFunction s_Classify = nullptr;
+    static inline ReactionFunction s_PickReaction = nullptr;
+    static int32_t ClassifySituation(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning)
+    {
+        return s_Classify != nullptr ? s_Classify(homeRuns, awayRuns, maxInnings, sideFlag, inning) : 0;
+    }
+    // The reaction kind (3 or 0) and the reaction; false when none was drawn.
+    static bool PickReaction(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction)
+    {
+        kind = 0;
+        reaction = 0;
+        return s_PickReaction != nullptr && s_PickReaction(situationClass, homeRuns, awayRuns, sideFlag, kind, reaction);
+    }
 };
 
 // The zone geometry statics of the match actors.
@@ -456,6 +396,10 @@ public:
     static inline ClampFunction s_Clamp = nullptr;
     static NuvexEngine::Vector2 ClampToZone(NuvexEngine::Vector2 point) { return s_Clamp != nullptr ? s_Clamp(point) : point; }
     static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
+    // The strike-zone cell of a plate point; 0 until the zone's owner installs it.
+    using ZoneIndexFunction = int32_t (*)(NuvexEngine::Vector2 point);
+    static inline ZoneIndexFunction s_ZoneIndex = nullptr;
+    static int32_t ZoneIndex(NuvexEngine::Vector2 point) { return s_ZoneIndex != nullptr ? s_ZoneIndex(point) : 0; }
 };
 
 // The helpers of a guided play.
@@ -538,6 +482,11 @@ public:
 
     MatchController* m_Controller;
 
+    // An online step (opcode 10027); the step is kept in the state's
+    // OnlineCounter whether or not it could be sent.
+    virtual void SendStep(int32_t step);
+    virtual void SendPitch() {}
+    virtual void SendRunnerJumps() {}
     virtual void SendStartPitch(int32_t /*value*/) {}
     virtual void SendBattingStance() {}
     virtual void SendBattedBall() {}
@@ -550,3 +499,10 @@ public:
     virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
 };
 }  // namespace Game
+
+// The match player, its abilities, lineup slot and view live in their own
+// headers.
+#include "Game/Match/Actors/LineupSlot.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerView.h"

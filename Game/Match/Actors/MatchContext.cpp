@@ -66,6 +66,8 @@ void MatchContext::BeginPlay(PlayViewFactory* factory)
     controller->SetPlayMode(ScriptNotNull(s_Info)->m_KindValue, true);
     ScriptNotNull(controller->m_State)->m_AutoPlayAllowed = controller->IsOfflineKind();
     ConfigureSituationCallbacks();
+    if (MatchEntry* entry = s_Info->m_Entry)
+        entry->ApplyTo(controller, false);
 }
 
 void MatchContext::ApplyModeView()

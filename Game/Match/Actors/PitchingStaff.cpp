@@ -3,6 +3,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/ScoreTotals.h"
@@ -264,6 +265,15 @@ void PlayerMatchRecord::Error(int32_t amount, bool asPitcher)
 // PitchingStaff
 // ---------------------------------------------------------------------------
 
+// The side's player at position 1, or null (a side without a pitcher yet).
+static MatchPlayer* PitchingStaffPitcherOf(MatchTeam* side)
+{
+    MatchPlayer* pitcher = nullptr;
+    if (side->m_Positions != nullptr)
+        side->m_Positions->TryGetValue(1, pitcher);
+    return pitcher;
+}
+
 void PitchingStaff::Construct()
 {
     ScriptingObject::Construct();
@@ -289,13 +299,13 @@ void PitchingStaff::Init(MatchTeam* side, ScoreTotals* totals)
                     Ensure(player->m_InstanceId, player->get_Id());
         }
     }
-    if (ScriptingListOf<MatchPlayer*>* order = side->get_BattingOrder())
+    if (ScriptingArrayOf<MatchPlayer*>* order = side->get_BattingOrder())
     {
-        for (int32_t i = 0; i < ScriptListCount(order); ++i)
-            if (MatchPlayer* player = ScriptListGet(order, i))
+        for (int32_t i = 0; i < order->Length(); ++i)
+            if (MatchPlayer* player = (*order)[i])
                 Ensure(player->get_PlayerId(), player->get_PlayerId());
     }
-    if (MatchPlayer* pitcher = side->GetPitcher())
+    if (MatchPlayer* pitcher = PitchingStaffPitcherOf(side))
         Ensure(pitcher->get_PlayerId(), pitcher->get_PlayerId());
 }
 
@@ -303,18 +313,20 @@ void PitchingStaff::ReInit(MatchTeam* side)
 {
     Reset();
     ScriptNotNull(side);
-    if (ScriptingListOf<MatchPlayer*>* order = side->get_BattingOrder())
+    if (ScriptingArrayOf<MatchPlayer*>* order = side->get_BattingOrder())
     {
-        for (int32_t slot = 0; slot < ScriptListCount(order); ++slot)
+        // The lineup's slots; the reserves behind them have not batted.
+        const int32_t lineup = order->Length() < MatchTeam::kLineupSize ? order->Length() : MatchTeam::kLineupSize;
+        for (int32_t slot = 0; slot < lineup; ++slot)
         {
-            MatchPlayer* player = ScriptListGet(order, slot);
+            MatchPlayer* player = (*order)[slot];
             if (player == nullptr)
                 continue;
             if (PlayerMatchRecord* record = Find(player->get_PlayerId()))
                 record->StartBatting(slot, 1);
         }
     }
-    if (MatchPlayer* pitcher = side->GetPitcher())
+    if (MatchPlayer* pitcher = PitchingStaffPitcherOf(side))
         if (PlayerMatchRecord* record = Find(pitcher->get_PlayerId()))
             record->StartPitching(1);
 }

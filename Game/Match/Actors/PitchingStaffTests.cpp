@@ -5,6 +5,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/ScoreTotals.h"
@@ -51,10 +52,11 @@ Game::MatchTeam* StaffTeam(int32_t firstId, bool user)
     team->m_Info->m_IsUser = user;
     team->m_Info->m_OwnerKey = 7;
     team->m_Info->m_TeamId = 70;
-    team->m_BattingOrder = ScriptListNew<Game::MatchPlayer*>(9);
+    team->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
     for (int32_t slot = 0; slot < 9; ++slot)
-        ScriptListAdd(team->m_BattingOrder, StaffPlayer(firstId + slot));
-    team->m_Pitcher = StaffPlayer(firstId + 20);
+        (*team->m_BattingOrder)[slot] = StaffPlayer(firstId + slot);
+    team->m_Positions = ScriptNew<ScriptingDictionaryOf<int32_t, Game::MatchPlayer*>>();
+    team->m_Positions->Set(1, StaffPlayer(firstId + 20));
     return team;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include "Game/Core/GameOptions.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -14,6 +15,7 @@
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/MatchTestSupport.h"
 #include "Game/Match/Stage/MatchStage.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
 namespace ControlTesting
@@ -27,6 +29,21 @@ inline std::string& Log()
 inline void Note(const std::string& text)
 {
     Log() += text + " ";
+}
+
+// Puts a player at the team's current batting place, and at position 1 of
+// its position map; a team without a batting order or a map gets an empty one.
+inline void SetCurrentBatter(Game::MatchTeam* team, Game::MatchPlayer* player)
+{
+    if (team->m_BattingOrder == nullptr)
+        team->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
+    (*team->m_BattingOrder)[team->m_BatterIndex] = player;
+}
+inline void SetPitcher(Game::MatchTeam* team, Game::MatchPlayer* player)
+{
+    if (team->m_Positions == nullptr)
+        team->m_Positions = ScriptNew<ScriptingDictionaryOf<int32_t, Game::MatchPlayer*>>();
+    team->m_Positions->Set(1, player);
 }
 
 // The game's options as two functions a test sets: `read` answers every

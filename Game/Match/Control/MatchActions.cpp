@@ -70,7 +70,7 @@ void MatchActions::Pitch(int32_t slot, int32_t intent, bool viewFirst, float aim
     state->m_PitchSlot = slot;
     state->m_PitchAimInput = NuvexEngine::Vector2(aimX, aimY);
     MatchPlayer* pitcher = ScriptNotNull(GetFieldingTeam()->GetPitcher());
-    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PitchKindOfSlot(slot);
+    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->GetSlotKind(slot);
     state->m_PitchIntent = intent;
     state->SetPitchPower(power);
     state->m_PitchSpeedRoll = speedRoll;
@@ -104,10 +104,10 @@ void MatchActions::IntentionalWalk()
     const int32_t missing = 3 - state->m_Balls;
     for (int32_t i = 0; i < missing; ++i)
     {
-        pitcher->AddPitchCount(1);
+        pitcher->AddPitches(1);
         state->AddBall();
     }
-    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->DefaultPitchKind();
+    state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->FirstPitchKind();
     m_Controller->PreparePitcher();
     state->m_SituationCode = 4;
     state->m_PitchIntent = 1;
@@ -303,15 +303,15 @@ void MatchActions::SetPaused(bool paused)
     if (paused)
     {
         audio->PauseAll();
-        away->PauseAnimation();
-        home->PauseAnimation();
+        away->PauseAnimations();
+        home->PauseAnimations();
         stage->Pause();
         return;
     }
     NuvexEngine::Time::set_timeScale(MatchSceneSteps::get_Current()->GetLastTimeScale());
     audio->ResumeAll();
-    away->ResumeAnimation();
-    home->ResumeAnimation();
+    away->ResumeAnimations();
+    home->ResumeAnimations();
     stage->Resume();
 }
 
@@ -364,15 +364,15 @@ void MatchActions::ApplySubstitutions(ScriptingListOf<ScriptingObject*>* pairs)
         ModeSideRecords::InvokeSubstitutionHook(side, pairs);
         return;
     }
-    int32_t ids[3] = {0, 0, 0};
+    ScriptingListOf<int32_t>* runners = ScriptListNew<int32_t>(3);
     DefenseGroup* defense = get_Defense();
     for (int32_t base = 1; base <= 3; ++base)
     {
-        if (MatchPlayer* runner = defense->GetPlayerAtPosition(10 + base))
-            ids[base - 1] = runner->get_PlayerId();
+        MatchPlayer* runner = defense->GetPlayerAtPosition(10 + base);
+        ScriptListAdd(runners, runner != nullptr ? runner->get_PlayerId() : 0);
     }
     state->m_OnlineFlagA = false;
-    m_Controller->ApplySubstitutions(side, pairs, ids[0], ids[1], ids[2]);
+    m_Controller->ApplySubstitutions(side, pairs, runners);
     SetPaused(false);
     m_Controller->ChangeState(33, true);
 }

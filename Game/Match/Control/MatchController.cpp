@@ -3,6 +3,7 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchInfo.h"
@@ -54,14 +55,14 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
     m_PlayStates = make->NewPlayStateMachine(this);
 
     m_Decider = make->NewCpuPlayDecider(this);
-    m_SubChooser = make->NewCpuSubstitutionChooser(this);
+    m_SubChooser = make->NewSubstitutionPlanner(this);
     m_Substitutions = make->NewSubstitutionBook();
 
     m_AwayTeam = make->NewMatchTeam(this);
     m_HomeTeam = make->NewMatchTeam(this);
     MatchTeamList* teams = ScriptNotNull(info->m_Teams);
-    m_AwayTeam->Init(teams->FindSide(0));
-    m_HomeTeam->Init(teams->FindSide(1));
+    m_AwayTeam->Setup(teams->FindSide(0));
+    m_HomeTeam->Setup(teams->FindSide(1));
 
     m_ModeSlot = make->NewPlayModeSlot(this);
 
@@ -175,8 +176,8 @@ void MatchController::Update()
     ScriptNotNull(m_Running)->Update();
     ScriptNotNull(m_Ball)->Update();
     ScriptNotNull(m_PlayStates)->Update();
-    ScriptNotNull(m_AwayTeam)->Update();
-    ScriptNotNull(m_HomeTeam)->Update();
+    ScriptNotNull(m_AwayTeam)->Tick();
+    ScriptNotNull(m_HomeTeam)->Tick();
     ScriptNotNull(m_Director)->Update();
     ScriptNotNull(m_Announcer)->Update();
     ScriptNotNull(m_CameraDirector)->Update();
@@ -359,6 +360,30 @@ bool MatchController::IsRuleFlag2()
 bool MatchController::IsExtraFlag()
 {
     return ScriptNotNull(m_State)->m_ExtraFlag;
+}
+
+bool MatchController::GetPitcherRuleFlag()
+{
+    return ScriptNotNull(m_State)->m_RuleFlag1;
+}
+
+bool MatchController::GetStatRuleFlag()
+{
+    return ScriptNotNull(m_State)->m_RuleFlag2;
+}
+
+void MatchController::TransferStats(MatchPlayer* incoming, MatchPlayer* outgoing, bool lineup)
+{
+    if (incoming == nullptr || outgoing == nullptr)
+        return;
+    PlayerMatchStats* in = incoming->get_Stats();
+    PlayerMatchStats* out = outgoing->get_Stats();
+    if (in == nullptr || out == nullptr)
+        return;
+    if (lineup)
+        in->TakeLineupFrom(out);
+    else
+        in->FollowPitcher(out);
 }
 }  // namespace Game
 

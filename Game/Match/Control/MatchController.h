@@ -40,7 +40,7 @@ class MatchBall;
 class DefenseGroup;
 class StageEffects;
 class PlayDecider;
-class CpuSubstitutionChooser;
+class SubstitutionPlanner;
 class FielderGroup;
 class BaseRunningLogic;
 class MatchActorLoader;
@@ -99,7 +99,7 @@ public:
     NUVEX_MATCH_PROPERTY(ScriptingObject*, Auxiliary)
     NUVEX_MATCH_PROPERTY(StageEffects*, Stage)
     NUVEX_MATCH_PROPERTY(PlayDecider*, Decider)
-    NUVEX_MATCH_PROPERTY(CpuSubstitutionChooser*, SubChooser)
+    NUVEX_MATCH_PROPERTY(SubstitutionPlanner*, SubChooser)
     NUVEX_MATCH_PROPERTY(FielderGroup*, Fielders)
     NUVEX_MATCH_PROPERTY(BaseRunningLogic*, Running)
     NUVEX_MATCH_PROPERTY(MatchActorLoader*, Actors)
@@ -152,6 +152,15 @@ public:
     bool IsRuleFlag1();
     bool IsRuleFlag2();
     bool IsExtraFlag();
+    // The substitution rules of the match state: whether an incoming
+    // pitcher replaces (rather than changes places with) the outgoing
+    // player, and how statistics are handed over.
+    bool GetPitcherRuleFlag();
+    bool GetStatRuleFlag();
+    // Hands the outgoing player's statistics to the incoming one: its
+    // batting-order slot (lineup) or its place as pitcher. Nothing when a
+    // player or its statistics are missing.
+    void TransferStats(MatchPlayer* incoming, MatchPlayer* outgoing, bool lineup);
 
     // Pitch, runner and fielding events (MatchControllerPitchEvents.cpp).
     void PreparePitcher();
@@ -176,9 +185,33 @@ public:
     void DecideRunner(int32_t position, bool out);
     void OnBallEvent(int32_t code);
     void OnFieldingEvent(int32_t event, MatchPlayer* player, int32_t index);
-    // Applies a substitution list to a side with the runners' player ids;
-    // the substitution code fills it.
-    void ApplySubstitutions(int32_t side, ScriptingListOf<ScriptingObject*>* pairs, int32_t first, int32_t second, int32_t third);
+
+    // Substitutions, presentation cues and online resync
+    // (MatchControllerSubstitutions.cpp).
+    // Lets the CPU replace the fielding team's pitcher or a fielder, or the
+    // batting team's batter or a runner; true when a substitution started.
+    bool RunCpuSubstitutions();
+    // Applies (incoming id, outgoing id) pairs to the team of a side (0 away,
+    // 1 home) and re-sorts its players. With the runners' ids (first to
+    // third; may be null) a pinch runner of the batting team takes the base
+    // of the runner he replaces.
+    void ApplySubstitutions(int32_t side, ScriptingListOf<ScriptingObject*>* pairs, ScriptingListOf<int32_t>* runners);
+    void PresentStrikeout();
+    void PresentStealStart();
+    void FollowBall();
+    void AnnounceFieldingLine();
+    void AnnounceFielderPosition(int32_t position);
+    // Line 62 + base for bases 0 to 3, line 62 for any other.
+    void AnnounceBase(int32_t base);
+    void RecordBattedBall();
+    // Tests a row of the situation table against the match: -1 fields match
+    // anything; the score must lie inside the row's inclusive range.
+    bool CheckSituation(int32_t conditionId, int32_t value, int32_t score);
+    void RefreshAbilities();
+    void RebindStatLines();
+    // Online kinds: re-sends or re-applies the step of the current play
+    // state; answers the current state.
+    int32_t ResendOnlineStep();
 
     float get_ActorDepth() { return m_ActorDepth; }
     void set_ActorDepth(float value) { m_ActorDepth = value; }

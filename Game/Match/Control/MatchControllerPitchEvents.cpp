@@ -367,7 +367,7 @@ void MatchController::PreparePitcher()
     MatchState* state = ScriptNotNull(m_State);
     MatchTeam* fielding = ScriptNotNull(GetFieldingTeam());
     if (state->m_PitchKind < 1)
-        state->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->DefaultPitchKind();
+        state->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->FirstPitchKind();
     ScriptNotNull(m_Decider)->PreparePitch(fielding->IsAutoPlay());
     if (fielding->IsAutoPlay())
         ComputeAimPoint();
@@ -427,7 +427,7 @@ void MatchController::FastForwardCount()
         state->m_SwingPoint = MatchGeometry::s_ZoneCentre;
         ScriptNotNull(m_Running)->get_Decider()->Reset();
         MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(GetFieldingTeam())->GetPitcher());
-        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->ChosenPitchKind();
+        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PickPitchType();
         decider->PreparePitch(true);
         state->m_SwingTiming = decider->PlanSwing(state->m_PitchIntent);
         ball->BuildPitchPath(true);
@@ -494,7 +494,7 @@ void MatchController::FastForwardCount()
             else if (state->m_Strikes < 2)
                 state->AddStrike();
         }
-        pitcher->AddPitchCount(1);
+        pitcher->AddPitches(1);
     }
 }
 
@@ -505,7 +505,7 @@ void MatchController::ConfirmPitchSelection()
     MatchTeam* fielding = ScriptNotNull(GetFieldingTeam());
     if (fielding->IsAutoPlay())
     {
-        ScriptNotNull(m_State)->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->ChosenPitchKind();
+        ScriptNotNull(m_State)->m_PitchKind = ScriptNotNull(ScriptNotNull(fielding->GetPitcher())->get_Abilities())->PickPitchType();
         PreparePitcher();
     }
     ChangeState(19, true);
@@ -593,16 +593,16 @@ void MatchController::PlaceTiebreakRunners()
 {
     MatchTeam* batting = ScriptNotNull(GetBattingTeam());
     if (ScriptNotNull(m_State)->get_Inning() == 10)
-        batting->set_BattingIndex(2);
+        batting->SetBatterIndex(2);
     ScriptNotNull(m_Running)->ClearRunners();
-    ScriptingListOf<MatchPlayer*>* order = ScriptNotNull(batting->get_BattingOrder());
+    ScriptingArrayOf<MatchPlayer*>* order = ScriptNotNull(batting->get_BattingOrder());
     // The two batters before the current one, wrapping over the nine places
     // of the batting order: index 0 puts the players at 7 and 8 on base.
-    const int32_t second = (batting->get_BattingIndex() - 2 + kPitchEventsBattingOrderSize) % kPitchEventsBattingOrderSize;
+    const int32_t second = (batting->get_BatterIndex() - 2 + kPitchEventsBattingOrderSize) % kPitchEventsBattingOrderSize;
     const int32_t first = second == 8 ? 0 : second + 1;
     DefenseGroup* defense = ScriptNotNull(m_Defense);
-    defense->PlaceRunner(12, ScriptNotNull(ScriptListGet(order, second))->get_PlayerId());
-    defense->PlaceRunner(11, ScriptNotNull(ScriptListGet(order, first))->get_PlayerId());
+    defense->PlaceRunner(12, ScriptNotNull((*order)[second])->get_PlayerId());
+    defense->PlaceRunner(11, ScriptNotNull((*order)[first])->get_PlayerId());
 }
 
 bool MatchController::IsAtInningMark()
@@ -612,9 +612,5 @@ bool MatchController::IsAtInningMark()
     if (inning != state->m_SpareValue1)
         return inning > state->m_SpareValue1;
     return state->get_HalfFlag() == state->m_SpareValue2;
-}
-
-void MatchController::ApplySubstitutions(int32_t /*side*/, ScriptingListOf<ScriptingObject*>* /*pairs*/, int32_t /*first*/, int32_t /*second*/, int32_t /*third*/)
-{
 }
 }  // namespace Game

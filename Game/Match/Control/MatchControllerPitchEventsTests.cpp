@@ -329,9 +329,9 @@ TEST_F(PitchEventsFixture, PlaceRunnersPlacesAllThreeForEveryDifferingBase)
 
 TEST_F(PitchEventsFixture, TiebreakRunnersWrapOverTheNineBattingPlaces)
 {
-    m_Away->m_BattingOrder = ScriptListNew<Game::MatchPlayer*>(9);
+    m_Away->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
     for (int32_t i = 0; i < 9; ++i)
-        ScriptListAdd(m_Away->m_BattingOrder, static_cast<Game::MatchPlayer*>(NewPlayer(100 + i, 0)));
+        (*m_Away->m_BattingOrder)[i] = NewPlayer(100 + i, 0);
     struct Case
     {
         int32_t inning;
@@ -348,11 +348,11 @@ TEST_F(PitchEventsFixture, TiebreakRunnersWrapOverTheNineBattingPlaces)
     {
         Log().clear();
         m_State->SetInning(c.inning);
-        m_Away->set_BattingIndex(c.index);
+        m_Away->SetBatterIndex(c.index);
         m_Controller->PlaceTiebreakRunners();
         EXPECT_EQ(Log(), std::string("running.clear ") + c.placed) << c.index;
     }
-    EXPECT_EQ(m_Away->get_BattingIndex(), 2) << "the 10th inning starts at index 2";
+    EXPECT_EQ(m_Away->get_BatterIndex(), 2) << "the 10th inning starts at index 2";
 }
 
 TEST_F(PitchEventsFixture, StealOrderDrawsTheJumpAroundItsBaseValueAndStoresItBitForBit)

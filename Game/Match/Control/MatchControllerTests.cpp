@@ -16,12 +16,13 @@ using ControlTesting::Note;
 class Team : public Game::MatchTeam
 {
 public:
-    void Init(Game::TeamInfo* info) override
+    bool Setup(Game::TeamInfo* info) override
     {
-        MatchTeam::Init(info);
+        const bool done = MatchTeam::Setup(info);
         Note("team.init(" + std::to_string(info != nullptr ? info->m_Side : -1) + ")");
+        return done;
     }
-    void Update() override { Note("team.update"); }
+    void Tick() override { Note("team.update"); }
 };
 class Defense : public Game::DefenseGroup
 {
@@ -164,7 +165,7 @@ public:
     Game::MatchState* NewMatchState() override { Note("State"); return MatchObjectFactory::NewMatchState(); }
     Game::PlayStateMachine* NewPlayStateMachine(Game::MatchController* c) override { Note("PlayStates"); return Game::MatchNew<Machine>(c); }
     Game::PlayDecider* NewCpuPlayDecider(Game::MatchController* c) override { Note("Decider"); return MatchObjectFactory::NewCpuPlayDecider(c); }
-    Game::CpuSubstitutionChooser* NewCpuSubstitutionChooser(Game::MatchController* c) override { Note("SubChooser"); return MatchObjectFactory::NewCpuSubstitutionChooser(c); }
+    Game::SubstitutionPlanner* NewSubstitutionPlanner(Game::MatchController* c) override { Note("SubChooser"); return MatchObjectFactory::NewSubstitutionPlanner(c); }
     Game::SubstitutionBook* NewSubstitutionBook() override { Note("Substitutions"); return ScriptNew<Book>(); }
     Game::MatchTeam* NewMatchTeam(Game::MatchController* c) override { Note("Team"); return Game::MatchNew<Team>(c); }
     Game::PlayModeSlot* NewPlayModeSlot(Game::MatchController* c) override { Note("ModeSlot"); return MatchObjectFactory::NewPlayModeSlot(c); }
@@ -429,12 +430,12 @@ TEST_F(MatchControllerFixture, TheBatterStatesRepositionOnlyWithABatterModelAndI
     const int32_t states[] = {17, 20};
     for (int32_t state : states)
     {
-        m_Controller->m_AwayTeam->m_CurrentBatter = nullptr;
+        ControlTesting::SetCurrentBatter(m_Controller->m_AwayTeam, nullptr);
         Log().clear();
         m_Controller->ChangeState(state, false);
         EXPECT_EQ("machine.change(" + std::to_string(state) + ") hint.clear ", Log()) << "no batter";
 
-        m_Controller->m_AwayTeam->m_CurrentBatter = batter;
+        ControlTesting::SetCurrentBatter(m_Controller->m_AwayTeam, batter);
         batter->m_PlayerAnimator = ScriptNew<Game::PlayerAnimator>();
         Log().clear();
         m_Controller->ChangeState(state, false);

@@ -19,7 +19,7 @@ MatchObjectFactory* MatchObjectFactory::get_Current()
 MatchState* MatchObjectFactory::NewMatchState() { return ScriptNew<MatchState>(); }
 PlayStateMachine* MatchObjectFactory::NewPlayStateMachine(MatchController* controller) { return MatchNew<PlayStateMachine>(controller); }
 PlayDecider* MatchObjectFactory::NewCpuPlayDecider(MatchController* controller) { return MatchNew<PlayDecider>(controller); }
-CpuSubstitutionChooser* MatchObjectFactory::NewCpuSubstitutionChooser(MatchController* controller) { return MatchNew<CpuSubstitutionChooser>(controller); }
+SubstitutionPlanner* MatchObjectFactory::NewSubstitutionPlanner(MatchController* controller) { return MatchNew<SubstitutionPlanner>(controller); }
 SubstitutionBook* MatchObjectFactory::NewSubstitutionBook() { return ScriptNew<SubstitutionBook>(); }
 MatchTeam* MatchObjectFactory::NewMatchTeam(MatchController* controller) { return MatchNew<MatchTeam>(controller); }
 PlayModeSlot* MatchObjectFactory::NewPlayModeSlot(MatchController* controller) { return MatchNew<PlayModeSlot>(controller); }

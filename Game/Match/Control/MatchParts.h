@@ -18,7 +18,7 @@ class PlayModeSlot;
 class PlayViewSlot;
 class PlayHelpers;
 class PlayDecider;
-class CpuSubstitutionChooser;
+class SubstitutionPlanner;
 class SubstitutionBook;
 class MatchTeam;
 class MatchAudio;
@@ -55,7 +55,7 @@ public:
     virtual MatchState* NewMatchState();
     virtual PlayStateMachine* NewPlayStateMachine(MatchController* controller);
     virtual PlayDecider* NewCpuPlayDecider(MatchController* controller);
-    virtual CpuSubstitutionChooser* NewCpuSubstitutionChooser(MatchController* controller);
+    virtual SubstitutionPlanner* NewSubstitutionPlanner(MatchController* controller);
     virtual SubstitutionBook* NewSubstitutionBook();
     virtual MatchTeam* NewMatchTeam(MatchController* controller);
     virtual PlayModeSlot* NewPlayModeSlot(MatchController* controller);

@@ -2,10 +2,13 @@
 #include "Game/Core/GameLog.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchLogs.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -130,19 +133,17 @@ int32_t ModeSideRecords::GetStrikes() { return ScriptNotNull(ScriptNotNull(m_Con
 
 int32_t ModeSideRecords::GetPitcherValueA()
 {
-    MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher();
-    return s_PitcherValueAOf != nullptr ? s_PitcherValueAOf(pitcher) : 0;
+    return ScriptNotNull(ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher())->get_Fatigue();
 }
 
 int32_t ModeSideRecords::GetPitchCount()
 {
-    MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher();
-    return s_PitchCountOf != nullptr ? s_PitchCountOf(pitcher) : 0;
+    return ScriptNotNull(ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam())->GetPitcher())->get_PitchCount();
 }
 
 int32_t ModeSideRecords::GetBatterIndex()
 {
-    return ScriptNotNull(ScriptNotNull(m_Controller)->GetBattingTeam())->get_BattingIndex();
+    return ScriptNotNull(ScriptNotNull(m_Controller)->GetBattingTeam())->get_BatterIndex();
 }
 
 RunnerEntry ModeSideRecords::GetRunnerEntry(int32_t position)
@@ -150,8 +151,11 @@ RunnerEntry ModeSideRecords::GetRunnerEntry(int32_t position)
     MatchPlayer* player = ScriptNotNull(ScriptNotNull(m_Controller)->m_Defense)->GetPlayerAtPosition(position);
     if (player == nullptr)
         return RunnerEntry{0, 0};
-    RunnerLink* link = RunnerLink::Of(player);
-    if (link == nullptr || link->m_Detail == nullptr)
+    // A runner is of the batting side; his record's faced pitcher is the
+    // one responsible for him.
+    PlayerMatchRecord* link = PitchingDecisions::FindRecord(player->get_PlayerId(), ScriptNotNull(m_Controller->m_State)->get_HalfFlag());
+    PlayerMatchRecord* detail = link != nullptr ? link->m_Faced : nullptr;
+    if (detail == nullptr)
     {
         ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
         (*args)[0] = ScriptBox(position);
@@ -159,14 +163,12 @@ RunnerEntry ModeSideRecords::GetRunnerEntry(int32_t position)
         GameLog::WarningFormat(ScriptingStringNew("Runner at {0} (player {1}) has no linked entry"), args);
         return RunnerEntry{0, 0};
     }
-    return RunnerEntry{player->get_PlayerId(), link->m_Detail->m_Value};
+    return RunnerEntry{player->get_PlayerId(), detail->m_PlayerId};
 }
 
-int32_t ModeSideRecords::DecisionId(int32_t which)
-{
-    PitchingDecisions* decisions = ScriptNotNull(m_Controller)->m_Decisions;
-    return s_DecisionIdOf != nullptr ? s_DecisionIdOf(decisions, which) : 0;
-}
+int32_t ModeSideRecords::GetWinningPitcherId() { return ScriptNotNull(ScriptNotNull(m_Controller)->m_Decisions)->WinningPitcherId(); }
+int32_t ModeSideRecords::GetLosingPitcherId() { return ScriptNotNull(ScriptNotNull(m_Controller)->m_Decisions)->LosingPitcherId(); }
+int32_t ModeSideRecords::GetSavingPitcherId() { return ScriptNotNull(ScriptNotNull(m_Controller)->m_Decisions)->SavingPitcherId(); }
 
 SprayChart* ModeSideRecords::GetSpray()
 {
@@ -314,10 +316,6 @@ NUVEX_SCRIPT_FIELD(Game::SideReportRecord, m_ListA);
 NUVEX_SCRIPT_FIELD(Game::SideReportRecord, m_ListB);
 NUVEX_SCRIPT_FIELD(Game::SideReportRecord, m_ListC);
 NUVEX_SCRIPT_FIELD(Game::SideReportRecord, m_ListD);
-NUVEX_SCRIPT_CLASS(Game::RunnerLinkDetail, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerLinkDetail");
-NUVEX_SCRIPT_FIELD(Game::RunnerLinkDetail, m_Value);
-NUVEX_SCRIPT_CLASS(Game::RunnerLink, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerLink");
-NUVEX_SCRIPT_FIELD(Game::RunnerLink, m_Detail);
 NUVEX_SCRIPT_STRUCT(Game::RunnerEntry, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerEntry");
 NUVEX_SCRIPT_FIELD(Game::RunnerEntry, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::RunnerEntry, m_Value);

@@ -107,28 +107,8 @@ public:
     void AddD(int32_t a, int32_t b);
 };
 
-// The runner link of a runtime player: an entry with a detail whose value
-// the progress request reports with the runner (the pitcher responsible for
-// him). Either part may be missing.
-class RunnerLinkDetail : public ScriptingObject
-{
-public:
-    int32_t m_Value;
-};
-
-class RunnerLink : public ScriptingObject
-{
-public:
-    RunnerLinkDetail* m_Detail;
-    // The link of a player. The owner of the players' match records
-    // installs the lookup; until then no player has a link.
-    using Lookup = RunnerLink* (*)(MatchPlayer* player);
-    static inline Lookup s_Of = nullptr;
-    static RunnerLink* Of(MatchPlayer* player) { return s_Of != nullptr ? s_Of(player) : nullptr; }
-};
-
 // A runner of the moment as the progress request sends it: the player's id
-// and the value of his link's detail; (0, 0) for an empty base.
+// and the id of the pitcher responsible for him; (0, 0) for an empty base.
 struct RunnerEntry
 {
     int32_t m_PlayerId;
@@ -153,15 +133,6 @@ public:
     static inline ModePanelHook* PanelHookA = nullptr;
     static inline ModePanelHook* PanelHookB = nullptr;
 
-    // What the progress request reads of the match's pitchers and decisions,
-    // installed by the owners of the runtime players and of the pitching
-    // decisions; each answers 0 until installed.
-    using PitcherReader = int32_t (*)(MatchPlayer* pitcher);
-    static inline PitcherReader s_PitchCountOf = nullptr;
-    static inline PitcherReader s_PitcherValueAOf = nullptr;
-    // which: 0 winning, 1 losing, 2 saving pitcher.
-    using DecisionReader = int32_t (*)(PitchingDecisions* decisions, int32_t which);
-    static inline DecisionReader s_DecisionIdOf = nullptr;
 
     using ScriptingObject::Construct;
     // The away record takes the away team's id, the home record the home
@@ -183,12 +154,14 @@ public:
     RunnerEntry GetRunnerOnFirst() { return GetRunnerEntry(11); }
     RunnerEntry GetRunnerOnSecond() { return GetRunnerEntry(12); }
     RunnerEntry GetRunnerOnThird() { return GetRunnerEntry(13); }
-    // The defence's player at a position (11 to 13) with his link's detail
-    // value; (0, 0) without player, and after a warning without link or detail.
+    // The defence's player at a position (11 to 13) with the pitcher his
+    // match record is linked to: (0, 0) without player, and after a warning
+    // when the player has no match record or no linked pitcher.
     RunnerEntry GetRunnerEntry(int32_t position);
-    int32_t GetWinningPitcherId() { return DecisionId(0); }
-    int32_t GetLosingPitcherId() { return DecisionId(1); }
-    int32_t GetSavingPitcherId() { return DecisionId(2); }
+    // The decisions' candidates; 0 for none.
+    int32_t GetWinningPitcherId();
+    int32_t GetLosingPitcherId();
+    int32_t GetSavingPitcherId();
     SprayChart* GetSpray();
     // The home record when the home side is the user's, else the away record.
     SideReportRecord* GetUserSideRecord();
@@ -223,8 +196,5 @@ public:
     static ResultCode InvokePanelHookB(ScriptingObject* item);
     static bool get_ReportPending() { return ReportPending; }
     static void ClearReportPending() { ReportPending = false; }
-
-private:
-    int32_t DecisionId(int32_t which);
 };
 }  // namespace Game

@@ -2,6 +2,7 @@
 #include <string>
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PitchTestSupport.h"
+#include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Model/MatchLogs.h"
 
 namespace ModeSideRecordsTest
@@ -67,34 +68,19 @@ void FillSlots()
     ModeSideRecords::PanelHookB = MakeHook<Game::ModePanelHook>("Panel");
 }
 
-Game::RunnerLink* ModeSideTestLinkOf(Game::MatchPlayer* player)
-{
-    // Player 70 has a link without detail, 71 one with detail 9, others none.
-    if (player->m_PlayerId != 70 && player->m_PlayerId != 71)
-        return nullptr;
-    auto* link = ScriptNew<Game::RunnerLink>();
-    if (player->m_PlayerId == 71)
-    {
-        link->m_Detail = ScriptNew<Game::RunnerLinkDetail>();
-        link->m_Detail->m_Value = 9;
-    }
-    return link;
-}
-
-int32_t ModeSideTestDecision(Game::PitchingDecisions*, int32_t which)
-{
-    return 100 + which;
-}
-
-int32_t ModeSideTestPitchCount(Game::MatchPlayer* pitcher)
-{
-    return pitcher->m_PlayerId * 10;
-}
 
 class ModeSideRecordsFixture : public PitchTesting::PitchFixture
 {
 protected:
     ModeSideRecords* m_Records = nullptr;
+    Game::PitchingDecisions* m_Decisions = nullptr;
+
+    Game::PlayerMatchRecord* AddRecord(Game::PitchingStaff* staff, int32_t playerId)
+    {
+        auto* record = Game::MatchNew<Game::PlayerMatchRecord>(playerId, playerId, 0, 0);
+        ScriptListAdd(staff->m_Records, record);
+        return record;
+    }
 
     void SetUp() override
     {
@@ -105,6 +91,10 @@ protected:
         m_Home->m_Info->m_TeamId = 502;
         m_Home->m_Info->m_Side = 1;
         m_Controller->m_Plays = ScriptNew<Game::PlayLog>();
+        m_Decisions = Game::MatchNew<Game::PitchingDecisions>(m_Controller);
+        m_Decisions->m_AwayStaff = ScriptNew<Game::PitchingStaff>();
+        m_Decisions->m_HomeStaff = ScriptNew<Game::PitchingStaff>();
+        m_Controller->m_Decisions = m_Decisions;
         m_Records = Game::MatchNew<ModeSideRecords>(m_Controller);
         m_Controller->m_ModeRecords = m_Records;
         HookFunctions::s_Answer = ResultCode::Ok();
@@ -113,9 +103,7 @@ protected:
     void TearDown() override
     {
         ClearSlots();
-        Game::RunnerLink::s_Of = nullptr;
-        ModeSideRecords::s_DecisionIdOf = nullptr;
-        ModeSideRecords::s_PitchCountOf = nullptr;
+        Game::PitchingDecisions::s_Controller = nullptr;
         PitchFixture::TearDown();
     }
     void AddPlays(int32_t count)
@@ -255,10 +243,13 @@ TEST_F(ModeSideRecordsFixture, DisposeEmptiesSlotsZeroToFourAndTheFlagButKeepsTh
 
 TEST_F(ModeSideRecordsFixture, RunnerEntryIsZeroWithoutPlayerLinkOrDetail)
 {
-    Game::RunnerLink::s_Of = &ModeSideTestLinkOf;
-    m_Defense->m_AtPosition[11] = NewPlayer(69, 11);   // no link
-    m_Defense->m_AtPosition[12] = NewPlayer(70, 12);   // link without detail
-    m_Defense->m_AtPosition[13] = NewPlayer(71, 13);   // link with detail 9
+    // The away side bats: 70 has a record without a linked pitcher, 71 one
+    // linked to the home pitcher 9; 69 has no record.
+    AddRecord(m_Decisions->m_AwayStaff, 70);
+    AddRecord(m_Decisions->m_AwayStaff, 71)->m_Faced = AddRecord(m_Decisions->m_HomeStaff, 9);
+    m_Defense->m_AtPosition[11] = NewPlayer(69, 11);
+    m_Defense->m_AtPosition[12] = NewPlayer(70, 12);
+    m_Defense->m_AtPosition[13] = NewPlayer(71, 13);
     const Game::RunnerEntry first = m_Records->GetRunnerOnFirst();
     const Game::RunnerEntry second = m_Records->GetRunnerOnSecond();
     const Game::RunnerEntry third = m_Records->GetRunnerOnThird();
@@ -277,16 +268,20 @@ TEST_F(ModeSideRecordsFixture, SnapshotReadsTheMomentOfTheMatch)
     m_State->m_Outs = 2;
     m_State->m_Balls = 3;
     m_State->m_Strikes = 1;
-    m_Away->m_BattingIndex = 6;
+    m_Away->m_BatterIndex = 6;
     EXPECT_EQ(2, m_Records->GetOuts());
     EXPECT_EQ(3, m_Records->GetBalls());
     EXPECT_EQ(1, m_Records->GetStrikes());
     EXPECT_EQ(6, m_Records->GetBatterIndex()) << "the away team bats in the top half";
-    EXPECT_EQ(0, m_Records->GetPitchCount()) << "nothing to read until the players carry it";
+    EXPECT_EQ(0, m_Records->GetPitchCount());
     EXPECT_EQ(0, m_Records->GetWinningPitcherId());
-    ModeSideRecords::s_PitchCountOf = &ModeSideTestPitchCount;
-    ModeSideRecords::s_DecisionIdOf = &ModeSideTestDecision;
+    m_Pitcher->m_PitchCount = 10;
+    m_Pitcher->m_Fatigue = 4;
+    EXPECT_EQ(4, m_Records->GetPitcherValueA());
     EXPECT_EQ(10, m_Records->GetPitchCount()) << "the fielding team's pitcher";
+    m_Decisions->m_WinningCandidate = AddRecord(m_Decisions->m_HomeStaff, 100);
+    m_Decisions->m_LosingCandidate = AddRecord(m_Decisions->m_AwayStaff, 101);
+    m_Decisions->m_SaveCandidate = AddRecord(m_Decisions->m_HomeStaff, 102);
     EXPECT_EQ(100, m_Records->GetWinningPitcherId());
     EXPECT_EQ(101, m_Records->GetLosingPitcherId());
     EXPECT_EQ(102, m_Records->GetSavingPitcherId());

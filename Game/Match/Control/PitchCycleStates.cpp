@@ -81,6 +81,12 @@ PitchCycleSteps* PitchCycleSteps::get_Current()
     return s_Current;
 }
 
+bool PitchCycleSteps::RunCpuSubstitutions(MatchController* controller) { return ScriptNotNull(controller)->RunCpuSubstitutions(); }
+void PitchCycleSteps::RebindStatLines(MatchController* controller) { ScriptNotNull(controller)->RebindStatLines(); }
+void PitchCycleSteps::PresentStealStart(MatchController* controller) { ScriptNotNull(controller)->PresentStealStart(); }
+void PitchCycleSteps::PresentStrikeout(MatchController* controller) { ScriptNotNull(controller)->PresentStrikeout(); }
+void PitchCycleSteps::FollowBall(MatchController* controller) { ScriptNotNull(controller)->FollowBall(); }
+
 void PitchCycleStates::Enter16(PlayTimer* timer)
 {
     MatchController* controller = PitchCycleController();
@@ -162,11 +168,11 @@ void PitchCycleStates::Enter17()
         if (fielding->IsAutoPlay())
             state->m_PickoffBase = decider->ChoosePitcherAction();
     }
-    fielding->RebuildZoneGrid();
+    fielding->BuildZones();
     state->m_PitchAnchor = decider->GetAnchor();
     if (fielding->IsUserControlled() && MatchOptions::GetBool(kPitchCycleChosenPitchOption))
     {
-        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->ChosenPitchKind();
+        state->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PickPitchType();
         const NuvexEngine::Vector2 aim = fielding->GetChosenAim();
         state->PitchTarget = aim;
         state->m_PitchAimInput = aim;
@@ -226,7 +232,7 @@ void PitchCycleStates::Enter20()
         if (PlayerAnimator* animator = pitcher->get_PlayerAnimator())
             animator->SetBool(kPitchCyclePitchParameter, true);
         if (!controller->IsPitchingOnlyKind())
-            pitcher->ShowHandObject(state->m_PitchAim);
+            pitcher->ShowEquipment(state->m_PitchAim);
     }
     PlayDecider* decider = ScriptNotNull(controller->m_Decider);
     if (batting->IsAutoPlay())
@@ -272,8 +278,8 @@ void PitchCycleStates::Enter21()
     ball->ClearTrail();
     ball->BuildPitchPath(fielding->IsAutoPlay());
     state->m_HitByPitch = ScriptNotNull(controller->m_Defense)->HitByPitchTest();
-    pitcher->AddPitchCount(1);
-    pitcher->ShowHandObject(3);
+    pitcher->AddPitches(1);
+    pitcher->ShowEquipment(3);
     ScriptNotNull(controller->m_Running)->PrepareBatter(1);
     pitcher->HideHeldBall();
     if (state->m_BuntSwing)

@@ -26,14 +26,14 @@ class PitchCycleSteps : public ScriptingObject
 {
 public:
     // True when a CPU substitution was made (the at-bat start stops there).
-    virtual bool RunCpuSubstitutions(MatchController* /*controller*/) { return false; }
+    virtual bool RunCpuSubstitutions(MatchController* controller);
     // The batter's match record faces the pitcher's.
     virtual void LinkRecords(MatchPlayer* batter, MatchPlayer* pitcher);
-    virtual void RebindStatLines(MatchController* /*controller*/) {}
+    virtual void RebindStatLines(MatchController* controller);
     virtual void ApplyModifiers(MatchController* /*controller*/) {}
-    virtual void PresentStealStart(MatchController* /*controller*/) {}
-    virtual void PresentStrikeout(MatchController* /*controller*/) {}
-    virtual void FollowBall(MatchController* /*controller*/) {}
+    virtual void PresentStealStart(MatchController* controller);
+    virtual void PresentStrikeout(MatchController* controller);
+    virtual void FollowBall(MatchController* controller);
     virtual void SetBallInPlay(MatchController* /*controller*/, bool /*inPlay*/) {}
     virtual void SetHandItem(MatchPlayer* /*player*/, bool /*show*/, bool /*attach*/) {}
     virtual void BeginFovPulse(MatchController* /*controller*/) {}

@@ -126,23 +126,23 @@ public:
         direction = BreakDirection();
         level = BreakLevel();
     }
-    int32_t PitchKindOfSlot(int32_t slot) override { return 10 + slot; }
-    int32_t DefaultPitchKind() override { return 7; }
-    int32_t ChosenPitchKind() override { return 8; }
+    int32_t GetSlotKind(int32_t slot) override { return 10 + slot; }
+    int32_t FirstPitchKind() override { return 7; }
+    int32_t PickPitchType() override { return 8; }
     float GetValue(int32_t index) override { return index == 19 ? 0.5f : 0.0f; }
 };
 
 class Player : public Game::MatchPlayer
 {
 public:
-    void AddPitchCount(int32_t n) override { Note("p" + std::to_string(m_PlayerId) + ".pitches(" + std::to_string(n) + ")"); }
+    void AddPitches(int32_t n) override { Note("p" + std::to_string(m_PlayerId) + ".pitches(" + std::to_string(n) + ")"); }
 };
 
 class Team : public Game::MatchTeam
 {
 public:
-    void PauseAnimation() override { Note("team" + std::to_string(m_Side) + ".pause"); }
-    void ResumeAnimation() override { Note("team" + std::to_string(m_Side) + ".resume"); }
+    void PauseAnimations() override { Note("team" + std::to_string(m_Side) + ".pause"); }
+    void ResumeAnimations() override { Note("team" + std::to_string(m_Side) + ".resume"); }
     int32_t m_Side;
 };
 
@@ -386,6 +386,13 @@ public:
 class Relay : public Game::MatchNetRelay
 {
 public:
+    void SendStep(int32_t step) override
+    {
+        Note("relay.step(" + std::to_string(step) + ")");
+        MatchNetRelay::SendStep(step);
+    }
+    void SendPitch() override { Note("relay.10039"); }
+    void SendRunnerJumps() override { Note("relay.10038"); }
     void SendStartPitch(int32_t value) override { Note("relay." + std::to_string(kStartPitch) + "(" + std::to_string(value) + ")"); }
     void SendBattingStance() override { Note("relay." + std::to_string(kBattingStance)); }
     void SendBattedBall() override { Note("relay." + std::to_string(kBattedBall)); }
@@ -486,11 +493,11 @@ protected:
         c->m_AwayTeam = m_Away;
         c->m_HomeTeam = m_Home;
         m_Pitcher = NewPlayer(1, 1);
-        m_Home->m_Pitcher = m_Pitcher;
+        ControlTesting::SetPitcher(m_Home, m_Pitcher);
         m_Batter = NewPlayer(50, 10);
-        m_Away->m_CurrentBatter = m_Batter;
-        m_Away->m_Pitcher = NewPlayer(2, 1);
-        m_Home->m_CurrentBatter = NewPlayer(51, 10);
+        ControlTesting::SetCurrentBatter(m_Away, m_Batter);
+        ControlTesting::SetPitcher(m_Away, NewPlayer(2, 1));
+        ControlTesting::SetCurrentBatter(m_Home, NewPlayer(51, 10));
         m_Actions = Game::MatchNew<Game::MatchActions>(c);
         c->m_Actions = m_Actions;
         Relay* relay = ScriptNew<Relay>();

@@ -104,6 +104,9 @@ void GameIntConstants::Clear()
 // PlayFlowSteps
 // ---------------------------------------------------------------------------
 
+void PlayFlowSteps::RefreshAbilities(MatchController* controller) { ScriptNotNull(controller)->RefreshAbilities(); }
+void PlayFlowSteps::RebindStatLines(MatchController* controller) { ScriptNotNull(controller)->RebindStatLines(); }
+
 void PlayFlowSteps::ResetAnnouncer(MatchController* controller)
 {
     // A quick match has no announcer.

@@ -89,8 +89,8 @@ public:
     // the next pitch; a quick match (no ball, no fielders) has neither.
     virtual void SetupBaseCoverage(MatchController* controller, int32_t kind);
     virtual void ResetForNextPitch(MatchController* controller);
-    virtual void RefreshAbilities(MatchController* /*controller*/) {}
-    virtual void RebindStatLines(MatchController* /*controller*/) {}
+    virtual void RefreshAbilities(MatchController* controller);
+    virtual void RebindStatLines(MatchController* controller);
     // The controller's tiebreak runners.
     virtual void PlaceTiebreakRunners(MatchController* controller);
     virtual void TriggerEvent(MatchController* /*controller*/, int32_t /*id*/, int32_t /*argument*/) {}

@@ -54,7 +54,7 @@ public:
         Note("event(" + std::to_string(id) + "," + std::to_string(argument) + ")");
     }
     int32_t GetPitcherHand(Game::MatchController*) override { return m_PitcherHand; }
-    Game::MatchPlayer* GetPitcher(Game::MatchTeam* team) override { return team->m_CurrentBatter; }
+    Game::MatchPlayer* GetPitcher(Game::MatchTeam* team) override { return team->GetCurrentBatter(); }
     void SetCameraViewC(Game::MatchController*, int32_t view) override { Note("viewC(" + std::to_string(view) + ")"); }
     void HideTeamModels(Game::MatchTeam* team) override { Note("hide(" + std::to_string(team->m_Info->m_Side) + ")"); }
     void SetHandItem(Game::MatchController*, bool pitcher, bool show, bool attach) override
@@ -187,9 +187,9 @@ protected:
         ControlTesting::Clock().onSetScale = &PlayFlowTest::NoteScale;
         Game::MatchInfo* info = Game::MatchContext::s_Info;
         m_Controller->m_AwayTeam = Game::MatchNew<Game::MatchTeam>(m_Controller);
-        m_Controller->m_AwayTeam->m_Info = info->m_Teams->FindSide(0);
+        m_Controller->m_AwayTeam->Setup(info->m_Teams->FindSide(0));
         m_Controller->m_HomeTeam = Game::MatchNew<Game::MatchTeam>(m_Controller);
-        m_Controller->m_HomeTeam->m_Info = info->m_Teams->FindSide(1);
+        m_Controller->m_HomeTeam->Setup(info->m_Teams->FindSide(1));
         m_Steps = ScriptNew<RecordingSteps>();
         Game::PlayFlowSteps::set_Current(m_Steps);
         ControlTesting::RemoveOptions();
@@ -244,8 +244,8 @@ TEST_F(PlayFlowHandlerTest, AttachWritesTheControllerTheAccessorsRead)
     EXPECT_EQ(Game::MatchContext::s_Info->m_Result, PlayFlowHandler::get_CurrentResult());
     Game::MatchPlayer* batter = ScriptNew<Game::MatchPlayer>();
     Game::MatchPlayer* pitcher = ScriptNew<Game::MatchPlayer>();
-    m_Controller->m_AwayTeam->m_CurrentBatter = batter;
-    m_Controller->m_HomeTeam->m_CurrentBatter = pitcher;  // the recording steps' pitcher of a team
+    ControlTesting::SetCurrentBatter(m_Controller->m_AwayTeam, batter);
+    ControlTesting::SetCurrentBatter(m_Controller->m_HomeTeam, pitcher);  // the recording steps' pitcher of a team
     EXPECT_EQ(batter, PlayFlowHandler::get_Batter());
     EXPECT_EQ(pitcher, PlayFlowHandler::get_Pitcher()) << "the fielding team's pitcher";
     EXPECT_EQ(0, handler->GetKind());

@@ -5,7 +5,11 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/PlayRecorder.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchTeam.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/SubstitutionBook.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/ModeSideRecords.h"
@@ -16,7 +20,6 @@
 #include "Game/Match/Model/MatchResult.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/PitchingDecisions.h"
-#include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Stage/MatchStage.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -69,7 +72,7 @@ int32_t PlayResultStartBase(FieldMover* entry)
     return ScriptNotNull(entry->m_Player)->m_Position - 10;
 }
 
-int32_t PlayResultSubstitutionCount(ScriptingListOf<SubstitutionRecord*>* records)
+int32_t PlayResultSubstitutionCount(ScriptingListOf<SubstitutionEntry*>* records)
 {
     return records != nullptr ? records->m_Size : 0;
 }
@@ -132,6 +135,42 @@ void PlayResultSteps::RunMatchEndHook(MatchController* /*controller*/)
 void PlayResultSteps::WriteRecordDump(ScriptingStringPtr name)
 {
     MatchRecordStore::WriteDump(name);
+}
+
+void PlayResultSteps::RecordPitchInSlot(MatchTeam* fielding, int32_t slot, NuvexEngine::Vector2 point)
+{
+    ScriptNotNull(fielding)->CountPitch(slot, point.x, point.y);
+}
+
+int32_t PlayResultSteps::SlotOfPitchKind(MatchPlayer* pitcher, int32_t kind)
+{
+    return ScriptNotNull(ScriptNotNull(pitcher)->get_Abilities())->FindPitchSlot(kind);
+}
+
+void PlayResultSteps::RecomputeAbilities(MatchPlayer* pitcher)
+{
+    ScriptNotNull(ScriptNotNull(pitcher)->get_Abilities())->Refresh();
+}
+
+void PlayResultSteps::ShowModel(MatchPlayer* player, bool show)
+{
+    ScriptNotNull(player)->ShowModel(show);
+}
+
+ScriptingListOf<SubstitutionEntry*>* PlayResultSteps::GetSubstitutions(MatchTeam* team)
+{
+    return ScriptNotNull(team)->get_SubstitutionLog();
+}
+
+void PlayResultSteps::ClearSubstitutions(MatchTeam* team)
+{
+    if (ScriptingListOf<SubstitutionEntry*>* log = ScriptNotNull(team)->get_SubstitutionLog())
+        ScriptListClear(log);
+}
+
+void PlayResultSteps::BeginSubstitutionBook(MatchController* controller, bool side)
+{
+    ScriptNotNull(ScriptNotNull(controller)->m_Substitutions)->Begin(side);
 }
 
 void PlayResultSteps::ResetDefenseForHalf(MatchController* controller)
@@ -315,13 +354,13 @@ void PlayResultStates::Enter33()
 
     // The fielding side's changes, unless the batting side has changes of
     // its own while the fielding side is the computer's.
-    ScriptingListOf<SubstitutionRecord*>* battingChanges = steps->GetSubstitutions(batting);
+    ScriptingListOf<SubstitutionEntry*>* battingChanges = steps->GetSubstitutions(batting);
     if (!(PlayResultSubstitutionCount(battingChanges) > 0 && !fielding->get_IsUser()))
     {
-        ScriptingListOf<SubstitutionRecord*>* changes = steps->GetSubstitutions(fielding);
+        ScriptingListOf<SubstitutionEntry*>* changes = steps->GetSubstitutions(fielding);
         for (int32_t i = 0; i < PlayResultSubstitutionCount(changes); ++i)
         {
-            MatchPlayer* playerIn = ScriptNotNull(ScriptNotNull(ScriptListGet(changes, i))->m_PlayerIn);
+            MatchPlayer* playerIn = ScriptNotNull(ScriptNotNull(ScriptListGet(changes, i))->m_Incoming);
             const int32_t position = playerIn->get_Position();
             steps->SetSubstitutedPosition(fielding, position);
             if (position == 1)
@@ -341,9 +380,9 @@ void PlayResultStates::Enter33()
     // The batting side's changes.
     for (int32_t i = 0; i < PlayResultSubstitutionCount(battingChanges); ++i)
     {
-        SubstitutionRecord* record = ScriptNotNull(ScriptListGet(battingChanges, i));
-        MatchPlayer* playerIn = ScriptNotNull(record->m_PlayerIn);
-        steps->AddPlayLogEvent(19, record->m_PlayerOut, 0);
+        SubstitutionEntry* record = ScriptNotNull(ScriptListGet(battingChanges, i));
+        MatchPlayer* playerIn = ScriptNotNull(record->m_Incoming);
+        steps->AddPlayLogEvent(19, record->m_Outgoing, 0);
         steps->AddPlayLogEvent(18, playerIn, 0);
         const int32_t position = playerIn->get_Position();
         steps->SetSubstitutedPosition(batting, position);

@@ -20,9 +20,11 @@
 // parts whose owners come later. Its default recording steps are the
 // pitching decisions' recorders and play-log events, the play recorder's
 // result code, the decisions' update and end, the match result, the mode
-// records' hooks and the record store's dump; the others (the teams'
-// substitution records and the presentation steps the least forms lack) do
-// nothing until their owners land. A test installs a recording one.
+// records' hooks and the record store's dump; the teams' pitch counts and
+// substitution logs, the players' models and abilities and the substitution
+// book are the actors' own. The presentation and field steps whose owners
+// have not landed (camera, ball landing, base-running decider, fielders'
+// return, field AI tuning, the batted-ball record) do nothing until then. A test installs a recording one.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector2.h"
@@ -33,7 +35,7 @@ class MatchController;
 class MatchPlayer;
 class MatchTeam;
 class MatchResult;
-class SubstitutionRecord;
+class SubstitutionEntry;
 class PlayTimer;
 
 class PlayResultSteps : public ScriptingObject
@@ -73,18 +75,20 @@ public:
     // The match record store writes its dump under a name.
     virtual void WriteRecordDump(ScriptingStringPtr name);
 
-    // The fielding team records the pitch in a pitcher slot at a point.
-    virtual void RecordPitchInSlot(MatchTeam* /*fielding*/, int32_t /*slot*/, NuvexEngine::Vector2 /*point*/) {}
+    // The fielding team counts the pitch of a pitcher slot at a point.
+    virtual void RecordPitchInSlot(MatchTeam* fielding, int32_t slot, NuvexEngine::Vector2 point);
     // The pitcher's slot of a pitch kind.
-    virtual int32_t SlotOfPitchKind(MatchPlayer* /*pitcher*/, int32_t /*kind*/) { return 0; }
+    virtual int32_t SlotOfPitchKind(MatchPlayer* pitcher, int32_t kind);
+    // The controller's record of the batted ball (its owner installs it;
+    // nothing until then).
     virtual void RecordBattedBall(MatchController* /*controller*/) {}
-    virtual void RecomputeAbilities(MatchPlayer* /*pitcher*/) {}
+    virtual void RecomputeAbilities(MatchPlayer* pitcher);
 
     // The camera director's time on its current view (seconds), and its aim
-    // at its target.
+    // at its target; the ball's landing answer of a flight outcome
+    // (situation 11). The camera's and the ball's owners install them.
     virtual float CameraRunTime(MatchController* /*controller*/) { return 0.0f; }
     virtual void AimCameraAtTarget(MatchController* /*controller*/) {}
-    // The ball's landing answer of a flight outcome (situation 11).
     virtual bool BallLands(MatchController* /*controller*/) { return false; }
 
     // The base-running decider closes the play; clears its runners.
@@ -97,18 +101,19 @@ public:
     virtual bool ReturnFielder(MatchController* /*controller*/, int32_t /*position*/) { return false; }
     // An entry of the field AI tuning.
     virtual float FieldAiTuning(int32_t /*index*/) { return 0.0f; }
-    virtual void ShowModel(MatchPlayer* /*player*/, bool /*show*/) {}
+    virtual void ShowModel(MatchPlayer* player, bool show);
     // The defence's first reset, its pitch-plan reset and its second reset
     // (the least defence has only the pitch-plan reset).
     virtual void ResetDefenseForHalf(MatchController* controller);
 
-    // A team's substitution records (null or empty without any), its
-    // substituted-position value and the clearing of its list.
-    virtual ScriptingListOf<SubstitutionRecord*>* GetSubstitutions(MatchTeam* /*team*/) { return nullptr; }
+    // A team's substitutions of the half (its substitution log; null or
+    // empty without any), its substituted-position value (no member holds it
+    // yet) and the clearing of its log.
+    virtual ScriptingListOf<SubstitutionEntry*>* GetSubstitutions(MatchTeam* team);
     virtual void SetSubstitutedPosition(MatchTeam* /*team*/, int32_t /*position*/) {}
-    virtual void ClearSubstitutions(MatchTeam* /*team*/) {}
-    // The controller's substitution book cleared and opened for a side.
-    virtual void BeginSubstitutionBook(MatchController* /*controller*/, bool /*side*/) {}
+    virtual void ClearSubstitutions(MatchTeam* team);
+    // The controller's substitution book opened for a side.
+    virtual void BeginSubstitutionBook(MatchController* controller, bool side);
 
     static inline PlayResultSteps* s_Current = nullptr;
     static PlayResultSteps* get_Current();

@@ -5,6 +5,7 @@
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/PitchingDecisions.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -30,8 +31,8 @@ public:
     bool m_HasCode;
     float m_RunTime;
     bool m_Lands;
-    ScriptingListOf<Game::SubstitutionRecord*>* m_AwayChanges;
-    ScriptingListOf<Game::SubstitutionRecord*>* m_HomeChanges;
+    ScriptingListOf<Game::SubstitutionEntry*>* m_AwayChanges;
+    ScriptingListOf<Game::SubstitutionEntry*>* m_HomeChanges;
     Game::MatchTeam* m_Away;
 
     void RecordSingle(Game::MatchPlayer* p) override { Note("single(" + Id(p) + ")"); }
@@ -83,7 +84,7 @@ public:
     float FieldAiTuning(int32_t index) override { return index == 52 ? 4.0f : 0.0f; }
     void ShowModel(Game::MatchPlayer* p, bool show) override { Note("model(" + Id(p) + "," + (show ? "1" : "0") + ")"); }
     void ResetDefenseForHalf(Game::MatchController*) override { Note("defense.halfReset"); }
-    ScriptingListOf<Game::SubstitutionRecord*>* GetSubstitutions(Game::MatchTeam* team) override { return team == m_Away ? m_AwayChanges : m_HomeChanges; }
+    ScriptingListOf<Game::SubstitutionEntry*>* GetSubstitutions(Game::MatchTeam* team) override { return team == m_Away ? m_AwayChanges : m_HomeChanges; }
     void SetSubstitutedPosition(Game::MatchTeam* team, int32_t position) override { Note("team" + SideOf(team) + ".substituted(" + std::to_string(position) + ")"); }
     void ClearSubstitutions(Game::MatchTeam* team) override { Note("team" + SideOf(team) + ".clearSubs"); }
     void BeginSubstitutionBook(Game::MatchController*, bool side) override { Note(std::string("book.begin(") + (side ? "1" : "0") + ")"); }
@@ -197,16 +198,16 @@ protected:
         m_Running->m_Movers[10 + base] = mover;
         return mover;
     }
-    Game::SubstitutionRecord* Change(int32_t inId, int32_t position, int32_t hand, int32_t outId)
+    Game::SubstitutionEntry* Change(int32_t inId, int32_t position, int32_t hand, int32_t outId)
     {
         PitchTesting::Player* playerIn = NewPlayer(inId, position);
         playerIn->m_Hand = hand;
-        return Game::MatchNew<Game::SubstitutionRecord>(playerIn, NewPlayer(outId, position), 0);
+        return Game::MatchNew<Game::SubstitutionEntry>(playerIn, NewPlayer(outId, position), 0);
     }
-    static ScriptingListOf<Game::SubstitutionRecord*>* Changes(std::initializer_list<Game::SubstitutionRecord*> records)
+    static ScriptingListOf<Game::SubstitutionEntry*>* Changes(std::initializer_list<Game::SubstitutionEntry*> records)
     {
-        auto* list = ScriptListNew<Game::SubstitutionRecord*>(4);
-        for (Game::SubstitutionRecord* record : records)
+        auto* list = ScriptListNew<Game::SubstitutionEntry*>(4);
+        for (Game::SubstitutionEntry* record : records)
             ScriptListAdd(list, record);
         return list;
     }
@@ -682,5 +683,21 @@ TEST_F(PlayResultFixture, ReadPlayResultCountsEveryRunnerOfADoublePlay)
     EXPECT_TRUE(advanced);
     EXPECT_EQ(outs, 1);
     EXPECT_EQ(runs, 1);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(PlayResultFixture, DefaultStepsReadAndClearTheTeamsSubstitutionLog)
+{
+    Game::PlayResultSteps::set_Current(nullptr);
+    Game::PlayResultSteps* steps = Game::PlayResultSteps::get_Current();
+    m_Home->m_SubstitutionLog = Changes({ Change(70, 1, 1, 1) });
+    EXPECT_EQ(steps->GetSubstitutions(m_Home), m_Home->m_SubstitutionLog);
+    steps->ClearSubstitutions(m_Home);
+    EXPECT_EQ(m_Home->m_SubstitutionLog->m_Size, 0);
+    m_Away->m_SubstitutionLog = nullptr;
+    steps->ClearSubstitutions(m_Away);
+    EXPECT_EQ(steps->GetSubstitutions(m_Away), nullptr) << "a side never set up has no log";
 }
 }  // namespace

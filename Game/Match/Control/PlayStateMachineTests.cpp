@@ -48,6 +48,9 @@ protected:
         c->m_Fielders = ScriptNew<Game::FielderGroup>();
         c->m_AwayTeam = Game::MatchNew<Game::MatchTeam>(c);
         c->m_HomeTeam = Game::MatchNew<Game::MatchTeam>(c);
+        Game::MatchTeamList* teams = Game::MatchContext::s_Info->m_Teams;
+        c->m_AwayTeam->Setup(teams->FindSide(0));
+        c->m_HomeTeam->Setup(teams->FindSide(1));
     }
 };
 

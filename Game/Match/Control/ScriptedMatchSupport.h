@@ -34,6 +34,9 @@
 #include <utility>
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchParts.h"
@@ -103,40 +106,59 @@ class Player : public Game::MatchPlayer
 {
 };
 
-// Nine batters (ids side × 100 + 1 to 9) and a pitcher (side × 100 + 10);
-// the batter at the batting index is up.
+// The abilities of a player without a record: every value 0, nothing to
+// refresh (the script decides what the players do).
+class Abilities : public Game::PlayerAbilities
+{
+public:
+    float GetValue(int32_t) override { return 0.0f; }
+    void Refresh() override {}
+    // No pitches in any slot.
+    int32_t GetSlotKind(int32_t) override { return -1; }
+};
+
+// Nine batters (ids side × 100 + 1 to 9) in the first nine places of the
+// batting order and a pitcher (side × 100 + 10) in the first staff place;
+// the batter at the batter index is up. The players have no records: the
+// side's description has no roster.
 class Team : public Game::MatchTeam
 {
 public:
-    void Init(Game::TeamInfo* info) override
+    Game::MatchPlayer* m_ScriptPitcher;
+
+    bool Setup(Game::TeamInfo* info) override
     {
-        m_Info = info;
-        const int32_t side = ScriptNotNull(info)->m_Side;
-        m_BattingOrder = ScriptListNew<Game::MatchPlayer*>(kBattersPerSide);
-        for (int32_t i = 1; i <= kBattersPerSide; ++i)
-            ScriptListAdd(m_BattingOrder, NewPlayer(side * 100 + i, i));
-        m_Pitcher = NewPlayer(side * 100 + 10, 1);
-        m_BattingIndex = 0;
+        if (!MatchTeam::Setup(info))
+            return false;
+        const int32_t side = info->m_Side;
+        for (int32_t i = 0; i < kBattersPerSide; ++i)
+            (*m_BattingOrder)[i] = NewPlayer(side * 100 + i + 1, i + 1, side);
+        m_ScriptPitcher = NewPlayer(side * 100 + 10, 1, side);
+        (*m_PitchingStaff)[0] = m_ScriptPitcher;
+        m_Positions->Set(1, m_ScriptPitcher);
+        m_BatterIndex = 0;
+        return true;
     }
-    Game::MatchPlayer* GetCurrentBatter() override { return ScriptListGet(m_BattingOrder, m_BattingIndex); }
-    void NextBatter() { m_BattingIndex = (m_BattingIndex + 1) % kBattersPerSide; }
+    Game::MatchPlayer* GetPitcher() override { return m_ScriptPitcher; }
+    void NextBatter() { m_BatterIndex = (m_BatterIndex + 1) % kBattersPerSide; }
     Game::MatchPlayer* FindById(int32_t id)
     {
-        for (int32_t i = 0; i < m_BattingOrder->m_Size; ++i)
+        for (int32_t i = 0; i < kBattersPerSide; ++i)
         {
-            if (ScriptListGet(m_BattingOrder, i)->m_PlayerId == id)
-                return ScriptListGet(m_BattingOrder, i);
+            if ((*m_BattingOrder)[i]->m_PlayerId == id)
+                return (*m_BattingOrder)[i];
         }
         return nullptr;
     }
 
 private:
-    static Game::MatchPlayer* NewPlayer(int32_t id, int32_t position)
+    static Game::MatchPlayer* NewPlayer(int32_t id, int32_t position, int32_t side)
     {
         Player* player = ScriptNew<Player>();
         player->m_PlayerId = id;
         player->m_Position = position;
-        player->m_Abilities = ScriptNew<Game::PlayerAbilities>();
+        player->m_Side = static_cast<uint8_t>(side);
+        player->m_Abilities = ScriptNew<Abilities>();
         player->m_Mover = ScriptNew<Game::FieldMover>();
         player->m_Mover->m_Player = player;
         return player;
@@ -515,6 +537,7 @@ inline void EndMatch()
 
 #define NUVEX_SCRIPTED_MATCH_CLASSES() \
     NUVEX_SCRIPT_CLASS(ScriptedMatch::Player, Game::MatchPlayer, NUVEX_GAME_ASSEMBLY, "ScriptedMatch", "Player"); \
+    NUVEX_SCRIPT_CLASS(ScriptedMatch::Abilities, Game::PlayerAbilities, NUVEX_GAME_ASSEMBLY, "ScriptedMatch", "Abilities"); \
     NUVEX_SCRIPT_CLASS(ScriptedMatch::Team, Game::MatchTeam, NUVEX_GAME_ASSEMBLY, "ScriptedMatch", "Team"); \
     NUVEX_SCRIPT_CLASS(ScriptedMatch::Running, Game::BaseRunningLogic, NUVEX_GAME_ASSEMBLY, "ScriptedMatch", "Running"); \
     NUVEX_SCRIPT_CLASS(ScriptedMatch::Defense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "ScriptedMatch", "Defense"); \

@@ -12,6 +12,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
@@ -99,14 +100,15 @@ protected:
         Game::MatchTeam* team = Game::MatchNew<Game::MatchTeam>(m_Controller);
         team->m_Info = m_Info->m_Teams->FindSide(side);
         team->m_Info->m_IsUser = side == 1;
-        team->m_BattingOrder = ScriptListNew<Game::MatchPlayer*>(9);
+        team->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
         const int32_t base = side == 0 ? 100 : 200;
         for (int32_t slot = 0; slot < 9; ++slot)
-            ScriptListAdd(team->m_BattingOrder, MakePlayer(base + 1 + slot, 2 + slot % 8));
-        team->m_Pitcher = MakePlayer(base + 11, 1);
+            (*team->m_BattingOrder)[slot] = MakePlayer(base + 1 + slot, 2 + slot % 8);
+        team->m_Positions = ScriptNew<ScriptingDictionaryOf<int32_t, Game::MatchPlayer*>>();
+        team->m_Positions->Set(1, MakePlayer(base + 11, 1));
         for (int32_t i = 0; i < 5; ++i)
-            m_Bullpen[side][i] = i == 0 ? team->m_Pitcher : MakePlayer(base + 11 + i, 1);
-        team->m_CurrentBatter = ScriptListGet(team->m_BattingOrder, 0);
+            m_Bullpen[side][i] = i == 0 ? team->GetPitcher() : MakePlayer(base + 11 + i, 1);
+        team->m_BatterIndex = 0;
         return team;
     }
 
@@ -115,7 +117,7 @@ protected:
     Game::PlayerMatchRecord* Record(int32_t side, int32_t id) { return Staff(side)->Find(id); }
     // The n-th pitcher of a side (1 the starter).
     Game::PlayerMatchRecord* Pitcher(int32_t side, int32_t n) { return Record(side, (side == 0 ? 110 : 210) + n); }
-    Game::MatchPlayer* Batter(int32_t side, int32_t slot) { return ScriptListGet(Team(side)->m_BattingOrder, slot); }
+    Game::MatchPlayer* Batter(int32_t side, int32_t slot) { return (*Team(side)->m_BattingOrder)[slot]; }
 
     void SetScore(int32_t away, int32_t home)
     {
@@ -132,10 +134,10 @@ protected:
     Game::PlayerMatchRecord* Relieve(int32_t side)
     {
         Game::MatchTeam* team = Team(side);
-        Game::MatchPlayer* outgoing = team->m_Pitcher;
+        Game::MatchPlayer* outgoing = team->GetPitcher();
         const int32_t next = outgoing->m_PlayerId % 10;
         Game::MatchPlayer* incoming = m_Bullpen[side][next];
-        team->m_Pitcher = incoming;
+        team->m_Positions->Set(1, incoming);
         Game::PitchingDecisions::RecordSubstitution(incoming, outgoing, false);
         return Record(side, incoming->m_PlayerId);
     }

@@ -133,9 +133,6 @@ int32_t MatchInfo::ComputeKind(int32_t mode)
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::MatchEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchEntry");
-NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_EntryKey);
-NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_MatchType);
 NUVEX_SCRIPT_CLASS(Game::MatchConditionList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchConditionList");
 NUVEX_SCRIPT_FIELD(Game::MatchConditionList, m_Items);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionList, HasAny);

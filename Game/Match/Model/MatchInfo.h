@@ -6,6 +6,7 @@
 // parts of the match code.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchProperty.h"
 #include "Game/Match/Model/MatchResult.h"
 
@@ -14,14 +15,6 @@ namespace Game
 class MatchRules;
 class MatchTeamList;
 class TeamInfo;
-
-// The schedule's entry record of a match: only its two keys so far.
-class MatchEntry : public ScriptingObject
-{
-public:
-    NUVEX_MATCH_PROPERTY(int32_t, EntryKey)
-    NUVEX_MATCH_PROPERTY(int32_t, MatchType)
-};
 
 // The in-match conditions of a match; the conditions themselves come with
 // their own part of the match code.

@@ -64,6 +64,8 @@ void MatchResult::Clear()
     m_SavingPitcher = 0;
     m_AwayDesignatedPlayer = 0;
     m_HomeDesignatedPlayer = 0;
+    m_AwaySheet = nullptr;
+    m_HomeSheet = nullptr;
 }
 
 void MatchResult::Fill(MatchController* controller)

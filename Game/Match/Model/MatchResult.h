@@ -18,6 +18,7 @@ class PlayLog;
 class SprayChart;
 class PitchingStaff;
 class MatchController;
+class TeamStatSheet;
 
 class MatchResult : public ScriptingObject
 {
@@ -32,6 +33,9 @@ public:
     NUVEX_MATCH_PROPERTY(int32_t, SavingPitcher)
     NUVEX_MATCH_PROPERTY(int32_t, AwayDesignatedPlayer)
     NUVEX_MATCH_PROPERTY(int32_t, HomeDesignatedPlayer)
+    // The sides' stat sheets of a match the server kept (MatchEntry.FillResult).
+    NUVEX_MATCH_PROPERTY(TeamStatSheet*, AwaySheet)
+    NUVEX_MATCH_PROPERTY(TeamStatSheet*, HomeSheet)
 
     bool HasScoreboard() { return m_Scoreboard != nullptr; }
     int32_t AwayRuns();

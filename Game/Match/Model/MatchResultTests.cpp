@@ -95,7 +95,7 @@ protected:
     void PlayToAnAwayWin()
     {
         SetInning(1, 0);
-        Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+        Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
         Game::PitchingDecisions::RecordHomeRun(Batter(0, 0));
         Game::PitchingDecisions::AddPlayLogEvent(3, Batter(0, 0), 1);
         Give(Pitcher(0, 1), 27, 3);

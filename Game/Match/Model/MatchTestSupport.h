@@ -2,6 +2,7 @@
 // Test helpers of the match library: the match tuning table filled in
 // memory, and a match description with two sides.
 #include <cstdint>
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchInfo.h"
@@ -25,6 +26,7 @@ inline Game::TeamInfo* MakeSide(int32_t side, int32_t ownerKey)
     team->m_Side = side;
     team->m_OwnerKey = ownerKey;
     team->m_TeamId = 100 + side;
+    team->m_Roster = ScriptNewArray<Game::PlayerRecord*>(0);
     return team;
 }
 

@@ -96,10 +96,16 @@ int32_t DecisionsSideOf(MatchPlayer* player)
         MatchTeam* team = teams[side];
         if (team == nullptr)
             continue;
-        if (team->m_Pitcher == player || team->m_CurrentBatter == player)
+        MatchPlayer* pitcher = nullptr;
+        if (team->m_Positions != nullptr && team->m_Positions->TryGetValue(1, pitcher) && pitcher == player)
             return side;
-        if (team->m_BattingOrder != nullptr && ScriptListIndexOf(team->m_BattingOrder, player) >= 0)
-            return side;
+        ScriptingArrayOf<MatchPlayer*>* lists[2] = {team->m_BattingOrder, team->m_PitchingStaff};
+        for (ScriptingArrayOf<MatchPlayer*>* list : lists)
+        {
+            for (int32_t i = 0; list != nullptr && i < list->Length(); ++i)
+                if ((*list)[i] == player)
+                    return side;
+        }
     }
     for (int32_t side = 0; side < 2; ++side)
         if (PitchingDecisions::FindRecord(player->get_PlayerId(), side) != nullptr)

@@ -46,7 +46,7 @@ protected:
     Game::PlayerMatchRecord* LinkLeadoff()
     {
         SetInning(1, 0);
-        Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+        Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
         return Record(0, 101);
     }
 };
@@ -106,14 +106,14 @@ TEST_F(PitchingDecisionsFixture, TheRunOfABatterWhoReachedOnAnErrorIsUnearnedFor
     EXPECT_EQ(0, Pitching(Record(1, 211), Game::PitcherStat::EarnedRuns));
     EXPECT_EQ(1, Game::PitchingDecisions::get_CurrentPitcherLine()->GetStat(static_cast<int32_t>(Game::PitcherStat::EarnedRuns)))
         << "the current-pitcher line counts the run all the same";
-    Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+    Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
     EXPECT_FALSE(batter->get_IsMarked()) << "the next plate appearance starts unmarked";
 }
 
 TEST_F(PitchingDecisionsFixture, TheErrorRecorderChargesAPitcherOnHisPitchingLine)
 {
     SetInning(3, 0);
-    Game::PitchingDecisions::RecordError(Team(1)->m_Pitcher, 2);
+    Game::PitchingDecisions::RecordError(Team(1)->GetPitcher(), 2);
     EXPECT_EQ(2, Pitching(Record(1, 211), Game::PitcherStat::Errors));
     EXPECT_EQ(0, Batting(Record(1, 211), Game::BatterStat::Errors));
     Game::MatchPlayer* shortstop = Batter(1, 4);
@@ -555,7 +555,7 @@ TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnl
     EXPECT_EQ(static_cast<int32_t>(Game::PitcherStat::HitsAllowed), ScriptListGet(home->m_ListB, 0)->m_C);
     EXPECT_EQ(1, ScriptListGet(home->m_ListB, 0)->m_D) << "the first hit he allowed";
 
-    Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->m_Pitcher);
+    Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
     ASSERT_EQ(1, ScriptListCount(away->m_ListC)) << "the mark cleared";
     EXPECT_EQ(101, ScriptListGet(away->m_ListC, 0)->m_Key);
     EXPECT_EQ(Game::PlayerMatchRecord::kReachedOnErrorFlag, ScriptListGet(away->m_ListC, 0)->m_B);

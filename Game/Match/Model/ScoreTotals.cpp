@@ -72,5 +72,3 @@ NUVEX_SCRIPT_FIELD(Game::SubstitutionRecord, m_PlayerOut);
 NUVEX_SCRIPT_FIELD(Game::SubstitutionRecord, m_Kind);
 NUVEX_SCRIPT_METHOD(Game::SubstitutionRecord, PitcherFirstKey);
 NUVEX_SCRIPT_METHOD(Game::SubstitutionRecord, BatterFirstKey);
-// The list of a team's substitution records.
-NUVEX_SCRIPT_LIST(Game::SubstitutionRecord*);

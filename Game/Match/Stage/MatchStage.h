@@ -65,6 +65,8 @@ public:
     virtual void SetView(int32_t /*view*/, bool /*mirror*/) {}
     virtual void SetMode(bool /*follow*/) {}
     virtual void SelectBatterView(bool /*mirror*/, bool /*animate*/, int32_t /*situation*/) {}
+    // Points the camera at its target at once.
+    virtual void AimAtTarget() {}
     virtual bool Initialize() { return true; }
     virtual void Update() {}
     virtual void FixedUpdate() {}
