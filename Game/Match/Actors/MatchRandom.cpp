@@ -4,6 +4,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchInfo.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/Core/Mathf.h"
 #include "ScriptApi/Core/Random.h"
 
@@ -109,7 +110,12 @@ bool MatchRandom::IsStandardStadium()
     MatchRules* rules = info != nullptr ? info->get_Rules() : nullptr;
     if (rules == nullptr)
         return true;
-    StadiumRow* row = StadiumTable::GetRow(rules->get_StadiumId());
+    // Read from the map: a match without a stadium row is a plain case here,
+    // not a failed lookup worth a log line on every call.
+    ScriptingObject* found = nullptr;
+    if (!StadiumTable::GetMap()->TryGetValue(rules->get_StadiumId(), found))
+        return true;
+    StadiumRow* row = static_cast<StadiumRow*>(found);
     return row == nullptr || row->m_Info == nullptr || row->m_Info->m_Mirrored == 0;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/PlayerValueTables.h"
+#include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
