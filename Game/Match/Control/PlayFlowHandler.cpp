@@ -120,6 +120,24 @@ void PlayFlowSteps::RestartIdleHint(MatchController* controller)
     ScriptNotNull(ScriptNotNull(controller)->m_IdleHint)->Start();
 }
 
+void PlayFlowSteps::SetupBaseCoverage(MatchController* controller, int32_t kind)
+{
+    FielderGroup* fielders = ScriptNotNull(controller)->m_Fielders;
+    if (fielders != nullptr)
+        fielders->SetupBaseCoverage(kind);
+}
+
+void PlayFlowSteps::ResetForNextPitch(MatchController* controller)
+{
+    if (ScriptNotNull(controller)->m_Ball != nullptr)
+        controller->ResetForNextPitch();
+}
+
+void PlayFlowSteps::PlaceTiebreakRunners(MatchController* controller)
+{
+    ScriptNotNull(controller)->PlaceTiebreakRunners();
+}
+
 void PlayFlowSteps::ResetPitchingDecisions()
 {
     PitchingDecisions::ResetCurrent();

@@ -18,8 +18,9 @@
 // PlayFlowSteps is the seam through which the flow reaches the parts of the
 // match whose operations come with their own subsystems (announcer lines,
 // music, camera views, the director's events, the defence and fielders,
-// the controller's pitch resets and tiebreak runners, the actors' models
-// and hand items): its default steps do what the least forms allow.
+// the actors' models and hand items): its default steps do what the least
+// forms allow; the next-pitch reset, the tiebreak runners and the base
+// coverage are the controller's own.
 //
 // PlayTimingTable and GameIntConstants are the least forms of the two data
 // tables the durations read; their owners fill them.
@@ -84,11 +85,14 @@ public:
     virtual void ResetDefense(MatchController* /*controller*/) {}
     // The fielders' nine slots bound to the fielding team's players.
     virtual void BindFielders(MatchController* /*controller*/) {}
-    virtual void SetupBaseCoverage(MatchController* /*controller*/, int32_t /*kind*/) {}
-    virtual void ResetForNextPitch(MatchController* /*controller*/) {}
+    // The fielders' base coverage of a kind, and the controller's reset for
+    // the next pitch; a quick match (no ball, no fielders) has neither.
+    virtual void SetupBaseCoverage(MatchController* controller, int32_t kind);
+    virtual void ResetForNextPitch(MatchController* controller);
     virtual void RefreshAbilities(MatchController* controller);
     virtual void RebindStatLines(MatchController* controller);
-    virtual void PlaceTiebreakRunners(MatchController* /*controller*/) {}
+    // The controller's tiebreak runners.
+    virtual void PlaceTiebreakRunners(MatchController* controller);
     virtual void TriggerEvent(MatchController* /*controller*/, int32_t /*id*/, int32_t /*argument*/) {}
     // The team's pitcher (the player at position 1), or null.
     virtual MatchPlayer* GetPitcher(MatchTeam* /*team*/) { return nullptr; }
@@ -174,6 +178,14 @@ public:
 
     // The enter operation of states 1 and 2: announcer line 2.
     void EnterReady();
+
+    // The play's result recorded (run by Enter28); whether a field play is
+    // over (the modes ask in state 26); the runner walk and the batter's
+    // outcome of the play (PlayResultStates).
+    void ApplyPlayResult();
+    bool IsFieldPlayOver();
+    static void ReadPlayResult(bool& forcedOut, bool& advanced, int32_t& outs, int32_t& runs);
+    static void ApplyResultCode(bool forcedOut, bool advanced, int32_t outs, int32_t runs);
 
     // The parts of the current match (through the controller that Attach
     // stored).

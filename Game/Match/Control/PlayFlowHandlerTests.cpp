@@ -120,9 +120,10 @@ public:
 #undef PLAY_FLOW_TEST_TRIPLE
 
 // Counts the fixed steps of state 9 that reach its own operation.
-// The flow with the pitch cycle's bodies (states 16 to 25, which need a
-// whole match of players, ball and fielders) left out: for tests that only
-// walk the flow's chain of states.
+// The flow with the pitch cycle's bodies and those after a play (states 16
+// to 25 and 28 to 36, which need a whole match of players, ball and
+// fielders; PitchCycleStates and PlayResultStates test them) left out: for
+// tests that only walk the flow's chain of states and its own exit steps.
 class NoPitchCycleFlow : public Game::PlayFlowHandler
 {
 public:
@@ -131,6 +132,13 @@ public:
     void Enter17() override {}
     void Fixed17() override {}
     void Exit17() override {}
+    void Exit28() override {}
+    void Enter31() override {}
+    void Exit31() override {}
+    void Enter33() override {}
+    void Exit33() override {}
+    void Enter35() override {}
+    void Enter36() override {}
 };
 
 class CountingFlow : public Game::PlayFlowHandler
@@ -469,7 +477,7 @@ TEST_F(PlayFlowHandlerTest, TeamIntroductionsSetTheHalfAndHideBothTeams)
 
 TEST_F(PlayFlowHandlerTest, ExitStepsAndTiebreakRunnersUnderRuleFlagTwo)
 {
-    PlayFlowHandler* handler = Attach<PlayFlowHandler>();
+    PlayFlowHandler* handler = Attach<PlayFlowTest::NoPitchCycleFlow>();
     for (bool rule : {false, true})
     {
         m_Controller->m_State->m_RuleFlag2 = rule;

@@ -1,9 +1,9 @@
 // The bodies of the play flow that belong to the pitch cycle (states 16 to
 // 25, in PitchCycleStates) and to the play result and half-inning states
-// (28 to 36). The latter come with those parts of the match code; until
-// then each does nothing, so that a mode's flow can be stepped through them.
+// (28 to 36, in PlayResultStates), with the recording of a play's result.
 #include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
+#include "Game/Match/Control/PlayResultStates.h"
 
 namespace Game
 {
@@ -22,15 +22,26 @@ void PlayFlowHandler::Enter23() { PitchCycleStates::Enter23(m_RunnerPlayPending)
 void PlayFlowHandler::Enter24() { PitchCycleStates::Enter24(m_RunnerPlayPending); }
 void PlayFlowHandler::Enter25() { PitchCycleStates::Enter25(m_RunnerPlayPending); }
 void PlayFlowHandler::Fixed25() { PitchCycleStates::Fixed25(m_Timer, GetStateDuration(25)); }
-void PlayFlowHandler::Enter28() {}
-void PlayFlowHandler::Exit28() {}
-void PlayFlowHandler::Enter29() {}
-void PlayFlowHandler::Enter30() {}
-void PlayFlowHandler::Enter31() {}
-void PlayFlowHandler::Exit31() {}
-void PlayFlowHandler::Enter33() {}
-void PlayFlowHandler::Exit33() {}
-void PlayFlowHandler::Enter34() {}
-void PlayFlowHandler::Enter35() {}
-void PlayFlowHandler::Enter36() {}
+void PlayFlowHandler::Enter28() { PlayResultStates::Enter28(); }
+void PlayFlowHandler::Exit28() { PlayResultStates::Exit28(); }
+void PlayFlowHandler::Enter29() { PlayResultStates::Enter29(); }
+void PlayFlowHandler::Enter30() { PlayResultStates::Enter30(); }
+void PlayFlowHandler::Enter31() { PlayResultStates::Enter31(); }
+void PlayFlowHandler::Exit31() { PlayResultStates::Exit31(); }
+void PlayFlowHandler::Enter33() { PlayResultStates::Enter33(); }
+void PlayFlowHandler::Exit33() { PlayResultStates::Exit33(); }
+void PlayFlowHandler::Enter34() { PlayResultStates::Enter34(); }
+void PlayFlowHandler::Enter35() { PlayResultStates::Enter35(); }
+void PlayFlowHandler::Enter36() { PlayResultStates::Enter36(GetKind()); }
+
+void PlayFlowHandler::ApplyPlayResult() { PlayResultStates::ApplyPlayResult(); }
+bool PlayFlowHandler::IsFieldPlayOver() { return PlayResultStates::IsFieldPlayOver(m_RunnerPlayPending); }
+void PlayFlowHandler::ReadPlayResult(bool& forcedOut, bool& advanced, int32_t& outs, int32_t& runs)
+{
+    PlayResultStates::ReadPlayResult(forcedOut, advanced, outs, runs);
+}
+void PlayFlowHandler::ApplyResultCode(bool forcedOut, bool advanced, int32_t outs, int32_t runs)
+{
+    PlayResultStates::ApplyResultCode(forcedOut, advanced, outs, runs);
+}
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "Game/Core/GameLogRecorder.h"
+#include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Control/ControlTestSupport.h"
+#include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 
@@ -30,8 +32,26 @@ using ControlTesting::Log;
 using Game::ModeSideRecords;
 using Game::PlayModeSlot;
 
+// The modes the slot makes run the play flow's default bodies: the controller
+// has the plain parts that the states after a play (29, 31) reach.
 class PlayStateMachineFixture : public ControlTesting::ControlFixture
 {
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        Game::MatchController* c = m_Controller;
+        c->m_Actions = Game::MatchNew<Game::MatchActions>(c);
+        c->m_Audio = ScriptNew<Game::MatchAudio>();
+        c->m_Director = Game::MatchNew<Game::MatchEventDirector>(c);
+        c->m_Running = ScriptNew<Game::BaseRunningLogic>();
+        c->m_Fielders = ScriptNew<Game::FielderGroup>();
+        c->m_AwayTeam = Game::MatchNew<Game::MatchTeam>(c);
+        c->m_HomeTeam = Game::MatchNew<Game::MatchTeam>(c);
+        Game::MatchTeamList* teams = Game::MatchContext::s_Info->m_Teams;
+        c->m_AwayTeam->Setup(teams->FindSide(0));
+        c->m_HomeTeam->Setup(teams->FindSide(1));
+    }
 };
 
 TEST_F(PlayStateMachineFixture, APendingStateIsReplacedNotQueuedAndAppliedAtTheEndOfTheFixedStep)
