@@ -8,6 +8,7 @@
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Match/Model/ScoreTotals.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -40,44 +41,21 @@ constexpr int32_t kTeamOptionFive = 5;
 // Stable insertion sort of a list in place; the items stay in the list's
 // own (collector-scanned) array while `before` runs.
 template<class Before>
-void MatchTeamStableSort(ScriptingListOf<SubstitutionEntry*>* list, Before before)
+void MatchTeamStableSort(ScriptingListOf<SubstitutionRecord*>* list, Before before)
 {
-    SubstitutionEntry** items = list->m_Size > 1 ? list->m_Items->Begin() : nullptr;
+    SubstitutionRecord** items = list->m_Size > 1 ? list->m_Items->Begin() : nullptr;
     for (int32_t i = 1; i < list->m_Size; ++i)
     {
         for (int32_t j = i; j > 0 && before(items[j], items[j - 1]); --j)
         {
-            SubstitutionEntry* moved = items[j];
+            SubstitutionRecord* moved = items[j];
             items[j] = items[j - 1];
             items[j - 1] = moved;
         }
     }
 }
 
-// The batting-order index by which the second log order sorts: players
-// outside the order (no player, no slot, a negative index) come last.
-int32_t MatchTeamLogOrderKey(SubstitutionEntry* entry)
-{
-    MatchPlayer* player = entry != nullptr ? entry->m_Incoming : nullptr;
-    LineupSlot* slot = player != nullptr ? player->m_Lineup : nullptr;
-    if (slot == nullptr || slot->m_OrderIndex < 0)
-        return INT32_MAX;
-    return slot->m_OrderIndex;
-}
-
-int32_t MatchTeamLogKindKey(SubstitutionEntry* entry)
-{
-    return entry != nullptr ? entry->m_Kind : INT32_MAX;
-}
 }  // namespace
-
-void SubstitutionEntry::Construct(MatchPlayer* incoming, MatchPlayer* outgoing, int32_t kind)
-{
-    ScriptingObject::Construct();
-    m_Incoming = incoming;
-    m_Outgoing = outgoing;
-    m_Kind = kind;
-}
 
 void MatchTeam::Construct(MatchController* controller)
 {
@@ -112,7 +90,7 @@ bool MatchTeam::Setup(TeamInfo* info)
     }
 
     m_BatterIndex = 0;
-    m_SubstitutionLog = ScriptListNew<SubstitutionEntry*>(0);
+    m_SubstitutionLog = ScriptListNew<SubstitutionRecord*>(0);
     m_ZoneCounts = ScriptNewArray<int32_t>(kZoneCount);
     m_SlotCounts = ScriptNewArray<int32_t>(kPitchSlotCount);
     m_Order = ScriptNew<TeamOrder>();
@@ -283,10 +261,10 @@ bool MatchTeam::Substitute(int32_t outgoingId, int32_t incomingId)
     const bool incomingPitches = incoming->IsPitcherRole();
     const bool outgoingPitches = outgoing->IsPitcherRole();
     const int32_t kind = !incoming->IsReserve() && (!ScriptNotNull(m_Controller)->GetPitcherRuleFlag() || !incomingPitches)
-        ? SubstitutionEntry::kExchange
-        : SubstitutionEntry::kReplacement;
+        ? SubstitutionRecord::kExchange
+        : SubstitutionRecord::kReplacement;
 
-    if (kind == SubstitutionEntry::kExchange)
+    if (kind == SubstitutionRecord::kExchange)
     {
         const int32_t outPosition = out->m_FieldPosition;
         const int32_t inPosition = in->m_FieldPosition;
@@ -323,7 +301,7 @@ bool MatchTeam::Substitute(int32_t outgoingId, int32_t incomingId)
         TransferStatsOf(incoming, outgoing);
     }
 
-    ScriptListAdd(ScriptNotNull(m_SubstitutionLog), MatchNew<SubstitutionEntry>(incoming, outgoing, kind));
+    ScriptListAdd(ScriptNotNull(m_SubstitutionLog), MatchNew<SubstitutionRecord>(incoming, outgoing, kind));
     ScriptNotNull(incoming->get_Abilities())->Refresh();
     return true;
 }
@@ -348,13 +326,13 @@ void MatchTeam::TransferStatsOf(MatchPlayer* incoming, MatchPlayer* outgoing)
 void MatchTeam::SortLogFirst()
 {
     MatchTeamStableSort(ScriptNotNull(m_SubstitutionLog),
-        [](SubstitutionEntry* a, SubstitutionEntry* b) { return MatchTeamLogKindKey(a) < MatchTeamLogKindKey(b); });
+        [](SubstitutionRecord* a, SubstitutionRecord* b) { return SubstitutionRecord::PitcherFirstKey(a) < SubstitutionRecord::PitcherFirstKey(b); });
 }
 
 void MatchTeam::SortLogSecond()
 {
     MatchTeamStableSort(ScriptNotNull(m_SubstitutionLog),
-        [](SubstitutionEntry* a, SubstitutionEntry* b) { return MatchTeamLogOrderKey(a) < MatchTeamLogOrderKey(b); });
+        [](SubstitutionRecord* a, SubstitutionRecord* b) { return SubstitutionRecord::BatterFirstKey(a) < SubstitutionRecord::BatterFirstKey(b); });
 }
 
 void MatchTeam::BuildZones()
@@ -494,11 +472,7 @@ void MatchTeam::PlaceAt(int32_t position, MatchPlayer* player)
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::SubstitutionEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SubstitutionEntry");
-NUVEX_SCRIPT_FIELD(Game::SubstitutionEntry, m_Incoming);
-NUVEX_SCRIPT_FIELD(Game::SubstitutionEntry, m_Outgoing);
-NUVEX_SCRIPT_FIELD(Game::SubstitutionEntry, m_Kind);
-NUVEX_SCRIPT_LIST(Game::SubstitutionEntry*);
+NUVEX_SCRIPT_LIST(Game::SubstitutionRecord*);
 NUVEX_SCRIPT_CLASS(Game::TeamOrder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamOrder");
 NUVEX_SCRIPT_FIELD(Game::TeamOrder, m_First);
 NUVEX_SCRIPT_FIELD(Game::TeamOrder, m_Second);

@@ -25,24 +25,7 @@ class MatchController;
 class MatchPlayer;
 class TeamInfo;
 class TeamAlignment;
-
-// One substitution: the incoming and the outgoing player and the kind.
-class SubstitutionEntry : public ScriptingObject
-{
-public:
-    static constexpr int32_t kReplacement = 1;
-    static constexpr int32_t kExchange = 2;
-
-    MatchPlayer* m_Incoming;
-    MatchPlayer* m_Outgoing;
-    int32_t m_Kind;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchPlayer* incoming, MatchPlayer* outgoing, int32_t kind);
-    MatchPlayer* get_Incoming() { return m_Incoming; }
-    MatchPlayer* get_Outgoing() { return m_Outgoing; }
-    int32_t get_Kind() { return m_Kind; }
-};
+class SubstitutionRecord;
 
 // The two values of the controller's order commands for a side; the order
 // command writes the first.
@@ -84,7 +67,7 @@ public:
     ScriptingArrayOf<MatchPlayer*>* m_PitchingStaff;
     int32_t m_BatterIndex;
     int32_t m_NoticeValue;
-    ScriptingListOf<SubstitutionEntry*>* m_SubstitutionLog;
+    ScriptingListOf<SubstitutionRecord*>* m_SubstitutionLog;
     // 5 by 5 cells around the strike zone, row by row from the top.
     ScriptingArrayOf<NuvexEngine::Rect>* m_PitchZones;
     ScriptingArrayOf<int32_t>* m_ZoneCounts;
@@ -150,14 +133,15 @@ public:
     // False, with nothing changed, when either is missing, the outgoing one
     // is a reserve, or both have equal lineup slots.
     virtual bool Substitute(int32_t outgoingId, int32_t incomingId);
-    ScriptingListOf<SubstitutionEntry*>* get_SubstitutionLog() { return m_SubstitutionLog; }
-    // Stable sorts of the log: replacements before position exchanges;
-    // by the incoming player's batting-order index, players outside the
-    // order last.
+    ScriptingListOf<SubstitutionRecord*>* get_SubstitutionLog() { return m_SubstitutionLog; }
+    // Stable sorts of the log by the record's two ordering keys: the new
+    // pitcher and the other replacements before position exchanges; the
+    // new batter first.
     void SortLogFirst();
     void SortLogSecond();
-    // The controller's re-sorts after a substitution list: by batting order
-    // for the batting side, replacements first for the fielding side.
+    // The controller's re-sorts after a substitution list: the new batter
+    // first for the batting side, the new pitcher and replacements first
+    // for the fielding side.
     // A side never set up has no log to sort.
     virtual void SortForBatting()
     {

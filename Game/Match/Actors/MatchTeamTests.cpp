@@ -6,6 +6,7 @@
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRecords.h"
@@ -171,8 +172,8 @@ protected:
         std::string kinds;
         for (int32_t i = 0; i < m_Team->m_SubstitutionLog->m_Size; ++i)
         {
-            Game::SubstitutionEntry* entry = ScriptListGet(m_Team->m_SubstitutionLog, i);
-            kinds += std::to_string(entry->m_Incoming->get_PlayerId()) + "<" + std::to_string(entry->m_Outgoing->get_PlayerId()) + ":" +
+            Game::SubstitutionRecord* entry = ScriptListGet(m_Team->m_SubstitutionLog, i);
+            kinds += std::to_string(entry->m_PlayerIn->get_PlayerId()) + "<" + std::to_string(entry->m_PlayerOut->get_PlayerId()) + ":" +
                      std::to_string(entry->m_Kind) + " ";
         }
         return kinds;
@@ -564,18 +565,24 @@ TEST_F(MatchTeamFixture, AvailablePitchersAreUnusedRelieversUnlessThePitcherRule
     EXPECT_EQ(nullptr, empty->GetAvailablePitchers());
 }
 
-TEST_F(MatchTeamFixture, TheLogSortsStablyByKindAndByTheIncomingOrder)
+TEST_F(MatchTeamFixture, TheLogSortsStablyPitcherAndReplacementsFirstOrBatterFirst)
 {
     BuildLineup();
     ASSERT_TRUE(m_Team->Substitute(3, 6));   // 6<3 exchange
-    ASSERT_TRUE(m_Team->Substitute(30, 35));  // 35<30 replacement
     ASSERT_TRUE(m_Team->Substitute(8, 7));   // 7<8 exchange
     ASSERT_TRUE(m_Team->Substitute(4, 20));  // 20<4 replacement
+    ASSERT_TRUE(m_Team->Substitute(30, 35));  // 35<30 replacement
     m_Team->SortLogFirst();
-    EXPECT_EQ("35<30:1 20<4:1 6<3:2 7<8:2 ", LogKinds());
+    EXPECT_EQ("20<4:1 35<30:1 6<3:2 7<8:2 ", LogKinds());
+    // An exchange bringing in the pitcher joins the first group whatever
+    // its kind.
+    m_Team->FindPlayer(7)->set_Position(1);
+    m_Team->SortLogFirst();
+    EXPECT_EQ("20<4:1 35<30:1 7<8:2 6<3:2 ", LogKinds());
+    // The new batter first, the others keeping their order.
+    m_Team->FindPlayer(6)->set_Position(10);
     m_Team->SortLogSecond();
-    // Incoming order indexes: 20 at 3, 6 at 5, 7 at 6; 35 bats nowhere.
-    EXPECT_EQ("20<4:1 6<3:2 7<8:2 35<30:1 ", LogKinds());
+    EXPECT_EQ("6<3:2 20<4:1 35<30:1 7<8:2 ", LogKinds());
 }
 
 TEST_F(MatchTeamFixture, ZonesLayAFiveByFiveGridOverTheStrikeZone)

@@ -19,6 +19,7 @@
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchResult.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Stage/MatchStage.h"
@@ -72,7 +73,7 @@ int32_t PlayResultStartBase(FieldMover* entry)
     return ScriptNotNull(entry->m_Player)->m_Position - 10;
 }
 
-int32_t PlayResultSubstitutionCount(ScriptingListOf<SubstitutionEntry*>* records)
+int32_t PlayResultSubstitutionCount(ScriptingListOf<SubstitutionRecord*>* records)
 {
     return records != nullptr ? records->m_Size : 0;
 }
@@ -157,14 +158,14 @@ void PlayResultSteps::ShowModel(MatchPlayer* player, bool show)
     ScriptNotNull(player)->ShowModel(show);
 }
 
-ScriptingListOf<SubstitutionEntry*>* PlayResultSteps::GetSubstitutions(MatchTeam* team)
+ScriptingListOf<SubstitutionRecord*>* PlayResultSteps::GetSubstitutions(MatchTeam* team)
 {
     return ScriptNotNull(team)->get_SubstitutionLog();
 }
 
 void PlayResultSteps::ClearSubstitutions(MatchTeam* team)
 {
-    if (ScriptingListOf<SubstitutionEntry*>* log = ScriptNotNull(team)->get_SubstitutionLog())
+    if (ScriptingListOf<SubstitutionRecord*>* log = ScriptNotNull(team)->get_SubstitutionLog())
         ScriptListClear(log);
 }
 
@@ -354,13 +355,13 @@ void PlayResultStates::Enter33()
 
     // The fielding side's changes, unless the batting side has changes of
     // its own while the fielding side is the computer's.
-    ScriptingListOf<SubstitutionEntry*>* battingChanges = steps->GetSubstitutions(batting);
+    ScriptingListOf<SubstitutionRecord*>* battingChanges = steps->GetSubstitutions(batting);
     if (!(PlayResultSubstitutionCount(battingChanges) > 0 && !fielding->get_IsUser()))
     {
-        ScriptingListOf<SubstitutionEntry*>* changes = steps->GetSubstitutions(fielding);
+        ScriptingListOf<SubstitutionRecord*>* changes = steps->GetSubstitutions(fielding);
         for (int32_t i = 0; i < PlayResultSubstitutionCount(changes); ++i)
         {
-            MatchPlayer* playerIn = ScriptNotNull(ScriptNotNull(ScriptListGet(changes, i))->m_Incoming);
+            MatchPlayer* playerIn = ScriptNotNull(ScriptNotNull(ScriptListGet(changes, i))->m_PlayerIn);
             const int32_t position = playerIn->get_Position();
             steps->SetSubstitutedPosition(fielding, position);
             if (position == 1)
@@ -380,9 +381,9 @@ void PlayResultStates::Enter33()
     // The batting side's changes.
     for (int32_t i = 0; i < PlayResultSubstitutionCount(battingChanges); ++i)
     {
-        SubstitutionEntry* record = ScriptNotNull(ScriptListGet(battingChanges, i));
-        MatchPlayer* playerIn = ScriptNotNull(record->m_Incoming);
-        steps->AddPlayLogEvent(19, record->m_Outgoing, 0);
+        SubstitutionRecord* record = ScriptNotNull(ScriptListGet(battingChanges, i));
+        MatchPlayer* playerIn = ScriptNotNull(record->m_PlayerIn);
+        steps->AddPlayLogEvent(19, record->m_PlayerOut, 0);
         steps->AddPlayLogEvent(18, playerIn, 0);
         const int32_t position = playerIn->get_Position();
         steps->SetSubstitutedPosition(batting, position);

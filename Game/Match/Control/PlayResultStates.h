@@ -35,7 +35,7 @@ class MatchController;
 class MatchPlayer;
 class MatchTeam;
 class MatchResult;
-class SubstitutionEntry;
+class SubstitutionRecord;
 class PlayTimer;
 
 class PlayResultSteps : public ScriptingObject
@@ -109,7 +109,7 @@ public:
     // A team's substitutions of the half (its substitution log; null or
     // empty without any), its substituted-position value (no member holds it
     // yet) and the clearing of its log.
-    virtual ScriptingListOf<SubstitutionEntry*>* GetSubstitutions(MatchTeam* team);
+    virtual ScriptingListOf<SubstitutionRecord*>* GetSubstitutions(MatchTeam* team);
     virtual void SetSubstitutedPosition(MatchTeam* /*team*/, int32_t /*position*/) {}
     virtual void ClearSubstitutions(MatchTeam* team);
     // The controller's substitution book opened for a side.

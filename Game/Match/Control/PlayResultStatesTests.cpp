@@ -31,8 +31,8 @@ public:
     bool m_HasCode;
     float m_RunTime;
     bool m_Lands;
-    ScriptingListOf<Game::SubstitutionEntry*>* m_AwayChanges;
-    ScriptingListOf<Game::SubstitutionEntry*>* m_HomeChanges;
+    ScriptingListOf<Game::SubstitutionRecord*>* m_AwayChanges;
+    ScriptingListOf<Game::SubstitutionRecord*>* m_HomeChanges;
     Game::MatchTeam* m_Away;
 
     void RecordSingle(Game::MatchPlayer* p) override { Note("single(" + Id(p) + ")"); }
@@ -84,7 +84,7 @@ public:
     float FieldAiTuning(int32_t index) override { return index == 52 ? 4.0f : 0.0f; }
     void ShowModel(Game::MatchPlayer* p, bool show) override { Note("model(" + Id(p) + "," + (show ? "1" : "0") + ")"); }
     void ResetDefenseForHalf(Game::MatchController*) override { Note("defense.halfReset"); }
-    ScriptingListOf<Game::SubstitutionEntry*>* GetSubstitutions(Game::MatchTeam* team) override { return team == m_Away ? m_AwayChanges : m_HomeChanges; }
+    ScriptingListOf<Game::SubstitutionRecord*>* GetSubstitutions(Game::MatchTeam* team) override { return team == m_Away ? m_AwayChanges : m_HomeChanges; }
     void SetSubstitutedPosition(Game::MatchTeam* team, int32_t position) override { Note("team" + SideOf(team) + ".substituted(" + std::to_string(position) + ")"); }
     void ClearSubstitutions(Game::MatchTeam* team) override { Note("team" + SideOf(team) + ".clearSubs"); }
     void BeginSubstitutionBook(Game::MatchController*, bool side) override { Note(std::string("book.begin(") + (side ? "1" : "0") + ")"); }
@@ -198,16 +198,16 @@ protected:
         m_Running->m_Movers[10 + base] = mover;
         return mover;
     }
-    Game::SubstitutionEntry* Change(int32_t inId, int32_t position, int32_t hand, int32_t outId)
+    Game::SubstitutionRecord* Change(int32_t inId, int32_t position, int32_t hand, int32_t outId)
     {
         PitchTesting::Player* playerIn = NewPlayer(inId, position);
         playerIn->m_Hand = hand;
-        return Game::MatchNew<Game::SubstitutionEntry>(playerIn, NewPlayer(outId, position), 0);
+        return Game::MatchNew<Game::SubstitutionRecord>(playerIn, NewPlayer(outId, position), 0);
     }
-    static ScriptingListOf<Game::SubstitutionEntry*>* Changes(std::initializer_list<Game::SubstitutionEntry*> records)
+    static ScriptingListOf<Game::SubstitutionRecord*>* Changes(std::initializer_list<Game::SubstitutionRecord*> records)
     {
-        auto* list = ScriptListNew<Game::SubstitutionEntry*>(4);
-        for (Game::SubstitutionEntry* record : records)
+        auto* list = ScriptListNew<Game::SubstitutionRecord*>(4);
+        for (Game::SubstitutionRecord* record : records)
             ScriptListAdd(list, record);
         return list;
     }

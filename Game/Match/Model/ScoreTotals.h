@@ -47,6 +47,11 @@ public:
 class SubstitutionRecord : public ScriptingObject
 {
 public:
+    // The kinds a team's substitution gives: a player replaced, or two
+    // fielders exchanging their positions.
+    static constexpr int32_t kReplacement = 1;
+    static constexpr int32_t kExchange = 2;
+
     NUVEX_MATCH_PROPERTY(MatchPlayer*, PlayerIn)
     NUVEX_MATCH_PROPERTY(MatchPlayer*, PlayerOut)
     NUVEX_MATCH_PROPERTY(int32_t, Kind)
