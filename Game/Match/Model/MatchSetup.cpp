@@ -3,6 +3,7 @@
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/TeamLookTable.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -44,28 +45,6 @@ AbilitySet* MatchSetupEnsureGroup(PlayerRecord* record, int32_t key)
     return record->GetGroup(key);
 }
 }  // namespace
-
-CardSkillRow* CardSkillTable::Get(int32_t id)
-{
-    ScriptingObject* row = nullptr;
-    if (s_Rows != nullptr)
-        s_Rows->TryGetValue(id, row);
-    return static_cast<CardSkillRow*>(row);
-}
-
-void CardSkillTable::SetRow(CardSkillRow* row)
-{
-    if (row == nullptr)
-        return;
-    if (s_Rows == nullptr)
-        s_Rows = ScriptNew<ScriptingDictionaryOf<int32_t, ScriptingObject*>>();
-    s_Rows->Set(row->m_Id, row);
-}
-
-void CardSkillTable::Clear()
-{
-    s_Rows = nullptr;
-}
 
 void LineupPlayerEntry::Construct()
 {
@@ -181,9 +160,11 @@ bool MatchSetup::AddTeam(MatchInfo* info, TeamLineup* lineup, int32_t side)
         MatchSetupLog("No team row for team {0}", {lineup->m_TeamId});
         return false;
     }
-    CardSkillRow* cardSkill = CardSkillTable::Get(lineup->m_CardSkillId);
-    if (cardSkill == nullptr)
-        cardSkill = CardSkillTable::Get(teamRow->m_LookId);
+    // The lineup's look, else the team's own; a side without a look row
+    // keeps look values 0. Id 0 names no look, so it is not looked up.
+    TeamLookRow* look = lineup->m_CardSkillId != 0 ? TeamLookTable::Get(lineup->m_CardSkillId) : nullptr;
+    if (look == nullptr)
+        look = TeamLookTable::Get(teamRow->m_LookId);
     ClubRow* club = ClubTable::GetRow(teamRow->m_ClubId);
     if (club == nullptr)
     {
@@ -203,8 +184,8 @@ bool MatchSetup::AddTeam(MatchInfo* info, TeamLineup* lineup, int32_t side)
     team->m_Roster = lineup->m_Entries != nullptr ? BuildRoster(lineup->m_Entries) : ScriptNewArray<PlayerRecord*>(0);
     team->m_StarterSlot = lineup->m_StarterSlot;
     team->m_CardSkillId = lineup->m_CardSkillId != 0 ? lineup->m_CardSkillId : teamRow->m_LookId;
-    team->m_VariantIdA = lineup->m_VariantIdA > 0 ? lineup->m_VariantIdA : (cardSkill != nullptr ? cardSkill->m_DefaultVariantA : 0);
-    team->m_VariantIdB = lineup->m_VariantIdB > 0 ? lineup->m_VariantIdB : (cardSkill != nullptr ? cardSkill->m_DefaultVariantB : 0);
+    team->m_VariantIdA = lineup->m_VariantIdA > 0 ? lineup->m_VariantIdA : (look != nullptr ? look->m_Value4 : 0);
+    team->m_VariantIdB = lineup->m_VariantIdB > 0 ? lineup->m_VariantIdB : (look != nullptr ? look->m_Value3 : 0);
     team->m_ExtraValue = lineup->m_ExtraValue;
 
     if (!team->HasStarter())
@@ -312,8 +293,6 @@ void MatchSetup::CopyRecentResults(MatchInfo* info, ScriptingListOf<RecentGameRe
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::CardSkillRow, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CardSkillRow");
-NUVEX_SCRIPT_CLASS(Game::CardSkillTable, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CardSkillTable");
 NUVEX_SCRIPT_CLASS(Game::LineupPlayerEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LineupPlayerEntry");
 NUVEX_SCRIPT_METHOD(Game::LineupPlayerEntry, SetGroupValue);
 NUVEX_SCRIPT_METHOD(Game::LineupPlayerEntry, CreateRecord);

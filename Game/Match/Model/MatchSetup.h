@@ -7,8 +7,7 @@
 // roster holds the starting pitcher (TeamInfo.HasStarter).
 //
 // TeamLineup and LineupPlayerEntry are the plain line-up records the
-// builders fill; CardSkillTable is the least form of the card-skill rows a
-// team's defaults come from (its loader fills the rows).
+// builders fill; a team's default look values come from the look table.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Match/Model/MatchProperty.h"
@@ -22,28 +21,6 @@ class MatchInfo;
 class TeamInfo;
 class PlayerRecord;
 class RecentGameResult;
-
-// One card-skill row: its id and the two default variant ids of a team.
-class CardSkillRow : public ScriptingObject
-{
-public:
-    int32_t m_Id;
-    int32_t m_DefaultVariantA;
-    int32_t m_DefaultVariantB;
-};
-
-class CardSkillTable : public ScriptingObject
-{
-public:
-    // Id -> row.
-    static inline ScriptingDictionaryOf<int32_t, ScriptingObject*>* s_Rows = nullptr;
-
-    // The row of the id, or null.
-    static CardSkillRow* Get(int32_t id);
-    // Adds or replaces the row under its id (the loader's and tests' entry).
-    static void SetRow(CardSkillRow* row);
-    static void Clear();
-};
 
 // One player of a line-up. Positions and orders start at -1; a value group
 // is 21 bytes.

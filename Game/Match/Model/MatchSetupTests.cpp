@@ -3,6 +3,8 @@
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/TeamLookTable.h"
+#include "Game/Data/TeamRowsTestSupport.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -24,7 +26,7 @@ using Game::TeamInfo;
 using Game::TeamLineup;
 
 // Team 501 (club 5, look 7), team 502 (club 6, look 8), team 503 whose club
-// has no row; card-skill rows 7 (defaults 71, 72) and 9 (91, 92); players
+// has no row; look rows 7 (look values 71, 72) and 9 (91, 92); players
 // 1001 to 1004.
 class MatchSetupTest : public ::testing::Test
 {
@@ -38,8 +40,8 @@ protected:
         AddTeam(501, 5, 7);
         AddTeam(502, 6, 8);
         AddTeam(503, 99, 7);
-        AddCardSkill(7, 71, 72);
-        AddCardSkill(9, 91, 92);
+        AddLook(7, 71, 72);
+        AddLook(9, 91, 92);
         // Complete players: their records can make value groups.
         for (int32_t id = 1001; id <= 1004; ++id)
         {
@@ -55,31 +57,12 @@ protected:
         Game::TeamTable::get_Instance()->Unload();
         Game::ClubTable::get_Instance()->Unload();
         Game::PlayerTable::get_Instance()->Unload();
-        Game::CardSkillTable::Clear();
+        Game::TeamLookTable::get_Instance()->Unload();
     }
-    static void AddClub(int32_t id, int32_t nameTextId)
-    {
-        Game::ClubRow* club = ScriptNew<Game::ClubRow>();
-        club->m_Id = id;
-        club->m_NameTextId = nameTextId;
-        Game::ClubTable::get_Instance()->AddRow(club);
-    }
-    static void AddTeam(int32_t teamId, int32_t clubId, int32_t lookId)
-    {
-        Game::TeamRow* row = ScriptNew<Game::TeamRow>();
-        row->m_TeamId = teamId;
-        row->m_ClubId = clubId;
-        row->m_LookId = lookId;
-        Game::TeamTable::get_Instance()->AddRow(row);
-    }
-    static void AddCardSkill(int32_t id, int32_t a, int32_t b)
-    {
-        Game::CardSkillRow* row = ScriptNew<Game::CardSkillRow>();
-        row->m_Id = id;
-        row->m_DefaultVariantA = a;
-        row->m_DefaultVariantB = b;
-        Game::CardSkillTable::SetRow(row);
-    }
+    static void AddClub(int32_t id, int32_t nameTextId) { TeamRowsTesting::AddClub(id, nameTextId); }
+    static void AddTeam(int32_t teamId, int32_t clubId, int32_t lookId) { TeamRowsTesting::AddTeam(teamId, clubId, lookId); }
+    // A look row with the team's default look values A and B.
+    static void AddLook(int32_t id, int32_t valueA, int32_t valueB) { TeamRowsTesting::AddLook(id, valueB, valueA); }
     static LineupPlayerEntry* Entry(int32_t playerId, int32_t pitcherSlot)
     {
         LineupPlayerEntry* entry = ScriptNew<LineupPlayerEntry>();
@@ -209,8 +192,8 @@ TEST_F(MatchSetupTest, AddTeamAppliesItsFallbacks)
         EXPECT_EQ(c.wantB, team->m_VariantIdB) << c.what;
     }
 
-    // No card-skill row at all: the variant ids become 0, the team is kept.
-    Game::CardSkillTable::Clear();
+    // No look row at all: the variant ids become 0, the team is kept.
+    Game::TeamLookTable::get_Instance()->Unload();
     MatchInfo* info = Game::MatchNew<MatchInfo>(1);
     TeamLineup* lineup = ScriptNew<TeamLineup>();
     FillLineup(lineup, 501, 3);

@@ -9,6 +9,7 @@
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/TeamLookTable.h"
+#include "Game/Data/TeamRowsTestSupport.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TuningTables.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -62,29 +63,9 @@ public:
         Game::TeamLookTable::get_Instance()->Unload();
         Game::MatchTuning::get_Instance()->Unload();
     }
-    static void AddClub(int32_t id, int32_t nameTextId)
-    {
-        Game::ClubRow* club = ScriptNew<Game::ClubRow>();
-        club->m_Id = id;
-        club->m_NameTextId = nameTextId;
-        Game::ClubTable::get_Instance()->AddRow(club);
-    }
-    static void AddTeam(int32_t teamId, int32_t clubId, int32_t lookId)
-    {
-        Game::TeamRow* row = ScriptNew<Game::TeamRow>();
-        row->m_TeamId = teamId;
-        row->m_ClubId = clubId;
-        row->m_LookId = lookId;
-        Game::TeamTable::get_Instance()->AddRow(row);
-    }
-    static void AddLook(int32_t id, int32_t column3, int32_t column4)
-    {
-        Game::TeamLookRow* row = ScriptNew<Game::TeamLookRow>();
-        row->m_Id = id;
-        row->m_Value3 = column3;
-        row->m_Value4 = column4;
-        Game::TeamLookTable::get_Instance()->m_Map->Add(id, row);
-    }
+    static void AddClub(int32_t id, int32_t nameTextId) { TeamRowsTesting::AddClub(id, nameTextId); }
+    static void AddTeam(int32_t teamId, int32_t clubId, int32_t lookId) { TeamRowsTesting::AddTeam(teamId, clubId, lookId); }
+    static void AddLook(int32_t id, int32_t column3, int32_t column4) { TeamRowsTesting::AddLook(id, column3, column4); }
     // Match tuning of 55 entries, 0 except the pairs given.
     static void SetTuning(const std::vector<std::pair<int32_t, float>>& values)
     {
