@@ -1,43 +1,18 @@
 #include <gtest/gtest.h>
-#include <functional>
-#include <string>
-#include <vector>
+#include "Game/Data/PlayerTables.h"
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace
 {
-
-struct StaffOutcomeCase
-{
-    const char* name;
-    std::function<void(Game::PlayerMatchRecord*)> apply;
-    std::vector<Game::BatterStat> batting;
-    std::vector<Game::PitcherStat> pitching;
-};
-
-int32_t StaffBattingSum(Game::PlayerMatchRecord* record)
-{
-    int32_t sum = 0;
-    for (int32_t i = 0; i < 18; ++i)
-        sum += record->m_Batting->GetStat(i);
-    return sum;
-}
-
-int32_t StaffPitchingSum(Game::PlayerMatchRecord* record)
-{
-    int32_t sum = 0;
-    for (int32_t i = 0; i < 18; ++i)
-        sum += record->m_Pitching->GetStat(i);
-    return sum;
-}
-
 Game::MatchPlayer* StaffPlayer(int32_t id)
 {
     Game::MatchPlayer* player = ScriptNew<Game::MatchPlayer>();
@@ -61,81 +36,6 @@ Game::MatchTeam* StaffTeam(int32_t firstId, bool user)
 }
 }  // namespace
 
-TEST(PlayerMatchRecord, EveryOutcomeAddsItsBatterAndPitcherCounters)
-{
-    const std::vector<StaffOutcomeCase> cases = {
-        {"single", [](Game::PlayerMatchRecord* r) { r->Single(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Singles}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}},
-        {"double", [](Game::PlayerMatchRecord* r) { r->Double(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Doubles}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}},
-        {"triple", [](Game::PlayerMatchRecord* r) { r->Triple(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Triples}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitsAllowed}},
-        {"home run", [](Game::PlayerMatchRecord* r) { r->HomeRun(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::HomeRuns}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HomeRunsAllowed, Game::PitcherStat::HitsAllowed}},
-        {"walk", [](Game::PlayerMatchRecord* r) { r->Walk(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Walks}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Walks}},
-        {"hit by pitch", [](Game::PlayerMatchRecord* r) { r->HitByPitch(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::HitByPitch}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::HitBatters}},
-        {"sacrifice", [](Game::PlayerMatchRecord* r) { r->Sacrifice(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Sacrifices}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::SacrificesAllowed, Game::PitcherStat::Outs}},
-        {"strikeout", [](Game::PlayerMatchRecord* r) { r->Strikeout(); }, {Game::BatterStat::PlateAppearances, Game::BatterStat::Strikeouts}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Strikeouts, Game::PitcherStat::Outs}},
-        {"batted out", [](Game::PlayerMatchRecord* r) { r->BattedOut(); }, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced, Game::PitcherStat::Outs}},
-        {"reached on error", [](Game::PlayerMatchRecord* r) { r->ReachedOnError(); }, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced}},
-        {"plate appearance", [](Game::PlayerMatchRecord* r) { r->PlateAppearance(); }, {Game::BatterStat::PlateAppearances}, {Game::PitcherStat::BattersFaced}},
-        {"steal", [](Game::PlayerMatchRecord* r) { r->StealAttempt(true); }, {Game::BatterStat::StealAttempts, Game::BatterStat::Steals}, {}},
-        {"caught stealing", [](Game::PlayerMatchRecord* r) { r->StealAttempt(false); }, {Game::BatterStat::StealAttempts}, {}},
-        {"run", [](Game::PlayerMatchRecord* r) { r->Run(); }, {Game::BatterStat::Runs}, {Game::PitcherStat::EarnedRuns}},
-        {"runs batted in", [](Game::PlayerMatchRecord* r) { r->RunsBattedIn(1); }, {Game::BatterStat::RunsBattedIn}, {}},
-        {"fielding error", [](Game::PlayerMatchRecord* r) { r->Error(1, false); }, {Game::BatterStat::Errors}, {}},
-    };
-    for (const StaffOutcomeCase& c : cases)
-    {
-        Game::PlayerMatchRecord* batter = Game::MatchNew<Game::PlayerMatchRecord>(1, 11, 7, 70);
-        Game::PlayerMatchRecord* pitcher = Game::MatchNew<Game::PlayerMatchRecord>(2, 22, 8, 80);
-        batter->m_Faced = pitcher;
-        c.apply(batter);
-        for (Game::BatterStat stat : c.batting)
-            EXPECT_EQ(1, batter->GetBatting(stat)) << c.name << " batting counter " << static_cast<int>(stat);
-        for (Game::PitcherStat stat : c.pitching)
-            EXPECT_EQ(1, pitcher->GetPitching(stat)) << c.name << " pitching counter " << static_cast<int>(stat);
-        EXPECT_EQ(static_cast<int32_t>(c.batting.size()), StaffBattingSum(batter)) << c.name << ": no other batting counter";
-        EXPECT_EQ(static_cast<int32_t>(c.pitching.size()), StaffPitchingSum(pitcher)) << c.name << ": no other pitching counter";
-        EXPECT_EQ(0, StaffPitchingSum(batter)) << c.name;
-    }
-}
-
-TEST(PlayerMatchRecord, ARunnerWhoReachedOnAnErrorScoresUnearned)
-{
-    Game::PlayerMatchRecord* batter = Game::MatchNew<Game::PlayerMatchRecord>(1, 11, 7, 70);
-    Game::PlayerMatchRecord* pitcher = Game::MatchNew<Game::PlayerMatchRecord>(2, 22, 8, 80);
-    batter->m_Faced = pitcher;
-    batter->ReachedOnError();
-    EXPECT_TRUE(batter->get_IsMarked());
-    batter->Run();
-    EXPECT_EQ(1, batter->GetBatting(Game::BatterStat::Runs));
-    EXPECT_EQ(0, pitcher->GetPitching(Game::PitcherStat::EarnedRuns));
-}
-
-TEST(PlayerMatchRecord, OutcomesWithoutAPitcherFacedCountForTheBatterOnly)
-{
-    Game::PlayerMatchRecord* batter = Game::MatchNew<Game::PlayerMatchRecord>(1, 11, 7, 70);
-    batter->HomeRun();
-    EXPECT_EQ(1, batter->GetBatting(Game::BatterStat::HomeRuns));
-}
-
-TEST(PlayerMatchRecord, PitcherOwnOutsErrorsAndAppearance)
-{
-    Game::PlayerMatchRecord* pitcher = Game::MatchNew<Game::PlayerMatchRecord>(2, 22, 8, 80);
-    EXPECT_FALSE(pitcher->HasPitched());
-    pitcher->StartPitching(2);
-    EXPECT_EQ(2, pitcher->get_PitcherOrder());
-    EXPECT_EQ(1, pitcher->GetPitching(Game::PitcherStat::Games));
-    pitcher->PitcherOut();
-    pitcher->Error(2, true);
-    EXPECT_EQ(1, pitcher->GetPitching(Game::PitcherStat::Outs));
-    EXPECT_EQ(2, pitcher->GetPitching(Game::PitcherStat::Errors));
-    EXPECT_EQ(0, pitcher->GetBatting(Game::BatterStat::Errors));
-    pitcher->StartBatting(4, 2);
-    EXPECT_EQ(4, pitcher->get_BattingSlot());
-    EXPECT_EQ(2, pitcher->get_Appearance());
-    pitcher->Clear();
-    EXPECT_FALSE(pitcher->HasPitched());
-    EXPECT_EQ(0, StaffPitchingSum(pitcher));
-}
-
 TEST(PitchingStaff, InitTakesTheSideMarksAndMakesARecordPerPlayer)
 {
     Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
@@ -149,6 +49,59 @@ TEST(PitchingStaff, InitTakesTheSideMarksAndMakesARecordPerPlayer)
     EXPECT_EQ(7, staff->Find(105)->m_TeamKey);
     EXPECT_EQ(nullptr, staff->Find(0));
     EXPECT_EQ(nullptr, staff->Find(999));
+}
+
+TEST(PitchingStaff, InitStoresTheStatsItMakesInTheRuntimePlayers)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    for (int32_t slot = 0; slot < 9; ++slot)
+    {
+        Game::MatchPlayer* player = (*team->m_BattingOrder)[slot];
+        EXPECT_EQ(staff->Find(101 + slot), player->m_Stats) << slot;
+    }
+    EXPECT_EQ(staff->Find(121), team->GetPitcher()->m_Stats);
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(10, ScriptListCount(staff->m_Records)) << "a second Init adds nobody twice";
+    EXPECT_EQ(staff->Find(121), team->GetPitcher()->m_Stats);
+}
+
+TEST(PitchingStaff, InitTakesAPlayersOwnStatsInPlaceOfTheEntryOfHisId)
+{
+    Game::MatchTeam* team = StaffTeam(101, false);
+    // The roster lists player 104 too: his entry made from the roster gives
+    // way to the runtime player's own stats, in the same place.
+    Game::PlayerRecord* listed = ScriptNew<Game::PlayerRecord>();
+    listed->m_Row = ScriptNew<Game::PlayerRow>();
+    listed->m_Row->m_Id = 104;
+    listed->m_InstanceId = 5104;
+    team->m_Info->m_Roster = ScriptNewArray<Game::PlayerRecord*>(1);
+    (*team->m_Info->m_Roster)[0] = listed;
+    Game::MatchPlayer* player = (*team->m_BattingOrder)[3];
+    Game::PlayerMatchStats* own = ScriptNew<Game::PlayerMatchStats>();
+    player->m_Stats = own;
+    Game::MatchPlayer* pitcher = team->GetPitcher();
+    Game::PlayerMatchStats* pitcherOwn = Game::MatchNew<Game::PlayerMatchStats>(9121, 121, 0, 0);
+    pitcher->m_Stats = pitcherOwn;
+
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(own, player->m_Stats);
+    EXPECT_EQ(own, staff->Find(104));
+    EXPECT_EQ(own, ScriptListGet(staff->m_Records, 0)) << "in the roster entry's place";
+    EXPECT_EQ(10, ScriptListCount(staff->m_Records));
+    EXPECT_EQ(104, own->m_PlayerId) << "stats without ids take the player's";
+    EXPECT_EQ(7, own->m_TeamKey);
+    ASSERT_NE(nullptr, own->m_Batting);
+    EXPECT_EQ(70, own->m_Batting->m_TeamId);
+    EXPECT_EQ(pitcherOwn, staff->Find(121));
+    EXPECT_EQ(9121, pitcherOwn->m_InstanceId) << "ids already there stay";
+    EXPECT_EQ(70, pitcherOwn->m_Pitching->m_TeamId);
+
+    staff->ReInit(team);
+    EXPECT_EQ(3, own->get_BattingSlot()) << "the staff registers the player's own stats";
+    EXPECT_EQ(1, pitcherOwn->get_PitcherOrder());
 }
 
 TEST(PitchingStaff, ReInitRegistersTheBattingOrderAndTheStarter)
@@ -176,7 +129,7 @@ TEST(PitchingStaff, CountIsTheHighestPitchingOrder)
     EXPECT_EQ(3, staff->Count());
     EXPECT_EQ(2, staff->ByOrder(3)->m_PlayerId);
     EXPECT_TRUE(staff->Contains(staff->Find(3)));
-    EXPECT_FALSE(staff->Contains(Game::MatchNew<Game::PlayerMatchRecord>(3, 3, 0, 0)));
+    EXPECT_FALSE(staff->Contains(Game::MatchNew<Game::PlayerMatchStats>(3, 3, 0, 0)));
 }
 
 TEST(PitchingStaff, ACopyIsIndependent)
@@ -196,7 +149,7 @@ TEST(PitchingStaff, ACopyIsIndependent)
 TEST(PitchingStaff, EndOfMatchGivesCompleteGamesAndQualityStarts)
 {
     Game::PitchingStaff* alone = ScriptNew<Game::PitchingStaff>();
-    Game::PlayerMatchRecord* starter = alone->Ensure(1, 1);
+    Game::PlayerMatchStats* starter = alone->Ensure(1, 1);
     starter->StartPitching(1);
     starter->AddPitching(Game::PitcherStat::Outs, 27);
     starter->AddPitching(Game::PitcherStat::EarnedRuns, 4);
@@ -205,7 +158,7 @@ TEST(PitchingStaff, EndOfMatchGivesCompleteGamesAndQualityStarts)
     EXPECT_EQ(0, starter->GetPitching(Game::PitcherStat::QualityStarts)) << "4 earned runs";
 
     Game::PitchingStaff* relieved = ScriptNew<Game::PitchingStaff>();
-    Game::PlayerMatchRecord* first = relieved->Ensure(1, 1);
+    Game::PlayerMatchStats* first = relieved->Ensure(1, 1);
     first->StartPitching(1);
     first->AddPitching(Game::PitcherStat::Outs, 18);
     relieved->Ensure(2, 2)->StartPitching(2);
@@ -219,7 +172,7 @@ TEST(PitchingStaff, ReleaseDropsEverything)
     Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
     Game::MatchTeam* team = StaffTeam(101, true);
     staff->Init(team, ScriptNew<Game::ScoreTotals>());
-    Game::PlayerMatchRecord* record = staff->Find(101);
+    Game::PlayerMatchStats* record = staff->Find(101);
     record->AddBatting(Game::BatterStat::Runs, 1);
     staff->Release();
     EXPECT_EQ(nullptr, staff->m_Records);

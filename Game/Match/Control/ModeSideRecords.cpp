@@ -5,6 +5,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchLogs.h"
 #include "Game/Match/Model/MatchNew.h"
@@ -153,8 +154,8 @@ RunnerEntry ModeSideRecords::GetRunnerEntry(int32_t position)
         return RunnerEntry{0, 0};
     // A runner is of the batting side; his record's faced pitcher is the
     // one responsible for him.
-    PlayerMatchRecord* link = PitchingDecisions::FindRecord(player->get_PlayerId(), ScriptNotNull(m_Controller->m_State)->get_HalfFlag());
-    PlayerMatchRecord* detail = link != nullptr ? link->m_Faced : nullptr;
+    PlayerMatchStats* link = PitchingDecisions::RecordOf(player, ScriptNotNull(m_Controller->m_State)->get_HalfFlag());
+    PlayerMatchStats* detail = link != nullptr ? link->m_Faced : nullptr;
     if (detail == nullptr)
     {
         ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);

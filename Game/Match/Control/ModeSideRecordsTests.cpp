@@ -3,6 +3,7 @@
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Model/MatchLogs.h"
 
 namespace ModeSideRecordsTest
@@ -75,9 +76,9 @@ protected:
     ModeSideRecords* m_Records = nullptr;
     Game::PitchingDecisions* m_Decisions = nullptr;
 
-    Game::PlayerMatchRecord* AddRecord(Game::PitchingStaff* staff, int32_t playerId)
+    Game::PlayerMatchStats* AddRecord(Game::PitchingStaff* staff, int32_t playerId)
     {
-        auto* record = Game::MatchNew<Game::PlayerMatchRecord>(playerId, playerId, 0, 0);
+        auto* record = Game::MatchNew<Game::PlayerMatchStats>(playerId, playerId, 0, 0);
         ScriptListAdd(staff->m_Records, record);
         return record;
     }

@@ -3,6 +3,7 @@
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/ScriptedMatchSupport.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Model/MatchResult.h"
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Match/Model/ScoreTotals.h"
@@ -104,7 +105,7 @@ TEST_F(ScriptedMatchFixture, NineInningsReachTheMatchEndWithTheScriptsLineScore)
     {
         ASSERT_NE(row.staff, nullptr);
         EXPECT_EQ(row.staff->Count(), 1);
-        Game::PlayerMatchRecord* pitcher = row.staff->ByOrder(1);
+        Game::PlayerMatchStats* pitcher = row.staff->ByOrder(1);
         ASSERT_NE(pitcher, nullptr);
         using Game::PitcherStat;
         const int32_t id = pitcher->m_PlayerId;

@@ -14,6 +14,7 @@
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -114,9 +115,9 @@ protected:
 
     Game::MatchTeam* Team(int32_t side) { return side == 0 ? m_Controller->m_AwayTeam : m_Controller->m_HomeTeam; }
     Game::PitchingStaff* Staff(int32_t side) { return side == 0 ? m_Decisions->m_AwayStaff : m_Decisions->m_HomeStaff; }
-    Game::PlayerMatchRecord* Record(int32_t side, int32_t id) { return Staff(side)->Find(id); }
+    Game::PlayerMatchStats* Record(int32_t side, int32_t id) { return Staff(side)->Find(id); }
     // The n-th pitcher of a side (1 the starter).
-    Game::PlayerMatchRecord* Pitcher(int32_t side, int32_t n) { return Record(side, (side == 0 ? 110 : 210) + n); }
+    Game::PlayerMatchStats* Pitcher(int32_t side, int32_t n) { return Record(side, (side == 0 ? 110 : 210) + n); }
     Game::MatchPlayer* Batter(int32_t side, int32_t slot) { return (*Team(side)->m_BattingOrder)[slot]; }
 
     void SetScore(int32_t away, int32_t home)
@@ -131,7 +132,7 @@ protected:
         m_Controller->m_State->m_Outs = outs;
     }
     // The side's next reliever replaces its pitcher.
-    Game::PlayerMatchRecord* Relieve(int32_t side)
+    Game::PlayerMatchStats* Relieve(int32_t side)
     {
         Game::MatchTeam* team = Team(side);
         Game::MatchPlayer* outgoing = team->GetPitcher();
@@ -141,12 +142,12 @@ protected:
         Game::PitchingDecisions::RecordSubstitution(incoming, outgoing, false);
         return Record(side, incoming->m_PlayerId);
     }
-    static void Give(Game::PlayerMatchRecord* record, int32_t outs, int32_t earnedRuns = 0)
+    static void Give(Game::PlayerMatchStats* record, int32_t outs, int32_t earnedRuns = 0)
     {
         record->AddPitching(Game::PitcherStat::Outs, outs);
         record->AddPitching(Game::PitcherStat::EarnedRuns, earnedRuns);
     }
-    static int32_t Pitching(Game::PlayerMatchRecord* record, Game::PitcherStat stat) { return record->GetPitching(stat); }
-    static int32_t Batting(Game::PlayerMatchRecord* record, Game::BatterStat stat) { return record->GetBatting(stat); }
+    static int32_t Pitching(Game::PlayerMatchStats* record, Game::PitcherStat stat) { return record->GetPitching(stat); }
+    static int32_t Batting(Game::PlayerMatchStats* record, Game::BatterStat stat) { return record->GetBatting(stat); }
 };
 }  // namespace DecisionsTesting

@@ -154,13 +154,13 @@ void EntryRestoreCounters(MatchTeam* team, MatchEntrySide* side, int32_t sideInd
 {
     EntryEachCounter(side->m_BatterCounters, [team](int32_t id) { return team->FindBatter(id); },
         [sideIndex](MatchPlayer* player, MatchEntryCounter* counter) {
-            PlayerMatchRecord* record = player != nullptr ? PitchingDecisions::FindRecord(player->get_PlayerId(), sideIndex) : nullptr;
+            PlayerMatchStats* record = PitchingDecisions::RecordOf(player, sideIndex);
             if (record != nullptr && record->m_Batting != nullptr)
                 record->m_Batting->SetFromServer(counter->m_Counter, counter->m_Value);
         });
     EntryEachCounter(side->m_PitcherCounters, [team](int32_t id) { return team->FindPitcher(id); },
         [sideIndex](MatchPlayer* player, MatchEntryCounter* counter) {
-            PlayerMatchRecord* record = player != nullptr ? PitchingDecisions::FindRecord(player->get_PlayerId(), sideIndex) : nullptr;
+            PlayerMatchStats* record = PitchingDecisions::RecordOf(player, sideIndex);
             if (record != nullptr && record->m_Pitching != nullptr)
                 record->m_Pitching->SetFromServer(counter->m_Counter, counter->m_Value);
         });

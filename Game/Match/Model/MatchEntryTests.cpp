@@ -365,7 +365,7 @@ protected:
         Game::PitchingDecisions::s_Controller = nullptr;
         PitchFixture::TearDown();
     }
-    Game::PlayerMatchRecord* Record(int32_t side, int32_t id) { return Game::PitchingDecisions::FindRecord(id, side); }
+    Game::PlayerMatchStats* Record(int32_t side, int32_t id) { return Game::PitchingDecisions::FindRecord(id, side); }
     size_t At(const char* text) { return Log().find(text); }
 };
 

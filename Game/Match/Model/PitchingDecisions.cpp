@@ -5,6 +5,7 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
@@ -30,12 +31,12 @@ MatchState* DecisionsState()
     return ScriptNotNull(DecisionsController()->m_State);
 }
 
-int32_t DecisionsOuts(PlayerMatchRecord* record)
+int32_t DecisionsOuts(PlayerMatchStats* record)
 {
     return record->GetPitching(PitcherStat::Outs);
 }
 
-int32_t DecisionsEarnedRuns(PlayerMatchRecord* record)
+int32_t DecisionsEarnedRuns(PlayerMatchStats* record)
 {
     return record->GetPitching(PitcherStat::EarnedRuns);
 }
@@ -57,23 +58,24 @@ int32_t DecisionsBattingSide()
     return PitchingDecisions::Half() == 0 ? 0 : 1;
 }
 
-// The player's record in the batting side's staff (or the fielding
-// side's); null without a player, a match or its decisions.
-PlayerMatchRecord* DecisionsRecordOf(MatchPlayer* player, bool battingSide)
+// The player's record: his own stats, else his entry in the batting side's
+// staff (or the fielding side's); null without a player, a match or its
+// decisions.
+PlayerMatchStats* DecisionsRecordOf(MatchPlayer* player, bool battingSide)
 {
     MatchController* controller = PitchingDecisions::s_Controller;
     if (player == nullptr || controller == nullptr || controller->m_Decisions == nullptr)
         return nullptr;
     const int32_t side = battingSide ? DecisionsBattingSide() : 1 - DecisionsBattingSide();
-    return PitchingDecisions::FindRecord(player->get_PlayerId(), side);
+    return PitchingDecisions::RecordOf(player, side);
 }
 
-PlayerMatchRecord* DecisionsBatterRecord(MatchPlayer* player)
+PlayerMatchStats* DecisionsBatterRecord(MatchPlayer* player)
 {
     return DecisionsRecordOf(player, true);
 }
 
-PlayerMatchRecord* DecisionsFielderRecord(MatchPlayer* player)
+PlayerMatchStats* DecisionsFielderRecord(MatchPlayer* player)
 {
     return DecisionsRecordOf(player, false);
 }
@@ -221,12 +223,12 @@ int32_t PitchingDecisions::LongReliefLimit()
     return GameIntConstants::Get(kLongReliefLimitConstant);
 }
 
-bool PitchingDecisions::IsLongReliever(PlayerMatchRecord* record)
+bool PitchingDecisions::IsLongReliever(PlayerMatchStats* record)
 {
     return DecisionsOuts(record) > kLongReliefOuts && DecisionsEarnedRuns(record) <= LongReliefLimit();
 }
 
-void PitchingDecisions::ClearHolds(PlayerMatchRecord* record)
+void PitchingDecisions::ClearHolds(PlayerMatchStats* record)
 {
     if (record->GetPitching(PitcherStat::Holds) > 0)
         record->SetPitching(PitcherStat::Holds, 0);
@@ -253,7 +255,7 @@ void PitchingDecisions::UpdateDecisions()
         const int32_t halfOfLead = lead == kHomeLeads ? 1 : 0;
         if (used < 2 || Half() != halfOfLead)
             return;
-        PlayerMatchRecord* current = ScriptNotNull(staff->ByOrder(used));
+        PlayerMatchStats* current = ScriptNotNull(staff->ByOrder(used));
         if (DecisionsOuts(current) > 0)
             return;
         if (m_SaveCandidate != nullptr && m_SaveCandidate != current)
@@ -278,13 +280,13 @@ void PitchingDecisions::UpdateDecisions()
 
     PitchingStaff* leading = staff;
     const int32_t count = leading->Count();
-    PlayerMatchRecord* current = leading->ByOrder(count);
+    PlayerMatchStats* current = leading->ByOrder(count);
     if (count > 1 && current != nullptr && DecisionsOuts(current) == 0)
     {
         const int32_t threshold = StarterThresholdForUpdate();
         for (int32_t order = count - 1; order >= 1; --order)
         {
-            PlayerMatchRecord* pitcher = leading->ByOrder(order);
+            PlayerMatchStats* pitcher = leading->ByOrder(order);
             if (pitcher == nullptr)
                 continue;
             if (order == 1 && DecisionsOuts(pitcher) < threshold)
@@ -310,10 +312,10 @@ void PitchingDecisions::UpdateDecisions()
     // of the margin.
     PitchingStaff* trailing = ScriptNotNull(TrailingStaff(lead));
     int32_t remaining = margin;
-    PlayerMatchRecord* charged = nullptr;
+    PlayerMatchStats* charged = nullptr;
     for (int32_t order = trailing->Count(); order >= 1; --order)
     {
-        PlayerMatchRecord* pitcher = trailing->ByOrder(order);
+        PlayerMatchStats* pitcher = trailing->ByOrder(order);
         if (pitcher == nullptr)
             continue;
         const int32_t runs = DecisionsEarnedRuns(pitcher);
@@ -333,7 +335,7 @@ void PitchingDecisions::UpdateDecisions()
         m_LosingCandidate = charged;
 }
 
-void PitchingDecisions::OnPitcherEntry(PlayerMatchRecord* record)
+void PitchingDecisions::OnPitcherEntry(PlayerMatchStats* record)
 {
     if (record == nullptr || !record->HasPitched())
     {
@@ -353,7 +355,7 @@ void PitchingDecisions::OnPitcherEntry(PlayerMatchRecord* record)
     const int32_t previousOrder = record->get_PitcherOrder() - 1;
     if (m_WinningCandidate == nullptr)
     {
-        PlayerMatchRecord* previous = staff->ByOrder(previousOrder);
+        PlayerMatchStats* previous = staff->ByOrder(previousOrder);
         if (previous == nullptr)
             return;
         if (previous->get_PitcherOrder() == 1 && DecisionsOuts(previous) < threshold)
@@ -365,7 +367,7 @@ void PitchingDecisions::OnPitcherEntry(PlayerMatchRecord* record)
 
     if (m_SaveCandidate == nullptr)
     {
-        PlayerMatchRecord* previous = staff->ByOrder(previousOrder);
+        PlayerMatchStats* previous = staff->ByOrder(previousOrder);
         if (previous != nullptr && previous != m_WinningCandidate && IsLongReliever(previous))
         {
             staff->m_SaveRequirement = kLongReliefRequirement;
@@ -424,7 +426,7 @@ void PitchingDecisions::Finalize()
             m_LosingCandidate = trailing->ByOrder(trailing->Count());
         if (m_SaveCandidate == nullptr)
         {
-            PlayerMatchRecord* last = leading->ByOrder(leading->Count());
+            PlayerMatchStats* last = leading->ByOrder(leading->Count());
             if (last != nullptr && last != m_WinningCandidate && IsLongReliever(last))
                 m_SaveCandidate = last;
         }
@@ -444,7 +446,7 @@ void PitchingDecisions::Restore(int32_t winId, int32_t lossId, int32_t saveId, i
     const int32_t lead = ComputeLead();
     m_Lead = lead;
     MatchController* controller = ScriptNotNull(m_Controller);
-    PlayerMatchRecord* current = nullptr;
+    PlayerMatchStats* current = nullptr;
     if (lead != kTied)
     {
         const int32_t leading = lead == kHomeLeads ? 1 : 0;
@@ -454,7 +456,7 @@ void PitchingDecisions::Restore(int32_t winId, int32_t lossId, int32_t saveId, i
         MatchTeam* team = leading == 1 ? controller->m_HomeTeam : controller->m_AwayTeam;
         if (team != nullptr)
             if (MatchPlayer* pitcher = team->GetPitcher())
-                current = FindRecord(pitcher->get_PlayerId(), leading);
+                current = RecordOf(pitcher, leading);
     }
     if (current != nullptr && m_WinningCandidate == nullptr)
         OnPitcherEntry(current);
@@ -531,12 +533,21 @@ int32_t PitchingDecisions::StarterThresholdForEntry()
     return record->m_ModeValue == 2 ? kStarterOuts : kStarterOutsLow;
 }
 
-PlayerMatchRecord* PitchingDecisions::FindRecord(int32_t playerId, int32_t side)
+PlayerMatchStats* PitchingDecisions::FindRecord(int32_t playerId, int32_t side)
 {
     if (playerId <= 0)
         return nullptr;
     PitchingStaff* staff = StaffOf(side);
     return staff != nullptr ? staff->Find(playerId) : nullptr;
+}
+
+PlayerMatchStats* PitchingDecisions::RecordOf(MatchPlayer* player, int32_t side)
+{
+    if (player == nullptr)
+        return nullptr;
+    if (player->m_Stats != nullptr)
+        return player->m_Stats;
+    return FindRecord(player->get_PlayerId(), side);
 }
 
 void PitchingDecisions::ResetCurrent()
@@ -556,7 +567,7 @@ void PitchingDecisions::ClearHoldsOfScoredUpon(PitchingStaff* staff)
     ScriptNotNull(staff);
     for (int32_t order = staff->Count(); order >= 1; --order)
     {
-        PlayerMatchRecord* pitcher = staff->ByOrder(order);
+        PlayerMatchStats* pitcher = staff->ByOrder(order);
         if (pitcher != nullptr && DecisionsEarnedRuns(pitcher) != 0)
             ClearHolds(pitcher);
     }
@@ -568,7 +579,7 @@ void PitchingDecisions::ClearHoldsOfScoredUpon(PitchingStaff* staff)
 
 void PitchingDecisions::RecordSingle(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
     {
         record->Single();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
@@ -578,7 +589,7 @@ void PitchingDecisions::RecordSingle(MatchPlayer* batter)
 
 void PitchingDecisions::RecordDouble(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
     {
         record->Double();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
@@ -588,7 +599,7 @@ void PitchingDecisions::RecordDouble(MatchPlayer* batter)
 
 void PitchingDecisions::RecordTriple(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
     {
         record->Triple();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
@@ -598,7 +609,7 @@ void PitchingDecisions::RecordTriple(MatchPlayer* batter)
 
 void PitchingDecisions::RecordHomeRun(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
     {
         record->HomeRun();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
@@ -609,7 +620,7 @@ void PitchingDecisions::RecordHomeRun(MatchPlayer* batter)
 
 void PitchingDecisions::RecordWalk(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
     {
         record->Walk();
         DecisionsAddCurrent(PitcherStat::Walks);
@@ -619,7 +630,7 @@ void PitchingDecisions::RecordWalk(MatchPlayer* batter)
 
 void PitchingDecisions::RecordHitByPitch(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
     {
         record->HitByPitch();
         DecisionsAddCurrent(PitcherStat::HitBatters);
@@ -629,49 +640,49 @@ void PitchingDecisions::RecordHitByPitch(MatchPlayer* batter)
 
 void PitchingDecisions::RecordSacrifice(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
         record->Sacrifice();
 }
 
 void PitchingDecisions::RecordStrikeout(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
         record->Strikeout();
 }
 
 void PitchingDecisions::RecordBattedOut(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
         record->BattedOut();
 }
 
 void PitchingDecisions::RecordReachedOnError(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
         record->ReachedOnError();
 }
 
 void PitchingDecisions::RecordPlateAppearance(MatchPlayer* batter)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
         record->PlateAppearance();
 }
 
 void PitchingDecisions::RecordPitcherOut(MatchPlayer* pitcher)
 {
-    if (PlayerMatchRecord* record = DecisionsFielderRecord(pitcher))
+    if (PlayerMatchStats* record = DecisionsFielderRecord(pitcher))
         record->PitcherOut();
 }
 
 void PitchingDecisions::RecordStealAttempt(MatchPlayer* runner, bool success)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(runner))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(runner))
         record->StealAttempt(success);
 }
 
 void PitchingDecisions::RecordRun(MatchPlayer* runner)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(runner))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(runner))
     {
         record->Run();
         DecisionsAddCurrent(PitcherStat::EarnedRuns);
@@ -680,13 +691,13 @@ void PitchingDecisions::RecordRun(MatchPlayer* runner)
 
 void PitchingDecisions::RecordRunsBattedIn(MatchPlayer* batter, int32_t amount)
 {
-    if (PlayerMatchRecord* record = DecisionsBatterRecord(batter))
+    if (PlayerMatchStats* record = DecisionsBatterRecord(batter))
         record->RunsBattedIn(amount);
 }
 
 void PitchingDecisions::RecordError(MatchPlayer* fielder, int32_t amount)
 {
-    if (PlayerMatchRecord* record = DecisionsFielderRecord(fielder))
+    if (PlayerMatchStats* record = DecisionsFielderRecord(fielder))
     {
         record->Error(amount, fielder->get_Position() == 1);
         if (ScoreTotals* totals = DecisionsTotalsOf(1 - DecisionsBattingSide()))
@@ -706,7 +717,7 @@ void PitchingDecisions::RegisterEntry(MatchPlayer* player, int32_t slot, int32_t
     PitchingStaff* staff = StaffOf(side);
     if (staff == nullptr)
         return;
-    PlayerMatchRecord* record = staff->Ensure(player->get_PlayerId(), player->get_PlayerId());
+    PlayerMatchStats* record = staff->EnsureFor(player);
     if (record == nullptr)
         return;
     if (asBatter)
@@ -723,8 +734,8 @@ void PitchingDecisions::RecordSubstitution(MatchPlayer* incoming, MatchPlayer* o
     PitchingStaff* staff = StaffOf(side);
     if (staff == nullptr)
         return;
-    PlayerMatchRecord* out = staff->Find(outgoing->get_PlayerId());
-    PlayerMatchRecord* in = staff->Ensure(incoming->get_PlayerId(), incoming->get_PlayerId());
+    PlayerMatchStats* out = RecordOf(outgoing, side);
+    PlayerMatchStats* in = staff->EnsureFor(incoming);
     if (out == nullptr || in == nullptr)
         return;
     if (asBatter)
@@ -740,7 +751,7 @@ void PitchingDecisions::RecordSubstitution(MatchPlayer* incoming, MatchPlayer* o
 
 void PitchingDecisions::LinkRecords(MatchPlayer* first, MatchPlayer* second)
 {
-    PlayerMatchRecord* batter = DecisionsBatterRecord(first);
+    PlayerMatchStats* batter = DecisionsBatterRecord(first);
     if (batter == nullptr)
         return;
     batter->m_Faced = DecisionsFielderRecord(second);

@@ -3,7 +3,7 @@
 // while a match is played, which relievers earn holds, and the decisions
 // credited when the match ends. It is also the entry point through which
 // the play result records outcomes into the players' match records
-// (PlayerMatchRecord, kept per side in a PitchingStaff), adds play-log
+// (PlayerMatchStats, kept per side in a PitchingStaff), adds play-log
 // events and forwards every counter change to the mode side records.
 //
 // The current match's controller and the current-pitcher line (events since
@@ -25,7 +25,7 @@ namespace Game
 class MatchController;
 class MatchPlayer;
 class PitchingStaff;
-class PlayerMatchRecord;
+class PlayerMatchStats;
 class PitcherStatLine;
 
 class PitchingDecisions : public ScriptingObject
@@ -55,9 +55,9 @@ public:
     NUVEX_MATCH_PROPERTY(PitchingStaff*, AwayStaff)
     NUVEX_MATCH_PROPERTY(PitchingStaff*, HomeStaff)
     NUVEX_MATCH_PROPERTY(int32_t, Lead)
-    NUVEX_MATCH_PROPERTY(PlayerMatchRecord*, WinningCandidate)
-    NUVEX_MATCH_PROPERTY(PlayerMatchRecord*, LosingCandidate)
-    NUVEX_MATCH_PROPERTY(PlayerMatchRecord*, SaveCandidate)
+    NUVEX_MATCH_PROPERTY(PlayerMatchStats*, WinningCandidate)
+    NUVEX_MATCH_PROPERTY(PlayerMatchStats*, LosingCandidate)
+    NUVEX_MATCH_PROPERTY(PlayerMatchStats*, SaveCandidate)
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
@@ -76,7 +76,7 @@ public:
     void UpdateDecisions();
     // A pitcher has entered; a record without a pitching appearance is
     // logged and ignored.
-    void OnPitcherEntry(PlayerMatchRecord* record);
+    void OnPitcherEntry(PlayerMatchStats* record);
     // The end of the match: wins, losses and saves credited.
     void Finalize();
     // The candidates of a resumed match from saved ids.
@@ -109,7 +109,10 @@ public:
     static int32_t StarterThresholdForEntry();
     // The side's record of a player id; null for an id of 0 or less or a
     // player the side does not have.
-    static PlayerMatchRecord* FindRecord(int32_t playerId, int32_t side);
+    static PlayerMatchStats* FindRecord(int32_t playerId, int32_t side);
+    // A runtime player's record: his own stats when he has them (the
+    // staff's entry of him), otherwise the side's record of his id.
+    static PlayerMatchStats* RecordOf(MatchPlayer* player, int32_t side);
     static void ResetCurrent();
     static void FinalizeCurrent();
     // From the latest pitcher to the first: holds set to 0 where earned runs
@@ -160,7 +163,7 @@ private:
     PitchingStaff* LeadingStaff(int32_t lead);
     PitchingStaff* TrailingStaff(int32_t lead);
     static int32_t LongReliefLimit();
-    static bool IsLongReliever(PlayerMatchRecord* record);
-    static void ClearHolds(PlayerMatchRecord* record);
+    static bool IsLongReliever(PlayerMatchStats* record);
+    static void ClearHolds(PlayerMatchStats* record);
 };
 }  // namespace Game

@@ -43,7 +43,7 @@ class PitchingDecisionsFixture : public DecisionsTesting::DecisionsFixture
 {
 protected:
     // Top of the inning: away batter 101 faces the home starter 211.
-    Game::PlayerMatchRecord* LinkLeadoff()
+    Game::PlayerMatchStats* LinkLeadoff()
     {
         SetInning(1, 0);
         Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
@@ -77,8 +77,8 @@ TEST_F(PitchingDecisionsFixture, EveryRecorderRowCountsForBatterPitcherCurrentLi
         Game::Scoreboard* board = m_Controller->m_State->m_Scoreboard;
         board->m_AwayTotals->m_Hits = 0;
         board->m_AwayTotals->m_WalksAndHitBatters = 0;
-        Game::PlayerMatchRecord* batter = LinkLeadoff();
-        Game::PlayerMatchRecord* pitcher = Record(1, 211);
+        Game::PlayerMatchStats* batter = LinkLeadoff();
+        Game::PlayerMatchStats* pitcher = Record(1, 211);
         const int32_t gamesBefore = DecisionsSum(pitcher->m_Pitching);
         c.record(Batter(0, 0));
         for (Game::BatterStat stat : c.batting)
@@ -99,7 +99,7 @@ TEST_F(PitchingDecisionsFixture, EveryRecorderRowCountsForBatterPitcherCurrentLi
 
 TEST_F(PitchingDecisionsFixture, TheRunOfABatterWhoReachedOnAnErrorIsUnearnedForThePitcherOnly)
 {
-    Game::PlayerMatchRecord* batter = LinkLeadoff();
+    Game::PlayerMatchStats* batter = LinkLeadoff();
     Game::PitchingDecisions::RecordReachedOnError(Batter(0, 0));
     Game::PitchingDecisions::RecordRun(Batter(0, 0));
     EXPECT_EQ(1, Batting(batter, Game::BatterStat::Runs));
@@ -137,6 +137,20 @@ TEST_F(PitchingDecisionsFixture, RecordersIgnoreAPlayerWithoutAMatchRecord)
     EXPECT_EQ(nullptr, Game::PitchingDecisions::FindRecord(999, 0));
     EXPECT_EQ(Record(0, 105), Game::PitchingDecisions::FindRecord(105, 0));
     EXPECT_EQ(nullptr, Game::PitchingDecisions::FindRecord(105, 1));
+}
+
+TEST_F(PitchingDecisionsFixture, RecordersCreditThePlayersOwnStats)
+{
+    SetInning(1, 0);
+    EXPECT_EQ(Record(0, 101), Batter(0, 0)->m_Stats) << "the staff's entry is the player's stats";
+    // A player whose stats the staffs do not list is still credited: his
+    // own stats are his record.
+    Game::MatchPlayer* guest = DecisionsTesting::MakePlayer(999, 3);
+    Game::PlayerMatchStats* own = Game::MatchNew<Game::PlayerMatchStats>(999, 999, 7, 70);
+    guest->m_Stats = own;
+    Game::PitchingDecisions::RecordSingle(guest);
+    EXPECT_EQ(1, Batting(own, Game::BatterStat::Singles));
+    EXPECT_EQ(nullptr, Game::PitchingDecisions::FindRecord(999, 0));
 }
 
 TEST_F(PitchingDecisionsFixture, PlayLogEventsGoToTheMainLogOrInTheOnlineKindsToTheSecond)
@@ -198,9 +212,9 @@ TEST_F(PitchingDecisionsFixture, TheTwoReadersOfTheSessionRecordMapTheModeValueA
 TEST_F(PitchingDecisionsFixture, TheLosingCandidateIsThePitcherWhoseEarnedRunsCoverTheMargin)
 {
     Game::MatchSessionState::get_Instance()->m_Current->m_FlagValue = 1;
-    Game::PlayerMatchRecord* starter = Pitcher(1, 1);
+    Game::PlayerMatchStats* starter = Pitcher(1, 1);
     Give(starter, 12, 1);
-    Game::PlayerMatchRecord* reliever = Relieve(1);
+    Game::PlayerMatchStats* reliever = Relieve(1);
     SetInning(5, 0);
     Give(reliever, 0, 2);
     SetScore(3, 1);
@@ -211,10 +225,10 @@ TEST_F(PitchingDecisionsFixture, TheLosingCandidateIsThePitcherWhoseEarnedRunsCo
 
     // The margin exceeds the reliever's runs: the walk goes back to the starter.
     m_Decisions->ResetState();
-    Game::PlayerMatchRecord* starter2 = Pitcher(1, 1);
+    Game::PlayerMatchStats* starter2 = Pitcher(1, 1);
     starter2->StartPitching(1);
     Give(starter2, 12, 2);
-    Game::PlayerMatchRecord* reliever2 = Pitcher(1, 2);
+    Game::PlayerMatchStats* reliever2 = Pitcher(1, 2);
     reliever2->StartPitching(2);
     Give(reliever2, 0, 1);
     Pitcher(0, 1)->StartPitching(1);
@@ -225,7 +239,7 @@ TEST_F(PitchingDecisionsFixture, TheLosingCandidateIsThePitcherWhoseEarnedRunsCo
 
 TEST_F(PitchingDecisionsFixture, TheChargedPitcherLosesHisHolds)
 {
-    Game::PlayerMatchRecord* reliever = Relieve(1);
+    Game::PlayerMatchStats* reliever = Relieve(1);
     reliever->AddPitching(Game::PitcherStat::Holds, 1);
     Give(reliever, 3, 1);
     SetInning(7, 0);
@@ -238,10 +252,10 @@ TEST_F(PitchingDecisionsFixture, TheChargedPitcherLosesHisHolds)
 TEST_F(PitchingDecisionsFixture, AStarterBelowTheThresholdIsNoWinningCandidateUntilTheEnd)
 {
     Game::MatchSessionState::get_Instance()->m_Current->m_FlagValue = 1;
-    Game::PlayerMatchRecord* starter = Pitcher(1, 1);
+    Game::PlayerMatchStats* starter = Pitcher(1, 1);
     Give(starter, 12);
     SetInning(5, 0);
-    Game::PlayerMatchRecord* reliever = Relieve(1);
+    Game::PlayerMatchStats* reliever = Relieve(1);
     SetInning(5, 1);
     SetScore(0, 2);
     m_Decisions->UpdateDecisions();
@@ -262,10 +276,10 @@ TEST_F(PitchingDecisionsFixture, WithTheLowThresholdTheUpdateAcceptsAStarterWith
     Game::MatchSessionRecord* session = Game::MatchSessionState::get_Instance()->m_Current;
     session->m_FlagValue = 0;
     session->m_ModeValue = 1;
-    Game::PlayerMatchRecord* starter = Pitcher(1, 1);
+    Game::PlayerMatchStats* starter = Pitcher(1, 1);
     Give(starter, 1);
     SetInning(1, 0, 1);
-    Game::PlayerMatchRecord* reliever = Relieve(1);
+    Game::PlayerMatchStats* reliever = Relieve(1);
     SetInning(1, 1);
     SetScore(0, 2);
     m_Decisions->UpdateDecisions();
@@ -279,7 +293,7 @@ TEST_F(PitchingDecisionsFixture, AnUnchangedLeadKeepsTheCurrentRelieverInLineFor
     SetInning(6, 1);
     SetScore(0, 1);
     m_Decisions->UpdateDecisions();
-    Game::PlayerMatchRecord* reliever = Relieve(1);
+    Game::PlayerMatchStats* reliever = Relieve(1);
     ASSERT_EQ(Game::PitchingDecisions::kHomeLeads, m_Decisions->m_Lead);
     struct
     {
@@ -336,14 +350,14 @@ TEST_F(PitchingDecisionsFixture, AReliefWithATwoRunLeadIsASaveAndThreeOutsEarnAH
     m_Decisions->UpdateDecisions();
     SetInning(8, 0);
     m_Runners->m_OnBase = 0;
-    Game::PlayerMatchRecord* setup = Relieve(1);
+    Game::PlayerMatchStats* setup = Relieve(1);
     EXPECT_EQ(Pitcher(1, 1), m_Decisions->m_WinningCandidate);
     EXPECT_EQ(setup, m_Decisions->m_SaveCandidate);
     EXPECT_EQ(1, Staff(1)->m_SaveRequirement);
 
     Give(setup, 3);
     SetInning(9, 0);
-    Game::PlayerMatchRecord* closer = Relieve(1);
+    Game::PlayerMatchStats* closer = Relieve(1);
     EXPECT_EQ(1, Pitching(setup, Game::PitcherStat::Holds));
     EXPECT_EQ(closer, m_Decisions->m_SaveCandidate) << "the new pitcher is tested for the save";
     Give(closer, 3);
@@ -372,7 +386,7 @@ TEST_F(PitchingDecisionsFixture, TheEnteringPitchersSaveSituationByMarginRunners
     };
     for (const auto& c : cases)
     {
-        Game::PlayerMatchRecord* reliever = Pitcher(1, 2);
+        Game::PlayerMatchStats* reliever = Pitcher(1, 2);
         reliever->Clear();
         reliever->StartPitching(2);
         m_Decisions->m_WinningCandidate = Pitcher(1, 1);
@@ -395,12 +409,12 @@ TEST_F(PitchingDecisionsFixture, ALongRelieverBecomesTheSaveCandidateWithRequire
     SetInning(5, 1);
     SetScore(0, 6);
     m_Decisions->UpdateDecisions();
-    Game::PlayerMatchRecord* longMan = Relieve(1);
+    Game::PlayerMatchStats* longMan = Relieve(1);
     EXPECT_EQ(Pitcher(1, 1), m_Decisions->m_WinningCandidate);
     EXPECT_EQ(nullptr, m_Decisions->m_SaveCandidate) << "6 runs, nobody on";
     Give(longMan, 12, 3);
     SetInning(9, 0);
-    Game::PlayerMatchRecord* last = Relieve(1);
+    Game::PlayerMatchStats* last = Relieve(1);
     EXPECT_EQ(1, Pitching(longMan, Game::PitcherStat::Holds)) << "more than 8 outs and 3 runs (the limit): requirement 9 met";
     EXPECT_EQ(nullptr, m_Decisions->m_SaveCandidate);
     EXPECT_EQ(0, Pitching(last, Game::PitcherStat::Holds));
@@ -410,7 +424,7 @@ TEST_F(PitchingDecisionsFixture, AnEntryOfTheTrailingOrATiedSideChangesNothing)
 {
     SetScore(4, 1);
     m_Decisions->UpdateDecisions();
-    Game::PlayerMatchRecord* trailing = Relieve(1);
+    Game::PlayerMatchStats* trailing = Relieve(1);
     EXPECT_EQ(nullptr, m_Decisions->m_SaveCandidate);
     SetScore(4, 4);
     m_Decisions->OnPitcherEntry(Relieve(0));
@@ -421,13 +435,13 @@ TEST_F(PitchingDecisionsFixture, AnEntryOfTheTrailingOrATiedSideChangesNothing)
 
 TEST_F(PitchingDecisionsFixture, ATiedEndDecidesNobodyAndClearsTheHoldsOfScoredUponPitchers)
 {
-    Game::PlayerMatchRecord* away = Relieve(0);
+    Game::PlayerMatchStats* away = Relieve(0);
     away->AddPitching(Game::PitcherStat::Holds, 1);
     Give(away, 3, 1);
-    Game::PlayerMatchRecord* home = Relieve(1);
+    Game::PlayerMatchStats* home = Relieve(1);
     home->AddPitching(Game::PitcherStat::Holds, 2);
     Give(home, 3, 2);
-    Game::PlayerMatchRecord* clean = Relieve(1);
+    Game::PlayerMatchStats* clean = Relieve(1);
     clean->AddPitching(Game::PitcherStat::Holds, 1);
     SetScore(3, 3);
     m_Decisions->m_WinningCandidate = away;
@@ -437,7 +451,7 @@ TEST_F(PitchingDecisionsFixture, ATiedEndDecidesNobodyAndClearsTheHoldsOfScoredU
     EXPECT_EQ(1, Pitching(clean, Game::PitcherStat::Holds)) << "no runs, the hold stays";
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t n = 1; n <= 3; ++n)
-            if (Game::PlayerMatchRecord* p = Pitcher(side, n))
+            if (Game::PlayerMatchStats* p = Pitcher(side, n))
             {
                 EXPECT_EQ(0, Pitching(p, Game::PitcherStat::Wins));
                 EXPECT_EQ(0, Pitching(p, Game::PitcherStat::Losses));
@@ -447,11 +461,11 @@ TEST_F(PitchingDecisionsFixture, ATiedEndDecidesNobodyAndClearsTheHoldsOfScoredU
 
 TEST_F(PitchingDecisionsFixture, FinalizeFillsMissingCandidatesAndClearsTheTrailingHolds)
 {
-    Game::PlayerMatchRecord* awayReliever = Relieve(0);
+    Game::PlayerMatchStats* awayReliever = Relieve(0);
     awayReliever->AddPitching(Game::PitcherStat::Holds, 1);
     Give(awayReliever, 6, 1);
     Give(Pitcher(1, 1), 3);
-    Game::PlayerMatchRecord* longMan = Relieve(1);
+    Game::PlayerMatchStats* longMan = Relieve(1);
     Give(longMan, 24, 1);
     SetScore(1, 2);
     m_Decisions->m_Lead = Game::PitchingDecisions::kHomeLeads;
@@ -490,8 +504,8 @@ TEST_F(PitchingDecisionsFixture, RestoreRebuildsTheCandidatesOfTheLeadingSide)
 
 TEST_F(PitchingDecisionsFixture, ClearHoldsOfScoredUponLeavesCleanPitchers)
 {
-    Game::PlayerMatchRecord* first = Relieve(1);
-    Game::PlayerMatchRecord* second = Relieve(1);
+    Game::PlayerMatchStats* first = Relieve(1);
+    Game::PlayerMatchStats* second = Relieve(1);
     first->AddPitching(Game::PitcherStat::Holds, 2);
     first->AddPitching(Game::PitcherStat::EarnedRuns, 1);
     second->AddPitching(Game::PitcherStat::Holds, 1);
@@ -506,13 +520,14 @@ TEST_F(PitchingDecisionsFixture, SubstitutionsTakeTheSlotOrTheNextPitchingOrder)
     Game::MatchPlayer* pinch = DecisionsTesting::MakePlayer(131, 10);
     Game::MatchPlayer* outgoing = Batter(0, 3);
     Game::PitchingDecisions::RecordSubstitution(pinch, outgoing, true);
-    Game::PlayerMatchRecord* in = Record(0, 131);
+    Game::PlayerMatchStats* in = Record(0, 131);
     ASSERT_NE(nullptr, in);
+    EXPECT_EQ(in, pinch->m_Stats) << "the incoming player keeps the entry made for him";
     EXPECT_EQ(3, in->get_BattingSlot());
     EXPECT_EQ(2, in->get_Appearance());
 
     Game::PitchingDecisions::get_CurrentPitcherLine()->Add(static_cast<int32_t>(Game::PitcherStat::Walks), 2);
-    Game::PlayerMatchRecord* reliever = Relieve(1);
+    Game::PlayerMatchStats* reliever = Relieve(1);
     EXPECT_EQ(2, reliever->get_PitcherOrder());
     EXPECT_EQ(1, Pitching(reliever, Game::PitcherStat::Games));
     EXPECT_EQ(2, Staff(1)->Count());
@@ -537,7 +552,7 @@ TEST_F(PitchingDecisionsFixture, ResetReinitialisesBothStaffsFromTheLineUps)
 
 TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnlyWhenTheMatchKeepsThem)
 {
-    Game::PlayerMatchRecord* batter = LinkLeadoff();
+    Game::PlayerMatchStats* batter = LinkLeadoff();
     Game::PitchingDecisions::RecordReachedOnError(Batter(0, 0));
     m_Controller->m_ModeRecords = Game::MatchNew<Game::ModeSideRecords>(m_Controller);
     Game::SideReportRecord* away = m_Controller->m_ModeRecords->m_AwayRecord;
@@ -558,7 +573,7 @@ TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnl
     Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
     ASSERT_EQ(1, ScriptListCount(away->m_ListC)) << "the mark cleared";
     EXPECT_EQ(101, ScriptListGet(away->m_ListC, 0)->m_Key);
-    EXPECT_EQ(Game::PlayerMatchRecord::kReachedOnErrorFlag, ScriptListGet(away->m_ListC, 0)->m_B);
+    EXPECT_EQ(Game::PlayerMatchStats::kReachedOnErrorFlag, ScriptListGet(away->m_ListC, 0)->m_B);
     EXPECT_EQ(0, ScriptListGet(away->m_ListC, 0)->m_C);
     EXPECT_FALSE(batter->get_IsMarked());
 }
