@@ -61,6 +61,14 @@ void PitchingStaff::Init(MatchTeam* side, ScoreTotals* totals)
     }
     if (MatchPlayer* pitcher = PitchingStaffPitcherOf(side))
         EnsureFor(pitcher);
+    // The bullpen too: every player of the side gets his statistics, so a
+    // reliever's entry hands over and counts from his first pitch.
+    if (ScriptingArrayOf<MatchPlayer*>* staff = side->get_PitchingStaff())
+    {
+        for (int32_t i = 0; i < staff->Length(); ++i)
+            if (MatchPlayer* player = (*staff)[i])
+                EnsureFor(player);
+    }
 }
 
 void PitchingStaff::ReInit(MatchTeam* side)

@@ -67,6 +67,21 @@ TEST(PitchingStaff, InitStoresTheStatsItMakesInTheRuntimePlayers)
     EXPECT_EQ(staff->Find(121), team->GetPitcher()->m_Stats);
 }
 
+TEST(PitchingStaff, InitGivesTheBullpenItsStatsToo)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    team->m_PitchingStaff = ScriptNewArray<Game::MatchPlayer*>(11);
+    (*team->m_PitchingStaff)[0] = team->GetPitcher();
+    Game::MatchPlayer* reliever = StaffPlayer(131);
+    (*team->m_PitchingStaff)[4] = reliever;
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(11, ScriptListCount(staff->m_Records)) << "the starter once, the reliever added";
+    ASSERT_NE(nullptr, reliever->m_Stats);
+    EXPECT_EQ(staff->Find(131), reliever->m_Stats);
+    EXPECT_TRUE(reliever->m_Stats->get_LineupPending()) << "he has not pitched yet";
+}
+
 TEST(PitchingStaff, InitTakesAPlayersOwnStatsInPlaceOfTheEntryOfHisId)
 {
     Game::MatchTeam* team = StaffTeam(101, false);
