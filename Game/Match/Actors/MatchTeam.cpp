@@ -325,13 +325,17 @@ void MatchTeam::TransferStatsOf(MatchPlayer* incoming, MatchPlayer* outgoing)
 
 void MatchTeam::SortLogFirst()
 {
-    MatchTeamStableSort(ScriptNotNull(m_SubstitutionLog),
+    if (m_SubstitutionLog == nullptr)
+        return;
+    MatchTeamStableSort(m_SubstitutionLog,
         [](SubstitutionRecord* a, SubstitutionRecord* b) { return SubstitutionRecord::PitcherFirstKey(a) < SubstitutionRecord::PitcherFirstKey(b); });
 }
 
 void MatchTeam::SortLogSecond()
 {
-    MatchTeamStableSort(ScriptNotNull(m_SubstitutionLog),
+    if (m_SubstitutionLog == nullptr)
+        return;
+    MatchTeamStableSort(m_SubstitutionLog,
         [](SubstitutionRecord* a, SubstitutionRecord* b) { return SubstitutionRecord::BatterFirstKey(a) < SubstitutionRecord::BatterFirstKey(b); });
 }
 

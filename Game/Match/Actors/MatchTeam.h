@@ -134,25 +134,13 @@ public:
     // is a reserve, or both have equal lineup slots.
     virtual bool Substitute(int32_t outgoingId, int32_t incomingId);
     ScriptingListOf<SubstitutionRecord*>* get_SubstitutionLog() { return m_SubstitutionLog; }
-    // Stable sorts of the log by the record's two ordering keys: the new
-    // pitcher and the other replacements before position exchanges; the
-    // new batter first.
-    void SortLogFirst();
-    void SortLogSecond();
-    // The controller's re-sorts after a substitution list: the new batter
-    // first for the batting side, the new pitcher and replacements first
-    // for the fielding side.
-    // A side never set up has no log to sort.
-    virtual void SortForBatting()
-    {
-        if (m_SubstitutionLog != nullptr)
-            SortLogSecond();
-    }
-    virtual void SortForFielding()
-    {
-        if (m_SubstitutionLog != nullptr)
-            SortLogFirst();
-    }
+    // Stable sorts of the log by the record's two ordering keys, the
+    // controller's re-sorts after a substitution list: the new pitcher and
+    // the other replacements before position exchanges (fielding side);
+    // the new batter first (batting side). A side never set up has no log
+    // to sort.
+    virtual void SortLogFirst();
+    virtual void SortLogSecond();
     // Whether the side's client has reported ready (online kinds); the
     // online relay sets it.
     virtual bool get_IsReady() { return m_Ready; }

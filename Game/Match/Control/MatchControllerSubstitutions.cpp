@@ -188,9 +188,9 @@ void MatchController::ApplySubstitutions(int32_t side, ScriptingListOf<Scripting
         }
     }
     if (batting)
-        team->SortForBatting();
+        team->SortLogSecond();
     else
-        team->SortForFielding();
+        team->SortLogFirst();
 }
 
 void MatchController::PresentStrikeout()

@@ -47,8 +47,8 @@ public:
         Note("team" + std::to_string(m_Side) + ".sub(" + std::to_string(outgoing) + "," + std::to_string(incoming) + ")");
         return outgoing != 99;
     }
-    void SortForBatting() override { Note("team" + std::to_string(m_Side) + ".sortBatting"); }
-    void SortForFielding() override { Note("team" + std::to_string(m_Side) + ".sortFielding"); }
+    void SortLogSecond() override { Note("team" + std::to_string(m_Side) + ".sortBatting"); }
+    void SortLogFirst() override { Note("team" + std::to_string(m_Side) + ".sortFielding"); }
 };
 
 class Abilities : public PitchTesting::Abilities
