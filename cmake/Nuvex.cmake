@@ -40,8 +40,8 @@ function(nuvex_library name)
 endfunction()
 
 # nuvex_batch_sources(TARGET BATCH_SIZE)
-#   Compiles the target's sources in batches (CMake's unity build) when NUVEX_BATCH_BUILD is
-#   on. Names local to a file must then be unique within the target.
+#   Compiles the target's sources in batches (batched compilation, through CMake's
+#   UNITY_BUILD property) when NUVEX_BATCH_BUILD is on. Names local to a file must then be unique within the target.
 function(nuvex_batch_sources target batch_size)
   if(NUVEX_BATCH_BUILD)
     set_target_properties(${target} PROPERTIES

@@ -32,7 +32,7 @@ TEST(AssetBundleCacheFormats, FolderNamesComeFromTheBundleNameOrTheUrl)
         {"", "ui/main.bundle", "ui/main/" + hash},
         {"http://x/a.b/ignored.bundle", "dir.v2/name", "dir.v2/name/" + hash}, // a dot in a folder is no extension
         {"https://cdn/bundles/level1.bundle?v=3", "", "level1/" + hash},
-        {"C:\\data\\bundles\\level2.unity3d", "", "level2/" + hash},
+        {"C:\\data\\bundles\\level2.bundle", "", "level2/" + hash},
         {"https://cdn/a/b?x=/c.d", "", "b/" + hash}, // the query goes before the last component is taken
         // Names that would leave the cache root are never cached.
         {"", "/etc/passwd", ""},

@@ -25,7 +25,7 @@ Object* ObjectCheckedClone(ScriptingObjectPtr clone)
 {
     Object* result = static_cast<Object*>(clone);
     if (Object::CompareEngineObjects(result, nullptr))
-        ScriptingRaiseNuvexException("Instantiate failed because the clone was destroyed during creation. This can happen if DestroyImmediate is called in MonoBehaviour.Awake.");
+        ScriptingRaiseNuvexException("Instantiate failed because the clone was destroyed during creation. This can happen if DestroyImmediate is called in a CodeBehaviour's Awake.");
     return result;
 }
 
