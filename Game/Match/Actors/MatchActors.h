@@ -347,48 +347,57 @@ public:
     virtual bool DecideSwing() { return false; }
 };
 
-// MatchRandom's situation class of a strikeout and the pitcher's reaction
-// drawn for it. The reaction tables belong to the match actors; until they
-// land the situation is class 0 and no reaction is drawn.
+// The pitcher's situation class after a strikeout (0 to 10, from the
+// score, the runs the side at bat has scored this half and the inning) and
+// the reaction drawn for it. The match set-up installs MatchRandom's
+// GetPitchingSituation and DrawSituationAction; without them the class is
+// 0 and no reaction is drawn.
 class StrikeoutReaction : public ScriptingObject
 {
 public:
-    using ClassifyFunction = int32_t (*)(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning);
-    using ReactionFunction = bool (*)(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction);
+    using ClassifyFunction = int32_t (*)(int32_t homeRuns, int32_t awayRuns, int32_t runsThisHalf, bool pitcherIsHome, int32_t inning);
+    using ReactionFunction = bool (*)(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool pitcherIsHome, int32_t& kind, int32_t& reaction);
     static inline ClassifyFunction s_Classify = nullptr;
     static inline ReactionFunction s_PickReaction = nullptr;
-    static int32_t ClassifySituation(int32_t homeRuns, int32_t awayRuns, int32_t maxInnings, bool sideFlag, int32_t inning)
+    static int32_t ClassifySituation(int32_t homeRuns, int32_t awayRuns, int32_t runsThisHalf, bool pitcherIsHome, int32_t inning)
     {
-        return s_Classify != nullptr ? s_Classify(homeRuns, awayRuns, maxInnings, sideFlag, inning) : 0;
+        return s_Classify != nullptr ? s_Classify(homeRuns, awayRuns, runsThisHalf, pitcherIsHome, inning) : 0;
     }
     // The reaction kind (3 or 0) and the reaction; false when none was drawn.
-    static bool PickReaction(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool sideFlag, int32_t& kind, int32_t& reaction)
+    static bool PickReaction(int32_t situationClass, int32_t homeRuns, int32_t awayRuns, bool pitcherIsHome, int32_t& kind, int32_t& reaction)
     {
         kind = 0;
         reaction = 0;
-        return s_PickReaction != nullptr && s_PickReaction(situationClass, homeRuns, awayRuns, sideFlag, kind, reaction);
+        return s_PickReaction != nullptr && s_PickReaction(situationClass, homeRuns, awayRuns, pitcherIsHome, kind, reaction);
     }
 };
 
-// The zone geometry statics of the match actors.
+// The zone geometry statics of the match actors. The match set-up installs
+// MatchRandom's zone operations (MatchRandom::InstallMatchServices): the
+// zone reloaded from the ball tuning, the strictly-inside test, the cell of
+// a point and the clamp into the zone.
 class MatchGeometry : public ScriptingObject
 {
 public:
-    static void RecomputeZone() {}
+    using RecomputeFunction = void (*)();
+    static inline RecomputeFunction s_Recompute = nullptr;
+    static void RecomputeZone()
+    {
+        if (s_Recompute != nullptr)
+            s_Recompute();
+    }
     // The ratings of the pitcher and batter now facing each other.
     static inline int32_t s_PitcherRating = 0;
     static inline int32_t s_BatterRating = 0;
-    // Whether a plate point lies in the strike zone; the strike zone's
-    // owner installs the test.
+    // Whether a plate point lies in the strike zone.
     using ZoneTest = bool (*)(NuvexEngine::Vector2 point);
     static inline ZoneTest s_InZone = nullptr;
     // The plate reference point and the static swing point of the actors.
     static inline NuvexEngine::Vector2 s_PlateReference = NuvexEngine::Vector2(0.0f, 0.0f);
     static inline NuvexEngine::Vector2 s_SwingPoint = NuvexEngine::Vector2(0.0f, 0.0f);
     static inline NuvexEngine::Vector2 s_ZoneCentre = NuvexEngine::Vector2(0.0f, 0.0f);
-    // The release scatter of an ability value with two constants, and the
-    // clamp of a point into the zone; their owner installs them (no scatter
-    // and no clamp until then).
+    // The release scatter of an ability value with two constants (none until
+    // its owner installs it), and the clamp of a point into the zone.
     using ScatterFunction = float (*)(float ability, float first, float second);
     static inline ScatterFunction s_Scatter = nullptr;
     static float Scatter(float ability, float first, float second) { return s_Scatter != nullptr ? s_Scatter(ability, first, second) : 0.0f; }
@@ -396,7 +405,7 @@ public:
     static inline ClampFunction s_Clamp = nullptr;
     static NuvexEngine::Vector2 ClampToZone(NuvexEngine::Vector2 point) { return s_Clamp != nullptr ? s_Clamp(point) : point; }
     static bool IsInZone(NuvexEngine::Vector2 point) { return s_InZone != nullptr && s_InZone(point); }
-    // The strike-zone cell of a plate point; 0 until the zone's owner installs it.
+    // The strike-zone cell of a plate point; 0 while none is installed.
     using ZoneIndexFunction = int32_t (*)(NuvexEngine::Vector2 point);
     static inline ZoneIndexFunction s_ZoneIndex = nullptr;
     static int32_t ZoneIndex(NuvexEngine::Vector2 point) { return s_ZoneIndex != nullptr ? s_ZoneIndex(point) : 0; }

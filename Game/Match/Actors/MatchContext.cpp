@@ -15,6 +15,21 @@ MatchState* MatchContext::get_State()
     return s_Controller != nullptr ? s_Controller->m_State : nullptr;
 }
 
+MatchTeam* MatchContext::GetBattingTeam()
+{
+    return ScriptNotNull(s_Controller)->GetBattingTeam();
+}
+
+MatchTeam* MatchContext::GetFieldingTeam()
+{
+    return ScriptNotNull(s_Controller)->GetFieldingTeam();
+}
+
+MatchPlayer* MatchContext::GetPlayerAtPosition(int32_t position)
+{
+    return ScriptNotNull(ScriptNotNull(s_Controller)->get_DefenseGroup())->GetPlayerAtPosition(position);
+}
+
 MatchRunGate* MatchContext::InstallRunGate(int32_t kind, bool start)
 {
     MatchRunGate* gate = ScriptNew<MatchRunGate>();
@@ -89,5 +104,8 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_Relay, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_SituationHooks, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, get_Info);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, get_Controller);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetBattingTeam);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetFieldingTeam);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPlayerAtPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, StartMatch);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, EndMatch);

@@ -16,6 +16,8 @@ class MatchState;
 class MatchRunGate;
 class MatchNetRelay;
 class PlayViewFactory;
+class MatchTeam;
+class MatchPlayer;
 
 class MatchContext : public ScriptingObject
 {
@@ -34,6 +36,13 @@ public:
     // Installs a new run gate of a kind (1 the default kind), started when asked.
     static MatchRunGate* InstallRunGate(int32_t kind, bool start);
     static MatchNetRelay* get_Relay() { return s_Relay; }
+    // The sides at bat and in the field of the current half, and the player
+    // at a field position (1 to 9 the fielders, 10 the batter, 11 to 13 the
+    // runners on first to third; null when none) as the controller's
+    // defence group places them. They need a running match.
+    static MatchTeam* GetBattingTeam();
+    static MatchTeam* GetFieldingTeam();
+    static MatchPlayer* GetPlayerAtPosition(int32_t position);
 
     // Stores the info, creates the controller, its relay and the run gate (a
     // default one when none is given) and sets the controller up; false when

@@ -2,6 +2,7 @@
 #include <cmath>
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchParts.h"
@@ -47,6 +48,8 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
 {
     MatchObjectFactory* make = MatchObjectFactory::get_Current();
     ScriptNotNull(info);
+    // The zone, situation and reaction services the play states consult.
+    MatchRandom::InstallMatchServices();
 
     m_State = make->NewMatchState();
     m_State->Setup(info->m_Rules);

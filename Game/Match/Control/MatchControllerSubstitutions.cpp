@@ -239,7 +239,7 @@ void MatchController::PresentStrikeout()
     {
         const int32_t home = state->get_HomeScore();
         const int32_t away = state->get_AwayScore();
-        const int32_t situation = StrikeoutReaction::ClassifySituation(home, away, state->get_MaxInnings(), pitcher->m_Side != 0, state->get_Inning());
+        const int32_t situation = StrikeoutReaction::ClassifySituation(home, away, state->GetRunsThisHalf(), pitcher->m_Side != 0, state->get_Inning());
         int32_t kind = 0;
         int32_t reaction = 0;
         if (StrikeoutReaction::PickReaction(situation, home, away, pitcher->m_Side != 0, kind, reaction))

@@ -112,9 +112,9 @@ void SubstitutionsTestVibrate()
     Note("vibrate");
 }
 
-int32_t SubstitutionsTestClassify(int32_t home, int32_t away, int32_t maxInnings, bool side, int32_t inning)
+int32_t SubstitutionsTestClassify(int32_t home, int32_t away, int32_t runsThisHalf, bool side, int32_t inning)
 {
-    Note("classify(" + std::to_string(home) + "," + std::to_string(away) + "," + std::to_string(maxInnings) + "," + (side ? "1" : "0") + "," + std::to_string(inning) + ")");
+    Note("classify(" + std::to_string(home) + "," + std::to_string(away) + "," + std::to_string(runsThisHalf) + "," + (side ? "1" : "0") + "," + std::to_string(inning) + ")");
     return 4;
 }
 
@@ -432,6 +432,11 @@ TEST_F(SubstitutionsFixture, ThePitcherReactsOnlyWithTwoOutsOrFewer)
     m_Controller->PresentStrikeout();
     EXPECT_NE(Log().find("classify(0,0,"), std::string::npos) << Log();
     EXPECT_NE(Log().find("defense.reaction(1,3,40) vibrate "), std::string::npos) << Log();
+
+    Log().clear();
+    m_State->AddRuns(2, 2);
+    m_Controller->PresentStrikeout();
+    EXPECT_NE(Log().find("classify(0,2,2,1,"), std::string::npos) << "the runs of this half, not the innings: " << Log();
 
     Log().clear();
     m_State->m_Outs = 3;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Match/Actors/ActorTestSupport.h"
 #include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Model/MatchLogs.h"
@@ -272,6 +274,39 @@ TEST_F(MatchControllerFixture, SetupBuildsInItsListedOrder)
     EXPECT_EQ(71, controller->m_Announcer->m_Line);
     EXPECT_EQ(0.0f, controller->m_Announcer->m_ValueA);
     EXPECT_EQ(2, MatchContext::s_RunGate->m_PendingTasks) << "the actors and the stage hold the match";
+}
+
+TEST_F(MatchControllerFixture, SetupInstallsTheZoneAndStrikeoutReactionServices)
+{
+    Game::MatchGeometry::s_Recompute = nullptr;
+    Game::MatchGeometry::s_InZone = nullptr;
+    Game::MatchGeometry::s_ZoneIndex = nullptr;
+    Game::MatchGeometry::s_Clamp = nullptr;
+    Game::StrikeoutReaction::s_Classify = nullptr;
+    Game::StrikeoutReaction::s_PickReaction = nullptr;
+    Start(1);
+
+    Game::MatchRandom::ResetZone();
+    EXPECT_TRUE(Game::MatchGeometry::IsInZone(NuvexEngine::Vector2(0.0f, 0.72f)));
+    EXPECT_FALSE(Game::MatchGeometry::IsInZone(NuvexEngine::Vector2(0.275f, 0.72f))) << "the edge is outside";
+    EXPECT_EQ(0, Game::MatchGeometry::ZoneIndex(NuvexEngine::Vector2(-0.2f, 1.0f)));
+    EXPECT_EQ(8, Game::MatchGeometry::ZoneIndex(NuvexEngine::Vector2(0.2f, 0.45f)));
+    const NuvexEngine::Vector2 clamped = Game::MatchGeometry::ClampToZone(NuvexEngine::Vector2(-1.0f, 2.0f));
+    EXPECT_FLOAT_EQ(-0.275f, clamped.x);
+    EXPECT_FLOAT_EQ(1.02f, clamped.y);
+    EXPECT_EQ(9, Game::StrikeoutReaction::ClassifySituation(3, 2, 0, true, 9));
+    EXPECT_EQ(8, Game::StrikeoutReaction::ClassifySituation(2, 3, 1, true, 5));
+    int32_t kind = -1;
+    int32_t reaction = -1;
+    EXPECT_FALSE(Game::StrikeoutReaction::PickReaction(7, 0, 0, true, kind, reaction)) << "situation 7 draws nothing";
+
+    // The zone the controller recomputes is the ball tuning's.
+    ActorTesting::FillTable<Game::BallTuning>({{3, 0.6f}, {4, 0.8f}, {5, 0.5f}});
+    Game::MatchGeometry::RecomputeZone();
+    EXPECT_FLOAT_EQ(-0.3f, Game::MatchRandom::StrikeZone.get_xMin());
+    EXPECT_FLOAT_EQ(0.9f, Game::MatchRandom::ZoneCenter.y);
+    Game::MatchRandom::ResetZone();
+    Game::BallTuning::get_Instance()->Unload();
 }
 
 TEST_F(MatchControllerFixture, PickoffsLeftIsTheTuningValueTruncated)
