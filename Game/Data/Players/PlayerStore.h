@@ -13,8 +13,8 @@
 // Lookups answer the first match in group order 0, 1, 2 and member order;
 // the lists are new lists the caller owns, group by group. An index above 2
 // is a caller's error: AddPlayer, FindInGroup and RemoveFromGroup answer
-// false or null, the lists an empty list; the counts, limits and moves need
-// 0 to 2 (an array index error otherwise).
+// false or null, GetCount 0, the lists an empty list; the limits, room and
+// moves need 0 to 2 (an array index error otherwise).
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
