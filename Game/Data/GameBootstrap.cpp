@@ -1,5 +1,6 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Core/AppConfig.h"
+#include "Game/Data/ProgressTables.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 
@@ -17,6 +18,8 @@ bool GameBootstrap::LoadTables()
         registry->UnloadAll();
     }
     TableSets::RegisterAll();
+    // The progress states made from here on find their rows in the tables.
+    InstallProgressLookups();
     registry->LoadAll();
     return true;
 }

@@ -20,7 +20,8 @@ class GameBootstrap : public ScriptingObject
 public:
     // False, doing nothing, while the registry holds tables from a complete
     // load pass. After a pass a malformed table ended, unloads and empties
-    // the registry first. Then registers the eleven groups, loads them all
+    // the registry first. Then registers the eleven groups, points the
+    // progress state's row lookups at the progress tables, loads them all
     // and answers true. A malformed table's error reaches the caller.
     static bool LoadTables();
     // Unloads every table and empties the registry.

@@ -1,9 +1,11 @@
 #include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/AbilitySet.h"
 
 namespace
 {
 Game::PlayerGrowthRowLookup g_PlayerGrowthRow = nullptr;
 Game::PlayerGrowthCurveLookup g_PlayerGrowthCurve = nullptr;
+Game::PlayerSlotBonusLookup g_PlayerSlotBonus = nullptr;
 
 ScriptingObject* PlayerGrowthFindRow(int32_t playerId)
 {
@@ -22,6 +24,11 @@ void SetPlayerGrowthRowLookups(PlayerGrowthRowLookup growthRow, PlayerGrowthCurv
 {
     g_PlayerGrowthRow = growthRow;
     g_PlayerGrowthCurve = curve;
+}
+
+void SetPlayerSlotBonusLookup(PlayerSlotBonusLookup lookup)
+{
+    g_PlayerSlotBonus = lookup;
 }
 
 void PlayerGrowthState::Construct(int32_t playerId, int32_t templateId)
@@ -83,6 +90,15 @@ void PlayerSlotList::Set(int32_t i, int32_t value)
     if (i < get_Count())
         Get(i)->Set(i, value);
 }
+
+AbilitySet* PlayerSlotList::SumBonuses()
+{
+    AbilitySet* sum = AbilitySet::Create();
+    for (int32_t i = 0; i < get_Count(); ++i)
+        if (PlayerSlotEntry* entry = Get(i); !entry->get_IsEmpty() && g_PlayerSlotBonus != nullptr)
+            g_PlayerSlotBonus(entry->get_Value(), sum);
+    return sum;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::PlayerGrowthState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerGrowthState");
@@ -132,3 +148,4 @@ NUVEX_SCRIPT_FIELD(Game::PlayerSlotList, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, Get);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, get_Count);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, Set);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, SumBonuses);

@@ -5,10 +5,14 @@
 // slots.
 //
 // Seam: the growth row (by player id) and the curve row (by the growth
-// row) come from the growth tables, which are not built yet; until
-// SetPlayerGrowthRowLookups installs their lookups both rows are null. The
-// progress tests (points needed, the three progress states) and the slot
-// bonus sum come with those tables.
+// row) come from the progress tables (ProgressKindTable, LevelCurveTable),
+// whose lookups the start-up routine installs with the table load
+// (InstallProgressLookups); until then both rows are null. The progress
+// tests (points needed, the three progress states) are not built yet.
+//
+// Seam: a slot's bonus comes from the slot-item table, which is not built
+// yet; until SetPlayerSlotBonusLookup installs its lookup the slots add
+// nothing to PlayerSlotList::SumBonuses.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -19,6 +23,12 @@ using PlayerGrowthRowLookup = ScriptingObject* (*)(int32_t playerId);
 using PlayerGrowthCurveLookup = ScriptingObject* (*)(ScriptingObject* growthRow);
 // Null for either gives null rows.
 void SetPlayerGrowthRowLookups(PlayerGrowthRowLookup growthRow, PlayerGrowthCurveLookup curve);
+
+class AbilitySet;
+// Adds the effects of the slot item `itemId` (an id above 0) to `into`.
+using PlayerSlotBonusLookup = void (*)(int32_t itemId, AbilitySet* into);
+// Null: no slot adds anything.
+void SetPlayerSlotBonusLookup(PlayerSlotBonusLookup lookup);
 
 class PlayerGrowthState : public ScriptingObject
 {
@@ -104,5 +114,8 @@ public:
     int32_t get_Count() { return m_Entries->m_Size; }
     // Below the count: entry i becomes (i, value); otherwise nothing.
     void Set(int32_t i, int32_t value);
+    // A new value block holding the effects of every filled slot, in list
+    // order (all 0 while no slot-item lookup is installed).
+    AbilitySet* SumBonuses();
 };
 }  // namespace Game

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/Data/AbilitySet.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 
@@ -39,5 +40,29 @@ TEST(PlayerSlotList, SetStoresTheIndexWithTheValueBelowTheCountOnly)
     list->Get(1)->Clear();
     EXPECT_EQ(0, list->Get(1)->get_Value());
     EXPECT_NE("nothing raised", ScriptApiTestSupport::RaisedBy([list] { list->Get(3); }));
+}
+// Slot item n adds n to value n % 21 and 1 to value 20.
+void PlayerGrowthTestBonus(int32_t itemId, Game::AbilitySet* into)
+{
+    into->Add(itemId % 21, itemId);
+    into->Add(20, 1);
+}
+
+TEST(PlayerSlotList, SumBonusesAddsTheFilledSlotsItemsIntoANewSet)
+{
+    Game::PlayerSlotList* list = ScriptNew<Game::PlayerSlotList>();
+    list->Set(0, 3);
+    list->Set(2, 5);
+    Game::AbilitySet* none = list->SumBonuses();
+    for (int32_t i = 0; i < Game::AbilitySet::kValueCount; ++i)
+        EXPECT_EQ(0, none->Get(i)) << "no slot-item lookup: nothing added";
+
+    Game::SetPlayerSlotBonusLookup(&PlayerGrowthTestBonus);
+    Game::AbilitySet* sum = list->SumBonuses();
+    Game::SetPlayerSlotBonusLookup(nullptr);
+    EXPECT_NE(none, sum) << "a new set each time";
+    EXPECT_EQ(3, sum->Get(3));
+    EXPECT_EQ(5, sum->Get(5));
+    EXPECT_EQ(2, sum->Get(20)) << "two filled slots; the empty one adds nothing";
 }
 }  // namespace

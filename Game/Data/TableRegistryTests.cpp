@@ -21,7 +21,9 @@
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
+#include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/ProgressTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
 #include "Game/Data/SmallLookupTables.h"
@@ -53,7 +55,8 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "FormBonusTable",        "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "IntConstantTable",
+    "StateNameTable",     "FormBonusTable",        "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
+    "LevelCurveTable",    "ProgressKindTable",     "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
     "CoachSkillTable",    "AbilityBonusTable",     "CoachStyleNameTable", "ExpansionCostTable", "ExpBoostTable",
     "QuadValueTable",     "BadgeStyleTable",       "CoachStyleTable",    "HubSlotTable",       "ValueSumTable",
@@ -157,7 +160,7 @@ protected:
             m_Assets.Set(rating, "0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\n");
         m_Assets.Set("StatPointTable", "6\t1\n");
         for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
-                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText"})
+                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
@@ -216,6 +219,23 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     EXPECT_FALSE(Game::GameBootstrap::LoadTables()) << "false while tables are registered";
     EXPECT_EQ(0u, log.Entries().size()) << "and loads nothing";
     EXPECT_EQ(74, Game::PlayTuning::get_Instance()->get_Count());
+}
+
+TEST_F(TableRegistryTest, LoadTablesPointsTheProgressStatesAtTheProgressTables)
+{
+    Game::SetPlayerGrowthRowLookups(nullptr, nullptr);
+    std::string curve = "4";
+    for (int32_t i = 0; i < Game::LevelCurveTable::kValueCount; ++i)
+        curve += "\t" + std::to_string(10 * i);
+    m_Assets.Set("LevelCurveTable", curve + "\n");
+    m_Assets.Set("ProgressKindTable", "10001\t0\t4\t30\t0\t0\t0\t0\n");
+    ASSERT_TRUE(Game::GameBootstrap::LoadTables());
+    Game::PlayerGrowthState* state = Game::PlayerGrowthState::New(10001, 0);
+    EXPECT_EQ(Game::ProgressKindTable::GetRow(10001), state->get_GrowthRow());
+    ASSERT_NE(nullptr, state->get_Curve());
+    EXPECT_EQ(Game::LevelCurveTable::GetRow(4), state->get_Curve());
+    EXPECT_EQ(980, Game::LevelCurveTable::GetValue(4, 98));
+    Game::SetPlayerGrowthRowLookups(nullptr, nullptr);
 }
 
 TEST_F(TableRegistryTest, AMissingAssetLogsAFailureAndThePassGoesOn)
@@ -424,6 +444,15 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_NE(nullptr, Game::TeamLineupTable::GetLineup(teamId)) << teamId;
         });
         EXPECT_EQ(12, Game::TeamChoiceTable::get_Count());
+        // Every player has its progress kind, and every kind its curve.
+        ASSERT_GT(Game::PlayerTable::get_Count(), 0);
+        Game::PlayerTable::get_Rows()->ForEach([](int32_t playerId, ScriptingObject*) {
+            Game::ProgressKindRow* kind = Game::ProgressKindTable::GetRow(playerId);
+            ASSERT_NE(nullptr, kind) << playerId;
+            EXPECT_NE(nullptr, Game::LevelCurveTable::GetRow(kind->get_CurveId())) << playerId;
+            EXPECT_GT(kind->get_MaxLevel(), 0) << playerId;
+            EXPECT_GT(Game::LevelCurveTable::GetValue(kind->get_CurveId(), 1), 0) << playerId;
+        });
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

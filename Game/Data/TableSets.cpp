@@ -16,6 +16,7 @@
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
+#include "Game/Data/ProgressTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
 #include "Game/Data/SetCatalogueTables.h"
@@ -135,8 +136,17 @@ void TableSets::RegisterPlayTables()
 // 11 tables; none built yet.
 void TableSets::RegisterUiTables() {}
 
-// 14 tables; none built yet.
-void TableSets::RegisterDefenseTables() {}
+// 14 tables. Built so far: the level curves (the first, in the place of
+// DefenseRecordTableC) and the progress kinds (the seventh, in the place of
+// DefenseRecordTableD; docs/names.md).
+void TableSets::RegisterDefenseTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<LevelCurveTable>(registry);
+    // (DefenseQuadTableA ... DefenseIdTable)
+    TableSetsRegister<ProgressKindTable>(registry);
+    // (DefenseQuadTableE ... DefenseQuadTableF)
+}
 
 // 63 tables. Built so far: IntConstantTable (the first), the slot
 // conditions, team choices and lineups after it, the coach, offer, skill,

@@ -42,6 +42,7 @@
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ProgressTables.h"
 #include "Game/Data/ValueSumTable.h"
 #include "Game/Data/WeeklyRewardTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -177,6 +178,10 @@ void DataTablesFuzzLookups()
             sink = sink + static_cast<float>((*ability->m_Main)[9] + (*ability->m_Paired)[20]);
         if (Game::AbilitySet* set = Game::AbilitySet::CreateForPlayer(key))
             sink = sink + static_cast<float>(set->GetSlotsTotalAverage());
+        if (Game::ProgressKindRow* kind = Game::ProgressKindTable::GetRow(key))
+            for (int32_t level : {-1, 0, 1, 98, 99})
+                sink = sink + static_cast<float>(Game::LevelCurveTable::GetValue(kind->m_CurveId, level));
+        sink = sink + static_cast<float>(Game::LevelCurveTable::GetValue(key, 98));
         sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::Get(key)));
         sink = sink + static_cast<float>(ScriptingStringLength(Game::LocalizedText::GetExtra(key)));
     }

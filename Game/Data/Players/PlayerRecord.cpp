@@ -9,6 +9,7 @@
 #include "Game/Data/Players/PlayerAppearance.h"
 #include "Game/Data/Players/PlayerForm.h"
 #include "Game/Data/Players/PlayerSideTables.h"
+#include "Game/Data/Players/PlayerStore.h"
 
 namespace Game
 {
@@ -73,6 +74,43 @@ PlayerRecord* PlayerRecord::CreateWithLineup(int32_t playerId, int32_t position,
         return nullptr;
     player->SetAssignedPosition(position);
     player->SetAssignedOrder(order);
+    return player;
+}
+
+PlayerRecord* PlayerRecord::AddToStore(PlayerStore* store, int32_t instanceId, int32_t playerId, ScriptingListOf<PlayerSlotEntry*>* entries)
+{
+    if (store == nullptr)
+        return nullptr;
+    PlayerRecord* player = store->AddReserve(instanceId, playerId);
+    if (player == nullptr)
+        return nullptr;
+    player->RefreshProgress();
+    PlayerSlotList* items = player->m_Progress->get_Items();
+    if (entries != nullptr)
+    {
+        for (int32_t i = 0; i < items->get_Count(); ++i)
+        {
+            PlayerSlotEntry* entry = i < entries->m_Size ? ScriptListGet(entries, i) : nullptr;
+            if (entry != nullptr)
+                items->Set(entry->get_Index(), entry->get_Value());
+            else
+                items->Set(i, 0);
+        }
+    }
+    player->ApplyGroup(4, items->SumBonuses());
+    return player;
+}
+
+PlayerRecord* PlayerRecord::AddToStoreWithState(PlayerStore* store, int32_t instanceId, int32_t playerId, int32_t points, int32_t level,
+                                                AbilitySet* values, ScriptingListOf<PlayerSlotEntry*>* entries)
+{
+    PlayerRecord* player = AddToStore(store, instanceId, playerId, entries);
+    if (player == nullptr)
+        return nullptr;
+    PlayerGrowthState* state = player->m_Progress->get_State();
+    state->set_Points(points);
+    state->set_Level(level);
+    player->ApplyGroup(3, values);
     return player;
 }
 
@@ -628,6 +666,8 @@ NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_CoefC);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_CoefD);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_AssignedPosition);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, CreateWithLineup);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, AddToStore);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, AddToStoreWithState);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, ApplyFormLevel);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, IsFielderPosition);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, SetAssignedPosition);

@@ -34,7 +34,9 @@ class PlayerPartRow;
 class PlayerPositionRow;
 class PlayerProgress;
 class PlayerRow;
+class PlayerSlotEntry;
 class PlayerSlotRow;
+class PlayerStore;
 
 class PlayerRecord : public ScriptingObject
 {
@@ -90,6 +92,17 @@ public:
     // CreateById, then the position and order put in the pitcher fields for
     // a pitcher, in the batter fields otherwise; null as CreateById.
     static PlayerRecord* CreateWithLineup(int32_t playerId, int32_t position, int32_t order);
+    // A new reserve record of the store (PlayerStore::AddReserve; null
+    // without a player row, or for a null store) with its progress built;
+    // then, when the list is given, progress item i gets entry i's (index,
+    // value) for each i below the item count, (i, 0) past the list's end;
+    // then the bonus set of the items (PlayerSlotList::SumBonuses) is copied
+    // into group 4.
+    static PlayerRecord* AddToStore(PlayerStore* store, int32_t instanceId, int32_t playerId, ScriptingListOf<PlayerSlotEntry*>* entries);
+    // AddToStore, then the progress state's points and level become the two
+    // values and the set (when given) is copied into group 3.
+    static PlayerRecord* AddToStoreWithState(PlayerStore* store, int32_t instanceId, int32_t playerId, int32_t points, int32_t level,
+                                             AbilitySet* values, ScriptingListOf<PlayerSlotEntry*>* entries);
     // Binds the form row of the level (the form rows' seam) keeping the
     // form's code and value; a null player is logged and nothing else.
     static void ApplyFormLevel(PlayerRecord* player, int32_t level);

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 #include "Game/Data/AbilitySet.h"
+#include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/PlayerAppearance.h"
 #include "Game/Data/Players/PlayerForm.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 
@@ -626,5 +628,91 @@ TEST_F(PlayerRecordTest, MissingSideRowsLeaveThosePartsEmpty)
     Game::PlayerRow* other = Game::PlayerTable::GetRow(7);
     withPositions->SetRow(other);
     EXPECT_EQ(0, withPositions->GetPositionValue(2)) << "rebinding to a player without aptitudes clears them";
+}
+
+TEST_F(PlayerRecordTest, CreateMakesARecordOnlyForAPlayerWithARow)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 6));
+    m_Tables.Load();
+    PlayerRecord* record = PlayerRecord::Create(40, 8);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(40, record->get_InstanceId());
+    EXPECT_EQ(8, record->get_Id());
+    PlayerRecord* byId = PlayerRecord::CreateById(8);
+    ASSERT_NE(nullptr, byId);
+    EXPECT_EQ(8, byId->get_InstanceId()) << "the instance id is the player id";
+    EXPECT_NE(record, byId);
+    EXPECT_EQ(nullptr, PlayerRecord::Create(40, 999));
+    EXPECT_EQ(nullptr, PlayerRecord::CreateById(999));
+}
+
+TEST_F(PlayerRecordTest, CreateWithLineupFillsThePitcherFieldsForPositionCodeTen)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 10));
+    m_Tables.Load();
+    PlayerRecord* reliever = PlayerRecord::CreateWithLineup(8, 10, 6);
+    ASSERT_NE(nullptr, reliever);
+    EXPECT_EQ((std::vector<int32_t>{10, 6, 13, -1}),
+              (std::vector<int32_t>{reliever->m_PitcherPosition, reliever->m_PitcherOrder, reliever->m_BatterPosition, reliever->m_BattingOrder}));
+}
+
+// Slot item n adds n to ability 0.
+void PlayerRecordTestSlotBonus(int32_t itemId, AbilitySet* into)
+{
+    into->Add(0, itemId);
+}
+
+ScriptingListOf<Game::PlayerSlotEntry*>* PlayerRecordSlotEntries(std::vector<std::pair<int32_t, int32_t>> pairs)
+{
+    ScriptingListOf<Game::PlayerSlotEntry*>* list = ScriptListNew<Game::PlayerSlotEntry*>(3);
+    for (const auto& [index, value] : pairs)
+        ScriptListAdd(list, Game::PlayerSlotEntry::New(index, value));
+    return list;
+}
+
+TEST_F(PlayerRecordTest, AddToStoreAddsAReserveRecordWithItsProgressItemsAndTheirBonusInGroupFour)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 6));
+    m_Tables.Load();
+    Game::PlayerStore* store = ScriptNew<Game::PlayerStore>();
+    Game::SetPlayerSlotBonusLookup(&PlayerRecordTestSlotBonus);
+    // Entry 0 names slot 2; the list is shorter than the three items.
+    PlayerRecord* record = PlayerRecord::AddToStore(store, 40, 8, PlayerRecordSlotEntries({{2, 30}, {1, 5}}));
+    Game::SetPlayerSlotBonusLookup(nullptr);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(record, store->FindInGroup(40, Game::PlayerStore::kReserveGroup));
+    ASSERT_TRUE(record->HasProgress());
+    Game::PlayerSlotList* items = record->get_Progress()->get_Items();
+    EXPECT_EQ(5, items->Get(1)->get_Value());
+    EXPECT_EQ(0, items->Get(2)->get_Value()) << "item 2 was set to 30, then to (2, 0) past the list's end";
+    EXPECT_EQ(0, items->Get(0)->get_Value());
+    EXPECT_EQ(5, record->GetGroup(4)->Get(0)) << "the bonus of the filled item";
+
+    PlayerRecord* untouched = PlayerRecord::AddToStore(store, 41, 8, nullptr);
+    ASSERT_NE(nullptr, untouched);
+    EXPECT_TRUE(untouched->HasProgress());
+    EXPECT_EQ(2, store->get_ReserveCount());
+    EXPECT_EQ(nullptr, PlayerRecord::AddToStore(store, 42, 999, nullptr)) << "no row";
+    EXPECT_EQ(nullptr, PlayerRecord::AddToStore(nullptr, 42, 8, nullptr)) << "no store";
+    EXPECT_EQ(2, store->get_ReserveCount());
+}
+
+TEST_F(PlayerRecordTest, AddToStoreWithStateSetsTheProgressStateAndGroupThree)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 1));
+    m_Tables.Load();
+    Game::PlayerStore* store = ScriptNew<Game::PlayerStore>();
+    AbilitySet* values = PlayerRecordValues(7);
+    PlayerRecord* record = PlayerRecord::AddToStoreWithState(store, 40, 8, 120, 4, values, PlayerRecordSlotEntries({{0, 9}}));
+    ASSERT_NE(nullptr, record);
+    Game::PlayerGrowthState* state = record->get_Progress()->get_State();
+    EXPECT_EQ(120, state->get_Points());
+    EXPECT_EQ(4, state->get_Level());
+    EXPECT_EQ(9, record->get_Progress()->get_Items()->Get(0)->get_Value());
+    ASSERT_NE(nullptr, record->GetGroup(3));
+    EXPECT_EQ(7, record->GetGroup(3)->Get(0));
+    EXPECT_EQ(27, record->GetGroup(3)->Get(20));
+    EXPECT_EQ(0, record->GetGroup(4)->Get(0)) << "no slot-item lookup: no bonus";
+    EXPECT_EQ(nullptr, PlayerRecord::AddToStoreWithState(store, 41, 999, 1, 1, values, nullptr));
 }
 }  // namespace

@@ -25,85 +25,11 @@ void MatchSetupLog(const char* format, std::initializer_list<int32_t> values)
     GameLog::WarningFormat(ScriptingStringNew(format), args);
 }
 
-// Orders and slots of a line-up entry are bytes on the wire: 255 and more
-// mean "none".
-int32_t MatchSetupOrderValue(int32_t value)
-{
-    return value >= 255 ? -1 : value;
-}
-
 bool MatchSetupIsEmpty(ScriptingStringPtr text)
 {
     return text == nullptr || ScriptingStringLength(text) == 0;
 }
-// The record's value group of the key, made when absent (present, not
-// active: it carries values, it does not count in the ratings); null when
-// the player's tables cannot make one.
-AbilitySet* MatchSetupEnsureGroup(PlayerRecord* record, int32_t key)
-{
-    record->get_ValueTable()->Ensure(key, false);
-    return record->GetGroup(key);
-}
 }  // namespace
-
-void LineupPlayerEntry::Construct()
-{
-    ScriptingObject::Construct();
-    m_BatterPosition = -1;
-    m_BattingOrder = -1;
-    m_PitcherPosition = -1;
-    m_PitcherSlot = -1;
-    m_ProgressValue = -1;
-    m_GroupValues = ScriptNew<ScriptingDictionaryOf<int32_t, ScriptingObject*>>();
-}
-
-void LineupPlayerEntry::SetGroupValue(int32_t groupKey, int32_t index, int32_t value)
-{
-    if (index < 0 || index >= kGroupValues)
-        return;
-    ScriptingArrayOf<uint8_t>* bytes = GetGroup(groupKey);
-    if (bytes == nullptr)
-    {
-        bytes = ScriptNewArray<uint8_t>(kGroupValues);
-        m_GroupValues->Set(groupKey, bytes->AsArray());
-    }
-    (*bytes)[index] = static_cast<uint8_t>(value & 0xFF);
-}
-
-ScriptingArrayOf<uint8_t>* LineupPlayerEntry::GetGroup(int32_t groupKey)
-{
-    ScriptingObject* bytes = nullptr;
-    m_GroupValues->TryGetValue(groupKey, bytes);
-    return bytes != nullptr ? ScriptingArrayOf<uint8_t>::From(static_cast<ScriptingArrayPtr>(bytes)) : nullptr;
-}
-
-PlayerRecord* LineupPlayerEntry::CreateRecord()
-{
-    PlayerRecord* record = PlayerRecord::Create(m_InstanceId, m_PlayerId);
-    if (record == nullptr)
-        return nullptr;
-    record->m_Stamina = m_Stamina;
-    record->m_Condition = m_Condition;
-    record->SetFormValue(m_FormCode);
-    record->m_BatterPosition = m_BatterPosition;
-    record->m_BattingOrder = MatchSetupOrderValue(m_BattingOrder);
-    record->m_PitcherPosition = m_PitcherPosition;
-    record->m_PitcherOrder = MatchSetupOrderValue(m_PitcherSlot);
-    ScriptingArrayOf<uint8_t>* bytes = GetGroup(MatchSetup::kLineupGroupKey);
-    if (bytes != nullptr)
-    {
-        AbilitySet* group = MatchSetupEnsureGroup(record, MatchSetup::kLineupGroupKey);
-        for (int32_t i = 0; group != nullptr && i < kGroupValues; ++i)
-            group->Set(i, (*bytes)[i]);
-    }
-    return record;
-}
-
-void TeamLineup::Construct()
-{
-    ScriptingObject::Construct();
-    m_TeamName = ScriptingStringNew("");
-}
 
 void MatchSetup::Construct()
 {
@@ -293,11 +219,6 @@ void MatchSetup::CopyRecentResults(MatchInfo* info, ScriptingListOf<RecentGameRe
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::LineupPlayerEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LineupPlayerEntry");
-NUVEX_SCRIPT_METHOD(Game::LineupPlayerEntry, SetGroupValue);
-NUVEX_SCRIPT_METHOD(Game::LineupPlayerEntry, CreateRecord);
-NUVEX_SCRIPT_LIST(Game::LineupPlayerEntry*);
-NUVEX_SCRIPT_CLASS(Game::TeamLineup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamLineup");
 NUVEX_SCRIPT_CLASS(Game::MatchSetup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchSetup");
 NUVEX_SCRIPT_METHOD(Game::MatchSetup, ApplyTo);
 NUVEX_SCRIPT_METHOD(Game::MatchSetup, AddTeam);

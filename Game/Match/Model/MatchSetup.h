@@ -6,14 +6,13 @@
 // line-up into a validated TeamInfo. The only line-up rule is that the
 // roster holds the starting pitcher (TeamInfo.HasStarter).
 //
-// TeamLineup and LineupPlayerEntry are the plain line-up records the
-// builders fill; a team's default look values come from the look table.
+// TeamLineup and LineupPlayerEntry (LineupEntry.h) are the plain line-up
+// records the builders fill; a team's default look values come from the
+// look table.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Model/LineupEntry.h"
 #include "Game/Match/Model/MatchProperty.h"
-
-template<class K, class V>
-class ScriptingDictionaryOf;
 
 namespace Game
 {
@@ -21,57 +20,6 @@ class MatchInfo;
 class TeamInfo;
 class PlayerRecord;
 class RecentGameResult;
-
-// One player of a line-up. Positions and orders start at -1; a value group
-// is 21 bytes.
-class LineupPlayerEntry : public ScriptingObject
-{
-public:
-    static constexpr int32_t kGroupValues = 21;
-
-    NUVEX_MATCH_PROPERTY(int32_t, InstanceId)
-    NUVEX_MATCH_PROPERTY(int32_t, PlayerId)
-    NUVEX_MATCH_PROPERTY(int32_t, Stamina)
-    NUVEX_MATCH_PROPERTY(int32_t, Condition)
-    NUVEX_MATCH_PROPERTY(int32_t, FormCode)
-    NUVEX_MATCH_PROPERTY(int32_t, BatterPosition)
-    NUVEX_MATCH_PROPERTY(int32_t, BattingOrder)
-    NUVEX_MATCH_PROPERTY(int32_t, PitcherPosition)
-    NUVEX_MATCH_PROPERTY(int32_t, PitcherSlot)
-    NUVEX_MATCH_PROPERTY(int32_t, ProgressValue)
-    // Group key -> 21 bytes (a ScriptingArrayOf<uint8_t>).
-    ScriptingDictionaryOf<int32_t, ScriptingObject*>* m_GroupValues;
-
-    void Construct();
-    // Stores value & 0xFF; an index outside 0..20 is ignored.
-    void SetGroupValue(int32_t groupKey, int32_t index, int32_t value);
-    // The group's bytes, or null.
-    ScriptingArrayOf<uint8_t>* GetGroup(int32_t groupKey);
-    // A record of the entry's player carrying the entry's values (orders
-    // and slots of 255 or more become -1); null when the player table has
-    // no row for the player id.
-    PlayerRecord* CreateRecord();
-};
-
-// The line-up of one side. A new one holds zeros, the empty text and no
-// entry list.
-class TeamLineup : public ScriptingObject
-{
-public:
-    NUVEX_MATCH_PROPERTY(int32_t, OwnerKey)
-    NUVEX_MATCH_PROPERTY(int32_t, LineupValue)
-    NUVEX_MATCH_PROPERTY(int32_t, TeamId)
-    NUVEX_MATCH_PROPERTY(ScriptingStringPtr, TeamName)
-    NUVEX_MATCH_PROPERTY(bool, IsUser)
-    NUVEX_MATCH_PROPERTY(int32_t, ExtraValue)
-    NUVEX_MATCH_PROPERTY(int32_t, CardSkillId)
-    NUVEX_MATCH_PROPERTY(int32_t, VariantIdA)
-    NUVEX_MATCH_PROPERTY(int32_t, VariantIdB)
-    NUVEX_MATCH_PROPERTY(int32_t, StarterSlot)
-    NUVEX_MATCH_PROPERTY(ScriptingListOf<LineupPlayerEntry*>*, Entries)
-
-    void Construct();
-};
 
 class MatchSetup : public ScriptingObject
 {

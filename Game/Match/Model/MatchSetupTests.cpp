@@ -406,7 +406,7 @@ TEST_F(MatchSetupTest, BuildLineupEntriesStoresGroupThreeAsBytesKeepsEarlierEntr
     EXPECT_EQ(61, entry->m_Stamina);
     EXPECT_EQ(2, entry->m_PitcherSlot);
     EXPECT_EQ(13, entry->m_BatterPosition);
-    ScriptingArrayOf<uint8_t>* bytes = entry->GetGroup(3);
+    ScriptingArrayOf<int32_t>* bytes = entry->GetGroup(3);
     ASSERT_NE(nullptr, bytes);
     EXPECT_EQ(250, (*bytes)[0]);
     EXPECT_EQ(0, (*bytes)[6]) << "256 kept as one byte";
