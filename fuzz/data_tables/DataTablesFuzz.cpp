@@ -42,6 +42,7 @@
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ValueRangeTable.h"
 #include "Game/Data/ValueSumTable.h"
 #include "Game/Data/WeeklyRewardTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -161,6 +162,13 @@ void DataTablesFuzzLookups()
     }
     for (int32_t i = 0; i <= 22; ++i)
         sink = sink + static_cast<float>(Game::TripleValueTable::Get(i) + Game::ConstantArrayTable::Get(i));
+    // The value ranges by every code's kind and by the sample ids.
+    for (int32_t code = -1; code <= 10; ++code)
+        if (Game::ValueRangeRow* range = Game::ValueRangeTable::Find(Game::ValueRangeTable::FromCode(code)))
+            sink = sink + static_cast<float>(range->m_SetupA + range->m_SetupB);
+    for (int32_t id = -1; id <= 6; ++id)
+        if (Game::ValueRangeRow* range = Game::ValueRangeTable::GetById(id))
+            sink = sink + static_cast<float>(range->m_Max - range->m_Min);
     sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
     // Keys seen in the sample tables' first column, and around them.
     for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})
