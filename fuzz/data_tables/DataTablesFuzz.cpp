@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as the text asset of every data table the game
 // registers, each table loaded from them on its own (a malformed row may
 // stop a load with a managed exception, never crash), then looked up by a
-// few keys, then unloaded (the two tables built but not registered and the
+// few keys, then unloaded (the three tables built but not registered and the
 // fallback texts are loaded on their own). Covers the text table reader's decoding (byte
 // order marks, line ends, the empty line that ends a table) and every
 // table's column conversions.
@@ -27,6 +27,7 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
@@ -167,8 +168,13 @@ void DataTablesFuzzLookups()
         if (Game::ValueRangeRow* range = Game::ValueRangeTable::Find(Game::ValueRangeTable::FromCode(code)))
             sink = sink + static_cast<float>(range->m_SetupA + range->m_SetupB);
     for (int32_t id = -1; id <= 6; ++id)
+    {
         if (Game::ValueRangeRow* range = Game::ValueRangeTable::GetById(id))
             sink = sink + static_cast<float>(range->m_Max - range->m_Min);
+        if (Game::MatchConditionTable::GetRow(id) != nullptr)
+            sink = sink + 1.0f;
+        sink = sink + static_cast<float>(Game::MatchConditionTable::FindByGroup(id)->m_Size);
+    }
     sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
     // Keys seen in the sample tables' first column, and around them.
     for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})
@@ -277,7 +283,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         table->Describe();
     }
     // Built but not registered: loaded here on their own.
-    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance()};
+    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance(),
+                                              Game::MatchConditionTable::get_Instance()};
     for (Game::IDataTable* table : unregistered)
     {
         table->Unload();
