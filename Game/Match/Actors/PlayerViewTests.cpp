@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "Game/Core/GameLogRecorder.h"
 #include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
@@ -505,5 +506,27 @@ TEST_F(PlayerViewTest, PauseAndResumeOnlyWithAnAnimator)
     view->Pause();
     view->Resume();
     EXPECT_EQ((std::vector<std::string>{"speed(0)", "speed(1)"}), Log());
+}
+TEST_F(PlayerViewTest, TheActorLoaderAnswersTheRolesControllersAndItsClipSets)
+{
+    Game::MatchActorLoader* actors = m_Controller->m_Actors;
+    const struct
+    {
+        int32_t role;
+        const char* controller;
+    } roles[] = {{1, "controller1"}, {9, "controller1"}, {10, "controller0"}, {13, "controller0"}, {14, "controller2"},
+                 {15, "controller3"}, {17, "controller3"}, {18, "null"}, {19, "null"}, {20, "controller1"}, {0, "controller1"}};
+    for (const auto& r : roles)
+        EXPECT_EQ(r.controller, m_Calls->Name(actors->GetController(r.role))) << "role " << r.role;
+
+    ScriptingObject* set = Named("set");
+    actors->AddClipSet(ScriptingStringNew("Rig"), set);
+    GameLogTesting::Recorder log;
+    EXPECT_EQ(set, actors->GetClipSet(ScriptingStringNew("Rig")));
+    EXPECT_EQ(nullptr, actors->GetClipSet(ScriptingStringNew("")));
+    EXPECT_EQ(nullptr, actors->GetClipSet(nullptr));
+    EXPECT_EQ(0u, log.Entries().size()) << "the empty key is no error";
+    EXPECT_EQ(nullptr, actors->GetClipSet(ScriptingStringNew("Other")));
+    EXPECT_EQ(1u, log.Entries().size());
 }
 }  // namespace
