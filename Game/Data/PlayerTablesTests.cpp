@@ -158,3 +158,15 @@ TEST_F(PlayerTablesTest, TheSlotTableReadsEightSlotsOfIdAndTwoValues)
     EXPECT_EQ(1, PlayerSlotTable::get_Count());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(PlayerTablesTest, ARepeatedSlotRowIdEndsTheSlotTableLoadKeepingTheFirst)
+{
+    m_Assets.Set("PlayerSlotTable", SlotRowText(9, 100) + SlotRowText(9, 200));
+    EXPECT_EQ("ArgumentException: An item with the same key has already been added. Key: 9",
+              RaisedBy([] { PlayerSlotTable::get_Instance()->Load(); }));
+    EXPECT_EQ(1, PlayerSlotTable::get_Count());
+    EXPECT_EQ(100, (*PlayerSlotTable::GetRow(9)->m_Slots)[0]->get_Id()) << "the first row stays";
+}
+}  // namespace

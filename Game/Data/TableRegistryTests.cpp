@@ -30,6 +30,7 @@
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/StateNameTable.h"
+#include "Game/Data/ValueRangeTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 #include "Game/Data/TeamLineupTables.h"
@@ -54,7 +55,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
-    "RunningTuning",      "FielderCurveTable",     "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
+    "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "FormBonusTable",        "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
     "LevelCurveTable",    "ProgressKindTable",     "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
@@ -128,6 +129,7 @@ protected:
         m_Assets.Set("ExpBoostTable", "1\t1\t10\n");
         m_Assets.Set("HubSlotTable", "1\t1\t0\t0\t1\n");
         m_Assets.Set("ValueSumTable", "1\t1\t1\t1\t1\n");
+        m_Assets.Set("ValueRangeTable", "1\t1\t1\t12\t3\t9\n");
         m_Assets.Set("NamedColorTable", "1\tHome\t1\t0\t0\n");
         m_Assets.Set("StadiumObjectSetTable", RegistryTestObjectSetRow());
         m_Assets.Set("StadiumPresetTable", "1\t0\n");
@@ -351,6 +353,13 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_NE(nullptr, Game::HubSlotTable::Get(slot)) << "hub slots are numbered 1 to n";
         EXPECT_GT(Game::ExpBoostTable::GetAll()->m_Size, 0);
         EXPECT_GT(Game::ValueSumTable::get_Count(), 0);
+        // Every match kind has its value range, and each range is usable.
+        for (int32_t code : {0, 1, 4, 9})
+        {
+            Game::ValueRangeRow* range = Game::ValueRangeTable::Find(Game::ValueRangeTable::FromCode(code));
+            ASSERT_NE(nullptr, range) << code;
+            EXPECT_LE(range->m_Min, range->m_Max) << code;
+        }
         EXPECT_LT(Game::BallTuning::Get(1), Game::BallTuning::Get(0));
         // The match's field-AI tables.
         EXPECT_EQ(68, Game::BattingCurveTable::get_Instance()->get_Count());

@@ -31,6 +31,7 @@
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/ValueRangeTable.h"
 #include "Game/Data/ValueSumTable.h"
 #include "Game/Data/WeeklyRewardTables.h"
 
@@ -54,7 +55,7 @@ namespace Game
 // PlayerAbilityTable) after BallTripleTable,
 // PlayerExtraTable after PresentationParamTableA, the five tuning tables at their places after BallQuadTable,
 // PlayValueTableC, FieldAiValueTableA, FieldAiValueTableB and
-// ActorValueTableA; the match's field-AI tables in the places of the
+// ActorValueTableA; ValueRangeTable after PlayTripleTableB; the match's field-AI tables in the places of the
 // field-AI roles (docs/names.md): the six float tables
 // FieldAiValueTableA-F, the situation and runner tables
 // FieldAiParamTableA and B, the four substitution rule lists
@@ -102,7 +103,9 @@ void TableSets::RegisterMatchTables()
     // (ActorValueTableA)
     TableSetsRegister<RunningTuning>(registry);
     TableSetsRegister<FielderCurveTable>(registry);
-    // (DefenseParamTable ... PresentationParamTableC, PresentationParamTableD)
+    // (DefenseParamTable ... PlayTripleTableB)
+    TableSetsRegister<ValueRangeTable>(registry);
+    // (UiRecordTableB ... PresentationParamTableC, PresentationParamTableD)
     TableSetsRegister<StadiumObjectSetTable>(registry);
     TableSetsRegister<StadiumPresetTable>(registry);
     // (PresentationValueTable)

@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as the text asset of every data table the game
 // registers, each table loaded from them on its own (a malformed row may
 // stop a load with a managed exception, never crash), then looked up by a
-// few keys, then unloaded (the two tables built but not registered and the
+// few keys, then unloaded (the four tables built but not registered and the
 // fallback texts are loaded on their own). Covers the text table reader's decoding (byte
 // order marks, line ends, the empty line that ends a table) and every
 // table's column conversions.
@@ -16,6 +16,7 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
+#include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
@@ -27,6 +28,7 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
@@ -43,6 +45,7 @@
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ProgressTables.h"
+#include "Game/Data/ValueRangeTable.h"
 #include "Game/Data/ValueSumTable.h"
 #include "Game/Data/WeeklyRewardTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -162,6 +165,21 @@ void DataTablesFuzzLookups()
     }
     for (int32_t i = 0; i <= 22; ++i)
         sink = sink + static_cast<float>(Game::TripleValueTable::Get(i) + Game::ConstantArrayTable::Get(i));
+    // The value ranges by every code's kind and by the sample ids.
+    for (int32_t code = -1; code <= 10; ++code)
+        if (Game::ValueRangeRow* range = Game::ValueRangeTable::Find(Game::ValueRangeTable::FromCode(code)))
+            sink = sink + static_cast<float>(range->m_SetupA + range->m_SetupB);
+    for (int32_t id = -1; id <= 6; ++id)
+    {
+        if (Game::ValueRangeRow* range = Game::ValueRangeTable::GetById(id))
+            sink = sink + static_cast<float>(range->m_Max - range->m_Min);
+        if (Game::MatchConditionTable::GetRow(id) != nullptr)
+            sink = sink + 1.0f;
+        sink = sink + static_cast<float>(Game::MatchConditionTable::FindByGroup(id)->m_Size);
+    }
+    for (const char* key : {"", "Pitch_Overhand_R", "1"})
+        if (Game::ControllerOffsetRow* offsets = Game::ControllerOffsetTable::GetRow(ScriptingStringNew(key)))
+            sink = sink + offsets->m_First.x + offsets->m_Second.z;
     sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
     // Keys seen in the sample tables' first column, and around them.
     for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})
@@ -274,7 +292,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         table->Describe();
     }
     // Built but not registered: loaded here on their own.
-    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance()};
+    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance(),
+                                              Game::MatchConditionTable::get_Instance(), Game::ControllerOffsetTable::get_Instance()};
     for (Game::IDataTable* table : unregistered)
     {
         table->Unload();

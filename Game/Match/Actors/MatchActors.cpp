@@ -3,6 +3,9 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptingApi.h"
+#include "Game/Core/GameLog.h"
+#include <string>
 
 namespace Game
 {
@@ -58,6 +61,52 @@ void MatchActorLoader::Setup(bool /*flag*/)
         gate->AddStartTask(1);
 }
 
+ScriptingObject* MatchActorLoader::GetController(int32_t role)
+{
+    int32_t index = 1;
+    if (role >= 10 && role <= 13)
+        index = 0;
+    else if (role == 14)
+        index = 2;
+    else if (role >= 15 && role <= 17)
+        index = 3;
+    else if (role == 18 || role == 19)
+        return nullptr;
+    return m_Controllers != nullptr ? (*m_Controllers)[index] : nullptr;
+}
+
+ScriptingObject* MatchActorLoader::GetClipSet(ScriptingStringPtr key)
+{
+    if (key == nullptr || ScriptingStringLength(key) == 0)
+        return nullptr;
+    const std::string text = ScriptingStringToUtf8(key);
+    for (int32_t i = 0; m_ClipSetKeys != nullptr && i < m_ClipSetKeys->m_Size; ++i)
+        if (ScriptingStringToUtf8(ScriptListGet(m_ClipSetKeys, i)) == text)
+            return ScriptListGet(m_ClipSets, i);
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
+    args->Begin()[0] = key;
+    GameLog::ErrorFormat(ScriptingStringNew("No clip set for the key {0}"), args);
+    return nullptr;
+}
+
+void MatchActorLoader::SetController(int32_t index, ScriptingObject* controller)
+{
+    if (m_Controllers == nullptr)
+        m_Controllers = ScriptNewArray<ScriptingObject*>(kControllerCount);
+    (*m_Controllers)[index] = controller;
+}
+
+void MatchActorLoader::AddClipSet(ScriptingStringPtr key, ScriptingObject* clipSet)
+{
+    if (m_ClipSetKeys == nullptr)
+    {
+        m_ClipSetKeys = ScriptListNew<ScriptingStringPtr>(0);
+        m_ClipSets = ScriptListNew<ScriptingObject*>(0);
+    }
+    ScriptListAdd(m_ClipSetKeys, key);
+    ScriptListAdd(m_ClipSets, clipSet);
+}
+
 void StadiumPresenter::Construct(MatchActorLoader* actors)
 {
     ScriptingObject::Construct();
@@ -89,8 +138,6 @@ void PitchAid::Construct()
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::PlayerAnimator, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerAnimator");
-NUVEX_SCRIPT_FIELD(Game::PlayerAnimator, m_Animator);
 NUVEX_SCRIPT_CLASS(Game::PitchLocationRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PitchLocationRecord");
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_X);
 NUVEX_SCRIPT_FIELD(Game::PitchLocationRecord, m_Y);
@@ -112,6 +159,9 @@ NUVEX_SCRIPT_CLASS(Game::MatchEventDirector, ScriptingObject, NUVEX_GAME_ASSEMBL
 NUVEX_SCRIPT_CLASS(Game::StageEffects, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StageEffects");
 NUVEX_SCRIPT_CLASS(Game::MatchActorLoader, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchActorLoader");
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchActorLoader, s_Controller, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchActorLoader, m_Controllers, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchActorLoader, m_ClipSetKeys, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchActorLoader, m_ClipSets, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchMarkers, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchMarkers");
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchMarkers, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PopupLayerManager");

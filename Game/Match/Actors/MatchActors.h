@@ -14,25 +14,12 @@
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
 #include "Game/Match/Actors/SprayChart.h"
+#include "Game/Match/Actors/PlayerAnimator.h"
 
 namespace Game
 {
 class MatchController;
 class TeamInfo;
-class PlayerAnimator;
-
-// The animator wrapper of a player: the engine animator under it, or null.
-class PlayerAnimator : public ScriptingObject
-{
-public:
-    ScriptingObject* m_Animator;
-    ScriptingObject* get_Animator() { return m_Animator; }
-    // Sets the bool or integer parameter of an animator parameter id.
-    virtual void SetBool(int32_t /*parameter*/, bool /*value*/) {}
-    virtual void SetInteger(int32_t /*parameter*/, int32_t /*value*/) {}
-    // The integer parameter's value; 0 while there is no animator.
-    virtual int32_t GetInteger(int32_t /*parameter*/) { return 0; }
-};
 
 class MatchPlayer;
 
@@ -164,6 +151,8 @@ public:
     virtual void ClearRunners() {}
     virtual void Reset(bool /*flag*/) {}
     virtual void PrepareBatter(int32_t /*kind*/) {}
+    // Prepares a runner's movement (a runner's animator was reset).
+    virtual void PrepareRunner(FieldMover* /*mover*/) {}
     virtual void StartPlay() {}
     // Told whether the ball is foul, with the fielders' plan value.
     virtual void TellFoul(bool /*foul*/, int32_t /*plan*/) {}
@@ -302,9 +291,26 @@ class MatchActorLoader : public ScriptingObject
 {
 public:
     static inline MatchController* s_Controller = nullptr;
+    static constexpr int32_t kControllerCount = 4;
+
+    // The runtime animator controllers 0 to 3 of the roles and the clip-set
+    // controllers by key, as the loader loads them (none yet: null).
+    ScriptingArrayOf<ScriptingObject*>* m_Controllers;
+    ScriptingListOf<ScriptingStringPtr>* m_ClipSetKeys;
+    ScriptingListOf<ScriptingObject*>* m_ClipSets;
+
     // Adds a start task of kind 1 to the run gate.
     virtual void Setup(bool flag);
     virtual void Dispose() {}
+    // The controller of a role: roles 10 to 13 controller 0, 14 controller
+    // 2, 15 to 17 controller 3, 18 and 19 none, any other role controller 1.
+    virtual ScriptingObject* GetController(int32_t role);
+    // The clip set under the key: null for an empty key, and null after an
+    // error log for a key without a set.
+    virtual ScriptingObject* GetClipSet(ScriptingStringPtr key);
+    // Keeps a controller (0 to 3) or a clip set under its key.
+    void SetController(int32_t index, ScriptingObject* controller);
+    void AddClipSet(ScriptingStringPtr key, ScriptingObject* clipSet);
 };
 
 class MatchMarkers : public ScriptingObject

@@ -6,6 +6,7 @@
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Match/Actors/EngineAnimatorCalls.h"
 #include "Game/Match/Actors/LineupSlot.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -213,7 +214,11 @@ void MatchPlayer::ShowModel(bool show)
         return;
     m_Actor->SetActive(show);
     if (show && m_View != nullptr)
+    {
         m_View->RefreshAnimator();
+        // The set-up may have made a new animator wrapper.
+        m_PlayerAnimator = m_View->get_Animator();
+    }
 }
 
 void MatchPlayer::ShowEquipment(int32_t kind)
@@ -247,6 +252,16 @@ NuvexEngine::Vector3 MatchPlayer::GetHoldPoint()
     PlayerAnimator* animator = view->get_Animator();
     const int32_t kind = animator != nullptr ? animator->GetInteger(kHoldKindParameter) : 0;
     return kind == 1 ? view->get_HoldPointA() : view->get_HoldPointB();
+}
+
+bool MatchPlayer::SetClipOverride(MatchPlayer* player, ScriptingObject* animator, ScriptingStringPtr target, ScriptingObject* clip)
+{
+    if (player == nullptr || player->m_View == nullptr || player->m_View->m_Override == nullptr)
+        return false;
+    EngineAnimatorCalls* calls = EngineAnimatorCalls::get_Current();
+    calls->SetOverrideClip(player->m_View->m_Override, target, clip);
+    calls->Rebind(animator);
+    return true;
 }
 
 void MatchPlayer::AddPitches(int32_t count)
@@ -318,6 +333,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, TakePosition);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetRole);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, ShowModel);
+NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetClipOverride);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::MatchPlayer, ShowEquipment);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::MatchPlayer, AddPitches);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, IsSwitchHitter);

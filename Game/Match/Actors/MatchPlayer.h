@@ -176,6 +176,11 @@ public:
     // 0 and the cap. A count of 0 changes nothing.
     virtual void AddPitches(int32_t count);
 
+    // The player's view's override controller takes the clip in place of
+    // its clip named `target` and the animator is rebound: false for a
+    // null player or a view without an override controller.
+    static bool SetClipOverride(MatchPlayer* player, ScriptingObject* animator, ScriptingStringPtr target, ScriptingObject* clip);
+
     // The steps of TakePosition.
     void AttachModel(NuvexEngine::GameObject* model);
     void SetupFielding();

@@ -1,6 +1,8 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerAnimator.h"
+#include "Game/Match/Actors/PlayerView.h"
 
 namespace
 {
@@ -35,6 +37,14 @@ void FielderMotion::Init(MatchPlayer* player)
         return;
     m_RunSpeed = abilities->GetValue(kPlayerPartsRunSpeedAbility);
     m_ChargeSpeed = abilities->GetValue(kPlayerPartsChargeSpeedAbility);
+}
+
+void FielderMotion::SetTrigger(ScriptingStringPtr name)
+{
+    PlayerView* view = m_Player != nullptr ? m_Player->get_View() : nullptr;
+    PlayerAnimator* animator = view != nullptr ? view->get_Animator() : nullptr;
+    if (animator != nullptr)
+        animator->SetTrigger(name, false, 0);
 }
 }  // namespace Game
 

@@ -43,6 +43,9 @@ public:
     // adds one.
     virtual FielderMotion* GetFielderMotion() { return nullptr; }
     virtual FielderMotion* AddFielderMotion();
+    // Back onto the model's horizontal position with the model at the
+    // body's origin (nothing without a model transform).
+    virtual void ResetPlacement() {}
 };
 
 // The part and kit visibility of the player's model.
@@ -57,8 +60,8 @@ public:
     virtual void Init(int32_t /*kitId*/) {}
 };
 
-// A fielder's movement on the field: its two move speeds come from the
-// player's abilities 8 and 9.
+// A fielder's movement on the field (the player's motion object): its two
+// move speeds come from the player's abilities 8 and 9.
 class FielderMotion : public ScriptingObject
 {
 public:
@@ -67,5 +70,11 @@ public:
     float m_ChargeSpeed;
 
     virtual void Init(MatchPlayer* player);
+    // Clears the motion state (with the flag also the values kept across
+    // plays); the motion's own state comes with its planner.
+    virtual void Reset(bool /*all*/) {}
+    // Fires a trigger through the player's view animator, without a reset
+    // first; nothing while the player has no view or animator.
+    virtual void SetTrigger(ScriptingStringPtr name);
 };
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayStateMachine.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Simulation/PlayTimer.h"
@@ -83,6 +84,7 @@ PitchCycleSteps* PitchCycleSteps::get_Current()
 
 bool PitchCycleSteps::RunCpuSubstitutions(MatchController* controller) { return ScriptNotNull(controller)->RunCpuSubstitutions(); }
 void PitchCycleSteps::RebindStatLines(MatchController* controller) { ScriptNotNull(controller)->RebindStatLines(); }
+void PitchCycleSteps::ApplyModifiers(MatchController* controller) { ScriptNotNull(MatchContext::get_Info())->ApplyModifiers(controller, 0); }
 void PitchCycleSteps::PresentStealStart(MatchController* controller) { ScriptNotNull(controller)->PresentStealStart(); }
 void PitchCycleSteps::PresentStrikeout(MatchController* controller) { ScriptNotNull(controller)->PresentStrikeout(); }
 void PitchCycleSteps::FollowBall(MatchController* controller) { ScriptNotNull(controller)->FollowBall(); }

@@ -9,8 +9,9 @@
 // through the current controller (PlayState::get_Controller).
 //
 // PitchCycleSteps is the seam to the operations whose owners come later
-// (CPU substitutions, stat-line links, the in-match conditions, the
-// presentation of steals and strikeouts): its default steps do nothing.
+// (CPU substitutions, stat-line links, the presentation of steals and
+// strikeouts): its default steps do nothing, except that the in-match
+// conditions are judged through the current MatchInfo.
 // PitchCycleTuning holds the timing and hit-speed values of the game
 // utilities that the bodies compare against; their owner fills them.
 #include <cstdint>
@@ -30,7 +31,8 @@ public:
     // The batter's match record faces the pitcher's.
     virtual void LinkRecords(MatchPlayer* batter, MatchPlayer* pitcher);
     virtual void RebindStatLines(MatchController* controller);
-    virtual void ApplyModifiers(MatchController* /*controller*/) {}
+    // The current match description's conditions judged with value 0.
+    virtual void ApplyModifiers(MatchController* controller);
     virtual void PresentStealStart(MatchController* controller);
     virtual void PresentStrikeout(MatchController* controller);
     virtual void FollowBall(MatchController* controller);

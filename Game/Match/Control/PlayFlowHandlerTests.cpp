@@ -5,6 +5,8 @@
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
+#include "Game/Match/Model/MatchCondition.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
@@ -404,7 +406,7 @@ TEST_F(PlayFlowHandlerTest, TheOpeningChainRunsThroughItsTimedStates)
 TEST_F(PlayFlowHandlerTest, StateTenShowsTheConditionsOnlyWhenThereAreAny)
 {
     PlayTimingTable::SetRow(8, 0);
-    Game::MatchContext::s_Info->m_Modifiers->Add(ScriptNew<ScriptingObject>());
+    Game::MatchContext::s_Info->m_Modifiers->Add(Game::MatchCondition::New(1, 0));
     RunIn<PlayFlowHandler>(10);
     m_Machine->FixedUpdate();
     EXPECT_EQ(11, m_Machine->m_Current);

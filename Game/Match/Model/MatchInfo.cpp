@@ -20,22 +20,6 @@ void MatchInfo::Construct(int32_t mode, int32_t subMode)
     m_Modifiers = ScriptNew<MatchConditionList>();
 }
 
-void MatchConditionList::Construct()
-{
-    ScriptingObject::Construct();
-    m_Items = ScriptListNew<ScriptingObject*>(4);
-}
-
-void MatchConditionList::Add(ScriptingObject* condition)
-{
-    ScriptListAdd(m_Items, condition);
-}
-
-bool MatchConditionList::HasAny()
-{
-    return m_Items != nullptr && m_Items->m_Size > 0;
-}
-
 bool MatchInfo::SetEntry(MatchEntry* entry)
 {
     if (entry == nullptr)
@@ -133,9 +117,6 @@ int32_t MatchInfo::ComputeKind(int32_t mode)
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::MatchConditionList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchConditionList");
-NUVEX_SCRIPT_FIELD(Game::MatchConditionList, m_Items);
-NUVEX_SCRIPT_METHOD(Game::MatchConditionList, HasAny);
 NUVEX_SCRIPT_CLASS(Game::RecentGameResult, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RecentGameResult");
 NUVEX_SCRIPT_LIST(Game::RecentGameResult*);
 NUVEX_SCRIPT_CLASS(Game::MatchInfo, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchInfo");

@@ -6,27 +6,18 @@
 // parts of the match code.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Model/MatchConditionList.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchProperty.h"
 #include "Game/Match/Model/MatchResult.h"
 
 namespace Game
 {
+class KeyValueRecord;
+class MatchCondition;
 class MatchRules;
 class MatchTeamList;
 class TeamInfo;
-
-// The in-match conditions of a match; the conditions themselves come with
-// their own part of the match code.
-class MatchConditionList : public ScriptingObject
-{
-public:
-    ScriptingListOf<ScriptingObject*>* m_Items;
-
-    void Construct();
-    void Add(ScriptingObject* condition);
-    bool HasAny();
-};
 
 class RecentGameResult : public ScriptingObject
 {
@@ -97,5 +88,48 @@ public:
     // Result cleared and team list emptied; rules and lists stay.
     void ClearResultAndTeams();
     void AddRecentResult(bool toSide0, RecentGameResult* result);
+
+    // The in-match conditions (MatchInfoModifiers.cpp). Draws and saves use
+    // the match condition table and the condition store's key/value slots
+    // (kind 1); none of them is called inside the match itself.
+    static constexpr int32_t kModifierStoreKind = 1;
+    // Appends (nothing for a null list or condition).
+    void AddModifier(MatchCondition* condition);
+    // The first condition with the id removed, or all for -1; false when no
+    // condition has the id or there is no list.
+    bool RemoveModifier(int32_t id);
+    // Every condition judges the value when the list holds any.
+    void ApplyModifiers(ScriptingObject* context, int32_t value);
+    // Clears the list, draws side 1's then side 2's conditions for the
+    // rules' start inning, saves them to the slot and answers the store's
+    // report.
+    int32_t DrawModifiers(int32_t slot);
+    // Conditions per side and their draw group by the rules' start inning:
+    // 9 -> 1 from group 1, 6 -> 3 from group 4, 1 -> 5 from group 9, any
+    // other -> none.
+    void GetModifierDrawCounts(int32_t& count, int32_t& group);
+    // Up to `count` rows of the group for the sub mode and side, never two
+    // of one exclusive key, appended in ascending exclusive key. Fewer when
+    // the candidates hold fewer distinct keys.
+    void DrawSideModifiers(int32_t side, int32_t count, int32_t group);
+    // The conditions with a table row as key/value records (row id, value,
+    // slot, index) handed to the store in one list; the store's report.
+    int32_t SaveModifiers(int32_t slot);
+    // The same records handed over one by one; the store's report.
+    int32_t SaveModifiersEach(int32_t slot);
+    // The list rebuilt from the slot; true when it then holds any condition.
+    bool LoadModifiers(int32_t slot);
+    static bool HasStoredModifiers(int32_t slot);
+    // -1, 0 or 1 by the rows' exclusive keys, ascending.
+    static int32_t CompareModifiers(MatchCondition* a, MatchCondition* b);
+
+    // Seeds the generator of each side's draw; the system clock unless a
+    // test installs its own.
+    using DrawSeedFunction = int32_t (*)();
+    static inline DrawSeedFunction s_DrawSeed = nullptr;
+    static int32_t DrawSeed();
+
+private:
+    ScriptingListOf<KeyValueRecord*>* BuildModifierRecords(int32_t slot);
 };
 }  // namespace Game
