@@ -610,9 +610,12 @@ void PlayResultStates::ApplyResultCode(bool forcedOut, bool advanced, int32_t ou
         return;
     }
 
+    // A walk or a hit batter reaches first without a hit: the base his entry
+    // reports is not a single.
+    const bool freeBase = code == 4 || code == 3;
     if (!forcedOut)
     {
-        const int32_t hit = reached >= 1 && reached <= 4 ? reached : code == 11 ? 2 : 0;
+        const int32_t hit = freeBase ? 0 : reached >= 1 && reached <= 4 ? reached : code == 11 ? 2 : 0;
         switch (hit)
         {
             case 1:

@@ -583,6 +583,12 @@ TEST_F(PlayResultFixture, ApplyResultCodeRecordsTheBattersOutcome)
         { "walk with the bases loaded", false, false, 0, false, 4, false, true, false, 0, 1,
           "appearance(50) log(14,50,1) code(12) walk(50) log(4,50,1) code(35) " },
         { "hit by pitch", false, false, 0, false, 3, false, false, false, 0, 0, "hitByPitch(50) log(5,50,0) code(36) " },
+        // The batter's entry stands on first after a free base: still no hit.
+        { "walk, the batter's entry at first", false, false, 1, false, 4, false, false, false, 0, 0, "walk(50) log(4,50,0) code(35) " },
+        { "walk forcing a run home, the batter's entry at first", false, false, 1, false, 4, false, false, false, 0, 1,
+          "walk(50) log(4,50,1) code(35) " },
+        { "hit by pitch, the batter's entry at first", false, false, 1, false, 3, false, false, false, 0, 0,
+          "hitByPitch(50) log(5,50,0) code(36) " },
     };
     for (const BatterCase& c : cases)
     {
