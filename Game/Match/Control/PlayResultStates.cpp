@@ -1,6 +1,7 @@
 #include "Game/Match/Control/PlayResultStates.h"
 #include <ctime>
 #include <string>
+#include "Game/Data/AiConstTables.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
@@ -177,6 +178,11 @@ void PlayResultSteps::BeginSubstitutionBook(MatchController* controller, bool si
 void PlayResultSteps::ResetDefenseForHalf(MatchController* controller)
 {
     ScriptNotNull(ScriptNotNull(controller)->m_Defense)->ResetPitchPlan();
+}
+
+float PlayResultSteps::FieldAiTuning(int32_t index)
+{
+    return PlayConstTable::Get(index);
 }
 
 PlayResultSteps* PlayResultSteps::get_Current()

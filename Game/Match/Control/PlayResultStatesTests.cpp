@@ -1,6 +1,7 @@
 #include "Game/Match/Control/PlayResultStates.h"
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Data/AiConstTables.h"
 #include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
@@ -356,6 +357,18 @@ TEST_F(PlayResultFixture, Enter29CallsByTheRunnersOnBaseAndReturnsTheFieldersTha
     Log().clear();
     PlayResultStates::Enter29();
     EXPECT_NE(Log().find("audio.cue(28)"), std::string::npos);
+}
+
+TEST(PlayResultSteps, TheFieldAiTuningIsThePlayConstantTable)
+{
+    // Entry 52 lies inside both the 74-value PlayTuning and the 128-value
+    // PlayConstTable: the field AI tuning is the latter.
+    Game::PlayConstTable* table = Game::PlayConstTable::get_Instance();
+    table->Set(52, 6.0f);
+    Game::PlayResultSteps* defaults = ScriptNew<Game::PlayResultSteps>();
+    EXPECT_EQ(6.0f, defaults->FieldAiTuning(52));
+    EXPECT_EQ(0.0f, defaults->FieldAiTuning(128)) << "past the table";
+    table->Set(52, 0.0f);
 }
 
 TEST_F(PlayResultFixture, Enter30CallsTheOutWithTheFieldingSidesEventExceptOnFlights)
