@@ -40,6 +40,16 @@ bool WWWSameText(std::string_view a, std::string_view b)
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// A user name or password taken from the URL would answer the server's
+// challenge as Basic authentication, readable by anyone on the way unless
+// the connection is encrypted.
+bool WWWCredentialsWouldGoInClear(const NuvexWWWConnectionDelegate& connection)
+{
+    const bool hasCredentials = (connection.user() && !connection.user()->empty()) ||
+                                (connection.password() && !connection.password()->empty());
+    return hasCredentials && (connection.url() == nullptr || !WWWSameText(connection.url()->scheme(), "https"));
+}
+
 // The default request provider: the URL, the method, every header field and
 // a cache policy that ignores locally cached data.
 NSMutableURLRequest* WWWDefaultProviderRequest(NSObject* method, NSObject* url, NSObject* headers)
@@ -476,6 +486,25 @@ void NuvexSendWWWConnection(NuvexWWWConnectionDelegate* connection, const void* 
     if (!request)
         return;  // cleaned up already: nothing to send
     void* udata = connection->udata();
+    if (WWWCredentialsWouldGoInClear(*connection))
+    {
+        // Refused before anything is sent; the engine hears of it the way it
+        // hears of any failed connection: from the web queue, unless the
+        // request is cancelled first.
+        const std::string where = connection->url() != nullptr ? connection->url()->absoluteString() : std::string();
+        NSLogLine(("The request to '" + where +
+                   "' was not sent: a user name and password in the URL are sent only over https.")
+                      .c_str());
+        NuvexCreateWebOperationQueue();
+        NSStrong<NuvexWWWConnectionDelegate> refused = NSStrong<NuvexWWWConnectionDelegate>::Retaining(connection);
+        GetWebOperationQueue()->addOperationWithBlock([refused] {
+            if (refused->connectionCancelled())
+                return;
+            WWWReportError(refused->udata(), NSURLErrorAppTransportSecurityRequiresSecureConnection);
+            WWWReportDone(refused->udata());
+        });
+        return;
+    }
     if (bodyLength != 0 && body != nullptr)
     {
         const uint8_t* bytes = static_cast<const uint8_t*>(body);

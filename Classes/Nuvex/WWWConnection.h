@@ -143,6 +143,9 @@ std::string WWWContentLengthHeaderValue(uint32_t length);
 
 // Entry points, called by the engine's transport from the engine's thread.
 NuvexWWWConnectionDelegate* NuvexCreateWWWConnection(void* udata, const char* method, NSDictionary* headers, const char* url);
+// A URL carrying a user name or password is sent only over https; any
+// other scheme sends nothing, logs the reason and fails the request with
+// NSURLErrorAppTransportSecurityRequiresSecureConnection.
 void NuvexSendWWWConnection(NuvexWWWConnectionDelegate* connection, const void* body, uint32_t bodyLength,
                             uint64_t timeoutSeconds, bool wantCertificateCallback);
 void NuvexCancelWWWConnection(NuvexWWWConnectionDelegate* connection);

@@ -606,39 +606,42 @@ TEST_F(WWWConnection, CleanupCancelsAndDropsTheConnectionAndRequest)
 
 // --- Authentication -------------------------------------------------------------
 
-TEST_F(WWWConnection, UrlCredentialsAnswerTheFirstChallengeOnly)
+TEST_F(WWWConnection, UrlCredentialsAreNeverSentOverPlainHttp)
 {
-    // "anna:secret" in base64.
-    LoopbackHttp::Server& server = Serve([](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
-        const std::string* authorization = request.Header("Authorization");
-        if (authorization != nullptr && *authorization == "Basic YW5uYTpzZWNyZXQ=")
-            responder.Send(200, {}, "welcome");
-        else
-            responder.Send(401, {{"WWW-Authenticate", "Basic realm=\"game\""}}, "who are you");
+    LoopbackHttp::Server& server = Serve([](const LoopbackHttp::Request&, LoopbackHttp::Responder& responder) {
+        responder.Send(401, {{"WWW-Authenticate", "Basic realm=\"game\""}}, "who are you");
     });
-    std::string port = std::to_string(server.Port());
-    Recorder right;
-    NuvexWWWConnectionDelegate* accepted = Create(right, "http://anna:secret@127.0.0.1:" + port + "/private");
-    SendGet(accepted);
-    ASSERT_TRUE(right.WaitDone());
-    Recorder wrong;
-    NuvexWWWConnectionDelegate* refused = Create(wrong, "http://anna:wrong@127.0.0.1:" + port + "/private");
-    SendGet(refused);
-    ASSERT_TRUE(wrong.WaitDone());
-    Recorder anonymous;
-    NuvexWWWConnectionDelegate* nobody = Create(anonymous, "http://127.0.0.1:" + port + "/private");
-    SendGet(nobody);
-    ASSERT_TRUE(anonymous.WaitDone());
+    const std::string port = std::to_string(server.Port());
+    const std::string refusal = "error " + std::to_string(NSURLErrorAppTransportSecurityRequiresSecureConnection);
+    for (const char* credentials : {"anna:secret@", "anna@", ":secret@"})
+    {
+        Recorder recorder;
+        NuvexWWWConnectionDelegate* connection =
+            Create(recorder, std::string("http://") + credentials + "127.0.0.1:" + port + "/private");
+        SendGet(connection);
+        ASSERT_TRUE(recorder.WaitDone()) << credentials;
+        EXPECT_EQ(recorder.Outline(), (std::vector<std::string>{refusal, "done"})) << credentials;
+        EXPECT_FALSE(connection->connection()) << credentials << ": no connection is made";
+    }
     WaitForQueue();
+    EXPECT_TRUE(Requests().empty()) << "nothing reaches the server";
+    const std::string reason = "The request to 'http://127.0.0.1:" + port +
+                               "/private' was not sent: a user name and password in the URL are sent only over https.";
+    int reasons = 0;
+    for (const std::string& line : SystemLog())
+    {
+        reasons += line == reason;
+        EXPECT_EQ(line.find("secret"), std::string::npos) << "the password is never logged";
+    }
+    EXPECT_EQ(reasons, 3);
 
-    EXPECT_EQ(right.Outline(), (std::vector<std::string>{"status 200", "length 7", "done"}));
-    EXPECT_EQ(right.body, "welcome");
-    EXPECT_EQ(accepted->retryCount(), 1);
-    const std::string cancelled = "error " + std::to_string(NSURLErrorUserCancelledAuthentication);
-    EXPECT_EQ(wrong.Outline(), (std::vector<std::string>{cancelled, "done"})) << "the second challenge is cancelled";
-    EXPECT_EQ(refused->retryCount(), 2);
-    EXPECT_EQ(anonymous.Outline(), (std::vector<std::string>{cancelled, "done"}));
-    EXPECT_EQ(nobody->retryCount(), 1);
+    // A cancel before the queue reports it ends the request without events.
+    Recorder cancelled;
+    NuvexWWWConnectionDelegate* connection = Create(cancelled, "http://anna:secret@127.0.0.1:" + port + "/private");
+    NuvexCancelWWWConnection(connection);
+    SendGet(connection);
+    WaitForQueue();
+    EXPECT_EQ(cancelled.terminalEvents, 0);
 }
 
 class WWWConnectionTls : public WWWConnection
@@ -670,6 +673,43 @@ TEST_F(WWWConnectionTls, WithoutTheCertificateFlagTheSystemDecides)
     ASSERT_TRUE(untrusted.WaitDone());
     EXPECT_EQ(untrusted.Outline(), (std::vector<std::string>{"error " + std::to_string(NSURLErrorServerCertificateUntrusted), "done"}));
     EXPECT_TRUE(untrusted.certificates.empty()) << "the engine is not asked without the flag";
+}
+
+TEST_F(WWWConnectionTls, UrlCredentialsAnswerTheFirstChallengeOnlyOverHttps)
+{
+    // "anna:secret" in base64.
+    const auto guarded = [](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
+        const std::string* authorization = request.Header("Authorization");
+        if (authorization != nullptr && *authorization == "Basic YW5uYTpzZWNyZXQ=")
+            responder.Send(200, {}, "welcome");
+        else
+            responder.Send(401, {{"WWW-Authenticate", "Basic realm=\"game\""}}, "who are you");
+    };
+    LoopbackHttp::Server& server = Serve(guarded, s_Authority);
+    TrustAuthority(*s_Authority);
+    std::string port = std::to_string(server.Port());
+    Recorder right;
+    NuvexWWWConnectionDelegate* accepted = Create(right, "https://anna:secret@127.0.0.1:" + port + "/private");
+    SendGet(accepted);
+    ASSERT_TRUE(right.WaitDone());
+    Recorder wrong;
+    NuvexWWWConnectionDelegate* refused = Create(wrong, "https://anna:wrong@127.0.0.1:" + port + "/private");
+    SendGet(refused);
+    ASSERT_TRUE(wrong.WaitDone());
+    Recorder anonymous;
+    NuvexWWWConnectionDelegate* nobody = Create(anonymous, "https://127.0.0.1:" + port + "/private");
+    SendGet(nobody);
+    ASSERT_TRUE(anonymous.WaitDone());
+    WaitForQueue();
+
+    EXPECT_EQ(right.Outline(), (std::vector<std::string>{"status 200", "length 7", "done"}));
+    EXPECT_EQ(right.body, "welcome");
+    EXPECT_EQ(accepted->retryCount(), 1);
+    const std::string cancelled = "error " + std::to_string(NSURLErrorUserCancelledAuthentication);
+    EXPECT_EQ(wrong.Outline(), (std::vector<std::string>{cancelled, "done"})) << "the second challenge is cancelled";
+    EXPECT_EQ(refused->retryCount(), 2);
+    EXPECT_EQ(anonymous.Outline(), (std::vector<std::string>{cancelled, "done"}));
+    EXPECT_EQ(nobody->retryCount(), 1);
 }
 
 TEST_F(WWWConnectionTls, ATrustedServerPassesDefaultHandling)

@@ -32,8 +32,10 @@ AssetBundleLoadFromStreamAsyncOperation::~AssetBundleLoadFromStreamAsyncOperatio
 {
     if (m_Converter != nullptr)
         NUVEX_DELETE(m_Converter, kMemFile);
+    m_Converter = nullptr;
     if (m_LockFile != nullptr)
         NUVEX_DELETE(m_LockFile, kMemFile);
+    RestoreEarlierCachedCopy();
     if (m_Cache != nullptr)
         m_Cache->Release();
 }
@@ -62,6 +64,7 @@ void AssetBundleLoadFromStreamAsyncOperation::Cancel()
         NUVEX_DELETE(m_Converter, kMemFile);
         m_Converter = nullptr;
     }
+    RestoreEarlierCachedCopy();
     if (wasRunning)
         Release();
 }
@@ -136,11 +139,6 @@ bool AssetBundleLoadFromStreamAsyncOperation::PrepareCacheFolder(ArchiveStorageC
     if (m_Cache == nullptr)
         return false;
     const core::string finalFolder = AppendPathName(m_Cache->GetPath(), m_CacheFolderName);
-    if (IsDirectoryCreated(finalFolder.c_str()) && !DeleteFileOrDirectory(finalFolder.c_str()))
-    {
-        WarningString(FormatString("Couldn't remove existing cached file '%s'.", finalFolder.c_str()).c_str());
-        return false;
-    }
     const int32_t kind = StreamOperationCompressionKind();
     const uint64_t needed = converter.NeedsRecompression(kind) ? converter.GetExpectedSize() : converter.GetSourceSize();
     if (m_Cache->GetFreeSpace() < needed && !m_Cache->FreeSpace(needed))
@@ -153,6 +151,21 @@ bool AssetBundleLoadFromStreamAsyncOperation::PrepareCacheFolder(ArchiveStorageC
     {
         WarningString(FormatString("Couldn't create temporary cache directory '%s'!", temporary.c_str()).c_str());
         return false;
+    }
+    // An earlier copy of the bundle is set aside, not deleted: the new data
+    // has yet to arrive whole and pass its CRC. It is deleted once the new
+    // copy is in place, and put back when the download fails.
+    if (IsDirectoryCreated(finalFolder.c_str()))
+    {
+        const core::string aside = caching->GetTemporaryFolderPath(*m_Cache);
+        if (aside.empty() || !caching->MoveFolderIntoPlace(finalFolder.c_str(), aside.c_str()))
+        {
+            WarningString(FormatString("Couldn't remove existing cached file '%s'.", finalFolder.c_str()).c_str());
+            DeleteFileOrDirectory(temporary.c_str());
+            return false;
+        }
+        m_EarlierCopy = aside;
+        m_EarlierCopyHome = finalFolder;
     }
     m_DataPath = temporary;
     m_DataInCache = true;
@@ -180,6 +193,20 @@ bool AssetBundleLoadFromStreamAsyncOperation::PrepareMemoryFolder(ArchiveStorage
     return true;
 }
 
+void AssetBundleLoadFromStreamAsyncOperation::RestoreEarlierCachedCopy()
+{
+    if (m_EarlierCopy.empty())
+        return;
+    // Only when nothing has taken its place meanwhile; else it is outdated.
+    IBundleCaching* caching = GetBundleCaching();
+    const bool restored = caching != nullptr && !IsFileOrDirectoryCreated(m_EarlierCopyHome.c_str()) &&
+                          caching->MoveFolderIntoPlace(m_EarlierCopy.c_str(), m_EarlierCopyHome.c_str());
+    if (!restored)
+        DeleteFileOrDirectory(m_EarlierCopy.c_str());
+    m_EarlierCopy.clear();
+    m_EarlierCopyHome.clear();
+}
+
 void AssetBundleLoadFromStreamAsyncOperation::CloseLockFile()
 {
     if (m_LockFile == nullptr)
@@ -194,7 +221,13 @@ void AssetBundleLoadFromStreamAsyncOperation::CloseLockFile()
 bool AssetBundleLoadFromStreamAsyncOperation::CompleteData()
 {
     if (GetResult() != kAssetBundleLoadNone || m_ArchiveReader != nullptr)
+    {
+        // With the converter still running its worker may be in the header
+        // callback; the destructor puts the copy back then.
+        if (m_Converter == nullptr)
+            RestoreEarlierCachedCopy();
         return false;
+    }
     uint32_t check = 0;
     const bool finished = m_Converter != nullptr && m_Converter->Finish(&check);
     if (m_Converter != nullptr)
@@ -216,6 +249,7 @@ bool AssetBundleLoadFromStreamAsyncOperation::CompleteData()
         {
             SetResult(kAssetBundleLoadInvalidCrc,
                       FormatString(kAssetBundleCrcMismatchFormat, m_ExpectedCrc, check, m_BundleName.c_str()).c_str());
+            RestoreEarlierCachedCopy();
             return false;
         }
         if (ok)
@@ -229,6 +263,7 @@ bool AssetBundleLoadFromStreamAsyncOperation::CompleteData()
         return true;
     }
     SetResult(kAssetBundleLoadDecompressFailed);
+    RestoreEarlierCachedCopy();
     return false;
 }
 
@@ -255,6 +290,13 @@ bool AssetBundleLoadFromStreamAsyncOperation::MoveDataIntoCache()
                                m_DataPath.c_str(), finalFolder.c_str(), m_BundleName.c_str())
                       .c_str());
         return false;
+    }
+    // The new copy is in place: the earlier one has served its time.
+    if (!m_EarlierCopy.empty())
+    {
+        DeleteFileOrDirectory(m_EarlierCopy.c_str());
+        m_EarlierCopy.clear();
+        m_EarlierCopyHome.clear();
     }
     std::vector<core::string> files{core::string(kAssetBundleDataFileName)};
     const uint64_t headerBytes = m_Cache->WriteHeaderFile(finalFolder.c_str(), files, caching->GetCurrentTime());

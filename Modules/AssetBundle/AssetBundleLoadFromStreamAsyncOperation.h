@@ -49,12 +49,19 @@ protected:
     bool PrepareMemoryFolder(ArchiveStorageConverter& converter);
     bool MoveDataIntoCache();
     void CloseLockFile();
+    // Puts a set-aside earlier copy back at its folder (deletes it when
+    // another has taken that place). Not while the converter runs.
+    void RestoreEarlierCachedCopy();
 
     IBundleCache* m_Cache = nullptr;
     ArchiveStorageConverter* m_Converter = nullptr;
     float m_ConverterProgress = 0.0f;
     File* m_LockFile = nullptr;
     core::string m_CacheFolderName;
+    // An earlier cached copy of the bundle, moved aside while the new one
+    // downloads, and the folder it came from.
+    core::string m_EarlierCopy;
+    core::string m_EarlierCopyHome;
     bool m_ThreadedConverter;
 };
 

@@ -233,6 +233,86 @@ TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, ACachedCopyWithAnotherCrcIsD
     again->Release();
 }
 
+// A new download of a bundle that is already cached keeps the earlier copy
+// until its own data is complete and verified: a failed one leaves the
+// earlier copy where it was, usable; a good one replaces it.
+TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, AFailedDownloadLeavesTheEarlierCachedCopyUsable)
+{
+    InstallCache();
+    const Bytes archive = BundleArchive(SimpleBundle("kept"), kCompressionLzma, true);
+    const uint32_t crc = DataCrc(archive);
+    const std::string folder = m_Folder.Child("cache/kept/42");
+    {
+        AssetBundleLoadFromCacheAsyncOperation* first = NewDownload("kept", crc);
+        AssetBundle* bundle = Download(first, archive, 7000);
+        first->Release();
+        ASSERT_NE(bundle, nullptr);
+        bundle->Unload(true, true);
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder + "/__data"));
+    // Tells the earlier copy from a new one.
+    m_Folder.WriteFile("cache/kept/42/earlier", "1");
+
+    struct FailureCase
+    {
+        const char* what;
+        uint32_t crc;
+        size_t bytes;
+        bool cancel;
+        int32_t result;
+    };
+    const FailureCase cases[] = {
+        {"data that fails its CRC", crc ^ 1u, archive.size(), false, kAssetBundleLoadInvalidCrc},
+        {"a download cut off", crc, archive.size() - 64, false, kAssetBundleLoadDecompressFailed},
+        {"a cancelled download", crc, archive.size() - 64, true, kAssetBundleLoadCancelled},
+    };
+    for (const FailureCase& c : cases)
+    {
+        // Fed without asking the cache first, as when the cached copy is
+        // not what the caller asked for.
+        AssetBundleLoadFromCacheAsyncOperation* operation = NewDownload("kept", c.crc);
+        ScopedLogCapture log;
+        ASSERT_TRUE(operation->FeedData(archive.data(), c.bytes)) << c.what;
+        if (c.cancel)
+            operation->Cancel();
+        else
+        {
+            EXPECT_FALSE(operation->CompleteData()) << c.what;
+            operation->Finish();
+        }
+        EXPECT_EQ(operation->GetResult(), c.result) << c.what << ": " << operation->GetMessage().c_str();
+        EXPECT_TRUE(std::filesystem::exists(folder + "/__data") && std::filesystem::exists(folder + "/earlier"))
+            << c.what << ": the earlier copy is in its place";
+        operation->Release();
+
+        AssetBundleLoadFromCacheAsyncOperation* again = NewDownload("kept", crc);
+        ASSERT_TRUE(again->TryLoadFromCache()) << c.what << ": the earlier copy still loads";
+        again->Finish();
+        int32_t id = again->GetBundleInstanceID();
+        again->Release();
+        AssetBundle* cached = dynamic_cast<AssetBundle*>(ResolvePPtr(&id));
+        ASSERT_NE(cached, nullptr) << c.what;
+        cached->Unload(true, true);
+    }
+
+    // A good download replaces the earlier copy and leaves nothing aside.
+    const auto temporaryCount = [this] {
+        const std::filesystem::directory_iterator folders(m_Folder.Child("cache/Temp"));
+        return std::distance(begin(folders), end(folders));
+    };
+    const auto setAside = temporaryCount();
+    const Bytes replacement = BundleArchive(SimpleBundle("kept"), kCompressionNone);
+    AssetBundleLoadFromCacheAsyncOperation* last = NewDownload("kept", DataCrc(replacement));
+    AssetBundle* bundle = Download(last, replacement, 7000);
+    last->Release();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->GetDataFilePath(), folder.c_str());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/__data"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/earlier")) << "the new copy took its place";
+    bundle->Unload(true, true);
+    EXPECT_EQ(temporaryCount(), setAside) << "the earlier copy is deleted, not left aside";
+}
+
 TEST_F(AssetBundleLoadFromStreamAsyncOperationTest, CacheProblemsBeforeTheDataFallBackToMemoryWithAWarning)
 {
     InstallCache();

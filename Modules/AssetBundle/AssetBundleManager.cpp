@@ -151,7 +151,10 @@ void AssetBundleManager::UnregisterBundle(AssetBundle* bundle)
     {
         const char* name = bundle->m_AssetBundleName.c_str();
         const size_t at = LowerBound(name);
-        if (at < m_BundlesByName.size() && strcmp(m_BundlesByName[at].first.c_str(), name) == 0)
+        // The entry may already name a newer bundle of the same name, which
+        // stays loaded and must stay findable.
+        if (at < m_BundlesByName.size() && strcmp(m_BundlesByName[at].first.c_str(), name) == 0 &&
+            m_BundlesByName[at].second == bundle)
             m_BundlesByName.erase(m_BundlesByName.begin() + static_cast<ptrdiff_t>(at));
     }
     for (const core::string& path : scenes)

@@ -28,8 +28,8 @@ public:
     // (the newest of a name wins); a scene bundle's container keys become
     // its scenes (the first bundle of a path keeps it, with a warning).
     void RegisterBundle(AssetBundle* bundle);
-    // Removes the bundle's name entry (whichever bundle it names) and the
-    // scene entries that name this bundle. Null does nothing.
+    // Removes the name entry and the scene entries that name this bundle
+    // (a newer bundle of the same name keeps its entry). Null does nothing.
     void UnregisterBundle(AssetBundle* bundle);
     AssetBundle* FindBundleByName(const char* name);
 

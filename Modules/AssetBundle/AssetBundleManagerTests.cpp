@@ -51,7 +51,7 @@ TEST_F(AssetBundleManagerTest, TheRegistryExistsBetweenStartUpAndShutdown)
     EXPECT_NE(GetAssetBundleManager(), nullptr);
 }
 
-TEST_F(AssetBundleManagerTest, TheNewestBundleOfANameWinsAndEitherRemovesTheName)
+TEST_F(AssetBundleManagerTest, TheNewestBundleOfANameWinsAndOnlyItsOwnUnloadRemovesTheName)
 {
     AssetBundleManager& manager = *GetAssetBundleManager();
     AssetBundle* first = MemoryBundle("first", "heroes", false);
@@ -70,7 +70,9 @@ TEST_F(AssetBundleManagerTest, TheNewestBundleOfANameWinsAndEitherRemovesTheName
     EXPECT_EQ(manager.GetNamedBundleCount(), 2u);
 
     manager.UnregisterBundle(first);
-    EXPECT_EQ(manager.FindBundleByName("heroes"), nullptr) << "removed whichever bundle it named";
+    EXPECT_EQ(manager.FindBundleByName("heroes"), second) << "unloading the older bundle keeps the newer one findable";
+    manager.UnregisterBundle(second);
+    EXPECT_EQ(manager.FindBundleByName("heroes"), nullptr) << "unloading the bundle the name points at removes it";
     manager.UnregisterBundle(nullptr);
     manager.UnregisterBundle(other);
     EXPECT_EQ(manager.GetNamedBundleCount(), 0u);

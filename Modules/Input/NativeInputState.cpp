@@ -12,6 +12,7 @@
 #include "Runtime/Scripting/ScriptMethodCall.h"
 #include "Runtime/Threads/CurrentThread.h"
 #include "Runtime/Utilities/PlatformShell.h"
+#include "Runtime/Utilities/StringFormatting.h"
 
 namespace
 {
@@ -63,6 +64,10 @@ void NativeInputAppendJsonMember(core::string& out, const char* name, const char
     out += ':';
     NativeInputAppendJsonString(out, value);
 }
+
+// Set on the polling thread while it polls, that is while it holds the
+// registry's read lock.
+thread_local bool s_NativeInputPollingUnderLock = false;
 
 std::atomic_flag s_NativeInputStateLock = ATOMIC_FLAG_INIT;
 std::atomic<NativeInputState*> s_NativeInputState{nullptr};
@@ -266,11 +271,32 @@ void NativeInputState::QueueSingleEvent(const NativeInputEventHeader* event)
     {
         if (IsStopping())
             return;
+        if (s_NativeInputPollingUnderLock)
+        {
+            // Waiting here would hold the registry's lock until the main
+            // thread drains the ring; a registration waiting for that lock
+            // stops new readers, the main thread's update among them, and
+            // nothing would move again. While nothing drains the ring (the
+            // player lost focus) polled input is stale anyway.
+            DropPolledEvent();
+            return;
+        }
         Thread::Sleep(kNativeInputRingRetrySeconds);
         slot = m_EventRing.Reserve(size);
     }
     m_EventRing.Commit(slot, copy, size);
     m_PendingEventCount.fetch_add(1, std::memory_order_release);
+}
+
+void NativeInputState::DropPolledEvent()
+{
+    const int64_t dropped = m_DroppedEventCount.fetch_add(1, std::memory_order_relaxed) + 1;
+    // One warning per run of drops; draining the ring ends the run.
+    if (!m_DroppingPolledEvents.exchange(true, std::memory_order_relaxed))
+        WarningString(FormatString("The input event ring is full while devices are polled; their events are dropped until "
+                                   "the next update (%lld dropped so far).",
+                                   static_cast<long long>(dropped))
+                          .c_str());
 }
 
 void NativeInputState::AppendToBuffer(const void* event, uint32_t size)
@@ -292,6 +318,7 @@ void NativeInputState::AppendToBuffer(const void* event, uint32_t size)
 
 void NativeInputState::DrainRing()
 {
+    m_DroppingPolledEvents.store(false, std::memory_order_relaxed);
     alignas(8) uint8_t event[kInputEventMaxSize];
     for (int64_t pending = m_PendingEventCount.load(std::memory_order_acquire); pending > 0; --pending)
     {
@@ -394,6 +421,7 @@ void* NativeInputState::PollingThreadMain(void* self)
 void NativeInputState::PollDevices()
 {
     ReadWriteLock::AutoReadLock lock(m_RegistryLock);
+    s_NativeInputPollingUnderLock = true;
     // The size is read again after every poll: a callback must not change
     // the list, but a stale bound would turn such a mistake into a read past
     // its end.
@@ -402,6 +430,7 @@ void NativeInputState::PollDevices()
         if (m_PolledDevices[i].needsPolling)
             m_PolledDevices[i].callbacks->Poll();
     }
+    s_NativeInputPollingUnderLock = false;
 }
 
 NativeInputState& GetNativeInputState()

@@ -7,7 +7,10 @@
 // Threads: RegisterDevice, ReportDeviceRemoved and the queueing functions
 // from any thread; events queued on the main thread go straight into the
 // buffer, others through a lock-free ring of 8192 bytes that the main thread
-// drains at each dynamic and fixed update. Update and the script calls run
+// drains at each dynamic and fixed update. A producer facing a full ring
+// waits for room, except on the polling thread: it holds the registry's
+// lock while it polls, so its events are dropped (counted, with a warning)
+// instead. Update and the script calls run
 // on the main thread only. The polling thread polls the devices that ask for
 // it, about 60 times a second, from the first such registration until
 // Shutdown.
@@ -104,6 +107,8 @@ public:
     size_t GetEventBufferSize() const { return m_EventBuffer.size(); }
     const uint8_t* GetEventBuffer() const { return m_EventBuffer.data(); }
     int64_t GetPendingEventCount() const { return m_PendingEventCount.load(std::memory_order_acquire); }
+    // Events the polling thread dropped because the ring was full.
+    int64_t GetDroppedEventCount() const { return m_DroppedEventCount.load(std::memory_order_relaxed); }
     bool IsPollingThreadRunning() const { return m_PollingThreadStarted.load(std::memory_order_acquire); }
     size_t GetDiscoveredDeviceCount();
 
@@ -125,6 +130,7 @@ private:
     void QueueSplitStateEvent(const NativeInputEventHeader* event);
     // Appends at the next 4-byte boundary, growing the buffer as needed.
     void AppendToBuffer(const void* event, uint32_t size);
+    void DropPolledEvent();
     void DrainRing();
     void StartPollingThread();
     static void* PollingThreadMain(void* self);
@@ -135,6 +141,8 @@ private:
     std::atomic<int64_t> m_PendingEventCount{0};
     std::atomic<int64_t> m_Stopping{0};
     std::atomic<int64_t> m_NextEventId{1};
+    std::atomic<int64_t> m_DroppedEventCount{0};
+    std::atomic<bool> m_DroppingPolledEvents{false};
     dynamic_array<uint8_t> m_EventBuffer;
     uint32_t m_EventBufferUsed = 0;
     uint32_t m_EventCount = 0;

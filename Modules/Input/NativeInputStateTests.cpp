@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include "Modules/Input/IInput.h"
 #include "Modules/Input/NativeInputState.h"
@@ -37,6 +40,38 @@ protected:
 };
 
 constexpr uint32_t kNativeInputTestFormat = InputFourCC('T', 'E', 'S', 'T');
+
+// A polled device that queues more events per poll than the ring holds and
+// counts its finished polls.
+class NativeInputFloodingDevice : public InputDeviceCallbacks
+{
+public:
+    explicit NativeInputFloodingDevice(::NativeInputState& system) : m_System(system) {}
+    int64_t IOCTL(uint32_t, void*, int32_t) override { return -1; }
+    bool NeedsPolling() override { return true; }
+    void Poll() override
+    {
+        const std::vector<uint8_t> event = MakeEvent(InputFourCC('F', 'L', 'O', 'D'), 1000, 1, 0.0);
+        for (int i = 0; i < 12; ++i)
+            m_System.QueueEvent(AsEvent(event));
+        std::lock_guard<std::mutex> hold(m_Mutex);
+        ++m_FinishedPolls;
+        m_Finished.notify_all();
+    }
+    // True once a poll has finished. Bounded so that a poller stuck inside
+    // its poll fails the test instead of hanging it.
+    bool WaitForFinishedPoll()
+    {
+        std::unique_lock<std::mutex> hold(m_Mutex);
+        return m_Finished.wait_for(hold, std::chrono::seconds(30), [this] { return m_FinishedPolls > 0; });
+    }
+
+private:
+    ::NativeInputState& m_System;
+    std::mutex m_Mutex;
+    std::condition_variable m_Finished;
+    int m_FinishedPolls = 0;
+};
 } // namespace
 
 TEST(NativeInputEvent, FourCharacterCodesPutTheFirstCharacterHigh)
@@ -223,6 +258,37 @@ TEST_F(NativeInputStateTest, AFullRingMakesTheProducerWaitForTheUpdate)
     }
     producer.join();
     EXPECT_EQ(delivered, kEvents);
+}
+
+// Nothing drains the ring (the player lost focus) while a polled device
+// queues: the polling thread holds the registry's lock, so it must not wait
+// for room, or a registration would wait for it forever.
+TEST_F(NativeInputStateTest, AFullRingDropsPolledEventsSoRegistrationNeverWaitsForTheUpdate)
+{
+    NativeInputFloodingDevice device(m_System);
+    // The poller stops before the device goes, also when an assertion ends
+    // the test early.
+    struct StopPolling
+    {
+        ::NativeInputState& system;
+        ~StopPolling() { system.Shutdown(); }
+    } stopPolling{m_System};
+    shelltest::ScopedLogCapture log;
+    ASSERT_EQ(m_System.RegisterDevice("{}", &device), 1);
+    ASSERT_TRUE(device.WaitForFinishedPoll()) << "the poll ended with the ring full";
+    EXPECT_EQ(m_System.RegisterDevice("{\"type\":\"Pad\"}", nullptr), 2) << "the registry's lock is free";
+    m_System.Shutdown();
+
+    const int64_t pending = m_System.GetPendingEventCount();
+    EXPECT_GT(pending, 0);
+    EXPECT_LT(pending, 12) << "an 8192-byte ring holds fewer than twelve 1000-byte events";
+    EXPECT_GE(m_System.GetDroppedEventCount(), 12 - pending);
+    int warnings = 0;
+    for (const auto& entry : log.GetEntries())
+        warnings += entry.message.find("The input event ring is full while devices are polled") == 0;
+    EXPECT_EQ(warnings, 1) << "one warning for the run of drops";
+    m_System.Update(kNativeInputUpdateDynamic, m_Methods);
+    EXPECT_EQ(LastUpdate().eventCount, pending) << "the events that fitted arrive";
 }
 
 TEST_F(NativeInputStateTest, TheBeforeRenderUpdateShowsEventsWithoutConsumingThem)

@@ -91,6 +91,8 @@ public:
     bool Move(FileEntryData& from, FileEntryData& to) override;
     bool ExistsUnlessSkipped(FileEntryData& entry, uint32_t skip) override;
     bool GetNativeFileRange(FileEntryData& entry, core::string& nativePath, uint64_t& offset, uint64_t& size) override;
+    // A recursive listing follows links to folders, but lists a link that
+    // leads back to a folder it is inside without entering it again.
     bool Enumerate(FileEntryData& entry, FileEntryList& list, bool recursive, uint64_t& byteTotal, uint32_t filter) override;
     bool TouchModificationTime(FileEntryData& entry) override;
     bool Exists(FileEntryData& entry) override;
@@ -123,8 +125,9 @@ protected:
     static FileSystemError MakeDirectory(const char* path, unsigned mode);
 
 private:
+    struct EnumerationAncestor;
     bool EnumerateFolder(char* prefix, size_t prefixLength, FileEntryList& list, bool recursive, uint64_t& byteTotal,
-                         uint32_t filter);
+                         uint32_t filter, const EnumerationAncestor* ancestors);
 
     Mutex m_HomeFolderMutex;
     core::string m_HomeFolder;

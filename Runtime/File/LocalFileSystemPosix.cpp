@@ -540,15 +540,35 @@ bool LocalFileSystemPosix::Enumerate(FileEntryData& entry, FileEntryList& list, 
     char prefix[kFilePathBufferSize + kLocalMaxNameLength + 2];
     const size_t length = strlen(entry.GetPath());
     memcpy(prefix, entry.GetPath(), length + 1);
-    return EnumerateFolder(prefix, length, list, recursive, byteTotal, filter);
+    return EnumerateFolder(prefix, length, list, recursive, byteTotal, filter, nullptr);
 }
 
+// The folders a recursive listing is inside, innermost first. A link that
+// leads back to one of them (a folder holding a link to itself or to a
+// parent) would be listed forever; such a folder is listed but not entered.
+struct LocalFileSystemPosix::EnumerationAncestor
+{
+    dev_t device;
+    ino_t inode;
+    const EnumerationAncestor* outer;
+};
+
 bool LocalFileSystemPosix::EnumerateFolder(char* prefix, size_t prefixLength, FileEntryList& list, bool recursive,
-                                           uint64_t& byteTotal, uint32_t filter)
+                                           uint64_t& byteTotal, uint32_t filter, const EnumerationAncestor* ancestors)
 {
     DIR* folder = ::opendir(prefix);
     if (folder == nullptr)
         return false;
+    EnumerationAncestor self = {0, 0, ancestors};
+    if (recursive)
+    {
+        struct stat folderStatus;
+        if (::fstat(::dirfd(folder), &folderStatus) == 0)
+        {
+            self.device = folderStatus.st_dev;
+            self.inode = folderStatus.st_ino;
+        }
+    }
     if (prefixLength == 0 || prefix[prefixLength - 1] != '/')
         prefix[prefixLength++] = '/';
     prefix[prefixLength] = '\0';
@@ -575,6 +595,8 @@ bool LocalFileSystemPosix::EnumerateFolder(char* prefix, size_t prefixLength, Fi
         if (!EnumerationFilterDrops(filter, name, nameLength, isDirectory, isHidden))
         {
             bool descend = isDirectory && recursive;
+            for (const EnumerationAncestor* outer = &self; descend && outer != nullptr; outer = outer->outer)
+                descend = !(outer->device == status.st_dev && outer->inode == status.st_ino);
             if (filter & kEnumerationCountBytesOnly)
             {
                 if (!isDirectory && hasStatus)
@@ -590,7 +612,7 @@ bool LocalFileSystemPosix::EnumerateFolder(char* prefix, size_t prefixLength, Fi
                 info.isHidden = isHidden;
                 info.modificationTime = hasStatus ? FileTimeTicksFromUnixSeconds(static_cast<int64_t>(status.st_mtime)) : 0;
             }
-            if (descend && !EnumerateFolder(prefix, prefixLength + nameLength, list, recursive, byteTotal, filter))
+            if (descend && !EnumerateFolder(prefix, prefixLength + nameLength, list, recursive, byteTotal, filter, &self))
             {
                 ok = false;
                 break;

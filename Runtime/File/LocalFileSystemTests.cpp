@@ -360,6 +360,45 @@ TEST_F(LocalFileSystemTest, EnumerateCountingBytesListsNothing)
     EXPECT_TRUE(list.empty());
 }
 
+TEST_F(LocalFileSystemTest, RecursiveEnumerateListsALinkBackToAnOuterFolderWithoutEnteringIt)
+{
+    // Each case is its own folder holding one link that leads back into the
+    // listing; the link is listed once and the listing finishes.
+    struct Case
+    {
+        const char* what;
+        const char* linkPath;
+        const char* linkTarget;
+        std::set<std::string> listed; // relative to the case's folder
+    };
+    const Case cases[] = {
+        {"a link to its own folder", "loop", ".", {"file.bin", "loop", "sub", "sub/inner.bin"}},
+        {"a link to the parent", "sub/up", "..", {"file.bin", "sub", "sub/inner.bin", "sub/up"}},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        const std::string root = "case" + std::to_string(index++);
+        Write(root + "/file.bin", std::string(3, 'a'));
+        Write(root + "/sub/inner.bin", std::string(4, 'b'));
+        std::filesystem::create_directory_symlink(c.linkTarget, Child(root + "/" + c.linkPath));
+
+        FileEntryData folder = Entry(Child(root));
+        FileEntryList list;
+        uint64_t total = 0;
+        ASSERT_TRUE(m_Local.Enumerate(folder, list, true, total, 0)) << c.what;
+        std::set<std::string> listed;
+        for (size_t i = 0; i < list.size(); ++i)
+            listed.insert(std::string(list[i].path).substr(Child(root).size() + 1));
+        EXPECT_EQ(c.listed, listed) << c.what;
+        EXPECT_EQ(c.listed.size(), list.size()) << c.what << ": nothing is listed twice";
+
+        list.clear();
+        ASSERT_TRUE(m_Local.Enumerate(folder, list, true, total, kEnumerationCountBytesOnly)) << c.what;
+        EXPECT_EQ(7u, total) << c.what << ": counting does not enter the link either";
+    }
+}
+
 TEST_F(LocalFileSystemTest, EntryListKeepsRecordsInPlaceWhileItGrows)
 {
     FileEntryList list;

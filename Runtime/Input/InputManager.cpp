@@ -241,7 +241,7 @@ bool InputManager::GetButtonUp(const char* name) const
     return false;
 }
 
-float InputManager::GetAxisRaw(const char* name) const
+float InputManager::LargestAxisValue(const char* name, bool raw) const
 {
     if (name == nullptr)
         return 0.0f;
@@ -251,11 +251,21 @@ float InputManager::GetAxisRaw(const char* name) const
     {
         if (!a.NameMatches(name, hash))
             continue;
-        const float v = a.type == InputAxis::kKeyOrMouseButton ? a.rawValue : a.value;
+        const float v = raw && a.type == InputAxis::kKeyOrMouseButton ? a.rawValue : a.value;
         if (std::fabs(v) > std::fabs(result))
             result = v;
     }
     return result;
+}
+
+float InputManager::GetAxisRaw(const char* name) const
+{
+    return LargestAxisValue(name, true);
+}
+
+float InputManager::GetAxis(const char* name) const
+{
+    return LargestAxisValue(name, false);
 }
 
 void InputManager::SetJoystickPosition(int32_t joystick, int32_t axis, float value)
@@ -354,15 +364,19 @@ void InputManager::SimulateMouseWithTouches(int32_t display)
 
     // 2. The pointer sits at the centre of the touches; a cancelled touch
     // throws it far away, out of every control.
+    // The throw is no movement: the delta stays zero in that frame, and the
+    // next touch starts from its own position rather than from far away.
     if (published > 0)
     {
         Vector2f sum(0.0f, 0.0f);
+        bool cancelled = false;
         for (int32_t i = 0; i < published; ++i)
         {
             const PublishedTouch touch = touches->GetPublishedTouch(i);
             if (touch.phase == PublishedTouch::kCancelled)
             {
                 sum = Vector2f(kFarAway, kFarAway);
+                cancelled = true;
                 break;
             }
             if (touch.type == PublishedTouch::kIndirect)
@@ -372,9 +386,13 @@ void InputManager::SimulateMouseWithTouches(int32_t display)
         }
         const Vector2f p(sum.x / published, sum.y / published);
         m_MousePosition = p;
-        m_MouseDelta = Vector2f(p.x - m_SimulatedPosition.x, p.y - m_SimulatedPosition.y);
+        if (cancelled || m_SimulatedPositionThrown)
+            m_MouseDelta = Vector2f(0.0f, 0.0f);
+        else
+            m_MouseDelta = Vector2f(p.x - m_SimulatedPosition.x, p.y - m_SimulatedPosition.y);
         m_ScrollDelta = Vector2f(0.0f, 0.0f);
         m_SimulatedPosition = p;
+        m_SimulatedPositionThrown = cancelled;
     }
 
     // 3. GUI events.

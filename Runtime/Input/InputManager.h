@@ -103,7 +103,8 @@ public:
     bool GetButtonDown(const char* name) const;
     bool GetButtonUp(const char* name) const;
     float GetAxisRaw(const char* name) const;
-    // Smoothed value of largest magnitude over the axes of that name.
+    // The axis value (smoothed by sensitivity and gravity for button axes)
+    // of largest magnitude over the axes of that name, 0 when none matches.
     float GetAxis(const char* name) const;
 
     // Joystick table; out-of-range positions are ignored on write and read as 0.
@@ -160,6 +161,9 @@ public:
     NUVEX_DECLARE_TRANSFER_ENTRIES
 
 private:
+    // GetAxisRaw (raw values of button axes) and GetAxis (values only).
+    float LargestAxisValue(const char* name, bool raw) const;
+
     dynamic_array<InputAxis> m_Axes;
     KeyBits m_CurrentKeys;
     KeyBits m_KeysDownThisFrame;
@@ -180,6 +184,8 @@ private:
     int32_t m_SimulatedTouchCount = 0;
     bool m_SimulatedButtons[2] = {false, false};
     Vector2f m_SimulatedPosition{0.0f, 0.0f};
+    // The last position was a cancelled touch's far-away throw.
+    bool m_SimulatedPositionThrown = false;
 };
 
 // The manager in slot 1, or null.

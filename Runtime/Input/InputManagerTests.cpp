@@ -180,6 +180,22 @@ TEST_F(InputManagerTest, GetAxisRawAnswersTheLargestMagnitude)
     EXPECT_EQ(m_Input->GetAxisRaw(nullptr), 0.0f);
 }
 
+TEST_F(InputManagerTest, GetAxisAnswersTheSmoothedValueOfLargestMagnitude)
+{
+    TimeManager* time = MakeTimeManager();
+    time->Update();
+    time->Update(); // the default step: 0.02 s
+    m_Input->SetKeyState(KeyNameToCode("right"), true);
+    m_Input->ProcessInput();
+    EXPECT_NEAR(m_Input->GetAxis("Horizontal"), 0.06f, 1e-6f) << "rising with the sensitivity, not the raw 1";
+    EXPECT_EQ(m_Input->GetAxisRaw("Horizontal"), 1.0f);
+    m_Input->SetJoystickPosition(1, 0, -0.595f);
+    m_Input->ProcessInput();
+    EXPECT_NEAR(m_Input->GetAxis("Horizontal"), -0.5f, 1e-5f) << "the joystick axis is larger";
+    EXPECT_EQ(m_Input->GetAxis("Nothing"), 0.0f);
+    EXPECT_EQ(m_Input->GetAxis(nullptr), 0.0f);
+}
+
 TEST_F(InputManagerTest, ProcessInputFillsRowZeroWithTheStrongestJoystick)
 {
     m_Input->SetJoystickPosition(0, 4, 0.9f);
@@ -497,6 +513,35 @@ TEST_F(InputManagerTest, ACancelledTouchThrowsThePointerFarAway)
     m_Input->SimulateMouseWithTouches(0);
     EXPECT_EQ(m_Input->GetMousePosition().x, 3.4028235e38f);
     EXPECT_FALSE(m_Input->GetMouseButton(0));
+}
+
+TEST_F(InputManagerTest, ACancelledTouchMovesNothingAndTheNextTouchStartsWhereItIs)
+{
+    m_Touches.touches = {Touch(40, 50, PublishedTouch::kBegan)};
+    m_Input->SimulateMouseWithTouches(0);
+    m_Input->InputEndFrame();
+    m_Touches.touches = {Touch(44, 53, PublishedTouch::kCancelled)};
+    m_Input->SimulateMouseWithTouches(0);
+    EXPECT_EQ(m_Input->GetMousePosition().x, 3.4028235e38f) << "thrown out of every control";
+    EXPECT_EQ(m_Input->GetMouseDelta().x, 0.0f) << "the throw is no movement";
+    EXPECT_EQ(m_Input->GetMouseDelta().y, 0.0f);
+    m_Input->InputEndFrame();
+    GetGUIEventManager().ClearEvents();
+
+    m_Touches.touches = {Touch(200, 300, PublishedTouch::kBegan)};
+    m_Input->SimulateMouseWithTouches(0);
+    EXPECT_EQ(m_Input->GetMousePosition().x, 200.0f);
+    EXPECT_EQ(m_Input->GetMouseDelta().x, 0.0f) << "the next touch starts from its own position";
+    EXPECT_EQ(m_Input->GetMouseDelta().y, 0.0f);
+    std::vector<InputEvent> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].delta.x, 0.0f);
+    m_Input->InputEndFrame();
+
+    m_Touches.touches = {Touch(203, 304)};
+    m_Input->SimulateMouseWithTouches(0);
+    EXPECT_EQ(m_Input->GetMouseDelta().x, 3.0f) << "then it moves as usual";
+    EXPECT_EQ(m_Input->GetMouseDelta().y, 4.0f);
 }
 
 TEST_F(InputManagerTest, WithoutSimulationTouchesMoveThePointerButPressNoButton)

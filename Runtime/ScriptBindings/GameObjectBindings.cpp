@@ -34,6 +34,9 @@ ScriptingObjectPtr& GameObjectBindingsSlotBefore(void* slotEnd)
 
 void GameObjectBindingsFastPath(GameObject* gameObject, ScriptingSystemTypeObjectPtr type, void* slotEnd)
 {
+    // Script code can pass any address; a null one would be written through
+    // just below address 0.
+    ScriptingCheckResultAddress(slotEnd, "resultSlotEnd");
     ScriptingObjectPtr& slot = GameObjectBindingsSlotBefore(slotEnd);
     if (gameObject == nullptr)
     {

@@ -1,5 +1,7 @@
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 #include "Runtime/ScriptBindings/BindingTestFixture.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -100,6 +102,28 @@ TEST_F(GameObjectBindings, FastPathWritesNullBeforeItRaises)
     EXPECT_EQ(slot[0], nullptr) << "null is written before the exception";
     EXPECT_EQ(ClassOf(Raised([&] { GameObject_Bindings::GetComponentFastPath(nullptr, TypeObjectOf<BT::Transform>(), &slot[1]); })),
               "NullReferenceException");
+}
+
+TEST_F(GameObjectBindings, FastPathRefusesANullResultAddress)
+{
+    // Script code can pass IntPtr.Zero: refused, never written through,
+    // whatever the receiver.
+    GameObject* go = MakeGameObject("Runner");
+    GameObject* child = MakeGameObject("Child");
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"a game object", [&] { GameObject_Bindings::GetComponentFastPath(Wrap(go), TypeObjectOf<BT::Transform>(), nullptr); }},
+        {"a destroyed game object",
+         [&] { GameObject_Bindings::GetComponentFastPath(DestroyedWrapper("Gone"), TypeObjectOf<BT::Transform>(), nullptr); }},
+        {"a component",
+         [&] { Component_Bindings::GetComponentFastPath(Wrap(&TransformOf(*child)), TypeObjectOf<BT::Transform>(), nullptr); }},
+    };
+    for (const auto& [what, call] : calls)
+    {
+        ScriptingExceptionPtr raised = Raised(call);
+        EXPECT_EQ(ClassOf(raised), "ArgumentException") << what;
+        EXPECT_EQ(ScriptingExceptionGetMessage(raised), kScriptingResultAddressMessage) << what;
+        EXPECT_EQ(ParamNameOf(raised), "resultSlotEnd") << what;
+    }
 }
 
 TEST_F(GameObjectBindings, AddComponentLogsItsFourRefusals)

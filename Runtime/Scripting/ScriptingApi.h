@@ -338,6 +338,8 @@ ScriptingExceptionPtr ScriptingCreateNullReferenceException(const char* format, 
 ScriptingExceptionPtr ScriptingCreateInvalidOperationException(const char* format, ...) __attribute__((format(printf, 1, 2)));
 ScriptingExceptionPtr ScriptingCreateIndexOutOfRangeException(const char* format, ...) __attribute__((format(printf, 1, 2)));
 ScriptingExceptionPtr ScriptingCreateArgumentNullException(const char* paramName);
+// System.ArgumentException with `message` as it is and the parameter's name.
+ScriptingExceptionPtr ScriptingCreateArgumentExceptionForParameter(const char* message, const char* paramName);
 // NuvexEngine.NuvexException of the loaded "NuvexEngine.CoreModule.dll"; the
 // core library's System.Exception when that assembly is not loaded.
 ScriptingExceptionPtr ScriptingCreateNuvexException(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -352,6 +354,12 @@ std::string ScriptingExceptionGetMessage(ScriptingExceptionPtr exception);
 [[noreturn]] void ScriptingRaiseArgumentException(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void ScriptingRaiseArgumentNullException(const char* paramName);
 [[noreturn]] void ScriptingRaiseEmptyNullReferenceException();
+
+// An address script code hands over (an IntPtr) for a native call to write
+// its result through: a null one raises System.ArgumentException with this
+// message for `paramName` instead of being written through.
+inline constexpr const char kScriptingResultAddressMessage[] = "Return value address cannot be 0.";
+void ScriptingCheckResultAddress(const void* address, const char* paramName);
 
 // "Unsupported enum type '%s' used for field '%s' in class '%s'".
 std::string FormatUnsupportedEnumMessage(ScriptingFieldPtr field);

@@ -9,17 +9,16 @@ namespace
 // message and the parameter's name.
 [[noreturn]] void ManagedStreamRaiseArgument(bool null, const char* message, const char* paramName)
 {
-    ScriptingExceptionPtr exception = null ? ScriptingCreateArgumentNullException(paramName) : ScriptingCreateArgumentException("%s", message);
-    auto* object = static_cast<ScriptingExceptionObject*>(exception);
-    object->m_Message = ScriptingStringNew(message);
-    object->m_ParamName = ScriptingStringNew(paramName);
+    if (!null)
+        ScriptingRaiseException(ScriptingCreateArgumentExceptionForParameter(message, paramName));
+    ScriptingExceptionPtr exception = ScriptingCreateArgumentNullException(paramName);
+    static_cast<ScriptingExceptionObject*>(exception)->m_Message = ScriptingStringNew(message);
     ScriptingRaiseException(exception);
 }
 
 void ManagedStreamCheckResultAddress(void* returnValueAddress)
 {
-    if (returnValueAddress == nullptr)
-        ManagedStreamRaiseArgument(false, ManagedStreamHelpers::kResultAddressMessage, "returnValueAddress");
+    ScriptingCheckResultAddress(returnValueAddress, "returnValueAddress");
 }
 }  // namespace
 

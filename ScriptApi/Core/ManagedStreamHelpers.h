@@ -7,6 +7,7 @@
 // the engine.
 #include <cstdint>
 #include "Runtime/Scripting/ScriptSystemTypes.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 namespace NuvexEngine
 {
@@ -24,6 +25,6 @@ public:
     static constexpr const char* kStreamNullMessage = "ManagedStream object must be non-null";
     static constexpr const char* kStreamNotReadableMessage = "ManagedStream object must be readable (CanRead must return true)";
     static constexpr const char* kStreamNotSeekableMessage = "ManagedStream object must be seekable (CanSeek must return true)";
-    static constexpr const char* kResultAddressMessage = "Return value address cannot be 0.";
+    static constexpr const char* kResultAddressMessage = kScriptingResultAddressMessage;
 };
 }  // namespace NuvexEngine

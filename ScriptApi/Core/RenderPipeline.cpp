@@ -40,8 +40,11 @@ IPipelineAsset* PipelineAssetOf(ScriptingObjectPtr object)
 }
 
 // Writes through an address the engine gives (IntPtr arguments).
+// The engine passes its own variable; script code can pass any address,
+// and a null one is refused rather than written through.
 void WriteSupportedAnswer(void* address, bool value)
 {
+    ScriptingCheckResultAddress(address, "isSupportedPtr");
     *static_cast<uint8_t*>(address) = value ? 1 : 0;
 }
 }  // namespace
@@ -147,6 +150,7 @@ SupportedRenderingFeatures* SupportedRenderingFeatures::get_current()
 
 void SupportedRenderingFeatures::FallbackMixedLightingModeByRef(void* fallbackModePtr)
 {
+    ScriptingCheckResultAddress(fallbackModePtr, "fallbackModePtr");
     int32_t& fallback = *static_cast<int32_t*>(fallbackModePtr);
     const SupportedRenderingFeatures* features = get_current();
     const int32_t defaults = features->m_DefaultMixedLightingModes;

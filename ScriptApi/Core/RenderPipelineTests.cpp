@@ -244,3 +244,21 @@ TEST_F(RenderPipelineScriptTest, TheFeatureQueriesFollowTheFallbackRules)
         EXPECT_EQ(Features::IsLightmapBakeTypeSupported(1), c.bake1) << label;
     }
 }
+
+TEST_F(RenderPipelineScriptTest, TheByRefQueriesRefuseANullAddressFromScriptCode)
+{
+    using Entry = ScriptingMethodPtr CoreScriptingClasses::*;
+    void* nowhere = nullptr;
+    int32_t value = 1;
+    void* fallbackArgs[] = {&nowhere};
+    EXPECT_EQ(CallEntryPoint(&CoreScriptingClasses::supportedRenderingFeatures_FallbackMixedLightingModeByRef, fallbackArgs),
+              kScriptingResultAddressMessage);
+    for (Entry entry : {&CoreScriptingClasses::supportedRenderingFeatures_IsMixedLightingModeSupportedByRef,
+                        &CoreScriptingClasses::supportedRenderingFeatures_IsLightmapBakeTypeSupportedByRef,
+                        &CoreScriptingClasses::supportedRenderingFeatures_IsLightmapsModeSupportedByRef})
+    {
+        void* args[] = {&value, &nowhere};
+        EXPECT_EQ(CallEntryPoint(entry, args), kScriptingResultAddressMessage);
+    }
+    EXPECT_EQ(FallbackMode(), 2) << "a good address still gets its answer";
+}

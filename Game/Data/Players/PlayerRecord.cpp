@@ -577,7 +577,17 @@ PlayerRecord* PlayerRecord::Clone()
     copy->m_PitcherOrder = m_PitcherOrder;
     copy->m_Progress = m_Progress;
     copy->m_Abilities = m_Abilities;
-    copy->m_Form = m_Form;
+    // The form is the copy's own: a match sets its players' forms, and the
+    // stored player a side was cloned from must keep its own.
+    if (m_Form != nullptr)
+    {
+        copy->m_Form = ScriptNew<PlayerForm>();
+        copy->m_Form->m_Code = m_Form->m_Code;
+        copy->m_Form->m_Row = m_Form->m_Row;
+        copy->m_Form->m_Value = m_Form->m_Value;
+    }
+    else
+        copy->m_Form = nullptr;
     return copy;
 }
 }  // namespace Game

@@ -16,8 +16,10 @@
 // make a group (no base detail or skill row) there is no base group and the
 // sums see nothing for it.
 //
-// Clone shares the progress object, the ability set and the form with the
-// copy; condition, text flag, group index and extra are the copy's own.
+// Clone shares the progress object and the ability set with the copy; the
+// form is copied into one of the copy's own (a match changes its players'
+// forms, never the stored player's); condition, text flag, group index and
+// extra are the copy's own.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Data/Players/FlagSet32.h"

@@ -483,7 +483,7 @@ TEST_F(PlayerRecordTest, MaskedSumsCountMinusOnePastAGroupAndKeepTheFloor)
     EXPECT_EQ(-2, record->SumBonusPrimaryMasked(10, three)) << "truncated toward zero";
 }
 
-TEST_F(PlayerRecordTest, CloneSharesProgressAbilitiesAndFormOnly)
+TEST_F(PlayerRecordTest, CloneSharesProgressAndAbilitiesAndCopiesTheForm)
 {
     m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 1));
     m_Tables.Load();
@@ -500,6 +500,7 @@ TEST_F(PlayerRecordTest, CloneSharesProgressAbilitiesAndFormOnly)
     record->SetAssignedOrder(2);
     record->m_BatterPosition = 5;
     record->m_BattingOrder = 6;
+    record->SetFormValue(4);
     Game::PlayerTextTable::get_Instance()->Unload();
 
     PlayerRecord* copy = record->Clone();
@@ -508,7 +509,14 @@ TEST_F(PlayerRecordTest, CloneSharesProgressAbilitiesAndFormOnly)
     EXPECT_EQ(70, copy->get_InstanceId());
     EXPECT_EQ(record->get_ValueTable(), copy->get_ValueTable());
     EXPECT_EQ(record->get_Progress(), copy->get_Progress());
-    EXPECT_EQ(record->get_Form(), copy->get_Form());
+    ASSERT_NE(nullptr, copy->get_Form());
+    EXPECT_NE(record->get_Form(), copy->get_Form()) << "a form of its own";
+    EXPECT_EQ(record->get_FormCode(), copy->get_FormCode());
+    EXPECT_EQ(record->get_Form()->get_Row(), copy->get_Form()->get_Row());
+    EXPECT_EQ(record->get_Form()->get_Value(), copy->get_Form()->get_Value());
+    copy->SetFormValue(0);
+    EXPECT_EQ(0, copy->get_FormCode());
+    EXPECT_EQ(4, record->get_FormCode()) << "the original keeps its form";
     EXPECT_EQ(0, copy->get_Condition());
     EXPECT_EQ(8, copy->get_Stamina());
     EXPECT_TRUE(copy->get_Flag());

@@ -1,6 +1,7 @@
 #include "Game/Match/Control/PlayResultStates.h"
 #include <ctime>
 #include <string>
+#include "Game/Data/AiConstTables.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
@@ -177,6 +178,11 @@ void PlayResultSteps::BeginSubstitutionBook(MatchController* controller, bool si
 void PlayResultSteps::ResetDefenseForHalf(MatchController* controller)
 {
     ScriptNotNull(ScriptNotNull(controller)->m_Defense)->ResetPitchPlan();
+}
+
+float PlayResultSteps::FieldAiTuning(int32_t index)
+{
+    return PlayConstTable::Get(index);
 }
 
 PlayResultSteps* PlayResultSteps::get_Current()
@@ -610,9 +616,12 @@ void PlayResultStates::ApplyResultCode(bool forcedOut, bool advanced, int32_t ou
         return;
     }
 
+    // A walk or a hit batter reaches first without a hit: the base his entry
+    // reports is not a single.
+    const bool freeBase = code == 4 || code == 3;
     if (!forcedOut)
     {
-        const int32_t hit = reached >= 1 && reached <= 4 ? reached : code == 11 ? 2 : 0;
+        const int32_t hit = freeBase ? 0 : reached >= 1 && reached <= 4 ? reached : code == 11 ? 2 : 0;
         switch (hit)
         {
             case 1:

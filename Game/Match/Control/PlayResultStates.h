@@ -24,7 +24,9 @@
 // substitution logs, the players' models and abilities and the substitution
 // book are the actors' own. The presentation and field steps whose owners
 // have not landed (camera, ball landing, base-running decider, fielders'
-// return, field AI tuning, the batted-ball record) do nothing until then. A test installs a recording one.
+// return, the batted-ball record) do nothing until then. The field AI tuning
+// is the play constant table (PlayConstTable). A test installs a recording
+// one.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector2.h"
@@ -99,8 +101,9 @@ public:
     // A fielder of a position 1 to 9 returns to its place (its motion reset
     // and its return trigger); false when no fielder stands there.
     virtual bool ReturnFielder(MatchController* /*controller*/, int32_t /*position*/) { return false; }
-    // An entry of the field AI tuning.
-    virtual float FieldAiTuning(int32_t /*index*/) { return 0.0f; }
+    // An entry of the field AI tuning: PlayConstTable, the 128-value table
+    // (not the 74-value PlayTuning).
+    virtual float FieldAiTuning(int32_t index);
     virtual void ShowModel(MatchPlayer* player, bool show);
     // The defence's first reset, its pitch-plan reset and its second reset
     // (the least defence has only the pitch-plan reset).

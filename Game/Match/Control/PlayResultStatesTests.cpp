@@ -1,6 +1,7 @@
 #include "Game/Match/Control/PlayResultStates.h"
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Data/AiConstTables.h"
 #include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
@@ -358,6 +359,18 @@ TEST_F(PlayResultFixture, Enter29CallsByTheRunnersOnBaseAndReturnsTheFieldersTha
     EXPECT_NE(Log().find("audio.cue(28)"), std::string::npos);
 }
 
+TEST(PlayResultSteps, TheFieldAiTuningIsThePlayConstantTable)
+{
+    // Entry 52 lies inside both the 74-value PlayTuning and the 128-value
+    // PlayConstTable: the field AI tuning is the latter.
+    Game::PlayConstTable* table = Game::PlayConstTable::get_Instance();
+    table->Set(52, 6.0f);
+    Game::PlayResultSteps* defaults = ScriptNew<Game::PlayResultSteps>();
+    EXPECT_EQ(6.0f, defaults->FieldAiTuning(52));
+    EXPECT_EQ(0.0f, defaults->FieldAiTuning(128)) << "past the table";
+    table->Set(52, 0.0f);
+}
+
 TEST_F(PlayResultFixture, Enter30CallsTheOutWithTheFieldingSidesEventExceptOnFlights)
 {
     m_State->m_SituationCode = 10;
@@ -583,6 +596,12 @@ TEST_F(PlayResultFixture, ApplyResultCodeRecordsTheBattersOutcome)
         { "walk with the bases loaded", false, false, 0, false, 4, false, true, false, 0, 1,
           "appearance(50) log(14,50,1) code(12) walk(50) log(4,50,1) code(35) " },
         { "hit by pitch", false, false, 0, false, 3, false, false, false, 0, 0, "hitByPitch(50) log(5,50,0) code(36) " },
+        // The batter's entry stands on first after a free base: still no hit.
+        { "walk, the batter's entry at first", false, false, 1, false, 4, false, false, false, 0, 0, "walk(50) log(4,50,0) code(35) " },
+        { "walk forcing a run home, the batter's entry at first", false, false, 1, false, 4, false, false, false, 0, 1,
+          "walk(50) log(4,50,1) code(35) " },
+        { "hit by pitch, the batter's entry at first", false, false, 1, false, 3, false, false, false, 0, 0,
+          "hitByPitch(50) log(5,50,0) code(36) " },
     };
     for (const BatterCase& c : cases)
     {

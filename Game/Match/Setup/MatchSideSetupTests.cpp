@@ -413,7 +413,8 @@ TEST_F(MatchSideSetupTest, APresetRosterWithoutEntriesAnswersFalseAndAnUnknownPl
 
 TEST_F(MatchSideSetupTest, ASavedLineupClonesStoredPlayersMakesFreshOnesAndPlacesEveryPlayerAtFormTwo)
 {
-    StorePlayer(7001, kFirstFielder, 5, 9)->SetFormValue(4);
+    PlayerRecord* stored = StorePlayer(7001, kFirstFielder, 5, 9);
+    stored->SetFormValue(4);
     Game::SavedLineup* lineup = SavedLineupOf(501, {Game::SavedLineupEntry::New(7001, kFirstFielder, 4, 3),
                                                     Game::SavedLineupEntry::New(7999, kFirstFielder + 1, 5, 4),  // no longer stored
                                                     Game::SavedLineupEntry::New(0, kFirstPitcher + 1, 11, 1),
@@ -434,6 +435,8 @@ TEST_F(MatchSideSetupTest, ASavedLineupClonesStoredPlayersMakesFreshOnesAndPlace
               (std::vector<int32_t>{fielder->m_PitcherPosition, fielder->m_PitcherOrder, fielder->m_BatterPosition, fielder->m_BattingOrder}));
     EXPECT_EQ(2, pitcher->get_FormCode());
     EXPECT_EQ(2, fielder->get_FormCode()) << "form code 2 for every player of a saved lineup";
+    EXPECT_EQ(4, stored->get_FormCode()) << "the user's stored player keeps its form";
+    EXPECT_EQ(stored, m_Store->FindPlayer(7001));
     EXPECT_EQ(501, team->get_OwnerKey());
     EXPECT_EQ(0, team->m_LineupValue);
 

@@ -120,6 +120,14 @@ ScriptingExceptionPtr ScriptingCreateArgumentNullException(const char* paramName
     return e;
 }
 
+ScriptingExceptionPtr ScriptingCreateArgumentExceptionForParameter(const char* message, const char* paramName)
+{
+    ScriptingExceptionPtr e = ScriptRuntime::NewCorlibException("System", "ArgumentException", message != nullptr ? message : "");
+    if (e != nullptr)
+        static_cast<ScriptingExceptionObject*>(e)->m_ParamName = ScriptingStringNew(paramName);
+    return e;
+}
+
 ScriptingExceptionPtr ScriptingCreateEmptyNullReferenceException()
 {
     return ScriptRuntime::NewCorlibException("System", "NullReferenceException", "");
@@ -245,6 +253,12 @@ void ScriptingRaiseArgumentNullException(const char* paramName)
 void ScriptingRaiseEmptyNullReferenceException()
 {
     ScriptingRaiseException(ScriptingCreateEmptyNullReferenceException());
+}
+
+void ScriptingCheckResultAddress(const void* address, const char* paramName)
+{
+    if (address == nullptr)
+        ScriptingRaiseException(ScriptingCreateArgumentExceptionForParameter(kScriptingResultAddressMessage, paramName));
 }
 
 void ScriptingRaiseOverflow()

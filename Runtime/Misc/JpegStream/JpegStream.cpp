@@ -55,13 +55,27 @@ void JpegStreamInitSource(j_decompress_ptr)
 boolean JpegStreamFillInputBuffer(j_decompress_ptr cinfo)
 {
     JpegStreamSource* source = reinterpret_cast<JpegStreamSource*>(cinfo->src);
-    size_t count = source->reader.read(source->reader.userData, source->readBuffer, kJpegStreamReadChunk);
-    if (count > kJpegStreamReadChunk)
-        count = kJpegStreamReadChunk; // a reader that claims more than it was given room for
-    if (count < kJpegStreamReadChunk)
+    // A pipe or a network stream answers in pieces smaller than asked for:
+    // only a read of nothing is the end of the data.
+    size_t count = 0;
+    bool ended = false;
+    while (count < kJpegStreamReadChunk)
     {
-        // The end of the data: the decompressor finds an end-of-image marker
-        // whatever the stream held.
+        const size_t room = kJpegStreamReadChunk - count;
+        size_t read = source->reader.read(source->reader.userData, source->readBuffer + count, room);
+        if (read > room)
+            read = room; // a reader that claims more than it was given room for
+        if (read == 0)
+        {
+            ended = true;
+            break;
+        }
+        count += read;
+    }
+    if (ended)
+    {
+        // The decompressor finds an end-of-image marker whatever the stream
+        // held.
         source->readBuffer[count] = 0xFF;
         source->readBuffer[count + 1] = JPEG_EOI;
         count += 2;

@@ -21,8 +21,8 @@ struct jpeg_decompress_struct;
 inline constexpr size_t kJpegStreamReadChunk = 65536;
 
 // Stores at most `maxBytes` bytes at `destination` and answers how many it
-// stored; 0 at the end of the data. Fewer than asked is taken as the end:
-// a reader delivers full chunks while more data follows.
+// stored; 0 at the end of the data. Fewer than asked is fine: the source
+// asks again for the rest.
 using JpegStreamReadFunction = size_t (*)(void* userData, void* destination, size_t maxBytes);
 struct JpegStreamReader
 {
@@ -48,6 +48,7 @@ uint64_t GetJpegStreamFinalByteCount(const jpeg_compress_struct* cinfo);
 
 // Creates or reuses the decompression object's stream source, stores the
 // reader and fills the buffer once at once: the reader is first called here,
-// before the header is read. A fill that reads fewer than
-// kJpegStreamReadChunk bytes appends the end-of-image marker 0xFF 0xD9.
+// before the header is read. A fill reads until it holds
+// kJpegStreamReadChunk bytes or the reader answers 0; at that end it
+// appends the end-of-image marker 0xFF 0xD9.
 void SetJpegStreamSource(jpeg_decompress_struct* cinfo, const JpegStreamReader& reader);

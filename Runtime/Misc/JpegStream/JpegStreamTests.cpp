@@ -10,18 +10,22 @@
 
 namespace
 {
-// Serves a byte vector in whatever pieces are asked for, counting the calls.
+// Serves a byte vector in whatever pieces are asked for (at most `piece`
+// bytes a call when set, as a pipe would), counting the calls.
 struct JpegTestReader
 {
     std::vector<uint8_t> data;
     size_t position = 0;
+    size_t piece = 0;
     std::vector<size_t> asked;
 
     static size_t Read(void* userData, void* destination, size_t maxBytes)
     {
         JpegTestReader* self = static_cast<JpegTestReader*>(userData);
         self->asked.push_back(maxBytes);
-        const size_t count = std::min(maxBytes, self->data.size() - self->position);
+        size_t count = std::min(maxBytes, self->data.size() - self->position);
+        if (self->piece != 0)
+            count = std::min(count, self->piece);
         if (count > 0)
             std::memcpy(destination, self->data.data() + self->position, count);
         self->position += count;
@@ -164,9 +168,10 @@ TEST_F(JpegStreamSourceTest, SetupFillsOnceAndShortReadsGainTheEndOfImageMarker)
         size_t offset = 0;
         for (size_t fill = 0; fill < c.held.size(); ++fill)
         {
+            const size_t askedBefore = fill > 0 ? reader.asked.size() : 0;
             if (fill > 0)
                 Fill();
-            EXPECT_EQ(kJpegStreamReadChunk, reader.asked.back());
+            EXPECT_EQ(kJpegStreamReadChunk, reader.asked[askedBefore]) << "a fill asks for a whole chunk first";
             const std::vector<uint8_t> held = Held();
             ASSERT_EQ(c.held[fill], held.size()) << c.streamBytes << " fill " << fill;
             const bool marked = held.size() < kJpegStreamReadChunk;
@@ -181,6 +186,24 @@ TEST_F(JpegStreamSourceTest, SetupFillsOnceAndShortReadsGainTheEndOfImageMarker)
             offset += dataBytes;
         }
     }
+}
+
+TEST_F(JpegStreamSourceTest, AReaderAnsweringInSmallPiecesStillFillsWholeChunks)
+{
+    // 100000 bytes served 1000 at a time: each fill reads until its chunk is
+    // full, and the marker comes only after the real end.
+    m_Reader.data = JpegTestBytes(100000);
+    m_Reader.piece = 1000;
+    SetJpegStreamSource(&m_Info, m_Reader.AsReader());
+    std::vector<uint8_t> first = Held();
+    ASSERT_EQ(kJpegStreamReadChunk, first.size()) << "no marker after a short piece";
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), m_Reader.data.begin()));
+    Fill();
+    std::vector<uint8_t> second = Held();
+    ASSERT_EQ(100000u - kJpegStreamReadChunk + 2u, second.size());
+    EXPECT_TRUE(std::equal(second.begin(), second.end() - 2, m_Reader.data.begin() + kJpegStreamReadChunk));
+    EXPECT_EQ(0xFF, second[second.size() - 2]);
+    EXPECT_EQ(0xD9, second.back());
 }
 
 TEST_F(JpegStreamSourceTest, SkipRefillsAsOftenAsNeeded)
@@ -212,13 +235,14 @@ TEST_F(JpegStreamSourceTest, ASecondSetupReusesTheRecordWithTheNewReader)
     m_Reader.data = JpegTestBytes(10);
     SetJpegStreamSource(&m_Info, m_Reader.AsReader());
     jpeg_source_mgr* first = m_Info.src;
+    const size_t askedOfFirst = m_Reader.asked.size();
 
     JpegTestReader other;
     other.data = {1, 2, 3};
     SetJpegStreamSource(&m_Info, other.AsReader());
     EXPECT_EQ(first, m_Info.src);
     EXPECT_EQ((std::vector<uint8_t>{1, 2, 3, 0xFF, 0xD9}), Held());
-    EXPECT_EQ(1u, m_Reader.asked.size());
+    EXPECT_EQ(askedOfFirst, m_Reader.asked.size()) << "the first reader is not asked again";
 }
 
 TEST_F(JpegStreamSourceTest, ASourceOfAnotherKindIsReplacedNotReused)
@@ -386,6 +410,17 @@ TEST(JpegStream, RoundTripThroughLibjpegMatchesItsOwnMemorySourceAndDestination)
     SetJpegStreamSource(&decompress, reader.AsReader());
     const std::vector<uint8_t> decoded = JpegDecompressRows(decompress);
     jpeg_destroy_decompress(&decompress);
+
+    // And through a reader that answers seven bytes at a time.
+    errors.Install(reinterpret_cast<j_common_ptr>(&decompress));
+    jpeg_create_decompress(&decompress);
+    JpegTestReader trickle;
+    trickle.data = sink.bytes;
+    trickle.piece = 7;
+    SetJpegStreamSource(&decompress, trickle.AsReader());
+    const std::vector<uint8_t> trickled = JpegDecompressRows(decompress);
+    jpeg_destroy_decompress(&decompress);
+    EXPECT_EQ(decoded, trickled) << "the whole image arrives";
 
     errors.Install(reinterpret_cast<j_common_ptr>(&decompress));
     jpeg_create_decompress(&decompress);

@@ -34,6 +34,7 @@ enum NSURLErrorCode : int32_t
     NSURLErrorHTTPTooManyRedirects = -1007,
     NSURLErrorBadServerResponse = -1011,
     NSURLErrorUserCancelledAuthentication = -1012,
+    NSURLErrorAppTransportSecurityRequiresSecureConnection = -1022,
     NSURLErrorSecureConnectionFailed = -1200,
     NSURLErrorServerCertificateUntrusted = -1202
 };
