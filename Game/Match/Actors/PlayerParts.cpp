@@ -1,6 +1,8 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
+#include "ScriptApi/Core/GameObject.h"
+#include "ScriptApi/Core/Transform.h"
 
 namespace
 {
@@ -14,6 +16,13 @@ void PlayerActor::Construct(MatchPlayer* owner)
 {
     ScriptingObject::Construct();
     m_Owner = owner;
+}
+
+NuvexEngine::Vector3 PlayerActor::GetWorldPosition()
+{
+    if (m_Model == nullptr)
+        return NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+    return ScriptNotNull(m_Model->get_transform())->get_position();
 }
 
 FielderMotion* PlayerActor::AddFielderMotion()
