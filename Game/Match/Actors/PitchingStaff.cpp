@@ -288,9 +288,11 @@ PlayerMatchStats* PitchingStaff::EnsureFor(MatchPlayer* player)
     PlayerMatchStats* own = player->m_Stats;
     if (own == nullptr)
     {
-        PlayerMatchStats* stats = Ensure(playerId, playerId);
-        if (stats != nullptr && player->m_Record != nullptr)
-            stats->SetPositionCode(player->m_Record->get_Position());
+        // The record's instance id is the one the side's reports carry.
+        PlayerRecord* record = player->m_Record;
+        PlayerMatchStats* stats = Ensure(record != nullptr ? record->get_InstanceId() : playerId, playerId);
+        if (stats != nullptr && record != nullptr)
+            stats->SetPositionCode(record->get_Position());
         player->m_Stats = stats;
         return stats;
     }

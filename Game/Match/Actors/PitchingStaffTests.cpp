@@ -331,3 +331,17 @@ TEST(PitchingStaff, TheSheetHoldsCopiesOfWhoPlayed)
     cpu->ReInit(cpuTeam);
     EXPECT_EQ(nullptr, cpu->BuildSheet()->m_Extras);
 }
+
+TEST(PitchingStaff, AnEntryMadeForAPlayerCarriesHisRecordsInstanceId)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    Game::PlayerRecord* record = ScriptNew<Game::PlayerRecord>();
+    record->set_InstanceId(555);
+    (*team->m_BattingOrder)[2]->m_Record = record;
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(555, staff->Find(103)->m_InstanceId) << "the id the side's change reports carry";
+    EXPECT_EQ(staff->Find(103), staff->FindByInstanceId(555));
+    EXPECT_EQ(record->get_Position(), staff->Find(103)->m_Batting->get_PositionCode());
+    EXPECT_EQ(104, staff->Find(104)->m_InstanceId) << "without a record the player id stands in";
+}

@@ -267,11 +267,11 @@ void PlayerMatchStats::AddTeamWalks()
 
 // Each outcome: the side's total, the batter's counters and streaks, then
 // the pitcher's counters and streaks.
-void PlayerMatchStats::Single()
+void PlayerMatchStats::BaseHit(BatterStat stat)
 {
     AddTeamHits();
     AddBatting(BatterStat::PlateAppearances, 1);
-    AddBatting(BatterStat::Singles, 1);
+    AddBatting(stat, 1);
     SetStreak(kStreakHits, true);
     SetStreak(kStreakHomeRuns, false);
     FacedAdd(PitcherStat::BattersFaced);
@@ -280,31 +280,9 @@ void PlayerMatchStats::Single()
     FacedStreak(kStreakStrikeouts, false);
 }
 
-void PlayerMatchStats::Double()
-{
-    AddTeamHits();
-    AddBatting(BatterStat::PlateAppearances, 1);
-    AddBatting(BatterStat::Doubles, 1);
-    SetStreak(kStreakHits, true);
-    SetStreak(kStreakHomeRuns, false);
-    FacedAdd(PitcherStat::BattersFaced);
-    FacedAdd(PitcherStat::HitsAllowed);
-    FacedStreak(kStreakOuts, false);
-    FacedStreak(kStreakStrikeouts, false);
-}
-
-void PlayerMatchStats::Triple()
-{
-    AddTeamHits();
-    AddBatting(BatterStat::PlateAppearances, 1);
-    AddBatting(BatterStat::Triples, 1);
-    SetStreak(kStreakHits, true);
-    SetStreak(kStreakHomeRuns, false);
-    FacedAdd(PitcherStat::BattersFaced);
-    FacedAdd(PitcherStat::HitsAllowed);
-    FacedStreak(kStreakOuts, false);
-    FacedStreak(kStreakStrikeouts, false);
-}
+void PlayerMatchStats::Single() { BaseHit(BatterStat::Singles); }
+void PlayerMatchStats::Double() { BaseHit(BatterStat::Doubles); }
+void PlayerMatchStats::Triple() { BaseHit(BatterStat::Triples); }
 
 void PlayerMatchStats::HomeRun()
 {

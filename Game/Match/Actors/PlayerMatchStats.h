@@ -206,6 +206,8 @@ public:
 
 private:
     void FacedAdd(PitcherStat stat);
+    // A single, double or triple (the counter of the hit).
+    void BaseHit(BatterStat stat);
     void FacedStreak(int32_t index, bool condition);
     void AddTeamHits();
     void AddTeamWalks();

@@ -237,6 +237,10 @@ TEST_F(ModeSideRecordsFixture, TheLogsAreFoundByTeamKeyNotTeamId)
     EXPECT_EQ(1, ScriptListCount(records->m_HomeRecord->m_ListA));
     records->AddEntryA(501, 1, 10, 3, 1);
     EXPECT_EQ(1, ScriptListCount(records->m_HomeRecord->m_ListA) + ScriptListCount(records->m_AwayRecord->m_ListA)) << "a team id is no key";
+    records->m_HomeRecord->m_TeamId = 11;
+    records->AddEntryB(11, 1, 10, 3, 1);
+    EXPECT_EQ(1, ScriptListCount(records->m_AwayRecord->m_ListB)) << "the side-0 log is tried first";
+    EXPECT_EQ(0, ScriptListCount(records->m_HomeRecord->m_ListB));
 }
 
 TEST(StatChangeLog, OneEntryPerPlayerAndCounterHoldsTheLastValue)
