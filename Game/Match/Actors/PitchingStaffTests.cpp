@@ -2,6 +2,7 @@
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/StreakRecord.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"

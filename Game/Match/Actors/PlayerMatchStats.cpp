@@ -1,6 +1,7 @@
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/StreakRecord.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/PitchingDecisions.h"

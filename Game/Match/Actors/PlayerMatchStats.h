@@ -26,7 +26,6 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Data/Players/FlagSet32.h"
-#include "Game/Data/StreakRecord.h"
 #include "Game/Match/Model/MatchProperty.h"
 
 namespace Game
@@ -34,6 +33,8 @@ namespace Game
 class PlayerRecord;
 class PitchingStaff;
 class StatLineView;
+class StreakRecord;
+struct StreakCounter;
 class BatterStatLine;
 class PitcherStatLine;
 enum class BatterStat : int32_t;
@@ -155,8 +156,9 @@ public:
     // The incoming player follows the outgoing one as pitcher (the next
     // appearance order).
     virtual void FollowPitcher(PlayerMatchStats* outgoing);
-    // Binds the record to the player's batter and pitcher stat lines again.
-    virtual void Rebind() {}
+    // Binds the display to the player's batter and pitcher stat lines again
+    // (RefreshDisplay).
+    virtual void Rebind() { RefreshDisplay(); }
     // A restored match's keyed record of the player, and one keyed value.
     virtual void ApplyKeyed(ScriptingObject* /*record*/) {}
     virtual void SetExtra(int32_t /*key*/, int32_t /*value*/) {}

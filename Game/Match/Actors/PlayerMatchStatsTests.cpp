@@ -468,3 +468,13 @@ TEST(PlayerMatchStats, LinkTakesRecordsByKindAndTheDisplayCombinesThem)
     EXPECT_EQ(5, stats->GetDisplayBatter(static_cast<int32_t>(Game::BatterStat::HomeRuns))) << "a kind-3 record alone";
     EXPECT_EQ(0, stats->GetDisplayPitcher(static_cast<int32_t>(Game::PitcherStat::Strikeouts)));
 }
+
+TEST(PlayerMatchStats, RebindRefreshesTheDisplay)
+{
+    Game::PlayerMatchStats* stats = Game::MatchNew<Game::PlayerMatchStats>(1, 11, 7, 70);
+    stats->AddBatting(Game::BatterStat::Walks, 2);
+    stats->Rebind();
+    EXPECT_EQ(2, stats->GetDisplayBatter(static_cast<int32_t>(Game::BatterStat::Walks)));
+    stats->AddBatting(Game::BatterStat::Walks, 1);
+    EXPECT_EQ(3, stats->GetDisplayBatter(static_cast<int32_t>(Game::BatterStat::Walks))) << "the display reads the live line";
+}
