@@ -42,7 +42,26 @@ struct alignas(64) JobInfo : AtomicNode
     void* userData;
     uint32_t index;
     JobGroup* group;
+
+    // The node's three payload words, which only queue nodes use otherwise:
+    // - on the first node of a chain attached to a group's waiting list, the
+    //   chain's last node and its length, so that the completion hands the
+    //   chain on without walking it (its nodes were written by another
+    //   thread, and each would be a cache miss on the completion path);
+    // - whether the node was taken from the free stack (and goes back there
+    //   when its job starts) rather than being one of its group's own nodes
+    //   (see JobGroup::ownedJobs).
+    JobInfo* ChainLast() const { return static_cast<JobInfo*>(m_Data[0]); }
+    int ChainCount() const { return static_cast<int>(reinterpret_cast<intptr_t>(m_Data[1])); }
+    void SetChain(JobInfo* last, int count)
+    {
+        m_Data[0] = last;
+        m_Data[1] = reinterpret_cast<void*>(static_cast<intptr_t>(count));
+    }
+    bool IsPooled() const { return m_Data[2] != nullptr; }
+    void SetPooled(bool pooled) { m_Data[2] = pooled ? this : nullptr; }
 };
+static_assert(sizeof(JobInfo) == 64, "a job node fills one cache line");
 
 // Tag parity gives the state: even = idle (the list holds the group's own
 // jobs), odd = started (the list holds nodes waiting for the group). The
@@ -68,12 +87,22 @@ struct alignas(64) JobGroup
     // carrying the same payload, so whoever dequeues updates this.
     AtomicNode* node = nullptr;
 
-    // Second line: null / zero / false whenever the group is free.
+    // Second line: null / zero / false whenever the group is free, except
+    // the owned job nodes.
     JobFunc completion = nullptr;
     void* completionUserData = nullptr;
     JobCompletionFence* dependencyArray = nullptr; // TempJobAlloc, one fence per job
     uint32_t dependencyCount = 0;
     std::atomic<bool> isDefault{false};
+    // The group's own job nodes: one block of ownedCapacity nodes side by
+    // side, which stays with the group while it is free and serves each use
+    // of up to that many jobs (larger groups take nodes from the free stack).
+    // Nodes recycled through a free stack are linked through their first
+    // word by the thread that ran them, and the thread scheduling next reads
+    // them back one cache miss after the other; a block is written in one
+    // sweep that the processor can run ahead of.
+    JobInfo* ownedJobs = nullptr;
+    uint32_t ownedCapacity = 0;
 };
 static_assert(offsetof(JobGroup, completion) == 64, "scheduling writes the group's first line only");
 
@@ -81,6 +110,10 @@ namespace
 {
 AtomicStack* s_FreeGroupNodes = nullptr;
 AtomicStack* s_FreeJobNodes = nullptr;
+// Blocks of job nodes that a group outgrew: other threads may still read
+// their nodes (a lost race in a stack pop), so they are freed only with the
+// free stacks.
+AtomicStack* s_RetiredJobBlocks = nullptr;
 // Node memory is freed only when no queue runs any more: a thread that lost
 // a race in a lock-free pop may still read a node it did not get.
 std::atomic<int> s_RunningQueues{0};
@@ -116,8 +149,11 @@ constexpr int kRelaxRoundsBeforeSleep = 256;
 constexpr int kMaxSpinningWorkers = 2;
 // Most pauses between two looks of a spinning worker.
 constexpr int kRelaxRoundsPerLook = 16;
-// Rounds a worker waits when another one holds the group queue.
-constexpr int kRelaxRoundsWhenBusy = 32;
+// Groups a worker takes from the group queue at a time.
+constexpr int kGroupsPerDequeue = 4;
+// Most pauses between two looks of a worker waiting for jobs that their owner
+// keeps running itself.
+constexpr int kRelaxRoundsPerPatientLook = 256;
 
 inline JobInfo* AsJob(AtomicNode* node) { return static_cast<JobInfo*>(node); }
 inline JobGroup* GroupOfNode(AtomicNode* node) { return static_cast<JobGroup*>(node->m_Data[0]); }
@@ -133,6 +169,8 @@ void EnsureFreeStacks()
         s_FreeGroupNodes = CreateAtomicStack();
     if (s_FreeJobNodes == nullptr)
         s_FreeJobNodes = CreateAtomicStack();
+    if (s_RetiredJobBlocks == nullptr)
+        s_RetiredJobBlocks = CreateAtomicStack();
 }
 
 // Each thread keeps the nodes it freed, and batches it took from the free
@@ -310,12 +348,22 @@ void FreeAllFreeNodes()
             node = next;
         }
     }
+    if (s_RetiredJobBlocks != nullptr)
+    {
+        for (AtomicNode* node = s_RetiredJobBlocks->PopAll(); node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            NUVEX_FREE(kMemThread, node);
+            node = next;
+        }
+    }
     if (s_FreeGroupNodes != nullptr)
     {
         for (AtomicNode* node = s_FreeGroupNodes->PopAll(); node != nullptr;)
         {
             AtomicNode* next = node->Next();
             JobGroup* group = GroupOfNode(node);
+            NUVEX_FREE(kMemThread, group->ownedJobs);
             group->~JobGroup();
             NUVEX_FREE(kMemThread, group);
             NUVEX_FREE(kMemThread, node);
@@ -338,6 +386,46 @@ PlatformSemaphore* WaiterSemaphore()
     return t_WaiterSemaphore;
 }
 
+// Groups of up to this many jobs run on their own block of job nodes (see
+// JobGroup::ownedJobs).
+constexpr int kMaxOwnedJobs = 32;
+
+// Gives `group` a block of at least `jobCount` job nodes of its own.
+bool GrowOwnedJobs(JobGroup* group, int jobCount)
+{
+    uint32_t capacity = group->ownedCapacity == 0 ? 1 : group->ownedCapacity;
+    while (capacity < static_cast<uint32_t>(jobCount))
+        capacity *= 2;
+    void* memory = MallocInternal(sizeof(JobInfo) * capacity, alignof(JobInfo), kMemThread, kAllocateOptionNone, "", __LINE__);
+    if (memory == nullptr)
+        return false;
+    JobInfo* block = static_cast<JobInfo*>(memory);
+    for (uint32_t i = 0; i < capacity; ++i)
+    {
+        JobInfo* job = new (&block[i]) JobInfo();
+        job->SetNext(nullptr);
+        job->group = group;
+        job->SetPooled(false);
+    }
+    if (group->ownedJobs != nullptr)
+        s_RetiredJobBlocks->Push(group->ownedJobs);
+    group->ownedJobs = block;
+    group->ownedCapacity = capacity;
+    return true;
+}
+
+// Gives the pooled nodes of a job list back to the free stack.
+void FreePooledJobs(JobInfo* first)
+{
+    for (JobInfo* job = first; job != nullptr;)
+    {
+        JobInfo* next = NextJob(job);
+        if (job->IsPooled())
+            FreeJobNode(job);
+        job = next;
+    }
+}
+
 // Jobs a freshly created (not yet started) group holds.
 inline int JobsOf(JobGroup* group)
 {
@@ -356,7 +444,7 @@ struct JobQueueAccess
     static bool Execute(JobInfo* job, bool fromGroupQueue)
     {
         JobGroup* group = job->group;
-        QueueOf(group)->AddPendingJobs(-1);
+        QueueOf(group)->NoteJobStarted();
         const uint32_t index = job->index;
         const JobCompletionFence& dependency =
             (index & kJobDependsOnArrayEntry) ? group->dependencyArray[index & kJobIndexMask] : group->dependency;
@@ -366,7 +454,8 @@ struct JobQueueAccess
         const auto function = job->function;
         void* userData = job->userData;
         const bool hasCompletion = group->completion != nullptr;
-        FreeJobNode(job);
+        if (job->IsPooled())
+            FreeJobNode(job);
 
         ++t_JobDepth;
         if (index & kJobIndexed)
@@ -412,16 +501,21 @@ struct JobQueueAccess
         int runCount = 0;
         for (AtomicNode* node = list; node != nullptr;)
         {
-            AtomicNode* next = node->Next();
             JobInfo* job = AsJob(node);
             if (job->group == nullptr)
             {
+                AtomicNode* next = node->Next();
                 PlatformSemaphore* semaphore = static_cast<PlatformSemaphore*>(job->userData);
                 FreeJobNode(job);
                 semaphore->Signal();
+                node = next;
             }
             else
             {
+                // A whole chain of one group at once.
+                JobInfo* chainLast = job->ChainLast();
+                const int chainCount = job->ChainCount();
+                AtomicNode* next = chainLast->Next();
                 JobQueue* queue = QueueOf(job->group);
                 if (queue != runQueue && runFirst != nullptr)
                 {
@@ -430,13 +524,13 @@ struct JobQueueAccess
                     runCount = 0;
                 }
                 runQueue = queue;
-                job->SetNext(runFirst);
+                chainLast->SetNext(runFirst);
                 if (runFirst == nullptr)
-                    runLast = job;
+                    runLast = chainLast;
                 runFirst = job;
-                ++runCount;
+                runCount += chainCount;
+                node = next;
             }
-            node = next;
         }
         if (runFirst != nullptr)
             runQueue->HandOverJobs(runFirst, runLast, runCount);
@@ -490,7 +584,7 @@ struct JobQueueAccess
             return false;
         }
         if (first != last)
-            queue->PushJobs(NextJob(first), last, jobs - 1, true);
+            queue->PushJobs(NextJob(first), last, jobs - 1);
         first->SetNext(nullptr);
         return Execute(first, false);
     }
@@ -525,7 +619,7 @@ struct JobQueueAccess
                 group->head.Load(&list, &tag);
                 return;
             }
-            if (AtomicNode* node = queue->PopJob())
+            if (AtomicNode* node = queue->PopJob(true, nullptr))
             {
                 JobInfo* job = AsJob(node);
                 JobGroup* owner = job->group;
@@ -535,11 +629,14 @@ struct JobQueueAccess
                 continue;
             }
             // The last jobs are running elsewhere: wait a little before
-            // sleeping, which costs both sides a system call.
+            // sleeping, which costs both sides a system call. Looks thin out
+            // (every look reads the lines the running workers write).
             if (idleRounds < kRelaxRoundsBeforeSleep)
             {
-                ++idleRounds;
-                CpuRelax();
+                const int wait = idleRounds < kRelaxRoundsPerLook ? 1 + idleRounds / 2 : kRelaxRoundsPerLook;
+                idleRounds += wait;
+                for (int i = 0; i < wait; ++i)
+                    CpuRelax();
                 continue;
             }
             if (maySleep)
@@ -643,31 +740,71 @@ void JobQueue::WorkerLoop()
     // while it looked woke nobody, so once it has taken its own it wakes
     // another worker for whatever is left.
     bool wakeForRest = false;
+    // Set while this worker waits for work that another worker holds (on its
+    // stack, or while taking a group); it counts as spinning meanwhile, and
+    // enters and leaves that count once per wait, not once per look.
+    bool looking = false;
+    // Pauses between two such looks: longer the longer the owner keeps its
+    // jobs, so that a worker running through tiny ones is not slowed by the
+    // lookers taking its lines.
+    int lookWait = kRelaxRoundsPerLook;
+    const auto stopLooking = [&] {
+        if (looking)
+        {
+            looking = false;
+            wakeForRest = m_SpinningWorkers.fetch_sub(1) == 1;
+        }
+    };
     while (m_QuitMode.load(std::memory_order_acquire) != kStopNow)
     {
-        if (AtomicNode* node = PopJob())
+        StealLook look;
+        if (AtomicNode* node = PopJob(true, &look))
         {
+            stopLooking();
             WakeForRest(wakeForRest);
+            // Stolen from a held-up worker that has more: its jobs are not
+            // tiny, so more helpers pay off. Each thief wakes two, so the
+            // helpers double rather than come one at a time.
+            if (look.moreLeft)
+                ReleaseWorkers(2);
             JobQueueAccess::Execute(AsJob(node), false);
             spins = 0;
             continue;
         }
         bool busy = false;
-        if (AtomicNode* node = TryDequeueGroup(busy))
+        AtomicNode* groups[kGroupsPerDequeue];
+        if (const int taken = TryDequeueGroups(busy, groups, kGroupsPerDequeue))
         {
+            stopLooking();
             WakeForRest(wakeForRest);
-            StartGroupFromQueue(node);
+            // A few groups per turn at the group queue, so that workers
+            // taking many small groups do not queue up for its lock. All are
+            // started at once (their jobs are ready for anyone, see PopJob),
+            // the first group last so that its jobs come first.
+            for (int i = taken - 1; i > 0; --i)
+                StartGroupFromQueue(groups[i], false);
+            StartGroupFromQueue(groups[0], true);
             spins = 0;
             continue;
         }
-        if (busy)
+        if (busy || look.leftToOwner)
         {
-            // Another worker is taking a group; look again shortly (not at
-            // once: the queue's lines are shared with whoever schedules).
-            for (int i = 0; i < kRelaxRoundsWhenBusy; ++i)
+            // Another worker is taking a group, or running through jobs it
+            // keeps; look again shortly (not at once: every look reads lines
+            // that the other side writes).
+            if (!looking)
+            {
+                looking = true;
+                lookWait = kRelaxRoundsPerLook;
+                m_SpinningWorkers.fetch_add(1);
+            }
+            else if (lookWait < kRelaxRoundsPerPatientLook)
+                lookWait *= 2;
+            for (int i = 0; i < lookWait; ++i)
                 CpuRelax();
             continue;
         }
+        stopLooking();
         WakeForRest(wakeForRest);
         if (m_QuitMode.load(std::memory_order_acquire) == kStopWhenIdle)
             break;
@@ -712,6 +849,7 @@ void JobQueue::WorkerLoop()
         m_AwakeWorkers.fetch_add(1);
         spins = 0;
     }
+    stopLooking();
     m_AwakeWorkers.fetch_sub(1);
     t_NodeCache.Flush();
     t_WorkerOfQueue = nullptr;
@@ -737,7 +875,19 @@ int JobQueue::GetPendingJobCount() const
     return count;
 }
 
-AtomicNode* JobQueue::PopJob()
+void JobQueue::NoteJobStarted()
+{
+    if (t_WorkerOfQueue == this)
+    {
+        PendingCell& cell = m_PendingCells[t_WorkerIndex];
+        cell.count.store(cell.count.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+        cell.activity.store(cell.activity.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+    else
+        m_PendingJobs.fetch_add(-1, std::memory_order_relaxed);
+}
+
+AtomicNode* JobQueue::PopJob(bool patient, StealLook* look)
 {
     int self = -1;
     if (t_WorkerOfQueue == this)
@@ -748,10 +898,17 @@ AtomicNode* JobQueue::PopJob()
     }
     if (AtomicNode* node = m_JobStack->Pop())
         return node;
-    return StealJob(self);
+    return StealJob(self, patient, look);
 }
 
-AtomicNode* JobQueue::StealJob(int self)
+namespace
+{
+// Per thread: each worker's activity count as this thread last saw it, by
+// worker index (shared by the queues; a mix-up only makes one steal early).
+thread_local uint32_t t_SeenActivity[JobQueue::kMaxWorkers];
+}
+
+AtomicNode* JobQueue::StealJob(int self, bool patient, StealLook* look)
 {
     // Start after the caller's own stack so that thieves spread over their
     // victims instead of all trying the first one.
@@ -763,8 +920,25 @@ AtomicNode* JobQueue::StealJob(int self)
             victim = 0;
         if (victim == self || m_LocalJobs[victim]->IsEmpty())
             continue;
+        if (patient)
+        {
+            // Every job the owner starts or makes ready moves its count, so
+            // a count unchanged since the previous look means it is held up.
+            const uint32_t activity = m_PendingCells[victim].activity.load(std::memory_order_relaxed);
+            if (activity != t_SeenActivity[victim])
+            {
+                t_SeenActivity[victim] = activity;
+                if (look != nullptr)
+                    look->leftToOwner = true;
+                continue;
+            }
+        }
         if (AtomicNode* node = m_LocalJobs[victim]->Pop())
+        {
+            if (look != nullptr)
+                look->moreLeft = !m_LocalJobs[victim]->IsEmpty();
             return node;
+        }
     }
     return nullptr;
 }
@@ -776,21 +950,28 @@ void JobQueue::WakeForRest(bool& wakeForRest)
     wakeForRest = false;
 }
 
-AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
+int JobQueue::TryDequeueGroups(bool& busy, AtomicNode** nodes, int max)
 {
     busy = false;
     if (m_GroupQueue->IsEmpty())
-        return nullptr;
+        return 0;
     // Look before taking: a failed exchange would still take the lock's
     // line away from the worker holding it.
     if (m_GroupQueueLock.load(std::memory_order_relaxed) || m_GroupQueueLock.exchange(true, std::memory_order_acquire))
     {
         busy = true;
-        return nullptr;
+        return 0;
     }
-    AtomicNode* node = m_GroupQueue->Dequeue();
+    int count = 0;
+    while (count < max)
+    {
+        AtomicNode* node = m_GroupQueue->Dequeue();
+        if (node == nullptr)
+            break;
+        nodes[count++] = node;
+    }
     m_GroupQueueLock.store(false, std::memory_order_release);
-    return node;
+    return count;
 }
 
 bool JobQueue::HasVisibleWork() const
@@ -836,7 +1017,7 @@ AtomicNode* JobQueue::DequeueGroup()
     return node;
 }
 
-void JobQueue::StartGroupFromQueue(AtomicNode* node)
+void JobQueue::StartGroupFromQueue(AtomicNode* node, bool runFirst)
 {
     JobGroup* group = GroupOfNode(node);
     group->node = node;
@@ -857,10 +1038,16 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node)
                 JobQueueAccess::ClearHeld(group);
                 return;
             }
+            if (!runFirst)
+            {
+                PushJobs(first, last, 1);
+                JobQueueAccess::ClearHeld(group);
+                return;
+            }
             // Queueing the group woke one worker, for starting it; the rest
             // of its jobs can run now.
             if (first != last)
-                PushJobs(NextJob(first), last, jobs - 1, true);
+                PushJobs(NextJob(first), last, jobs - 1);
             first->SetNext(nullptr);
             JobQueueAccess::Execute(first, true);
             return;
@@ -872,23 +1059,37 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node)
 
 void JobQueue::HandOverJobs(JobInfo* first, JobInfo* last, int count)
 {
+    if (t_WorkerOfQueue == this)
+    {
+        // A worker keeps the jobs its completions release and runs them
+        // next; it wakes one sleeper in case it gets held up, and thieves
+        // that find it held up wake more (see WorkerLoop). A worker of this
+        // queue is joined before the queue stops.
+        PushJobs(first, last, 1);
+        return;
+    }
     // The jobs may be all that keeps their fences from completing, and once
     // those complete the queue may be stopped; Stop waits for this count.
     m_HandOvers.fetch_add(1);
-    PushJobs(first, last, count, true);
+    PushJobs(first, last, count);
     m_HandOvers.fetch_sub(1, std::memory_order_release);
 }
 
-void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
+void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int wake)
 {
     // A worker keeps what it makes ready: it runs those jobs next, with the
-    // group's data still in its cache, unless idle workers steal them first.
+    // group's data still in its cache, unless it is held up and idle workers
+    // steal them.
     if (t_WorkerOfQueue == this)
+    {
+        std::atomic<uint32_t>& activity = m_PendingCells[t_WorkerIndex].activity;
+        activity.store(activity.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         m_LocalJobs[t_WorkerIndex]->PushAll(first, last);
+    }
     else
         m_JobStack->PushAll(first, last);
-    if (wake)
-        ReleaseWorkers(count);
+    if (wake > 0)
+        ReleaseWorkers(wake);
 }
 
 void JobQueue::ReleaseWorkers(int runnable)
@@ -930,6 +1131,7 @@ void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletio
             // hold still.
             if (group->head.TakeIfUnchanged(list, tag) == nullptr)
                 continue;
+            first->SetChain(last, count);
             group->head.PushIfTag(first, last, tag + 1);
             first = AsJob(list);
             last = group->lastJob;
@@ -938,6 +1140,7 @@ void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletio
             dependency = group->dependency;
             continue;
         }
+        first->SetChain(last, count);
         if (Tag32(tag) == t - 1 && group->head.PushIfTag(first, last, tag))
             return; // its completion hands the chain on
         break;      // complete, or completed while we looked
@@ -954,27 +1157,39 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
     group->node = node;
     JobInfo* first = nullptr;
     JobInfo* last = nullptr;
-    for (int i = 0; i < jobCount; ++i)
+    if (jobCount <= kMaxOwnedJobs)
     {
-        JobInfo* job = AllocateJobNode();
-        if (job == nullptr)
+        if (group->ownedCapacity < static_cast<uint32_t>(jobCount) && !GrowOwnedJobs(group, jobCount))
         {
-            for (JobInfo* j = first; j != nullptr;)
-            {
-                JobInfo* next = NextJob(j);
-                FreeJobNode(j);
-                j = next;
-            }
             FreeGroupNode(node);
             return nullptr;
         }
-        job->SetNext(nullptr);
-        job->group = group;
-        if (last != nullptr)
-            last->SetNext(job);
-        else
-            first = job;
-        last = job;
+        first = group->ownedJobs;
+        last = first + (jobCount - 1);
+        for (JobInfo* job = first; job != last; ++job)
+            job->SetNext(job + 1);
+        last->SetNext(nullptr);
+    }
+    else
+    {
+        for (int i = 0; i < jobCount; ++i)
+        {
+            JobInfo* job = AllocateJobNode();
+            if (job == nullptr)
+            {
+                FreePooledJobs(first);
+                FreeGroupNode(node);
+                return nullptr;
+            }
+            job->group = group;
+            job->SetPooled(true);
+            job->SetNext(nullptr);
+            if (last != nullptr)
+                last->SetNext(job);
+            else
+                first = job;
+            last = job;
+        }
     }
     group->lastJob = last;
     group->count.store(static_cast<uint32_t>(jobCount), std::memory_order_relaxed);
@@ -1122,12 +1337,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
     {
         if (group != nullptr)
         {
-            for (JobInfo* job = first; job != nullptr;)
-            {
-                JobInfo* next = NextJob(job);
-                FreeJobNode(job);
-                job = next;
-            }
+            FreePooledJobs(first);
             group->head.Store(nullptr, group->head.LoadTag());
             FreeGroupNode(group->node);
         }
@@ -1171,14 +1381,14 @@ bool JobQueue::ExecuteOneJob()
 {
     if (IsStopped())
         return false;
-    if (AtomicNode* node = PopJob())
+    if (AtomicNode* node = PopJob(false, nullptr))
     {
         JobQueueAccess::Execute(AsJob(node), false);
         return true;
     }
     if (AtomicNode* node = DequeueGroup())
     {
-        StartGroupFromQueue(node);
+        StartGroupFromQueue(node, true);
         return true;
     }
     return false;
@@ -1280,16 +1490,11 @@ void JobQueue::Stop(StopMode mode)
 
 void JobQueue::DrainAfterStop()
 {
-    // Work a stop-now left behind is dropped; its nodes go back for reuse.
+    // Work a stop-now left behind is dropped; pooled nodes go back for reuse.
     for (int i = -1; i < m_WorkerCount; ++i)
     {
         AtomicStack* stack = i < 0 ? m_JobStack : m_LocalJobs[i];
-        for (AtomicNode* node = stack->PopAll(); node != nullptr;)
-        {
-            AtomicNode* next = node->Next();
-            FreeJobNode(AsJob(node));
-            node = next;
-        }
+        FreePooledJobs(AsJob(stack->PopAll()));
     }
     while (AtomicNode* node = m_GroupQueue->Dequeue())
     {
@@ -1300,12 +1505,7 @@ void JobQueue::DrainAfterStop()
         group->head.Load(&list, &tag);
         if (list != nullptr && (tag & 1) == 0 && group->head.TakeIfUnchanged(list, tag) != nullptr)
         {
-            for (AtomicNode* job = list; job != nullptr;)
-            {
-                AtomicNode* next = job->Next();
-                FreeJobNode(AsJob(job));
-                job = next;
-            }
+            FreePooledJobs(AsJob(list));
             // Fences to the dropped group read as complete rather than hang.
             group->head.Store(nullptr, tag + 2);
             group->count.store(kGroupHeld, std::memory_order_relaxed);
@@ -1362,6 +1562,8 @@ void DestroyJobFreeStacks()
     s_FreeStackGeneration.fetch_add(1);
     DestroyAtomicStack(s_FreeGroupNodes);
     DestroyAtomicStack(s_FreeJobNodes);
+    DestroyAtomicStack(s_RetiredJobBlocks);
+    s_RetiredJobBlocks = nullptr;
     s_FreeGroupNodes = nullptr;
     s_FreeJobNodes = nullptr;
 }

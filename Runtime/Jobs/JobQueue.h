@@ -121,26 +121,47 @@ private:
     JobGroup* CreateGroup(int jobCount, const JobCompletionFence& dependency, JobInfo** firstJob);
     JobCompletionFence ScheduleGroup(JobGroup* group, int jobCount, int flags);
     void PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletionFence dependency);
-    void PushJobs(JobInfo* first, JobInfo* last, int count, bool wake);
+    // Makes the jobs first..last ready and wakes sleeping workers for up to
+    // `wake` of them (see ReleaseWorkers).
+    void PushJobs(JobInfo* first, JobInfo* last, int wake);
     // PushJobs from a thread that may outlive the jobs' fences (a completion
     // handing dependent jobs to their queue); the queue's Stop waits for it.
     void HandOverJobs(JobInfo* first, JobInfo* last, int count);
+    // What a look at the other workers' stacks found besides a job.
+    struct StealLook
+    {
+        // Jobs were left to a worker that is running through its own.
+        bool leftToOwner = false;
+        // The stack a job was stolen from holds more.
+        bool moreLeft = false;
+    };
     // A ready job for the calling thread: its own stack when it is one of
     // this queue's workers, then the shared stack, then the other workers'
-    // stacks. Null when none is visible.
-    AtomicNode* PopJob();
-    AtomicNode* StealJob(int self);
+    // stacks. A `patient` thread takes from another worker's stack only when
+    // that worker has neither started a job nor made one ready since the
+    // thread's previous look: a worker going through tiny jobs keeps them
+    // (handing each to another processor would cost more than running it),
+    // while the jobs of a worker held up in a long one are shared out. Null
+    // when none is visible (or all were left to their owners).
+    AtomicNode* PopJob(bool patient, StealLook* look);
+    AtomicNode* StealJob(int self, bool patient, StealLook* look);
+    // Counts a job as started by the calling thread (see AddPendingJobs).
+    void NoteJobStarted();
     AtomicNode* DequeueGroup();
-    // Without waiting for another consumer: null with `busy` set when one is
-    // taking a group right now.
-    AtomicNode* TryDequeueGroup(bool& busy);
+    // Without waiting for another consumer, up to `max` queued groups into
+    // `nodes`; answers how many. 0 with `busy` set when another consumer is
+    // taking groups right now.
+    int TryDequeueGroups(bool& busy, AtomicNode** nodes, int max);
     // Whether the job stack or the group queue holds anything (a quick look).
     bool HasVisibleWork() const;
     // When `wakeForRest` is set and work is visible, wakes one worker; clears it.
     void WakeForRest(bool& wakeForRest);
     // Busy-waits up to `rounds` rounds for work to show; answers whether it did.
     bool SpinForWork(int rounds);
-    void StartGroupFromQueue(AtomicNode* node);
+    // Starts a group taken from the group queue: places its jobs (behind
+    // its dependency when that is pending) and, with `runFirst`, runs the
+    // first one here.
+    void StartGroupFromQueue(AtomicNode* node, bool runFirst);
     // Wakes sleeping workers for `runnable` jobs that can run now.
     void ReleaseWorkers(int runnable);
     void DrainAfterStop();
@@ -164,9 +185,12 @@ private:
     // its consumers; the quit mode is read by every worker loop and written
     // once.
     alignas(64) std::atomic<int32_t> m_PendingJobs{0};
+    // A worker's cell also counts the jobs it started or made ready on its
+    // own stack: thieves compare it between two looks (see PopJob).
     struct alignas(64) PendingCell
     {
         std::atomic<int32_t> count{0};
+        std::atomic<uint32_t> activity{0};
     };
     PendingCell* m_PendingCells = nullptr;
     alignas(64) std::atomic<int32_t> m_AwakeWorkers{0};
