@@ -59,6 +59,34 @@ struct alignas(64) JobInfo : AtomicNode
         m_Data[1] = reinterpret_cast<void*>(static_cast<intptr_t>(count));
     }
     bool IsPooled() const { return m_Data[2] != nullptr; }
+
+    // Sets what the job runs. A group's own nodes mostly get the same again
+    // (the same work scheduled every frame), and a node left unwritten stays
+    // shared with the threads that ran it instead of being taken back from
+    // them.
+    void SetWork(JobFunc plain, void* data, uint32_t indexWord)
+    {
+        if (function.plain != plain || userData != data || index != indexWord)
+        {
+            function.plain = plain;
+            userData = data;
+            index = indexWord;
+        }
+    }
+    void SetWork(JobForEachFunc indexed, void* data, uint32_t indexWord)
+    {
+        if (function.indexed != indexed || userData != data || index != indexWord)
+        {
+            function.indexed = indexed;
+            userData = data;
+            index = indexWord;
+        }
+    }
+    void LinkTo(JobInfo* next)
+    {
+        if (Next() != next)
+            SetNext(next);
+    }
     void SetPooled(bool pooled) { m_Data[2] = pooled ? this : nullptr; }
 };
 static_assert(sizeof(JobInfo) == 64, "a job node fills one cache line");
@@ -543,9 +571,15 @@ struct JobQueueAccess
             NUVEX_FREE(kMemTempJobAlloc, group->dependencyArray);
             group->dependencyArray = nullptr;
         }
-        group->completion = nullptr;
-        group->completionUserData = nullptr;
-        group->dependencyCount = 0;
+        // Only what was set is put back: the scheduling thread reads this
+        // line next, and a line left unwritten is still in its cache.
+        if (group->completion != nullptr)
+        {
+            group->completion = nullptr;
+            group->completionUserData = nullptr;
+        }
+        if (group->dependencyCount != 0)
+            group->dependencyCount = 0;
         FreeGroupNode(group->node);
     }
 
@@ -1167,8 +1201,8 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
         first = group->ownedJobs;
         last = first + (jobCount - 1);
         for (JobInfo* job = first; job != last; ++job)
-            job->SetNext(job + 1);
-        last->SetNext(nullptr);
+            job->LinkTo(job + 1);
+        last->LinkTo(nullptr);
     }
     else
     {
@@ -1244,9 +1278,7 @@ JobCompletionFence JobQueue::ScheduleJob(JobFunc function, void* userData, const
         function(userData);
         return JobCompletionFence();
     }
-    job->function.plain = function;
-    job->userData = userData;
-    job->index = 0;
+    job->SetWork(function, userData, 0);
     return ScheduleGroup(group, 1, flags);
 }
 
@@ -1282,9 +1314,7 @@ JobCompletionFence JobQueue::ScheduleJobForEach(JobForEachFunc function, void* u
     uint32_t index = 0;
     for (JobInfo* job = first; job != nullptr; job = NextJob(job))
     {
-        job->function.indexed = function;
-        job->userData = userData;
-        job->index = index++ | kJobIndexed | multi;
+        job->SetWork(function, userData, index++ | kJobIndexed | multi);
     }
     if (completion != nullptr)
     {
@@ -1313,9 +1343,7 @@ JobCompletionFence JobQueue::ScheduleDifferentJobsConcurrent(const JobFunctionAn
     int i = 0;
     for (JobInfo* job = first; job != nullptr; job = NextJob(job), ++i)
     {
-        job->function.plain = jobs[i].function;
-        job->userData = jobs[i].userData;
-        job->index = static_cast<uint32_t>(i) | multi;
+        job->SetWork(jobs[i].function, jobs[i].userData, static_cast<uint32_t>(i) | multi);
     }
     return ScheduleGroup(group, count, flags);
 }
@@ -1354,9 +1382,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
     uint32_t index = 0;
     for (JobInfo* job = first; job != nullptr; job = NextJob(job))
     {
-        job->function.plain = &NoOpJob;
-        job->userData = nullptr;
-        job->index = index++ | kJobDependsOnArrayEntry | multi;
+        job->SetWork(&NoOpJob, nullptr, index++ | kJobDependsOnArrayEntry | multi);
     }
 
     // The group runs from the start; each of its jobs waits behind its own fence.
@@ -1410,16 +1436,9 @@ JobGroup* JobQueue::CreateBatchGroup(JobFunc function, JobForEachFunc indexedFun
     for (JobInfo* job = first; job != nullptr; job = NextJob(job))
     {
         if (indexedFunction != nullptr)
-        {
-            job->function.indexed = indexedFunction;
-            job->index = index++ | kJobIndexed | multi;
-        }
+            job->SetWork(indexedFunction, userData, index++ | kJobIndexed | multi);
         else
-        {
-            job->function.plain = function;
-            job->index = index++ | multi;
-        }
-        job->userData = userData;
+            job->SetWork(function, userData, index++ | multi);
     }
     uint32_t jobs = static_cast<uint32_t>(count);
     if (completion != nullptr)
