@@ -13,19 +13,25 @@
 //
 // Ready jobs live on per-worker stacks: a worker pushes the jobs it makes
 // ready (the rest of a group it starts, the jobs of groups that its
-// completions release) on its own stack and pops from there first, so a chain
-// of tiny groups mostly stays on one processor; jobs made ready by other
-// threads go on a shared stack. A worker with nothing of its own takes from
-// the shared stack, then steals from the other workers' stacks; a waiting
-// thread helps the same way.
+// completions release) on its own stack and pops from there first; jobs made
+// ready by other threads go on a shared stack. A worker with nothing of its
+// own takes from the shared stack, then from the other workers' stacks, but
+// only from a worker that has been held up since the previous look (see
+// PopJob): a chain of tiny groups stays on one processor, where handing each
+// job to another would cost more than running it, while the jobs of a worker
+// stuck in a long one are shared out, each thief waking more helpers. A
+// waiting thread helps the same way.
 //
 // Everything here is lock-free except the hand-over of queued groups to
 // workers, which takes turns on a tiny spin lock (the group queue has one
-// consumer at a time). Job and group nodes are recycled through process-wide
-// free stacks, with a small cache per thread in front, so scheduling
-// allocates nothing after warm-up. Idle workers look for work a little
-// before they sleep; scheduling wakes sleepers only for work the looking
-// workers cannot take.
+// consumer at a time; each turn takes a few groups). Groups are recycled
+// through process-wide free stacks, with a small cache per thread in front,
+// and keep a block of job nodes of their own for their next use (large
+// groups take single nodes from a free stack), so scheduling allocates
+// nothing after warm-up. Idle workers look for work a little before they
+// sleep; scheduling wakes sleepers only for work the looking workers cannot
+// take, and a completion that releases dependants onto its worker's own
+// stack wakes at most one.
 #include "Runtime/Jobs/JobTypes.h"
 #include <atomic>
 #include <cstddef>
