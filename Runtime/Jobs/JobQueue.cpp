@@ -719,9 +719,9 @@ JobQueue::JobQueue(const char* queueName, const char* threadName, int workerCoun
     m_LocalJobs = static_cast<AtomicStack**>(NUVEX_MALLOC(kMemThread, sizeof(AtomicStack*) * static_cast<size_t>(m_WorkerCount)));
     for (int i = 0; i < m_WorkerCount; ++i)
         m_LocalJobs[i] = CreateAtomicStack();
-    void* cells = MallocInternal(sizeof(PendingCell) * static_cast<size_t>(m_WorkerCount), alignof(PendingCell), kMemThread, kAllocateOptionNone, "", __LINE__);
+    void* cells = MallocInternal(sizeof(PendingCell) * static_cast<size_t>(m_WorkerCount + 1), alignof(PendingCell), kMemThread, kAllocateOptionNone, "", __LINE__);
     m_PendingCells = static_cast<PendingCell*>(cells);
-    for (int i = 0; i < m_WorkerCount; ++i)
+    for (int i = 0; i <= m_WorkerCount; ++i)
         new (&m_PendingCells[i]) PendingCell();
     m_GroupQueue = CreateAtomicQueue(kMemThread);
     m_Wake = NUVEX_NEW(LightweightSemaphore, kMemThread)(m_WorkerCount);
@@ -778,9 +778,10 @@ void JobQueue::WorkerLoop()
     // stack, or while taking a group); it counts as spinning meanwhile, and
     // enters and leaves that count once per wait, not once per look.
     bool looking = false;
-    // Pauses between two such looks: longer the longer the owner keeps its
-    // jobs, so that a worker running through tiny ones is not slowed by the
-    // lookers taking its lines.
+    // Pauses between two such looks: longer the longer this worker finds
+    // nothing it may take (it starts over once it runs something), so that a
+    // worker running through tiny jobs of its own is not slowed by lookers
+    // taking its lines.
     int lookWait = kRelaxRoundsPerLook;
     const auto stopLooking = [&] {
         if (looking)
@@ -803,6 +804,7 @@ void JobQueue::WorkerLoop()
                 ReleaseWorkers(2);
             JobQueueAccess::Execute(AsJob(node), false);
             spins = 0;
+            lookWait = kRelaxRoundsPerLook;
             continue;
         }
         bool busy = false;
@@ -819,6 +821,7 @@ void JobQueue::WorkerLoop()
                 StartGroupFromQueue(groups[i], false);
             StartGroupFromQueue(groups[0], true);
             spins = 0;
+            lookWait = kRelaxRoundsPerLook;
             continue;
         }
         if (busy || look.leftToOwner)
@@ -829,12 +832,16 @@ void JobQueue::WorkerLoop()
             if (!looking)
             {
                 looking = true;
-                lookWait = kRelaxRoundsPerLook;
                 m_SpinningWorkers.fetch_add(1);
             }
-            else if (lookWait < kRelaxRoundsPerPatientLook)
-                lookWait *= 2;
-            for (int i = 0; i < lookWait; ++i)
+            int wait = kRelaxRoundsPerLook;
+            if (!busy)
+            {
+                wait = lookWait;
+                if (lookWait < kRelaxRoundsPerPatientLook)
+                    lookWait *= 2;
+            }
+            for (int i = 0; i < wait; ++i)
                 CpuRelax();
             continue;
         }
@@ -890,13 +897,22 @@ void JobQueue::WorkerLoop()
     t_WorkerIndex = -1;
 }
 
-void JobQueue::AddPendingJobs(int32_t count)
+std::atomic<int32_t>* JobQueue::PendingCellOfThisThread()
 {
     if (t_WorkerOfQueue == this)
-    {
-        std::atomic<int32_t>& cell = m_PendingCells[t_WorkerIndex].count;
-        cell.store(cell.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
-    }
+        return &m_PendingCells[t_WorkerIndex].count;
+    // The main thread, which schedules most work from outside the queue,
+    // has a cell of its own after the workers' (a read-modify-write of a
+    // line that idle workers read would wait for the line each time).
+    if (CurrentThreadIsMainThread())
+        return &m_PendingCells[m_WorkerCount].count;
+    return nullptr;
+}
+
+void JobQueue::AddPendingJobs(int32_t count)
+{
+    if (std::atomic<int32_t>* cell = PendingCellOfThisThread())
+        cell->store(cell->load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
     else
         m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
 }
@@ -904,7 +920,7 @@ void JobQueue::AddPendingJobs(int32_t count)
 int JobQueue::GetPendingJobCount() const
 {
     int32_t count = m_PendingJobs.load(std::memory_order_relaxed);
-    for (int i = 0; i < m_WorkerCount; ++i)
+    for (int i = 0; i <= m_WorkerCount; ++i)
         count += m_PendingCells[i].count.load(std::memory_order_relaxed);
     return count;
 }
@@ -918,7 +934,7 @@ void JobQueue::NoteJobStarted()
         cell.activity.store(cell.activity.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     }
     else
-        m_PendingJobs.fetch_add(-1, std::memory_order_relaxed);
+        AddPendingJobs(-1);
 }
 
 AtomicNode* JobQueue::PopJob(bool patient, StealLook* look)

@@ -171,10 +171,13 @@ private:
     // Wakes sleeping workers for `runnable` jobs that can run now.
     void ReleaseWorkers(int runnable);
     void DrainAfterStop();
-    // Counts jobs scheduled (positive) or started (negative): a worker in a
-    // cell of its own, any other thread in the shared counter, so the
-    // threads running jobs never share a line for it.
+    // Counts jobs scheduled (positive) or started (negative): a worker or
+    // the main thread in a cell of its own, any other thread in the shared
+    // counter, so the threads running and scheduling jobs never share a line
+    // for it.
     void AddPendingJobs(int32_t count);
+    // The calling thread's own pending-job cell, or null.
+    std::atomic<int32_t>* PendingCellOfThisThread();
 
     AtomicStack* m_JobStack = nullptr;
     // One stack of ready jobs per worker (see above), by worker index.
@@ -186,7 +189,8 @@ private:
     Thread* m_Threads = nullptr;
     LightweightSemaphore* m_Wake = nullptr;
     // Counters on lines of their own by how they are written: pending jobs
-    // by threads outside the queue (workers count in cells of their own),
+    // by threads outside the queue (workers and the main thread count in
+    // cells of their own, the main thread's after the workers'),
     // the worker counts when workers change state, the group queue's lock by
     // its consumers; the quit mode is read by every worker loop and written
     // once.
