@@ -43,21 +43,10 @@ struct alignas(64) JobInfo : AtomicNode
     uint32_t index;
     JobGroup* group;
 
-    // The node's three payload words, which only queue nodes use otherwise:
-    // - on the first node of a chain attached to a group's waiting list, the
-    //   chain's last node and its length, so that the completion hands the
-    //   chain on without walking it (its nodes were written by another
-    //   thread, and each would be a cache miss on the completion path);
-    // - whether the node was taken from the free stack (and goes back there
-    //   when its job starts) rather than being one of its group's own nodes
-    //   (see JobGroup::ownedJobs).
-    JobInfo* ChainLast() const { return static_cast<JobInfo*>(m_Data[0]); }
-    int ChainCount() const { return static_cast<int>(reinterpret_cast<intptr_t>(m_Data[1])); }
-    void SetChain(JobInfo* last, int count)
-    {
-        m_Data[0] = last;
-        m_Data[1] = reinterpret_cast<void*>(static_cast<intptr_t>(count));
-    }
+    // Whether the node was taken from the free stack (and goes back there
+    // when its job starts) rather than being one of its group's own nodes
+    // (see JobGroup::ownedJobs); kept in a payload word, which only queue
+    // nodes use otherwise.
     bool IsPooled() const { return m_Data[2] != nullptr; }
 
     // Sets what the job runs. A group's own nodes mostly get the same again
@@ -81,11 +70,6 @@ struct alignas(64) JobInfo : AtomicNode
             userData = data;
             index = indexWord;
         }
-    }
-    void LinkTo(JobInfo* next)
-    {
-        if (Next() != next)
-            SetNext(next);
     }
     void SetPooled(bool pooled) { m_Data[2] = pooled ? this : nullptr; }
 };
@@ -177,8 +161,6 @@ constexpr int kRelaxRoundsBeforeSleep = 256;
 constexpr int kMaxSpinningWorkers = 2;
 // Most pauses between two looks of a spinning worker.
 constexpr int kRelaxRoundsPerLook = 16;
-// Groups a worker takes from the group queue at a time.
-constexpr int kGroupsPerDequeue = 4;
 // Most pauses between two looks of a worker waiting for jobs that their owner
 // keeps running itself.
 constexpr int kRelaxRoundsPerPatientLook = 256;
@@ -540,11 +522,21 @@ struct JobQueueAccess
             }
             else
             {
-                // A whole chain of one group at once.
-                JobInfo* chainLast = job->ChainLast();
-                const int chainCount = job->ChainCount();
+                // A whole chain at once, without walking it (its nodes were
+                // written by other threads, each a cache miss on the
+                // completion path): a chain on a waiting list is either a
+                // combined dependency's single job or all jobs of a group
+                // that has not run any (see PlaceChain).
+                JobGroup* owner = job->group;
+                JobInfo* chainLast = job;
+                int chainCount = 1;
+                if ((job->index & kJobDependsOnArrayEntry) == 0)
+                {
+                    chainLast = owner->lastJob;
+                    chainCount = JobsOf(owner);
+                }
                 AtomicNode* next = chainLast->Next();
-                JobQueue* queue = QueueOf(job->group);
+                JobQueue* queue = QueueOf(owner);
                 if (queue != runQueue && runFirst != nullptr)
                 {
                     runQueue->HandOverJobs(runFirst, runLast, runCount);
@@ -808,18 +800,13 @@ void JobQueue::WorkerLoop()
             continue;
         }
         bool busy = false;
-        AtomicNode* groups[kGroupsPerDequeue];
-        if (const int taken = TryDequeueGroups(busy, groups, kGroupsPerDequeue))
+        if (AtomicNode* node = TryDequeueGroup(busy))
         {
+            // One group per turn: a group taken stays startable by a thread
+            // waiting for it only while it is in the queue.
             stopLooking();
             WakeForRest(wakeForRest);
-            // A few groups per turn at the group queue, so that workers
-            // taking many small groups do not queue up for its lock. All are
-            // started at once (their jobs are ready for anyone, see PopJob),
-            // the first group last so that its jobs come first.
-            for (int i = taken - 1; i > 0; --i)
-                StartGroupFromQueue(groups[i], false);
-            StartGroupFromQueue(groups[0], true);
+            StartGroupFromQueue(node);
             spins = 0;
             lookWait = kRelaxRoundsPerLook;
             continue;
@@ -1000,28 +987,21 @@ void JobQueue::WakeForRest(bool& wakeForRest)
     wakeForRest = false;
 }
 
-int JobQueue::TryDequeueGroups(bool& busy, AtomicNode** nodes, int max)
+AtomicNode* JobQueue::TryDequeueGroup(bool& busy)
 {
     busy = false;
     if (m_GroupQueue->IsEmpty())
-        return 0;
+        return nullptr;
     // Look before taking: a failed exchange would still take the lock's
     // line away from the worker holding it.
     if (m_GroupQueueLock.load(std::memory_order_relaxed) || m_GroupQueueLock.exchange(true, std::memory_order_acquire))
     {
         busy = true;
-        return 0;
+        return nullptr;
     }
-    int count = 0;
-    while (count < max)
-    {
-        AtomicNode* node = m_GroupQueue->Dequeue();
-        if (node == nullptr)
-            break;
-        nodes[count++] = node;
-    }
+    AtomicNode* node = m_GroupQueue->Dequeue();
     m_GroupQueueLock.store(false, std::memory_order_release);
-    return count;
+    return node;
 }
 
 bool JobQueue::HasVisibleWork() const
@@ -1067,7 +1047,7 @@ AtomicNode* JobQueue::DequeueGroup()
     return node;
 }
 
-void JobQueue::StartGroupFromQueue(AtomicNode* node, bool runFirst)
+void JobQueue::StartGroupFromQueue(AtomicNode* node)
 {
     JobGroup* group = GroupOfNode(node);
     group->node = node;
@@ -1085,12 +1065,6 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node, bool runFirst)
             if (JobQueueAccess::IsPendingDependency(dependency))
             {
                 PlaceChain(first, last, jobs, dependency);
-                JobQueueAccess::ClearHeld(group);
-                return;
-            }
-            if (!runFirst)
-            {
-                PushJobs(first, last, 1);
                 JobQueueAccess::ClearHeld(group);
                 return;
             }
@@ -1181,7 +1155,6 @@ void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletio
             // hold still.
             if (group->head.TakeIfUnchanged(list, tag) == nullptr)
                 continue;
-            first->SetChain(last, count);
             group->head.PushIfTag(first, last, tag + 1);
             first = AsJob(list);
             last = group->lastJob;
@@ -1190,7 +1163,6 @@ void JobQueue::PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletio
             dependency = group->dependency;
             continue;
         }
-        first->SetChain(last, count);
         if (Tag32(tag) == t - 1 && group->head.PushIfTag(first, last, tag))
             return; // its completion hands the chain on
         break;      // complete, or completed while we looked
@@ -1217,8 +1189,8 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
         first = group->ownedJobs;
         last = first + (jobCount - 1);
         for (JobInfo* job = first; job != last; ++job)
-            job->LinkTo(job + 1);
-        last->LinkTo(nullptr);
+            job->SetNext(job + 1);
+        last->SetNext(nullptr);
     }
     else
     {
@@ -1430,7 +1402,7 @@ bool JobQueue::ExecuteOneJob()
     }
     if (AtomicNode* node = DequeueGroup())
     {
-        StartGroupFromQueue(node, true);
+        StartGroupFromQueue(node);
         return true;
     }
     return false;

@@ -24,7 +24,7 @@
 //
 // Everything here is lock-free except the hand-over of queued groups to
 // workers, which takes turns on a tiny spin lock (the group queue has one
-// consumer at a time; each turn takes a few groups). Groups are recycled
+// consumer at a time). Groups are recycled
 // through process-wide free stacks, with a small cache per thread in front,
 // and keep a block of job nodes of their own for their next use (large
 // groups take single nodes from a free stack), so scheduling allocates
@@ -154,20 +154,16 @@ private:
     // Counts a job as started by the calling thread (see AddPendingJobs).
     void NoteJobStarted();
     AtomicNode* DequeueGroup();
-    // Without waiting for another consumer, up to `max` queued groups into
-    // `nodes`; answers how many. 0 with `busy` set when another consumer is
-    // taking groups right now.
-    int TryDequeueGroups(bool& busy, AtomicNode** nodes, int max);
+    // Without waiting for another consumer: null with `busy` set when one is
+    // taking a group right now.
+    AtomicNode* TryDequeueGroup(bool& busy);
     // Whether the job stack or the group queue holds anything (a quick look).
     bool HasVisibleWork() const;
     // When `wakeForRest` is set and work is visible, wakes one worker; clears it.
     void WakeForRest(bool& wakeForRest);
     // Busy-waits up to `rounds` rounds for work to show; answers whether it did.
     bool SpinForWork(int rounds);
-    // Starts a group taken from the group queue: places its jobs (behind
-    // its dependency when that is pending) and, with `runFirst`, runs the
-    // first one here.
-    void StartGroupFromQueue(AtomicNode* node, bool runFirst);
+    void StartGroupFromQueue(AtomicNode* node);
     // Wakes sleeping workers for `runnable` jobs that can run now.
     void ReleaseWorkers(int runnable);
     void DrainAfterStop();
