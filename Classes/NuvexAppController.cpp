@@ -5,6 +5,7 @@
 #include "Classes/FullScreenMovie.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Classes/UI/Keyboard.h"
+#include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
 #include "Classes/UI/NuvexView.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostDisplayLink.h"
@@ -388,7 +389,7 @@ void NuvexRequestQuit()
     if (s_AppController != nullptr && s_AppController->quitHandler())
         s_AppController->quitHandler()();
     else
-        ExitEngineProcess(0);
+        ExitEngineProcess(GetApplicationQuitExitCode());
 }
 
 void NuvexDestroyDisplayLink()
