@@ -4,6 +4,8 @@
 #include "Game/Core/AppConfig.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/UI/SceneLoader.h"
+#include "Runtime/Scripting/ScriptDelegate.h"
+#include "Runtime/Scripting/ScriptSystemTypes.h"
 #include "ScriptApi/Core/Application.h"
 #include "ScriptApi/Core/Debug.h"
 
@@ -41,6 +43,12 @@ std::string GameStarterLoadTables()
 }
 }  // namespace
 
+void GameStarter::OnApplicationQuitting()
+{
+    if (GameBootstrap::get_IsInitialized())
+        GameBootstrap::Reset();
+}
+
 int32_t GameStarter::FirstSceneFor(int32_t bundleMode)
 {
     return static_cast<int32_t>(bundleMode == 1 ? SceneId::Download : SceneId::Title);
@@ -61,6 +69,11 @@ void GameStarter::Start()
     try
     {
         GameBootstrap::Initialize();
+        // The game's tear-down runs when the application quits.
+        auto* quitting = static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(
+            ScriptingClassOf<ScriptingSystemAction>(), nullptr, ScriptingFindMethod(ScriptingClassOf<GameStarter>(), "OnApplicationQuitting", 0)));
+        NuvexEngine::Application::quitting =
+            static_cast<ScriptingSystemAction*>(ScriptingDelegateCombine(NuvexEngine::Application::quitting, quitting));
         const AppConfig* config = GameBootstrap::get_AppConfig();
         SceneLoader::Load(static_cast<SceneId>(FirstSceneFor(config != nullptr ? config->BundleMode : 0)), true);
     }
@@ -74,3 +87,4 @@ void GameStarter::Start()
 NUVEX_SCRIPT_CLASS(Game::GameStarter, Game::SceneRoot, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameStarter");
 NUVEX_SCRIPT_METHOD(Game::GameStarter, Start);
 NUVEX_SCRIPT_METHOD(Game::GameStarter, FirstSceneFor);
+NUVEX_SCRIPT_METHOD(Game::GameStarter, OnApplicationQuitting);

@@ -9,7 +9,8 @@
 // A table that is missing or cannot be read ends the start-up: the error
 // names the table ("Game start-up failed: ...") and the player quits with
 // exit code 1. Other exceptions of the start-up are reported like those of
-// every scene root (GameBootstrap.ReportException).
+// every scene root (GameBootstrap.ReportException). When the application
+// quits, the game is reset (GameBootstrap.Reset).
 #include "Game/UI/SceneRoots.h"
 
 namespace Game
@@ -20,6 +21,9 @@ public:
     static constexpr int32_t kTableFailureExitCode = 1;
 
     void Start();
+    // Subscribed to Application.quitting by a start that initialised the
+    // game: GameBootstrap.Reset.
+    static void OnApplicationQuitting();
     // The first game scene for the configured bundle mode.
     static int32_t FirstSceneFor(int32_t bundleMode);
 };
