@@ -36,7 +36,7 @@
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/Player/Player.h"
 #include "Runtime/SceneManager/RuntimeSceneManager.h"
-#include "Runtime/Scripting/ScriptingApi.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 
 namespace
 {

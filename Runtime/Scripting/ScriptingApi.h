@@ -122,15 +122,6 @@ bool ScriptingRuntimeIsInitialized();
 ScriptingImagePtr ScriptingAssemblyOpen(const char* fileName);
 // The image's file name ("Assembly-CSharp.dll").
 const char* ScriptingImageGetName(ScriptingImagePtr image);
-// Every assembly the runtime knows, ordered by file name, with the number
-// of classes registered in it (nested classes included; classes only named
-// as a parent are not counted). For reports: it takes the registry's lock.
-struct ScriptingAssemblySummary
-{
-    const char* fileName;
-    int classCount;
-};
-int ScriptingGetAssemblySummaries(ScriptingAssemblySummary* out, int capacity);
 
 // ---------------------------------------------------------------------------
 // Classes and images
@@ -206,19 +197,6 @@ ScriptingClassPtr ScriptingClassFromName(const char* assembly, const char* ns, c
 ScriptingClassPtr ScriptingClassFromNameChecked(const char* assembly, const char* ns, const char* name);
 ScriptingClassPtr ScriptingCorlibClassChecked(const char* ns, const char* name);
 ScriptingMethodPtr ScriptingCorlibMethodChecked(const char* ns, const char* name, const char* methodName);
-
-// What the Checked lookups do with a miss. Listed (the default): each miss
-// is logged as an error ("Unable to find ..."). Not listed: a missing class,
-// or a member of a missing class, is only counted by assembly, until
-// ScriptingReportMissingLookups prints one console line per assembly
-// (kScriptingMissingLookupsSummary) and starts the counts again; a missing
-// member of a class that exists is always logged. The player summarises
-// unless asked to list (its "-list-missing-script-members" option).
-void ScriptingSetMissingLookupsListed(bool listed);
-// Prints the counted misses and answers their number.
-int ScriptingReportMissingLookups();
-constexpr const char* kScriptingMissingLookupsSummary =
-    "%d script types and members of [%s] are not in this build (their subsystems are not built yet)\n";
 
 // The lookup ScriptingClassFromName uses for plain names. The script manager
 // installs its own (the one that knows its list of loaded assemblies); until

@@ -12,6 +12,7 @@
 #include <mutex>
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 
 namespace
 {

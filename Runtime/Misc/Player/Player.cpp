@@ -40,7 +40,7 @@
 #include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
 #include "Runtime/SceneManager/RuntimeSceneManager.h"
-#include "Runtime/Scripting/ScriptingApi.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 #include "Runtime/Scripting/ScriptingRuntimeStartup.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/ShaderPropertyNameID.h"
