@@ -20,6 +20,7 @@
 #include "Runtime/Archive/ArchiveFormat.h"
 #include "Runtime/Archive/MemoryFileSystem.h"
 #include "Runtime/BaseClasses/GlobalCallbacks.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/DebuggerWait/DebuggerWait.h"
 #include "Runtime/File/FileSystem.h"
@@ -36,7 +37,6 @@
 #include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Misc/Player/PlayerPause.h"
 #include "Runtime/Misc/PlayerLoop/PlayerLoop.h"
-#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
 #include "Runtime/SceneManager/RuntimeSceneManager.h"
@@ -323,7 +323,10 @@ bool PlayerCleanup(bool forceQuit)
         return false;
     }
     GetGlobalCallbacks().playerQuit.Invoke();
+    // What the run looked for and this build lacks since start-up; from
+    // here on misses are listed again (the default of the script runtime).
     ScriptingReportMissingLookups();
+    ScriptingSetMissingLookupsListed(true);
     ReleasePreloadManager();
     PlayerPrefs::Save();
     ShutdownInputBackends();
