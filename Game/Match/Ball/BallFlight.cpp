@@ -30,12 +30,6 @@ constexpr float kBallFlightDragPeriod = 0.0001f;
 // A wall contact stops the arc this share of the way to it.
 constexpr float kBallFlightWallPullBack = 0.999f;
 
-Quaternion BallFlightYawRotation(float degrees)
-{
-    const float half = degrees * kBallFlightDegToRad * 0.5f;
-    return Quaternion(0.0f, std::sin(half), 0.0f, std::cos(half));
-}
-
 float BallFlightHorizontalDistance(const Vector3& a, const Vector3& b)
 {
     const float dx = b.x - a.x;
@@ -108,7 +102,7 @@ bool BallFlight::CurveRotationAt(float t, Quaternion& rotation)
     const float u = fraction * fraction;
     if (std::isnan(u))
         return false;
-    rotation = BallFlightYawRotation(NuvexEngine::Mathf::Lerp(m_Yaw, m_CurveToYaw, u));
+    rotation = YawRotation(NuvexEngine::Mathf::Lerp(m_Yaw, m_CurveToYaw, u));
     return true;
 }
 
@@ -486,6 +480,12 @@ void BallFlight::SetCurve(bool on, float amount, float start)
         return;
     m_CurveToYaw = m_Yaw >= 0.0f ? m_Yaw + amount : m_Yaw - amount;
     m_CurveStart = start;
+}
+
+Quaternion BallFlight::YawRotation(float degrees)
+{
+    const float half = degrees * kBallFlightDegToRad * 0.5f;
+    return Quaternion(0.0f, std::sin(half), 0.0f, std::cos(half));
 }
 
 float BallFlight::HorizontalGap(const Vector3& a, const Vector3& b)

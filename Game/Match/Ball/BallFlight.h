@@ -109,6 +109,8 @@ public:
     void SetCurve(bool on, float amount, float start);
     float MarkAbsoluteTime() { return m_StartTime + m_MarkTime; }
 
+    // The rotation about the vertical axis by `degrees` (a heading).
+    static NuvexEngine::Quaternion YawRotation(float degrees);
     static float HorizontalGap(const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b);
     static float VerticalGap(const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b);
     // One ray from `from` to `to` against the mask; true only on a collider
