@@ -26,12 +26,13 @@ void BallFlightTest::Update()
 {
     if (NuvexEngine::Input::GetKeyUp(static_cast<NuvexEngine::KeyCode>(kSpaceKey)))
         Launch();
+    TrajectoryBuilder* trajectory = ScriptNotNull(m_Trajectory);
     if (NuvexEngine::Input::GetKeyUp(static_cast<NuvexEngine::KeyCode>(kReturnKey)))
     {
-        m_Trajectory->Reset();
-        m_Trajectory->get_transform()->set_position(kBallFlightTestStart);
+        trajectory->Reset();
+        trajectory->get_transform()->set_position(kBallFlightTestStart);
     }
-    m_Trajectory->FixedStep(NuvexEngine::Time::get_deltaTime());
+    trajectory->FixedStep(NuvexEngine::Time::get_deltaTime());
 }
 
 void BallFlightTest::Launch()

@@ -13,6 +13,7 @@
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/Transform.h"
+#include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 
 namespace BallFlightTestTesting
 {
@@ -176,6 +177,15 @@ TEST_F(BallFlightTestTest, KeysLaunchAndResetAndEveryFrameSteps)
     test->Update();
     EXPECT_EQ((std::vector<std::string>{"reset", "step(0.125)"}), Notes());
     EXPECT_EQ(NuvexEngine::Vector3(0, 0.5f, 0), BallPosition()) << "the ball back at the start";
+}
+
+TEST_F(BallFlightTestTest, WithoutATrajectoryTheFrameRaisesTheNullReference)
+{
+    Game::BallFlightTest* test = NewTest(0);
+    test->m_Trajectory = nullptr;
+    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([test] { test->Update(); }).find("NullReferenceException"));
+    ReleasedKeys() = {32};
+    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([test] { test->Update(); }).find("NullReferenceException"));
 }
 
 TEST_F(BallFlightTestTest, StartLoadsTheFlightTuning)
