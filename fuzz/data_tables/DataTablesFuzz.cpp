@@ -29,6 +29,7 @@
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/PlayerPool.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
@@ -278,6 +279,18 @@ void DataTablesFuzzLookups()
         sink = sink + static_cast<float>(Game::SessionSlotTable::GetValueA(key));
         if (Game::PlayerTable::FindRowsOfPerson(key) != nullptr)
             sink = sink + 1.0f;
+    }
+    // The player pool over whatever player rows loaded, searched by every
+    // position and again after a clear.
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        ScriptingListOf<int32_t>* positions = ScriptListNew<int32_t>(0);
+        for (int32_t position = -1; position <= 13; ++position)
+            ScriptListAdd(positions, position);
+        ScriptingListOf<int32_t>* ids = nullptr;
+        Game::PlayerPool::Query(Game::PlayerFilter::New(ScriptingStringNew(round == 0 ? "" : "Name"), 0, 0, 0, positions), ids);
+        sink = sink + static_cast<float>(ids->m_Size);
+        Game::PlayerPool::Clear();
     }
     sink = sink + static_cast<float>(Game::SessionTeamTable::Sorted()->m_Size + Game::SessionLevelTable::Sorted()->m_Size +
                                      Game::SessionTeamTable::All()->get_Count() + Game::SessionLevelTable::All()->get_Count());
