@@ -25,6 +25,23 @@ Line* StatSheetFind(ScriptingListOf<Line*>* lines, int32_t playerId)
 }
 
 template<class Line>
+void StatSheetMerge(ScriptingListOf<Line*>* lines, Line* line)
+{
+    ScriptNotNull(line);
+    const int32_t count = ScriptListCount(lines);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Line* own = ScriptListGet(lines, i);
+        if (own != nullptr && own->m_InstanceId == line->m_InstanceId && own->m_PlayerId == line->m_PlayerId)
+        {
+            own->AddAll(line);
+            return;
+        }
+    }
+    ScriptListAdd(lines, line->Clone());
+}
+
+template<class Line>
 Line* StatSheetSum(ScriptingListOf<Line*>* lines)
 {
     const int32_t count = ScriptListCount(lines);
@@ -117,6 +134,9 @@ void TeamStatSheet::AddPitcherLine(PitcherStatLine* line)
 {
     ScriptListAdd(m_Pitchers, ScriptNotNull(line));
 }
+
+void TeamStatSheet::MergeBatter(BatterStatLine* line) { StatSheetMerge(m_Batters, line); }
+void TeamStatSheet::MergePitcher(PitcherStatLine* line) { StatSheetMerge(m_Pitchers, line); }
 
 void TeamStatSheet::AddStreaks(StreakRecord* streaks)
 {

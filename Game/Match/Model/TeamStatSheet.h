@@ -54,6 +54,11 @@ public:
     // Appends a line made elsewhere (a match's copy of a player's line).
     void AddBatterLine(BatterStatLine* line);
     void AddPitcherLine(PitcherStatLine* line);
+    // A season sheet's merge of a match line: added counter by counter into
+    // the sheet's line of the same instance and player id, else a copy of
+    // it appended. The caller's line is never kept.
+    void MergeBatter(BatterStatLine* line);
+    void MergePitcher(PitcherStatLine* line);
     // A player's streaks into the third list: keyed by streak index, each
     // value the packed (current, best) pair. Nothing without the list.
     void AddStreaks(StreakRecord* streaks);
