@@ -94,15 +94,34 @@ void NetConnection::BuildFrame(SendItem* item, int32_t offset, uint16_t& checksu
     // The XOR key is the sequence number this frame will carry.
     const int32_t nextSequence = m_SendSequence < kSequenceLimit ? m_SendSequence + 1 : 1;
     stream->set_Position(static_cast<int64_t>(offset) + kHeaderSize);
-    ScriptingArrayOf<uint8_t>* wire = payload;
-    if (item->m_Mode == static_cast<int32_t>(PayloadMode::Xor))
-        wire = PacketCipher::XorPayload(payload, nextSequence);
-    else if (item->m_Mode == static_cast<int32_t>(PayloadMode::Aes))
-        wire = m_Cipher->Encrypt(payload);
-    const size_t wireLength = static_cast<size_t>(wire->Length());
-    stream->WriteRaw(wire->Begin(), wireLength);
+    const int64_t start = stream->get_Position();
+    size_t wireLength = static_cast<size_t>(payloadLength);
+    stream->WriteRaw(payload->Begin(), wireLength);
+    uint8_t* wire = nullptr;
+    if (item->m_Mode == static_cast<int32_t>(PayloadMode::Aes))
+    {
+        // Encrypted where it stands in the send buffer, after room for the
+        // padding is made.
+        const size_t padded = ScriptAesPaddedLength(wireLength);
+        static const uint8_t kRoom[16] = {};
+        stream->WriteRaw(kRoom, padded - wireLength);
+        wire = stream->GetBuffer()->Begin() + start;
+        if (!m_Cipher->EncryptInPlace(wire, wireLength))
+            ScriptingRaiseArgumentException("%s", PacketCipher::kTransformFailed);
+        wireLength = padded;
+    }
+    else
+    {
+        wire = stream->GetBuffer()->Begin() + start;
+        if (item->m_Mode == static_cast<int32_t>(PayloadMode::Xor))
+        {
+            const uint8_t key = static_cast<uint8_t>(nextSequence & 0xFF);
+            for (size_t i = 0; i < wireLength; ++i)
+                wire[i] = static_cast<uint8_t>(wire[i] ^ key);
+        }
+    }
 
-    checksum = ConnectionChecksum(wire->Begin(), wireLength);
+    checksum = ConnectionChecksum(wire, wireLength);
     length = static_cast<int16_t>(wireLength + kHeaderSize);
     sequence = static_cast<uint8_t>(NextSendSequence());
 }

@@ -66,14 +66,28 @@ bool PacketCipher::TryEncrypt(const uint8_t* bytes, size_t count, ScriptingArray
 bool PacketCipher::TryDecrypt(const uint8_t* bytes, size_t count, ScriptingArrayOf<uint8_t>*& result)
 {
     result = nullptr;
-    if (m_Key == nullptr || count == 0 || count % 16 != 0)
+    if (m_Key == nullptr)
         return false;
-    ScriptingArrayOf<uint8_t>* plain = ScriptNewArray<uint8_t>(static_cast<int>(count));
-    size_t length = 0;
-    if (!ScriptAesEcbPkcs7Decrypt(m_Key->Begin(), static_cast<size_t>(m_Key->Length()), bytes, count, plain->Begin(), length))
+    // The plain text goes straight into its own array once the padding has
+    // told its length.
+    struct Target
+    {
+        ScriptingArrayOf<uint8_t>* array;
+    } target{nullptr};
+    const ScriptAesOutputAllocator allocate = [](size_t length, void* context) -> uint8_t* {
+        Target* into = static_cast<Target*>(context);
+        into->array = ScriptNewArray<uint8_t>(static_cast<int>(length));
+        return into->array->Begin();
+    };
+    if (!ScriptAesEcbPkcs7DecryptTo(m_Key->Begin(), static_cast<size_t>(m_Key->Length()), bytes, count, allocate, &target))
         return false;
-    result = CipherCopy(plain->Begin(), length);
+    result = target.array;
     return true;
+}
+
+bool PacketCipher::EncryptInPlace(uint8_t* bytes, size_t count)
+{
+    return m_Key != nullptr && ScriptAesEcbPkcs7Encrypt(m_Key->Begin(), static_cast<size_t>(m_Key->Length()), bytes, count, bytes);
 }
 
 ScriptingArrayOf<uint8_t>* PacketCipher::Encrypt(ScriptingArrayOf<uint8_t>* bytes)

@@ -42,6 +42,9 @@ public:
     // Native forms: false instead of raising.
     bool TryEncrypt(const uint8_t* bytes, size_t count, ScriptingArrayOf<uint8_t>*& result);
     bool TryDecrypt(const uint8_t* bytes, size_t count, ScriptingArrayOf<uint8_t>*& result);
+    // Encrypts count bytes where they stand; the memory must have room for
+    // the padding (the next multiple of 16 above count).
+    bool EncryptInPlace(uint8_t* bytes, size_t count);
 
     // A new array of the same length, each byte XOR-ed with the low 8 bits
     // of the value.

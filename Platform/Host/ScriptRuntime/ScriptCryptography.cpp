@@ -92,6 +92,34 @@ bool ScriptAesEcbPkcs7Decrypt(const uint8_t* key, size_t keyLength, const uint8_
     return true;
 }
 
+bool ScriptAesEcbPkcs7DecryptTo(const uint8_t* key, size_t keyLength, const uint8_t* in, size_t count, ScriptAesOutputAllocator allocate,
+                                void* context)
+{
+    if (!CryptoKeyLengthValid(keyLength) || count == 0 || count % kCryptoBlock != 0)
+        return false;
+    mbedtls_aes_context aes;
+    mbedtls_aes_init(&aes);
+    uint8_t last[kCryptoBlock] = {};
+    const size_t lastAt = count - kCryptoBlock;
+    bool ok = mbedtls_aes_setkey_dec(&aes, key, static_cast<unsigned>(keyLength * 8)) == 0 &&
+              mbedtls_aes_crypt_ecb(&aes, MBEDTLS_AES_DECRYPT, in + lastAt, last) == 0;
+    const uint8_t pad = last[kCryptoBlock - 1];
+    if (ok && (pad == 0 || pad > kCryptoBlock))
+        ok = false;
+    uint8_t differ = 0;
+    for (size_t i = kCryptoBlock - (ok ? pad : 0); i < kCryptoBlock; ++i)
+        differ |= static_cast<uint8_t>(last[i] ^ pad);
+    ok = ok && differ == 0;
+    uint8_t* out = ok ? allocate(count - pad, context) : nullptr;
+    ok = ok && (out != nullptr || count == pad);
+    for (size_t i = 0; ok && i < lastAt; i += kCryptoBlock)
+        ok = mbedtls_aes_crypt_ecb(&aes, MBEDTLS_AES_DECRYPT, in + i, out + i) == 0;
+    if (ok && pad < kCryptoBlock)
+        std::memcpy(out + lastAt, last, kCryptoBlock - pad);
+    mbedtls_aes_free(&aes);
+    return ok;
+}
+
 void ScriptRandomBytes(uint8_t* out, size_t count)
 {
     if (ScriptRandomSource replacement = g_CryptoRandomReplacement.load())

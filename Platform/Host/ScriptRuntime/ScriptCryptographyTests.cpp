@@ -79,3 +79,35 @@ TEST(ScriptCryptography, TheRandomSourceIsASeam)
     EXPECT_EQ(first[0], 1);
     EXPECT_EQ(first[3], 4);
 }
+
+namespace
+{
+uint8_t* CryptoTestAllocate(size_t length, void* context)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    out->assign(length, 0xEE);
+    return out->data();
+}
+}  // namespace
+
+TEST(ScriptCryptography, DecryptToPlacesTheTextWhereAskedAndEncryptWorksInPlace)
+{
+    for (size_t size : {0u, 5u, 16u, 33u})
+    {
+        std::vector<uint8_t> data(ScriptAesPaddedLength(size));
+        for (size_t i = 0; i < size; ++i)
+            data[i] = static_cast<uint8_t>(i * 13);
+        const std::vector<uint8_t> plain(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(size));
+        ASSERT_TRUE(ScriptAesEcbPkcs7Encrypt(kCryptoTestKey, 16, data.data(), size, data.data())) << size;
+        std::vector<uint8_t> separate(data.size());
+        ASSERT_TRUE(ScriptAesEcbPkcs7Encrypt(kCryptoTestKey, 16, plain.data(), size, separate.data()));
+        EXPECT_EQ(data, separate) << "in place gives the same bytes";
+        std::vector<uint8_t> back;
+        ASSERT_TRUE(ScriptAesEcbPkcs7DecryptTo(kCryptoTestKey, 16, data.data(), data.size(), &CryptoTestAllocate, &back)) << size;
+        EXPECT_EQ(back, plain) << size;
+    }
+    std::vector<uint8_t> untouched;
+    uint8_t bad[16] = {};
+    EXPECT_FALSE(ScriptAesEcbPkcs7DecryptTo(kCryptoTestKey, 16, bad, 16, &CryptoTestAllocate, &untouched) && untouched.size() == 16);
+    EXPECT_FALSE(ScriptAesEcbPkcs7DecryptTo(kCryptoTestKey, 16, bad, 8, &CryptoTestAllocate, &untouched));
+}
