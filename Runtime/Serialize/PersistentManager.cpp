@@ -58,7 +58,7 @@ bool StreamRecord::IsRemoved(int64_t localIdentifier) const
 {
     if (removedIdentifiers == nullptr)
         return false;
-    return std::find(removedIdentifiers->begin(), removedIdentifiers->end(), localIdentifier) != removedIdentifiers->end();
+    return removedIdentifiers->contains(localIdentifier);
 }
 
 // InstanceIDRemapper
@@ -785,8 +785,8 @@ void PersistentManager::MakeObjectUnpersistent(int32_t instanceID, int32_t mode)
         if (record.file != nullptr)
         {
             if (record.removedIdentifiers == nullptr)
-                record.removedIdentifiers = NUVEX_NEW(dynamic_array<int64_t>, kMemSerialization)(kMemSerialization);
-            record.removedIdentifiers->push_back(identifier.localIdentifierInFile);
+                record.removedIdentifiers = NUVEX_NEW(core::hash_set<int64_t>, kMemSerialization)(kMemSerialization);
+            record.removedIdentifiers->insert(identifier.localIdentifierInFile);
         }
     }
     m_Remapper->RemoveInstanceID(instanceID);

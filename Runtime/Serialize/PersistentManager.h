@@ -137,7 +137,9 @@ struct StreamRecord
 {
     SerializedAssetFile* file = nullptr;
     int64_t highestLocalIdentifier = 0;
-    dynamic_array<int64_t>* removedIdentifiers = nullptr; // created on first use
+    // Created on first use. Hashed: every object read from the file asks it,
+    // and it holds every object destroyed while the file stays open.
+    core::hash_set<int64_t>* removedIdentifiers = nullptr;
     int32_t loadResult = 0;
     // Opened through LoadExternalStream: kept by UnloadNonDirtyStreams.
     bool externallyLoaded = false;
