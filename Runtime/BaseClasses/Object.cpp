@@ -1,6 +1,7 @@
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/HashMap.h"
+#include "Runtime/BaseClasses/InstanceIDHash.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
@@ -25,7 +26,7 @@ struct EventNode
 
 namespace
 {
-using InstanceIDMap = core::hash_map<int32_t, Object*>;
+using InstanceIDMap = core::hash_map<int32_t, Object*, InstanceIDHash>;
 // Objects of one class come from one allocator at a fixed stride, so their
 // addresses share their low bits; the default pointer hash keeps only the low
 // 32 bits of a product, whose low bits depend on those alone, and piled the

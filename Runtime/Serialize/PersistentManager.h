@@ -31,6 +31,7 @@
 #include <vector>
 #include "Runtime/Allocator/MemoryLabels.h"
 #include "Runtime/BaseClasses/HashMap.h"
+#include "Runtime/BaseClasses/InstanceIDHash.h"
 #include "Runtime/BaseClasses/LoadProgress.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/Scripting/ScriptingForward.h"
@@ -125,7 +126,7 @@ private:
     PathIDMap& FileMapForInsert(int32_t fileIndex);
 
     std::vector<PathIDMap> m_IdentifierToInstance; // by file index
-    core::hash_map<int32_t, SerializedObjectIdentifier> m_InstanceToIdentifier{kMemSerialization};
+    core::hash_map<int32_t, SerializedObjectIdentifier, InstanceIDHash> m_InstanceToIdentifier{kMemSerialization};
     int32_t m_Counter = 0;
     int32_t m_PreallocatedStart = 0;
     int32_t m_PreallocatedEnd = 0;
@@ -322,7 +323,7 @@ private:
     int32_t m_WritingFileIndex = -1;
     std::set<core::string> m_ExternallyLoadedPaths;
     // Reserved from a whole-file load's object count.
-    core::hash_map<int32_t, ActivationEntry> m_ActivationQueue{kMemSerialization};
+    core::hash_map<int32_t, ActivationEntry, InstanceIDHash> m_ActivationQueue{kMemSerialization};
     Mutex m_MainLock;
     Mutex m_IntegrationLock;
     Mutex m_ExternalPathsLock;
