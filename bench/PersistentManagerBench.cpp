@@ -162,21 +162,30 @@ PersistentBenchFiles& Files()
         if (mkdtemp(folder) == nullptr)
             abort();
         files->folder = folder;
-        for (const int objects : {1000, 10000, 100000, 1000000})
-        {
-            const std::vector<uint8_t> bytes = PersistentBenchWrite(objects / 2);
-            const std::string path = files->folder + "/objects" + std::to_string(objects) + ".assets";
-            FILE* out = std::fopen(path.c_str(), "wb");
-            if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
-                abort();
-            std::fclose(out);
-            files->paths[objects] = path;
-            std::printf("%d objects: %zu bytes\n", objects, bytes.size());
-        }
         InitPersistentManager();
         return files;
     }();
     return *s_Files;
+}
+
+// The file of `objects` objects, written the first time a benchmark asks
+// for it (so that a filtered run writes only the sizes it loads).
+const std::string& PersistentBenchPath(int objects)
+{
+    PersistentBenchFiles& files = Files();
+    auto found = files.paths.find(objects);
+    if (found != files.paths.end())
+        return found->second;
+    IPersistentManager* loader = GetPersistentManagerIfCreated();
+    const std::vector<uint8_t> bytes = PersistentBenchWrite(objects / 2);
+    SetPersistentManager(loader);
+    const std::string path = files.folder + "/objects" + std::to_string(objects) + ".assets";
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+        abort();
+    std::fclose(out);
+    std::printf("%d objects: %zu bytes\n", objects, bytes.size());
+    return files.paths[objects] = path;
 }
 
 // Destroys what a load made and starts the object model and the manager
@@ -200,7 +209,7 @@ void PersistentBenchReset()
 void PersistentBenchLoad(benchmark::State& state, int32_t options, bool integrate = true)
 {
     const int objects = static_cast<int>(state.range(0));
-    const std::string& path = Files().paths[objects];
+    const std::string& path = PersistentBenchPath(objects);
     for (auto _ : state)
     {
         PersistentManager& manager = *GetPersistentManagerIfCreated();
@@ -252,6 +261,14 @@ void PersistentBenchUnload(const std::string& path)
     GetPersistentManagerIfCreated()->UnloadStream(path.c_str(), true);
 }
 
+// One measured cycle, kept out of line so that a profiler can collect it
+// alone (callgrind --toggle-collect='*PersistentBenchMeasuredCycle*').
+[[gnu::noinline]] void PersistentBenchMeasuredCycle(const std::string& path, int objects, int32_t options)
+{
+    PersistentBenchLoadOnce(path, objects, options);
+    PersistentBenchUnload(path);
+}
+
 // The load of cycle `range(1)` of loading and unloading one file in a
 // process that loaded and unloaded it `range(1) - 1` times before; the
 // object model starts afresh before each measurement.
@@ -259,7 +276,7 @@ void PersistentBenchReload(benchmark::State& state, int32_t options)
 {
     const int objects = static_cast<int>(state.range(0));
     const int cycle = static_cast<int>(state.range(1));
-    const std::string& path = Files().paths[objects];
+    const std::string& path = PersistentBenchPath(objects);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -269,8 +286,7 @@ void PersistentBenchReload(benchmark::State& state, int32_t options)
             PersistentBenchUnload(path);
         }
         state.ResumeTiming();
-        PersistentBenchLoadOnce(path, objects, options);
-        PersistentBenchUnload(path);
+        PersistentBenchMeasuredCycle(path, objects, options);
         state.PauseTiming();
         PersistentBenchReset();
         state.ResumeTiming();
@@ -306,7 +322,7 @@ void ReadPreallocated(benchmark::State& state)
 
 void ReadFileBytes(benchmark::State& state)
 {
-    const std::string& path = Files().paths[static_cast<int>(state.range(0))];
+    const std::string& path = PersistentBenchPath(static_cast<int>(state.range(0)));
     std::vector<uint8_t> bytes;
     for (auto _ : state)
     {
