@@ -7,7 +7,7 @@
 // any loader. Files of 1,000, 10,000, 100,000 and 1,000,000 objects (half
 // game objects, half transforms) show how the load grows.
 // Nuvex/Reload loads one file and unloads it again (its objects destroyed,
-// the file closed, or kept open) in one process without any restart; the first and the
+// the file closed) in one process without any restart; the first and the
 // tenth cycle are timed, so a cost that grows with the loads done before
 // shows as their ratio.
 // Prints objects per second, the cost per object, engine time / peer time,
@@ -250,31 +250,29 @@ void PersistentBenchLoadOnce(const std::string& path, int objects, int32_t optio
 }
 
 // Unloads what a load of the file made as a bundle or scene unload does:
-// every object destroyed, then the file closed (or left open, as a file
-// whose other objects are still in use stays).
-void PersistentBenchUnload(const std::string& path, bool closeFile)
+// every object destroyed, then the file closed.
+void PersistentBenchUnload(const std::string& path)
 {
     InstanceIDArray ids(kMemTempAlloc);
     FindObjectIDsOfTypeIncludingDerived(TypeOf<Object>(), ids);
     for (int32_t id : ids)
         if (Object* object = GetLoadedObjectByInstanceID(id))
             DestroyObjectImmediateInternal(object);
-    if (closeFile)
-        GetPersistentManagerIfCreated()->UnloadStream(path.c_str(), true);
+    GetPersistentManagerIfCreated()->UnloadStream(path.c_str(), true);
 }
 
 // One measured cycle, kept out of line so that a profiler can collect it
 // alone (callgrind --toggle-collect='*PersistentBenchMeasuredCycle*').
-[[gnu::noinline]] void PersistentBenchMeasuredCycle(const std::string& path, int objects, int32_t options, bool closeFile)
+[[gnu::noinline]] void PersistentBenchMeasuredCycle(const std::string& path, int objects, int32_t options)
 {
     PersistentBenchLoadOnce(path, objects, options);
-    PersistentBenchUnload(path, closeFile);
+    PersistentBenchUnload(path);
 }
 
 // The load of cycle `range(1)` of loading and unloading one file in a
 // process that loaded and unloaded it `range(1) - 1` times before; the
 // object model starts afresh before each measurement.
-void PersistentBenchReload(benchmark::State& state, int32_t options, bool closeFile = true)
+void PersistentBenchReload(benchmark::State& state, int32_t options)
 {
     const int objects = static_cast<int>(state.range(0));
     const int cycle = static_cast<int>(state.range(1));
@@ -285,10 +283,10 @@ void PersistentBenchReload(benchmark::State& state, int32_t options, bool closeF
         for (int i = 1; i < cycle; ++i)
         {
             PersistentBenchLoadOnce(path, objects, options);
-            PersistentBenchUnload(path, closeFile);
+            PersistentBenchUnload(path);
         }
         state.ResumeTiming();
-        PersistentBenchMeasuredCycle(path, objects, options, closeFile);
+        PersistentBenchMeasuredCycle(path, objects, options);
         state.PauseTiming();
         PersistentBenchReset();
         state.ResumeTiming();
@@ -304,14 +302,6 @@ void ReloadPreallocated(benchmark::State& state)
 void ReloadMapped(benchmark::State& state)
 {
     PersistentBenchReload(state, 0);
-}
-
-// The objects destroyed while their file stays open: each destroyed
-// persistent object is listed as removed from the file, and every later
-// load asks that list for every reference it resolves.
-void ReloadMappedKeptOpen(benchmark::State& state)
-{
-    PersistentBenchReload(state, 0, false);
 }
 
 void LoadPreallocated(benchmark::State& state)
@@ -359,7 +349,6 @@ PERSISTENT_BENCH(ReadPreallocated, "Nuvex/LoadFile/ReadOnly");
 PERSISTENT_BENCH(ReadFileBytes, "Peer/ReadBytes");
 PERSISTENT_RELOAD_BENCH(ReloadPreallocated, "Nuvex/Reload/Preallocated");
 PERSISTENT_RELOAD_BENCH(ReloadMapped, "Nuvex/Reload/Mapped");
-PERSISTENT_RELOAD_BENCH(ReloadMappedKeptOpen, "Nuvex/Reload/MappedKeptOpen");
 
 #undef PERSISTENT_BENCH
 #undef PERSISTENT_RELOAD_BENCH
@@ -404,7 +393,7 @@ public:
         const double mapped = Time("Nuvex/LoadFile/Mapped/100000");
         if (pre > 0)
             std::printf("mapped / preallocated, 100000 objects = %.2f\n", mapped / pre);
-        for (const char* variant : {"Preallocated", "Mapped", "MappedKeptOpen"})
+        for (const char* variant : {"Preallocated", "Mapped"})
         {
             const double first = Time(std::string("Nuvex/Reload/") + variant + "/100000/1");
             const double tenth = Time(std::string("Nuvex/Reload/") + variant + "/100000/10");
