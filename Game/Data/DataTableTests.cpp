@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <clocale>
+#include <deque>
 #include <string>
 #include <vector>
 #include "Game/Core/Singleton.h"
@@ -285,12 +286,22 @@ protected:
     ScopedTableAssets m_Assets;
 };
 
+// A row of the given columns, kept until the tests end.
 Game::TableRow* DataTableTestRow(std::initializer_list<const char*> columns)
 {
-    Game::TableRow* row = ScriptListNew<ScriptingStringPtr>(0);
+    static std::deque<Game::TableRow> s_Rows;
+    std::u16string line;
+    bool first = true;
     for (const char* c : columns)
-        ScriptListAdd(row, ScriptingStringNew(c));
-    return row;
+    {
+        if (!first)
+            line += Game::TextTableReader::kColumnSeparator;
+        first = false;
+        for (; *c != '\0'; ++c)
+            line += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    }
+    s_Rows.emplace_back().Assign(line.data(), static_cast<int32_t>(line.size()), Game::TextTableReader::kColumnSeparator);
+    return &s_Rows.back();
 }
 
 TEST(DataTableInterface, ListsDescribeLoadUnloadInThatOrder)

@@ -134,8 +134,8 @@ bool PlayerExtraTable::Load()
     return DataTables::LoadRows(DataTables::Label(), ScriptingStringNew(kAssetName), [this](TableRow* columns) {
         PlayerExtraRow* row = ScriptNew<PlayerExtraRow>();
         row->m_Id = DataColumns::Int32(columns, 0);
-        row->m_Values = ScriptNewArray<int32_t>(columns->m_Size - 1);
-        for (int32_t i = 1; i < columns->m_Size; ++i)
+        row->m_Values = ScriptNewArray<int32_t>(columns->Count() - 1);
+        for (int32_t i = 1; i < columns->Count(); ++i)
             (*row->m_Values)[i - 1] = DataColumns::Int32(columns, i);
         m_Rows->Add(row->m_Id, row);
     });
