@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include "Game/Match/Actors/BodyTurner.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/testing/ModelTransforms.h"
 #include "Game/Match/Control/ControlTestSupport.h"
@@ -328,9 +329,9 @@ TEST_F(BodyTurnerTest, TurnTowardPassesTheChosenSide)
 TEST_F(BodyTurnerTest, AnActorMakesATurnerForItsModelAndStepsIt)
 {
     Game::PlayerActor* actor = ScriptNew<Game::PlayerActor>();
-    actor->Construct(nullptr);
+    actor->Construct(static_cast<Game::MatchPlayer*>(ScriptingObjectNew(ScriptingClassOf<Game::MatchPlayer>())));
     EXPECT_EQ(nullptr, actor->get_Turner());
-    actor->Update();
+    actor->StepRotation(false);
     actor->BindModel(g_BodyTurnerModel);
     BodyTurner* turner = actor->get_Turner();
     ASSERT_NE(nullptr, turner);
@@ -338,7 +339,12 @@ TEST_F(BodyTurnerTest, AnActorMakesATurnerForItsModelAndStepsIt)
     turner->TurnTo(1.0f, 0.0f, 1.0f, -1.0f);
     Step(turner, 0.0f);
     ControlTesting::Clock().deltaTime = 2.0f;
-    actor->Update();
+    Game::PlayerActor* orphan = ScriptNew<Game::PlayerActor>();
+    orphan->Construct(nullptr);
+    orphan->m_Turner = turner;
+    orphan->StepRotation(false);
+    EXPECT_TRUE(turner->get_Active()) << "an actor without a player steps nothing";
+    actor->StepRotation(true);
     EXPECT_FALSE(turner->get_Active());
     BodyTurnerExpectYaw(90.0f, g_BodyTurnerRotation, "stepped by the actor");
     actor->BindModel(g_BodyTurnerModel);

@@ -31,9 +31,9 @@ void PlayerActor::BindModel(NuvexEngine::GameObject* model)
     m_Turner->set_Transform(NuvexEngine::Object::op_Implicit(model) ? model->get_transform() : nullptr);
 }
 
-void PlayerActor::Update()
+void PlayerActor::StepRotation(bool /*ballInPlay*/)
 {
-    if (m_Turner != nullptr)
+    if (m_Owner != nullptr && m_Turner != nullptr)
         m_Turner->Update();
 }
 

@@ -40,8 +40,10 @@ public:
     // The body's turner: the actor's code starts its turns. Null before a
     // model is bound.
     BodyTurner* get_Turner() { return m_Turner; }
-    // The actor's frame: steps the running turn.
-    virtual void Update();
+    // One frame of the running turn, for an actor of a player (the match
+    // player's per-frame update passes whether the ball is in play; the
+    // turn itself does not depend on it).
+    virtual void StepRotation(bool ballInPlay);
     // Puts the body at a world point, on the ground found by a ray cast
     // when asked.
     virtual void SetWorldPosition(NuvexEngine::Vector3 /*point*/, bool /*groundRayCast*/) {}
