@@ -4,6 +4,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
+#include "Game/Match/Actors/testing/ModelTransforms.h"
 #include "Game/Match/Actors/LineupSlot.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchPlayer.h"
@@ -188,6 +189,7 @@ protected:
     void SetUp() override
     {
         Log().clear();
+        ActorTesting::InstallModelTransforms();
         MatchPlayerTesting::Factory::s_ViewWithoutAnimator = false;
         MatchPlayerTesting::Animator::s_HoldKind = 0;
         Game::MatchPlayerParts::set_Current(ScriptNew<MatchPlayerTesting::Factory>());

@@ -1,4 +1,5 @@
 #include "Game/Match/Actors/PlayerParts.h"
+#include "Game/Match/Actors/BodyTurner.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Actors/PlayerAnimator.h"
@@ -18,6 +19,22 @@ void PlayerActor::Construct(MatchPlayer* owner)
 {
     ScriptingObject::Construct();
     m_Owner = owner;
+}
+
+void PlayerActor::BindModel(NuvexEngine::GameObject* model)
+{
+    m_Model = model;
+    if (model == nullptr)
+        return;
+    if (m_Turner == nullptr)
+        m_Turner = ScriptNew<BodyTurner>();
+    m_Turner->set_Transform(NuvexEngine::Object::op_Implicit(model) ? model->get_transform() : nullptr);
+}
+
+void PlayerActor::StepRotation(bool /*ballInPlay*/)
+{
+    if (m_Owner != nullptr && m_Turner != nullptr)
+        m_Turner->Update();
 }
 
 NuvexEngine::Vector3 PlayerActor::GetWorldPosition()
@@ -60,6 +77,7 @@ void FielderMotion::SetTrigger(ScriptingStringPtr name)
 NUVEX_SCRIPT_CLASS(Game::PlayerActor, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerActor");
 NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_Owner, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_Model, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_Turner, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::PlayerOutfit, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerOutfit");
 NUVEX_SCRIPT_FIELD(Game::PlayerOutfit, m_Owner, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::FielderMotion, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderMotion");

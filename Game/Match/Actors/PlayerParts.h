@@ -16,23 +16,34 @@ class GameObject;
 
 namespace Game
 {
+class BodyTurner;
 class MatchPlayer;
 class FielderMotion;
 
-// The player's on-field body: its model object, placement, visibility and
-// the three equipment objects (kinds 0 to 2).
+// The player's on-field body: its model object, placement, visibility, the
+// three equipment objects (kinds 0 to 2) and the turner that turns the
+// model's body.
 class PlayerActor : public ScriptingObject
 {
 public:
     MatchPlayer* m_Owner;
     NuvexEngine::GameObject* m_Model;
+    BodyTurner* m_Turner;
 
     using ScriptingObject::Construct;
     void Construct(MatchPlayer* owner);
 
     NuvexEngine::GameObject* get_GameObject() { return m_Model; }
-    // Takes the model object as its body.
-    virtual void BindModel(NuvexEngine::GameObject* model) { m_Model = model; }
+    // Takes the model object as its body; the turner (made on the first
+    // model) turns the model's transform from then on.
+    virtual void BindModel(NuvexEngine::GameObject* model);
+    // The body's turner: the actor's code starts its turns. Null before a
+    // model is bound.
+    BodyTurner* get_Turner() { return m_Turner; }
+    // One frame of the running turn, for an actor of a player (the match
+    // player's per-frame update passes whether the ball is in play; the
+    // turn itself does not depend on it).
+    virtual void StepRotation(bool ballInPlay);
     // Puts the body at a world point, on the ground found by a ray cast
     // when asked.
     virtual void SetWorldPosition(NuvexEngine::Vector3 /*point*/, bool /*groundRayCast*/) {}

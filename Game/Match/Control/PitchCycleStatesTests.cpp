@@ -166,6 +166,8 @@ float PitchCycleTestScatter(float ability, float first, float second)
 TEST_F(PitchCycleFixture, Enter20ScattersTheCursorAroundTheTarget)
 {
     Game::MatchGeometry::s_Scatter = &PitchCycleTestScatter;
+    // No zone clamp (a controller's set-up in an earlier test installs one).
+    Game::MatchGeometry::s_Clamp = nullptr;
     Game::PitchCycleTuning::s_ScatterFirst = 0.25f;
     Game::PitchCycleTuning::s_ScatterSecond = 0.25f;
     m_State->PitchTarget = NuvexEngine::Vector2(1.0f, 1.0f);
