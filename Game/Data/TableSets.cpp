@@ -10,10 +10,12 @@
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
+#include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
+#include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -115,6 +117,10 @@ void TableSets::RegisterMatchTables()
     // Its place among the tables above is not settled: last, read by the
     // match only.
     TableSetsRegister<FormBonusTable>(registry);
+    // The form limit and groups beside the form bonuses, their places as
+    // unsettled.
+    TableSetsRegister<FormLimitTable>(registry);
+    TableSetsRegister<FormGroupTable>(registry);
 }
 
 // 2 tables; none built yet.
@@ -136,8 +142,16 @@ void TableSets::RegisterPlayTables()
     // (PlayIdTableA ... FieldAiIdTableB)
 }
 
-// 11 tables; none built yet.
-void TableSets::RegisterUiTables() {}
+// 11 tables. Built so far: the keyed pairs, the text ids, the six-column
+// rows and the word list, first, their places among the others unsettled.
+void TableSets::RegisterUiTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<KeyedPairTable>(registry);
+    TableSetsRegister<TextIdTable>(registry);
+    TableSetsRegister<SixColumnTable>(registry);
+    TableSetsRegister<WordListTable>(registry);
+}
 
 // 14 tables. Built so far: the level curves (the first, in the place of
 // DefenseRecordTableC) and the progress kinds (the seventh, in the place of
