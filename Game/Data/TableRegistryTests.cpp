@@ -7,6 +7,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -59,7 +60,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
-    "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",
+    "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "LevelCurveTable",    "ProgressKindTable",     "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
     "CoachSkillTable",    "AbilityBonusTable",     "CoachStyleNameTable", "ExpansionCostTable", "ExpBoostTable",
@@ -170,6 +171,7 @@ protected:
         m_Assets.Set("TextIdTable", "1\t100\n");
         m_Assets.Set("SixColumnTable", "1\t1\t100\t0\tname\t0\n");
         m_Assets.Set("WordListTable", "1\tword\n");
+        m_Assets.Set("ColorSetTable", "1\t0\twhite\t1\t1\t1\n");
         for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable"})
             m_Assets.Set(empty, "");
@@ -389,6 +391,16 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_EQ("Starter", DataTableTesting::Utf8(Game::TextIdTable::GetText(1)));
         EXPECT_NE(nullptr, Game::SixColumnTable::Get(1));
         EXPECT_TRUE(Game::WordListTable::ContainsAnyWord(ScriptingStringNew("the admin team")));
+        // The shared colours and two themes' sets, each naming the same ids.
+        ASSERT_NE(nullptr, Game::ColorSetTable::GetSet(0));
+        for (int32_t set : {1, 2})
+        {
+            ASSERT_NE(nullptr, Game::ColorSetTable::GetSet(set)) << set;
+            Game::ColorSetTable::SelectSet(set);
+            for (int32_t id : {1, 2, 3, 10, 11, 12})
+                EXPECT_NE(nullptr, Game::ColorSetTable::GetRow(id)) << set << "/" << id;
+        }
+        Game::ColorSetTable::SelectSet(0);
         EXPECT_LT(Game::BallTuning::Get(1), Game::BallTuning::Get(0));
         // The match's field-AI tables.
         EXPECT_EQ(68, Game::BattingCurveTable::get_Instance()->get_Count());

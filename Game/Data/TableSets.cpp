@@ -3,6 +3,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -143,7 +144,8 @@ void TableSets::RegisterPlayTables()
 }
 
 // 11 tables. Built so far: the keyed pairs, the text ids, the six-column
-// rows and the word list, first, their places among the others unsettled.
+// rows, the word list and the colour sets, first, their places among the
+// others unsettled.
 void TableSets::RegisterUiTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -151,6 +153,7 @@ void TableSets::RegisterUiTables()
     TableSetsRegister<TextIdTable>(registry);
     TableSetsRegister<SixColumnTable>(registry);
     TableSetsRegister<WordListTable>(registry);
+    TableSetsRegister<ColorSetTable>(registry);
 }
 
 // 14 tables. Built so far: the level curves (the first, in the place of

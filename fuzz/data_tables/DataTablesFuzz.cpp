@@ -13,6 +13,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -192,6 +193,14 @@ void DataTablesFuzzLookups()
         if (Game::TextIdTable::GetText(key) != nullptr || Game::SixColumnTable::Get(key) != nullptr)
             sink = sink + 1.0f;
     }
+    // The colour sets: every sample id through set 0 and each set.
+    for (int32_t set = -1; set <= 3; ++set)
+    {
+        Game::ColorSetTable::SelectSet(set);
+        for (int32_t id : {0, 1, 3, 10, 12})
+            sink = sink + Game::ColorSetTable::GetColor(id).g + static_cast<float>(Game::ColorSetTable::GetHex(id)->Length());
+    }
+    Game::ColorSetTable::SelectSet(0);
     for (int32_t key : {2003, 2004, 2101, 2102, 2103})
         if (Game::KeyedPairRow* pair = Game::KeyedPairTable::Get(key))
             sink = sink + static_cast<float>(pair->m_Seventh);
