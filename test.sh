@@ -12,5 +12,9 @@ Tools/configure-test-build.sh build/test
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The culture tests run under this comma-decimal locale, which
+# install-deps.sh generates; without it they fail rather than skip.
+export NUVEX_COMMA_LOCALE="${NUVEX_COMMA_LOCALE:-de_DE.UTF-8}"
+export NUVEX_REQUIRE_COMMA_LOCALE=1
 cd build/test
 ctest --output-on-failure -j "$jobs" "$@"

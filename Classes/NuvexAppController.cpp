@@ -3,6 +3,7 @@
 #include <string>
 #include "Classes/Display/DisplayManager.h"
 #include "Classes/FullScreenMovie.h"
+#include "Classes/PlayerServices.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/NuvexView.h"
@@ -16,6 +17,7 @@
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "Runtime/Misc/Player/Player.h"
@@ -140,6 +142,7 @@ bool NuvexAppController::applicationDidFinishLaunchingWithOptions(UIApplication*
     createUI();
     preStartNuvex();
     KeyboardDelegate::Initialize();
+    InstallPlayerShellServices();
     // (The headless window has no gesture recognizers to stop delaying
     // touches.)
     GetQMSDK().didFinishLaunching(application, options);
@@ -268,6 +271,7 @@ void NuvexAppController::applicationWillTerminate(UIApplication*)
     std::fflush(stdout);
     EngineCleanup();
     SensorsStop();
+    RemovePlayerShellServices();
 }
 
 uint64_t NuvexAppController::supportedInterfaceOrientationsForWindow(UIApplication*, UIWindow* window)
@@ -388,7 +392,7 @@ void NuvexRequestQuit()
     if (s_AppController != nullptr && s_AppController->quitHandler())
         s_AppController->quitHandler()();
     else
-        ExitEngineProcess(0);
+        ExitEngineProcess(GetApplicationQuitExitCode());
 }
 
 void NuvexDestroyDisplayLink()

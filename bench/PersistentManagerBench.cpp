@@ -4,9 +4,15 @@
 // with preallocated instance IDs and with per-object mapping (and the
 // loading half alone, without integration), against
 // reading the file's bytes into memory with pread(2), the physical limit of
-// any loader. Files of 10,000 and 100,000 pairs show how the load grows.
-// Prints objects per second, engine time / peer time and the growth ratio
-// after the usual table (medians of three).
+// any loader. Files of 1,000, 10,000, 100,000 and 1,000,000 objects (half
+// game objects, half transforms) show how the load grows.
+// Nuvex/Reload loads one file and unloads it again (its objects destroyed,
+// the file closed) in one process without any restart; the first and the
+// tenth cycle are timed, so a cost that grows with the loads done before
+// shows as their ratio.
+// Prints objects per second, the cost per object, engine time / peer time,
+// the growth ratios and the tenth / first reload ratio after the usual table
+// (medians of three).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,7 +68,7 @@ public:
 struct PersistentBenchFiles
 {
     std::string folder;
-    std::map<int, std::string> paths; // by pair count
+    std::map<int, std::string> paths; // by object count
 };
 
 template<typename T>
@@ -156,21 +162,30 @@ PersistentBenchFiles& Files()
         if (mkdtemp(folder) == nullptr)
             abort();
         files->folder = folder;
-        for (const int pairs : {10000, 100000})
-        {
-            const std::vector<uint8_t> bytes = PersistentBenchWrite(pairs);
-            const std::string path = files->folder + "/pairs" + std::to_string(pairs) + ".assets";
-            FILE* out = std::fopen(path.c_str(), "wb");
-            if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
-                abort();
-            std::fclose(out);
-            files->paths[pairs] = path;
-            std::printf("%d pairs: %zu bytes\n", pairs, bytes.size());
-        }
         InitPersistentManager();
         return files;
     }();
     return *s_Files;
+}
+
+// The file of `objects` objects, written the first time a benchmark asks
+// for it (so that a filtered run writes only the sizes it loads).
+const std::string& PersistentBenchPath(int objects)
+{
+    PersistentBenchFiles& files = Files();
+    auto found = files.paths.find(objects);
+    if (found != files.paths.end())
+        return found->second;
+    IPersistentManager* loader = GetPersistentManagerIfCreated();
+    const std::vector<uint8_t> bytes = PersistentBenchWrite(objects / 2);
+    SetPersistentManager(loader);
+    const std::string path = files.folder + "/objects" + std::to_string(objects) + ".assets";
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+        abort();
+    std::fclose(out);
+    std::printf("%d objects: %zu bytes\n", objects, bytes.size());
+    return files.paths[objects] = path;
 }
 
 // Destroys what a load made and starts the object model and the manager
@@ -193,8 +208,8 @@ void PersistentBenchReset()
 
 void PersistentBenchLoad(benchmark::State& state, int32_t options, bool integrate = true)
 {
-    const int pairs = static_cast<int>(state.range(0));
-    const std::string& path = Files().paths[pairs];
+    const int objects = static_cast<int>(state.range(0));
+    const std::string& path = PersistentBenchPath(objects);
     for (auto _ : state)
     {
         PersistentManager& manager = *GetPersistentManagerIfCreated();
@@ -208,15 +223,85 @@ void PersistentBenchLoad(benchmark::State& state, int32_t options, bool integrat
             manager.IntegrateAllThreadedObjects();
         state.PauseTiming();
         const size_t made = integrate ? GetRegisteredObjectCount() : manager.GetActivationQueueCount();
-        if (made != static_cast<size_t>(2 * pairs))
+        if (made != static_cast<size_t>(objects))
         {
-            std::fprintf(stderr, "%zu objects loaded, %d expected\n", made, 2 * pairs);
+            std::fprintf(stderr, "%zu objects loaded, %d expected\n", made, objects);
             abort();
         }
         PersistentBenchReset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * 2 * pairs);
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+
+// Loads the file and integrates it; aborts when not every object came.
+void PersistentBenchLoadOnce(const std::string& path, int objects, int32_t options)
+{
+    PersistentManager& manager = *GetPersistentManagerIfCreated();
+    LoadProgress progress;
+    if (manager.LoadFileCompletely(path.c_str(), nullptr, nullptr, -1, options, progress, kPersistentLockNone))
+        abort();
+    manager.IntegrateAllThreadedObjects();
+    if (GetRegisteredObjectCount() != static_cast<size_t>(objects))
+    {
+        std::fprintf(stderr, "%zu objects loaded, %d expected\n", GetRegisteredObjectCount(), objects);
+        abort();
+    }
+}
+
+// Unloads what a load of the file made as a bundle or scene unload does:
+// every object destroyed, then the file closed.
+void PersistentBenchUnload(const std::string& path)
+{
+    InstanceIDArray ids(kMemTempAlloc);
+    FindObjectIDsOfTypeIncludingDerived(TypeOf<Object>(), ids);
+    for (int32_t id : ids)
+        if (Object* object = GetLoadedObjectByInstanceID(id))
+            DestroyObjectImmediateInternal(object);
+    GetPersistentManagerIfCreated()->UnloadStream(path.c_str(), true);
+}
+
+// One measured cycle, kept out of line so that a profiler can collect it
+// alone (callgrind --toggle-collect='*PersistentBenchMeasuredCycle*').
+[[gnu::noinline]] void PersistentBenchMeasuredCycle(const std::string& path, int objects, int32_t options)
+{
+    PersistentBenchLoadOnce(path, objects, options);
+    PersistentBenchUnload(path);
+}
+
+// The load of cycle `range(1)` of loading and unloading one file in a
+// process that loaded and unloaded it `range(1) - 1` times before; the
+// object model starts afresh before each measurement.
+void PersistentBenchReload(benchmark::State& state, int32_t options)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const int cycle = static_cast<int>(state.range(1));
+    const std::string& path = PersistentBenchPath(objects);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        for (int i = 1; i < cycle; ++i)
+        {
+            PersistentBenchLoadOnce(path, objects, options);
+            PersistentBenchUnload(path);
+        }
+        state.ResumeTiming();
+        PersistentBenchMeasuredCycle(path, objects, options);
+        state.PauseTiming();
+        PersistentBenchReset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+
+void ReloadPreallocated(benchmark::State& state)
+{
+    PersistentBenchReload(state, kLoadFilePreallocateIDs);
+}
+
+void ReloadMapped(benchmark::State& state)
+{
+    PersistentBenchReload(state, 0);
 }
 
 void LoadPreallocated(benchmark::State& state)
@@ -237,7 +322,7 @@ void ReadPreallocated(benchmark::State& state)
 
 void ReadFileBytes(benchmark::State& state)
 {
-    const std::string& path = Files().paths[static_cast<int>(state.range(0))];
+    const std::string& path = PersistentBenchPath(static_cast<int>(state.range(0)));
     std::vector<uint8_t> bytes;
     for (auto _ : state)
     {
@@ -251,16 +336,22 @@ void ReadFileBytes(benchmark::State& state)
     }
 }
 
-#define PERSISTENT_BENCH(function, name)                                                                         \
-    BENCHMARK(function)->Name(name)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3) \
-        ->Repetitions(3)->ReportAggregatesOnly(true)
+#define PERSISTENT_BENCH(function, name)                                                                       \
+    BENCHMARK(function)->Name(name)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond) \
+        ->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true)
+#define PERSISTENT_RELOAD_BENCH(function, name)                                                              \
+    BENCHMARK(function)->Name(name)->Args({100000, 1})->Args({100000, 10})->Unit(benchmark::kMillisecond)    \
+        ->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
 
 PERSISTENT_BENCH(LoadPreallocated, "Nuvex/LoadFile/Preallocated");
 PERSISTENT_BENCH(LoadMapped, "Nuvex/LoadFile/Mapped");
 PERSISTENT_BENCH(ReadPreallocated, "Nuvex/LoadFile/ReadOnly");
 PERSISTENT_BENCH(ReadFileBytes, "Peer/ReadBytes");
+PERSISTENT_RELOAD_BENCH(ReloadPreallocated, "Nuvex/Reload/Preallocated");
+PERSISTENT_RELOAD_BENCH(ReloadMapped, "Nuvex/Reload/Mapped");
 
 #undef PERSISTENT_BENCH
+#undef PERSISTENT_RELOAD_BENCH
 
 class PersistentBenchReporter : public benchmark::ConsoleReporter
 {
@@ -277,25 +368,39 @@ public:
     }
     void PrintRatios() const
     {
+        static const char* const kSizes[] = {"1000", "10000", "100000", "1000000"};
         for (const char* variant : {"Preallocated", "Mapped", "ReadOnly"})
         {
-            for (const char* pairs : {"10000", "100000"})
+            for (const char* objects : kSizes)
             {
-                const double load = Time(std::string("Nuvex/LoadFile/") + variant + "/" + pairs);
-                const double read = Time(std::string("Peer/ReadBytes/") + pairs);
+                const double load = Time(std::string("Nuvex/LoadFile/") + variant + "/" + objects);
+                const double read = Time(std::string("Peer/ReadBytes/") + objects);
                 if (load > 0 && read > 0)
-                    std::printf("%-12s %6s pairs: %.0f objects/s, load/read bytes = %.1f\n", variant, pairs,
-                                2.0 * std::atof(pairs) / (load / 1000.0), load / read);
+                    std::printf("%-12s %7s objects: %.0f objects/s, %.0f ns per object, load/read bytes = %.1f\n",
+                                variant, objects, std::atof(objects) / (load / 1000.0),
+                                load * 1e6 / std::atof(objects), load / read);
             }
-            const double small = Time(std::string("Nuvex/LoadFile/") + variant + "/10000");
-            const double large = Time(std::string("Nuvex/LoadFile/") + variant + "/100000");
-            if (small > 0)
-                std::printf("%-12s 100000 / 10000 pairs = %.2f (10.00 is linear)\n", variant, large / small);
+            for (int i = 0; i + 1 < 4; ++i)
+            {
+                const double small = Time(std::string("Nuvex/LoadFile/") + variant + "/" + kSizes[i]);
+                const double large = Time(std::string("Nuvex/LoadFile/") + variant + "/" + kSizes[i + 1]);
+                if (small > 0 && large > 0)
+                    std::printf("%-12s %7s / %s objects = %.2f (10.00 is linear)\n", variant, kSizes[i + 1],
+                                kSizes[i], large / small);
+            }
         }
         const double pre = Time("Nuvex/LoadFile/Preallocated/100000");
         const double mapped = Time("Nuvex/LoadFile/Mapped/100000");
         if (pre > 0)
-            std::printf("mapped / preallocated, 100000 pairs = %.2f\n", mapped / pre);
+            std::printf("mapped / preallocated, 100000 objects = %.2f\n", mapped / pre);
+        for (const char* variant : {"Preallocated", "Mapped"})
+        {
+            const double first = Time(std::string("Nuvex/Reload/") + variant + "/100000/1");
+            const double tenth = Time(std::string("Nuvex/Reload/") + variant + "/100000/10");
+            if (first > 0 && tenth > 0)
+                std::printf("reload %-12s 100000 objects: tenth / first load = %.2f (first %.1f ms)\n", variant,
+                            tenth / first, first);
+        }
     }
 
 private:

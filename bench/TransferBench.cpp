@@ -5,6 +5,8 @@
 //   backend (each object over its own range of the stream), against
 //   Peer/WriteRead: memcpy of each object's bytes into the stream and back
 //   out (the physical limit of moving those bytes object by object);
+// - Nuvex/Write and Nuvex/Read: each half alone, against Peer/Write and
+//   Peer/Read, memcpy of each object's bytes in that direction;
 // - Nuvex/WriteRead/PlainRecords: the same bytes through the same backends
 //   into plain records of the same layout, without the object model's work
 //   (name strings, reference lookups, the transform's hierarchy block);
@@ -250,6 +252,59 @@ void WriteReadObjects(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(2 * TransferBenchStreamBytes()));
 }
 
+// The two halves alone: every object written into the stream, and every
+// object read back from it, against memcpy in the same direction.
+void WriteObjects(benchmark::State& state)
+{
+    TransferBenchWorld& world = World();
+    for (auto _ : state)
+    {
+        TransferBenchWriteAll(world);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(TransferBenchStreamBytes()));
+}
+
+void ReadObjects(benchmark::State& state)
+{
+    TransferBenchWorld& world = World();
+    TransferBenchWriteAll(world);
+    for (auto _ : state)
+    {
+        TransferBenchReadAll(world);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(TransferBenchStreamBytes()));
+}
+
+// memcpy of each object's bytes from the objects' copy into the stream
+// (`toStream`) or back.
+void TransferBenchMemcpyOneWay(benchmark::State& state, bool toStream)
+{
+    TransferBenchWorld& world = World();
+    std::vector<uint8_t> objects = TransferBenchBytes(world.stream);
+    std::vector<uint8_t> stream(objects.size());
+    uint8_t* to = toStream ? stream.data() : objects.data();
+    const uint8_t* from = toStream ? objects.data() : stream.data();
+    for (auto _ : state)
+    {
+        for (const TransferBenchSpan& span : world.spans)
+            std::memcpy(to + span.start, from + span.start, span.size);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(TransferBenchStreamBytes()));
+}
+
+void WriteMemcpy(benchmark::State& state)
+{
+    TransferBenchMemcpyOneWay(state, true);
+}
+
+void ReadMemcpy(benchmark::State& state)
+{
+    TransferBenchMemcpyOneWay(state, false);
+}
+
 void WriteReadPlainRecords(benchmark::State& state)
 {
     TransferBenchWorld& world = World();
@@ -335,6 +390,10 @@ void ReadSequential(benchmark::State& state)
 TRANSFER_BENCH(WriteReadObjects, "Nuvex/WriteRead");
 TRANSFER_BENCH(WriteReadPlainRecords, "Nuvex/WriteRead/PlainRecords");
 TRANSFER_BENCH(WriteReadMemcpy, "Peer/WriteRead");
+TRANSFER_BENCH(WriteObjects, "Nuvex/Write");
+TRANSFER_BENCH(WriteMemcpy, "Peer/Write");
+TRANSFER_BENCH(ReadObjects, "Nuvex/Read");
+TRANSFER_BENCH(ReadMemcpy, "Peer/Read");
 TRANSFER_BENCH(ReadThroughTrees, "Nuvex/TreeRead");
 TRANSFER_BENCH(ReadSequential, "Peer/TreeRead");
 

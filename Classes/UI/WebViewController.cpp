@@ -59,6 +59,11 @@ void SetWebViewPlayerPauseFunction(WebViewPlayerPauseFunction function)
     s_WebViewPause = function;
 }
 
+WebViewPlayerPauseFunction GetWebViewPlayerPauseFunction()
+{
+    return s_WebViewPause;
+}
+
 std::string EscapeWebViewErrorText(const std::string& text)
 {
     std::string escaped;

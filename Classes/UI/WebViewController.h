@@ -47,6 +47,7 @@ private:
 // nothing until the shell's engine entry points install it.
 using WebViewPlayerPauseFunction = void (*)(int32_t pauseState);
 void SetWebViewPlayerPauseFunction(WebViewPlayerPauseFunction function);
+WebViewPlayerPauseFunction GetWebViewPlayerPauseFunction();
 
 // The description as HTML text: &, <, >, " and ' replaced by entities.
 std::string EscapeWebViewErrorText(const std::string& text);

@@ -9,12 +9,13 @@ bool LoadFirstRow(ScriptingArrayOf<float>* values, ScriptingStringPtr label, Scr
     TextTableReader* reader = ScriptNew<TextTableReader>();
     if (!reader->Open(label, assetName))
         return false;
-    TableRow* row = nullptr;
-    if (reader->ReadRow(row))
+    TableRowLease rowLease;
+    TableRow* row = rowLease.get();
+    if (reader->ReadRowInto(*row))
     {
         // Every column is converted, the dropped ones too: a bad number
         // anywhere in the row is a bad asset.
-        for (int32_t i = 0; i < row->m_Size; ++i)
+        for (int32_t i = 0; i < row->Count(); ++i)
             Set(values, i, DataColumns::Single(row, i));
     }
     reader->Close();

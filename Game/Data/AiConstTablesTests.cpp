@@ -1,3 +1,4 @@
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include <gtest/gtest.h>
 #include <climits>
 #include <clocale>
@@ -139,15 +140,10 @@ TEST_F(AiConstTablesTest, ABadNumberRaisesAfterTheColumnsBeforeItWereSet)
 
 TEST_F(AiConstTablesTest, DecimalsReadTheSameUnderACommaDecimalLocale)
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous != nullptr ? previous : "C";
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_ALL, name) != nullptr)
-            break;
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
     m_Assets.Set("ResultConstTable", "0.125\t-2.5\n");
-    const bool loaded = Game::ResultConstTable::get_Instance()->Load();
-    std::setlocale(LC_ALL, saved.c_str());
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(Game::ResultConstTable::get_Instance()->Load());
     EXPECT_EQ(0.125f, Game::ResultConstTable::Get(0));
     EXPECT_EQ(-2.5f, Game::ResultConstTable::Get(1));
 }

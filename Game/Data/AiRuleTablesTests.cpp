@@ -1,3 +1,4 @@
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include <gtest/gtest.h>
 #include <clocale>
 #include <functional>
@@ -232,15 +233,10 @@ TEST_F(AiRuleTablesTest, RunnerFindWithTwoOrThreeKeysAnswersTheFirstMatch)
 
 TEST_F(AiRuleTablesTest, DecimalsReadTheSameUnderACommaDecimalLocale)
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous != nullptr ? previous : "C";
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_ALL, name) != nullptr)
-            break;
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
     m_Assets.Set("RunnerRuleTable", "1\t0\t0\t1\t0.25\t1.5\t0\n");
-    const bool loaded = Game::RunnerRuleTable::get_Instance()->Load();
-    std::setlocale(LC_ALL, saved.c_str());
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(Game::RunnerRuleTable::get_Instance()->Load());
     EXPECT_EQ(0.25f, Game::RunnerRuleTable::Find(1, 1)->m_ChanceLow);
     EXPECT_EQ(1.5f, Game::RunnerRuleTable::Find(1, 1)->m_ChanceHigh);
 }

@@ -63,11 +63,12 @@ bool PairConstantTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr as
     TextTableReader* reader = ScriptNew<TextTableReader>();
     if (!reader->Open(label, assetName))
         return false;
-    TableRow* row = nullptr;
-    if (reader->ReadRow(row))
+    TableRowLease rowLease;
+    TableRow* row = rowLease.get();
+    if (reader->ReadRowInto(*row))
     {
         s_First = DataColumns::Int32(row, 0);
-        if (row->m_Size > 1)
+        if (row->Count() > 1)
             s_Second = DataColumns::Int32(row, 1);
     }
     reader->Close();
@@ -139,10 +140,11 @@ bool ConstantArrayTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr a
     TextTableReader* reader = ScriptNew<TextTableReader>();
     if (!reader->Open(label, assetName))
         return false;
-    TableRow* row = nullptr;
-    if (reader->ReadRow(row))
+    TableRowLease rowLease;
+    TableRow* row = rowLease.get();
+    if (reader->ReadRowInto(*row))
     {
-        for (int32_t i = 0; i < row->m_Size; ++i)
+        for (int32_t i = 0; i < row->Count(); ++i)
             if (!Set(i, DataColumns::Int32(row, i)))
                 ConstantListLog(this, "{0}: no slot {1}", i);
     }

@@ -4,24 +4,36 @@
 
 namespace Game::DataColumns
 {
-bool TextEquals(ScriptingStringPtr text, const char* name)
+ScriptingStringPtr Text(TableRow* row, int32_t index)
 {
-    const int32_t length = ScriptingStringLength(text);
+    int32_t length = 0;
+    const char16_t* units = Units(row, index, length);
+    return ScriptingStringNewUTF16(units, length);
+}
+
+bool TextEquals(const char16_t* units, int32_t length, const char* name)
+{
     if (static_cast<size_t>(length) != std::strlen(name))
         return false;
-    const char16_t* units = ScriptingStringChars(text);
     for (int32_t i = 0; i < length; ++i)
         if (units[i] != static_cast<char16_t>(static_cast<unsigned char>(name[i])))
             return false;
     return true;
 }
 
+bool TextEquals(ScriptingStringPtr text, const char* name)
+{
+    if (text == nullptr)
+        return *name == '\0';
+    return TextEquals(ScriptingStringChars(text), ScriptingStringLength(text), name);
+}
+
 // A decimal number as Enum.Parse accepts one: white space, an optional
 // sign, digits; within the 32-bit range.
-bool TryDecimal(ScriptingStringPtr text, int32_t& value)
+bool TryDecimal(const char16_t* units, int32_t length, int32_t& value)
 {
-    const char16_t* p = ScriptingStringChars(text);
-    const char16_t* end = p + ScriptingStringLength(text);
+    const char16_t* p = units;
+    const char16_t* end = p + length;
     while (p < end && (*p == u' ' || (*p >= u'\t' && *p <= u'\r')))
         ++p;
     while (end > p && (end[-1] == u' ' || (end[-1] >= u'\t' && end[-1] <= u'\r')))
@@ -36,9 +48,9 @@ bool TryDecimal(ScriptingStringPtr text, int32_t& value)
     return true;
 }
 
-void RaiseEnumNotFound(ScriptingStringPtr text)
+void RaiseEnumNotFound(const char16_t* units, int32_t length)
 {
-    const std::string shown = ScriptingStringToUtf8(text);
+    const std::string shown = ScriptingStringToUtf8(ScriptingStringNewUTF16(units, length));
     ScriptingRaiseArgumentException("Requested value '%s' was not found.", shown.c_str());
 }
 }  // namespace Game::DataColumns

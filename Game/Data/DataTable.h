@@ -81,9 +81,9 @@ bool LoadRows(ScriptingStringPtr label, ScriptingStringPtr assetName, AddRow&& a
     TextTableReader* reader = ScriptNew<TextTableReader>();
     if (!reader->Open(label, assetName))
         return false;
-    TableRow* row = nullptr;
-    while (reader->ReadRow(row))
-        addRow(row);
+    TableRowLease row;
+    while (reader->ReadRowInto(*row))
+        addRow(row.get());
     reader->Close();
     return true;
 }

@@ -1,6 +1,8 @@
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include <gtest/gtest.h>
 #include <array>
 #include <clocale>
+#include <deque>
 #include <string>
 #include <vector>
 #include "Game/Core/Singleton.h"
@@ -284,12 +286,22 @@ protected:
     ScopedTableAssets m_Assets;
 };
 
+// A row of the given columns, kept until the tests end.
 Game::TableRow* DataTableTestRow(std::initializer_list<const char*> columns)
 {
-    Game::TableRow* row = ScriptListNew<ScriptingStringPtr>(0);
+    static std::deque<Game::TableRow> s_Rows;
+    std::u16string line;
+    bool first = true;
     for (const char* c : columns)
-        ScriptListAdd(row, ScriptingStringNew(c));
-    return row;
+    {
+        if (!first)
+            line += Game::TextTableReader::kColumnSeparator;
+        first = false;
+        for (; *c != '\0'; ++c)
+            line += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    }
+    s_Rows.emplace_back().Assign(line.data(), static_cast<int32_t>(line.size()), Game::TextTableReader::kColumnSeparator);
+    return &s_Rows.back();
 }
 
 TEST(DataTableInterface, ListsDescribeLoadUnloadInThatOrder)
@@ -350,22 +362,12 @@ TEST(DataColumns, ConversionsAcceptTheirSyntaxAndRaiseFormatOrOverflow)
 
 TEST(DataColumns, DecimalsReadTheSameUnderACommaDecimalLocale)
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous != nullptr ? previous : "C";
-    const char* installed = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
-        if ((installed = std::setlocale(LC_ALL, name)) != nullptr)
-            break;
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
     Game::TableRow* row = DataTableTestRow({"1.5", "1,000.25", "2,5"});
-    const float a = Game::DataColumns::Single(row, 0);
-    const double b = Game::DataColumns::Double(row, 1);
-    const double c = Game::DataColumns::Double(row, 2);
-    std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(1.5f, a);
-    EXPECT_EQ(1000.25, b);
-    EXPECT_EQ(25.0, c) << "',' is the group separator in the one fixed format";
-    if (installed == nullptr)
-        GTEST_LOG_(INFO) << "no comma-decimal locale installed: the fixed format was checked under the default locale only";
+    EXPECT_EQ(1.5f, Game::DataColumns::Single(row, 0));
+    EXPECT_EQ(1000.25, Game::DataColumns::Double(row, 1));
+    EXPECT_EQ(25.0, Game::DataColumns::Double(row, 2)) << "',' is the group separator in the one fixed format";
 }
 
 TEST_F(DataTablePattern, RowListScansSilentlyAndAnswersAllRangeRandomAndCount)

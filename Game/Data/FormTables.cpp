@@ -52,10 +52,11 @@ bool FormLimitTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr asset
     TextTableReader* reader = ScriptNew<TextTableReader>();
     if (!reader->Open(label, assetName))
         return false;
-    TableRow* row = nullptr;
-    if (reader->ReadRow(row))
+    TableRowLease rowLease;
+    TableRow* row = rowLease.get();
+    if (reader->ReadRowInto(*row))
     {
-        for (int32_t i = 0; i < row->m_Size; ++i)
+        for (int32_t i = 0; i < row->Count(); ++i)
         {
             const int32_t value = DataColumns::Int32(row, i);
             if (i < kLength)

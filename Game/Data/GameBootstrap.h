@@ -35,6 +35,17 @@ public:
     // raises one exception naming the resource.
     static AppConfig* LoadAppConfig();
 
+    // --- Game/Boot/GameStartup.cpp (library nuvex_game_boot) ---
+
+    // The start-up: the tables, the shortcuts, the persistent root, then
+    // each manager that is built, fetched and initialised in the fixed
+    // order, and the match's hooks; IsInitialized last; true. A malformed
+    // table's error reaches the caller with IsInitialized still false.
+    static bool Initialize();
+    // The restart tear-down: IsInitialized false, the tables unloaded, the
+    // shortcuts cleared, the managers reset, the match's hooks removed.
+    static void Reset();
+
     // --- Game/UI/BootstrapServices.cpp ---
 
     // The shortcut registry: id -> ShortcutTarget object (the class

@@ -40,10 +40,11 @@ bool IntConstantTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr ass
     TextTableReader* reader = ScriptNew<TextTableReader>();
     if (!reader->Open(label, assetName))
         return false;
-    TableRow* columns = nullptr;
-    if (reader->ReadRow(columns))
+    TableRowLease columnsLease;
+    TableRow* columns = columnsLease.get();
+    if (reader->ReadRowInto(*columns))
     {
-        for (int32_t i = 0; i < columns->m_Size; ++i)
+        for (int32_t i = 0; i < columns->Count(); ++i)
         {
             const int32_t value = DataColumns::Int32(columns, i);
             if (!Set(i, value))

@@ -76,10 +76,16 @@ ScriptingStringPtr LocalizedText::Digits(int32_t id)
 {
     return ScriptObjectToString(ScriptBox(id));
 }
+
+int32_t LocalizedText::GetRowValue(int32_t key)
+{
+    return s_RowValueLookup != nullptr ? s_RowValueLookup(key) : 0;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::LocalizedText, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LocalizedText", kScriptingClassAbstract | kScriptingClassSealed);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Get);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetRowValue);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Lookup);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetExtra);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Format);

@@ -40,5 +40,12 @@ public:
     // Rounds to a whole number, halves away from zero, then truncates to
     // int32; a value outside the int32 range (or NaN) gives int32's minimum.
     static int32_t RoundToInt(double value);
+
+    // The first integer of the key's row in its text table; 0 when the key
+    // has none. The rows come through the lookup their table installs (none
+    // until that table lands: every key answers 0).
+    using RowValueLookup = int32_t (*)(int32_t key);
+    static inline RowValueLookup s_RowValueLookup = nullptr;
+    static int32_t GetRowValue(int32_t key);
 };
 }  // namespace Game

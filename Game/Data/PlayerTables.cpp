@@ -102,6 +102,12 @@ ScriptingListOf<PlayerRow*>* PlayerTable::GetRowsOfPerson(int32_t personId)
     return static_cast<ScriptingListOf<PlayerRow*>*>(DataTables::FindKeyedLogged(table->m_Persons, personId, table));
 }
 
+ScriptingListOf<PlayerRow*>* PlayerTable::FindRowsOfPerson(int32_t personId)
+{
+    ScriptingObject* found = nullptr;
+    return get_Instance()->m_Persons->TryGetValue(personId, found) ? static_cast<ScriptingListOf<PlayerRow*>*>(found) : nullptr;
+}
+
 int32_t PlayerTable::get_Count()
 {
     return get_Instance()->m_Rows->get_Count();
@@ -128,8 +134,8 @@ bool PlayerExtraTable::Load()
     return DataTables::LoadRows(DataTables::Label(), ScriptingStringNew(kAssetName), [this](TableRow* columns) {
         PlayerExtraRow* row = ScriptNew<PlayerExtraRow>();
         row->m_Id = DataColumns::Int32(columns, 0);
-        row->m_Values = ScriptNewArray<int32_t>(columns->m_Size - 1);
-        for (int32_t i = 1; i < columns->m_Size; ++i)
+        row->m_Values = ScriptNewArray<int32_t>(columns->Count() - 1);
+        for (int32_t i = 1; i < columns->Count(); ++i)
             (*row->m_Values)[i - 1] = DataColumns::Int32(columns, i);
         m_Rows->Add(row->m_Id, row);
     });
@@ -246,6 +252,7 @@ NUVEX_GAME_PLAYER_TABLE_MEMBERS(Game::PlayerTable);
 NUVEX_SCRIPT_METHOD(Game::PlayerTable, ReadRows);
 NUVEX_SCRIPT_METHOD(Game::PlayerTable, AddToPerson);
 NUVEX_SCRIPT_METHOD(Game::PlayerTable, GetRowsOfPerson);
+NUVEX_SCRIPT_METHOD(Game::PlayerTable, FindRowsOfPerson);
 NUVEX_SCRIPT_METHOD(Game::PlayerTable, get_Rows);
 NUVEX_GAME_PLAYER_TABLE_HEAD(Game::PlayerExtraTable, "PlayerExtraTable");
 NUVEX_GAME_PLAYER_TABLE_MEMBERS(Game::PlayerExtraTable);

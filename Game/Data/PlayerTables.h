@@ -63,6 +63,8 @@ public:
 
     static PlayerRow* GetRow(int32_t id);
     static ScriptingListOf<PlayerRow*>* GetRowsOfPerson(int32_t personId);
+    // As GetRowsOfPerson, without the log entry for a person without rows.
+    static ScriptingListOf<PlayerRow*>* FindRowsOfPerson(int32_t personId);
     static int32_t get_Count();
     static DataTableMap* get_Rows();
 };

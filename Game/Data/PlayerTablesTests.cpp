@@ -96,6 +96,17 @@ TEST_F(PlayerTablesTest, RowsOfOnePersonComeInFileOrderAndMissesLogAndAnswerNull
     EXPECT_EQ((std::vector<int32_t>{0}), PlayerTablesIds(PlayerTable::GetRowsOfPerson(0)));
 }
 
+TEST_F(PlayerTablesTest, FindRowsOfPersonAnswersTheSameListsWithoutALogEntry)
+{
+    m_Assets.Set("PlayerTable", PlayerRowText(3, 50) + PlayerRowText(1, 60) + PlayerRowText(2, 50));
+    ASSERT_TRUE(PlayerTable::get_Instance()->Load());
+    Recorder log;
+    EXPECT_EQ(PlayerTable::GetRowsOfPerson(50), PlayerTable::FindRowsOfPerson(50));
+    EXPECT_EQ((std::vector<int32_t>{3, 2}), PlayerTablesIds(PlayerTable::FindRowsOfPerson(50)));
+    EXPECT_EQ(nullptr, PlayerTable::FindRowsOfPerson(61));
+    EXPECT_EQ(0u, log.Entries().size()) << "a person without rows is no error here";
+}
+
 TEST_F(PlayerTablesTest, AShortRowABadColumnOrARepeatedIdEndsTheLoadKeepingEarlierRows)
 {
     std::string shortRow = PlayerRowText(2, 50);

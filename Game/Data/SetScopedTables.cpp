@@ -362,7 +362,7 @@ bool SetSlotTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetNa
         row->m_SecondFlag = DataColumns::Byte(columns, 6);
         if (row->m_SecondFlag != 0)
             SetScopedLog("{0}: entry {1} has second flag {2}", Describe(), row->m_FirstId, row->m_SecondFlag);
-        row->m_Extra = ScriptListCount(columns) > kSetSlotExtraColumn ? DataColumns::Int32(columns, kSetSlotExtraColumn) : 0;
+        row->m_Extra = columns->Count() > kSetSlotExtraColumn ? DataColumns::Int32(columns, kSetSlotExtraColumn) : 0;
         ScriptListAdd(m_Store->m_Rows, row);
     });
     if (loaded)

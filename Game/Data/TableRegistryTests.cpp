@@ -32,6 +32,7 @@
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
+#include "Game/Data/SessionTables.h"
 #include "Game/Data/StateNameTable.h"
 #include "Game/Data/ValueRangeTable.h"
 #include "Game/Data/TableRegistry.h"
@@ -61,7 +62,8 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
-    "LevelCurveTable",    "ProgressKindTable",     "IntConstantTable",
+    "LevelCurveTable",    "ProgressKindTable",     "SessionConstantTable", "SessionModeTable", "TeamRosterTable",
+    "SessionTeamTable",   "SessionLevelTable",     "SessionSlotTable",   "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
     "CoachSkillTable",    "AbilityBonusTable",     "CoachStyleNameTable", "ExpansionCostTable", "ExpBoostTable",
     "QuadValueTable",     "BadgeStyleTable",       "CoachStyleTable",    "HubSlotTable",       "ValueSumTable",
@@ -134,6 +136,7 @@ protected:
         m_Assets.Set("HubSlotTable", "1\t1\t0\t0\t1\n");
         m_Assets.Set("ValueSumTable", "1\t1\t1\t1\t1\n");
         m_Assets.Set("ValueRangeTable", "1\t1\t1\t12\t3\t9\n");
+        m_Assets.Set("SessionConstantTable", RegistryTestRows(Game::SessionConstantTable::kCount));
         m_Assets.Set("NamedColorTable", "1\tHome\t1\t0\t0\n");
         m_Assets.Set("StadiumObjectSetTable", RegistryTestObjectSetRow());
         m_Assets.Set("StadiumPresetTable", "1\t0\n");
@@ -173,7 +176,7 @@ protected:
         m_Assets.Set("WordListTable", "1\tword\n");
         m_Assets.Set("ColorSetTable", "1\t0\twhite\t1\t1\t1\n");
         for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
-                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable"})
+                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }
@@ -502,6 +505,29 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             EXPECT_NE(nullptr, Game::LevelCurveTable::GetRow(kind->get_CurveId())) << playerId;
             EXPECT_GT(kind->get_MaxLevel(), 0) << playerId;
             EXPECT_GT(Game::LevelCurveTable::GetValue(kind->get_CurveId(), 1), 0) << playerId;
+        });
+        // The session tables: the twenty constants, every mode key, and
+        // rosters, teams and slots of players and teams the other tables hold.
+        EXPECT_EQ(Game::SessionConstantTable::kCount, Game::SessionConstantTable::get_Count());
+        EXPECT_GT(Game::SessionConstantTable::Get(0), 0) << "the session's team slots";
+        for (int32_t key = 0; key <= 3; ++key)
+        {
+            Game::SessionModeRow* mode = Game::SessionModeTable::GetRow(key);
+            ASSERT_NE(nullptr, mode) << key;
+            EXPECT_NE(nullptr, Game::SessionLevelTable::GetRow(mode->m_LevelId)) << key;
+        }
+        Game::SessionTeamTable::All()->ForEach([](int32_t teamId, ScriptingObject*) {
+            EXPECT_NE(nullptr, Game::TeamTable::GetRow(teamId)) << teamId;
+        });
+        for (int32_t teamId : {2201, 2301})
+        {
+            Game::TeamRosterRows* roster = Game::TeamRosterTable::GetRows(teamId);
+            ASSERT_NE(nullptr, roster) << teamId;
+            for (int32_t i = 0; i < roster->m_Size; ++i)
+                EXPECT_NE(nullptr, Game::PlayerTable::GetRow(ScriptListGet(roster, i)->m_PlayerId)) << teamId;
+        }
+        Game::SessionSlotTable::get_Instance()->m_Rows->ForEach([](int32_t playerId, ScriptingObject*) {
+            EXPECT_NE(nullptr, Game::PlayerTable::GetRow(playerId)) << playerId;
         });
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();

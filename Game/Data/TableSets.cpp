@@ -22,6 +22,7 @@
 #include "Game/Data/ProgressTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/SessionTables.h"
 #include "Game/Data/SetCatalogueTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
@@ -158,7 +159,9 @@ void TableSets::RegisterUiTables()
 
 // 14 tables. Built so far: the level curves (the first, in the place of
 // DefenseRecordTableC) and the progress kinds (the seventh, in the place of
-// DefenseRecordTableD; docs/names.md).
+// DefenseRecordTableD; docs/names.md). The six session tables follow them
+// until their places among the defence roles are settled: none reads
+// another while loading.
 void TableSets::RegisterDefenseTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -166,6 +169,12 @@ void TableSets::RegisterDefenseTables()
     // (DefenseQuadTableA ... DefenseIdTable)
     TableSetsRegister<ProgressKindTable>(registry);
     // (DefenseQuadTableE ... DefenseQuadTableF)
+    TableSetsRegister<SessionConstantTable>(registry);
+    TableSetsRegister<SessionModeTable>(registry);
+    TableSetsRegister<TeamRosterTable>(registry);
+    TableSetsRegister<SessionTeamTable>(registry);
+    TableSetsRegister<SessionLevelTable>(registry);
+    TableSetsRegister<SessionSlotTable>(registry);
 }
 
 // 63 tables. Built so far: IntConstantTable (the first), the slot

@@ -1,4 +1,5 @@
 #include "Game/Data/TextTableReader.h"
+#include "Game/Data/TableRow.h"
 #include "Game/Core/AssetLoader.h"
 #include "Game/Core/GameLog.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -74,6 +75,19 @@ bool TextTableReader::ReadRow(ScriptingListOf<ScriptingStringPtr>*& columns)
         start = i + 1;
     }
     columns = row;
+    return true;
+}
+
+bool TextTableReader::ReadRowInto(TableRow& row)
+{
+    row.Clear();
+    if (m_Reader == nullptr)
+        return false;
+    const char16_t* units = nullptr;
+    int32_t length = 0;
+    if (!m_Reader->ReadLineUnits(units, length) || length == 0)
+        return false;
+    row.Assign(units, length, kColumnSeparator);
     return true;
 }
 

@@ -15,6 +15,10 @@
 #include "Game/Core/GameScriptClass.h"
 
 class ScriptingMemoryStream;
+namespace Game
+{
+class TableRow;
+}
 class ScriptingStreamReader;
 
 namespace Game
@@ -42,6 +46,10 @@ public:
     // The next row's columns; false (columns null) when closed, at the end
     // or at the first empty line.
     bool ReadRow(ScriptingListOf<ScriptingStringPtr>*& columns);
+    // ReadRow for the loaders: the same rows, cut into `row`'s own buffers
+    // (no column list and no string is made); the row holds no columns
+    // when the answer is false.
+    bool ReadRowInto(TableRow& row);
     // The next line of a plain text file; false when closed or at the end
     // (line null), or for an empty line (line "").
     bool ReadLine(ScriptingStringPtr& line);

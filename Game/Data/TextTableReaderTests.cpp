@@ -1,8 +1,12 @@
+#include <gc.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/DataColumns.h"
+#include "Game/Data/TableRow.h"
 #include "Game/Data/TextTableReader.h"
+#include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 
@@ -135,6 +139,77 @@ TEST(TextTableReader, LongTablesReadAcrossDecoderBlocks)
         expected.push_back({a, b});
     }
     EXPECT_EQ(expected, ReaderTestRowsOf(bytes));
+}
+
+// The rows as the loaders read them, into one reused row.
+Rows ReaderTestRowsInto(const std::string& bytes)
+{
+    ScopedTableAssets assets;
+    assets.Set("Sample", bytes);
+    Game::TextTableReader* reader = ReaderTestOpen("Sample");
+    Rows rows;
+    Game::TableRowLease row;
+    while (reader->ReadRowInto(*row))
+    {
+        std::vector<std::string> columns;
+        for (int32_t i = 0; i < row->Count(); ++i)
+        {
+            int32_t length = 0;
+            const char16_t* units = row->Column(i, length);
+            columns.push_back(ScriptingStringToUtf8(ScriptingStringNewUTF16(units, length)));
+        }
+        rows.push_back(columns);
+    }
+    EXPECT_EQ(0, row->Count()) << "the last read leaves the row without columns";
+    reader->Close();
+    return rows;
+}
+
+TEST(TextTableReader, RowsReadIntoAReusedRowAreTheRowsReadAsLists)
+{
+    const char* const texts[] = {
+        "1\ta\n2\tb\r\n3\tc", "a\t\tb", "a\tb\t", "\t", "  ", " 1 \t x \nlonger line\twith\tmore\tcolumns\nx",
+        "1\n2\n\n3\n", "", "\xEF\xBB\xBF", "\xC3\xA9t\xC3\xA9\t2\nx\t\xF0\x9F\x98\x80",
+    };
+    for (const char* text : texts)
+        EXPECT_EQ(ReaderTestRowsOf(text), ReaderTestRowsInto(text)) << text;
+}
+
+TEST(TextTableReader, AfterTheFirstTableReadingRowsAllocatesNothing)
+{
+    std::string first, second;
+    for (int i = 0; i < 200; ++i)
+    {
+        first += std::to_string(i) + "\t" + std::to_string(i * 3) + "\tname " + std::to_string(i) + "\n";
+        second += std::to_string(i * 7) + "\t-" + std::to_string(i) + "\tx\n";
+    }
+    ScopedTableAssets assets;
+    assets.Set("First", first);
+    assets.Set("Second", second);
+    {
+        Game::TextTableReader* reader = ReaderTestOpen("First");
+        Game::TableRowLease row;
+        while (reader->ReadRowInto(*row))
+        {
+        }
+        reader->Close();
+    }
+    Game::TextTableReader* reader = ReaderTestOpen("Second");
+    Game::TableRowLease row;
+    const uint64_t engineBefore = MemoryManager::GetCurrentThreadAllocationCount();
+    const size_t managedBefore = GC_get_total_bytes();
+    int32_t rows = 0;
+    int64_t sum = 0;
+    while (reader->ReadRowInto(*row))
+    {
+        ++rows;
+        sum += Game::DataColumns::Int32(row.get(), 0) + Game::DataColumns::Int32(row.get(), 1);
+    }
+    EXPECT_EQ(MemoryManager::GetCurrentThreadAllocationCount(), engineBefore) << "no engine allocation per row";
+    EXPECT_EQ(GC_get_total_bytes(), managedBefore) << "no managed allocation per row";
+    reader->Close();
+    EXPECT_EQ(200, rows);
+    EXPECT_EQ(6 * (199 * 200 / 2), sum);
 }
 
 TEST(TextTableReader, AMissingAssetLogsOnceWithLabelAndNameAndStaysClosed)

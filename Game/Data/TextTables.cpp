@@ -62,8 +62,9 @@ bool TextEntryTable::LoadPath(ScriptingStringPtr path)
 
 bool TextEntryTable::Parse(TextTableReader* reader)
 {
-    TableRow* row = nullptr;
-    while (reader->ReadRow(row))
+    TableRowLease rowLease;
+    TableRow* row = rowLease.get();
+    while (reader->ReadRowInto(*row))
     {
         TextEntry* entry = ScriptNew<TextEntry>();
         entry->m_Id = DataColumns::Int32(row, 0);

@@ -1097,6 +1097,11 @@ void SetGameCenterShellHooks(const GameCenterShellHooks& hooks)
     s_GcShellHooks = hooks;
 }
 
+const GameCenterShellHooks& GetGameCenterShellHooks()
+{
+    return s_GcShellHooks;
+}
+
 void SetGameCenterTextureServices(const GameCenterTextureServices& services)
 {
     s_GcTextureServices = services;

@@ -1,5 +1,6 @@
 #include "Modules/JSONSerialize/JSONRead.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include "Modules/JSONSerialize/JSONRapidJson.h"
@@ -355,9 +356,12 @@ void JSONReadTransfer::ReadString(core::string& value) const
         value.assign(text, static_cast<size_t>(std::snprintf(text, sizeof(text), "%llu", static_cast<unsigned long long>(node.GetUint64()))));
     else if (node.IsDouble())
     {
-        // "%f" of a huge double needs more than the buffer: keep what fits.
-        const int written = std::snprintf(text, sizeof(text), "%f", node.GetDouble());
-        value.assign(text, static_cast<size_t>(written < static_cast<int>(sizeof(text)) ? written : static_cast<int>(sizeof(text)) - 1));
+        // Six decimals with a point, as "%f" writes them in the C locale;
+        // the C library would take the process locale's separator. The
+        // largest double needs 316 characters, so the buffer always holds it.
+        const std::to_chars_result written =
+            std::to_chars(text, text + sizeof(text), node.GetDouble(), std::chars_format::fixed, 6);
+        value.assign(text, written.ec == std::errc() ? static_cast<size_t>(written.ptr - text) : 0);
     }
     else
         value.assign("");

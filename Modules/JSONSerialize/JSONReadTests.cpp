@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <gtest/gtest.h>
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include "Modules/JSONSerialize/JSONReadCreation.h"
 #include "Runtime/Serialize/SerializedFieldRenames.h"
 #include "Runtime/Testing/LogCapture.h"
@@ -135,6 +136,18 @@ TEST(JSONReadTransfer, BoolAndStringConversionsFollowTheTable)
         value = JSONReadTestValue<core::string>(c.json, value);
         EXPECT_STREQ(c.expected, value.c_str()) << c.json;
     }
+}
+
+TEST(JSONReadTransfer, NumbersReadTheSameUnderACommaDecimalLocale)
+{
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
+    EXPECT_EQ(2.5f, JSONReadTestValue<float>("{\"v\": 2.5}", 0.0f));
+    EXPECT_EQ(2.5f, JSONReadTestValue<float>("{\"v\": \"2.5e3\"}", 0.0f)) << "a text reads its leading decimal, as without the locale";
+    EXPECT_EQ(0.25, JSONReadTestValue<double>("{\"v\": \"0.25\"}", 0.0));
+    // A number read into a text keeps the point whatever the locale.
+    EXPECT_STREQ("1.500000", JSONReadTestValue<core::string>("{\"v\": 1.5}", core::string("old")).c_str());
+    EXPECT_STREQ("-0.250000", JSONReadTestValue<core::string>("{\"v\": -0.25}", core::string("old")).c_str());
 }
 
 TEST(JSONReadTransfer, MissingOrDifferentlyCasedNamesLeaveTheValue)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include "Runtime/Testing/LogCapture.h"
 
 namespace
@@ -111,6 +112,18 @@ TEST(JSONWriteTransfer, NonFiniteFloatsAreWrittenAsWords)
     writer.Transfer(inf, "p");
     writer.Transfer(ninf, "m");
     EXPECT_EQ("{\"n\":NaN,\"p\":Infinity,\"m\":-Infinity}", JSONWriteTestOutput(writer));
+}
+
+TEST(JSONWriteTransfer, NumbersAreWrittenWithAPointUnderACommaDecimalLocale)
+{
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
+    JSONWriteTransfer writer(0);
+    float single = 1.5f;
+    double precise = -0.125;
+    writer.Transfer(single, "f");
+    writer.Transfer(precise, "d");
+    EXPECT_EQ("{\"f\":1.5,\"d\":-0.125}", JSONWriteTestOutput(writer));
 }
 
 TEST(JSONWriteTransfer, MetaFlagsReachTheMembersOfACompound)

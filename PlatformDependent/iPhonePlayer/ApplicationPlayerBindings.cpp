@@ -9,6 +9,8 @@
 
 namespace
 {
+int32_t s_ApplicationQuitExitCode = 0;
+
 template<typename F>
 void ApplicationPlayerAdd(const char* name, F function)
 {
@@ -22,6 +24,12 @@ void Quit()
 {
     if (InputManager* input = GetInputManager())
         input->QuitApplication();
+}
+
+void QuitWithExitCode(int32_t exitCode)
+{
+    s_ApplicationQuitExitCode = exitCode;
+    Quit();
 }
 
 void CancelQuit()
@@ -77,10 +85,16 @@ int32_t GetInternetReachability()
 }
 } // namespace ApplicationPlayer_Bindings
 
+int32_t GetApplicationQuitExitCode()
+{
+    return s_ApplicationQuitExitCode;
+}
+
 void RegisterApplicationPlayerInternalCalls()
 {
     using namespace ApplicationPlayer_Bindings;
     ApplicationPlayerAdd("NuvexEngine.Application::Quit", &Quit);
+    ApplicationPlayerAdd("NuvexEngine.Application::Quit(System.Int32)", &QuitWithExitCode);
     ApplicationPlayerAdd("NuvexEngine.Application::CancelQuit", &CancelQuit);
     ApplicationPlayerAdd("NuvexEngine.Application::get_isPlaying", &GetIsPlaying);
     ApplicationPlayerAdd("NuvexEngine.Application::get_platform", &GetPlatform);

@@ -11,6 +11,9 @@ namespace ApplicationPlayer_Bindings
 // Sets, respectively clears, both quit-request flags (nothing without an
 // input manager).
 void Quit();
+// The same, and the process ends with `exitCode` once the engine is cleaned
+// up (a game that cannot start says so with a non-zero code).
+void QuitWithExitCode(int32_t exitCode);
 void CancelQuit();
 bool GetIsPlaying();
 // Always 8.
@@ -31,6 +34,10 @@ int32_t GetSystemLanguage();
 int32_t GetInternetReachability();
 } // namespace ApplicationPlayer_Bindings
 
-// Registers the ten under "NuvexEngine.Application::<name>"
+// The exit code the last quit asked for (0 unless QuitWithExitCode gave
+// another); the shell ends the process with it.
+int32_t GetApplicationQuitExitCode();
+
+// Registers the eleven under "NuvexEngine.Application::<name>"
 // (RegisterIPhonePlayerInternalCalls calls it).
 void RegisterApplicationPlayerInternalCalls();

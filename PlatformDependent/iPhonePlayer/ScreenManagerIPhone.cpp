@@ -61,6 +61,11 @@ void SetForceOrientationRefreshHook(void (*hook)())
     s_ForceOrientationRefreshHook = hook;
 }
 
+ForceOrientationRefreshHook GetForceOrientationRefreshHook()
+{
+    return s_ForceOrientationRefreshHook;
+}
+
 void SetScreenSizeChangedHook(void (*hook)())
 {
     s_ScreenSizeChangedHook = hook;

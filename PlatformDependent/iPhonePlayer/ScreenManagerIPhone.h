@@ -85,6 +85,8 @@ TouchScreenPoint TouchPointToScreen(double x, double y, const UIView& view);
 // cameras' recomputation after a size change; both do nothing until their
 // owners install them.
 void SetForceOrientationRefreshHook(void (*hook)());
+using ForceOrientationRefreshHook = void (*)();
+ForceOrientationRefreshHook GetForceOrientationRefreshHook();
 void SetScreenSizeChangedHook(void (*hook)());
 
 // Resets the screen state to its initial values. Tests only.

@@ -64,6 +64,11 @@ void SetKeyboardShell(IKeyboardShell* shell)
     s_KeyboardShell = shell;
 }
 
+IKeyboardShell* GetKeyboardShell()
+{
+    return s_KeyboardShell;
+}
+
 void TouchScreenKeyboard_InternalConstructorHelper(KeyboardOnScreen& keyboard, const TouchScreenKeyboardArguments& arguments,
                                                    const char* text, const char* placeholder)
 {

@@ -44,6 +44,7 @@ public:
     virtual void KeyboardSetSelection(int32_t start, int32_t length) = 0;
 };
 void SetKeyboardShell(IKeyboardShell* shell);
+IKeyboardShell* GetKeyboardShell();
 
 // The engine's keyboard object, one per script keyboard.
 struct TouchScreenKeyboardArguments

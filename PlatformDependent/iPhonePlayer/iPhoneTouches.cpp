@@ -439,6 +439,11 @@ void SetClassicControllerHooks(const ClassicControllerHooks& hooks)
     s_ClassicControllers = hooks;
 }
 
+const ClassicControllerHooks& GetClassicControllerHooks()
+{
+    return s_ClassicControllers;
+}
+
 void GetPlatformJoystickNames(std::vector<core::string>& names)
 {
     names.clear();

@@ -88,6 +88,7 @@ struct ClassicControllerHooks
     void (*update)() = nullptr;
 };
 void SetClassicControllerHooks(const ClassicControllerHooks& hooks);
+const ClassicControllerHooks& GetClassicControllerHooks();
 void GetPlatformJoystickNames(std::vector<core::string>& names);
 
 struct AccelerationSample

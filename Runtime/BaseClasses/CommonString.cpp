@@ -133,9 +133,19 @@ struct CommonStringEntry
 
 constexpr uint32_t kBucketCount = 21;
 
+// Most texts looked up (object names) are no common word: a bit per
+// (length, first character) pair turns them away before hashing.
+constexpr uint32_t kCommonStringFilterBits = 2048;
+inline uint32_t CommonStringFilterIndex(size_t length, const char* text)
+{
+    return (static_cast<uint32_t>(length) * 131u + static_cast<uint8_t>(text[0])) % kCommonStringFilterBits;
+}
+
 struct CommonStringLookup
 {
     dynamic_array<CommonStringEntry> buckets[kBucketCount];
+    uint64_t filter[kCommonStringFilterBits / 64] = {};
+    size_t longest = 0;
 
     CommonStringLookup()
     {
@@ -145,6 +155,10 @@ struct CommonStringLookup
         {
             const uint32_t hash = core::hash_detail::HashTextFNV1a(word);
             buckets[hash % kBucketCount].push_back(CommonStringEntry{hash, word});
+            const size_t length = std::strlen(word);
+            const uint32_t bit = CommonStringFilterIndex(length, word);
+            filter[bit / 64] |= uint64_t(1) << (bit % 64);
+            longest = length > longest ? length : longest;
         }
         // Shrink each bucket's storage to its size.
         for (auto& bucket : buckets)
@@ -193,6 +207,12 @@ const char* CommonStringTable::Find(const char* text)
     if (IsCommonStringPointer(text))
         return text;
     if (s_Lookup == nullptr)
+        return nullptr;
+    const size_t length = strnlen(text, s_Lookup->longest + 1);
+    if (length > s_Lookup->longest)
+        return nullptr;
+    const uint32_t bit = CommonStringFilterIndex(length, text);
+    if ((s_Lookup->filter[bit / 64] & (uint64_t(1) << (bit % 64))) == 0)
         return nullptr;
     const uint32_t hash = core::hash_detail::HashTextFNV1a(text);
     for (const CommonStringEntry& entry : s_Lookup->buckets[hash % kBucketCount])

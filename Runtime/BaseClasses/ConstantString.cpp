@@ -36,11 +36,34 @@ void ConstantString::Reset()
     m_Text = EmptyText();
 }
 
+namespace
+{
+// True when the string already holds `text` as Assign would store it: the
+// same pointer, or an equal copy under the same label (an object read again
+// from the same data keeps its block), or the equal common word.
+bool ConstantStringKeeps(const char* current, const char* text, MemLabelId label)
+{
+    if (current == nullptr)
+        return false;
+    if (current == text)
+        return true;
+    if (IsCommonStringPointer(text))
+        return false;
+    if (IsHeapText(current) && HeaderOf(current)->label != static_cast<int32_t>(label.identifier))
+        return false;
+    return std::strcmp(current, text) == 0;
+}
+} // namespace
+
 void ConstantString::Assign(const char* text, MemLabelId label)
 {
-    Release();
     if (text == nullptr)
         text = EmptyText();
+    // Also keeps a string assigned its own characters, which releasing first
+    // would free before they are read.
+    if (ConstantStringKeeps(m_Text, text, label))
+        return;
+    Release();
     if (IsCommonStringPointer(text))
     {
         m_Text = text;

@@ -74,4 +74,27 @@ TEST_F(ConstantStringTest, AssigningOverASharedStringReleasesIt)
     b.AssignCopy(b);
     EXPECT_STREQ(b.c_str(), "Second value");
 }
+
+TEST_F(ConstantStringTest, AssigningTheTextHeldAlreadyKeepsItsBlock)
+{
+    ConstantString a("Pinch hitter", kMemString);
+    const char* block = a.c_str();
+    const std::string same = "Pinch hitter";
+    a.Assign(same.c_str(), kMemString);
+    EXPECT_EQ(a.c_str(), block) << "equal text under the same label keeps the block";
+    a.Assign(a.c_str(), kMemString);
+    EXPECT_EQ(a.c_str(), block) << "its own characters";
+    EXPECT_STREQ(a.c_str(), "Pinch hitter");
+    a.Assign(same.c_str(), kMemTexture);
+    EXPECT_NE(a.c_str(), block) << "another label makes a block of its own";
+    EXPECT_STREQ(a.c_str(), "Pinch hitter");
+    EXPECT_EQ(a.GetReferenceCount(), 1);
+
+    ConstantString b("Transform", kMemString);
+    ASSERT_TRUE(b.IsBuiltin());
+    b.Assign(same.c_str(), kMemString);
+    EXPECT_FALSE(b.IsBuiltin());
+    b.Assign("Transform", kMemString);
+    EXPECT_TRUE(b.IsBuiltin()) << "a common word still shares the buffer";
+}
 } // namespace

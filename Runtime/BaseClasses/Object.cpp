@@ -1,6 +1,7 @@
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/HashMap.h"
+#include "Runtime/BaseClasses/InstanceIDHash.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
@@ -25,8 +26,22 @@ struct EventNode
 
 namespace
 {
-using InstanceIDMap = core::hash_map<int32_t, Object*>;
-using ObjectSet = core::hash_set<Object*>;
+using InstanceIDMap = core::hash_map<int32_t, Object*, InstanceIDHash>;
+// Objects of one class come from one allocator at a fixed stride, so their
+// addresses share their low bits; the default pointer hash keeps only the low
+// 32 bits of a product, whose low bits depend on those alone, and piled the
+// objects onto a fraction of the buckets. The alignment bits are dropped and
+// all 64 bits are mixed instead.
+struct ObjectSetHasher
+{
+    static constexpr int kHomeShift = 2;
+    uint32_t operator()(const Object* object) const
+    {
+        const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) >> 4;
+        return core::hash_detail::HashInteger(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32) * 0x9E3779B9u);
+    }
+};
+using ObjectSet = core::hash_set<Object*, ObjectSetHasher>;
 
 // Pre-sized so that loading large scenes does not rehash.
 constexpr size_t kInstanceIDMapBuckets = 1u << 18;

@@ -42,7 +42,38 @@ struct alignas(64) JobInfo : AtomicNode
     void* userData;
     uint32_t index;
     JobGroup* group;
+
+    // Whether the node was taken from the free stack (and goes back there
+    // when its job starts) rather than being one of its group's own nodes
+    // (see JobGroup::ownedJobs); kept in a payload word, which only queue
+    // nodes use otherwise.
+    bool IsPooled() const { return m_Data[2] != nullptr; }
+
+    // Sets what the job runs. A group's own nodes mostly get the same again
+    // (the same work scheduled every frame), and a node left unwritten stays
+    // shared with the threads that ran it instead of being taken back from
+    // them.
+    void SetWork(JobFunc plain, void* data, uint32_t indexWord)
+    {
+        if (function.plain != plain || userData != data || index != indexWord)
+        {
+            function.plain = plain;
+            userData = data;
+            index = indexWord;
+        }
+    }
+    void SetWork(JobForEachFunc indexed, void* data, uint32_t indexWord)
+    {
+        if (function.indexed != indexed || userData != data || index != indexWord)
+        {
+            function.indexed = indexed;
+            userData = data;
+            index = indexWord;
+        }
+    }
+    void SetPooled(bool pooled) { m_Data[2] = pooled ? this : nullptr; }
 };
+static_assert(sizeof(JobInfo) == 64, "a job node fills one cache line");
 
 // Tag parity gives the state: even = idle (the list holds the group's own
 // jobs), odd = started (the list holds nodes waiting for the group). The
@@ -68,12 +99,22 @@ struct alignas(64) JobGroup
     // carrying the same payload, so whoever dequeues updates this.
     AtomicNode* node = nullptr;
 
-    // Second line: null / zero / false whenever the group is free.
+    // Second line: null / zero / false whenever the group is free, except
+    // the owned job nodes.
     JobFunc completion = nullptr;
     void* completionUserData = nullptr;
     JobCompletionFence* dependencyArray = nullptr; // TempJobAlloc, one fence per job
     uint32_t dependencyCount = 0;
     std::atomic<bool> isDefault{false};
+    // The group's own job nodes: one block of ownedCapacity nodes side by
+    // side, which stays with the group while it is free and serves each use
+    // of up to that many jobs (larger groups take nodes from the free stack).
+    // Nodes recycled through a free stack are linked through their first
+    // word by the thread that ran them, and the thread scheduling next reads
+    // them back one cache miss after the other; a block is written in one
+    // sweep that the processor can run ahead of.
+    JobInfo* ownedJobs = nullptr;
+    uint32_t ownedCapacity = 0;
 };
 static_assert(offsetof(JobGroup, completion) == 64, "scheduling writes the group's first line only");
 
@@ -81,6 +122,10 @@ namespace
 {
 AtomicStack* s_FreeGroupNodes = nullptr;
 AtomicStack* s_FreeJobNodes = nullptr;
+// Blocks of job nodes that a group outgrew: other threads may still read
+// their nodes (a lost race in a stack pop), so they are freed only with the
+// free stacks.
+AtomicStack* s_RetiredJobBlocks = nullptr;
 // Node memory is freed only when no queue runs any more: a thread that lost
 // a race in a lock-free pop may still read a node it did not get.
 std::atomic<int> s_RunningQueues{0};
@@ -116,8 +161,9 @@ constexpr int kRelaxRoundsBeforeSleep = 256;
 constexpr int kMaxSpinningWorkers = 2;
 // Most pauses between two looks of a spinning worker.
 constexpr int kRelaxRoundsPerLook = 16;
-// Rounds a worker waits when another one holds the group queue.
-constexpr int kRelaxRoundsWhenBusy = 32;
+// Most pauses between two looks of a worker waiting for jobs that their owner
+// keeps running itself.
+constexpr int kRelaxRoundsPerPatientLook = 256;
 
 inline JobInfo* AsJob(AtomicNode* node) { return static_cast<JobInfo*>(node); }
 inline JobGroup* GroupOfNode(AtomicNode* node) { return static_cast<JobGroup*>(node->m_Data[0]); }
@@ -133,6 +179,8 @@ void EnsureFreeStacks()
         s_FreeGroupNodes = CreateAtomicStack();
     if (s_FreeJobNodes == nullptr)
         s_FreeJobNodes = CreateAtomicStack();
+    if (s_RetiredJobBlocks == nullptr)
+        s_RetiredJobBlocks = CreateAtomicStack();
 }
 
 // Each thread keeps the nodes it freed, and batches it took from the free
@@ -310,12 +358,22 @@ void FreeAllFreeNodes()
             node = next;
         }
     }
+    if (s_RetiredJobBlocks != nullptr)
+    {
+        for (AtomicNode* node = s_RetiredJobBlocks->PopAll(); node != nullptr;)
+        {
+            AtomicNode* next = node->Next();
+            NUVEX_FREE(kMemThread, node);
+            node = next;
+        }
+    }
     if (s_FreeGroupNodes != nullptr)
     {
         for (AtomicNode* node = s_FreeGroupNodes->PopAll(); node != nullptr;)
         {
             AtomicNode* next = node->Next();
             JobGroup* group = GroupOfNode(node);
+            NUVEX_FREE(kMemThread, group->ownedJobs);
             group->~JobGroup();
             NUVEX_FREE(kMemThread, group);
             NUVEX_FREE(kMemThread, node);
@@ -338,6 +396,46 @@ PlatformSemaphore* WaiterSemaphore()
     return t_WaiterSemaphore;
 }
 
+// Groups of up to this many jobs run on their own block of job nodes (see
+// JobGroup::ownedJobs).
+constexpr int kMaxOwnedJobs = 32;
+
+// Gives `group` a block of at least `jobCount` job nodes of its own.
+bool GrowOwnedJobs(JobGroup* group, int jobCount)
+{
+    uint32_t capacity = group->ownedCapacity == 0 ? 1 : group->ownedCapacity;
+    while (capacity < static_cast<uint32_t>(jobCount))
+        capacity *= 2;
+    void* memory = MallocInternal(sizeof(JobInfo) * capacity, alignof(JobInfo), kMemThread, kAllocateOptionNone, "", __LINE__);
+    if (memory == nullptr)
+        return false;
+    JobInfo* block = static_cast<JobInfo*>(memory);
+    for (uint32_t i = 0; i < capacity; ++i)
+    {
+        JobInfo* job = new (&block[i]) JobInfo();
+        job->SetNext(nullptr);
+        job->group = group;
+        job->SetPooled(false);
+    }
+    if (group->ownedJobs != nullptr)
+        s_RetiredJobBlocks->Push(group->ownedJobs);
+    group->ownedJobs = block;
+    group->ownedCapacity = capacity;
+    return true;
+}
+
+// Gives the pooled nodes of a job list back to the free stack.
+void FreePooledJobs(JobInfo* first)
+{
+    for (JobInfo* job = first; job != nullptr;)
+    {
+        JobInfo* next = NextJob(job);
+        if (job->IsPooled())
+            FreeJobNode(job);
+        job = next;
+    }
+}
+
 // Jobs a freshly created (not yet started) group holds.
 inline int JobsOf(JobGroup* group)
 {
@@ -356,7 +454,7 @@ struct JobQueueAccess
     static bool Execute(JobInfo* job, bool fromGroupQueue)
     {
         JobGroup* group = job->group;
-        QueueOf(group)->AddPendingJobs(-1);
+        QueueOf(group)->NoteJobStarted();
         const uint32_t index = job->index;
         const JobCompletionFence& dependency =
             (index & kJobDependsOnArrayEntry) ? group->dependencyArray[index & kJobIndexMask] : group->dependency;
@@ -366,7 +464,8 @@ struct JobQueueAccess
         const auto function = job->function;
         void* userData = job->userData;
         const bool hasCompletion = group->completion != nullptr;
-        FreeJobNode(job);
+        if (job->IsPooled())
+            FreeJobNode(job);
 
         ++t_JobDepth;
         if (index & kJobIndexed)
@@ -412,17 +511,32 @@ struct JobQueueAccess
         int runCount = 0;
         for (AtomicNode* node = list; node != nullptr;)
         {
-            AtomicNode* next = node->Next();
             JobInfo* job = AsJob(node);
             if (job->group == nullptr)
             {
+                AtomicNode* next = node->Next();
                 PlatformSemaphore* semaphore = static_cast<PlatformSemaphore*>(job->userData);
                 FreeJobNode(job);
                 semaphore->Signal();
+                node = next;
             }
             else
             {
-                JobQueue* queue = QueueOf(job->group);
+                // A whole chain at once, without walking it (its nodes were
+                // written by other threads, each a cache miss on the
+                // completion path): a chain on a waiting list is either a
+                // combined dependency's single job or all jobs of a group
+                // that has not run any (see PlaceChain).
+                JobGroup* owner = job->group;
+                JobInfo* chainLast = job;
+                int chainCount = 1;
+                if ((job->index & kJobDependsOnArrayEntry) == 0)
+                {
+                    chainLast = owner->lastJob;
+                    chainCount = JobsOf(owner);
+                }
+                AtomicNode* next = chainLast->Next();
+                JobQueue* queue = QueueOf(owner);
                 if (queue != runQueue && runFirst != nullptr)
                 {
                     runQueue->HandOverJobs(runFirst, runLast, runCount);
@@ -430,13 +544,13 @@ struct JobQueueAccess
                     runCount = 0;
                 }
                 runQueue = queue;
-                job->SetNext(runFirst);
+                chainLast->SetNext(runFirst);
                 if (runFirst == nullptr)
-                    runLast = job;
+                    runLast = chainLast;
                 runFirst = job;
-                ++runCount;
+                runCount += chainCount;
+                node = next;
             }
-            node = next;
         }
         if (runFirst != nullptr)
             runQueue->HandOverJobs(runFirst, runLast, runCount);
@@ -449,9 +563,15 @@ struct JobQueueAccess
             NUVEX_FREE(kMemTempJobAlloc, group->dependencyArray);
             group->dependencyArray = nullptr;
         }
-        group->completion = nullptr;
-        group->completionUserData = nullptr;
-        group->dependencyCount = 0;
+        // Only what was set is put back: the scheduling thread reads this
+        // line next, and a line left unwritten is still in its cache.
+        if (group->completion != nullptr)
+        {
+            group->completion = nullptr;
+            group->completionUserData = nullptr;
+        }
+        if (group->dependencyCount != 0)
+            group->dependencyCount = 0;
         FreeGroupNode(group->node);
     }
 
@@ -490,7 +610,7 @@ struct JobQueueAccess
             return false;
         }
         if (first != last)
-            queue->PushJobs(NextJob(first), last, jobs - 1, true);
+            queue->PushJobs(NextJob(first), last, jobs - 1);
         first->SetNext(nullptr);
         return Execute(first, false);
     }
@@ -525,7 +645,7 @@ struct JobQueueAccess
                 group->head.Load(&list, &tag);
                 return;
             }
-            if (AtomicNode* node = queue->PopJob())
+            if (AtomicNode* node = queue->PopJob(true, nullptr))
             {
                 JobInfo* job = AsJob(node);
                 JobGroup* owner = job->group;
@@ -535,11 +655,14 @@ struct JobQueueAccess
                 continue;
             }
             // The last jobs are running elsewhere: wait a little before
-            // sleeping, which costs both sides a system call.
+            // sleeping, which costs both sides a system call. Looks thin out
+            // (every look reads the lines the running workers write).
             if (idleRounds < kRelaxRoundsBeforeSleep)
             {
-                ++idleRounds;
-                CpuRelax();
+                const int wait = idleRounds < kRelaxRoundsPerLook ? 1 + idleRounds / 2 : kRelaxRoundsPerLook;
+                idleRounds += wait;
+                for (int i = 0; i < wait; ++i)
+                    CpuRelax();
                 continue;
             }
             if (maySleep)
@@ -588,9 +711,9 @@ JobQueue::JobQueue(const char* queueName, const char* threadName, int workerCoun
     m_LocalJobs = static_cast<AtomicStack**>(NUVEX_MALLOC(kMemThread, sizeof(AtomicStack*) * static_cast<size_t>(m_WorkerCount)));
     for (int i = 0; i < m_WorkerCount; ++i)
         m_LocalJobs[i] = CreateAtomicStack();
-    void* cells = MallocInternal(sizeof(PendingCell) * static_cast<size_t>(m_WorkerCount), alignof(PendingCell), kMemThread, kAllocateOptionNone, "", __LINE__);
+    void* cells = MallocInternal(sizeof(PendingCell) * static_cast<size_t>(m_WorkerCount + 1), alignof(PendingCell), kMemThread, kAllocateOptionNone, "", __LINE__);
     m_PendingCells = static_cast<PendingCell*>(cells);
-    for (int i = 0; i < m_WorkerCount; ++i)
+    for (int i = 0; i <= m_WorkerCount; ++i)
         new (&m_PendingCells[i]) PendingCell();
     m_GroupQueue = CreateAtomicQueue(kMemThread);
     m_Wake = NUVEX_NEW(LightweightSemaphore, kMemThread)(m_WorkerCount);
@@ -643,31 +766,73 @@ void JobQueue::WorkerLoop()
     // while it looked woke nobody, so once it has taken its own it wakes
     // another worker for whatever is left.
     bool wakeForRest = false;
+    // Set while this worker waits for work that another worker holds (on its
+    // stack, or while taking a group); it counts as spinning meanwhile, and
+    // enters and leaves that count once per wait, not once per look.
+    bool looking = false;
+    // Pauses between two such looks: longer the longer this worker finds
+    // nothing it may take (it starts over once it runs something), so that a
+    // worker running through tiny jobs of its own is not slowed by lookers
+    // taking its lines.
+    int lookWait = kRelaxRoundsPerLook;
+    const auto stopLooking = [&] {
+        if (looking)
+        {
+            looking = false;
+            wakeForRest = m_SpinningWorkers.fetch_sub(1) == 1;
+        }
+    };
     while (m_QuitMode.load(std::memory_order_acquire) != kStopNow)
     {
-        if (AtomicNode* node = PopJob())
+        StealLook look;
+        if (AtomicNode* node = PopJob(true, &look))
         {
+            stopLooking();
             WakeForRest(wakeForRest);
+            // Stolen from a held-up worker that has more: its jobs are not
+            // tiny, so more helpers pay off. Each thief wakes two, so the
+            // helpers double rather than come one at a time.
+            if (look.moreLeft)
+                ReleaseWorkers(2);
             JobQueueAccess::Execute(AsJob(node), false);
             spins = 0;
+            lookWait = kRelaxRoundsPerLook;
             continue;
         }
         bool busy = false;
         if (AtomicNode* node = TryDequeueGroup(busy))
         {
+            // One group per turn: a group taken stays startable by a thread
+            // waiting for it only while it is in the queue.
+            stopLooking();
             WakeForRest(wakeForRest);
             StartGroupFromQueue(node);
             spins = 0;
+            lookWait = kRelaxRoundsPerLook;
             continue;
         }
-        if (busy)
+        if (busy || look.leftToOwner)
         {
-            // Another worker is taking a group; look again shortly (not at
-            // once: the queue's lines are shared with whoever schedules).
-            for (int i = 0; i < kRelaxRoundsWhenBusy; ++i)
+            // Another worker is taking a group, or running through jobs it
+            // keeps; look again shortly (not at once: every look reads lines
+            // that the other side writes).
+            if (!looking)
+            {
+                looking = true;
+                m_SpinningWorkers.fetch_add(1);
+            }
+            int wait = kRelaxRoundsPerLook;
+            if (!busy)
+            {
+                wait = lookWait;
+                if (lookWait < kRelaxRoundsPerPatientLook)
+                    lookWait *= 2;
+            }
+            for (int i = 0; i < wait; ++i)
                 CpuRelax();
             continue;
         }
+        stopLooking();
         WakeForRest(wakeForRest);
         if (m_QuitMode.load(std::memory_order_acquire) == kStopWhenIdle)
             break;
@@ -712,19 +877,29 @@ void JobQueue::WorkerLoop()
         m_AwakeWorkers.fetch_add(1);
         spins = 0;
     }
+    stopLooking();
     m_AwakeWorkers.fetch_sub(1);
     t_NodeCache.Flush();
     t_WorkerOfQueue = nullptr;
     t_WorkerIndex = -1;
 }
 
-void JobQueue::AddPendingJobs(int32_t count)
+std::atomic<int32_t>* JobQueue::PendingCellOfThisThread()
 {
     if (t_WorkerOfQueue == this)
-    {
-        std::atomic<int32_t>& cell = m_PendingCells[t_WorkerIndex].count;
-        cell.store(cell.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
-    }
+        return &m_PendingCells[t_WorkerIndex].count;
+    // The main thread, which schedules most work from outside the queue,
+    // has a cell of its own after the workers' (a read-modify-write of a
+    // line that idle workers read would wait for the line each time).
+    if (CurrentThreadIsMainThread())
+        return &m_PendingCells[m_WorkerCount].count;
+    return nullptr;
+}
+
+void JobQueue::AddPendingJobs(int32_t count)
+{
+    if (std::atomic<int32_t>* cell = PendingCellOfThisThread())
+        cell->store(cell->load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
     else
         m_PendingJobs.fetch_add(count, std::memory_order_relaxed);
 }
@@ -732,12 +907,24 @@ void JobQueue::AddPendingJobs(int32_t count)
 int JobQueue::GetPendingJobCount() const
 {
     int32_t count = m_PendingJobs.load(std::memory_order_relaxed);
-    for (int i = 0; i < m_WorkerCount; ++i)
+    for (int i = 0; i <= m_WorkerCount; ++i)
         count += m_PendingCells[i].count.load(std::memory_order_relaxed);
     return count;
 }
 
-AtomicNode* JobQueue::PopJob()
+void JobQueue::NoteJobStarted()
+{
+    if (t_WorkerOfQueue == this)
+    {
+        PendingCell& cell = m_PendingCells[t_WorkerIndex];
+        cell.count.store(cell.count.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+        cell.activity.store(cell.activity.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+    else
+        AddPendingJobs(-1);
+}
+
+AtomicNode* JobQueue::PopJob(bool patient, StealLook* look)
 {
     int self = -1;
     if (t_WorkerOfQueue == this)
@@ -748,10 +935,17 @@ AtomicNode* JobQueue::PopJob()
     }
     if (AtomicNode* node = m_JobStack->Pop())
         return node;
-    return StealJob(self);
+    return StealJob(self, patient, look);
 }
 
-AtomicNode* JobQueue::StealJob(int self)
+namespace
+{
+// Per thread: each worker's activity count as this thread last saw it, by
+// worker index (shared by the queues; a mix-up only makes one steal early).
+thread_local uint32_t t_SeenActivity[JobQueue::kMaxWorkers];
+}
+
+AtomicNode* JobQueue::StealJob(int self, bool patient, StealLook* look)
 {
     // Start after the caller's own stack so that thieves spread over their
     // victims instead of all trying the first one.
@@ -763,8 +957,25 @@ AtomicNode* JobQueue::StealJob(int self)
             victim = 0;
         if (victim == self || m_LocalJobs[victim]->IsEmpty())
             continue;
+        if (patient)
+        {
+            // Every job the owner starts or makes ready moves its count, so
+            // a count unchanged since the previous look means it is held up.
+            const uint32_t activity = m_PendingCells[victim].activity.load(std::memory_order_relaxed);
+            if (activity != t_SeenActivity[victim])
+            {
+                t_SeenActivity[victim] = activity;
+                if (look != nullptr)
+                    look->leftToOwner = true;
+                continue;
+            }
+        }
         if (AtomicNode* node = m_LocalJobs[victim]->Pop())
+        {
+            if (look != nullptr)
+                look->moreLeft = !m_LocalJobs[victim]->IsEmpty();
             return node;
+        }
     }
     return nullptr;
 }
@@ -860,7 +1071,7 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node)
             // Queueing the group woke one worker, for starting it; the rest
             // of its jobs can run now.
             if (first != last)
-                PushJobs(NextJob(first), last, jobs - 1, true);
+                PushJobs(NextJob(first), last, jobs - 1);
             first->SetNext(nullptr);
             JobQueueAccess::Execute(first, true);
             return;
@@ -872,23 +1083,37 @@ void JobQueue::StartGroupFromQueue(AtomicNode* node)
 
 void JobQueue::HandOverJobs(JobInfo* first, JobInfo* last, int count)
 {
+    if (t_WorkerOfQueue == this)
+    {
+        // A worker keeps the jobs its completions release and runs them
+        // next; it wakes one sleeper in case it gets held up, and thieves
+        // that find it held up wake more (see WorkerLoop). A worker of this
+        // queue is joined before the queue stops.
+        PushJobs(first, last, 1);
+        return;
+    }
     // The jobs may be all that keeps their fences from completing, and once
     // those complete the queue may be stopped; Stop waits for this count.
     m_HandOvers.fetch_add(1);
-    PushJobs(first, last, count, true);
+    PushJobs(first, last, count);
     m_HandOvers.fetch_sub(1, std::memory_order_release);
 }
 
-void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int count, bool wake)
+void JobQueue::PushJobs(JobInfo* first, JobInfo* last, int wake)
 {
     // A worker keeps what it makes ready: it runs those jobs next, with the
-    // group's data still in its cache, unless idle workers steal them first.
+    // group's data still in its cache, unless it is held up and idle workers
+    // steal them.
     if (t_WorkerOfQueue == this)
+    {
+        std::atomic<uint32_t>& activity = m_PendingCells[t_WorkerIndex].activity;
+        activity.store(activity.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         m_LocalJobs[t_WorkerIndex]->PushAll(first, last);
+    }
     else
         m_JobStack->PushAll(first, last);
-    if (wake)
-        ReleaseWorkers(count);
+    if (wake > 0)
+        ReleaseWorkers(wake);
 }
 
 void JobQueue::ReleaseWorkers(int runnable)
@@ -954,27 +1179,39 @@ JobGroup* JobQueue::CreateGroup(int jobCount, const JobCompletionFence& dependen
     group->node = node;
     JobInfo* first = nullptr;
     JobInfo* last = nullptr;
-    for (int i = 0; i < jobCount; ++i)
+    if (jobCount <= kMaxOwnedJobs)
     {
-        JobInfo* job = AllocateJobNode();
-        if (job == nullptr)
+        if (group->ownedCapacity < static_cast<uint32_t>(jobCount) && !GrowOwnedJobs(group, jobCount))
         {
-            for (JobInfo* j = first; j != nullptr;)
-            {
-                JobInfo* next = NextJob(j);
-                FreeJobNode(j);
-                j = next;
-            }
             FreeGroupNode(node);
             return nullptr;
         }
-        job->SetNext(nullptr);
-        job->group = group;
-        if (last != nullptr)
-            last->SetNext(job);
-        else
-            first = job;
-        last = job;
+        first = group->ownedJobs;
+        last = first + (jobCount - 1);
+        for (JobInfo* job = first; job != last; ++job)
+            job->SetNext(job + 1);
+        last->SetNext(nullptr);
+    }
+    else
+    {
+        for (int i = 0; i < jobCount; ++i)
+        {
+            JobInfo* job = AllocateJobNode();
+            if (job == nullptr)
+            {
+                FreePooledJobs(first);
+                FreeGroupNode(node);
+                return nullptr;
+            }
+            job->group = group;
+            job->SetPooled(true);
+            job->SetNext(nullptr);
+            if (last != nullptr)
+                last->SetNext(job);
+            else
+                first = job;
+            last = job;
+        }
     }
     group->lastJob = last;
     group->count.store(static_cast<uint32_t>(jobCount), std::memory_order_relaxed);
@@ -1029,9 +1266,7 @@ JobCompletionFence JobQueue::ScheduleJob(JobFunc function, void* userData, const
         function(userData);
         return JobCompletionFence();
     }
-    job->function.plain = function;
-    job->userData = userData;
-    job->index = 0;
+    job->SetWork(function, userData, 0);
     return ScheduleGroup(group, 1, flags);
 }
 
@@ -1067,9 +1302,7 @@ JobCompletionFence JobQueue::ScheduleJobForEach(JobForEachFunc function, void* u
     uint32_t index = 0;
     for (JobInfo* job = first; job != nullptr; job = NextJob(job))
     {
-        job->function.indexed = function;
-        job->userData = userData;
-        job->index = index++ | kJobIndexed | multi;
+        job->SetWork(function, userData, index++ | kJobIndexed | multi);
     }
     if (completion != nullptr)
     {
@@ -1098,9 +1331,7 @@ JobCompletionFence JobQueue::ScheduleDifferentJobsConcurrent(const JobFunctionAn
     int i = 0;
     for (JobInfo* job = first; job != nullptr; job = NextJob(job), ++i)
     {
-        job->function.plain = jobs[i].function;
-        job->userData = jobs[i].userData;
-        job->index = static_cast<uint32_t>(i) | multi;
+        job->SetWork(jobs[i].function, jobs[i].userData, static_cast<uint32_t>(i) | multi);
     }
     return ScheduleGroup(group, count, flags);
 }
@@ -1122,12 +1353,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
     {
         if (group != nullptr)
         {
-            for (JobInfo* job = first; job != nullptr;)
-            {
-                JobInfo* next = NextJob(job);
-                FreeJobNode(job);
-                job = next;
-            }
+            FreePooledJobs(first);
             group->head.Store(nullptr, group->head.LoadTag());
             FreeGroupNode(group->node);
         }
@@ -1144,9 +1370,7 @@ JobCompletionFence JobQueue::CombineDependencies(const JobCompletionFence* fence
     uint32_t index = 0;
     for (JobInfo* job = first; job != nullptr; job = NextJob(job))
     {
-        job->function.plain = &NoOpJob;
-        job->userData = nullptr;
-        job->index = index++ | kJobDependsOnArrayEntry | multi;
+        job->SetWork(&NoOpJob, nullptr, index++ | kJobDependsOnArrayEntry | multi);
     }
 
     // The group runs from the start; each of its jobs waits behind its own fence.
@@ -1171,7 +1395,7 @@ bool JobQueue::ExecuteOneJob()
 {
     if (IsStopped())
         return false;
-    if (AtomicNode* node = PopJob())
+    if (AtomicNode* node = PopJob(false, nullptr))
     {
         JobQueueAccess::Execute(AsJob(node), false);
         return true;
@@ -1200,16 +1424,9 @@ JobGroup* JobQueue::CreateBatchGroup(JobFunc function, JobForEachFunc indexedFun
     for (JobInfo* job = first; job != nullptr; job = NextJob(job))
     {
         if (indexedFunction != nullptr)
-        {
-            job->function.indexed = indexedFunction;
-            job->index = index++ | kJobIndexed | multi;
-        }
+            job->SetWork(indexedFunction, userData, index++ | kJobIndexed | multi);
         else
-        {
-            job->function.plain = function;
-            job->index = index++ | multi;
-        }
-        job->userData = userData;
+            job->SetWork(function, userData, index++ | multi);
     }
     uint32_t jobs = static_cast<uint32_t>(count);
     if (completion != nullptr)
@@ -1280,16 +1497,11 @@ void JobQueue::Stop(StopMode mode)
 
 void JobQueue::DrainAfterStop()
 {
-    // Work a stop-now left behind is dropped; its nodes go back for reuse.
+    // Work a stop-now left behind is dropped; pooled nodes go back for reuse.
     for (int i = -1; i < m_WorkerCount; ++i)
     {
         AtomicStack* stack = i < 0 ? m_JobStack : m_LocalJobs[i];
-        for (AtomicNode* node = stack->PopAll(); node != nullptr;)
-        {
-            AtomicNode* next = node->Next();
-            FreeJobNode(AsJob(node));
-            node = next;
-        }
+        FreePooledJobs(AsJob(stack->PopAll()));
     }
     while (AtomicNode* node = m_GroupQueue->Dequeue())
     {
@@ -1300,12 +1512,7 @@ void JobQueue::DrainAfterStop()
         group->head.Load(&list, &tag);
         if (list != nullptr && (tag & 1) == 0 && group->head.TakeIfUnchanged(list, tag) != nullptr)
         {
-            for (AtomicNode* job = list; job != nullptr;)
-            {
-                AtomicNode* next = job->Next();
-                FreeJobNode(AsJob(job));
-                job = next;
-            }
+            FreePooledJobs(AsJob(list));
             // Fences to the dropped group read as complete rather than hang.
             group->head.Store(nullptr, tag + 2);
             group->count.store(kGroupHeld, std::memory_order_relaxed);
@@ -1362,6 +1569,8 @@ void DestroyJobFreeStacks()
     s_FreeStackGeneration.fetch_add(1);
     DestroyAtomicStack(s_FreeGroupNodes);
     DestroyAtomicStack(s_FreeJobNodes);
+    DestroyAtomicStack(s_RetiredJobBlocks);
+    s_RetiredJobBlocks = nullptr;
     s_FreeGroupNodes = nullptr;
     s_FreeJobNodes = nullptr;
 }

@@ -13,19 +13,25 @@
 //
 // Ready jobs live on per-worker stacks: a worker pushes the jobs it makes
 // ready (the rest of a group it starts, the jobs of groups that its
-// completions release) on its own stack and pops from there first, so a chain
-// of tiny groups mostly stays on one processor; jobs made ready by other
-// threads go on a shared stack. A worker with nothing of its own takes from
-// the shared stack, then steals from the other workers' stacks; a waiting
-// thread helps the same way.
+// completions release) on its own stack and pops from there first; jobs made
+// ready by other threads go on a shared stack. A worker with nothing of its
+// own takes from the shared stack, then from the other workers' stacks, but
+// only from a worker that has been held up since the previous look (see
+// PopJob): a chain of tiny groups stays on one processor, where handing each
+// job to another would cost more than running it, while the jobs of a worker
+// stuck in a long one are shared out, each thief waking more helpers. A
+// waiting thread helps the same way.
 //
 // Everything here is lock-free except the hand-over of queued groups to
 // workers, which takes turns on a tiny spin lock (the group queue has one
-// consumer at a time). Job and group nodes are recycled through process-wide
-// free stacks, with a small cache per thread in front, so scheduling
-// allocates nothing after warm-up. Idle workers look for work a little
-// before they sleep; scheduling wakes sleepers only for work the looking
-// workers cannot take.
+// consumer at a time). Groups are recycled
+// through process-wide free stacks, with a small cache per thread in front,
+// and keep a block of job nodes of their own for their next use (large
+// groups take single nodes from a free stack), so scheduling allocates
+// nothing after warm-up. Idle workers look for work a little before they
+// sleep; scheduling wakes sleepers only for work the looking workers cannot
+// take, and a completion that releases dependants onto its worker's own
+// stack wakes at most one.
 #include "Runtime/Jobs/JobTypes.h"
 #include <atomic>
 #include <cstddef>
@@ -121,15 +127,32 @@ private:
     JobGroup* CreateGroup(int jobCount, const JobCompletionFence& dependency, JobInfo** firstJob);
     JobCompletionFence ScheduleGroup(JobGroup* group, int jobCount, int flags);
     void PlaceChain(JobInfo* first, JobInfo* last, int count, JobCompletionFence dependency);
-    void PushJobs(JobInfo* first, JobInfo* last, int count, bool wake);
+    // Makes the jobs first..last ready and wakes sleeping workers for up to
+    // `wake` of them (see ReleaseWorkers).
+    void PushJobs(JobInfo* first, JobInfo* last, int wake);
     // PushJobs from a thread that may outlive the jobs' fences (a completion
     // handing dependent jobs to their queue); the queue's Stop waits for it.
     void HandOverJobs(JobInfo* first, JobInfo* last, int count);
+    // What a look at the other workers' stacks found besides a job.
+    struct StealLook
+    {
+        // Jobs were left to a worker that is running through its own.
+        bool leftToOwner = false;
+        // The stack a job was stolen from holds more.
+        bool moreLeft = false;
+    };
     // A ready job for the calling thread: its own stack when it is one of
     // this queue's workers, then the shared stack, then the other workers'
-    // stacks. Null when none is visible.
-    AtomicNode* PopJob();
-    AtomicNode* StealJob(int self);
+    // stacks. A `patient` thread takes from another worker's stack only when
+    // that worker has neither started a job nor made one ready since the
+    // thread's previous look: a worker going through tiny jobs keeps them
+    // (handing each to another processor would cost more than running it),
+    // while the jobs of a worker held up in a long one are shared out. Null
+    // when none is visible (or all were left to their owners).
+    AtomicNode* PopJob(bool patient, StealLook* look);
+    AtomicNode* StealJob(int self, bool patient, StealLook* look);
+    // Counts a job as started by the calling thread (see AddPendingJobs).
+    void NoteJobStarted();
     AtomicNode* DequeueGroup();
     // Without waiting for another consumer: null with `busy` set when one is
     // taking a group right now.
@@ -144,10 +167,13 @@ private:
     // Wakes sleeping workers for `runnable` jobs that can run now.
     void ReleaseWorkers(int runnable);
     void DrainAfterStop();
-    // Counts jobs scheduled (positive) or started (negative): a worker in a
-    // cell of its own, any other thread in the shared counter, so the
-    // threads running jobs never share a line for it.
+    // Counts jobs scheduled (positive) or started (negative): a worker or
+    // the main thread in a cell of its own, any other thread in the shared
+    // counter, so the threads running and scheduling jobs never share a line
+    // for it.
     void AddPendingJobs(int32_t count);
+    // The calling thread's own pending-job cell, or null.
+    std::atomic<int32_t>* PendingCellOfThisThread();
 
     AtomicStack* m_JobStack = nullptr;
     // One stack of ready jobs per worker (see above), by worker index.
@@ -159,14 +185,18 @@ private:
     Thread* m_Threads = nullptr;
     LightweightSemaphore* m_Wake = nullptr;
     // Counters on lines of their own by how they are written: pending jobs
-    // by threads outside the queue (workers count in cells of their own),
+    // by threads outside the queue (workers and the main thread count in
+    // cells of their own, the main thread's after the workers'),
     // the worker counts when workers change state, the group queue's lock by
     // its consumers; the quit mode is read by every worker loop and written
     // once.
     alignas(64) std::atomic<int32_t> m_PendingJobs{0};
+    // A worker's cell also counts the jobs it started or made ready on its
+    // own stack: thieves compare it between two looks (see PopJob).
     struct alignas(64) PendingCell
     {
         std::atomic<int32_t> count{0};
+        std::atomic<uint32_t> activity{0};
     };
     PendingCell* m_PendingCells = nullptr;
     alignas(64) std::atomic<int32_t> m_AwakeWorkers{0};

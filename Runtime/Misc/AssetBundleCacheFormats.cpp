@@ -89,7 +89,10 @@ bool CacheReadText(const char* path, core::string& out)
         return false;
     std::ostringstream text;
     text << file.rdbuf();
-    out = core::string(text.str().c_str());
+    // Every byte, not up to the first NUL: a damaged index must read as
+    // what it holds, the same from a file as from its text.
+    const std::string bytes = text.str();
+    out = core::string(bytes.data(), bytes.size());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include "Runtime/Misc/AssetBundleCacheFormats.h"
 #include "Runtime/Utilities/Hash128.h"
 #include "Runtime/Utilities/SHA1.h"
@@ -95,4 +97,31 @@ TEST(AssetBundleCacheFormats, WrittenIndexTextsHaveTheirLayout)
     ASSERT_TRUE(ParseCacheFolderIndex(FormatCacheFolderIndex(42, {core::string("__data"), core::string("b")}), index));
     EXPECT_EQ(42, index.lastUse);
     EXPECT_EQ(2u, index.files.size());
+}
+
+TEST(AssetBundleCacheFormats, AnIndexFileReadsAsItsWholeText)
+{
+    // A damaged index with a NUL inside: read from the file it must give what
+    // its text gives, not the text cut at the NUL.
+    char pattern[] = "/tmp/nuvex-cache-index-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    static const char kDamaged[] = "-1\n5\n2\nab\0cd\n__data\n";
+    const std::string text(kDamaged, sizeof(kDamaged) - 1);
+    const std::string path = folder + "/" + kCacheIndexFileName;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(text.size(), std::fwrite(text.data(), 1, text.size(), file));
+    ASSERT_EQ(0, std::fclose(file));
+    CacheFolderIndex fromText;
+    CacheFolderIndex fromFile;
+    const bool parsed = ParseCacheFolderIndex(core::string_ref(text.data(), text.size()), fromText);
+    const bool read = ReadCacheFolderIndex(folder.c_str(), fromFile);
+    std::remove(path.c_str());
+    rmdir(folder.c_str());
+    ASSERT_TRUE(parsed);
+    ASSERT_TRUE(read) << "the names after the NUL are in the file";
+    ASSERT_EQ(2u, fromFile.files.size());
+    EXPECT_EQ(5u, fromFile.files[0].size());
+    EXPECT_STREQ("__data", fromFile.files[1].c_str());
 }

@@ -207,7 +207,9 @@ void CodeManager::LoadAssemblies()
         if (ScriptingGetRootDomain() == nullptr)
             ScriptingRuntimeInitialize(kScriptingRootDomainName);
         ScriptingImagePtr image = ScriptingAssemblyOpen(name.c_str());
-        if (image == nullptr)
+        // The facade (assembly 0) may hold no class of its own: its name
+        // still answers lookups, which it forwards to the module assemblies.
+        if (image == nullptr && i != 0)
             continue;
         m_AssemblyImages[i] = image;
         AddAssemblyKey(name, static_cast<int32_t>(i));

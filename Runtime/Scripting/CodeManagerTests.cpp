@@ -290,6 +290,18 @@ TEST_F(CodeManagerTest, EmptyAndUnknownNamesKeepTheirPlaceWithoutAnImage)
     EXPECT_EQ(manager->FindClass("Missing", "Game", "Settings"), nullptr);
 }
 
+TEST_F(CodeManagerTest, AFacadeWithoutClassesOfItsOwnStillForwardsToTheModules)
+{
+    // The player's facade holds no class: its name must still answer.
+    CodeManager* manager = MakeManager({"NuvexEngine.Facade.dll", kBridgeCoreModule}, {0, kBridgeModuleType});
+    manager->PostLoadSetup(kDefaultPostLoadSetup);
+    EXPECT_EQ(manager->GetAssemblyImage(0), nullptr);
+    EXPECT_EQ(manager->FindClass("NuvexEngine.Facade.dll", "NuvexEngine", "UnhandledExceptionHandler"),
+              ScriptingClassOf<Core::UnhandledExceptionHandler>());
+    EXPECT_EQ(manager->FindClass("NuvexEngine.Facade.dll", "Game", "Settings"), nullptr) << "only the modules are searched";
+    EXPECT_EQ(manager->GetAssemblyName(0), "") << "no image, no name";
+}
+
 TEST_F(CodeManagerTest, AKeyClaimedTwiceKeepsItsFirstAssembly)
 {
     // Both entries open the same image; the file stem "Bridge.Game" of the

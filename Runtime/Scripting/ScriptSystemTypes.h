@@ -69,21 +69,31 @@ public:
     virtual int64_t Seek(int64_t offset, ScriptingSeekOrigin origin);
 };
 
-// System.IO.MemoryStream over a byte array (read-only here).
+// System.IO.MemoryStream over a byte array: over a given array (fixed size,
+// writable within it) or over its own array that grows as it is written.
+// Length is the end of the data, not the array's size.
 class ScriptingMemoryStream : public ScriptingStream
 {
 public:
     ScriptingArrayOf<uint8_t>* m_Buffer;
     int64_t m_Position;
+    int64_t m_Length;
+    bool m_Expandable;
 
     using ScriptingStream::Construct;
     // ArgumentNullException ("buffer") for null.
     void Construct(ScriptingArrayOf<uint8_t>* buffer);
+    // An expandable stream with an array of that capacity and length 0;
+    // ArgumentOutOfRangeException ("capacity") below 0.
+    void ConstructWithCapacity(int32_t capacity);
 
     bool get_CanRead() override { return true; }
     bool get_CanSeek() override { return true; }
     int64_t get_Length() override;
     int64_t get_Position() const { return m_Position; }
+    // ArgumentOutOfRangeException ("value") below 0. Moving past the end
+    // does not change the length; a later write fills the gap with zeros.
+    void set_Position(int64_t value);
     // Copies up to count bytes from the position into buffer[offset...] and
     // advances; 0 at the end. ArgumentNullException ("buffer") for a null
     // buffer, ArgumentOutOfRangeException ("offset", "count") for negative
@@ -92,6 +102,24 @@ public:
     // The new position; IOException before the start, ArgumentException for
     // an unknown origin.
     int64_t Seek(int64_t offset, ScriptingSeekOrigin origin) override;
+    // Writes buffer[offset, offset + count) at the position and advances,
+    // growing the array (expandable streams) and the length as needed.
+    // The argument errors of Read; NotSupportedException ("Memory stream is
+    // not expandable.") when a fixed stream's array is too small.
+    void Write(ScriptingArrayOf<uint8_t>* buffer, int32_t offset, int32_t count);
+    void WriteByte(uint8_t value);
+    // Native form of Write for the class library's own writers.
+    void WriteRaw(const uint8_t* bytes, size_t count);
+    // Copies up to count bytes at the position into out and advances; the
+    // number copied. Native form of Read.
+    size_t ReadRaw(uint8_t* out, size_t count);
+    // The bytes [0, Length) as a new array.
+    ScriptingArrayOf<uint8_t>* ToArray();
+    // The underlying array (its size is the capacity).
+    ScriptingArrayOf<uint8_t>* GetBuffer() { return m_Buffer; }
+
+private:
+    void EnsureCapacity(int64_t needed);
 };
 
 // System.IO.StreamReader: lines of text decoded from a stream. UTF-8 unless

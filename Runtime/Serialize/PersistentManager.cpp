@@ -58,10 +58,28 @@ bool StreamRecord::IsRemoved(int64_t localIdentifier) const
 {
     if (removedIdentifiers == nullptr)
         return false;
-    return std::find(removedIdentifiers->begin(), removedIdentifiers->end(), localIdentifier) != removedIdentifiers->end();
+    return removedIdentifiers->contains(localIdentifier);
 }
 
 // InstanceIDRemapper
+
+const InstanceIDRemapper::PathIDMap* InstanceIDRemapper::FileMap(int32_t fileIndex) const
+{
+    if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= m_IdentifierToInstance.size())
+        return nullptr;
+    return &m_IdentifierToInstance[static_cast<size_t>(fileIndex)];
+}
+
+InstanceIDRemapper::PathIDMap& InstanceIDRemapper::FileMapForInsert(int32_t fileIndex)
+{
+    if (static_cast<size_t>(fileIndex) >= m_IdentifierToInstance.size())
+    {
+        m_IdentifierToInstance.reserve(static_cast<size_t>(fileIndex) + 1);
+        while (m_IdentifierToInstance.size() <= static_cast<size_t>(fileIndex))
+            m_IdentifierToInstance.emplace_back(kMemSerialization);
+    }
+    return m_IdentifierToInstance[static_cast<size_t>(fileIndex)];
+}
 
 bool InstanceIDRemapper::InstanceIDToSerializedObjectIdentifier(int32_t instanceID, SerializedObjectIdentifier& out) const
 {
@@ -81,6 +99,18 @@ bool InstanceIDRemapper::InstanceIDToSerializedObjectIdentifier(int32_t instance
     return true;
 }
 
+bool InstanceIDRemapper::FindInstanceID(const SerializedObjectIdentifier& identifier, int32_t& out) const
+{
+    const PathIDMap* map = FileMap(identifier.serializedFileIndex);
+    if (map == nullptr)
+        return false;
+    auto it = map->find(identifier.localIdentifierInFile);
+    if (it == map->end())
+        return false;
+    out = it->second;
+    return true;
+}
+
 int32_t InstanceIDRemapper::SerializedObjectIdentifierToInstanceID(const SerializedObjectIdentifier& identifier)
 {
     if (identifier.serializedFileIndex == -1)
@@ -94,9 +124,11 @@ int32_t InstanceIDRemapper::SerializedObjectIdentifierToInstanceID(const Seriali
         if (id <= m_PreallocatedEnd)
             return static_cast<int32_t>(id);
     }
-    auto it = m_IdentifierToInstance.find(identifier);
-    if (it != m_IdentifierToInstance.end())
-        return it->second;
+    int32_t found = 0;
+    if (FindInstanceID(identifier, found))
+        return found;
+    if (identifier.serializedFileIndex < 0)
+        return 0;
     if (m_Counter > INT32_MAX - 2)
     {
         // Wrapping would hand out negative IDs, which belong to objects made
@@ -107,8 +139,8 @@ int32_t InstanceIDRemapper::SerializedObjectIdentifierToInstanceID(const Seriali
         return 0;
     }
     m_Counter += 2;
-    m_IdentifierToInstance.emplace(identifier, m_Counter);
-    m_InstanceToIdentifier.emplace(m_Counter, identifier);
+    FileMapForInsert(identifier.serializedFileIndex).insert(identifier.localIdentifierInFile, m_Counter);
+    m_InstanceToIdentifier.insert(m_Counter, identifier);
     return m_Counter;
 }
 
@@ -117,24 +149,20 @@ void InstanceIDRemapper::RemoveInstanceID(int32_t instanceID)
     auto it = m_InstanceToIdentifier.find(instanceID);
     if (it == m_InstanceToIdentifier.end())
         return;
-    m_IdentifierToInstance.erase(it->second);
+    const SerializedObjectIdentifier identifier = it->second;
     m_InstanceToIdentifier.erase(it);
+    if (identifier.serializedFileIndex >= 0 && static_cast<size_t>(identifier.serializedFileIndex) < m_IdentifierToInstance.size())
+        m_IdentifierToInstance[static_cast<size_t>(identifier.serializedFileIndex)].erase(identifier.localIdentifierInFile);
 }
 
 void InstanceIDRemapper::RemoveFile(int32_t fileIndex)
 {
-    SerializedObjectIdentifier first;
-    first.serializedFileIndex = fileIndex;
-    first.localIdentifierInFile = INT64_MIN;
-    auto begin = m_IdentifierToInstance.lower_bound(first);
-    auto end = begin;
-    for (; end != m_IdentifierToInstance.end() && end->first.serializedFileIndex <= fileIndex; ++end)
-    {
-        if (end->first.serializedFileIndex != fileIndex)
-            ErrorString("i->first.serializedFileIndex != serializedFileIndex");
-        m_InstanceToIdentifier.erase(end->second);
-    }
-    m_IdentifierToInstance.erase(begin, end);
+    if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= m_IdentifierToInstance.size())
+        return;
+    PathIDMap& map = m_IdentifierToInstance[static_cast<size_t>(fileIndex)];
+    for (const auto& entry : map)
+        m_InstanceToIdentifier.erase(entry.second);
+    map.clear_dealloc();
 }
 
 bool InstanceIDRemapper::SetPreallocatedRange(int32_t fileIndex, int64_t largestIdentifier)
@@ -159,14 +187,29 @@ void InstanceIDRemapper::ClearPreallocatedRange()
     m_PreallocatedFileIndex = -1;
 }
 
+void InstanceIDRemapper::Reserve(int32_t fileIndex, size_t count)
+{
+    if (fileIndex < 0 || count == 0)
+        return;
+    // The tables rebuild once two thirds of their buckets are taken.
+    PathIDMap& map = FileMapForInsert(fileIndex);
+    map.resize_buckets((map.size() + count) * 3 / 2 + 1);
+    m_InstanceToIdentifier.resize_buckets((m_InstanceToIdentifier.size() + count) * 3 / 2 + 1);
+}
+
 void InstanceIDRemapper::CollectInstanceIDsOfFile(int32_t fileIndex, dynamic_array<int32_t>& out) const
 {
-    SerializedObjectIdentifier first;
-    first.serializedFileIndex = fileIndex;
-    first.localIdentifierInFile = INT64_MIN;
-    for (auto it = m_IdentifierToInstance.lower_bound(first);
-         it != m_IdentifierToInstance.end() && it->first.serializedFileIndex == fileIndex; ++it)
-        out.push_back(it->second);
+    const PathIDMap* map = FileMap(fileIndex);
+    if (map == nullptr)
+        return;
+    dynamic_array<std::pair<int64_t, int32_t>> mapped(kMemTempAlloc);
+    mapped.reserve(map->size());
+    for (const auto& entry : *map)
+        mapped.push_back({entry.first, entry.second});
+    std::sort(mapped.begin(), mapped.end());
+    out.reserve(out.size() + mapped.size());
+    for (const auto& entry : mapped)
+        out.push_back(entry.second);
 }
 
 // PersistentManager: construction and locks
@@ -190,7 +233,7 @@ PersistentManager::~PersistentManager()
     }
     NUVEX_DELETE(m_Remapper, kMemSerialization);
     m_Remapper = nullptr;
-    for (auto& entry : m_ActivationQueue)
+    for (auto entry : m_ActivationQueue)
         if (entry.second.object != nullptr && GetLoadedObjectByInstanceID(entry.first) != entry.second.object)
             DeleteUnregisteredObject(entry.second.object);
 }
@@ -742,8 +785,8 @@ void PersistentManager::MakeObjectUnpersistent(int32_t instanceID, int32_t mode)
         if (record.file != nullptr)
         {
             if (record.removedIdentifiers == nullptr)
-                record.removedIdentifiers = NUVEX_NEW(dynamic_array<int64_t>, kMemSerialization)(kMemSerialization);
-            record.removedIdentifiers->push_back(identifier.localIdentifierInFile);
+                record.removedIdentifiers = NUVEX_NEW(core::hash_set<int64_t>, kMemSerialization)(kMemSerialization);
+            record.removedIdentifiers->insert(identifier.localIdentifierInFile);
         }
     }
     m_Remapper->RemoveInstanceID(instanceID);

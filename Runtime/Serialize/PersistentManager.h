@@ -28,9 +28,10 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <vector>
 #include "Runtime/Allocator/MemoryLabels.h"
+#include "Runtime/BaseClasses/HashMap.h"
+#include "Runtime/BaseClasses/InstanceIDHash.h"
 #include "Runtime/BaseClasses/LoadProgress.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/Scripting/ScriptingForward.h"
@@ -90,14 +91,7 @@ public:
     // the positive ID space is used up (never a negative, run-time ID).
     int32_t SerializedObjectIdentifierToInstanceID(const SerializedObjectIdentifier& identifier);
     // The mapped ID of an identifier without making one; false when none.
-    bool FindInstanceID(const SerializedObjectIdentifier& identifier, int32_t& out) const
-    {
-        auto it = m_IdentifierToInstance.find(identifier);
-        if (it == m_IdentifierToInstance.end())
-            return false;
-        out = it->second;
-        return true;
-    }
+    bool FindInstanceID(const SerializedObjectIdentifier& identifier, int32_t& out) const;
     void RemoveInstanceID(int32_t instanceID);
     void RemoveFile(int32_t fileIndex);
 
@@ -105,6 +99,8 @@ public:
     // + 2, end = start + 2 * largest. False (nothing changed) when the range
     // would not fit in the positive even IDs.
     bool SetPreallocatedRange(int32_t fileIndex, int64_t largestIdentifier);
+    // Room for `count` more mappings of the file without rebuilding a table.
+    void Reserve(int32_t fileIndex, size_t count);
     void ClearPreallocatedRange();
     int32_t GetPreallocatedStart() const { return m_PreallocatedStart; }
     int32_t GetPreallocatedEnd() const { return m_PreallocatedEnd; }
@@ -112,7 +108,7 @@ public:
     // For tests of long runs.
     void SetCounterForTesting(int32_t counter) { m_Counter = counter; }
 
-    // Every instance ID mapped to the file index, in map order.
+    // Every instance ID mapped to the file index, by path ID.
     void CollectInstanceIDsOfFile(int32_t fileIndex, dynamic_array<int32_t>& out) const;
     size_t GetMappedCount() const { return m_InstanceToIdentifier.size(); }
 
@@ -122,8 +118,15 @@ private:
         return m_PreallocatedFileIndex != -1 && instanceID >= m_PreallocatedStart && instanceID <= m_PreallocatedEnd;
     }
 
-    std::map<SerializedObjectIdentifier, int32_t> m_IdentifierToInstance;
-    std::map<int32_t, SerializedObjectIdentifier> m_InstanceToIdentifier;
+    // Path ID to instance ID, one table per file index (hashed: loading a
+    // file maps every object, and a search tree made that the larger part
+    // of a load); instance ID back to the identifier.
+    using PathIDMap = core::hash_map<int64_t, int32_t>;
+    const PathIDMap* FileMap(int32_t fileIndex) const;
+    PathIDMap& FileMapForInsert(int32_t fileIndex);
+
+    std::vector<PathIDMap> m_IdentifierToInstance; // by file index
+    core::hash_map<int32_t, SerializedObjectIdentifier, InstanceIDHash> m_InstanceToIdentifier{kMemSerialization};
     int32_t m_Counter = 0;
     int32_t m_PreallocatedStart = 0;
     int32_t m_PreallocatedEnd = 0;
@@ -135,7 +138,9 @@ struct StreamRecord
 {
     SerializedAssetFile* file = nullptr;
     int64_t highestLocalIdentifier = 0;
-    dynamic_array<int64_t>* removedIdentifiers = nullptr; // created on first use
+    // Created on first use. Hashed: every object read from the file asks it,
+    // and it holds every object destroyed while the file stays open.
+    core::hash_set<int64_t>* removedIdentifiers = nullptr;
     int32_t loadResult = 0;
     // Opened through LoadExternalStream: kept by UnloadNonDirtyStreams.
     bool externallyLoaded = false;
@@ -317,7 +322,8 @@ private:
     int32_t m_LoadingFileIndex = -1;
     int32_t m_WritingFileIndex = -1;
     std::set<core::string> m_ExternallyLoadedPaths;
-    std::unordered_map<int32_t, ActivationEntry> m_ActivationQueue;
+    // Reserved from a whole-file load's object count.
+    core::hash_map<int32_t, ActivationEntry, InstanceIDHash> m_ActivationQueue{kMemSerialization};
     Mutex m_MainLock;
     Mutex m_IntegrationLock;
     Mutex m_ExternalPathsLock;

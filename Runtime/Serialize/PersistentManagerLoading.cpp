@@ -209,7 +209,7 @@ ActivationEntry* PersistentManager::GetOrProduceActivationEntry(SerializedAssetF
     entry.instanceID = instanceID;
     entry.object = object;
     entry.readRequested = requestRead;
-    return &m_ActivationQueue.emplace(instanceID, entry).first->second;
+    return &m_ActivationQueue.insert(instanceID, entry).first->second;
 }
 
 Object* PersistentManager::ProduceObject(SerializedAssetFile& file, int32_t fileIndex, int64_t localIdentifier,
@@ -313,7 +313,7 @@ void PersistentManager::LoadRemainingObjects(int32_t lockFlags)
         items.reserve(100);
         {
             PersistentLoadLockScope integration(*this, flags, kPersistentIntegrationLockHeld);
-            for (auto& entry : m_ActivationQueue)
+            for (auto entry : m_ActivationQueue)
             {
                 if (entry.second.readRequested)
                     continue;
@@ -443,6 +443,7 @@ bool PersistentManager::LoadFileCompletely(const char* path, const int64_t* iden
     }
     else
     {
+        m_Remapper->Reserve(fileIndex, static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i)
         {
             SerializedObjectIdentifier identifier;
@@ -453,6 +454,10 @@ bool PersistentManager::LoadFileCompletely(const char* path, const int64_t* iden
         FilterAlreadyLoaded(outInstanceIDs, count, flags);
     }
 
+    {
+        PersistentLoadLockScope integration(*this, flags, kPersistentIntegrationLockHeld);
+        m_ActivationQueue.resize_buckets((m_ActivationQueue.size() + static_cast<size_t>(count)) * 3 / 2 + 1);
+    }
     for (int32_t i = 0; i < count; ++i)
     {
         if (m_Abort.load(std::memory_order_relaxed))
@@ -574,7 +579,7 @@ void PersistentManager::MoveIntegrationObjectsToQueue(dynamic_array<int32_t>& ou
 {
     Mutex::AutoLock integration(m_IntegrationLock);
     AwakeFromLoadQueue queue(kMemTempAlloc);
-    for (auto& entry : m_ActivationQueue)
+    for (auto entry : m_ActivationQueue)
     {
         if (entry.second.object == nullptr || !entry.second.readCompleted || entry.second.handedOut)
             continue;
@@ -600,7 +605,7 @@ void PersistentManager::FilterAlreadyLoaded(int32_t* instanceIDs, size_t count, 
     {
         PersistentLoadLockScope integration(*this, lockFlags, kPersistentIntegrationLockHeld);
         for (size_t i = 0; i < count; ++i)
-            if (instanceIDs[i] != 0 && m_ActivationQueue.count(instanceIDs[i]) != 0)
+            if (instanceIDs[i] != 0 && m_ActivationQueue.contains(instanceIDs[i]))
                 instanceIDs[i] = 0;
     }
     ObjectLockScope objectLock;

@@ -1,4 +1,6 @@
 #include <atomic>
+#include "Runtime/Allocator/BaseAllocator.h"
+#include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/AwakeFromLoadQueue.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
@@ -204,6 +206,47 @@ TEST_F(PersistentManagerLoadingTest, WholeFilesLoadWithAndWithoutPreallocatedIDs
     const std::string b = WriteLinkFile("b.assets", {{1, 10}, {2, 20}, {4, 40}});
     EXPECT_EQ(m_Manager->LoadFileCompletely(b.c_str()), 0);
     EXPECT_EQ(GetRegisteredObjectCount(), 3u);
+}
+
+// The blocks every allocator of the process's memory manager holds now.
+int64_t PersistentLiveAllocations()
+{
+    MemoryManager& manager = GetMemoryManager();
+    int64_t live = 0;
+    for (int i = 0; i < manager.GetAllocatorCount(); ++i)
+        live += manager.GetAllocatorAtIndex(i)->GetNumberOfAllocations();
+    return live;
+}
+
+TEST_F(PersistentManagerLoadingTest, LoadingAndUnloadingOneFileAgainAndAgainKeepsNothing)
+{
+    // 200 links, each referring to the next (and the last to a missing one),
+    // so loads map, resolve and produce references.
+    std::vector<LinkRecord> links;
+    for (int64_t i = 1; i <= 200; ++i)
+        links.push_back({i, static_cast<int32_t>(i), 0, i + 1, 0, i + 1});
+    const std::string path = WriteLinkFile("reloaded.assets", links);
+    for (const int32_t options : {0, kLoadFilePreallocateIDs, kLoadFileProduceReferencedObjects})
+    {
+        int64_t baseline = 0;
+        for (int cycle = 1; cycle <= 10; ++cycle)
+        {
+            LoadProgress progress;
+            ASSERT_FALSE(m_Manager->LoadFileCompletely(path.c_str(), nullptr, nullptr, -1, options, progress,
+                                                       kPersistentLockNone));
+            m_Manager->IntegrateAllThreadedObjects();
+            ASSERT_EQ(GetRegisteredObjectCount(), links.size()) << "options " << options << ", load " << cycle;
+            // Unloaded as a bundle unload does: the objects, then the file.
+            DestroyEverything();
+            m_Manager->UnloadStream(path.c_str(), true);
+            EXPECT_EQ(m_Manager->GetActivationQueueCount(), 0u);
+            // The first cycle enters the file in the file table for good.
+            if (cycle == 1)
+                baseline = PersistentLiveAllocations();
+            else
+                EXPECT_EQ(PersistentLiveAllocations(), baseline) << "options " << options << ", after load " << cycle;
+        }
+    }
 }
 
 struct PersistentBinding

@@ -17,6 +17,11 @@ void SetShaderPropertyNameLookup(ShaderPropertyNameLookup lookup)
     s_ShaderPropertyNameLookup.store(lookup, std::memory_order_release);
 }
 
+ShaderPropertyNameLookup GetShaderPropertyNameLookup()
+{
+    return s_ShaderPropertyNameLookup.load(std::memory_order_acquire);
+}
+
 const char* ShaderPropertyNameID::GetName() const
 {
     static const char kNotInitialisedName[] = "<noninit>";

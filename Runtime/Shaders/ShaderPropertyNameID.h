@@ -38,3 +38,4 @@ void InstallInternedShaderPropertyNames();
 // when it names nothing. Null uninstalls.
 using ShaderPropertyNameLookup = const char* (*)(int32_t index);
 void SetShaderPropertyNameLookup(ShaderPropertyNameLookup lookup);
+ShaderPropertyNameLookup GetShaderPropertyNameLookup();

@@ -19,10 +19,14 @@ struct AtomicNode
     // Stores the next pointer and answers the old one. Meant for chains that no
     // other thread sees yet; it is a plain store, made atomic only so that a
     // stale reader of a recycled node never races with it.
+    // A node that already links to `next` is left unwritten, so that
+    // relinking a recycled chain the same way keeps its lines shared with
+    // the threads that read them.
     AtomicNode* SetNext(AtomicNode* next)
     {
         AtomicNode* old = Next();
-        __atomic_store_n(&m_Next, next, __ATOMIC_RELAXED);
+        if (old != next)
+            __atomic_store_n(&m_Next, next, __ATOMIC_RELAXED);
         return old;
     }
 };

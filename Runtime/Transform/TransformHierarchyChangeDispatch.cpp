@@ -6,6 +6,7 @@
 #include "Runtime/Utilities/DynamicArray.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
 #include "Runtime/Utilities/StringFormatting.h"
+#include <bit>
 
 struct TransformHierarchyChangeDispatch::Entry
 {
@@ -165,10 +166,14 @@ void TransformHierarchyChangeDispatch::DispatchSelf(TransformHierarchy& h, uint3
 void TransformHierarchyChangeDispatch::Dispatch(TransformHierarchy& h, uint32_t index, uint32_t events,
                                                 AffectedSlots affected)
 {
+    // Only registered systems have events: the loops visit their bits alone.
     uint32_t interested = 0;
-    for (int32_t s = 0; s < kMaxSystems; ++s)
+    for (uint32_t left = m_RegisteredSystems; left != 0; left &= left - 1)
+    {
+        const int32_t s = std::countr_zero(left);
         if ((m_Entries[s].events & events) != 0)
             interested |= 1u << s;
+    }
     if (interested == 0)
         return;
 
@@ -183,19 +188,20 @@ void TransformHierarchyChangeDispatch::Dispatch(TransformHierarchy& h, uint32_t 
         for (int32_t i = static_cast<int32_t>(index); i != -1; i = h.parentIndices[i])
             ++capacity;
     }
-    TransformAccess stackEntries[kStackEntries];
+    // Raw room: every entry handed to a callback is written first, so the
+    // 124 entries need no clearing on every dispatch.
+    alignas(TransformAccess) unsigned char stackEntries[sizeof(TransformAccess) * kStackEntries];
     dynamic_array<TransformAccess> heapEntries(kMemTempAlloc);
-    TransformAccess* entries = stackEntries;
+    TransformAccess* entries = reinterpret_cast<TransformAccess*>(stackEntries);
     if (capacity > kStackEntries)
     {
         heapEntries.resize_uninitialized(capacity);
         entries = heapEntries.data();
     }
 
-    for (int32_t s = 0; s < kMaxSystems; ++s)
+    for (uint32_t left = interested; left != 0; left &= left - 1)
     {
-        if ((interested & (1u << s)) == 0)
-            continue;
+        const int32_t s = std::countr_zero(left);
         const uint32_t bit = 1u << s;
         uint32_t count = 0;
         int32_t slot = static_cast<int32_t>(index);

@@ -34,6 +34,12 @@ void Application::Quit()
     s_Native();
 }
 
+void Application::Quit(int32_t exitCode)
+{
+    static constinit BindingWrapper<void(int32_t)> s_Native{"NuvexEngine.Application::Quit(System.Int32)"};
+    s_Native(exitCode);
+}
+
 void Application::CancelQuit()
 {
     static constinit BindingWrapper<void()> s_Native{"NuvexEngine.Application::CancelQuit()"};
@@ -241,7 +247,8 @@ NUVEX_SCRIPT_STATIC_FIELD(NuvexEngine::Application, s_LogCallbackHandler, kScrip
 NUVEX_SCRIPT_STATIC_FIELD(NuvexEngine::Application, s_LogCallbackHandlerThreaded, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(NuvexEngine::Application, wantsToQuit, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(NuvexEngine::Application, quitting, kScriptingFieldPrivate);
-NUVEX_SCRIPT_METHOD(NuvexEngine::Application, Quit);
+NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Application, "Quit", static_cast<void (*)()>(&NuvexEngine::Application::Quit));
+NUVEX_SCRIPT_METHOD_AS(NuvexEngine::Application, "Quit", static_cast<void (*)(int32_t)>(&NuvexEngine::Application::Quit));
 NUVEX_SCRIPT_METHOD(NuvexEngine::Application, CancelQuit);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Application, get_isPlaying);
 NUVEX_SCRIPT_METHOD(NuvexEngine::Application, get_platform);

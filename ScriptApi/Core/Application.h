@@ -52,6 +52,8 @@ public:
     static ScriptingSystemAction* quitting;
 
     static void Quit();
+    // Quits and ends the process with `exitCode`.
+    static void Quit(int32_t exitCode);
     // Deprecated: "CancelQuit is deprecated. Use the wantsToQuit event instead."
     static void CancelQuit();
     static bool get_isPlaying();

@@ -3,7 +3,8 @@
 // Writes the player's data folder: the scenes, global managers, asset
 // files, archives and bundles of <Data folder>/Player (SampleDataBuilder.h),
 // the text tables of <Data folder>/Tables and the text resources of
-// <Data folder>/Resources (TablePacker.h). Nothing of the first part
+// <Data folder>/Resources, both as TextAssets of "resources.assets" listed
+// in the ResourceManager and as plain files (TablePacker.h). Nothing of the first part
 // reaches the output folder unless everything written has been read back
 // by the engine's own readers. Exits 0 on success, 1 on any failure (the
 // reason on standard error).
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
         DataBuilder::SampleDataOptions options;
         options.sourceDir = dataDir + "/Player";
         options.outDir = outDir;
+        // The tables and text resources as TextAssets the engine's Resources
+        // finds ("tables/<name>", "config/appconfig", ...).
+        options.resources = {{dataDir + "/Tables", "Tables"}, {dataDir + "/Resources", ""}};
         const DataBuilder::SampleDataReport report = DataBuilder::BuildSampleData(options);
         if (!report.ok)
         {
@@ -52,11 +56,11 @@ int main(int argc, char** argv)
             else
             {
                 std::printf("databuilder: %zu files, %d objects, %d bundles loaded back, %d tables, %d text resources "
-                            "into %s\n",
+                            "(%d in %s) into %s\n",
                             report.written.size(), report.objects, report.bundles, tables.tables, resources.tables,
-                            outDir.c_str());
+                            report.resources, DataBuilder::kSampleResourcesFile, outDir.c_str());
                 if (report.setupMessages > 0)
-                    std::printf("databuilder: the global managers' set-up logged %d messages without a script runtime "
+                    std::printf("databuilder: the global managers' and script components' set-up logged %d messages without a script runtime "
                                 "(not shown)\n",
                                 report.setupMessages);
             }

@@ -96,6 +96,16 @@ private:
     EngineExitFunction m_PreviousExit = nullptr;
 };
 
+// Script components bind their scripts through the script runtime, which
+// this tool does not start (it runs no game code): what their read and load
+// report of the missing runtime is counted, kept off the console and not a
+// failure; their native fields are still checked byte for byte.
+bool SampleNeedsScriptRuntime(const NativeTypeRecord* type)
+{
+    const NativeTypeRecord* scriptComponent = FindTypeByName("CodeBehaviour");
+    return type != nullptr && scriptComponent != nullptr && type->IsDerivedFrom(scriptComponent);
+}
+
 // The first error logged since `mark` (with an exit request noted), empty
 // when there is none.
 std::string SampleLoggedSince(const SampleLogWatch& watch, size_t mark, int32_t exitMark)
@@ -228,7 +238,7 @@ public:
 
     SampleDataReport Run()
     {
-        if (!ReadSources() || !Validate() || !AddImpliedObjects())
+        if (!ReadSources() || !AddResourceTexts() || !Validate() || !AddImpliedObjects())
             return Failed();
         bool ok = false;
         {
@@ -581,6 +591,116 @@ private:
     }
 
     // The global managers' defaults and the bundles' AssetBundle objects.
+    // The text resources: one TextAsset each in kSampleResourcesFile, and
+    // their paths in the global managers' ResourceManager container.
+    bool AddResourceTexts()
+    {
+        if (m_Options.resources.empty())
+            return true;
+        std::vector<std::pair<std::string, fs::path>> texts; // resource path, file
+        for (const SampleResourceFolder& folder : m_Options.resources)
+        {
+            std::error_code error;
+            if (!fs::is_directory(folder.dir, error))
+                return SourceError(folder.dir, "$", "not a folder");
+            for (auto it = fs::recursive_directory_iterator(folder.dir, error); !error && it != fs::recursive_directory_iterator();
+                 it.increment(error))
+            {
+                if (!it->is_regular_file() || it->path().extension() != ".txt")
+                    continue;
+                fs::path relative = fs::relative(it->path(), folder.dir);
+                relative.replace_extension();
+                std::string key = folder.prefix.empty() ? relative.generic_string() : folder.prefix + "/" + relative.generic_string();
+                for (char& c : key)
+                    if (c >= 'A' && c <= 'Z')
+                        c = static_cast<char>(c - 'A' + 'a');
+                texts.emplace_back(key, it->path());
+            }
+            if (error)
+                return SourceError(folder.dir, "$", error.message());
+        }
+        std::sort(texts.begin(), texts.end());
+
+        SampleFileSource* managers = nullptr;
+        for (SampleFileSource& file : m_Files)
+            if (file.globalManagers)
+                managers = &file;
+        const NativeTypeRecord* resourceManager = FindTypeByName("ResourceManager");
+        int32_t resourceSlot = -1;
+        for (int32_t slot = 0; slot < kGlobalManagerSlotCount; ++slot)
+            if (resourceManager != nullptr && GetManagerSlotTable().classes[slot] == resourceManager)
+                resourceSlot = slot;
+        if (managers == nullptr || resourceSlot < 0)
+            return SourceError("(text resources)", "$", "no global managers file with a ResourceManager to list them in");
+
+        m_Documents.push_back(std::make_unique<rapidjson::Document>());
+        rapidjson::Document& document = *m_Documents.back();
+        document.SetObject();
+        rapidjson::Document::AllocatorType& allocator = document.GetAllocator();
+        auto text = [&](const std::string& value) { return rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator); };
+        rapidjson::Value objects(rapidjson::kArrayType);
+        rapidjson::Value container(rapidjson::kObjectType);
+        int64_t pathID = 0;
+        for (const auto& [key, path] : texts)
+        {
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            if (!in)
+                return SourceError(path.string(), "$", "cannot be read");
+            rapidjson::Value fields(rapidjson::kObjectType);
+            fields.AddMember("m_Name", text(path.stem().string()), allocator);
+            fields.AddMember("m_Script", text(content.str()), allocator);
+            rapidjson::Value object(rapidjson::kObjectType);
+            object.AddMember("pathID", rapidjson::Value(++pathID), allocator);
+            object.AddMember("class", text("TextAsset"), allocator);
+            object.AddMember("fields", fields, allocator);
+            objects.PushBack(object, allocator);
+            rapidjson::Value reference(rapidjson::kObjectType);
+            reference.AddMember("file", text(kSampleResourcesFile), allocator);
+            reference.AddMember("pathID", rapidjson::Value(pathID), allocator);
+            container.AddMember(text(key), reference, allocator);
+        }
+        // The source's own entries stay unless a resource replaces them.
+        auto listed = std::find_if(managers->objects.begin(), managers->objects.end(),
+                                   [&](const SampleObjectSource& o) { return o.type == resourceManager; });
+        if (listed != managers->objects.end() && listed->fields != nullptr && listed->fields->HasMember("m_Container") &&
+            (*listed->fields)["m_Container"].IsObject())
+        {
+            const rapidjson::Value& own = (*listed->fields)["m_Container"];
+            for (auto member = own.MemberBegin(); member != own.MemberEnd(); ++member)
+                if (!container.HasMember(member->name))
+                    container.AddMember(rapidjson::Value(member->name, allocator), rapidjson::Value(member->value, allocator), allocator);
+        }
+        rapidjson::Value managerFields(rapidjson::kObjectType);
+        if (listed != managers->objects.end() && listed->fields != nullptr)
+            managerFields.CopyFrom(*listed->fields, allocator);
+        if (managerFields.HasMember("m_Container"))
+            managerFields.RemoveMember("m_Container");
+        managerFields.AddMember("m_Container", container, allocator);
+        document.AddMember("file", text(kSampleResourcesFile), allocator);
+        document.AddMember("objects", objects, allocator);
+        // The manager's fields live in a document of their own, which the
+        // builder keeps like the others.
+        m_Documents.push_back(std::make_unique<rapidjson::Document>());
+        rapidjson::Document& managerDocument = *m_Documents.back();
+        managerDocument.CopyFrom(managerFields, managerDocument.GetAllocator());
+        const rapidjson::Value* fields = &managerDocument;
+        if (listed != managers->objects.end())
+            listed->fields = fields;
+        else
+        {
+            SampleObjectSource object;
+            object.pathID = resourceSlot + 1;
+            object.type = resourceManager;
+            object.fields = fields;
+            object.jsonPath = "(ResourceManager, added for the text resources)";
+            managers->objects.push_back(object);
+        }
+        m_Report.resources = static_cast<int32_t>(texts.size());
+        return ReadFileSource("(text resources)", document);
+    }
+
     bool AddImpliedObjects()
     {
         for (SampleFileSource& file : m_Files)
@@ -898,13 +1018,35 @@ private:
                      const ReferenceFileResolver& resolver, std::vector<std::unique_ptr<TypeTree>>& trees,
                      SampleWritingIdentities& identities, SampleBuiltObject& out)
     {
+        const bool scripted = SampleNeedsScriptRuntime(source.type);
+        if (scripted)
+            SetLogConsoleCallback(&SampleQuietConsole);
+        const bool built = BuildObjectChecked(file, source, object, resolver, trees, identities, out, scripted);
+        if (scripted)
+            SetLogConsoleCallback(nullptr);
+        return built;
+    }
+
+    bool BuildObjectChecked(const SampleFileSource& file, const SampleObjectSource& source, Object& object,
+                            const ReferenceFileResolver& resolver, std::vector<std::unique_ptr<TypeTree>>& trees,
+                            SampleWritingIdentities& identities, SampleBuiltObject& out, bool scripted)
+    {
         const size_t mark = m_Watch.errors.size();
         const int32_t exitMark = m_Watch.exitRequests;
+        // What a script component logs without the script runtime is set
+        // aside before each check (SampleNeedsScriptRuntime).
+        const auto setAside = [&]() {
+            if (!scripted)
+                return;
+            m_Report.setupMessages += static_cast<int32_t>(m_Watch.errors.size() - mark);
+            m_Watch.errors.resize(mark);
+        };
         trees.push_back(std::make_unique<TypeTree>());
         GenerateTypeTree(object, *trees.back(), 0);
         dynamic_array<uint8_t> defaults(kMemTempAlloc);
         WriteObjectToVector(object, defaults, kTransferFromSerializedFile);
         const std::vector<uint8_t> defaultBytes(defaults.begin(), defaults.end());
+        setAside();
 
         static const rapidjson::Value kNoFields(rapidjson::kObjectType);
         const EncodeResult encoded =
@@ -923,6 +1065,7 @@ private:
         dynamic_array<uint8_t> bytes(kMemTempAlloc);
         bytes.assign(encoded.bytes.data(), encoded.bytes.data() + encoded.bytes.size());
         const uint64_t consumed = ReadObjectFromVector(object, bytes, kTransferFromSerializedFile);
+        setAside();
         std::string logged = SampleLoggedSince(m_Watch, mark, exitMark);
         if (!logged.empty())
             return SourceError(file.source, source.jsonPath, "the engine refused the object: " + logged);
@@ -932,6 +1075,7 @@ private:
                                    std::to_string(bytes.size()) + " bytes encoded from its type tree");
         dynamic_array<uint8_t> stored(kMemTempAlloc);
         WriteObjectToVector(object, stored, kTransferFromSerializedFile);
+        setAside();
         logged = SampleLoggedSince(m_Watch, mark, exitMark);
         if (!logged.empty())
             return SourceError(file.source, source.jsonPath, "the engine refused the object: " + logged);
@@ -1114,10 +1258,14 @@ private:
         const int32_t exitMark = m_Watch.exitRequests;
         // The managers' post-load set-up runs as the file loads; the script
         // manager's needs the script runtime, which this tool does not start
-        // (it runs no game code), and reports the classes it misses. Those
-        // reports are counted, kept off the console, and not a failure: the
-        // data itself is judged by the comparisons below.
-        const bool managers = m_Files[m_FileIndex[name]].globalManagers;
+        // (it runs no game code), and reports the classes it misses; so do
+        // script components binding their scripts. Those reports are
+        // counted, kept off the console, and not a failure: the data itself
+        // is judged by the comparisons below.
+        const SampleFileSource& source = m_Files[m_FileIndex[name]];
+        const bool managers = source.globalManagers ||
+                              std::any_of(source.objects.begin(), source.objects.end(),
+                                          [](const SampleObjectSource& o) { return SampleNeedsScriptRuntime(o.type); });
         if (managers)
             SetLogConsoleCallback(&SampleQuietConsole);
         const int32_t loadFailed = persistent->LoadFileCompletely(loadPath.c_str());

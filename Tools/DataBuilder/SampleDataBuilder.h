@@ -52,11 +52,28 @@
 
 namespace DataBuilder
 {
+// A folder of text resources: every regular "*.txt" file under `dir`
+// (sub-folders included) becomes a TextAsset of the resources file, found by
+// Resources.Load under `prefix` joined with its path without ".txt",
+// lower-cased ("Tables" + "BallTuning.txt": "tables/balltuning").
+struct SampleResourceFolder
+{
+    std::string dir;
+    std::string prefix;
+};
+
 struct SampleDataOptions
 {
     std::string sourceDir;
     std::string outDir;
+    // Written into kSampleResourcesFile and listed in the ResourceManager
+    // of the global managers file (a source entry of the same path is
+    // replaced). None: no resources file.
+    std::vector<SampleResourceFolder> resources;
 };
+
+// The serialized file of the text resources.
+constexpr const char* kSampleResourcesFile = "resources.assets";
 
 struct SampleDataReport
 {
@@ -68,6 +85,7 @@ struct SampleDataReport
     std::vector<std::string> written;
     int32_t objects = 0;  // objects written (and checked)
     int32_t bundles = 0;  // bundles loaded back
+    int32_t resources = 0;  // text resources written into kSampleResourcesFile
     // Errors the global managers' post-load set-up logged in the check
     // (the script manager's, without a script runtime); not failures.
     int32_t setupMessages = 0;

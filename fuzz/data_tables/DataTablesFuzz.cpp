@@ -32,10 +32,12 @@
 #include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/PlayerPool.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/SessionTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -285,6 +287,39 @@ void DataTablesFuzzLookups()
             sink = sink + static_cast<float>(choice->m_Column4);
     }
     sink = sink + static_cast<float>(Game::TeamChoiceTable::get_Count() + Game::TeamChoiceTable::GetAll()->m_Size);
+    // The session tables: every constant index and just outside, the mode
+    // keys, and teams, levels and slots by the keys of their sample rows.
+    for (int32_t index = -1; index <= Game::SessionConstantTable::kCount; ++index)
+        sink = sink + static_cast<float>(Game::SessionConstantTable::Get(index));
+    for (int32_t key : {-1, 0, 1, 2, 3, 5, 9, 2201, 2301, 2401, 10001, 10004})
+    {
+        if (Game::SessionModeRow* mode = Game::SessionModeTable::GetRow(Game::SessionModeTable::MapKey(key)))
+            if (Game::SessionLevelRow* level = Game::SessionLevelTable::GetRow(mode->m_LevelId))
+                sink = sink + static_cast<float>(level->m_RangeCode);
+        if (Game::TeamRosterRows* roster = Game::TeamRosterTable::GetRows(key))
+            sink = sink + static_cast<float>(roster->m_Items->Begin()[roster->m_Size - 1]->m_Position);
+        if (Game::SessionTeamRow* team = Game::SessionTeamTable::GetRow(key))
+            sink = sink + static_cast<float>(team->m_SortKey);
+        if (Game::SessionSlotRow* slot = Game::SessionSlotTable::GetRow(key))
+            sink = sink + static_cast<float>((*slot->m_Values)[Game::SessionSlotRow::kValueCount - 1]);
+        sink = sink + static_cast<float>(Game::SessionSlotTable::GetValueA(key));
+        if (Game::PlayerTable::FindRowsOfPerson(key) != nullptr)
+            sink = sink + 1.0f;
+    }
+    // The player pool over whatever player rows loaded, searched by every
+    // position and again after a clear.
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        ScriptingListOf<int32_t>* positions = ScriptListNew<int32_t>(0);
+        for (int32_t position = -1; position <= 13; ++position)
+            ScriptListAdd(positions, position);
+        ScriptingListOf<int32_t>* ids = nullptr;
+        Game::PlayerPool::Query(Game::PlayerFilter::New(ScriptingStringNew(round == 0 ? "" : "Name"), 0, 0, 0, positions), ids);
+        sink = sink + static_cast<float>(ids->m_Size);
+        Game::PlayerPool::Clear();
+    }
+    sink = sink + static_cast<float>(Game::SessionTeamTable::Sorted()->m_Size + Game::SessionLevelTable::Sorted()->m_Size +
+                                     Game::SessionTeamTable::All()->get_Count() + Game::SessionLevelTable::All()->get_Count());
     ScriptingListOf<Game::ReliefRule*>* relief = Game::ReliefRuleTable::GetRows();
     for (int32_t i = 0; i < relief->m_Size; ++i)
         for (int32_t c = 0; c < Game::ReliefRule::kCandidateCount; ++c)

@@ -320,10 +320,21 @@ void SeasonHolder::Construct()
     m_Entry = 0;
 }
 
+void SeasonState::Construct()
+{
+    ScriptingObject::Construct();
+    m_Settings = ScriptNew<SeasonSettings>();
+    m_Clubs = nullptr;
+    m_NextMatch = nullptr;
+    m_Mode = nullptr;
+    m_DataSource = nullptr;
+    m_Standings = nullptr;
+}
+
 void SeasonHolder::Init()
 {
-    m_Settings = ScriptNew<SeasonSettings>();
     m_Season = ScriptNew<SeasonState>();
+    m_Settings = m_Season->m_Settings;
     m_Third = ScriptListNew<ScriptingObject*>(4);
     m_Entry = 0;
 }
@@ -443,8 +454,13 @@ NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Setup, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Third, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, Reset);
-NUVEX_SCRIPT_CLASS(Game::SeasonSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonSettings");
 NUVEX_SCRIPT_CLASS(Game::SeasonState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonState");
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Settings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Clubs, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_NextMatch, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Mode, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_DataSource, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Standings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonHolder");
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Settings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Season, kScriptingFieldPrivate);

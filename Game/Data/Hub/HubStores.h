@@ -14,8 +14,13 @@
 template<class K, class V>
 class ScriptingDictionaryOf;
 
+#include "Game/Data/Hub/SeasonSettings.h"
+
 namespace Game
 {
+class MatchInfo;
+class SeasonClubList;
+class StandingsGroupList;
 class CoachBooster;
 class ExpireTimer;
 class HubSlotRow;
@@ -193,13 +198,25 @@ public:
     virtual void Reset();
 };
 
-// The season's settings and the server's season state: empty records here;
-// the season replies fill them once the season rules are built.
-class SeasonSettings : public ScriptingObject
-{
-};
+// The season state: the parts the season's stages work on. The season
+// library fills them when a season is set up (the club list, the standings
+// groups, the next match's description, the mode object with its schedule
+// loader and the data source that scores players); until then only the
+// settings record exists.
 class SeasonState : public ScriptingObject
 {
+public:
+    SeasonSettings* m_Settings;
+    SeasonClubList* m_Clubs;
+    MatchInfo* m_NextMatch;
+    // Implements ISeasonMode.
+    ScriptingObject* m_Mode;
+    // Implements ICandidateScorer.
+    ScriptingObject* m_DataSource;
+    StandingsGroupList* m_Standings;
+
+    // A new settings record; every other part null.
+    void Construct();
 };
 
 class SeasonHolder : public ScriptingObject

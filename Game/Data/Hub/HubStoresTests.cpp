@@ -214,3 +214,13 @@ TEST_F(HubStoresTest, PairedSlotsAreTwoArraysAsLongAsConstant31WithSecondNumbers
     EXPECT_EQ(0, ScriptNew<PairedSlotStore>()->m_First->Length()) << "a negative constant gives empty arrays";
 }
 }  // namespace
+
+TEST_F(HubStoresTest, TheSeasonStateAndItsHolderShareOneSettingsRecord)
+{
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    seasons->Init();
+    ASSERT_NE(nullptr, seasons->get_Season()->m_Settings);
+    EXPECT_EQ(seasons->m_Settings, seasons->get_Season()->m_Settings);
+    EXPECT_EQ(nullptr, seasons->get_Season()->m_Clubs) << "the season set-up fills the other parts";
+    EXPECT_EQ(nullptr, seasons->get_Season()->m_Mode);
+}

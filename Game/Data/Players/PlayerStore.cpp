@@ -4,7 +4,6 @@
 #include "Game/Core/GameLog.h"
 #include "Game/Core/ItemPredicate.h"
 #include "Game/Data/Players/PlayerRecord.h"
-#include "Game/Data/TeamLineupTables.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -25,16 +24,16 @@ bool PlayerStoreIsGroup(int32_t group)
 }
 
 // The list filters, made on first use and kept for the run.
-Game::PlayerFilter* g_PlayerStoreAll = nullptr;
-Game::PlayerFilter* g_PlayerStoreFielders = nullptr;
-Game::PlayerFilter* g_PlayerStorePitchers = nullptr;
+Game::PlayerRecordFilter* g_PlayerStoreAll = nullptr;
+Game::PlayerRecordFilter* g_PlayerStoreFielders = nullptr;
+Game::PlayerRecordFilter* g_PlayerStorePitchers = nullptr;
 
-Game::PlayerFilter* PlayerStoreFilter(Game::PlayerFilter*& slot, const char* method)
+Game::PlayerRecordFilter* PlayerStoreFilter(Game::PlayerRecordFilter*& slot, const char* method)
 {
     if (slot == nullptr)
     {
         ScriptingMethodPtr test = ScriptingFindMethod(ScriptingClassOf<Game::PlayerStore>(), method, 1);
-        slot = static_cast<Game::PlayerFilter*>(ScriptingDelegateCreate(ScriptingClassOf<Game::PlayerFilter>(), nullptr, test));
+        slot = static_cast<Game::PlayerRecordFilter*>(ScriptingDelegateCreate(ScriptingClassOf<Game::PlayerRecordFilter>(), nullptr, test));
     }
     return slot;
 }
@@ -171,7 +170,7 @@ bool PlayerGroup::IsSlotTaken(int32_t order, int32_t position, bool pitcher)
     return false;
 }
 
-ScriptingListOf<PlayerRecord*>* PlayerGroup::CollectInto(PlayerFilter* predicate, ScriptingListOf<PlayerRecord*>* list)
+ScriptingListOf<PlayerRecord*>* PlayerGroup::CollectInto(PlayerRecordFilter* predicate, ScriptingListOf<PlayerRecord*>* list)
 {
     if (list == nullptr)
         list = ScriptListNew<PlayerRecord*>(m_Players->m_Size);
@@ -206,27 +205,6 @@ void PlayerStore::Construct()
         (*m_Groups)[g] = PlayerGroup::New(g, kGroupCapacity);
     m_Limits = ScriptNewArray<int32_t>(kGroupCount);
     (*m_Limits)[kMainGroup] = kMainLimit;
-}
-
-PlayerStore* PlayerStore::FromTeamLineup(int32_t teamId)
-{
-    PlayerStore* store = ScriptNew<PlayerStore>();
-    TeamLineupRows* rows = TeamLineupTable::GetLineup(teamId);
-    if (rows == nullptr)
-        return nullptr;
-    store->Clear();
-    for (int32_t i = 0; i < rows->m_Size; ++i)
-    {
-        TeamLineupRow* row = rows->m_Items->Begin()[i];
-        PlayerRecord* player = PlayerRecord::CreateById(row->m_PlayerId);
-        if (player == nullptr)
-            continue;
-        player->SetAssignedPosition(row->m_AssignedPosition);
-        player->SetAssignedOrder(row->m_AssignedOrder);
-        store->AddPlayer(kMainGroup, player);
-        player->RefreshProgress();
-    }
-    return store;
 }
 
 PlayerGroup* PlayerStore::GroupAt(int32_t group)
@@ -374,7 +352,7 @@ bool PlayerStore::IsPitcherPlayer(ScriptingObject* record)
     return ScriptNotNull(static_cast<PlayerRecord*>(record))->IsPitcher();
 }
 
-ScriptingListOf<PlayerRecord*>* PlayerStore::Collect(PlayerFilter* filter, int32_t onlyGroup, int32_t exceptGroup)
+ScriptingListOf<PlayerRecord*>* PlayerStore::Collect(PlayerRecordFilter* filter, int32_t onlyGroup, int32_t exceptGroup)
 {
     ScriptingListOf<PlayerRecord*>* list = ScriptListNew<PlayerRecord*>(0);
     for (int32_t g = 0; g < kGroupCount; ++g)
@@ -538,7 +516,6 @@ NUVEX_SCRIPT_METHOD(Game::PlayerGroup, CanJoin);
 NUVEX_SCRIPT_CLASS(Game::PlayerStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerStore");
 NUVEX_SCRIPT_FIELD(Game::PlayerStore, m_Groups, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PlayerStore, m_Limits, kScriptingFieldPrivate);
-NUVEX_SCRIPT_METHOD(Game::PlayerStore, FromTeamLineup);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, GetCount);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, get_ReserveCount);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, get_MainCount);

@@ -21,10 +21,11 @@
 namespace Game
 {
 class PlayerRecord;
+class RecordSet;
 template<class T>
 class ItemPredicate;
 // The filter of a record list: the shared predicate over references.
-using PlayerFilter = ItemPredicate<ScriptingObject*>;
+using PlayerRecordFilter = ItemPredicate<ScriptingObject*>;
 
 // One ordered list of records; the number is the group's index in its store.
 class PlayerGroup : public ScriptingObject
@@ -67,7 +68,7 @@ public:
     bool IsSlotTaken(int32_t order, int32_t position, bool pitcher);
     // Appends every member the predicate passes (an ItemPredicate over
     // records), in member order, to the list, made when null; answers it.
-    ScriptingListOf<PlayerRecord*>* CollectInto(PlayerFilter* predicate, ScriptingListOf<PlayerRecord*>* list);
+    ScriptingListOf<PlayerRecord*>* CollectInto(PlayerRecordFilter* predicate, ScriptingListOf<PlayerRecord*>* list);
 
     // Whether the record could join once the two leaving members have left:
     // no other member has its instance id.
@@ -94,14 +95,57 @@ public:
     // Three empty groups, limits {0, 25, 0}.
     void Construct();
 
+    // Factories: the stores of clubs the game makes itself from its tables
+    // (PlayerStoreFactories.cpp). To add a row is AddMain (player id as the
+    // instance id, the row's order and position); a row's form id goes to
+    // the record through PlayerRecord::ApplyFormLevel. Failure is a null
+    // store or false; the tables log their own misses.
+
+    // The lineup's rows from TeamLineupTable, else the team's rows from
+    // TeamRosterTable (false when neither has any); the store (made when
+    // null) is cleared and gets one main record per row, each with the form
+    // id SessionSlotTable::GetValueA gives for its player id. A row without
+    // a player row clears the store and answers false.
+    static bool FillFromLineupTable(PlayerStore*& store, int32_t lineupId);
+    // CreateFromPresetRows of the preset id LocalizedText::GetRowValue
+    // gives for the key.
+    static PlayerStore* CreateFromTableKey(int32_t key);
     // A new store whose main group holds one record per TeamLineupTable row
-    // of the team, in file order: made from the row's player id (instance id
-    // = player id), given the row's assigned position and order (kept in
-    // the pitcher fields for a pitcher, in the batter fields otherwise) and
-    // its progress built. Null when the team has no lineup row (after the
-    // lineup table's log entry). A row whose player id has no player-table
-    // row is left out (the player table logs the miss).
-    static PlayerStore* FromTeamLineup(int32_t teamId);
+    // of the preset, in file order, each with its progress built. Null when
+    // the preset has no rows, and null when a row's player id has no player
+    // row (a store short of a player is no preset lineup).
+    static PlayerStore* CreateFromPresetRows(int32_t presetId);
+    // CreateFromPresetRows with the second group's and the reserve's limits
+    // set, then every player of lineup kReserveLineupId added to the
+    // reserve (a player without row skipped), whatever the main group holds.
+    static PlayerStore* CreateWithReserves(int32_t presetId, int32_t secondLimit, int32_t reserveLimit);
+    // The team's rows of the set (SetGroupTable): each a main record with
+    // its form, its progress built and its progress items set (values past
+    // the item count ignored); then, when the set has an ability preset
+    // (SetVariantTable) of the record's kind, the preset's growth value as
+    // the progress state's points and its values into ability group 3 (only
+    // the values the preset holds, at most 21). Null when the set or team
+    // has no rows or a row has no player row (the store cleared).
+    static PlayerStore* CreateFromTeamPreset(int32_t setId, int32_t teamId);
+    // The squad's main list into the main group, its second list into the
+    // second group; null when either list is missing or empty or a player
+    // has no row (the store cleared).
+    static PlayerStore* CreateFromSquadLists(int32_t key);
+    // The record set of the stage's slot (the last slot row of that slot
+    // names it): setId and headerValue start at 0 and take the set's id and
+    // header. Null without stage row or record set, or when the fill stops.
+    static PlayerStore* CreateForStage(int32_t stageId, int32_t slot, int32_t& headerValue, int32_t& setId);
+    // The record set's store; headerValue starts at -1 and takes the set's
+    // header. Null without the set or when the fill stops.
+    static PlayerStore* CreateFromRecordSet(int32_t setId, int32_t& headerValue);
+    // Clears the store (made when null) and adds each entry of the set with
+    // its form. An entry without a player row stops the fill: the store is
+    // left cleared and the answer is false (a store of only the later
+    // players would pass for the whole set).
+    static bool FillFromRecordSet(RecordSet* recordSet, PlayerStore*& store);
+
+    // The lineup whose players CreateWithReserves puts in the reserve.
+    static constexpr int32_t kReserveLineupId = 201710;
 
     // Counts, limits and room.
     int32_t GetCount(int32_t group);
@@ -210,7 +254,7 @@ public:
 
 private:
     PlayerGroup* GroupAt(int32_t group);
-    ScriptingListOf<PlayerRecord*>* Collect(PlayerFilter* filter, int32_t onlyGroup, int32_t exceptGroup);
+    ScriptingListOf<PlayerRecord*>* Collect(PlayerRecordFilter* filter, int32_t onlyGroup, int32_t exceptGroup);
     PlayerRecord* AddNewTo(int32_t group, int32_t instanceId, int32_t playerId, int32_t order, int32_t position);
     void ReleaseGroup(int32_t group);
 };

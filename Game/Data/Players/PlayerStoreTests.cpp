@@ -91,12 +91,15 @@ protected:
         TeamLineupTable::get_Instance()->Unload();
         DataTableTesting::ScopedTableAssets assets;
         // Team 1 in file order: batter 8 at 3 (order 4), pitcher 7 at 1
-        // (slot 0), an unknown player, closer 9 at 12 (slot 10), batter 10.
+        // (slot 0), closer 9 at 12 (slot 10), batter 10. Team 4 holds a
+        // player without a row between two known ones.
         assets.Set("TeamLineupTable",
                    "1\t0\t8\t3\t4\n"
                    "2\t0\t10\t6\t1\n"
                    "1\t0\t7\t1\t0\n"
-                   "1\t0\t4444\t5\t5\n"
+                   "4\t0\t7\t1\t0\n"
+                   "4\t0\t4444\t5\t5\n"
+                   "4\t0\t8\t3\t4\n"
                    "1\t0\t9\t12\t10\n"
                    "1\t0\t10\t7\t2\n");
         TeamLineupTable::get_Instance()->Load();
@@ -108,12 +111,12 @@ protected:
 
 TEST_F(PlayerStoreLineupTest, TheMainGroupFollowsTheFileOrderWithLineupFieldsByOwnPosition)
 {
-    PlayerStore* store = PlayerStore::FromTeamLineup(1);
+    PlayerStore* store = PlayerStore::CreateFromPresetRows(1);
     ASSERT_NE(nullptr, store);
     ScriptingListOf<PlayerRecord*>* players = store->GetMainPlayers();
     EXPECT_EQ(store->GetPlayers(PlayerStore::kMainGroup)->m_Size, store->GetCount(PlayerStore::kMainGroup));
     EXPECT_EQ(0, store->GetCount(PlayerStore::kSecondGroup));
-    ASSERT_EQ(4, players->m_Size) << "the unknown player id is left out";
+    ASSERT_EQ(4, players->m_Size);
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < players->m_Size; ++i)
     {
@@ -149,14 +152,21 @@ TEST_F(PlayerStoreLineupTest, TheMainGroupFollowsTheFileOrderWithLineupFieldsByO
 TEST_F(PlayerStoreLineupTest, ATeamWithoutRowsHasNoStore)
 {
     GameLogTesting::Recorder log;
-    EXPECT_EQ(nullptr, PlayerStore::FromTeamLineup(3));
+    EXPECT_EQ(nullptr, PlayerStore::CreateFromPresetRows(3));
     EXPECT_EQ(1u, log.Entries().size()) << "the lineup table's miss";
-    PlayerStore* other = PlayerStore::FromTeamLineup(2);
+    PlayerStore* other = PlayerStore::CreateFromPresetRows(2);
     ASSERT_NE(nullptr, other);
     EXPECT_EQ(1, other->GetCount(PlayerStore::kMainGroup));
-    PlayerStore* again = PlayerStore::FromTeamLineup(2);
+    PlayerStore* again = PlayerStore::CreateFromPresetRows(2);
     EXPECT_NE(again, other) << "a new store each time";
     EXPECT_NE(again->FindPlayer(10), other->FindPlayer(10)) << "with new records";
+}
+
+TEST_F(PlayerStoreLineupTest, APresetPlayerWithoutARowGivesNoStore)
+{
+    GameLogTesting::Recorder log;
+    EXPECT_EQ(nullptr, PlayerStore::CreateFromPresetRows(4)) << "a lineup short of a player is no preset lineup";
+    EXPECT_LT(0, log.Count(Game::GameLogKind::ErrorFormat)) << "the miss is logged where the row was looked up";
 }
 
 // ---------------------------------------------------------------------------

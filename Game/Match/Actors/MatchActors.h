@@ -37,8 +37,11 @@ public:
     bool m_Arrived;
     bool m_Tagged;
     bool m_Safe;
+    // How far off the base line the runner stands (his lead).
+    float m_LineOffset;
 
     MatchPlayer* get_Player() { return m_Player; }
+    float get_LineOffset() { return m_LineOffset; }
     bool get_IsOut() { return m_Out; }
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
@@ -159,6 +162,9 @@ public:
     virtual void RemoveRunner(int32_t /*position*/) {}
     // The mover at a position (10 the batter-runner, 11 to 13 the runners), or null.
     virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
+    // The mover in a base-running slot (0 the batter-runner, 1 to 3 the
+    // runners on first to third), or null.
+    virtual FieldMover* GetRunnerAtSlot(int32_t slot) { return GetRunner(10 + slot); }
     // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
     virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
     // The code of the occupied bases (0 when none).

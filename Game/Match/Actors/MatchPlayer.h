@@ -100,6 +100,8 @@ public:
     int32_t m_PlayerId;
     int32_t m_Rating;
     PlayerAnimator* m_PlayerAnimator;
+    // The value a play record keeps as the pitcher value of the player.
+    int32_t m_RecordValue;
 
     using ScriptingObject::Construct;
     // The current controller unless data-only; the record with its id and
@@ -123,6 +125,7 @@ public:
     int32_t get_Position() { return m_Position; }
     void set_Position(int32_t value) { m_Position = value; }
     int32_t get_PlayerId() { return m_PlayerId; }
+    int32_t get_RecordValue() { return m_RecordValue; }
     uint8_t get_Side() { return m_Side; }
     void set_Side(uint8_t value) { m_Side = value; }
     int32_t get_Hand() { return m_Hand; }

@@ -774,6 +774,23 @@ void MatchRandom::InstallMatchServices()
     StrikeoutReaction::s_Classify = &MatchRandom::GetPitchingSituation;
     StrikeoutReaction::s_PickReaction = &MatchRandomPickReaction;
 }
+
+void MatchRandom::RemoveMatchServices()
+{
+    // Only what is still ours: a service someone installed since stays.
+    if (MatchGeometry::s_Recompute == &MatchRandom::ReloadZone)
+        MatchGeometry::s_Recompute = nullptr;
+    if (MatchGeometry::s_InZone == &MatchRandomZoneTest)
+        MatchGeometry::s_InZone = nullptr;
+    if (MatchGeometry::s_ZoneIndex == &MatchRandomZoneCell)
+        MatchGeometry::s_ZoneIndex = nullptr;
+    if (MatchGeometry::s_Clamp == &MatchRandomZoneClamp)
+        MatchGeometry::s_Clamp = nullptr;
+    if (StrikeoutReaction::s_Classify == &MatchRandom::GetPitchingSituation)
+        StrikeoutReaction::s_Classify = nullptr;
+    if (StrikeoutReaction::s_PickReaction == &MatchRandomPickReaction)
+        StrikeoutReaction::s_PickReaction = nullptr;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::MatchRandom, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRandom");

@@ -244,5 +244,7 @@ public:
     // The match's zone, situation and reaction stand-ins answered by these
     // helpers (MatchGeometry, StrikeoutReaction); the match set-up calls it.
     static void InstallMatchServices();
+    // Takes back what InstallMatchServices installed, at the match's end.
+    static void RemoveMatchServices();
 };
 }  // namespace Game

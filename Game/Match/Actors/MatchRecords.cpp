@@ -1,6 +1,7 @@
 #include "Game/Match/Actors/MatchRecords.h"
 #include <cmath>
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -55,9 +56,17 @@ int32_t LineScore::Total()
     return total;
 }
 
+LineScoreEntry* LineScore::Find(int32_t inning)
+{
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+        if (m_Entries->m_Items->Begin()[i].inning == inning)
+            return &m_Entries->m_Items->Begin()[i];
+    return nullptr;
+}
+
 LineScore* LineScore::Copy()
 {
-    LineScore* copy = ScriptNew<LineScore>();
+    LineScore* copy = MatchNew<LineScore>(m_Entries->m_Size);
     for (int32_t i = 0; i < m_Entries->m_Size; ++i)
         ScriptListAdd(copy->m_Entries, m_Entries->m_Items->Begin()[i]);
     return copy;
@@ -74,8 +83,8 @@ void StealOrders::Clear()
 {
     for (int32_t i = 0; i < kSlots; ++i)
     {
-        (*m_Go)[i] = false;
         (*m_Jump)[i] = 0.0f;
+        (*m_Go)[i] = false;
     }
 }
 
@@ -96,14 +105,15 @@ void MatchRules::Reset()
     m_SecondValue = 0;
     m_ThirdValue = 2;
     m_CountRule = 0;
+    m_StartInning = 1;
+    // The default as it is now, not as it was when the record was made.
+    m_InningCount = GameSettings::MaxInnings;
     m_RuleValue2 = 0;
     m_RuleValue3 = 0;
     m_StadiumId = 0;
     m_RuleValue4 = 1;
     m_RuleValue5 = 1;
     m_RuleRate = 0.0f;
-    m_StartInning = 1;
-    m_InningCount = GameSettings::MaxInnings;
     m_RuleFlag1 = true;
     m_RuleFlag2 = false;
     m_RuleFlag3 = false;

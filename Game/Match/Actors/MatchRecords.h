@@ -29,12 +29,17 @@ public:
     void SetRuns(int32_t inning, int32_t runs);
     void AddRuns(int32_t inning, int32_t runs);
     int32_t GetRuns(int32_t inning);
+    // The entry of an inning (valid until the next entry is added), or null.
+    LineScoreEntry* Find(int32_t inning);
     int32_t Total();
+    // An independent copy holding the same entries in the same order.
     LineScore* Copy();
 };
 
 // Per-base steal orders: index 0 the batter, 1 to 3 the runners on first to
-// third (4 is kept but unused by the match).
+// third (0 and 4 are kept but only cleared). A runner ordered to steal has
+// his Go flag set; his Jump is the value the base running hands on when it
+// starts him.
 class StealOrders : public ScriptingObject
 {
 public:
@@ -43,11 +48,13 @@ public:
     ScriptingArrayOf<float>* m_Jump;
 
     void Construct();
+    // Every value 0 and every order cleared, base by base (value first).
     void Clear();
     bool GetGo(int32_t index) { return (*m_Go)[index]; }
     void SetGo(int32_t index, bool go) { (*m_Go)[index] = go; }
     float GetJump(int32_t index) { return (*m_Jump)[index]; }
     void SetJump(int32_t index, float value) { (*m_Jump)[index] = value; }
+    // Whether the runner on first, second or third is ordered to steal.
     bool AnyRunnerGoing();
 };
 

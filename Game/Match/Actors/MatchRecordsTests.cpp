@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchTestSupport.h"
 
 namespace
@@ -91,6 +93,46 @@ TEST(MatchRecords, LineScoreKeepsOneEntryPerInning)
     copy->AddRuns(1, 10);
     EXPECT_EQ(5, line->GetRuns(1));
     EXPECT_EQ(15, copy->GetRuns(1));
+}
+
+TEST(MatchRecords, LineScoreFindsEntriesAddsNewKeysAndCopiesWithItsOwnCapacity)
+{
+    LineScore* line = Game::MatchNew<LineScore>(0);
+    EXPECT_EQ(1, ScriptListCapacity(line->m_Entries)) << "a capacity of 0 or less is 1";
+    EXPECT_EQ(1, ScriptListCapacity(Game::MatchNew<LineScore>(-4)->m_Entries));
+    EXPECT_EQ(nullptr, line->Find(1));
+    line->AddRuns(2, -1);
+    ASSERT_NE(nullptr, line->Find(2));
+    EXPECT_EQ(-1, line->Find(2)->runs) << "a new key takes the delta, negative too";
+    line->SetRuns(5, 3);
+    line->AddRuns(2, 4);
+    EXPECT_EQ(3, line->GetRuns(2));
+    EXPECT_EQ(6, line->Total());
+    LineScore* copy = line->Copy();
+    EXPECT_EQ(2, ScriptListCapacity(copy->m_Entries)) << "a copy's capacity is its count";
+    EXPECT_EQ(2, copy->Find(2)->inning);
+    EXPECT_EQ(5, ScriptListGet(copy->m_Entries, 1).inning) << "in the same order";
+    EXPECT_EQ(1, ScriptListCapacity(Game::MatchNew<LineScore>(3)->Copy()->m_Entries)) << "an empty copy still holds one";
+}
+
+TEST(MatchRecords, StealOrdersAnyOrderSeesTheRunnerOnThirdAlone)
+{
+    Game::StealOrders* orders = ScriptNew<Game::StealOrders>();
+    for (int32_t base = 0; base < Game::StealOrders::kSlots; ++base)
+    {
+        EXPECT_FALSE(orders->GetGo(base));
+        EXPECT_EQ(0.0f, orders->GetJump(base));
+    }
+    orders->SetGo(3, true);
+    EXPECT_TRUE(orders->AnyRunnerGoing());
+    orders->SetGo(3, false);
+    orders->SetGo(0, true);
+    orders->SetGo(4, true);
+    EXPECT_FALSE(orders->AnyRunnerGoing()) << "only the runners on first to third";
+    orders->SetJump(4, 2.0f);
+    orders->Clear();
+    EXPECT_FALSE(orders->GetGo(4));
+    EXPECT_EQ(0.0f, orders->GetJump(4)) << "the reset reaches 0 and 4 too";
 }
 
 TEST(MatchRecords, StealOrdersClearAndTheRunnerTest)

@@ -1,6 +1,7 @@
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/StreakRecord.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
@@ -8,6 +9,7 @@
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/ScoreTotals.h"
+#include "Game/Match/Model/TeamStatSheet.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -15,8 +17,6 @@ namespace Game
 namespace
 {
 constexpr int32_t kStaffInitialCapacity = 20;
-constexpr int32_t kStaffQualityStartOuts = 18;
-constexpr int32_t kStaffQualityStartRuns = 3;
 }  // namespace
 
 // The side's player at position 1, or null (a side without a pitcher yet).
@@ -28,6 +28,13 @@ static MatchPlayer* PitchingStaffPitcherOf(MatchTeam* side)
     return pitcher;
 }
 
+PlayerMatchStats* PitchingStaff::StatsOf(MatchPlayer* player)
+{
+    if (player == nullptr)
+        return nullptr;
+    return player->m_Stats != nullptr ? player->m_Stats : Find(player->get_PlayerId());
+}
+
 void PitchingStaff::Construct()
 {
     ScriptingObject::Construct();
@@ -37,6 +44,7 @@ void PitchingStaff::Construct()
 void PitchingStaff::Init(MatchTeam* side, ScoreTotals* totals)
 {
     m_Totals = totals;
+    m_SaveRequirement = 0;
     if (m_Records == nullptr)
         m_Records = ScriptListNew<PlayerMatchStats*>(kStaffInitialCapacity);
     if (side == nullptr)
@@ -71,26 +79,51 @@ void PitchingStaff::Init(MatchTeam* side, ScoreTotals* totals)
     }
 }
 
-void PitchingStaff::ReInit(MatchTeam* side)
+PlayerMatchStats* PitchingStaff::CreateEntry(PlayerRecord* record, bool withStreaks)
 {
-    Reset();
+    PlayerMatchStats* entry = ScriptNew<PlayerMatchStats>();
+    entry->Init(this, record, withStreaks);
+    ScriptListAdd(ScriptNotNull(m_Records), entry);
+    return entry;
+}
+
+void PitchingStaff::NewGame()
+{
+    if (m_Totals != nullptr)
+        m_Totals->ClearCounts();
+    if (m_Records == nullptr)
+        return;
+    for (int32_t i = 0; i < ScriptListCount(m_Records); ++i)
+        ScriptListGet(m_Records, i)->NewGame();
+}
+
+void PitchingStaff::RegisterStarters(MatchTeam* side)
+{
     ScriptNotNull(side);
     if (ScriptingArrayOf<MatchPlayer*>* order = side->get_BattingOrder())
     {
-        // The lineup's slots; the reserves behind them have not batted.
-        const int32_t lineup = order->Length() < MatchTeam::kLineupSize ? order->Length() : MatchTeam::kLineupSize;
-        for (int32_t slot = 0; slot < lineup; ++slot)
+        for (int32_t slot = 0; slot < order->Length(); ++slot)
         {
             MatchPlayer* player = (*order)[slot];
             if (player == nullptr)
                 continue;
-            if (PlayerMatchStats* record = Find(player->get_PlayerId()))
+            // The order is indexed by batting-order index: the reserves
+            // behind the lineup (9 to 14) have not batted.
+            if (slot >= MatchTeam::kLineupSize)
+                break;
+            if (PlayerMatchStats* record = StatsOf(player))
                 record->StartBatting(slot, 1);
         }
     }
-    if (MatchPlayer* pitcher = PitchingStaffPitcherOf(side))
-        if (PlayerMatchStats* record = Find(pitcher->get_PlayerId()))
-            record->StartPitching(1);
+    if (PlayerMatchStats* record = StatsOf(PitchingStaffPitcherOf(side)))
+        record->StartPitching(1);
+}
+
+void PitchingStaff::ReInit(MatchTeam* side)
+{
+    m_SaveRequirement = 0;
+    NewGame();
+    RegisterStarters(side);
 }
 
 void PitchingStaff::Reset()
@@ -110,6 +143,47 @@ void PitchingStaff::Release()
     m_Totals = nullptr;
     Reset();
     m_Records = nullptr;
+}
+
+void PitchingStaff::AddHits(int32_t amount)
+{
+    if (m_Totals != nullptr)
+        m_Totals->IncreaseHits(amount);
+}
+
+void PitchingStaff::AddWalks(int32_t amount)
+{
+    if (m_Totals != nullptr)
+        m_Totals->IncreaseWalksAndHitBatters(amount);
+}
+
+void PitchingStaff::AddErrors(int32_t amount)
+{
+    if (m_Totals != nullptr)
+        m_Totals->IncreaseErrors(amount);
+}
+
+void PitchingStaff::RecountTotals()
+{
+    if (m_Totals == nullptr)
+        return;
+    m_Totals->ClearCounts();
+    const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        PlayerMatchStats* record = ScriptListGet(m_Records, i);
+        BatterStatLine* batting = record->m_Batting;
+        if (batting != nullptr && batting->HasEntered())
+        {
+            m_Totals->IncreaseHits(batting->GetHits());
+            m_Totals->IncreaseWalksAndHitBatters(batting->GetStat(static_cast<int32_t>(BatterStat::Walks)) +
+                                                 batting->GetStat(static_cast<int32_t>(BatterStat::HitByPitch)));
+            m_Totals->IncreaseErrors(batting->GetStat(static_cast<int32_t>(BatterStat::Errors)));
+        }
+        PitcherStatLine* pitching = record->m_Pitching;
+        if (pitching != nullptr && pitching->HasEntered())
+            m_Totals->IncreaseErrors(pitching->GetStat(static_cast<int32_t>(PitcherStat::Errors)));
+    }
 }
 
 int32_t PitchingStaff::Count()
@@ -152,6 +226,44 @@ PlayerMatchStats* PitchingStaff::Find(int32_t playerId)
     return nullptr;
 }
 
+PlayerMatchStats* PitchingStaff::FindByInstanceId(int32_t instanceId)
+{
+    const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        PlayerMatchStats* record = ScriptListGet(m_Records, i);
+        if (record->m_InstanceId == instanceId)
+            return record;
+    }
+    return nullptr;
+}
+
+PlayerMatchStats* PitchingStaff::FindBatter(int32_t slot, int32_t appearance)
+{
+    const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        PlayerMatchStats* record = ScriptListGet(m_Records, i);
+        BatterStatLine* batting = record->m_Batting;
+        if (batting != nullptr && batting->HasEntered() && batting->m_Entry == appearance && batting->m_Order == slot)
+            return record;
+    }
+    return nullptr;
+}
+
+int32_t PitchingStaff::MaxOrderInSlot(int32_t slot)
+{
+    int32_t highest = 0;
+    const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        BatterStatLine* batting = ScriptListGet(m_Records, i)->m_Batting;
+        if (batting != nullptr && batting->HasEntered() && batting->m_Order == slot && batting->m_Entry > highest)
+            highest = batting->m_Entry;
+    }
+    return highest;
+}
+
 bool PitchingStaff::Contains(PlayerMatchStats* record)
 {
     return record != nullptr && m_Records != nullptr && ScriptListIndexOf(m_Records, record) >= 0;
@@ -164,6 +276,7 @@ PlayerMatchStats* PitchingStaff::Ensure(int32_t instanceId, int32_t playerId)
     if (PlayerMatchStats* record = Find(playerId))
         return record;
     PlayerMatchStats* record = MatchNew<PlayerMatchStats>(instanceId, playerId, m_TeamKey, m_TeamId);
+    record->JoinTeam(this);
     ScriptListAdd(ScriptNotNull(m_Records), record);
     return record;
 }
@@ -176,7 +289,11 @@ PlayerMatchStats* PitchingStaff::EnsureFor(MatchPlayer* player)
     PlayerMatchStats* own = player->m_Stats;
     if (own == nullptr)
     {
-        PlayerMatchStats* stats = Ensure(playerId, playerId);
+        // The record's instance id is the one the side's reports carry.
+        PlayerRecord* record = player->m_Record;
+        PlayerMatchStats* stats = Ensure(record != nullptr ? record->get_InstanceId() : playerId, playerId);
+        if (stats != nullptr && record != nullptr)
+            stats->SetPositionCode(record->get_Position());
         player->m_Stats = stats;
         return stats;
     }
@@ -191,7 +308,7 @@ PlayerMatchStats* PitchingStaff::EnsureFor(MatchPlayer* player)
         own->m_InstanceId = playerId;
         own->m_PlayerId = playerId;
     }
-    own->JoinSide(m_TeamKey, m_TeamId);
+    own->JoinTeam(this);
     // One object per player: his own stats take the place of an entry made
     // for his id (from the roster) before he was met.
     if (PlayerMatchStats* listed = Find(playerId))
@@ -203,15 +320,29 @@ PlayerMatchStats* PitchingStaff::EnsureFor(MatchPlayer* player)
 
 void PitchingStaff::EndOfMatch()
 {
-    const int32_t pitchers = Count();
-    PlayerMatchStats* starter = ByOrder(1);
-    if (starter == nullptr)
-        return;
-    if (pitchers == 1)
-        starter->AddPitching(PitcherStat::CompleteGames, 1);
-    if (starter->GetPitching(PitcherStat::Outs) >= kStaffQualityStartOuts &&
-        starter->GetPitching(PitcherStat::EarnedRuns) <= kStaffQualityStartRuns)
-        starter->AddPitching(PitcherStat::QualityStarts, 1);
+    if (PlayerMatchStats* starter = ByOrder(1))
+        starter->CloseStartingPitcher();
+    const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
+    for (int32_t i = 0; i < count; ++i)
+        ScriptListGet(m_Records, i)->CloseGame();
+}
+
+TeamStatSheet* PitchingStaff::BuildSheet()
+{
+    const bool user = m_SideMark != 0;
+    TeamStatSheet* sheet = MatchNew<TeamStatSheet>(m_TeamKey, m_TeamId, user);
+    const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        PlayerMatchStats* record = ScriptListGet(m_Records, i);
+        if (record->m_Batting != nullptr && record->m_Batting->HasEntered())
+            sheet->AddBatterLine(record->m_Batting->Clone());
+        if (record->m_Pitching != nullptr && record->m_Pitching->HasEntered())
+            sheet->AddPitcherLine(record->m_Pitching->Clone());
+        if (record->m_Streaks != nullptr && record->IsInGame())
+            sheet->AddStreaks(record->m_Streaks->Clone(false));
+    }
+    return sheet;
 }
 
 PitchingStaff* PitchingStaff::Copy()
@@ -225,7 +356,11 @@ PitchingStaff* PitchingStaff::Copy()
     const int32_t count = m_Records != nullptr ? ScriptListCount(m_Records) : 0;
     copy->m_Records = ScriptListNew<PlayerMatchStats*>(count > kStaffInitialCapacity ? count : kStaffInitialCapacity);
     for (int32_t i = 0; i < count; ++i)
-        ScriptListAdd(copy->m_Records, ScriptListGet(m_Records, i)->Clone());
+    {
+        PlayerMatchStats* record = ScriptListGet(m_Records, i)->Clone();
+        record->m_Team = copy;
+        ScriptListAdd(copy->m_Records, record);
+    }
     return copy;
 }
 }  // namespace Game

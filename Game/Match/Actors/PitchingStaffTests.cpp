@@ -2,6 +2,7 @@
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/StreakRecord.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
@@ -9,6 +10,7 @@
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/ScoreTotals.h"
+#include "Game/Match/Model/TeamStatSheet.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace
@@ -195,4 +197,152 @@ TEST(PitchingStaff, ReleaseDropsEverything)
     EXPECT_EQ(0, staff->m_SideMark);
     EXPECT_EQ(0, record->GetBatting(Game::BatterStat::Runs));
     EXPECT_EQ(0, staff->Count());
+}
+
+TEST(PitchingStaff, APlayerInBothTheOrderAndTheStaffGetsOneEntry)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, true);
+    team->m_PitchingStaff = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kPitchingStaffSize);
+    Game::MatchPlayer* twoWay = (*team->m_BattingOrder)[4];
+    (*team->m_PitchingStaff)[0] = twoWay;
+    (*team->m_PitchingStaff)[1] = StaffPlayer(131);
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(11, ScriptListCount(staff->m_Records)) << "nine batters, the pitcher and one reliever";
+    EXPECT_EQ(twoWay->m_Stats, staff->Find(105));
+    EXPECT_EQ(0, staff->m_SaveRequirement);
+    EXPECT_NE(nullptr, staff->Find(131)->m_Streaks) << "the user's side keeps streaks";
+    EXPECT_EQ(staff, staff->Find(131)->m_Team);
+    Game::PitchingStaff* cpu = ScriptNew<Game::PitchingStaff>();
+    cpu->Init(StaffTeam(301, false), ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(nullptr, cpu->Find(305)->m_Streaks);
+}
+
+TEST(PitchingStaff, RegisterStartersLeavesTheReservesOut)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    (*team->m_BattingOrder)[10] = StaffPlayer(140);
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    staff->RegisterStarters(team);
+    EXPECT_TRUE(staff->Find(109)->IsInGame());
+    EXPECT_EQ(8, staff->Find(109)->get_BattingSlot());
+    EXPECT_EQ(1, staff->Find(109)->GetBatting(Game::BatterStat::Games));
+    EXPECT_FALSE(staff->Find(140)->IsInGame()) << "a bench player (index 10) has no lineup slot";
+    EXPECT_TRUE(staff->Find(140)->get_LineupPending());
+    EXPECT_EQ(1, staff->Find(121)->get_PitcherOrder());
+}
+
+TEST(PitchingStaff, NewGameClearsTheTotalsAndRecountCountsHitBatsmenAndPitchersErrors)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    staff->Init(team, Game::MatchNew<Game::ScoreTotals>(3, 5, 1, 2));
+    staff->ReInit(team);
+    EXPECT_EQ(0, staff->m_Totals->m_Hits);
+    EXPECT_EQ(0, staff->m_Totals->m_Errors);
+    EXPECT_EQ(0, staff->m_Totals->m_WalksAndHitBatters);
+    EXPECT_EQ(3, staff->m_Totals->m_Runs) << "the runs are the scoreboard's";
+
+    staff->Find(101)->Single();
+    staff->Find(102)->HitByPitch();
+    staff->Find(103)->Walk();
+    staff->Find(104)->Error(1, false);
+    staff->Find(121)->Error(2, true);
+    Game::PlayerMatchStats* bench = staff->Ensure(150, 150);
+    bench->AddBatting(Game::BatterStat::Singles, 1);   // never in the lineup: not counted
+    staff->m_Totals->ClearCounts();
+    staff->RecountTotals();
+    EXPECT_EQ(1, staff->m_Totals->m_Hits);
+    EXPECT_EQ(2, staff->m_Totals->m_WalksAndHitBatters) << "a hit batter counts as a walk";
+    EXPECT_EQ(3, staff->m_Totals->m_Errors) << "the pitcher's errors count too";
+
+    staff->m_Totals = nullptr;
+    staff->RecountTotals();
+    staff->AddHits(1);
+    staff->AddWalks(1);
+    staff->AddErrors(1);
+}
+
+TEST(PitchingStaff, TheSlotQueriesFollowTheAppearances)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    staff->ReInit(team);
+    EXPECT_EQ(1, staff->MaxOrderInSlot(3));
+    EXPECT_EQ(0, staff->MaxOrderInSlot(12)) << "a slot nobody played";
+    Game::PlayerMatchStats* pinch = staff->Ensure(160, 160);
+    pinch->TakeLineupFrom(staff->Find(104));
+    EXPECT_EQ(2, staff->MaxOrderInSlot(3)) << "after one pinch hitter";
+    EXPECT_EQ(pinch, staff->FindBatter(3, 2));
+    EXPECT_EQ(staff->Find(104), staff->FindBatter(3, 1));
+    EXPECT_EQ(nullptr, staff->FindBatter(3, 3));
+    EXPECT_EQ(pinch, staff->FindByInstanceId(160));
+    EXPECT_EQ(nullptr, staff->FindByInstanceId(999));
+}
+
+TEST(PitchingStaff, EndOfMatchWithoutAStarterStillClosesEveryGame)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    staff->m_SideMark = 1;
+    Game::PlayerMatchStats* batter = staff->Ensure(1, 1);
+    batter->StartBatting(0, 1);
+    batter->AddBatting(Game::BatterStat::HomeRuns, 1);
+    Game::PlayerMatchStats* reliever = staff->Ensure(2, 2);
+    reliever->StartPitching(2);
+    staff->EndOfMatch();
+    EXPECT_EQ(1, batter->GetStreak(1).get_Current()) << "closed without a pitcher of order 1";
+    EXPECT_EQ(0, reliever->GetPitching(Game::PitcherStat::CompleteGames));
+
+    Game::PitchingStaff* shutout = ScriptNew<Game::PitchingStaff>();
+    shutout->m_SideMark = 1;
+    Game::PlayerMatchStats* starter = shutout->Ensure(3, 3);
+    starter->StartPitching(1);
+    starter->AddPitching(Game::PitcherStat::Outs, 27);
+    shutout->EndOfMatch();
+    EXPECT_EQ(1, starter->GetPitching(Game::PitcherStat::QualityStarts));
+    EXPECT_EQ(1, starter->GetPitching(Game::PitcherStat::CompleteGames));
+    EXPECT_EQ(1, starter->GetPitching(Game::PitcherStat::Shutouts)) << "a complete game without an earned run";
+    EXPECT_EQ(1, starter->GetStreak(7).get_Current()) << "his quality start counts for the streak of the same close";
+}
+
+TEST(PitchingStaff, TheSheetHoldsCopiesOfWhoPlayed)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, true);
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    staff->ReInit(team);
+    staff->Find(101)->SetStreak(0, true);
+    Game::TeamStatSheet* sheet = staff->BuildSheet();
+    EXPECT_EQ(7, sheet->m_SheetKey);
+    EXPECT_EQ(70, sheet->m_TeamKey);
+    EXPECT_EQ(9, ScriptListCount(sheet->m_Batters));
+    EXPECT_EQ(1, ScriptListCount(sheet->m_Pitchers));
+    ASSERT_NE(nullptr, sheet->m_Extras) << "the user's sheet has the streak list";
+    EXPECT_EQ(10, ScriptListCount(sheet->m_Extras)) << "every player in the game";
+    EXPECT_NE(staff->Find(101)->m_Batting, sheet->FindBatter(101));
+    EXPECT_EQ(static_cast<int32_t>(Game::StreakCounter(1, 1).m_Value), sheet->FindExtra(101)->Get(0)) << "streak 0 at (1, 1)";
+    staff->Find(101)->Single();
+    EXPECT_EQ(0, sheet->FindBatter(101)->GetStat(static_cast<int32_t>(Game::BatterStat::Singles))) << "a copy";
+
+    Game::PitchingStaff* cpu = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* cpuTeam = StaffTeam(301, false);
+    cpu->Init(cpuTeam, ScriptNew<Game::ScoreTotals>());
+    cpu->ReInit(cpuTeam);
+    EXPECT_EQ(nullptr, cpu->BuildSheet()->m_Extras);
+}
+
+TEST(PitchingStaff, AnEntryMadeForAPlayerCarriesHisRecordsInstanceId)
+{
+    Game::PitchingStaff* staff = ScriptNew<Game::PitchingStaff>();
+    Game::MatchTeam* team = StaffTeam(101, false);
+    Game::PlayerRecord* record = ScriptNew<Game::PlayerRecord>();
+    record->set_InstanceId(555);
+    (*team->m_BattingOrder)[2]->m_Record = record;
+    staff->Init(team, ScriptNew<Game::ScoreTotals>());
+    EXPECT_EQ(555, staff->Find(103)->m_InstanceId) << "the id the side's change reports carry";
+    EXPECT_EQ(staff->Find(103), staff->FindByInstanceId(555));
+    EXPECT_EQ(record->get_Position(), staff->Find(103)->m_Batting->get_PositionCode());
+    EXPECT_EQ(104, staff->Find(104)->m_InstanceId) << "without a record the player id stands in";
 }

@@ -1,54 +1,55 @@
 #pragma once
-// PlayRecorder: the record of a match's plays, one PlayRecord per play with
-// the play's result code. The play result sets the code of the current
-// record (a later code of the same play replaces an earlier one); code 0
-// makes the recorder compute its default code from the play's situation.
-// EndPlay closes the current record; the next code opens a new one.
+// PlayRecorder: fills one PlayRecord per play of the current match and
+// submits a copy of it to the match record store's current match record.
+// The play modes call it at fixed moments: CaptureSituation as the at-bat
+// starts (the record reset, then the situation, batter, pitcher and
+// runners), CaptureSteals and CapturePitcher as the pitch starts,
+// CapturePitch as it ends, SetResult from the play result, Submit when the
+// play is over. Everything is read from the current match
+// (MatchContext::get_Controller and its MatchState); a submitted copy never
+// changes afterwards.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/PlayRecord.h"
 #include "Game/Match/Model/MatchProperty.h"
 
 namespace Game
 {
-class PlayRecord : public ScriptingObject
-{
-public:
-    NUVEX_MATCH_PROPERTY(int32_t, Sequence)
-    NUVEX_MATCH_PROPERTY(int32_t, Inning)
-    NUVEX_MATCH_PROPERTY(int32_t, Half)
-    NUVEX_MATCH_PROPERTY(int32_t, SituationCode)
-    // 0: not set yet.
-    NUVEX_MATCH_PROPERTY(int32_t, ResultCode)
-};
+class MatchRecord;
 
 class PlayRecorder : public ScriptingObject
 {
 public:
-    // Default codes lie above every explicit result code: the base plus the
-    // play's situation code.
-    static constexpr int32_t kDefaultCodeBase = 100;
+    // The result code of a pitch the match state marks for the record.
+    static constexpr int32_t kRecordedPitchCode = 29;
+    // The default result codes of situation codes 1 (second flag clear or
+    // set) and 2.
+    static constexpr int32_t kSituation1Code = 31;
+    static constexpr int32_t kSituation1SecondFlagCode = 30;
+    static constexpr int32_t kSituation2Code = 32;
 
-    NUVEX_MATCH_PROPERTY(ScriptingListOf<PlayRecord*>*, Plays)
+    // The record of the play in progress (made with the recorder).
     NUVEX_MATCH_PROPERTY(PlayRecord*, Current)
 
     void Construct();
-    // Whether the current play's record has a result code.
-    bool HasResultCode();
-    // Sets the current play's code, opening its record when needed (with the
-    // current match's inning, half and situation code); 0 computes the
-    // default code.
-    void SetResultCode(int32_t code);
-    // The default code of the current play: kDefaultCodeBase + situation code.
-    int32_t ComputeDefaultCode();
-    // Closes the current play's record.
-    void EndPlay() { m_Current = nullptr; }
-    void Clear();
-    int32_t get_Count();
-    PlayRecord* GetAt(int32_t index);
-    // One line per play: sequence, inning, half, situation and result code.
-    ScriptingStringPtr ToText();
 
-private:
-    PlayRecord* OpenCurrent();
+    void CaptureSituation();
+    void CapturePitcher();
+    void CapturePitch();
+    void CaptureSteals();
+    // A path point of kind 0 where the player at a field position stands
+    // now, with two values, into the path of runner slot (position - 10);
+    // nothing when nobody is at the position.
+    void AddRunnerPoint(int32_t position, int32_t a, int32_t b);
+    // Whether the play's record has a result code (anything but 0).
+    bool HasResultCode();
+    // The play's result code; 0 takes the situation's default code.
+    void SetResultCode(int32_t code);
+    // A copy of the play's record appended to the store's current match
+    // record.
+    void Submit();
+    // The default code of the current match's situation code: 1 gives 31
+    // (30 with the second flag set), 2 gives 32, anything else 0.
+    static int32_t ComputeDefaultCode();
 };
 }  // namespace Game

@@ -1,7 +1,12 @@
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/StreakRecord.h"
+#include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/PitchingDecisions.h"
+#include "Game/Match/Model/ScoreTotals.h"
+#include "Game/Match/Model/StatLineView.h"
 
 namespace Game
 {
@@ -22,6 +27,37 @@ void PlayerMatchStats::Construct()
 {
     ScriptingObject::Construct();
     m_LineupPending = true;
+}
+
+void PlayerMatchStats::Init(PitchingStaff* team, PlayerRecord* record, bool withStreaks)
+{
+    ScriptNotNull(team);
+    ScriptNotNull(record);
+    m_InstanceId = record->get_InstanceId();
+    m_PlayerId = record->get_Id();
+    m_Team = team;
+    m_TeamKey = team->m_TeamKey;
+    m_LineupPending = true;
+    m_Batting = BatterStatLine::New(m_InstanceId, m_PlayerId, team->m_TeamId);
+    m_Pitching = PitcherStatLine::New(m_InstanceId, m_PlayerId, team->m_TeamId);
+    SetPositionCode(record->get_Position());
+    m_Faced = nullptr;
+    m_Flags.Reset();
+    m_Streaks = withStreaks ? StreakRecord::Create(m_InstanceId, m_PlayerId, team->m_TeamId) : nullptr;
+    m_LinkOwner = m_PlayerId;
+    m_LinkedBatter = nullptr;
+    m_LinkedPitcher = nullptr;
+    m_Extra = 0;
+    m_Display = MatchNew<StatLineView>(m_InstanceId, m_PlayerId, team->m_TeamKey);
+}
+
+void PlayerMatchStats::NewGame()
+{
+    Clear();
+    if (m_Streaks != nullptr)
+        m_Streaks->Reset();
+    if (m_Display != nullptr)
+        m_Display->Reset();
 }
 
 void PlayerMatchStats::Construct(PlayerRecord* record)
@@ -53,6 +89,23 @@ void PlayerMatchStats::JoinSide(int32_t teamKey, int32_t teamId)
         m_Pitching->m_TeamId = teamId;
 }
 
+void PlayerMatchStats::JoinTeam(PitchingStaff* team)
+{
+    ScriptNotNull(team);
+    m_Team = team;
+    JoinSide(team->m_TeamKey, team->m_TeamId);
+    if (team->m_SideMark != 0 && m_Streaks == nullptr)
+        m_Streaks = StreakRecord::Create(m_InstanceId, m_PlayerId, team->m_TeamId);
+    if (m_Display == nullptr)
+        m_Display = MatchNew<StatLineView>(m_InstanceId, m_PlayerId, team->m_TeamKey);
+}
+
+void PlayerMatchStats::SetPositionCode(int32_t code)
+{
+    ScriptNotNull(m_Batting)->SetPositionCode(static_cast<uint8_t>(code));
+    ScriptNotNull(m_Pitching)->SetPositionCode(static_cast<uint8_t>(code));
+}
+
 int32_t PlayerMatchStats::get_PitcherOrder()
 {
     return ScriptNotNull(m_Pitching)->get_Order();
@@ -80,50 +133,70 @@ int32_t PlayerMatchStats::GetPitching(PitcherStat stat)
 
 void PlayerMatchStats::AddBatting(BatterStat stat, int32_t amount)
 {
-    if (amount <= 0)
-        return;
     const int32_t index = StatsIndex(stat);
     ScriptNotNull(m_Batting)->Add(index, amount);
-    PitchingDecisions::ForwardToTrackerA(m_Batting->m_TeamId, m_InstanceId, m_PlayerId, index, m_Batting->GetStat(index));
+    if (m_Team != nullptr)
+        PitchingDecisions::ForwardToTrackerA(m_Team->m_TeamKey, m_InstanceId, m_PlayerId, index, m_Batting->GetStat(index));
 }
 
 void PlayerMatchStats::AddPitching(PitcherStat stat, int32_t amount)
 {
-    if (amount <= 0)
-        return;
     const int32_t index = StatsIndex(stat);
     ScriptNotNull(m_Pitching)->Add(index, amount);
-    PitchingDecisions::ForwardToTrackerB(m_Pitching->m_TeamId, m_InstanceId, m_PlayerId, index, m_Pitching->GetStat(index));
+    if (m_Team != nullptr)
+        PitchingDecisions::ForwardToTrackerB(m_Team->m_TeamKey, m_InstanceId, m_PlayerId, index, m_Pitching->GetStat(index));
 }
 
-void PlayerMatchStats::SetPitching(PitcherStat stat, int32_t value)
+void PlayerMatchStats::SetPitching(PitcherStat stat, int32_t value, bool report)
 {
     const int32_t index = StatsIndex(stat);
     ScriptNotNull(m_Pitching)->SetStat(index, value);
-    PitchingDecisions::ForwardToTrackerB(m_Pitching->m_TeamId, m_InstanceId, m_PlayerId, index, value);
+    if (report && m_Team != nullptr)
+        PitchingDecisions::ForwardToTrackerB(m_Team->m_TeamKey, m_InstanceId, m_PlayerId, index, value);
 }
 
 void PlayerMatchStats::SetFlag(int32_t member, bool on)
 {
-    if (m_Flags.IsSet(member) == on)
-        return;
     if (on)
         m_Flags.Set(member);
     else
         m_Flags.Clear(member);
-    PitchingDecisions::ForwardToTrackerC(ScriptNotNull(m_Batting)->m_TeamId, m_PlayerId, member, on ? 1 : 0);
+}
+
+void PlayerMatchStats::SetStreak(int32_t index, bool condition)
+{
+    if (m_Streaks == nullptr)
+        return;
+    StreakCounter counter = m_Streaks->GetCounter(index);
+    const bool changed = condition ? counter.Increment(1) : counter.ResetCurrent();
+    if (!changed)
+        return;
+    m_Streaks->SetCounter(index, counter);
+    if (m_Team != nullptr)
+        PitchingDecisions::ForwardToTrackerC(m_Team->m_TeamKey, m_PlayerId, index, static_cast<int32_t>(counter.m_Value));
+}
+
+StreakCounter PlayerMatchStats::GetStreak(int32_t index)
+{
+    return m_Streaks != nullptr ? m_Streaks->GetCounter(index) : StreakCounter();
+}
+
+bool PlayerMatchStats::IsInGame()
+{
+    return (m_Batting != nullptr && m_Batting->HasEntered()) || (m_Pitching != nullptr && m_Pitching->HasEntered());
 }
 
 void PlayerMatchStats::StartBatting(int32_t slot, int32_t appearance)
 {
     ScriptNotNull(m_Batting)->SetLineupEntry(static_cast<uint8_t>(slot), static_cast<uint8_t>(appearance));
+    m_Batting->SetStat(StatsIndex(BatterStat::Games), 1);
     m_LineupPending = false;
 }
 
 void PlayerMatchStats::StartPitching(int32_t order)
 {
     ScriptNotNull(m_Pitching)->SetOrder(static_cast<uint8_t>(order));
-    SetPitching(PitcherStat::Games, 1);
+    SetPitching(PitcherStat::Games, 1, false);
     m_LineupPending = false;
 }
 
@@ -144,6 +217,7 @@ PlayerMatchStats* PlayerMatchStats::Clone()
     clone->m_InstanceId = m_InstanceId;
     clone->m_PlayerId = m_PlayerId;
     clone->m_TeamKey = m_TeamKey;
+    clone->m_Streaks = m_Streaks != nullptr ? m_Streaks->Clone(false) : nullptr;
     clone->m_Flags = m_Flags;
     clone->m_LineupPending = m_LineupPending;
     clone->m_Batting = ScriptNotNull(m_Batting)->Clone();
@@ -174,53 +248,77 @@ void PlayerMatchStats::FacedAdd(PitcherStat stat)
         m_Faced->AddPitching(stat, 1);
 }
 
-void PlayerMatchStats::Single()
+void PlayerMatchStats::FacedStreak(int32_t index, bool condition)
 {
-    AddBatting(BatterStat::PlateAppearances, 1);
-    AddBatting(BatterStat::Singles, 1);
-    FacedAdd(PitcherStat::BattersFaced);
-    FacedAdd(PitcherStat::HitsAllowed);
+    if (m_Faced != nullptr)
+        m_Faced->SetStreak(index, condition);
 }
 
-void PlayerMatchStats::Double()
+void PlayerMatchStats::AddTeamHits()
 {
-    AddBatting(BatterStat::PlateAppearances, 1);
-    AddBatting(BatterStat::Doubles, 1);
-    FacedAdd(PitcherStat::BattersFaced);
-    FacedAdd(PitcherStat::HitsAllowed);
+    if (m_Team != nullptr)
+        m_Team->AddHits(1);
 }
 
-void PlayerMatchStats::Triple()
+void PlayerMatchStats::AddTeamWalks()
 {
+    if (m_Team != nullptr)
+        m_Team->AddWalks(1);
+}
+
+// Each outcome: the side's total, the batter's counters and streaks, then
+// the pitcher's counters and streaks.
+void PlayerMatchStats::BaseHit(BatterStat stat)
+{
+    AddTeamHits();
     AddBatting(BatterStat::PlateAppearances, 1);
-    AddBatting(BatterStat::Triples, 1);
+    AddBatting(stat, 1);
+    SetStreak(kStreakHits, true);
+    SetStreak(kStreakHomeRuns, false);
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::HitsAllowed);
+    FacedStreak(kStreakOuts, false);
+    FacedStreak(kStreakStrikeouts, false);
 }
+
+void PlayerMatchStats::Single() { BaseHit(BatterStat::Singles); }
+void PlayerMatchStats::Double() { BaseHit(BatterStat::Doubles); }
+void PlayerMatchStats::Triple() { BaseHit(BatterStat::Triples); }
 
 void PlayerMatchStats::HomeRun()
 {
+    AddTeamHits();
     AddBatting(BatterStat::PlateAppearances, 1);
     AddBatting(BatterStat::HomeRuns, 1);
+    SetStreak(kStreakHits, true);
+    SetStreak(kStreakHomeRuns, true);
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::HomeRunsAllowed);
     FacedAdd(PitcherStat::HitsAllowed);
+    FacedStreak(kStreakOuts, false);
+    FacedStreak(kStreakStrikeouts, false);
 }
 
 void PlayerMatchStats::Walk()
 {
+    AddTeamWalks();
     AddBatting(BatterStat::PlateAppearances, 1);
     AddBatting(BatterStat::Walks, 1);
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::Walks);
+    FacedStreak(kStreakOuts, false);
+    FacedStreak(kStreakStrikeouts, false);
 }
 
 void PlayerMatchStats::HitByPitch()
 {
+    AddTeamWalks();
     AddBatting(BatterStat::PlateAppearances, 1);
     AddBatting(BatterStat::HitByPitch, 1);
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::HitBatters);
+    FacedStreak(kStreakOuts, false);
+    FacedStreak(kStreakStrikeouts, false);
 }
 
 void PlayerMatchStats::Sacrifice()
@@ -230,29 +328,43 @@ void PlayerMatchStats::Sacrifice()
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::SacrificesAllowed);
     FacedAdd(PitcherStat::Outs);
+    FacedStreak(kStreakOuts, true);
+    FacedStreak(kStreakStrikeouts, false);
 }
 
 void PlayerMatchStats::Strikeout()
 {
     AddBatting(BatterStat::PlateAppearances, 1);
     AddBatting(BatterStat::Strikeouts, 1);
+    SetStreak(kStreakHits, false);
+    SetStreak(kStreakHomeRuns, false);
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::Strikeouts);
     FacedAdd(PitcherStat::Outs);
+    FacedStreak(kStreakOuts, true);
+    FacedStreak(kStreakStrikeouts, true);
 }
 
 void PlayerMatchStats::BattedOut()
 {
     AddBatting(BatterStat::PlateAppearances, 1);
+    SetStreak(kStreakHits, false);
+    SetStreak(kStreakHomeRuns, false);
     FacedAdd(PitcherStat::BattersFaced);
     FacedAdd(PitcherStat::Outs);
+    FacedStreak(kStreakOuts, true);
+    FacedStreak(kStreakStrikeouts, false);
 }
 
 void PlayerMatchStats::ReachedOnError()
 {
     AddBatting(BatterStat::PlateAppearances, 1);
     SetMarked(true);
+    SetStreak(kStreakHits, false);
+    SetStreak(kStreakHomeRuns, false);
     FacedAdd(PitcherStat::BattersFaced);
+    FacedStreak(kStreakOuts, false);
+    FacedStreak(kStreakStrikeouts, false);
 }
 
 void PlayerMatchStats::PlateAppearance()
@@ -287,12 +399,87 @@ void PlayerMatchStats::RunsBattedIn(int32_t amount)
 
 void PlayerMatchStats::Error(int32_t amount, bool asPitcher)
 {
+    if (m_Team != nullptr)
+        m_Team->AddErrors(1);
     if (asPitcher)
         AddPitching(PitcherStat::Errors, amount);
     else
         AddBatting(BatterStat::Errors, amount);
 }
 
+void PlayerMatchStats::CloseGame()
+{
+    if (m_Streaks == nullptr)
+        return;
+    if (ScriptNotNull(m_Batting)->HasEntered())
+    {
+        SetStreak(kStreakGamesWithHit, m_Batting->GetHits() > 0);
+        SetStreak(kStreakGamesWithHomeRun, GetBatting(BatterStat::HomeRuns) > 0);
+        SetStreak(kStreakGamesWithRunBattedIn, GetBatting(BatterStat::RunsBattedIn) > 0);
+        SetStreak(kStreakGamesWithRun, GetBatting(BatterStat::Runs) > 0);
+        SetStreak(kStreakGamesWithSteal, GetBatting(BatterStat::Steals) > 0);
+    }
+    if (ScriptNotNull(m_Pitching)->HasEntered())
+        SetStreak(kStreakQualityStarts, GetPitching(PitcherStat::QualityStarts) > 0);
+}
+
+void PlayerMatchStats::CloseStartingPitcher()
+{
+    if (get_PitcherOrder() != 1)
+        return;
+    const int32_t earnedRuns = GetPitching(PitcherStat::EarnedRuns);
+    if (GetPitching(PitcherStat::Outs) >= kQualityStartOuts && earnedRuns < kQualityStartRunLimit)
+        AddPitching(PitcherStat::QualityStarts, 1);
+    // A starter who was relieved finished nothing.
+    if (m_Team != nullptr && m_Team->Count() > 1)
+        return;
+    AddPitching(PitcherStat::CompleteGames, 1);
+    if (earnedRuns <= 0)
+        AddPitching(PitcherStat::Shutouts, 1);
+}
+
+void PlayerMatchStats::Link(ScriptingObject* record)
+{
+    switch (StatLineView::KindOf(record))
+    {
+        case BatterStatLine::kKind:
+            m_LinkedBatter = record;
+            break;
+        case PitcherStatLine::kKind:
+            m_LinkedPitcher = record;
+            break;
+        case StatLinePair::kKind:
+            m_LinkedBatter = record;
+            m_LinkedPitcher = record;
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerMatchStats::RefreshDisplay()
+{
+    if (m_Display == nullptr)
+        m_Display = MatchNew<StatLineView>(m_InstanceId, m_PlayerId, m_TeamKey);
+    m_Display->Reset();
+    if (StatLinePair* combined = ScriptAs<StatLinePair>(m_LinkedBatter))
+    {
+        m_Display->BindCombined(combined);
+        return;
+    }
+    m_Display->BindBatter(m_Batting, ScriptAs<BatterStatLine>(m_LinkedBatter));
+    m_Display->BindPitcher(m_Pitching, ScriptAs<PitcherStatLine>(m_LinkedPitcher));
+}
+
+int32_t PlayerMatchStats::GetDisplayBatter(int32_t index)
+{
+    return ScriptNotNull(m_Display)->GetBatterValue(index);
+}
+
+int32_t PlayerMatchStats::GetDisplayPitcher(int32_t index)
+{
+    return ScriptNotNull(m_Display)->GetPitcherValue(index);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::PlayerMatchStats, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerMatchStats");
@@ -304,3 +491,10 @@ NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Batting);
 NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Pitching);
 NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Flags);
 NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Faced);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Team);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Streaks);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_LinkOwner);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_LinkedBatter);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_LinkedPitcher);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Extra);
+NUVEX_SCRIPT_FIELD(Game::PlayerMatchStats, m_Display);

@@ -3,6 +3,8 @@
 #include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Actors/PlayerAnimator.h"
 #include "Game/Match/Actors/PlayerView.h"
+#include "ScriptApi/Core/GameObject.h"
+#include "ScriptApi/Core/Transform.h"
 
 namespace
 {
@@ -16,6 +18,13 @@ void PlayerActor::Construct(MatchPlayer* owner)
 {
     ScriptingObject::Construct();
     m_Owner = owner;
+}
+
+NuvexEngine::Vector3 PlayerActor::GetWorldPosition()
+{
+    if (m_Model == nullptr)
+        return NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+    return ScriptNotNull(m_Model->get_transform())->get_position();
 }
 
 FielderMotion* PlayerActor::AddFielderMotion()

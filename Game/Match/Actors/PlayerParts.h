@@ -36,6 +36,9 @@ public:
     // Puts the body at a world point, on the ground found by a ray cast
     // when asked.
     virtual void SetWorldPosition(NuvexEngine::Vector3 /*point*/, bool /*groundRayCast*/) {}
+    // Where the body stands now: its model's position, the origin without
+    // a model.
+    virtual NuvexEngine::Vector3 GetWorldPosition();
     virtual void SetActive(bool /*active*/) {}
     virtual void SetEquipmentActive(int32_t /*kind*/, bool /*active*/) {}
     virtual void HideHeldBall() {}

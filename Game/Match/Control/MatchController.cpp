@@ -124,6 +124,9 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
 
 void MatchController::End()
 {
+    // The zone and reaction services belong to a running match: the next
+    // match installs them again, and nothing between matches reads a zone.
+    MatchRandom::RemoveMatchServices();
     if (m_ModeRecords != nullptr)
     {
         m_ModeRecords->Dispose();

@@ -309,6 +309,19 @@ TEST_F(MatchControllerFixture, SetupInstallsTheZoneAndStrikeoutReactionServices)
     Game::BallTuning::get_Instance()->Unload();
 }
 
+TEST_F(MatchControllerFixture, EndTakesTheZoneAndStrikeoutReactionServicesBack)
+{
+    Start(1);
+    ASSERT_NE(nullptr, Game::MatchGeometry::s_Clamp);
+    MatchContext::EndMatch();
+    EXPECT_EQ(nullptr, Game::MatchGeometry::s_Recompute);
+    EXPECT_EQ(nullptr, Game::MatchGeometry::s_InZone);
+    EXPECT_EQ(nullptr, Game::MatchGeometry::s_ZoneIndex);
+    EXPECT_EQ(nullptr, Game::MatchGeometry::s_Clamp) << "a later pitch cycle must not clamp to an ended match's zone";
+    EXPECT_EQ(nullptr, Game::StrikeoutReaction::s_Classify);
+    EXPECT_EQ(nullptr, Game::StrikeoutReaction::s_PickReaction);
+}
+
 TEST_F(MatchControllerFixture, PickoffsLeftIsTheTuningValueTruncated)
 {
     MatchTesting::FillMatchTuning(4.75f);

@@ -22,25 +22,33 @@ namespace
 // The initial capacities of a side record's four lists.
 constexpr int32_t kSideReportCapacities[4] = {18, 18, 10, 7};
 
-SideReportEntry* SideReportFindOrAdd(ScriptingListOf<SideReportEntry*>* list, int32_t key)
+void SideReportPutCounter(ScriptingListOf<StatChange*>* list, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
     const int32_t count = ScriptListCount(list);
     for (int32_t i = 0; i < count; ++i)
     {
-        SideReportEntry* entry = ScriptListGet(list, i);
-        if (entry != nullptr && entry->m_Key == key)
-            return entry;
+        StatChange* change = ScriptListGet(list, i);
+        if (change->m_PlayerId == playerId && change->m_Counter == counter)
+        {
+            change->m_Value = value;
+            return;
+        }
     }
-    SideReportEntry* entry = ScriptNew<SideReportEntry>();
-    entry->m_Key = key;
-    ScriptListAdd(list, entry);
-    return entry;
+    ScriptListAdd(list, MatchNew<StatChange>(instanceId, playerId, counter, value));
 }
 
-int32_t ModeSideTeamId(MatchTeam* team)
+template<class T>
+void SideReportAppendAll(ScriptingListOf<T*>* target, ScriptingListOf<T*>* source)
+{
+    const int32_t count = source != nullptr ? ScriptListCount(source) : 0;
+    for (int32_t i = 0; i < count; ++i)
+        ScriptListAdd(target, ScriptListGet(source, i));
+}
+
+int32_t ModeSideTeamKey(MatchTeam* team)
 {
     TeamInfo* info = team != nullptr ? team->get_Info() : nullptr;
-    return info != nullptr ? info->m_TeamId : 0;
+    return info != nullptr ? info->get_TeamKey() : 0;
 }
 }  // namespace
 
@@ -66,14 +74,48 @@ ResultCode ModeHookDelegate::CallAll(void** arguments)
 
 // --- Side records -----------------------------------------------------------------
 
-void SideReportRecord::Construct(int32_t teamId)
+void StatChange::Construct(int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
     ScriptingObject::Construct();
-    m_TeamId = teamId;
-    m_ListA = ScriptListNew<SideReportEntry*>(kSideReportCapacities[0]);
-    m_ListB = ScriptListNew<SideReportEntry*>(kSideReportCapacities[1]);
-    m_ListC = ScriptListNew<SideReportEntry*>(kSideReportCapacities[2]);
-    m_ListD = ScriptListNew<SideReportEntry*>(kSideReportCapacities[3]);
+    m_InstanceId = instanceId;
+    m_PlayerId = playerId;
+    m_Counter = counter;
+    m_Value = value;
+}
+
+void StreakChange::Construct(int32_t playerId, int32_t streak, StreakCounter value)
+{
+    ScriptingObject::Construct();
+    m_PlayerId = playerId;
+    m_Streak = streak;
+    m_Value = value;
+}
+
+void StreakChange::Construct(int32_t playerId, int32_t streak, int32_t value)
+{
+    Construct(playerId, streak, StreakCounter(static_cast<uint16_t>(value)));
+}
+
+void KeyedValue::Construct()
+{
+    Construct(-1, 0);
+}
+
+void KeyedValue::Construct(int32_t key, int32_t value)
+{
+    ScriptingObject::Construct();
+    m_Key = key;
+    m_Value = value;
+}
+
+void SideReportRecord::Construct(int32_t teamKey)
+{
+    ScriptingObject::Construct();
+    m_TeamId = teamKey;
+    m_ListA = ScriptListNew<StatChange*>(kSideReportCapacities[0]);
+    m_ListB = ScriptListNew<StatChange*>(kSideReportCapacities[1]);
+    m_ListC = ScriptListNew<StreakChange*>(kSideReportCapacities[2]);
+    m_ListD = ScriptListNew<KeyedValue*>(kSideReportCapacities[3]);
 }
 
 void SideReportRecord::Clear()
@@ -84,32 +126,55 @@ void SideReportRecord::Clear()
     ScriptListClear(m_ListD);
 }
 
-void SideReportRecord::AddA(int32_t a, int32_t b, int32_t c, int32_t d)
+void SideReportRecord::AddA(int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
-    SideReportEntry* entry = SideReportFindOrAdd(m_ListA, a);
-    entry->m_B = b;
-    entry->m_C = c;
-    entry->m_D = d;
+    SideReportPutCounter(m_ListA, instanceId, playerId, counter, value);
 }
 
-void SideReportRecord::AddB(int32_t a, int32_t b, int32_t c, int32_t d)
+void SideReportRecord::AddB(int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
-    SideReportEntry* entry = SideReportFindOrAdd(m_ListB, a);
-    entry->m_B = b;
-    entry->m_C = c;
-    entry->m_D = d;
+    SideReportPutCounter(m_ListB, instanceId, playerId, counter, value);
 }
 
-void SideReportRecord::AddC(int32_t a, int32_t b, int32_t c)
+void SideReportRecord::AddC(int32_t playerId, int32_t streak, int32_t value)
 {
-    SideReportEntry* entry = SideReportFindOrAdd(m_ListC, a);
-    entry->m_B = b;
-    entry->m_C = c;
+    StreakCounter packed;
+    packed.m_Value = static_cast<uint32_t>(value);
+    const int32_t count = ScriptListCount(m_ListC);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        StreakChange* change = ScriptListGet(m_ListC, i);
+        if (change->m_PlayerId == playerId && change->m_Streak == streak)
+        {
+            change->m_Value = packed;
+            return;
+        }
+    }
+    ScriptListAdd(m_ListC, MatchNew<StreakChange>(playerId, streak, packed));
 }
 
-void SideReportRecord::AddD(int32_t a, int32_t b)
+void SideReportRecord::AddD(int32_t key, int32_t value)
 {
-    SideReportFindOrAdd(m_ListD, a)->m_B = b;
+    const int32_t count = ScriptListCount(m_ListD);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        KeyedValue* entry = ScriptListGet(m_ListD, i);
+        if (entry->m_Key == key)
+        {
+            entry->m_Value = value;
+            return;
+        }
+    }
+    ScriptListAdd(m_ListD, MatchNew<KeyedValue>(key, value));
+}
+
+void StatChangeBatch::Construct()
+{
+    ScriptingObject::Construct();
+    m_PitcherChanges = ScriptListNew<StatChange*>(kSideReportCapacities[1] * 2);
+    m_BatterChanges = ScriptListNew<StatChange*>(kSideReportCapacities[0] * 2);
+    m_StreakChanges = ScriptListNew<StreakChange*>(kSideReportCapacities[2]);
+    m_KeyedChanges = ScriptListNew<KeyedValue*>(kSideReportCapacities[3]);
 }
 
 // --- Per-match records ----------------------------------------------------------
@@ -118,8 +183,8 @@ void ModeSideRecords::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
     m_Controller = controller;
-    m_AwayRecord = MatchNew<SideReportRecord>(ModeSideTeamId(controller != nullptr ? controller->m_AwayTeam : nullptr));
-    m_HomeRecord = MatchNew<SideReportRecord>(ModeSideTeamId(controller != nullptr ? controller->m_HomeTeam : nullptr));
+    m_AwayRecord = MatchNew<SideReportRecord>(ModeSideTeamKey(controller != nullptr ? controller->m_AwayTeam : nullptr));
+    m_HomeRecord = MatchNew<SideReportRecord>(ModeSideTeamKey(controller != nullptr ? controller->m_HomeTeam : nullptr));
     m_PlayMark = 0;
 }
 
@@ -182,37 +247,54 @@ SideReportRecord* ModeSideRecords::GetUserSideRecord()
     return home->m_IsUser ? m_HomeRecord : m_AwayRecord;
 }
 
-SideReportRecord* ModeSideRecords::FindRecord(int32_t teamId)
+SideReportRecord* ModeSideRecords::FindRecord(int32_t teamKey)
 {
-    if (m_AwayRecord != nullptr && m_AwayRecord->m_TeamId == teamId)
+    if (m_AwayRecord != nullptr && m_AwayRecord->m_TeamId == teamKey)
         return m_AwayRecord;
-    if (m_HomeRecord != nullptr && m_HomeRecord->m_TeamId == teamId)
+    if (m_HomeRecord != nullptr && m_HomeRecord->m_TeamId == teamKey)
         return m_HomeRecord;
     return nullptr;
 }
 
-void ModeSideRecords::AddEntryA(int32_t teamId, int32_t a, int32_t b, int32_t c, int32_t d)
+void ModeSideRecords::AddEntryA(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
-    if (SideReportRecord* record = FindRecord(teamId))
-        record->AddA(a, b, c, d);
+    if (SideReportRecord* record = FindRecord(teamKey))
+        record->AddA(instanceId, playerId, counter, value);
 }
 
-void ModeSideRecords::AddEntryB(int32_t teamId, int32_t a, int32_t b, int32_t c, int32_t d)
+void ModeSideRecords::AddEntryB(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value)
 {
-    if (SideReportRecord* record = FindRecord(teamId))
-        record->AddB(a, b, c, d);
+    if (SideReportRecord* record = FindRecord(teamKey))
+        record->AddB(instanceId, playerId, counter, value);
 }
 
-void ModeSideRecords::AddEntryC(int32_t teamId, int32_t a, int32_t b, int32_t c)
+void ModeSideRecords::AddEntryC(int32_t teamKey, int32_t playerId, int32_t streak, int32_t value)
 {
-    if (SideReportRecord* record = FindRecord(teamId))
-        record->AddC(a, b, c);
+    if (SideReportRecord* record = FindRecord(teamKey))
+        record->AddC(playerId, streak, value);
 }
 
-void ModeSideRecords::AddEntryD(int32_t teamId, int32_t a, int32_t b)
+void ModeSideRecords::AddEntryD(int32_t teamKey, int32_t key, int32_t value)
 {
-    if (SideReportRecord* record = FindRecord(teamId))
-        record->AddD(a, b);
+    if (SideReportRecord* record = FindRecord(teamKey))
+        record->AddD(key, value);
+}
+
+StatChangeBatch* ModeSideRecords::TakeResultChanges()
+{
+    SideReportRecord* away = ScriptNotNull(m_AwayRecord);
+    SideReportRecord* home = ScriptNotNull(m_HomeRecord);
+    StatChangeBatch* batch = ScriptNew<StatChangeBatch>();
+    SideReportAppendAll(batch->m_PitcherChanges, away->m_ListB);
+    SideReportAppendAll(batch->m_PitcherChanges, home->m_ListB);
+    SideReportAppendAll(batch->m_BatterChanges, away->m_ListA);
+    SideReportAppendAll(batch->m_BatterChanges, home->m_ListA);
+    SideReportRecord* user = GetUserSideRecord();
+    SideReportAppendAll(batch->m_StreakChanges, user->m_ListC);
+    SideReportAppendAll(batch->m_KeyedChanges, user->m_ListD);
+    away->Clear();
+    home->Clear();
+    return batch;
 }
 
 int32_t ModeSideRecords::CountNewPlays()
@@ -305,12 +387,26 @@ NUVEX_SCRIPT_CLASS(Game::ModeStartHook, Game::ModeHookDelegate, NUVEX_GAME_ASSEM
 NUVEX_SCRIPT_METHOD(Game::ModeStartHook, Invoke);
 NUVEX_SCRIPT_CLASS(Game::ModePanelHook, Game::ModeHookDelegate, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModePanelHook", kScriptingClassSealed);
 NUVEX_SCRIPT_METHOD(Game::ModePanelHook, Invoke);
-NUVEX_SCRIPT_CLASS(Game::SideReportEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SideReportEntry");
-NUVEX_SCRIPT_FIELD(Game::SideReportEntry, m_Key);
-NUVEX_SCRIPT_FIELD(Game::SideReportEntry, m_B);
-NUVEX_SCRIPT_FIELD(Game::SideReportEntry, m_C);
-NUVEX_SCRIPT_FIELD(Game::SideReportEntry, m_D);
-NUVEX_SCRIPT_LIST(Game::SideReportEntry*);
+NUVEX_SCRIPT_CLASS(Game::StatChange, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StatChange");
+NUVEX_SCRIPT_FIELD(Game::StatChange, m_InstanceId);
+NUVEX_SCRIPT_FIELD(Game::StatChange, m_PlayerId);
+NUVEX_SCRIPT_FIELD(Game::StatChange, m_Counter);
+NUVEX_SCRIPT_FIELD(Game::StatChange, m_Value);
+NUVEX_SCRIPT_LIST(Game::StatChange*);
+NUVEX_SCRIPT_CLASS(Game::StreakChange, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StreakChange");
+NUVEX_SCRIPT_FIELD(Game::StreakChange, m_PlayerId);
+NUVEX_SCRIPT_FIELD(Game::StreakChange, m_Streak);
+NUVEX_SCRIPT_FIELD(Game::StreakChange, m_Value);
+NUVEX_SCRIPT_LIST(Game::StreakChange*);
+NUVEX_SCRIPT_CLASS(Game::KeyedValue, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedValue");
+NUVEX_SCRIPT_FIELD(Game::KeyedValue, m_Key);
+NUVEX_SCRIPT_FIELD(Game::KeyedValue, m_Value);
+NUVEX_SCRIPT_LIST(Game::KeyedValue*);
+NUVEX_SCRIPT_CLASS(Game::StatChangeBatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StatChangeBatch");
+NUVEX_SCRIPT_FIELD(Game::StatChangeBatch, m_PitcherChanges);
+NUVEX_SCRIPT_FIELD(Game::StatChangeBatch, m_BatterChanges);
+NUVEX_SCRIPT_FIELD(Game::StatChangeBatch, m_StreakChanges);
+NUVEX_SCRIPT_FIELD(Game::StatChangeBatch, m_KeyedChanges);
 NUVEX_SCRIPT_CLASS(Game::SideReportRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SideReportRecord");
 NUVEX_SCRIPT_FIELD(Game::SideReportRecord, m_TeamId);
 NUVEX_SCRIPT_FIELD(Game::SideReportRecord, m_ListA);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Core/ResultCode.h"
+#include "Game/Data/StreakRecord.h"
 #include "Runtime/Scripting/ScriptDelegate.h"
 
 namespace Game
@@ -74,37 +75,87 @@ public:
     }
 };
 
-// One keyed entry of a side's change record: the key (first value) and up
-// to three further values.
-class SideReportEntry : public ScriptingObject
+// One change of a player's batter or pitcher counter: the counter's last
+// value.
+class StatChange : public ScriptingObject
+{
+public:
+    int32_t m_InstanceId;
+    int32_t m_PlayerId;
+    int32_t m_Counter;
+    int32_t m_Value;
+
+    using ScriptingObject::Construct;
+    void Construct(int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
+};
+
+// One change of a player's streak: its last (current, best) pair.
+class StreakChange : public ScriptingObject
+{
+public:
+    int32_t m_PlayerId;
+    int32_t m_Streak;
+    StreakCounter m_Value;
+
+    using ScriptingObject::Construct;
+    void Construct(int32_t playerId, int32_t streak, StreakCounter value);
+    // Both halves of the pair set to the value.
+    void Construct(int32_t playerId, int32_t streak, int32_t value);
+};
+
+// A value under a key; the key is -1 when constructed without arguments.
+class KeyedValue : public ScriptingObject
 {
 public:
     int32_t m_Key;
-    int32_t m_B;
-    int32_t m_C;
-    int32_t m_D;
+    int32_t m_Value;
+
+    void Construct();
+    void Construct(int32_t key, int32_t value);
 };
 
-// The change record of one side: a team id and four keyed lists of small
-// integer entries. Each add operation updates the entry of the same key in
-// its list, or appends one.
+// The change log of one side (the statistics change log): every reported
+// change since the last result request, one entry per (player, counter) in
+// each list holding the counter's last value. The log is found by the
+// side's team key (kept in m_TeamId, the key the side's reports come under).
+// List A: batter counters; B: pitcher counters; C: streaks; D: keyed
+// values. The lists' initial capacities are starting sizes, not limits.
 class SideReportRecord : public ScriptingObject
 {
 public:
     int32_t m_TeamId;
-    ScriptingListOf<SideReportEntry*>* m_ListA;
-    ScriptingListOf<SideReportEntry*>* m_ListB;
-    ScriptingListOf<SideReportEntry*>* m_ListC;
-    ScriptingListOf<SideReportEntry*>* m_ListD;
+    ScriptingListOf<StatChange*>* m_ListA;
+    ScriptingListOf<StatChange*>* m_ListB;
+    ScriptingListOf<StreakChange*>* m_ListC;
+    ScriptingListOf<KeyedValue*>* m_ListD;
 
     using ScriptingObject::Construct;
-    void Construct(int32_t teamId);
+    void Construct(int32_t teamKey);
     int32_t get_TeamId() { return m_TeamId; }
+    int32_t get_TeamKey() { return m_TeamId; }
+    // Empties the four lists (they stay allocated).
     void Clear();
-    void AddA(int32_t a, int32_t b, int32_t c, int32_t d);
-    void AddB(int32_t a, int32_t b, int32_t c, int32_t d);
-    void AddC(int32_t a, int32_t b, int32_t c);
-    void AddD(int32_t a, int32_t b);
+    // The entry of the same player and counter takes the value (its
+    // instance id stays as first logged); otherwise a new entry.
+    void AddA(int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
+    void AddB(int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
+    // The entry of the same player and streak takes the packed value.
+    void AddC(int32_t playerId, int32_t streak, int32_t value);
+    void AddD(int32_t key, int32_t value);
+};
+
+// What the match result request carries of both sides' logs, in its order:
+// the pitcher changes of the away log then the home log, the batter changes
+// likewise, then the streak changes and the keyed values of the user's side.
+class StatChangeBatch : public ScriptingObject
+{
+public:
+    ScriptingListOf<StatChange*>* m_PitcherChanges;
+    ScriptingListOf<StatChange*>* m_BatterChanges;
+    ScriptingListOf<StreakChange*>* m_StreakChanges;
+    ScriptingListOf<KeyedValue*>* m_KeyedChanges;
+
+    void Construct();
 };
 
 // A runner of the moment as the progress request sends it: the player's id
@@ -135,7 +186,7 @@ public:
 
 
     using ScriptingObject::Construct;
-    // The away record takes the away team's id, the home record the home
+    // The away record takes the away team's key, the home record the home
     // team's (0 for a side not set up).
     void Construct(MatchController* controller);
 
@@ -166,12 +217,16 @@ public:
     // The home record when the home side is the user's, else the away record.
     SideReportRecord* GetUserSideRecord();
 
-    // Records and plays.
-    SideReportRecord* FindRecord(int32_t teamId);
-    void AddEntryA(int32_t teamId, int32_t a, int32_t b, int32_t c, int32_t d);
-    void AddEntryB(int32_t teamId, int32_t a, int32_t b, int32_t c, int32_t d);
-    void AddEntryC(int32_t teamId, int32_t a, int32_t b, int32_t c);
-    void AddEntryD(int32_t teamId, int32_t a, int32_t b);
+    // Records and plays. A change goes to the log of its team key, the away
+    // log tried first; a change of neither side is dropped.
+    SideReportRecord* FindRecord(int32_t teamKey);
+    void AddEntryA(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
+    void AddEntryB(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
+    void AddEntryC(int32_t teamKey, int32_t playerId, int32_t streak, int32_t value);
+    void AddEntryD(int32_t teamKey, int32_t key, int32_t value);
+    // The changes the match result request sends (StatChangeBatch's order),
+    // after which both logs are empty.
+    StatChangeBatch* TakeResultChanges();
     // Plays added to the controller's log since the mark; never below 0.
     int32_t CountNewPlays();
     PlayLogEvent* GetNewPlay(int32_t index);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Game/Match/Control/ModeSideRecords.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
@@ -88,8 +89,10 @@ protected:
         PitchFixture::SetUp();
         m_Away->m_Info = ScriptNew<Game::TeamInfo>();
         m_Away->m_Info->m_TeamId = 501;
+        m_Away->m_Info->m_OwnerKey = 501;
         m_Home->m_Info = ScriptNew<Game::TeamInfo>();
         m_Home->m_Info->m_TeamId = 502;
+        m_Home->m_Info->m_OwnerKey = 502;
         m_Home->m_Info->m_Side = 1;
         m_Controller->m_Plays = ScriptNew<Game::PlayLog>();
         m_Decisions = Game::MatchNew<Game::PitchingDecisions>(m_Controller);
@@ -195,17 +198,17 @@ TEST_F(ModeSideRecordsFixture, AddOperationsReachOnlyTheRecordOfAMatchingTeam)
     EXPECT_EQ(m_Records->m_HomeRecord, m_Records->FindRecord(502));
     EXPECT_EQ(nullptr, m_Records->FindRecord(503));
 
-    m_Records->AddEntryA(502, 7, 1, 2, 3);
-    m_Records->AddEntryA(502, 7, 4, 5, 6);   // same key: updated
-    m_Records->AddEntryB(501, 8, 1, 1, 1);
-    m_Records->AddEntryC(501, 9, 2, 2);
+    m_Records->AddEntryA(502, 7, 70, 2, 3);
+    m_Records->AddEntryA(502, 7, 70, 2, 6);   // same player and counter: updated
+    m_Records->AddEntryB(501, 8, 80, 1, 1);
+    m_Records->AddEntryC(501, 90, 2, 2);
     m_Records->AddEntryD(502, 10, 3);
-    m_Records->AddEntryA(503, 1, 1, 1, 1);   // no record: nothing
+    m_Records->AddEntryA(503, 1, 10, 1, 1);   // no record: nothing
     Game::SideReportRecord* home = m_Records->m_HomeRecord;
     Game::SideReportRecord* away = m_Records->m_AwayRecord;
     ASSERT_EQ(1, ScriptListCount(home->m_ListA));
-    EXPECT_EQ(4, ScriptListGet(home->m_ListA, 0)->m_B);
-    EXPECT_EQ(6, ScriptListGet(home->m_ListA, 0)->m_D);
+    EXPECT_EQ(70, ScriptListGet(home->m_ListA, 0)->m_PlayerId);
+    EXPECT_EQ(6, ScriptListGet(home->m_ListA, 0)->m_Value);
     EXPECT_EQ(1, ScriptListCount(home->m_ListD));
     EXPECT_EQ(0, ScriptListCount(home->m_ListB));
     EXPECT_EQ(0, ScriptListCount(away->m_ListA));
@@ -220,6 +223,105 @@ TEST_F(ModeSideRecordsFixture, AddOperationsReachOnlyTheRecordOfAMatchingTeam)
     m_Records->ResetAfterReport();
     EXPECT_EQ(0, ScriptListCount(home->m_ListA) + ScriptListCount(home->m_ListD) + ScriptListCount(away->m_ListB) + ScriptListCount(away->m_ListC));
     EXPECT_EQ(2, m_Records->m_PlayMark);
+}
+
+TEST_F(ModeSideRecordsFixture, TheLogsAreFoundByTeamKeyNotTeamId)
+{
+    m_Away->m_Info->m_OwnerKey = 11;
+    m_Home->m_Info->m_OwnerKey = 12;
+    m_Home->m_Info->m_TeamId = 501;   // both sides play the same team
+    Game::ModeSideRecords* records = Game::MatchNew<ModeSideRecords>(m_Controller);
+    EXPECT_EQ(11, records->m_AwayRecord->get_TeamKey());
+    records->AddEntryA(12, 1, 10, 3, 1);
+    EXPECT_EQ(0, ScriptListCount(records->m_AwayRecord->m_ListA));
+    EXPECT_EQ(1, ScriptListCount(records->m_HomeRecord->m_ListA));
+    records->AddEntryA(501, 1, 10, 3, 1);
+    EXPECT_EQ(1, ScriptListCount(records->m_HomeRecord->m_ListA) + ScriptListCount(records->m_AwayRecord->m_ListA)) << "a team id is no key";
+    records->m_HomeRecord->m_TeamId = 11;
+    records->AddEntryB(11, 1, 10, 3, 1);
+    EXPECT_EQ(1, ScriptListCount(records->m_AwayRecord->m_ListB)) << "the side-0 log is tried first";
+    EXPECT_EQ(0, ScriptListCount(records->m_HomeRecord->m_ListB));
+}
+
+TEST(StatChangeLog, OneEntryPerPlayerAndCounterHoldsTheLastValue)
+{
+    Game::SideReportRecord* log = Game::MatchNew<Game::SideReportRecord>(7);
+    log->AddA(1, 10, 3, 1);
+    log->AddA(99, 10, 3, 2);
+    log->AddA(2, 20, 3, 1);
+    log->AddA(1, 10, 4, 1);
+    log->AddB(1, 10, 3, 5);
+    ASSERT_EQ(3, ScriptListCount(log->m_ListA)) << "counter 3 of two players and counter 4 of the first";
+    Game::StatChange* first = ScriptListGet(log->m_ListA, 0);
+    EXPECT_EQ(2, first->m_Value) << "the last value wins";
+    EXPECT_EQ(1, first->m_InstanceId) << "the instance id first logged stays";
+    EXPECT_EQ(10, first->m_PlayerId);
+    EXPECT_EQ(3, first->m_Counter);
+    EXPECT_EQ(20, ScriptListGet(log->m_ListA, 1)->m_PlayerId);
+    EXPECT_EQ(4, ScriptListGet(log->m_ListA, 2)->m_Counter);
+    ASSERT_EQ(1, ScriptListCount(log->m_ListB)) << "a pitcher change of the same player and counter is kept apart";
+    EXPECT_EQ(5, ScriptListGet(log->m_ListB, 0)->m_Value);
+    EXPECT_EQ(2, first->m_Value);
+
+    log->AddC(10, 5, 0x00030002);
+    log->AddC(10, 5, 0x00030003);
+    log->AddC(10, 6, 0x00010001);
+    ASSERT_EQ(2, ScriptListCount(log->m_ListC));
+    EXPECT_EQ(3, ScriptListGet(log->m_ListC, 0)->m_Value.get_Current());
+    EXPECT_EQ(3, ScriptListGet(log->m_ListC, 0)->m_Value.get_Best());
+    log->AddD(4, 1);
+    log->AddD(4, 2);
+    ASSERT_EQ(1, ScriptListCount(log->m_ListD));
+    EXPECT_EQ(2, ScriptListGet(log->m_ListD, 0)->m_Value);
+
+    log->Clear();
+    EXPECT_EQ(0, ScriptListCount(log->m_ListA) + ScriptListCount(log->m_ListB) + ScriptListCount(log->m_ListC) + ScriptListCount(log->m_ListD));
+    log->AddA(1, 10, 3, 7);
+    ASSERT_EQ(1, ScriptListCount(log->m_ListA)) << "after clearing a report appends again";
+    EXPECT_EQ(7, ScriptListGet(log->m_ListA, 0)->m_Value);
+}
+
+TEST(StatChangeLog, TheSmallRecordsConstructAsDescribed)
+{
+    Game::KeyedValue* empty = ScriptNew<Game::KeyedValue>();
+    EXPECT_EQ(-1, empty->m_Key);
+    Game::KeyedValue* keyed = Game::MatchNew<Game::KeyedValue>(3, 4);
+    EXPECT_EQ(3, keyed->m_Key);
+    EXPECT_EQ(4, keyed->m_Value);
+    Game::StreakChange* uniform = Game::MatchNew<Game::StreakChange>(10, 2, 5);
+    EXPECT_EQ(5, uniform->m_Value.get_Current());
+    EXPECT_EQ(5, uniform->m_Value.get_Best());
+    Game::StreakChange* packed = Game::MatchNew<Game::StreakChange>(10, 2, Game::StreakCounter(1, 4));
+    EXPECT_EQ(1, packed->m_Value.get_Current());
+    EXPECT_EQ(4, packed->m_Value.get_Best());
+}
+
+TEST_F(ModeSideRecordsFixture, TheResultChangesComeInTheRequestsOrderAndEmptyTheLogs)
+{
+    m_Home->m_Info->m_IsUser = true;
+    Game::SideReportRecord* away = m_Records->m_AwayRecord;
+    Game::SideReportRecord* home = m_Records->m_HomeRecord;
+    away->AddA(1, 10, 1, 1);
+    home->AddA(2, 20, 1, 1);
+    away->AddB(3, 30, 5, 1);
+    home->AddB(4, 40, 5, 1);
+    away->AddC(10, 5, 1);
+    home->AddC(20, 5, 1);
+    home->AddD(1, 1);
+    Game::StatChangeBatch* batch = m_Records->TakeResultChanges();
+    ASSERT_EQ(2, ScriptListCount(batch->m_PitcherChanges));
+    EXPECT_EQ(30, ScriptListGet(batch->m_PitcherChanges, 0)->m_PlayerId) << "the away log first";
+    EXPECT_EQ(40, ScriptListGet(batch->m_PitcherChanges, 1)->m_PlayerId);
+    ASSERT_EQ(2, ScriptListCount(batch->m_BatterChanges));
+    EXPECT_EQ(10, ScriptListGet(batch->m_BatterChanges, 0)->m_PlayerId);
+    EXPECT_EQ(20, ScriptListGet(batch->m_BatterChanges, 1)->m_PlayerId);
+    ASSERT_EQ(1, ScriptListCount(batch->m_StreakChanges)) << "the user's side's streaks only";
+    EXPECT_EQ(20, ScriptListGet(batch->m_StreakChanges, 0)->m_PlayerId);
+    EXPECT_EQ(1, ScriptListCount(batch->m_KeyedChanges));
+    EXPECT_EQ(0, ScriptListCount(away->m_ListA) + ScriptListCount(home->m_ListB) + ScriptListCount(home->m_ListC) + ScriptListCount(home->m_ListD));
+    home->AddA(2, 20, 1, 2);
+    EXPECT_EQ(1, ScriptListCount(home->m_ListA));
+    EXPECT_EQ(2, ScriptListCount(batch->m_BatterChanges)) << "a later report does not reach the sent batch";
 }
 
 TEST_F(ModeSideRecordsFixture, DisposeEmptiesSlotsZeroToFourAndTheFlagButKeepsThePanels)

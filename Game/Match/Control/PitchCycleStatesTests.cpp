@@ -81,6 +81,9 @@ protected:
         Game::SetGameOptionsStore(&m_Options);
         PitchCycleTest::OptionTwo() = false;
         Game::MatchGeometry::s_InZone = &PitchCycleTest::InZone;
+        // A controller started by an earlier suite installs the zone clamp;
+        // these cases read the cursor unclamped.
+        Game::MatchGeometry::s_Clamp = nullptr;
         Game::PlayState::set_Controller(m_Controller);
         m_Timer = ScriptNew<Game::PlayTimer>();
         m_Timer->Start(true);

@@ -519,7 +519,7 @@ TEST_F(EntryFixture, ACompletedEntryRestoresOnlyLineupsAndKeyedRecordsAndStillTh
     m_Machine->m_Pending = m_Machine->m_Current;
     EXPECT_TRUE(m_Entry->ApplyTo(m_Controller, false));
     EXPECT_EQ("team1.sub(211,212) keyed(205) modifiers ", Log());
-    EXPECT_EQ(0, Record(0, 101)->m_Batting->GetStat(0));
+    EXPECT_EQ(1, Record(0, 101)->m_Batting->GetStat(0)) << "the lineup's one game, not the entry's counter 4";
     EXPECT_EQ(0, m_State->m_Outs);
     EXPECT_EQ(m_Machine->m_Current, m_Machine->m_Pending) << "no play state requested";
 }

@@ -98,6 +98,17 @@ void MatchResult::CopyTo(MatchResult* target)
     target->m_SavingPitcher = m_SavingPitcher;
     target->m_AwayDesignatedPlayer = m_AwayDesignatedPlayer;
     target->m_HomeDesignatedPlayer = m_HomeDesignatedPlayer;
+    target->m_AwaySheet = m_AwaySheet;
+    target->m_HomeSheet = m_HomeSheet;
+}
+
+TeamStatSheet* MatchResult::GetSideSheet(int32_t side)
+{
+    TeamStatSheet*& sheet = side == 0 ? m_AwaySheet : m_HomeSheet;
+    PitchingStaff* staff = side == 0 ? m_AwayStaff : m_HomeStaff;
+    if (sheet == nullptr && staff != nullptr)
+        sheet = staff->BuildSheet();
+    return sheet;
 }
 }  // namespace Game
 

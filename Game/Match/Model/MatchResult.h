@@ -50,6 +50,11 @@ public:
     int32_t WinnerSideMark();
     int32_t LoserSideMark();
 
+    // A side's statistics (0 away, 1 home): the sheet the server kept,
+    // else one built from the side's staff, kept from then on; null with
+    // neither.
+    TeamStatSheet* GetSideSheet(int32_t side);
+
     // Every field back to null or 0.
     virtual void Clear();
     // From a running match (the controller's state, main play log, spray

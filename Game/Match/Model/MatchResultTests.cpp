@@ -1,3 +1,6 @@
+#include "Game/Match/Actors/PitchingStaff.h"
+#include "Game/Match/Model/TeamStatSheet.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Match/Actors/SprayChart.h"
@@ -67,6 +70,26 @@ TEST(MatchResult, ANewResultIsEmptyAndCopyToSharesReferences)
     EXPECT_EQ(33, target->m_SavingPitcher);
     EXPECT_EQ(44, target->m_HomeDesignatedPlayer);
     EXPECT_EQ(11, target->m_WinningPitcher);
+
+    source->m_AwaySheet = Game::MatchNew<Game::TeamStatSheet>(1, 2, false);
+    source->CopyTo(target);
+    EXPECT_EQ(source->m_AwaySheet, target->m_AwaySheet) << "the sides' sheets are fields too";
+    EXPECT_EQ(nullptr, target->m_HomeSheet);
+}
+
+TEST(MatchResult, ASideSheetIsTheKeptOneElseBuiltOnceFromTheStaff)
+{
+    Game::MatchResult* result = ScriptNew<Game::MatchResult>();
+    EXPECT_EQ(nullptr, result->GetSideSheet(0)) << "neither sheet nor staff";
+    Game::TeamStatSheet* kept = Game::MatchNew<Game::TeamStatSheet>(1, 2, false);
+    result->m_HomeSheet = kept;
+    result->m_AwayStaff = ScriptNew<Game::PitchingStaff>();
+    result->m_AwayStaff->m_Records = ScriptListNew<Game::PlayerMatchStats*>(0);
+    EXPECT_EQ(kept, result->GetSideSheet(1));
+    Game::TeamStatSheet* built = result->GetSideSheet(0);
+    ASSERT_NE(nullptr, built);
+    EXPECT_EQ(built, result->GetSideSheet(0)) << "built once";
+    EXPECT_EQ(built, result->m_AwaySheet);
 }
 
 namespace

@@ -119,6 +119,24 @@ public:
     NUVEX_MATCH_PROPERTY(float, ThrowValueB)
     NUVEX_MATCH_PROPERTY(float, ThrowValueC)
     NUVEX_MATCH_PROPERTY(bool, SpareFlag2)
+    // The values the play record copies as they are: the pitcher's three
+    // states and value pair, the record and second flags, and the pitch's
+    // flag, two values, points and three floats.
+    NUVEX_MATCH_PROPERTY(int32_t, PitcherStateA)
+    NUVEX_MATCH_PROPERTY(int32_t, PitcherStateB)
+    NUVEX_MATCH_PROPERTY(int32_t, PitcherStateC)
+    NUVEX_MATCH_PROPERTY(int32_t, PitcherPairA)
+    NUVEX_MATCH_PROPERTY(int32_t, PitcherPairB)
+    NUVEX_MATCH_PROPERTY(uint8_t, RecordFlag)
+    NUVEX_MATCH_PROPERTY(uint8_t, SecondFlag)
+    NUVEX_MATCH_PROPERTY(uint8_t, PitchFlag)
+    NUVEX_MATCH_PROPERTY(int32_t, PitchValueA)
+    NUVEX_MATCH_PROPERTY(int32_t, PitchValueB)
+    NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, PitchPoint)
+    NUVEX_MATCH_PROPERTY(NuvexEngine::Vector3, BallPoint)
+    NUVEX_MATCH_PROPERTY(float, PitchFloat1)
+    NUVEX_MATCH_PROPERTY(float, PitchFloat2)
+    NUVEX_MATCH_PROPERTY(float, PitchFloat3)
 
     // Does nothing: Setup gives every value.
     void Construct() { ScriptingObject::Construct(); }

@@ -80,12 +80,6 @@ PlayerMatchStats* DecisionsFielderRecord(MatchPlayer* player)
     return DecisionsRecordOf(player, false);
 }
 
-ScoreTotals* DecisionsTotalsOf(int32_t side)
-{
-    PitchingStaff* staff = PitchingDecisions::StaffOf(side);
-    return staff != nullptr ? staff->m_Totals : nullptr;
-}
-
 // The side whose team holds the player (its batting order, pitcher or
 // current batter); otherwise the side whose staff knows his id, the away
 // side first; -1 when neither does.
@@ -118,17 +112,6 @@ int32_t DecisionsSideOf(MatchPlayer* player)
 void DecisionsAddCurrent(PitcherStat stat)
 {
     PitchingDecisions::get_CurrentPitcherLine()->Add(static_cast<int32_t>(stat), 1);
-}
-
-void DecisionsAddBattingTotals(bool hit)
-{
-    if (ScoreTotals* totals = DecisionsTotalsOf(DecisionsBattingSide()))
-    {
-        if (hit)
-            totals->IncreaseHits(1);
-        else
-            totals->IncreaseWalksAndHitBatters(1);
-    }
 }
 }  // namespace
 
@@ -583,7 +566,6 @@ void PitchingDecisions::RecordSingle(MatchPlayer* batter)
     {
         record->Single();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
-        DecisionsAddBattingTotals(true);
     }
 }
 
@@ -593,7 +575,6 @@ void PitchingDecisions::RecordDouble(MatchPlayer* batter)
     {
         record->Double();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
-        DecisionsAddBattingTotals(true);
     }
 }
 
@@ -603,7 +584,6 @@ void PitchingDecisions::RecordTriple(MatchPlayer* batter)
     {
         record->Triple();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
-        DecisionsAddBattingTotals(true);
     }
 }
 
@@ -614,7 +594,6 @@ void PitchingDecisions::RecordHomeRun(MatchPlayer* batter)
         record->HomeRun();
         DecisionsAddCurrent(PitcherStat::HitsAllowed);
         DecisionsAddCurrent(PitcherStat::HomeRunsAllowed);
-        DecisionsAddBattingTotals(true);
     }
 }
 
@@ -624,7 +603,6 @@ void PitchingDecisions::RecordWalk(MatchPlayer* batter)
     {
         record->Walk();
         DecisionsAddCurrent(PitcherStat::Walks);
-        DecisionsAddBattingTotals(false);
     }
 }
 
@@ -634,7 +612,6 @@ void PitchingDecisions::RecordHitByPitch(MatchPlayer* batter)
     {
         record->HitByPitch();
         DecisionsAddCurrent(PitcherStat::HitBatters);
-        DecisionsAddBattingTotals(false);
     }
 }
 
@@ -699,9 +676,7 @@ void PitchingDecisions::RecordError(MatchPlayer* fielder, int32_t amount)
 {
     if (PlayerMatchStats* record = DecisionsFielderRecord(fielder))
     {
-        record->Error(amount, fielder->get_Position() == 1);
-        if (ScoreTotals* totals = DecisionsTotalsOf(1 - DecisionsBattingSide()))
-            totals->IncreaseErrors(1);
+        record->Error(amount, fielder->IsPitcher());
     }
 }
 
@@ -792,11 +767,11 @@ void PitchingDecisions::ForwardToTrackerB(int32_t teamKey, int32_t instanceId, i
     s_Controller->m_ModeRecords->AddEntryB(teamKey, instanceId, playerId, counter, value);
 }
 
-void PitchingDecisions::ForwardToTrackerC(int32_t teamKey, int32_t playerId, int32_t flag, int32_t value)
+void PitchingDecisions::ForwardToTrackerC(int32_t teamKey, int32_t playerId, int32_t streak, int32_t value)
 {
     if (s_Controller == nullptr || s_Controller->m_ModeRecords == nullptr)
         return;
-    s_Controller->m_ModeRecords->AddEntryC(teamKey, playerId, flag, value);
+    s_Controller->m_ModeRecords->AddEntryC(teamKey, playerId, streak, value);
 }
 }  // namespace Game
 

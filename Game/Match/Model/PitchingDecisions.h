@@ -152,11 +152,12 @@ public:
     // the second log in the online kinds (4 and 5), else the main log.
     static void AddPlayLogEvent(int32_t type, MatchPlayer* player, int32_t value);
 
-    // Counter and flag changes of the match records, for the controller's
-    // mode side records when it has them.
+    // Counter changes (A batter, B pitcher) and streak changes (C, the
+    // packed pair) of the match records, under the side's team key, for the
+    // controller's mode side records when it has them.
     static void ForwardToTrackerA(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
     static void ForwardToTrackerB(int32_t teamKey, int32_t instanceId, int32_t playerId, int32_t counter, int32_t value);
-    static void ForwardToTrackerC(int32_t teamKey, int32_t playerId, int32_t flag, int32_t value);
+    static void ForwardToTrackerC(int32_t teamKey, int32_t playerId, int32_t streak, int32_t value);
 
 private:
     void ClearCandidates();

@@ -3,6 +3,7 @@
 #include <vector>
 #include "Game/Core/GameLog.h"
 #include "Game/Match/Control/ModeSideRecords.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/DecisionsTestSupport.h"
 
 namespace
@@ -80,10 +81,11 @@ TEST_F(PitchingDecisionsFixture, EveryRecorderRowCountsForBatterPitcherCurrentLi
         Game::PlayerMatchStats* batter = LinkLeadoff();
         Game::PlayerMatchStats* pitcher = Record(1, 211);
         const int32_t gamesBefore = DecisionsSum(pitcher->m_Pitching);
+        const int32_t batterGamesBefore = DecisionsSum(batter->m_Batting);
         c.record(Batter(0, 0));
         for (Game::BatterStat stat : c.batting)
             EXPECT_EQ(1, batter->GetBatting(stat)) << c.name;
-        EXPECT_EQ(static_cast<int32_t>(c.batting.size()), DecisionsSum(batter->m_Batting)) << c.name;
+        EXPECT_EQ(static_cast<int32_t>(c.batting.size()), DecisionsSum(batter->m_Batting) - batterGamesBefore) << c.name;
         for (Game::PitcherStat stat : c.faced)
             EXPECT_EQ(1, pitcher->GetPitching(stat)) << c.name;
         EXPECT_EQ(static_cast<int32_t>(c.faced.size()), DecisionsSum(pitcher->m_Pitching) - gamesBefore) << c.name;
@@ -550,7 +552,7 @@ TEST_F(PitchingDecisionsFixture, ResetReinitialisesBothStaffsFromTheLineUps)
     EXPECT_EQ(8, Record(0, 109)->get_BattingSlot());
 }
 
-TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnlyWhenTheMatchKeepsThem)
+TEST_F(PitchingDecisionsFixture, CounterAndStreakChangesReachTheModeSideRecordsOnlyWhenTheMatchKeepsThem)
 {
     Game::PlayerMatchStats* batter = LinkLeadoff();
     Game::PitchingDecisions::RecordReachedOnError(Batter(0, 0));
@@ -560,22 +562,31 @@ TEST_F(PitchingDecisionsFixture, CounterAndFlagChangesReachTheModeSideRecordsOnl
     EXPECT_EQ(0, ScriptListCount(away->m_ListA)) << "nothing before the records existed";
 
     Game::PitchingDecisions::RecordSingle(Batter(0, 0));
-    ASSERT_EQ(1, ScriptListCount(away->m_ListA));
-    Game::SideReportEntry* entry = ScriptListGet(away->m_ListA, 0);
-    EXPECT_EQ(101, entry->m_Key);
-    EXPECT_EQ(101, entry->m_B);
-    EXPECT_EQ(static_cast<int32_t>(Game::BatterStat::Singles), entry->m_C) << "the last counter changed";
-    EXPECT_EQ(1, entry->m_D);
-    ASSERT_EQ(1, ScriptListCount(home->m_ListB)) << "the pitcher's counters go to his side";
-    EXPECT_EQ(static_cast<int32_t>(Game::PitcherStat::HitsAllowed), ScriptListGet(home->m_ListB, 0)->m_C);
-    EXPECT_EQ(1, ScriptListGet(home->m_ListB, 0)->m_D) << "the first hit he allowed";
+    ASSERT_EQ(2, ScriptListCount(away->m_ListA)) << "plate appearances and singles, one entry each";
+    Game::StatChange* appearances = ScriptListGet(away->m_ListA, 0);
+    EXPECT_EQ(101, appearances->m_PlayerId);
+    EXPECT_EQ(static_cast<int32_t>(Game::BatterStat::PlateAppearances), appearances->m_Counter);
+    EXPECT_EQ(2, appearances->m_Value) << "the reached-on-error appearance came before";
+    Game::StatChange* singles = ScriptListGet(away->m_ListA, 1);
+    EXPECT_EQ(static_cast<int32_t>(Game::BatterStat::Singles), singles->m_Counter);
+    EXPECT_EQ(1, singles->m_Value);
+    ASSERT_EQ(2, ScriptListCount(home->m_ListB)) << "the pitcher's counters go to his side";
+    EXPECT_EQ(static_cast<int32_t>(Game::PitcherStat::HitsAllowed), ScriptListGet(home->m_ListB, 1)->m_Counter);
+    EXPECT_EQ(1, ScriptListGet(home->m_ListB, 1)->m_Value) << "the first hit he allowed";
+    EXPECT_EQ(0, ScriptListCount(away->m_ListC)) << "the away side keeps no streaks";
 
     Game::PitchingDecisions::LinkRecords(Batter(0, 0), Team(1)->GetPitcher());
-    ASSERT_EQ(1, ScriptListCount(away->m_ListC)) << "the mark cleared";
-    EXPECT_EQ(101, ScriptListGet(away->m_ListC, 0)->m_Key);
-    EXPECT_EQ(Game::PlayerMatchStats::kReachedOnErrorFlag, ScriptListGet(away->m_ListC, 0)->m_B);
-    EXPECT_EQ(0, ScriptListGet(away->m_ListC, 0)->m_C);
     EXPECT_FALSE(batter->get_IsMarked());
+    EXPECT_EQ(0, ScriptListCount(away->m_ListC)) << "the mark is no streak and is not reported";
+
+    // The home side is the user's: its pitcher's out streak is logged.
+    Game::PitchingDecisions::RecordStrikeout(Batter(0, 0));
+    ASSERT_EQ(2, ScriptListCount(home->m_ListC));
+    Game::StreakChange* outs = ScriptListGet(home->m_ListC, 0);
+    EXPECT_EQ(211, outs->m_PlayerId);
+    EXPECT_EQ(Game::PlayerMatchStats::kStreakOuts, outs->m_Streak);
+    EXPECT_EQ(1, outs->m_Value.get_Current());
+    EXPECT_EQ(Game::PlayerMatchStats::kStreakStrikeouts, ScriptListGet(home->m_ListC, 1)->m_Streak);
 }
 
 TEST(PitchingDecisions, TheCurrentOperationsWithoutAMatchDoNothing)

@@ -1,5 +1,6 @@
 #include "Game/Match/Model/TeamStatSheet.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/StreakRecord.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -21,6 +22,23 @@ Line* StatSheetFind(ScriptingListOf<Line*>* lines, int32_t playerId)
             return line;
     }
     return nullptr;
+}
+
+template<class Line>
+void StatSheetMerge(ScriptingListOf<Line*>* lines, Line* line)
+{
+    ScriptNotNull(line);
+    const int32_t count = ScriptListCount(lines);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Line* own = ScriptListGet(lines, i);
+        if (own != nullptr && own->m_InstanceId == line->m_InstanceId && own->m_PlayerId == line->m_PlayerId)
+        {
+            own->AddAll(line);
+            return;
+        }
+    }
+    ScriptListAdd(lines, line->Clone());
 }
 
 template<class Line>
@@ -104,6 +122,29 @@ void TeamStatSheet::AddExtra(StatSheetExtra* extra, bool flag)
     if (m_Extras == nullptr || extra == nullptr)
         return;
     extra->m_Flag = flag;
+    ScriptListAdd(m_Extras, extra);
+}
+
+void TeamStatSheet::AddBatterLine(BatterStatLine* line)
+{
+    ScriptListAdd(m_Batters, ScriptNotNull(line));
+}
+
+void TeamStatSheet::AddPitcherLine(PitcherStatLine* line)
+{
+    ScriptListAdd(m_Pitchers, ScriptNotNull(line));
+}
+
+void TeamStatSheet::MergeBatter(BatterStatLine* line) { StatSheetMerge(m_Batters, line); }
+void TeamStatSheet::MergePitcher(PitcherStatLine* line) { StatSheetMerge(m_Pitchers, line); }
+
+void TeamStatSheet::AddStreaks(StreakRecord* streaks)
+{
+    if (m_Extras == nullptr || streaks == nullptr)
+        return;
+    StatSheetExtra* extra = MatchNew<StatSheetExtra>(streaks->m_InstanceId, streaks->m_PlayerId, false);
+    for (int32_t index = 0; index < StreakRecord::kCounterCount; ++index)
+        extra->Set(index, static_cast<int32_t>(streaks->GetCounter(index).m_Value));
     ScriptListAdd(m_Extras, extra);
 }
 

@@ -12,6 +12,7 @@ namespace Game
 {
 class BatterStatLine;
 class PitcherStatLine;
+class StreakRecord;
 
 // A player's keyed values of a sheet's third list.
 class StatSheetExtra : public ScriptingObject
@@ -50,6 +51,17 @@ public:
     PitcherStatLine* AddPitcher(int32_t instanceId, int32_t playerId, int32_t teamKey);
     // Appends a record to the third list (nothing without one).
     void AddExtra(StatSheetExtra* extra, bool flag);
+    // Appends a line made elsewhere (a match's copy of a player's line).
+    void AddBatterLine(BatterStatLine* line);
+    void AddPitcherLine(PitcherStatLine* line);
+    // A season sheet's merge of a match line: added counter by counter into
+    // the sheet's line of the same instance and player id, else a copy of
+    // it appended. The caller's line is never kept.
+    void MergeBatter(BatterStatLine* line);
+    void MergePitcher(PitcherStatLine* line);
+    // A player's streaks into the third list: keyed by streak index, each
+    // value the packed (current, best) pair. Nothing without the list.
+    void AddStreaks(StreakRecord* streaks);
     // The first line or record of a player id, or null.
     BatterStatLine* FindBatter(int32_t playerId);
     PitcherStatLine* FindPitcher(int32_t playerId);

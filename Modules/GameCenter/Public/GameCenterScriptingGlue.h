@@ -163,6 +163,7 @@ struct GameCenterShellHooks
     void (*setPlayerFocus)(bool focused) = nullptr;
 };
 void SetGameCenterShellHooks(const GameCenterShellHooks& hooks);
+const GameCenterShellHooks& GetGameCenterShellHooks();
 
 // What the module needs of textures and image decoding: a new 32-bit colour
 // texture of an image's size in points with its PNG loaded, and the blank

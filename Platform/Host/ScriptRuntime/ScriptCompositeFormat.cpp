@@ -80,11 +80,11 @@ FormatDigits DigitsOfInteger(bool negative, uint64_t magnitude)
 // digit that follows; a result of zero loses its sign.
 void RoundDigits(FormatDigits& n, int position)
 {
-    const int count = static_cast<int>(n.digits.size());
-    int i = 0;
-    while (i < position && i < count)
-        ++i;
-    if (i == position && i < count && n.digits[i] >= '5')
+    // Sizes stay unsigned: the digits kept are a prefix of those there.
+    const size_t count = n.digits.size();
+    const size_t wanted = position > 0 ? static_cast<size_t>(position) : 0;
+    size_t i = wanted < count ? wanted : count;
+    if (position >= 0 && i == wanted && i < count && n.digits[i] >= '5')
     {
         while (i > 0 && n.digits[i - 1] == '9')
             --i;
@@ -93,11 +93,11 @@ void RoundDigits(FormatDigits& n, int position)
         else
         {
             n.scale++;
-            n.digits = "1";
+            n.digits.assign(1, '1');
             i = 1;
         }
     }
-    n.digits.resize(static_cast<size_t>(i));
+    n.digits.resize(i);
     TrimTrailingZeros(n);
     if (n.digits.empty())
         n.negative = false;
@@ -331,10 +331,11 @@ std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t rawBits, i
             FormatDigits n = DigitsOfInteger(negative, magnitude);
             if (item.precision <= 0)
             {
-                out = negative && magnitude != 0 ? "-" : "";
                 char buffer[32];
-                snprintf(buffer, sizeof(buffer), "%llu", static_cast<unsigned long long>(magnitude));
-                return out + buffer;
+                const int written = snprintf(buffer, sizeof(buffer), "%s%llu", negative && magnitude != 0 ? "-" : "",
+                                             static_cast<unsigned long long>(magnitude));
+                out.assign(buffer, written > 0 ? static_cast<size_t>(written) : 0);
+                return out;
             }
             return GeneralText(n, item.precision, item.letter == 'g' ? 'e' : 'E');
         }

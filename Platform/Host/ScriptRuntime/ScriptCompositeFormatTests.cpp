@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -165,6 +166,26 @@ TEST(ScriptCompositeFormat, NumbersFollowTheStandardFormatStrings)
     };
     for (const NumberCase& c : cases)
         EXPECT_EQ(Format(c.format, {c.value()}), c.expected) << c.format << " -> " << c.expected;
+}
+
+TEST(ScriptCompositeFormat, NumbersAreTheSameUnderACommaDecimalLocale)
+{
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
+    const NumberCase cases[] = {
+        {"{0}", [] { return ScriptBox(1.5f); }, "1.5"},
+        {"{0}", [] { return ScriptBox(1.0 / 3.0); }, "0.333333333333333"},
+        {"{0}", [] { return ScriptBox(12345678.0f); }, "1.234568E+07"},
+        {"{0:R}", [] { return ScriptBox(0.1); }, "0.1"},
+        {"{0:R}", [] { return ScriptBox(0.1f); }, "0.1"},
+        {"{0:F2}", [] { return ScriptBox(2.0f); }, "2.00"},
+        {"{0:N2}", [] { return ScriptBox(1234567.891); }, "1,234,567.89"},
+        {"{0:E2}", [] { return ScriptBox(1234.5); }, "1.23E+003"},
+        {"{0:P1}", [] { return ScriptBox(0.125); }, "12.5 %"},
+        {"{0:g3}", [] { return ScriptBox(12345.0f); }, "1.23e+04"},
+    };
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(Format(c.format, {c.value()}), c.expected) << c.format << " under " << german.Name();
 }
 
 TEST(ScriptCompositeFormat, ObjectsUseTheirRegisteredTextForms)

@@ -210,10 +210,13 @@ void ScriptRuntime::RegisterCorlib()
     Exception<ScriptingCorlibTag<31>, SystemExceptionKey>("System.Collections.Generic", "KeyNotFoundException");
     Exception<ScriptingCorlibTag<32>, SystemExceptionKey>("System.IO", "IOException");
     Exception<ScriptingCorlibTag<33>, SystemExceptionKey>("System.Threading", "SynchronizationLockException");
+    Exception<ScriptingCorlibTag<34>, ScriptingCorlibTag<32>>("System.IO", "EndOfStreamException");
+    Exception<ScriptingCorlibTag<35>, SystemExceptionKey>("System.Security.Cryptography", "CryptographicException");
     RegisterSystemTypes();
     RegisterCorlibConsole();
     RegisterCorlibThreading();
     RegisterCorlibGuid();
+    RegisterCorlibBinaryIO();
     RegisterCorlibStackTrace();
 }
 

@@ -11,6 +11,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <new>
+#include <cstdlib>
 #include <thread>
 #include <unordered_set>
 #include "Runtime/Allocator/MemoryMacros.h"
@@ -202,12 +204,33 @@ constexpr uint32_t kPageBits = 10;
 constexpr uint32_t kPageSize = 1u << kPageBits;
 constexpr uint32_t kMaxPages = 4096;  // 4M handles of each kind
 
+// The handle tables outlive the engine's allocators (script wrappers and
+// thread caches give their handles back during and after the engine's
+// shut-down), so they live on the C library's heap, never freed.
+template<typename T>
+struct HandleSystemAllocator
+{
+    using value_type = T;
+    HandleSystemAllocator() = default;
+    template<typename U>
+    HandleSystemAllocator(const HandleSystemAllocator<U>&) {}
+    T* allocate(size_t count)
+    {
+        if (void* memory = std::malloc(count * sizeof(T)))
+            return static_cast<T*>(memory);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, size_t) { std::free(memory); }
+    template<typename U>
+    bool operator==(const HandleSystemAllocator<U>&) const { return true; }
+};
+
 struct HandleTable
 {
     void** pages[kMaxPages] = {};
     uint8_t* used[kMaxPages] = {};
     std::atomic<uint32_t> pageCount{0};
-    std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t, HandleSystemAllocator<uint32_t>> freeSlots;
     uint32_t nextSlot = 0;
 };
 
@@ -219,7 +242,7 @@ struct Handles
 };
 Handles& GetHandles()
 {
-    static Handles* s_Handles = new Handles();
+    static Handles* s_Handles = new (std::malloc(sizeof(Handles))) Handles();
     return *s_Handles;
 }
 

@@ -1,3 +1,4 @@
+#include "Runtime/Utilities/testing/ScopedCommaDecimalLocale.h"
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cmath>
@@ -72,13 +73,11 @@ TEST(ScriptNumberParsing, DecimalsReadOneFixedFormat)
 
 TEST(ScriptNumberParsing, TheLocaleDoesNotChangeTheFormat)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_ALL, name) != nullptr)
-            break;
-    const double value = ScriptParseDouble(ScriptingStringNew("1,000.5"));
-    std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(1000.5, value);
+    ScopedCommaDecimalLocale german;
+    NUVEX_NEED_COMMA_LOCALE(german);
+    EXPECT_EQ(1000.5, ScriptParseDouble(ScriptingStringNew("1,000.5")));
+    EXPECT_EQ(0.25f, ScriptParseSingle(ScriptingStringNew("0.25")));
+    EXPECT_EQ(-1.5e10, ScriptParseDouble(ScriptingStringNew("-1.5E+10")));
 }
 
 TEST(ScriptNumberParsing, BooleansAreTrueOrFalseInAnyCase)

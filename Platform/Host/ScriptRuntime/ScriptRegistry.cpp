@@ -12,6 +12,7 @@
 #include <mutex>
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 
 namespace
 {
@@ -484,6 +485,37 @@ ScriptingImagePtr ScriptingAssemblyOpen(const char* fileName)
 const char* ScriptingImageGetName(ScriptingImagePtr image)
 {
     return image->fileName.c_str();
+}
+
+namespace
+{
+int RegistryCountRegistered(const std::vector<ScriptingClass*>& classes)
+{
+    int count = 0;
+    for (const ScriptingClass* klass : classes)
+        if (klass->registered)
+            count += 1 + RegistryCountRegistered(klass->nested);
+    return count;
+}
+}  // namespace
+
+int ScriptingGetAssemblySummaries(ScriptingAssemblySummary* out, int capacity)
+{
+    ScriptRuntime::EnsureLinked();
+    Registry& r = GetRegistry();
+    std::lock_guard<std::recursive_mutex> lock(r.mutex);
+    std::vector<const ScriptingImage*> images;
+    for (const auto& entry : r.images)
+        images.push_back(entry.second);
+    std::sort(images.begin(), images.end(), [](const ScriptingImage* a, const ScriptingImage* b) { return a->fileName < b->fileName; });
+    int written = 0;
+    for (const ScriptingImage* image : images)
+    {
+        if (written < capacity && out != nullptr)
+            out[written] = {image->fileName.c_str(), RegistryCountRegistered(image->classes)};
+        ++written;
+    }
+    return written;
 }
 
 ScriptingImagePtr ScriptingGetCorlib()

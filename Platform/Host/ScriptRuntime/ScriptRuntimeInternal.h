@@ -153,6 +153,7 @@ void RegisterStreamReader();
 void RegisterCorlibConsole();
 void RegisterCorlibThreading();
 void RegisterCorlibGuid();
+void RegisterCorlibBinaryIO();
 void RegisterCorlibStackTrace();
 // Every method registered and linked so far (a snapshot).
 std::vector<ScriptingMethod*> RegisteredMethods();

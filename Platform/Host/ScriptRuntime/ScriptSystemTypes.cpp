@@ -73,11 +73,43 @@ void ScriptingMemoryStream::Construct(ScriptingArrayOf<uint8_t>* buffer)
         ScriptingRaiseArgumentNullException("buffer");
     m_Buffer = buffer;
     m_Position = 0;
+    m_Length = buffer->Length();
+    m_Expandable = false;
+}
+
+void ScriptingMemoryStream::ConstructWithCapacity(int32_t capacity)
+{
+    ScriptingStream::Construct();
+    if (capacity < 0)
+        SystemTypesRaiseOutOfRange("capacity", "Non-negative number required.");
+    m_Buffer = ScriptNewArray<uint8_t>(capacity);
+    m_Position = 0;
+    m_Length = 0;
+    m_Expandable = true;
 }
 
 int64_t ScriptingMemoryStream::get_Length()
 {
-    return m_Buffer != nullptr ? m_Buffer->Length() : 0;
+    return m_Length;
+}
+
+void ScriptingMemoryStream::set_Position(int64_t value)
+{
+    if (value < 0)
+        SystemTypesRaiseOutOfRange("value", "Non-negative number required.");
+    m_Position = value;
+}
+
+size_t ScriptingMemoryStream::ReadRaw(uint8_t* out, size_t count)
+{
+    if (m_Position >= m_Length)
+        return 0;
+    const uint64_t available = static_cast<uint64_t>(m_Length - m_Position);
+    const size_t n = available < count ? static_cast<size_t>(available) : count;
+    if (n > 0)
+        std::memcpy(out, m_Buffer->Begin() + m_Position, n);
+    m_Position += static_cast<int64_t>(n);
+    return n;
 }
 
 int32_t ScriptingMemoryStream::Read(ScriptingArrayOf<uint8_t>* buffer, int32_t offset, int32_t count)
@@ -90,15 +122,7 @@ int32_t ScriptingMemoryStream::Read(ScriptingArrayOf<uint8_t>* buffer, int32_t o
         SystemTypesRaiseOutOfRange("count", "Non-negative number required.");
     if (static_cast<int64_t>(buffer->Length()) - offset < count)
         ScriptingRaiseArgumentException("Offset and length were out of bounds for the array or count is greater than the number of elements from index to the end of the source collection.");
-    const int64_t length = get_Length();
-    if (m_Position >= length)
-        return 0;
-    const int64_t available = length - m_Position;
-    const int32_t n = available < count ? static_cast<int32_t>(available) : count;
-    if (n > 0)
-        std::memcpy(buffer->Begin() + offset, m_Buffer->Begin() + m_Position, static_cast<size_t>(n));
-    m_Position += n;
-    return n;
+    return static_cast<int32_t>(ReadRaw(buffer->Begin() + offset, static_cast<size_t>(count)));
 }
 
 int64_t ScriptingMemoryStream::Seek(int64_t offset, ScriptingSeekOrigin origin)
@@ -116,6 +140,69 @@ int64_t ScriptingMemoryStream::Seek(int64_t offset, ScriptingSeekOrigin origin)
         ScriptingRaiseCorlibException("System.IO", "IOException", "An attempt was made to move the position before the beginning of the stream.");
     m_Position = position;
     return position;
+}
+
+void ScriptingMemoryStream::EnsureCapacity(int64_t needed)
+{
+    const int64_t capacity = m_Buffer != nullptr ? m_Buffer->Length() : 0;
+    if (needed <= capacity)
+        return;
+    if (!m_Expandable)
+        ScriptingRaiseCorlibException("System", "NotSupportedException", "Memory stream is not expandable.");
+    if (needed > std::numeric_limits<int32_t>::max())
+        ScriptingRaiseCorlibException("System.IO", "IOException", "Stream was too long.");
+    int64_t grown = capacity < 256 ? 256 : capacity * 2;
+    if (grown < needed)
+        grown = needed;
+    if (grown > std::numeric_limits<int32_t>::max())
+        grown = std::numeric_limits<int32_t>::max();
+    ScriptingArrayOf<uint8_t>* larger = ScriptNewArray<uint8_t>(static_cast<int>(grown));
+    if (m_Length > 0)
+        std::memcpy(larger->Begin(), m_Buffer->Begin(), static_cast<size_t>(m_Length));
+    m_Buffer = larger;
+}
+
+void ScriptingMemoryStream::WriteRaw(const uint8_t* bytes, size_t count)
+{
+    int64_t end;
+    if (__builtin_add_overflow(m_Position, static_cast<int64_t>(count), &end))
+        ScriptingRaiseCorlibException("System.IO", "IOException", "Stream was too long.");
+    EnsureCapacity(end);
+    // A position past the end leaves a gap that reads as zeros (the array
+    // may hold older bytes there after a rewind and a shorter write).
+    if (m_Position > m_Length)
+        std::memset(m_Buffer->Begin() + m_Length, 0, static_cast<size_t>(m_Position - m_Length));
+    if (count > 0)
+        std::memcpy(m_Buffer->Begin() + m_Position, bytes, count);
+    m_Position = end;
+    if (end > m_Length)
+        m_Length = end;
+}
+
+void ScriptingMemoryStream::Write(ScriptingArrayOf<uint8_t>* buffer, int32_t offset, int32_t count)
+{
+    if (buffer == nullptr)
+        ScriptingRaiseArgumentNullException("buffer");
+    if (offset < 0)
+        SystemTypesRaiseOutOfRange("offset", "Non-negative number required.");
+    if (count < 0)
+        SystemTypesRaiseOutOfRange("count", "Non-negative number required.");
+    if (static_cast<int64_t>(buffer->Length()) - offset < count)
+        ScriptingRaiseArgumentException("Offset and length were out of bounds for the array or count is greater than the number of elements from index to the end of the source collection.");
+    WriteRaw(buffer->Begin() + offset, static_cast<size_t>(count));
+}
+
+void ScriptingMemoryStream::WriteByte(uint8_t value)
+{
+    WriteRaw(&value, 1);
+}
+
+ScriptingArrayOf<uint8_t>* ScriptingMemoryStream::ToArray()
+{
+    ScriptingArrayOf<uint8_t>* copy = ScriptNewArray<uint8_t>(static_cast<int>(m_Length));
+    if (m_Length > 0)
+        std::memcpy(copy->Begin(), m_Buffer->Begin(), static_cast<size_t>(m_Length));
+    return copy;
 }
 
 int32_t ScriptObjectGetHashCode(ScriptingObjectPtr object)
@@ -217,6 +304,10 @@ void ScriptRuntime::RegisterSystemTypes()
         &ScriptingTypeOf<ScriptingArrayOf<uint8_t>*>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingMemoryStream, m_Buffer), kScriptingFieldPrivate, nullptr});
     ScriptingRegisterField(ScriptingFieldRegistration{ScriptingKeyOf<ScriptingMemoryStream>(), "_position",
         &ScriptingTypeOf<int64_t>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingMemoryStream, m_Position), kScriptingFieldPrivate, nullptr});
+    ScriptingRegisterField(ScriptingFieldRegistration{ScriptingKeyOf<ScriptingMemoryStream>(), "_length",
+        &ScriptingTypeOf<int64_t>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingMemoryStream, m_Length), kScriptingFieldPrivate, nullptr});
+    ScriptingRegisterField(ScriptingFieldRegistration{ScriptingKeyOf<ScriptingMemoryStream>(), "_expandable",
+        &ScriptingTypeOf<bool>::Resolve, NUVEX_SCRIPT_OFFSETOF(ScriptingMemoryStream, m_Expandable), kScriptingFieldPrivate, nullptr});
     ScriptingRegisterMethod(MethodRegistration<ScriptingMemoryStream,
         static_cast<void (ScriptingMemoryStream::*)(ScriptingArrayOf<uint8_t>*)>(&ScriptingMemoryStream::Construct)>(".ctor", 0u));
     RegisterStreamReader();

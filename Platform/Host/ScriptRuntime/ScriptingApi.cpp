@@ -4,7 +4,11 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 
 namespace
 {
@@ -24,7 +28,47 @@ void LogError(const char* message)
     entry.mode = kLogModeError;
     ReportDebugMessage(entry);
 }
+
+// Lookups of script types and members that found nothing, by assembly,
+// while they are summarised rather than listed.
+std::atomic<bool> s_MissingListed{true};
+std::mutex s_MissingMutex;
+std::map<std::string, int> s_MissingByAssembly;
+
+// A miss of a member of a class that exists is always listed: the class is
+// built, so the member is a fault, not a subsystem still to come.
+void ReportMissing(const char* assembly, bool classFound, const char* message)
+{
+    if (classFound || s_MissingListed.load(std::memory_order_relaxed))
+    {
+        LogError(message);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_MissingMutex);
+    ++s_MissingByAssembly[assembly != nullptr ? assembly : ""];
+}
 }  // namespace
+
+void ScriptingSetMissingLookupsListed(bool listed)
+{
+    s_MissingListed.store(listed, std::memory_order_relaxed);
+}
+
+int ScriptingReportMissingLookups()
+{
+    std::map<std::string, int> counts;
+    {
+        std::lock_guard<std::mutex> lock(s_MissingMutex);
+        counts.swap(s_MissingByAssembly);
+    }
+    int total = 0;
+    for (const auto& [assembly, count] : counts)
+    {
+        LogConsolePrintf(kScriptingMissingLookupsSummary, count, assembly.c_str());
+        total += count;
+    }
+    return total;
+}
 
 // ---------------------------------------------------------------------------
 // Lookups by name
@@ -94,7 +138,7 @@ ScriptingClassPtr ScriptingClassFromNameChecked(const char* assembly, const char
     {
         char message[1024];
         snprintf(message, sizeof(message), "Unable to find type [%s]%s.%s", assembly ? assembly : "", ns ? ns : "", name ? name : "");
-        LogError(message);
+        ReportMissing(assembly, false, message);
     }
     return klass;
 }
@@ -106,7 +150,7 @@ ScriptingClassPtr ScriptingCorlibClassChecked(const char* ns, const char* name)
     {
         char message[1024];
         snprintf(message, sizeof(message), "Unable to find corlib type %s.%s", ns ? ns : "", name ? name : "");
-        LogError(message);
+        ReportMissing("mscorlib.dll", false, message);
     }
     return klass;
 }
@@ -119,7 +163,7 @@ ScriptingMethodPtr ScriptingCorlibMethodChecked(const char* ns, const char* name
     {
         char message[1024];
         snprintf(message, sizeof(message), "Unable to find method %s in corlib %s.%s", methodName ? methodName : "", ns ? ns : "", name ? name : "");
-        LogError(message);
+        ReportMissing("mscorlib.dll", klass != nullptr, message);
     }
     return method;
 }
@@ -138,13 +182,14 @@ ScriptingMethodPtr ScriptingFindMethodByClassName(const char* assembly, const ch
 
 ScriptingMethodPtr ScriptingFindMethodByClassNameChecked(const char* assembly, const char* ns, const char* className, const char* methodName)
 {
-    ScriptingMethodPtr method = ScriptingFindMethodByClassName(assembly, ns, className, methodName);
+    ScriptingClassPtr klass = ScriptingClassFromName(assembly, ns, className);
+    ScriptingMethodPtr method = klass ? ScriptingFindMethod(klass, methodName, -1, 0) : nullptr;
     if (method == nullptr)
     {
         char message[1024];
         snprintf(message, sizeof(message), "Unable to find method %s in [%s]%s.%s", methodName ? methodName : "", assembly ? assembly : "",
             ns ? ns : "", className ? className : "");
-        LogError(message);
+        ReportMissing(assembly, klass != nullptr, message);
     }
     return method;
 }

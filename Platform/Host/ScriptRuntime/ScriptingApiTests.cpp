@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 #include "Platform/Host/ScriptRuntime/ScriptTestClasses.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 
 using namespace TestGame;
 using namespace ScriptTest;
@@ -97,6 +100,55 @@ TEST(ScriptingApi, CheckedLookupsLogTheirMessages)
     EXPECT_EQ(s_Logged[3], "Unable to find method Nope in [Assembly-CSharp.dll]Game.Actor");
     EXPECT_NE(ScriptingCorlibMethodChecked("System.Collections", "IEnumerator", "MoveNext"), nullptr);
     EXPECT_NE(ScriptingCorlibMethodChecked("System", "IDisposable", "Dispose"), nullptr);
+}
+
+static std::vector<std::string> s_ScriptingApiConsole;
+static bool ScriptingApiCaptureConsole(int, const char* format, va_list args)
+{
+    char line[512];
+    vsnprintf(line, sizeof(line), format, args);
+    s_ScriptingApiConsole.push_back(line);
+    return false;
+}
+
+TEST(ScriptingApi, UnlistedMissesOfMissingClassesAreCountedPerAssemblyAndReportedOnce)
+{
+    LogCapture capture;
+    s_ScriptingApiConsole.clear();
+    ScriptingSetMissingLookupsListed(false);
+    EXPECT_EQ(ScriptingClassFromNameChecked("Assembly-CSharp.dll", "Game", "Nope"), nullptr);
+    EXPECT_EQ(ScriptingFindMethodByClassNameChecked("Assembly-CSharp.dll", "Game", "Nope", "Run"), nullptr);
+    EXPECT_EQ(ScriptingCorlibClassChecked("System", "Nope"), nullptr);
+    EXPECT_TRUE(s_Logged.empty()) << "classes the build lacks are only counted";
+    // A member missing from a class that exists is a fault: always listed.
+    EXPECT_EQ(ScriptingFindMethodByClassNameChecked("Assembly-CSharp.dll", "Game", "Actor", "Nope"), nullptr);
+    ASSERT_EQ(s_Logged.size(), 1u);
+    EXPECT_EQ(s_Logged[0], "Unable to find method Nope in [Assembly-CSharp.dll]Game.Actor");
+
+    SetLogConsoleCallback(&ScriptingApiCaptureConsole);
+    EXPECT_EQ(ScriptingReportMissingLookups(), 3);
+    EXPECT_EQ(ScriptingReportMissingLookups(), 0) << "the counts start again";
+    SetLogConsoleCallback(nullptr);
+    ScriptingSetMissingLookupsListed(true);
+    EXPECT_EQ(s_ScriptingApiConsole,
+              (std::vector<std::string>{"2 script types and members of [Assembly-CSharp.dll] are not in this build (their subsystems are not built yet)\n",
+                                        "1 script types and members of [mscorlib.dll] are not in this build (their subsystems are not built yet)\n"}));
+}
+
+TEST(ScriptingApi, AssemblySummariesCountTheRegisteredClassesByFileName)
+{
+    const int count = ScriptingGetAssemblySummaries(nullptr, 0);
+    std::vector<ScriptingAssemblySummary> summaries(static_cast<size_t>(count));
+    ASSERT_EQ(ScriptingGetAssemblySummaries(summaries.data(), count), count);
+    bool game = false;
+    for (int i = 0; i < count; ++i)
+    {
+        if (i > 0)
+            EXPECT_LT(std::strcmp(summaries[i - 1].fileName, summaries[i].fileName), 0);
+        if (std::strcmp(summaries[i].fileName, "Assembly-CSharp.dll") == 0)
+            game = summaries[i].classCount > 0;
+    }
+    EXPECT_TRUE(game) << "the test classes' assembly is counted";
 }
 
 TEST(ScriptingApi, FindMethodAppliesEveryFilter)

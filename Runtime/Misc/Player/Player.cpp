@@ -1,6 +1,8 @@
 #include "Runtime/Misc/Player/Player.h"
 
 #include "Modules/AssetBundle/AssetBundleBindings.h"
+#include "Modules/GameCenter/GameCenterBindings.h"
+#include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
 #include "Platform/Host/iOS/SystemLog.h"
 #include "Modules/Input/InputModule.h"
 #include "Modules/Input/InputModuleBindings.h"
@@ -9,13 +11,16 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefsBindings.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Archive/ArchiveFileSystem.h"
 #include "Runtime/Archive/ArchiveFormat.h"
 #include "Runtime/Archive/MemoryFileSystem.h"
 #include "Runtime/BaseClasses/GlobalCallbacks.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
 #include "Runtime/DebuggerWait/DebuggerWait.h"
 #include "Runtime/File/FileSystem.h"
@@ -35,9 +40,13 @@
 #include "Runtime/Misc/PlayerLoop/RenderFrame.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
 #include "Runtime/SceneManager/RuntimeSceneManager.h"
+#include "Runtime/Scripting/ScriptingLookupReport.h"
 #include "Runtime/Scripting/ScriptingRuntimeStartup.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Shaders/ShaderPropertyNameID.h"
 #include "Runtime/Threads/Thread.h"
+#include "Runtime/Transform/TransformJobSystemServices.h"
+#include "Runtime/Transform/TransformJobs.h"
 #include "Runtime/Utilities/Argv.h"
 #include "Runtime/Utilities/BootConfig.h"
 #include "Runtime/Utilities/FileUtilities.h"
@@ -53,6 +62,10 @@ bool s_PlayerRuntimeInitialized = false;
 bool s_PlayerScriptingStarted = false;
 bool s_PlayerInternalCallsRegistered = false;
 PlayerStartupHooks s_PlayerStartupHooks;
+// "list-missing-script-members" (boot.config or command line): each script
+// type and member the build lacks gets its own "Unable to find" line; by
+// default they are summarised as one line per assembly.
+BootConfigParameter<bool> s_PlayerListMissingScriptMembers("list-missing-script-members", false);
 
 // The data folder, made on the first request and freed by the runtime's
 // clean-up.
@@ -96,10 +109,20 @@ void PlayerInstallEngineServices()
     InstallFrameRenderingLoopHooks();
     InstallIosPlatformGlueLoopHooks();
     SetInputModulePlayerFocusQuery(&GetPlayerFocus);
+    // The job system is up: transform change collection runs on its workers.
+    InstallJobSystemTransformServices();
+    InstallInternedShaderPropertyNames();
+    InstallNotificationRecordServices();
+    // One queued Game Center answer per frame reaches script code.
+    GameCenter::InstallGameCenterPlayerLoopHook();
 }
 
 void PlayerRemoveEngineServices()
 {
+    GetPlayerLoopCallbackTable().systemCallbacks[kPlayerLoopPostLateUpdateExecuteGameCenterCallbacks] = nullptr;
+    SetNotificationRecordServices(nullptr);
+    SetShaderPropertyNameLookup(nullptr);
+    SetTransformJobServices(TransformJobServices());
     SetInputModulePlayerFocusQuery(nullptr);
     RemoveIosPlatformGlueLoopHooks();
     RemoveFrameRenderingLoopHooks();
@@ -168,7 +191,9 @@ bool StartPlayerScriptingRuntime(const char* dataFolder, int argc, const char* c
         RegisterJsonUtilityInternalCalls();
         RegisterIPhonePlayerInternalCalls();
         RegisterAssetBundleInternalCalls();
+        RegisterGameCenterInternalCalls();
     }
+    ScriptingSetMissingLookupsListed(s_PlayerListMissingScriptMembers.Get());
     const core::string managed = AppendPathName(dataFolder != nullptr ? dataFolder : "", "Managed");
     s_PlayerScriptingStarted = StartScriptingRuntime(managed.c_str(), managed.c_str(), argc, argv);
     return s_PlayerScriptingStarted;
@@ -253,7 +278,10 @@ PreloadManagerOperation* PlayerLoadFirstScene(bool async)
         vrDevice->StartSplashScreen();
         return nullptr;
     }
-    return LoadFirstScene(async);
+    PreloadManagerOperation* operation = LoadFirstScene(async);
+    // What start-up looked for and this build lacks, one line per assembly.
+    ScriptingReportMissingLookups();
+    return operation;
 }
 
 PreloadManagerOperation* LoadFirstScene(bool async)
@@ -295,6 +323,10 @@ bool PlayerCleanup(bool forceQuit)
         return false;
     }
     GetGlobalCallbacks().playerQuit.Invoke();
+    // What the run looked for and this build lacks since start-up; from
+    // here on misses are listed again (the default of the script runtime).
+    ScriptingReportMissingLookups();
+    ScriptingSetMissingLookupsListed(true);
     ReleasePreloadManager();
     PlayerPrefs::Save();
     ShutdownInputBackends();

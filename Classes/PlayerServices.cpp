@@ -1,0 +1,88 @@
+#include "Classes/PlayerServices.h"
+#include "Classes/NuvexAppController.h"
+#include "Classes/Sensors/iPhone_Sensors.h"
+#include "Classes/UI/Keyboard.h"
+#include "Classes/UI/NuvexAppController+ViewHandling.h"
+#include "Classes/UI/WebViewController.h"
+#include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
+#include "Platform/Host/iOS/HostWindow.h"
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
+#include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
+#include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
+#include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
+#include "Runtime/Shaders/ShaderPropertyNameID.h"
+#include "Runtime/Transform/TransformJobs.h"
+
+namespace
+{
+// Game Center screens come up over the root view controller; a platform
+// controller that is no view controller here has nothing to show.
+void PlayerServicesPresent(NSObject* viewController)
+{
+    UIViewController* root = NuvexGetRootViewController();
+    if (auto* controller = dynamic_cast<UIViewController*>(viewController); controller != nullptr && root != nullptr)
+        root->presentViewController(controller, true, {});
+}
+
+void PlayerServicesDismiss(NSObject* viewController)
+{
+    if (auto* controller = dynamic_cast<UIViewController*>(viewController))
+        controller->dismissViewController(true, {});
+}
+
+void PlayerServicesFocus(bool focused)
+{
+    EngineSetPlayerFocus(focused ? 1 : 0);
+}
+
+bool PlayerServicesNotificationRecords()
+{
+    const NotificationRecordServices* installed = SetNotificationRecordServices(nullptr);
+    SetNotificationRecordServices(installed);
+    return installed != nullptr;
+}
+}  // namespace
+
+void InstallPlayerShellServices()
+{
+    GameCenter::GameCenterShellHooks gameCenter;
+    gameCenter.presentViewController = &PlayerServicesPresent;
+    gameCenter.dismissViewController = &PlayerServicesDismiss;
+    gameCenter.setPlayerFocus = &PlayerServicesFocus;
+    GameCenter::SetGameCenterShellHooks(gameCenter);
+    // The web page's Close button runs the player again.
+    SetWebViewPlayerPauseFunction(&NuvexPause);
+    InstallSensorsControllerHooks();
+    InstallKeyboardShell();
+    InstallViewHandlingEngineHooks();
+}
+
+void RemovePlayerShellServices()
+{
+    SetForceOrientationRefreshHook(nullptr);
+    RemoveKeyboardShell();
+    SetClassicControllerHooks(ClassicControllerHooks());
+    SetWebViewPlayerPauseFunction(nullptr);
+    GameCenter::SetGameCenterShellHooks(GameCenter::GameCenterShellHooks());
+}
+
+std::vector<PlayerServiceState> GetPlayerServiceStates()
+{
+    const PlayerLoopCallbackTable& loop = GetPlayerLoopCallbackTable();
+    return {
+        {"Game Center callbacks (PostLateUpdate/ExecuteGameCenterCallbacks)",
+         loop.systemCallbacks[kPlayerLoopPostLateUpdateExecuteGameCenterCallbacks] == &GameCenter::ExecuteGameCenterCallbacks, true},
+        {"Game Center script natives", RuntimeResolveInternalCall("NuvexEngine.SocialPlatforms.GameCenter.GameCenterPlatform::Authenticate") != nullptr,
+         false},
+        {"Game Center shell hooks", GameCenter::GetGameCenterShellHooks().presentViewController != nullptr, true},
+        {"transform jobs on the job system", GetTransformJobServices().scheduleJobDepends != nullptr, true},
+        {"shader property names", GetShaderPropertyNameLookup() != nullptr, true},
+        {"notification records", PlayerServicesNotificationRecords(), true},
+        {"web view pause", GetWebViewPlayerPauseFunction() != nullptr, true},
+        {"game controllers of the classic input", GetClassicControllerHooks().getCount != nullptr, true},
+        {"on-screen keyboard", GetKeyboardShell() != nullptr, true},
+        {"orientation refresh", GetForceOrientationRefreshHook() != nullptr, true},
+    };
+}

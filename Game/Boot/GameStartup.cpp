@@ -1,0 +1,53 @@
+// GameBootstrap's start-up and reset (the class is declared in
+// Game/Data/GameBootstrap.h): above every game library, so that each
+// manager it creates is reachable from here. Managers of subsystems not
+// built yet take their places in the order when they land.
+#include "Game/Core/GameOptions.h"
+#include "Game/Data/GameBootstrap.h"
+#include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/UI/Style/UiStyleTable.h"
+
+namespace Game
+{
+namespace
+{
+// A match player's pitching line: his statistics' own, so that the pitch
+// count he builds up is the one his line shows.
+PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
+{
+    return stats != nullptr ? stats->get_Pitching() : nullptr;
+}
+}  // namespace
+
+bool GameBootstrap::Initialize()
+{
+    LoadTables();
+    RegisterIds();
+    GetPersistentRoot();
+    // The managers, in the start-up order (RefreshTimer, TimerScheduler
+    // and the others before and after them are not built yet).
+    ScriptNotNull(MatchSessionState::get_Instance());
+    ScriptNotNull(DataHub::get_Instance())->Init();
+    UiStyleTable::Init(GameOptions::get_PaletteKey());
+    MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
+    set_IsInitialized(true);
+    return true;
+}
+
+void GameBootstrap::Reset()
+{
+    set_IsInitialized(false);
+    UnloadTables();
+    ClearShortcuts();
+    ScriptNotNull(DataHub::get_Instance())->Reset();
+    UiStyleTable::Release();
+    MatchPlayer::s_PitcherLineOf = nullptr;
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Initialize);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Reset);

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include "Game/Boot/GameStarter.h"
+#include "Game/Boot/GameTableSource.h"
+#include "Game/Core/GameOptions.h"
+#include "Game/Data/ColorSetTable.h"
+#include "Game/Data/GameBootstrap.h"
+#include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Players/StatLines.h"
+#include "Game/Data/TableRegistry.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/UI/GameUiTestSupport.h"
+#include "Game/UI/SceneLoader.h"
+#include "Game/UI/Style/ThemeTable.h"
+#include "Game/UI/Style/UiStyleTable.h"
+#include "Tools/DataBuilder/TablePacker.h"
+
+namespace
+{
+using Game::GameBootstrap;
+
+// The sample tables packed into a folder of their own, read through the
+// folder source for the life of the fixture.
+class GameStartupTest : public GameUiTesting::GameUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameUiFixture::SetUp();
+        char pattern[] = "/tmp/nuvex-boot-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        m_Folder = pattern;
+        const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", m_Folder);
+        ASSERT_TRUE(packed.ok) << packed.error;
+        m_Source = std::make_unique<Game::FolderTextAssetSource>(m_Folder);
+        Game::SetTextAssetSource(m_Source.get());
+        GameBootstrap::UnloadTables();
+        GameBootstrap::set_IsInitialized(false);
+        Game::MatchPlayer::s_PitcherLineOf = nullptr;
+    }
+    void TearDown() override
+    {
+        if (GameBootstrap::get_IsInitialized())
+            GameBootstrap::Reset();
+        GameBootstrap::UnloadTables();
+        Game::SetTextAssetSource(nullptr);
+        std::filesystem::remove_all(m_Folder);
+        GameUiFixture::TearDown();
+    }
+
+    std::string m_Folder;
+    std::unique_ptr<Game::FolderTextAssetSource> m_Source;
+};
+
+TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
+{
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_TRUE(GameBootstrap::get_IsInitialized());
+    EXPECT_GT(Game::TableRegistry::get_Instance()->get_Count(), 0);
+    EXPECT_TRUE(Game::TableRegistry::get_Instance()->get_PassComplete());
+    ASSERT_NE(nullptr, GameBootstrap::s_Shortcuts) << "the shortcuts are registered";
+    EXPECT_NE(nullptr, GameBootstrap::s_PersistentRoot);
+    EXPECT_NE(nullptr, Game::MatchSessionState::s_Instance);
+    ASSERT_NE(nullptr, Game::DataHub::s_Instance);
+    EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_Players) << "DataHub.Init made the stores";
+    EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_HubSlots);
+
+    EXPECT_NE(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is made";
+
+    // A match player's pitch count reaches his own pitching line.
+    ASSERT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+    auto* stats = ScriptNew<Game::PlayerMatchStats>();
+    stats->Construct(7, 1001, 1, 23);
+    ASSERT_NE(nullptr, stats->get_Pitching());
+    EXPECT_EQ(stats->get_Pitching(), Game::MatchPlayer::s_PitcherLineOf(stats));
+    EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf(nullptr));
+
+    GameBootstrap::Reset();
+    EXPECT_FALSE(GameBootstrap::get_IsInitialized());
+    EXPECT_EQ(0, Game::TableRegistry::get_Instance()->get_Count()) << "the tables are unloaded";
+    EXPECT_EQ(0, GameBootstrap::s_Shortcuts->get_Count()) << "the shortcuts are cleared";
+    EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+    EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
+
+    // A restart initialises the same managers again.
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+}
+
+TEST_F(GameStartupTest, AMalformedTableEndsInitializeWithTheGameNotInitialised)
+{
+    std::filesystem::path club = std::filesystem::path(m_Folder) / "Tables" / "ClubTable.txt";
+    std::FILE* file = std::fopen(club.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fputs("x\t1\n", file);
+    std::fclose(file);
+    EXPECT_THROW(GameBootstrap::Initialize(), ScriptingManagedException);
+    EXPECT_FALSE(GameBootstrap::get_IsInitialized());
+    EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+}
+
+TEST(GameStarter, TheFirstSceneIsTheDownloadSceneOnlyWhenBundlesAreDownloaded)
+{
+    EXPECT_EQ(static_cast<int32_t>(Game::SceneId::Download), Game::GameStarter::FirstSceneFor(1));
+    EXPECT_EQ(static_cast<int32_t>(Game::SceneId::Title), Game::GameStarter::FirstSceneFor(0));
+    EXPECT_EQ(static_cast<int32_t>(Game::SceneId::Title), Game::GameStarter::FirstSceneFor(2));
+}
+
+TEST(GameTableSource, CountsTheRowsTheTableReaderReads)
+{
+    struct Case
+    {
+        std::string text;
+        int64_t rows;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"1\t2", 1},
+        {"1\n2\n", 2},
+        {"1\r\n2\r\n3", 3},
+        {"1\r2\r", 2},
+        {"#VER\t3\n1\n2\n", 2},
+        {"1\n\n2\n", 1},
+        {"1\r\r2", 1},
+        {"\xEF\xBB\xBF" "1\n2", 2},
+        {"\n1", 0},
+        {" \n", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rows, Game::GameTableSource::CountRows(reinterpret_cast<const uint8_t*>(c.text.data()), static_cast<int64_t>(c.text.size())))
+            << "'" << c.text << "'";
+}
+
+Game::ThemeRow* GameStartupTestTheme(int32_t id)
+{
+    if (id != 7)
+        return nullptr;
+    Game::ThemeRow* row = ScriptNew<Game::ThemeRow>();
+    row->m_Id = id;
+    row->m_ColorSetId = 1;
+    return row;
+}
+
+TEST_F(GameStartupTest, InitializeFillsThePaletteFromTheThemeOfTheOptionsPaletteKey)
+{
+    Game::SetThemeRowLookup(&GameStartupTestTheme);
+    Game::GameOptions::set_PaletteKey(7);
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    Game::GameOptions::set_PaletteKey(0);
+    Game::SetThemeRowLookup(nullptr);
+    // The sample colour sets: three shared colours, then set 1's three.
+    ASSERT_EQ(6, Game::UiStyleTable::get_ColorCount());
+    EXPECT_EQ(1, Game::UiStyleTable::GetColorAt(0)->m_Id);
+    EXPECT_EQ(10, Game::UiStyleTable::GetColorAt(3)->m_Id);
+    EXPECT_EQ(Game::ColorSetTable::GetSet(1), Game::ColorSetTable::GetCurrentSet());
+    GameBootstrap::Reset();
+    EXPECT_EQ(0, Game::UiStyleTable::get_ColorCount());
+}
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// NetConnection: one connection slot's protocol state: its sequence
+// counters, its payload cipher and its state; and the two frame operations.
+//
+// A frame is an 8-byte little-endian header (total length, payload mode,
+// sequence number, checksum, opcode) followed by the transformed payload.
+// Each direction counts 1, 2, ..., 200, 1, ...; 0 is never sent. The
+// checksum is the 16-bit sum of the payload bytes as they are on the wire.
+// The socket side of the connection is not here yet.
+#include "Game/Core/GameScriptClass.h"
+#include "Game/Net/NetProtocol.h"
+
+namespace Game
+{
+class PacketCipher;
+class SendItem;
+
+class NetConnection : public ScriptingObject
+{
+public:
+    int32_t m_Slot;
+    int32_t m_SendSequence;
+    int32_t m_ReceiveSequence;
+    PacketCipher* m_Cipher;
+    ConnectionState m_State;
+
+    static constexpr int16_t kHeaderSize = 8;
+    static constexpr int32_t kSequenceLimit = 200;
+    // The longest frame the 16-bit length field can carry, and so the
+    // longest payload after its transform.
+    static constexpr int32_t kMaxFrameLength = 65535;
+    static constexpr int32_t kMaxPayloadLength = kMaxFrameLength - kHeaderSize;
+
+    // Slot 5 (none), counters 0, no cipher.
+    void Construct();
+    // Takes the slot, sets both counters to 0 and makes a new cipher with a
+    // fresh key (the previous one is discarded).
+    void Open(int32_t slot);
+    // Counters 0, no cipher, Disconnected.
+    void Close();
+
+    int32_t get_Slot() const { return m_Slot; }
+    int32_t get_SendSequence() const { return m_SendSequence; }
+    int32_t get_ReceiveSequence() const { return m_ReceiveSequence; }
+    ConnectionState get_State() const { return m_State; }
+    void set_State(ConnectionState state) { m_State = state; }
+    // A copy of the cipher's key; null without a cipher.
+    ScriptingArrayOf<uint8_t>* Key();
+
+    // Advance a counter: below the limit by one, at (or above) it to 1.
+    int32_t NextSendSequence();
+    int32_t NextReceiveSequence();
+
+    // The length a payload of this many bytes has on the wire in the mode.
+    static int32_t TransformedLength(int32_t mode, int32_t payloadLength);
+
+    // Writes the item's transformed payload into its stream at offset + 8
+    // and answers the header's checksum, length and sequence (the header
+    // itself is written by the caller). The item's stream must be set. An
+    // AES item on a connection without a cipher, or a payload too long for
+    // a frame, raises InvalidOperationException and moves no counter.
+    void BuildFrame(SendItem* item, int32_t offset, uint16_t& checksum, int16_t& length, uint8_t& sequence);
+    // Takes one frame off the front of bytes[0, available): the restored
+    // payload, or null when the frame is incomplete (fewer than 8 bytes, or
+    // fewer than its length field; no counter moves) or rejected (wrong
+    // sequence, no payload, bad checksum, failed decrypt; one receive number
+    // is used up and the reason logged). The length output is the length
+    // field, or 8 when the field is below 8, so a caller that drops a
+    // rejected frame always steps over at least its header.
+    ScriptingArrayOf<uint8_t>* ParseFrame(ScriptingArrayOf<uint8_t>* bytes, int32_t available, uint16_t& opcode, uint16_t& length);
+    // Native form over raw bytes.
+    ScriptingArrayOf<uint8_t>* ParseFrameBytes(const uint8_t* bytes, int32_t available, uint16_t& opcode, uint16_t& length);
+};
+}  // namespace Game

@@ -1,0 +1,38 @@
+#include "Game/Season/SeasonMatchSides.h"
+#include "Game/Core/GameLog.h"
+#include "Game/Data/SetScopedTables.h"
+#include "Game/Match/Setup/MatchSideBuilder.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+
+namespace Game
+{
+namespace
+{
+void SeasonMatchSidesLog(const char* format, int32_t side, int32_t teamId, int32_t seasonTypeId)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(3);
+    args->Begin()[0] = ScriptBox(side);
+    args->Begin()[1] = ScriptBox(teamId);
+    args->Begin()[2] = ScriptBox(seasonTypeId);
+    GameLog::ErrorFormat(ScriptingStringNew(format), args);
+}
+}  // namespace
+
+bool SeasonMatchSides::LoadTeam(MatchInfo* info, int32_t side, int32_t seasonTypeId, int32_t teamId, int32_t rotationIndex, bool isUserTeam)
+{
+    if (s_Loader != nullptr)
+        return s_Loader(info, side, seasonTypeId, teamId, rotationIndex, isUserTeam);
+    if (info == nullptr)
+    {
+        SeasonMatchSidesLog("SeasonMatchSides: no match for side {0} (team {1}, season type {2})", side, teamId, seasonTypeId);
+        return false;
+    }
+    SetGroupRowList* rows = SetGroupTable::GetGroup(seasonTypeId, teamId);
+    if (rows == nullptr || rows->m_Size == 0)
+    {
+        SeasonMatchSidesLog("SeasonMatchSides: side {0}: team {1} has no rows of season type {2}", side, teamId, seasonTypeId);
+        return false;
+    }
+    return MatchSideBuilder::AddPresetRosterSide(info, side, seasonTypeId, teamId, rotationIndex, isUserTeam);
+}
+}  // namespace Game
