@@ -2,12 +2,14 @@
 // Game/Data/GameBootstrap.h): above every game library, so that each
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
+#include "Game/Core/GameOptions.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/UI/Style/UiStyleTable.h"
 
 namespace Game
 {
@@ -30,6 +32,7 @@ bool GameBootstrap::Initialize()
     // and the others before and after them are not built yet).
     ScriptNotNull(MatchSessionState::get_Instance());
     ScriptNotNull(DataHub::get_Instance())->Init();
+    UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     set_IsInitialized(true);
     return true;
@@ -41,6 +44,7 @@ void GameBootstrap::Reset()
     UnloadTables();
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
+    UiStyleTable::Release();
     MatchPlayer::s_PitcherLineOf = nullptr;
 }
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include <string>
 #include "Game/Boot/GameStarter.h"
 #include "Game/Boot/GameTableSource.h"
+#include "Game/Core/GameOptions.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Players/StatLines.h"
@@ -13,6 +15,8 @@
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
+#include "Game/UI/Style/ThemeTable.h"
+#include "Game/UI/Style/UiStyleTable.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
 namespace
@@ -65,6 +69,8 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_Players) << "DataHub.Init made the stores";
     EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_HubSlots);
 
+    EXPECT_NE(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is made";
+
     // A match player's pitch count reaches his own pitching line.
     ASSERT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
     auto* stats = ScriptNew<Game::PlayerMatchStats>();
@@ -78,6 +84,7 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(0, Game::TableRegistry::get_Instance()->get_Count()) << "the tables are unloaded";
     EXPECT_EQ(0, GameBootstrap::s_Shortcuts->get_Count()) << "the shortcuts are cleared";
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+    EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
 
     // A restart initialises the same managers again.
     ASSERT_TRUE(GameBootstrap::Initialize());
@@ -126,5 +133,31 @@ TEST(GameTableSource, CountsTheRowsTheTableReaderReads)
     for (const Case& c : cases)
         EXPECT_EQ(c.rows, Game::GameTableSource::CountRows(reinterpret_cast<const uint8_t*>(c.text.data()), static_cast<int64_t>(c.text.size())))
             << "'" << c.text << "'";
+}
+
+Game::ThemeRow* GameStartupTestTheme(int32_t id)
+{
+    if (id != 7)
+        return nullptr;
+    Game::ThemeRow* row = ScriptNew<Game::ThemeRow>();
+    row->m_Id = id;
+    row->m_ColorSetId = 1;
+    return row;
+}
+
+TEST_F(GameStartupTest, InitializeFillsThePaletteFromTheThemeOfTheOptionsPaletteKey)
+{
+    Game::SetThemeRowLookup(&GameStartupTestTheme);
+    Game::GameOptions::set_PaletteKey(7);
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    Game::GameOptions::set_PaletteKey(0);
+    Game::SetThemeRowLookup(nullptr);
+    // The sample colour sets: three shared colours, then set 1's three.
+    ASSERT_EQ(6, Game::UiStyleTable::get_ColorCount());
+    EXPECT_EQ(1, Game::UiStyleTable::GetColorAt(0)->m_Id);
+    EXPECT_EQ(10, Game::UiStyleTable::GetColorAt(3)->m_Id);
+    EXPECT_EQ(Game::ColorSetTable::GetSet(1), Game::ColorSetTable::GetCurrentSet());
+    GameBootstrap::Reset();
+    EXPECT_EQ(0, Game::UiStyleTable::get_ColorCount());
 }
 }  // namespace

@@ -38,3 +38,6 @@ NUVEX_SCRIPT_METHOD(Game::GameOptions, GetInt);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, DefaultInt);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, GetBool);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, SetInt);
+NUVEX_SCRIPT_STATIC_FIELD(Game::GameOptions, s_PaletteKey, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, get_PaletteKey);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, set_PaletteKey);

@@ -38,5 +38,11 @@ public:
     static bool GetBool(int32_t option) { return GetInt(option) != 0; }
     // Nothing is stored while no store is installed.
     static void SetInt(int32_t option, int32_t value);
+
+    // The palette key: the theme whose colour set the UI palette loads at
+    // start-up (0, no theme, until the options set it).
+    static inline int32_t s_PaletteKey = 0;
+    static int32_t get_PaletteKey() { return s_PaletteKey; }
+    static void set_PaletteKey(int32_t key) { s_PaletteKey = key; }
 };
 }  // namespace Game

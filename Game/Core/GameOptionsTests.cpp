@@ -36,4 +36,12 @@ TEST(GameOptions, AnswersTheStoredValueOrTheOptionsDefault)
     Game::SetGameOptionsStore(nullptr);
     EXPECT_EQ(0, Game::GameOptions::GetInt(Game::GameOptions::kStadiumVariant));
 }
+
+TEST(GameOptions, ThePaletteKeyIsAPlainStaticStartingAtZero)
+{
+    EXPECT_EQ(0, Game::GameOptions::get_PaletteKey());
+    Game::GameOptions::set_PaletteKey(3);
+    EXPECT_EQ(3, Game::GameOptions::get_PaletteKey());
+    Game::GameOptions::set_PaletteKey(0);
+}
 }  // namespace

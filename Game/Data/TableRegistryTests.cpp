@@ -7,6 +7,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -14,6 +15,7 @@
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
+#include "Game/Data/FormTables.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
@@ -21,6 +23,7 @@
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
+#include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -57,7 +60,8 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "FormBonusTable",        "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
+    "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
+    "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "LevelCurveTable",    "ProgressKindTable",     "SessionConstantTable", "SessionModeTable", "TeamRosterTable",
     "SessionTeamTable",   "SessionLevelTable",     "SessionSlotTable",   "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
@@ -164,6 +168,13 @@ protected:
         for (const char* rating : {"BatterRatingTable", "PitcherRatingTableA", "PitcherRatingTableB"})
             m_Assets.Set(rating, "0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\n");
         m_Assets.Set("StatPointTable", "6\t1\n");
+        m_Assets.Set("FormLimitTable", "3\n");
+        m_Assets.Set("FormGroupTable", "1\t2\t1\n");
+        m_Assets.Set("KeyedPairTable", "1\t2003\t0\t0\t0\t0\t1\n");
+        m_Assets.Set("TextIdTable", "1\t100\n");
+        m_Assets.Set("SixColumnTable", "1\t1\t100\t0\tname\t0\n");
+        m_Assets.Set("WordListTable", "1\tword\n");
+        m_Assets.Set("ColorSetTable", "1\t0\twhite\t1\t1\t1\n");
         for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
             m_Assets.Set(empty, "");
@@ -363,6 +374,36 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
             ASSERT_NE(nullptr, range) << code;
             EXPECT_LE(range->m_Min, range->m_Max) << code;
         }
+        // The form limit and groups: every group has the neutral key 1, and
+        // every grade is one of 0 to 4.
+        EXPECT_GT(Game::FormLimitTable::Get(0), 0);
+        for (int32_t groupId : {1, 2, 3})
+        {
+            Game::FormGroup* group = Game::FormGroupTable::Get(groupId);
+            ASSERT_NE(nullptr, group) << groupId;
+            ASSERT_NE(nullptr, group->Find(1)) << groupId;
+            for (int32_t i = 0; i < group->m_Entries->m_Size; ++i)
+            {
+                EXPECT_GE(group->m_Entries->m_Items->Begin()[i]->m_Grade, 0) << groupId;
+                EXPECT_LE(group->m_Entries->m_Items->Begin()[i]->m_Grade, 4) << groupId;
+            }
+        }
+        // The keyed pairs of every key read, texts that exist, the word list.
+        for (int32_t key : {2003, 2004, 2101, 2102, 2103})
+            EXPECT_NE(nullptr, Game::KeyedPairTable::Get(key)) << key;
+        EXPECT_EQ("Starter", DataTableTesting::Utf8(Game::TextIdTable::GetText(1)));
+        EXPECT_NE(nullptr, Game::SixColumnTable::Get(1));
+        EXPECT_TRUE(Game::WordListTable::ContainsAnyWord(ScriptingStringNew("the admin team")));
+        // The shared colours and two themes' sets, each naming the same ids.
+        ASSERT_NE(nullptr, Game::ColorSetTable::GetSet(0));
+        for (int32_t set : {1, 2})
+        {
+            ASSERT_NE(nullptr, Game::ColorSetTable::GetSet(set)) << set;
+            Game::ColorSetTable::SelectSet(set);
+            for (int32_t id : {1, 2, 3, 10, 11, 12})
+                EXPECT_NE(nullptr, Game::ColorSetTable::GetRow(id)) << set << "/" << id;
+        }
+        Game::ColorSetTable::SelectSet(0);
         EXPECT_LT(Game::BallTuning::Get(1), Game::BallTuning::Get(0));
         // The match's field-AI tables.
         EXPECT_EQ(68, Game::BattingCurveTable::get_Instance()->get_Count());

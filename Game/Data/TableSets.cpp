@@ -3,6 +3,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -10,10 +11,12 @@
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
+#include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
+#include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -116,6 +119,10 @@ void TableSets::RegisterMatchTables()
     // Its place among the tables above is not settled: last, read by the
     // match only.
     TableSetsRegister<FormBonusTable>(registry);
+    // The form limit and groups beside the form bonuses, their places as
+    // unsettled.
+    TableSetsRegister<FormLimitTable>(registry);
+    TableSetsRegister<FormGroupTable>(registry);
 }
 
 // 2 tables; none built yet.
@@ -137,8 +144,18 @@ void TableSets::RegisterPlayTables()
     // (PlayIdTableA ... FieldAiIdTableB)
 }
 
-// 11 tables; none built yet.
-void TableSets::RegisterUiTables() {}
+// 11 tables. Built so far: the keyed pairs, the text ids, the six-column
+// rows, the word list and the colour sets, first, their places among the
+// others unsettled.
+void TableSets::RegisterUiTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<KeyedPairTable>(registry);
+    TableSetsRegister<TextIdTable>(registry);
+    TableSetsRegister<SixColumnTable>(registry);
+    TableSetsRegister<WordListTable>(registry);
+    TableSetsRegister<ColorSetTable>(registry);
+}
 
 // 14 tables. Built so far: the level curves (the first, in the place of
 // DefenseRecordTableC) and the progress kinds (the seventh, in the place of

@@ -13,6 +13,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -20,6 +21,7 @@
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
+#include "Game/Data/FormTables.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
@@ -27,6 +29,7 @@
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
+#include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/PlayerPool.h"
@@ -182,6 +185,29 @@ void DataTablesFuzzLookups()
     for (const char* key : {"", "Pitch_Overhand_R", "1"})
         if (Game::ControllerOffsetRow* offsets = Game::ControllerOffsetTable::GetRow(ScriptingStringNew(key)))
             sink = sink + offsets->m_First.x + offsets->m_Second.z;
+    // The form limit, groups and keys; the keyed, text-id and word tables.
+    sink = sink + static_cast<float>(Game::FormLimitTable::Get(0) + Game::FormLimitTable::Get(1));
+    for (int32_t key = -1; key <= 5; ++key)
+    {
+        if (Game::FormGroup* group = Game::FormGroupTable::Get(key))
+            if (Game::FormEntry* entry = group->Find(key))
+                sink = sink + static_cast<float>(entry->m_Grade);
+        if (Game::TextIdTable::GetText(key) != nullptr || Game::SixColumnTable::Get(key) != nullptr)
+            sink = sink + 1.0f;
+    }
+    // The colour sets: every sample id through set 0 and each set.
+    for (int32_t set = -1; set <= 3; ++set)
+    {
+        Game::ColorSetTable::SelectSet(set);
+        for (int32_t id : {0, 1, 3, 10, 12})
+            sink = sink + Game::ColorSetTable::GetColor(id).g + static_cast<float>(Game::ColorSetTable::GetHex(id)->Length());
+    }
+    Game::ColorSetTable::SelectSet(0);
+    for (int32_t key : {2003, 2004, 2101, 2102, 2103})
+        if (Game::KeyedPairRow* pair = Game::KeyedPairTable::Get(key))
+            sink = sink + static_cast<float>(pair->m_Seventh);
+    for (const char* text : {"", "admin", "a moderator here", "\xef\xbb\xbf"})
+        sink = sink + (Game::WordListTable::ContainsAnyWord(ScriptingStringNew(text)) ? 1.0f : 0.0f);
     sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
     // Keys seen in the sample tables' first column, and around them.
     for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})

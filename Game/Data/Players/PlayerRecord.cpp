@@ -585,6 +585,7 @@ PlayerRecord* PlayerRecord::Clone()
         copy->m_Form->m_Code = m_Form->m_Code;
         copy->m_Form->m_Row = m_Form->m_Row;
         copy->m_Form->m_Value = m_Form->m_Value;
+        copy->m_Form->m_Offset = m_Form->m_Offset;
     }
     else
         copy->m_Form = nullptr;

@@ -108,6 +108,8 @@ public:
         AddPitchMixRates(desc.id, 100);
     }
     void SetFloor(float floor) { m_Floor = floor; }
+    // Another table's asset, for tests that load one more table themselves.
+    void SetAsset(const std::string& name, const std::string& text) { m_Assets.Set(name, text); }
 
     // Hands every table its rows.
     void Load()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Game/Data/AbilitySet.h"
+#include "Game/Data/FormTables.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
@@ -549,6 +550,37 @@ TEST_F(PlayerRecordTest, FormCalls)
     EXPECT_EQ(1, record->get_Form()->get_Value());
     record->SetFormValue(5);
     EXPECT_EQ(5, record->get_FormCode());
+}
+
+TEST_F(PlayerRecordTest, SetFormAndApplyFormLevelTakeTheGroupFromTheFormGroupTable)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(7, 4));
+    m_Tables.Load();
+    m_Tables.SetAsset("FormGroupTable", "3\t4\t1\n5\t0\t1\n");
+    ASSERT_TRUE(Game::FormGroupTable::get_Instance()->Load());
+    PlayerRecord* record = PlayerRecord::CreateById(7);
+    record->SetForm(3, 1, 1);
+    ASSERT_NE(nullptr, record->get_Form()->get_Group());
+    EXPECT_EQ(3, record->get_Form()->get_Group()->m_Id);
+    EXPECT_EQ(1, record->get_FormCode()) << "a direct set keeps the given grade";
+    EXPECT_FALSE(record->get_Form()->get_IsBaseGrade());
+
+    // The level picks another group and keeps the grade and key.
+    PlayerRecord::ApplyFormLevel(record, 5);
+    EXPECT_EQ(5, record->get_Form()->get_Group()->m_Id);
+    EXPECT_EQ(1, record->get_FormCode());
+    EXPECT_EQ(1, record->get_Form()->get_Key());
+
+    // A form started from its group, with an offset the clone keeps.
+    record->get_Form()->Init(3, -1, 1);
+    EXPECT_EQ(3, record->get_FormCode());
+    PlayerRecord* copy = record->Clone();
+    EXPECT_EQ(-1, copy->get_Form()->get_Offset());
+    EXPECT_TRUE(copy->get_Form()->get_IsBaseGrade() == record->get_Form()->get_IsBaseGrade());
+    Game::FormGroupTable::get_Instance()->Unload();
+
+    record->m_Form = nullptr;
+    EXPECT_EQ(2, record->get_FormCode()) << "without a form";
 }
 
 TEST_F(PlayerRecordTest, CreateWithLineupPutsThePlaceInTheFieldsOfThePlayersRole)
