@@ -7,11 +7,13 @@
 #include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 #include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
 #include "PlatformDependent/iPhonePlayer/iPhonePlatformGlue.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneTouches.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
+#include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Shaders/ShaderPropertyNameID.h"
 #include "Runtime/Transform/TransformJobs.h"
 
@@ -84,5 +86,10 @@ std::vector<PlayerServiceState> GetPlayerServiceStates()
         {"game controllers of the classic input", GetClassicControllerHooks().getCount != nullptr, true},
         {"on-screen keyboard", GetKeyboardShell() != nullptr, true},
         {"orientation refresh", GetForceOrientationRefreshHook() != nullptr, true},
+        {"quality level of the surfaces (QualitySettings)", GetEngineQualityLevelProvider() != nullptr, true},
+        {"graphics settings query of graphics initialisation (GraphicsSettings)",
+         GetEngineInitializationHooks().hasGraphicsSettings != nullptr, true},
+        {"quality level re-applied after a scene load (QualitySettings::ApplySettings)",
+         GetEngineInitializationHooks().applyQualitySettings != nullptr, true},
     };
 }

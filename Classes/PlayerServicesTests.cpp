@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 #include "Classes/PlayerServices.h"
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 
 namespace
 {
@@ -33,6 +34,28 @@ TEST(PlayerServices, TheShellInstallsItsServicesAtLaunchAndRemovesThemAtTerminat
     const std::set<std::string> after = PlayerServicesInstalled();
     for (const std::string& name : kPlayerServicesOfTheShell)
         EXPECT_EQ(0u, after.count(name)) << name << " after termination";
+}
+
+// What the engine's start-up installs for the quality and graphics settings
+// before the global managers load, and its shut-down removes.
+const std::set<std::string> kPlayerServicesOfTheSettings = {
+    "quality level of the surfaces (QualitySettings)",
+    "graphics settings query of graphics initialisation (GraphicsSettings)",
+    "quality level re-applied after a scene load (QualitySettings::ApplySettings)"};
+
+TEST(PlayerServices, TheSettingsHooksAreListedWhileStartUpHasThemInstalled)
+{
+    RemoveEngineQualitySettingsHooks();
+    for (const std::string& name : kPlayerServicesOfTheSettings)
+        EXPECT_EQ(0u, PlayerServicesInstalled().count(name)) << name << " before start-up";
+    InstallEngineQualitySettingsHooks();
+    const std::set<std::string> installed = PlayerServicesInstalled();
+    for (const std::string& name : kPlayerServicesOfTheSettings)
+        EXPECT_EQ(1u, installed.count(name)) << name << " after start-up";
+    RemoveEngineQualitySettingsHooks();
+    const std::set<std::string> after = PlayerServicesInstalled();
+    for (const std::string& name : kPlayerServicesOfTheSettings)
+        EXPECT_EQ(0u, after.count(name)) << name << " after shut-down";
 }
 
 TEST(PlayerServices, EveryServiceHasOneEntryAndOnlyTheScriptNativesStayForTheProcess)

@@ -1,4 +1,6 @@
 #include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/GraphicsSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include <algorithm>
 #include "Modules/AssetBundle/AssetBundleModule.h"
 #include "Modules/Localization/LocalizationAsset.h"
@@ -261,6 +263,8 @@ bool InitializeEngineNoGraphics()
     RegisterInputManagerClass();
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
+    RegisterGraphicsSettingsClass();
+    RegisterQualitySettingsClass();
     RegisterResourceManagerClass();
     SetResourceStoredTypeQuery(&EngineStoredTypeOfInstanceID);
     GetPlayerLoopCoreHooks().runEndOfFrameCallbacks = &RunEndOfFrameCallbacks;

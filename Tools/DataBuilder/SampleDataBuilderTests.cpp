@@ -14,6 +14,7 @@
 #include "Runtime/File/FileSystem.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/SceneManager/PreloadData.h"
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -125,6 +126,14 @@ TEST_F(SampleDataBuilderTest, TheSampleDataBuildsAndEveryOutputLoadsWithTheEngin
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(build->GetSceneCount(), 10);
     EXPECT_EQ(build->GetVersion(), "5.0.0f1");
+    // The game's three quality levels, the last current.
+    QualitySettings* quality = Loaded<QualitySettings>("globalgamemanagers", kQualitySettingsSlot + 1);
+    ASSERT_NE(quality, nullptr);
+    ASSERT_EQ(quality->GetLevelCount(), 3);
+    EXPECT_EQ(quality->GetCurrentIndex(), 2);
+    EXPECT_EQ(quality->GetCurrentLevel().name, "High");
+    EXPECT_EQ(quality->GetCurrentLevel().antiAliasing, 2);
+    EXPECT_EQ(quality->GetCurrentLevel().resolutionScalingFixedDPIFactor, 1.0f);
     for (int32_t slot = 0; slot < kGlobalManagerSlotCount; ++slot)
     {
         const NativeTypeRecord* type = GetManagerSlotTable().classes[slot];

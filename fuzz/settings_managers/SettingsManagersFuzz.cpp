@@ -1,11 +1,12 @@
-// Fuzz target: the two settings managers (player settings, build settings)
+// Fuzz target: the settings managers (player, build, quality and graphics
+// settings)
 // read from arbitrary bytes, sequentially and through the type trees their
 // own transfers build, little- or big-endian. Each read must end without
 // crashing or allocating by stored counts the bytes cannot hold; settings
 // whose data is corrupt keep what they held. Data of an engine too old
 // ends the process through the exit seam, which here only counts.
 //
-// Input: a byte choosing the class (bit 0) and the path
+// Input: a byte choosing the class (bits 0 and 1) and the path
 // (SettingsManagersFuzzFlags), then the object's bytes.
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/CoreTypeRegistration.h"
@@ -14,7 +15,9 @@
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/GraphicsSettings.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Serialize/GenerateTypeTree.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/SequentialReadTransfer.h"
@@ -44,6 +47,8 @@ struct SettingsManagersFuzzClass
 SettingsManagersFuzzClass s_SettingsManagersClasses[] = {
     {TypeOf<PlayerSettings>(), nullptr},
     {TypeOf<BuildSettings>(), nullptr},
+    {TypeOf<QualitySettings>(), nullptr},
+    {TypeOf<GraphicsSettings>(), nullptr},
 };
 
 bool SettingsManagersFuzzQuietLog(int, const char*, va_list)
@@ -72,6 +77,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterObjectModelClasses();
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
+    RegisterQualitySettingsClass();
+    RegisterGraphicsSettingsClass();
     InitializeDerivedFromInfo();
     GetMessageHandler().Initialize(TypeOf<Object>());
     InitializeManagerSlotClasses();
@@ -95,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const uint8_t choice = data[0];
-    const SettingsManagersFuzzClass& stored = s_SettingsManagersClasses[choice & 1];
+    const SettingsManagersFuzzClass& stored = s_SettingsManagersClasses[choice & 3];
     dynamic_array<uint8_t> bytes(kMemTempAlloc);
     bytes.assign(data + 1, data + size);
     uint32_t options = (choice & kSettingsManagersFromFile) != 0 ? static_cast<uint32_t>(kTransferFromSerializedFile) : 0u;
@@ -138,7 +145,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (d.m_ActiveColorSpace < 0 || d.m_ActiveColorSpace > 1 || d.targetPixelDensity < 30 || d.targetPixelDensity > 1000)
             abort();
     }
-    else
+    else if (object->Is<QualitySettings>())
+    {
+        // Consistent: a level to read, the current one inside the list.
+        const QualitySettings* settings = static_cast<QualitySettings*>(object);
+        if (settings->GetLevelCount() < 1 || static_cast<size_t>(settings->GetLevelCount()) > limit ||
+            settings->GetCurrentIndex() < 0 || settings->GetCurrentIndex() >= settings->GetLevelCount())
+            abort();
+        const QualitySetting& level = settings->GetCurrentLevel();
+        if (level.name.size() > limit || level.antiAliasing < 0 || level.antiAliasing > 8 || !(level.lodBias >= 0.01f))
+            abort();
+    }
+    else if (object->Is<BuildSettings>())
     {
         const BuildSettings* settings = static_cast<BuildSettings*>(object);
         const BuildSettingsData& d = settings->GetData();

@@ -8,7 +8,9 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/NativeTypeRegistry.h"
 #include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/GraphicsSettings.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Serialize/ObjectVectorCopy.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/InitCleanupCallbacks.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv)
     RegisterObjectModelClasses();
     RegisterPlayerSettingsClass();
     RegisterBuildSettingsClass();
+    RegisterQualitySettingsClass();
+    RegisterGraphicsSettingsClass();
     InitializeDerivedFromInfo();
     GetMessageHandler().Initialize(TypeOf<Object>());
     InitializeManagerSlotClasses();
@@ -77,6 +81,13 @@ int main(int argc, char** argv)
     b.m_GraphicsAPIs.push_back(16);
     b.m_GraphicsAPIs.push_back(11);
 
+    QualitySettings* quality = static_cast<QualitySettings*>(
+        ProduceObject(TypeOf<QualitySettings>(), TypeOf<QualitySettings>(), 0, kMemBaseObject, kCreateObjectDefault));
+    quality->Reset();
+    quality->GetLevelsForEditing()[2].antiAliasing = 4;
+    GraphicsSettings* graphics = static_cast<GraphicsSettings*>(
+        ProduceObject(TypeOf<GraphicsSettings>(), TypeOf<GraphicsSettings>(), 0, kMemBaseObject, kCreateObjectDefault));
+
     const std::string folder = argv[1];
     SettingsManagersSeedWrite(folder, "player-settings-sequential", 0x00, *player);
     SettingsManagersSeedWrite(folder, "player-settings-tree", 0x10, *player);
@@ -84,6 +95,11 @@ int main(int argc, char** argv)
     SettingsManagersSeedWrite(folder, "build-settings-sequential", 0x01, *build);
     SettingsManagersSeedWrite(folder, "build-settings-tree", 0x11, *build);
     SettingsManagersSeedWrite(folder, "build-settings-tree-big-endian-file", 0x71, *build);
+    SettingsManagersSeedWrite(folder, "quality-settings-sequential", 0x02, *quality);
+    SettingsManagersSeedWrite(folder, "quality-settings-tree", 0x12, *quality);
+    SettingsManagersSeedWrite(folder, "quality-settings-tree-big-endian-file", 0x72, *quality);
+    SettingsManagersSeedWrite(folder, "graphics-settings-sequential", 0x03, *graphics);
+    SettingsManagersSeedWrite(folder, "graphics-settings-tree", 0x13, *graphics);
     b.m_Version = "4.7.2";
     SettingsManagersSeedWrite(folder, "build-settings-too-old", 0x01, *build);
     return 0;

@@ -201,6 +201,7 @@ void EngineInitNoGraphics(const char* bundlePath)
     }
     SetDisplayListUpdateHook(&EngineUpdateScriptDisplayList);
     InstallEnginePlatformSettingsProvider();
+    InstallEngineQualitySettingsHooks();
     if (!PlayerInitEngineNoGraphics(dataFolder, applicationFolder))
     {
         EngineStageFailed(kEngineInitFailed);
@@ -281,6 +282,7 @@ void EngineCleanup()
         s_EngineEntry.catalogFileSystemHandler = nullptr;
     }
     PlayerCleanup(true);
+    RemoveEngineQualitySettingsHooks();
     if (s_EngineShellCalls.destroyAllDisplayBuffers)
         s_EngineShellCalls.destroyAllDisplayBuffers();
     DestroyGraphicsDevice();

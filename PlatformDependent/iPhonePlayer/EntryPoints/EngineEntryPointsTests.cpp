@@ -16,7 +16,11 @@
 #include "Runtime/BaseClasses/PlayerLoopCallbacks.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player/Player.h"
+#include "Runtime/Misc/GraphicsSettings.h"
+#include "Runtime/Misc/EngineInitialization.h"
 #include "Runtime/Misc/PlayerSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
+#include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "Runtime/Utilities/Argv.h"
 #include "Runtime/Misc/Player/PlayerTestFixture.h"
@@ -410,6 +414,40 @@ TEST_F(EngineEntryStageTest, ScreenAndPlayerSettingsQueriesReadThePlayerSettings
     EXPECT_FALSE(EngineDeferSystemGesturesBottomEdge());
     EXPECT_TRUE(EngineDeferSystemGesturesRightEdge());
     SetIPhonePlatformSettingsProvider(nullptr);
+}
+
+TEST_F(EngineEntryStageTest, TheQualityHooksReadTheLoadedManagersUntilShutDown)
+{
+    StartEngine();
+    InstallEngineQualitySettingsHooks();
+    EngineInitializationHooks& hooks = GetEngineInitializationHooks();
+    ASSERT_NE(hooks.hasGraphicsSettings, nullptr);
+    ASSERT_NE(hooks.applyQualitySettings, nullptr);
+    EXPECT_FALSE(hooks.hasGraphicsSettings()) << "before the global managers load";
+    EXPECT_EQ(EngineMSAASampleCount(2), 2) << "the default before the quality settings load";
+    hooks.applyQualitySettings();
+
+    SetManagerBySlot(kGraphicsSettingsSlot, ProduceObject(TypeOf<GraphicsSettings>(), TypeOf<GraphicsSettings>(), 0,
+                                                          kMemBaseObject, kCreateObjectDefault));
+    EXPECT_TRUE(hooks.hasGraphicsSettings());
+    QualitySettings* quality = static_cast<QualitySettings*>(
+        ProduceObject(TypeOf<QualitySettings>(), TypeOf<QualitySettings>(), 0, kMemBaseObject, kCreateObjectDefault));
+    quality->Reset();
+    SetManagerBySlot(kQualitySettingsSlot, quality);
+    EXPECT_EQ(EngineMSAASampleCount(0), 2) << "Ultra asks for 2 samples";
+    quality->GetLevelsForEditing()[5].antiAliasing = 8;
+    quality->GetLevelsForEditing()[5].resolutionScalingFixedDPIFactor = 0.75f;
+    EXPECT_EQ(EngineMSAASampleCount(0), 4) << "clamped";
+    EXPECT_EQ(EngineResolutionScalingFixedDPIFactor(), 0.75f);
+    quality->GetLevelsForEditing().resize_initialized(2);
+    hooks.applyQualitySettings();
+    EXPECT_EQ(quality->GetCurrentIndex(), 1) << "a scene load re-applies a level the list has";
+
+    RemoveEngineQualitySettingsHooks();
+    EXPECT_EQ(hooks.hasGraphicsSettings, nullptr);
+    EXPECT_EQ(hooks.applyQualitySettings, nullptr);
+    EXPECT_EQ(GetEngineQualityLevelProvider(), nullptr);
+    EXPECT_EQ(EngineMSAASampleCount(2), 2) << "the default again after shut-down";
 }
 
 TEST_F(EngineEntryStageTest, TheDefaultOrientationBecomesTheScreenManagersRequest)

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Misc/EngineInitialization.h"
+#include "Runtime/Misc/GraphicsSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/PlayerSettings.h"
 
 namespace
@@ -13,11 +16,56 @@ constexpr int32_t kSurfaceMetalAPI = 4;
 constexpr int32_t kSurfaceMaxSampleCount = 4;
 constexpr int32_t kSurfaceDisplayP3Gamut = 3;
 constexpr int32_t kSurfaceLinearColorSpace = 1;
+
+// The current level of the loaded quality settings; false before they load.
+bool SurfaceCurrentQualityLevel(EngineQualityLevel& out)
+{
+    const QualitySettings* settings = GetQualitySettingsPtr();
+    if (settings == nullptr || settings->GetLevelCount() == 0)
+        return false;
+    const QualitySetting& level = settings->GetCurrentLevel();
+    out.antiAliasing = level.antiAliasing;
+    out.resolutionScalingFixedDPIFactor = level.resolutionScalingFixedDPIFactor;
+    return true;
+}
+
+bool SurfaceHasGraphicsSettings()
+{
+    return GetGraphicsSettingsPtr() != nullptr;
+}
+
+// After a scene load: the current level again, no expensive changes.
+void SurfaceApplyQualitySettings()
+{
+    if (QualitySettings* settings = GetQualitySettingsPtr())
+        settings->ApplySettings(-1, false);
+}
 } // namespace
 
 void SetEngineQualityLevelProvider(EngineQualityLevelProvider provider)
 {
     s_EngineQualityLevelProvider = provider;
+}
+
+EngineQualityLevelProvider GetEngineQualityLevelProvider()
+{
+    return s_EngineQualityLevelProvider;
+}
+
+void InstallEngineQualitySettingsHooks()
+{
+    SetEngineQualityLevelProvider(&SurfaceCurrentQualityLevel);
+    EngineInitializationHooks& hooks = GetEngineInitializationHooks();
+    hooks.hasGraphicsSettings = &SurfaceHasGraphicsSettings;
+    hooks.applyQualitySettings = &SurfaceApplyQualitySettings;
+}
+
+void RemoveEngineQualitySettingsHooks()
+{
+    SetEngineQualityLevelProvider(nullptr);
+    EngineInitializationHooks& hooks = GetEngineInitializationHooks();
+    hooks.hasGraphicsSettings = nullptr;
+    hooks.applyQualitySettings = nullptr;
 }
 
 int32_t EngineMSAASampleCount(int32_t defaultCount)

@@ -14,6 +14,15 @@ struct EngineQualityLevel
 };
 using EngineQualityLevelProvider = bool (*)(EngineQualityLevel& out);
 void SetEngineQualityLevelProvider(EngineQualityLevelProvider provider);
+EngineQualityLevelProvider GetEngineQualityLevelProvider();
+
+// What start-up reads of the quality and graphics settings managers: the
+// quality level provider above (the current level of the QualitySettings),
+// and the engine's hooks that ask whether the GraphicsSettings exist and
+// re-apply the current quality level after a scene load. Installed before
+// the global managers load, removed at shut-down.
+void InstallEngineQualitySettingsHooks();
+void RemoveEngineQualitySettingsHooks();
 
 // The quality level's anti-aliasing sample count, or `defaultCount` without
 // quality settings; clamped to 0..4.

@@ -20,6 +20,8 @@
 #include "Runtime/Interfaces/ModuleInterfaces.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/GraphicsSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/Player/PlayerTestFixture.h"
 #include "Runtime/Misc/PlayerSettings.h"
 #include "Runtime/PreloadManager/PreloadManager.h"
@@ -172,12 +174,16 @@ protected:
         BuildSettings* buildSettings = Make<BuildSettings>();
         buildSettings->GetDataForEditing().scenes.push_back(core::string("Assets/Scenes/Stadium.nuvex"));
         buildSettings->GetDataForEditing().m_Version = BuildSettings::kOldestSupportedVersion;
+        QualitySettings* qualitySettings = Make<QualitySettings>();
+        qualitySettings->Reset();
         // In path ID order, as the file keeps its objects.
         const std::pair<Object*, int32_t> managers[] = {
             {playerSettings, kPlayerSettingsSlot},
             {Make<InputManager>(), kInputManagerSlot},
+            {Make<GraphicsSettings>(), kGraphicsSettingsSlot},
             {Make<TimeManager>(), kTimeManagerSlot},
             {buildSettings, kBuildSettingsSlot},
+            {qualitySettings, kQualitySettingsSlot},
             {Make<RuntimeInitializeOnLoadManager>(), kRuntimeInitializeOnLoadManagerSlot},
         };
         // As a player build writes them: no type trees, this engine's version.
@@ -269,7 +275,8 @@ TEST_F(PlayerStartupTest, TheNoGraphicsStageLoadsTheSettingsManagersAndMapsTheBu
     ASSERT_FALSE(playertests::Notes().empty());
     EXPECT_EQ(playertests::Notes().back(), "globalGameManagersLoaded") << "raised once the managers are in their slots";
     EXPECT_EQ(FileSystem::GetCurrentDirectory(), core::string(m_DataFolder.c_str()));
-    for (int32_t slot : {kPlayerSettingsSlot, kInputManagerSlot, kBuildSettingsSlot, kRuntimeInitializeOnLoadManagerSlot})
+    for (int32_t slot : {kPlayerSettingsSlot, kInputManagerSlot, kBuildSettingsSlot, kGraphicsSettingsSlot, kQualitySettingsSlot,
+                         kRuntimeInitializeOnLoadManagerSlot})
         EXPECT_NE(GetManagerBySlot(slot), nullptr) << slot;
     EXPECT_EQ(GetManagerBySlot(kTimeManagerSlot), nullptr) << "the other managers wait for graphics";
     PersistentManager& files = *GetPersistentManagerIfCreated();
