@@ -93,6 +93,30 @@ void CachedBlockReader::ReadAcrossBlocks(void* buffer, size_t size)
         return;
     }
     const uint64_t position = GetPosition();
+    if (m_Current == m_BlockEnd && !m_OutOfBounds && m_BlockIndex >= 0)
+    {
+        // Reading on from the end of a whole block into the next one, the
+        // value inside the range and the data: the way a sequential read
+        // leaves every block. Only the next block's lock can fail (a short
+        // block), and then the value reads as zeros, as below.
+        const uint64_t nextStart = static_cast<uint64_t>(m_BlockIndex + 1) * m_CacheSize;
+        if (position == nextStart && position >= m_RangeStart && position <= m_RangeEnd && size <= m_RangeEnd - position &&
+            position <= m_FileLength && size <= m_FileLength - position)
+        {
+            m_Provider->UnlockCacheBlock(m_BlockIndex);
+            LockBlock(m_BlockIndex + 1);
+            if (m_BlockFirst != nullptr)
+                m_Current = m_BlockFirst;
+            if (m_OutOfBounds)
+            {
+                std::memset(out, 0, size);
+                return;
+            }
+            std::memcpy(out, m_Current, size);
+            m_Current += size;
+            return;
+        }
+    }
     CheckOutOfBounds(position, size);
     if (!m_OutOfBounds)
         UpdateBlock(position);

@@ -36,10 +36,11 @@ public:
     // lie in the locked block, ReadAcrossBlocks otherwise.
     void Read(void* buffer, size_t size)
     {
-        if (reinterpret_cast<uintptr_t>(m_Current) + size <= reinterpret_cast<uintptr_t>(m_BlockEnd))
+        const uint8_t* current = m_Current;
+        if (reinterpret_cast<uintptr_t>(current) + size <= reinterpret_cast<uintptr_t>(m_BlockEnd)) [[likely]]
         {
-            std::memcpy(buffer, m_Current, size);
-            m_Current += size;
+            std::memcpy(buffer, current, size);
+            m_Current = current + size;
             return;
         }
         ReadAcrossBlocks(buffer, size);

@@ -257,6 +257,52 @@ TEST(CachedBlockReader, ABlockShorterThanTheDataReadsAsZeros)
     reader.End();
 }
 
+TEST(CachedBlockReader, AReadStartingAtABlockBoundaryMovesToTheNextBlockOrReportsAsBefore)
+{
+    // Sequential 4-byte reads leave each block exactly at its end: the next
+    // read starts the next block. It must read that block, or fail as any
+    // slow-path read does.
+    struct Case
+    {
+        const char* name;
+        uint64_t rangeSize;
+        int32_t shortBlock;
+        uint32_t expected;
+        bool outOfBounds;
+        int reports;
+        uint64_t positionAfter;
+        std::vector<std::string> calls;
+    };
+    CachedReaderTestSource bytes(64, 16);
+    uint32_t next = 0;
+    std::memcpy(&next, CachedReaderExpected(bytes, 16, 4).data(), 4);
+    const Case cases[] = {
+        {"the next block", 64, -1, next, false, 0, 20, {"Lock 0", "Unlock 0", "Lock 1"}},
+        {"a next block that could not be read", 64, 1, 0, true, 1, 16, {"Lock 0", "Unlock 0", "Lock 1"}},
+        {"past the range end", 18, -1, 0, true, 1, 16, {"Lock 0"}},
+        {"the range ending at the boundary", 16, -1, 0, true, 1, 16, {"Lock 0"}},
+    };
+    for (const Case& c : cases)
+    {
+        CachedReaderTestSource source(64, 16);
+        source.shortBlock = c.shortBlock;
+        source.shortLength = 2;
+        LogCapture log;
+        CachedBlockReader reader;
+        reader.InitRead(source, 0, c.rangeSize);
+        std::vector<uint8_t> first(16);
+        reader.ReadLarge(first.data(), 16);
+        uint32_t value = 0xFFFFFFFFu;
+        reader.Read(value);
+        EXPECT_EQ(value, c.expected) << c.name;
+        EXPECT_EQ(reader.IsOutOfBounds(), c.outOfBounds) << c.name;
+        EXPECT_EQ(log.Count("The file 'test source" + std::string(kCachedReaderCorrupted)), c.reports) << c.name;
+        EXPECT_EQ(reader.GetPosition(), c.positionAfter) << c.name;
+        EXPECT_EQ(source.calls, c.calls) << c.name;
+        reader.End();
+    }
+}
+
 TEST(CachedBlockReader, SkipAndAlignMoveThePosition)
 {
     CachedReaderTestSource source(100, 16);

@@ -33,16 +33,18 @@ public:
     // Pushes `flags` ORed with the current top; the result is current.
     void PushMetaFlag(int32_t flags)
     {
-        const int32_t top = m_MetaFlags.back() | flags;
-        m_MetaFlags.push_back(top);
+        const int32_t top = *m_Top | flags;
+        if (m_Top + 1 == m_StackEnd)
+            GrowMetaFlagStack();
+        *++m_Top = top;
     }
     // Back to the entry below (the bottom 0 always stays).
     void PopMetaFlag()
     {
-        if (m_MetaFlags.size() > 1)
-            m_MetaFlags.pop_back();
+        if (m_Top != m_Bottom)
+            --m_Top;
     }
-    int32_t GetMetaFlags() const { return m_MetaFlags.back(); }
+    int32_t GetMetaFlags() const { return *m_Top; }
 
     // Visits one reference: the field's flags pushed (when it has any), the
     // functor asked with the ID and the flags in force, popped again. The
@@ -77,13 +79,22 @@ public:
         {
             using Element = typename T::value_type;
             // Arrays of plain values hold no reference.
+            // A field without flags of its own leaves the flags in force as
+            // they are: nothing to push (the fields inside push and pop in
+            // pairs), as for a reference.
             if constexpr (!(kIsScalar<Element> || kIsString<Element> || kFloatComponents<Element> != 0))
             {
-                PushMetaFlag(metaFlags);
+                if (metaFlags != 0)
+                    PushMetaFlag(metaFlags);
                 for (auto& element : value)
                     Transfer(element, "data");
-                PopMetaFlag();
+                if (metaFlags != 0)
+                    PopMetaFlag();
             }
+        }
+        else if (metaFlags == 0)
+        {
+            value.Transfer(*this);
         }
         else
         {
@@ -96,10 +107,17 @@ public:
 private:
     static constexpr size_t kInlineDepth = 16;
 
+    // Twice the room, in owned memory, keeping the entries.
+    void GrowMetaFlagStack();
+
     uint32_t m_Flags;
     GenerateIDFunctor* m_Functor;
     bool m_WriteBack;
-    // Lives in m_InlineStack until it grows past it.
+    // The meta-flag stack: [m_Bottom, m_Top] in use, room up to m_StackEnd.
+    // It lives in m_InlineStack until it grows past it, then in m_Grown.
+    int32_t* m_Bottom;
+    int32_t* m_Top;
+    int32_t* m_StackEnd;
     int32_t m_InlineStack[kInlineDepth];
-    dynamic_array<int32_t> m_MetaFlags;
+    dynamic_array<int32_t> m_Grown;
 };

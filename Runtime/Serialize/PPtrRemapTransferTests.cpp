@@ -36,7 +36,10 @@ TEST(PPtrRemapTransfer, TheMetaFlagStackOrsEachLevelIntoTheOneBelow)
     for (int depth = 0; depth < 100; ++depth)
         transfer.PushMetaFlag(1 << (depth % 31));
     EXPECT_EQ(transfer.GetMetaFlags(), 0x7FFFFFFF) << "deep nesting grows the stack";
-    for (int depth = 0; depth < 100; ++depth)
+    for (int depth = 0; depth < 84; ++depth)
+        transfer.PopMetaFlag();
+    EXPECT_EQ(transfer.GetMetaFlags(), 0xFFFF) << "the levels below the growth are kept";
+    for (int depth = 0; depth < 16; ++depth)
         transfer.PopMetaFlag();
     EXPECT_EQ(transfer.GetMetaFlags(), 0);
 }
