@@ -4,6 +4,7 @@
 #include "Runtime/BaseClasses/AwakeFromLoadQueue.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerContext.h"
+#include "Runtime/AsyncRead/AsyncReadManager.h"
 #include "Runtime/Serialize/PersistentManagerTestHelpers.h"
 #include "Runtime/Threads/Thread.h"
 
@@ -226,6 +227,19 @@ TEST_F(PersistentManagerLoadingTest, LoadingAndUnloadingOneFileAgainAndAgainKeep
     for (int64_t i = 1; i <= 200; ++i)
         links.push_back({i, static_cast<int32_t>(i), 0, i + 1, 0, i + 1});
     const std::string path = WriteLinkFile("reloaded.assets", links);
+    // The file reader's thread makes its own state when it first runs, which
+    // on a busy machine can be after the first load: one read through it
+    // first, so the baseline holds the thread's state and only the loads'.
+    {
+        uint8_t first = 0;
+        AsyncReadCommand warmUp;
+        warmUp.path = path.c_str();
+        warmUp.buffer = &first;
+        warmUp.size = 1;
+        GetAsyncReadManager().Request(warmUp);
+        GetAsyncReadManager().WaitDone(warmUp);
+        ASSERT_EQ(warmUp.status.load(), kAsyncReadSucceeded);
+    }
     for (const int32_t options : {0, kLoadFilePreallocateIDs, kLoadFileProduceReferencedObjects})
     {
         int64_t baseline = 0;
