@@ -74,7 +74,11 @@ ScriptingStringPtr MatchRecord::ToText()
         const int32_t values[] = {play->m_Sequence, play->m_ResultCode, situation->m_Half, situation->m_Inning,
                                   situation->m_Strikes, situation->m_Balls, situation->m_Outs, situation->m_BatterIndex};
         for (size_t v = 0; v < sizeof(values) / sizeof(values[0]); ++v)
-            text += (v == 0 ? "" : ",") + std::to_string(values[v]);
+        {
+            if (v != 0)
+                text += ',';
+            text += std::to_string(values[v]);
+        }
         text += "\n";
     }
     return ScriptingStringNew(text.c_str());
