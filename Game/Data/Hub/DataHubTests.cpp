@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "Game/Data/ExpireTimer.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/Hub/DataHub.h"
@@ -118,9 +119,9 @@ using namespace Game;
 using DataHubTesting::Calls;
 
 double g_DataHubTestNow = 0.0;
-double DataHubTestClock()
+int64_t DataHubTestClock()
 {
-    return g_DataHubTestNow;
+    return static_cast<int64_t>(g_DataHubTestNow * 10000000.0);
 }
 
 std::vector<std::pair<int32_t, int32_t>> g_DataHubTestConditions;
@@ -143,7 +144,7 @@ protected:
     void SetUp() override
     {
         g_DataHubTestNow = 100.0;
-        ExpireTimer::SetClock(&DataHubTestClock);
+        ScriptingSetLocalClock(&DataHubTestClock);
         UnloadAll();
         m_Assets.Set("ClubTable", "23\t1\t2\t3\t4\t5\t1\n24\t1\t2\t3\t4\t5\t0\n");
         m_Assets.Set("IconSetTable", "");
@@ -164,7 +165,7 @@ protected:
     void TearDown() override
     {
         UnloadAll();
-        ExpireTimer::SetClock(nullptr);
+        ScriptingSetLocalClock(nullptr);
         DataHub::SetConditionRule(nullptr);
         DataHub::s_ConditionDay = 0;
         IntConstantTable::Set(PairedSlotStore::kLengthSlot, m_SavedPairs);

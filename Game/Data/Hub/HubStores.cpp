@@ -179,7 +179,7 @@ double BoostSlotStore::GetRemaining(int32_t slot)
     BoostSlot* entry = GetSlot(slot);
     if (entry == nullptr || entry->m_Value == 0)
         return 0.0;
-    const double left = entry->m_Timer->GetRemaining();
+    const double left = entry->m_Timer->get_TotalSeconds();
     return left > 0.0 ? left : 0.0;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "Game/Data/ExpireTimer.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
@@ -14,9 +15,9 @@ namespace
 using namespace Game;
 
 double g_HubStoresTestNow = 0.0;
-double HubStoresTestClock()
+int64_t HubStoresTestClock()
 {
-    return g_HubStoresTestNow;
+    return static_cast<int64_t>(g_HubStoresTestNow * 10000000.0);
 }
 
 class HubStoresTest : public ::testing::Test
@@ -25,13 +26,13 @@ protected:
     void SetUp() override
     {
         g_HubStoresTestNow = 500.0;
-        ExpireTimer::SetClock(&HubStoresTestClock);
+        ScriptingSetLocalClock(&HubStoresTestClock);
         HubSlotTable::get_Instance()->Unload();
         m_SavedPairs = IntConstantTable::Get(PairedSlotStore::kLengthSlot);
     }
     void TearDown() override
     {
-        ExpireTimer::SetClock(nullptr);
+        ScriptingSetLocalClock(nullptr);
         HubSlotTable::get_Instance()->Unload();
         IntConstantTable::Set(PairedSlotStore::kLengthSlot, m_SavedPairs);
     }

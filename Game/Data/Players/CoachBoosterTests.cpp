@@ -6,6 +6,7 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ExpireTimer.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -24,9 +25,9 @@ using PlayerRecordTesting::PlayerRowDesc;
 
 double g_CoachBoosterNow = 0.0;
 
-double CoachBoosterTestClock()
+int64_t CoachBoosterTestClock()
 {
-    return g_CoachBoosterNow;
+    return static_cast<int64_t>(g_CoachBoosterNow * 10000000.0);
 }
 
 // A condition row: the id, the 25 flags (1 at every listed flag), text id 0.
@@ -72,7 +73,7 @@ protected:
     void SetUp() override
     {
         g_CoachBoosterNow = 5000.0;
-        Game::ExpireTimer::SetClock(&CoachBoosterTestClock);
+        ScriptingSetLocalClock(&CoachBoosterTestClock);
         m_Tables.AddCompletePlayer(Desc(7, 1));
         m_Tables.AddCompletePlayer(Desc(8, 2));
         m_Tables.AddCompletePlayer(Desc(9, 3));
@@ -98,7 +99,7 @@ protected:
     void TearDown() override
     {
         CoachBoosterUnload();
-        Game::ExpireTimer::SetClock(nullptr);
+        ScriptingSetLocalClock(nullptr);
     }
     static PlayerRowDesc Desc(int id, int position)
     {
@@ -146,7 +147,7 @@ TEST_F(CoachBoosterTest, StartKeepsTheCoachStartsTheTimerAndFindsBothSkills)
     EXPECT_FALSE(booster->HasCoach());
     ASSERT_TRUE(booster->Start(501, 3600));
     EXPECT_EQ(Game::CoachTable::Get(501), booster->get_Coach());
-    EXPECT_EQ(8600.0, booster->get_Timer()->get_Expiry());
+    EXPECT_EQ(8600 * 10000000LL, booster->get_Timer()->get_ExpireTime().ticks);
     EXPECT_FALSE(booster->get_Timer()->IsExpired());
     ASSERT_NE(nullptr, booster->get_OwnTeamSkill());
     ASSERT_NE(nullptr, booster->get_OtherSkill());
@@ -157,7 +158,7 @@ TEST_F(CoachBoosterTest, StartKeepsTheCoachStartsTheTimerAndFindsBothSkills)
     EXPECT_FALSE(booster->HasCoach());
     EXPECT_EQ(nullptr, booster->get_OwnTeamSkill());
     EXPECT_EQ(nullptr, booster->get_OtherSkill());
-    EXPECT_EQ(5000.0, booster->get_Timer()->get_Expiry()) << "cleared: the timer started with 0";
+    EXPECT_EQ(5000 * 10000000LL, booster->get_Timer()->get_ExpireTime().ticks) << "cleared: the timer started with 0";
     EXPECT_TRUE(booster->get_Timer()->IsExpired());
 }
 
