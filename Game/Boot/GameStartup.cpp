@@ -3,6 +3,7 @@
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
 #include "Game/Core/GameOptions.h"
+#include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Players/StatLines.h"
@@ -28,8 +29,10 @@ bool GameBootstrap::Initialize()
     LoadTables();
     RegisterIds();
     GetPersistentRoot();
-    // The managers, in the start-up order (RefreshTimer, TimerScheduler
-    // and the others before and after them are not built yet).
+    // The managers, in the start-up order (RefreshTimer and the others
+    // after DataHub are not built yet). The daily callback scheduler is the
+    // start-up order's timer scheduler.
+    ScriptNotNull(DailyCallbackScheduler::get_Instance())->Init();
     ScriptNotNull(MatchSessionState::get_Instance());
     ScriptNotNull(DataHub::get_Instance())->Init();
     UiStyleTable::Init(GameOptions::get_PaletteKey());
@@ -45,6 +48,7 @@ void GameBootstrap::Reset()
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
     UiStyleTable::Release();
+    ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;
 }
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
 #include "Game/UI/Style/ThemeTable.h"
+#include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -70,6 +71,8 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_HubSlots);
 
     EXPECT_NE(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is made";
+    EXPECT_NE(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Entries) << "the timer scheduler's list is made";
+    Game::DailyCallbackScheduler::get_Instance()->Start(60);
 
     // A match player's pitch count reaches his own pitching line.
     ASSERT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
@@ -85,6 +88,7 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(0, GameBootstrap::s_Shortcuts->get_Count()) << "the shortcuts are cleared";
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
     EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
+    EXPECT_EQ(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Timer) << "the timer scheduler is reset";
 
     // A restart initialises the same managers again.
     ASSERT_TRUE(GameBootstrap::Initialize());
