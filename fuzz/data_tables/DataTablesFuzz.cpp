@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as the text asset of every data table the game
 // registers, each table loaded from them on its own (a malformed row may
 // stop a load with a managed exception, never crash), then looked up by a
-// few keys, then unloaded (the four tables built but not registered and the
+// few keys, then unloaded (the two tables built but not registered and the
 // fallback texts are loaded on their own). Covers the text table reader's decoding (byte
 // order marks, line ends, the empty line that ends a table) and every
 // table's column conversions.
@@ -31,13 +31,16 @@
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/ItemAmount.h"
 #include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/MissionTables.h"
 #include "Game/Data/PlayerPool.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
 #include "Game/Data/SessionTables.h"
+#include "Game/Data/SmallDataTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -182,6 +185,26 @@ void DataTablesFuzzLookups()
             sink = sink + 1.0f;
         sink = sink + static_cast<float>(Game::MatchConditionTable::FindByGroup(id)->m_Size);
     }
+    // The missions and the small tables, by the keys of their sample rows.
+    for (int32_t key = -1; key <= 4; ++key)
+    {
+        if (Game::MissionGroupRow* group = Game::MissionGroupTable::GetRowByIndex(key))
+            if (ScriptingListOf<Game::MissionRow*>* missions = Game::MissionTable::GetGroup(group->m_GroupId))
+                sink = sink + static_cast<float>(missions->m_Size);
+        if (Game::MissionGroupTable::FindRow(key) != nullptr || Game::MissionTable::FindMission(key, 100 * key + 1) != nullptr)
+            sink = sink + 1.0f;
+        sink = sink + static_cast<float>(Game::MatchConditionTable::GetRows()->m_Size + Game::MatchConditionTable::GetMap()->get_Count());
+        if (Game::LevelStepRow* level = Game::LevelStepTable::GetRow(key))
+            sink = sink + static_cast<float>(level->m_Value1);
+        if (Game::PairListRow* pairs = Game::PairListTable::GetRow(key))
+            sink = sink + static_cast<float>(ScriptListGet(pairs->m_Pairs, Game::PairListTable::kPairCount - 1).m_Second);
+        if (Game::EightColumnRow* row = Game::EightColumnTable::GetRow(key))
+            sink = sink + static_cast<float>(row->m_Col7);
+    }
+    for (int32_t id : {-1, 0, 501, 509})
+        if (Game::RewardRow* reward = Game::RewardTable::GetRow(id))
+            sink = sink + static_cast<float>(reward->m_Item->get_Amount());
+    sink = sink + static_cast<float>(Game::MissionGroupTable::get_Count() + Game::LevelStepTable::get_Instance()->get_PositiveCount());
     for (const char* key : {"", "Pitch_Overhand_R", "1"})
         if (Game::ControllerOffsetRow* offsets = Game::ControllerOffsetTable::GetRow(ScriptingStringNew(key)))
             sink = sink + offsets->m_First.x + offsets->m_Second.z;
@@ -353,8 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         table->Describe();
     }
     // Built but not registered: loaded here on their own.
-    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance(),
-                                              Game::MatchConditionTable::get_Instance(), Game::ControllerOffsetTable::get_Instance()};
+    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance()};
     for (Game::IDataTable* table : unregistered)
     {
         table->Unload();
