@@ -3,6 +3,8 @@
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/SetScopedTables.h"
+#include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Setup/MatchSideBuilder.h"
 #include "Game/Season/SeasonLineup.h"
 #include "Game/UI/UserInfo.h"
@@ -49,6 +51,7 @@ bool SeasonMatchSides::LoadLineup(MatchInfo* info, int32_t side, PlayerStore* ro
         return false;
     }
     ScriptingListOf<PlayerRecord*>* players = ScriptListNew<PlayerRecord*>(ScriptListCount(lineup->m_Entries));
+    ScriptingListOf<PlayerRecord*>* fromRoster = ScriptListNew<PlayerRecord*>(0);
     for (int32_t i = 0; i < ScriptListCount(lineup->m_Entries); ++i)
     {
         LineupEntry* entry = ScriptNotNull(ScriptListGet(lineup->m_Entries, i));
@@ -57,6 +60,8 @@ bool SeasonMatchSides::LoadLineup(MatchInfo* info, int32_t side, PlayerStore* ro
         {
             PlayerRecord* stored = roster != nullptr ? roster->FindPlayer(entry->m_InstanceId) : nullptr;
             player = stored != nullptr ? stored->Clone() : nullptr;
+            if (player != nullptr)
+                ScriptListAdd(fromRoster, player);
         }
         else
         {
@@ -81,9 +86,29 @@ bool SeasonMatchSides::LoadLineup(MatchInfo* info, int32_t side, PlayerStore* ro
         ScriptListAdd(players, player);
     }
     const int32_t ownerId = isActiveTeam ? UserInfo::get_Instance()->get_MyTeamId() : teamId;
-    if (MatchSideBuilder::AddSide(info, players, ownerId, side, teamId, 0, 0, 0, 0, nullptr, isActiveTeam))
-        return true;
-    SeasonMatchSidesLog("SeasonMatchSides: the line-up of side {0} (team {1}, season type {2}) could not be built", side, teamId, seasonTypeId);
-    return false;
+    if (!MatchSideBuilder::AddSide(info, players, ownerId, side, teamId, 0, 0, 0, 0, nullptr, isActiveTeam))
+    {
+        SeasonMatchSidesLog("SeasonMatchSides: the line-up of side {0} (team {1}, season type {2}) could not be built", side, teamId, seasonTypeId);
+        return false;
+    }
+    // The side builder makes every player afresh from his row; the user's
+    // players then take back their own records in the places given.
+    TeamInfo* team = ScriptNotNull(info->get_Teams())->FindSide(side);
+    for (int32_t i = 0; team != nullptr && i < ScriptListCount(fromRoster); ++i)
+    {
+        PlayerRecord* player = ScriptListGet(fromRoster, i);
+        ScriptingArrayOf<PlayerRecord*>* slots = team->m_Roster;
+        for (int32_t slot = 0; slot < slots->Length(); ++slot)
+        {
+            PlayerRecord* built = (*slots)[slot];
+            if (built != nullptr && built->get_Id() == player->get_Id() && built->m_BattingOrder == player->m_BattingOrder &&
+                built->m_PitcherOrder == player->m_PitcherOrder)
+            {
+                (*slots)[slot] = MatchSideBuilder::CloneIntoSlot(player, built);
+                break;
+            }
+        }
+    }
+    return true;
 }
 }  // namespace Game
