@@ -79,10 +79,10 @@ bool LineupBuilderInRoster(RankedCandidate* candidate, PlayerStore* userRoster)
 }
 
 // The candidate wrapped with the key when he may enter the line-up; null
-// otherwise.
+// otherwise. The pool ranks every club's players; a club fields its own.
 LineupCandidate* LineupBuilderEligible(int32_t key, RankedCandidate* candidate, SeasonLineup* lineup, PlayerStore* userRoster)
 {
-    if (!LineupBuilderInRoster(ScriptNotNull(candidate), userRoster))
+    if (ScriptNotNull(candidate)->get_TeamId() != lineup->m_TeamId || !LineupBuilderInRoster(candidate, userRoster))
         return nullptr;
     LineupCandidate* wrapped = MatchNew<LineupCandidate>(key, candidate);
     if (!wrapped->HasPerson() || lineup->Contains(wrapped->m_PersonId))

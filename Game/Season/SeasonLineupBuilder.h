@@ -7,9 +7,10 @@
 // club.
 //
 // Candidates come from a pool of every club of the season with the pitcher
-// role groups, best first. A candidate is eligible when he has a person in
-// the player table, his person is not yet in the line-up and, when he is the
-// user's player, he is still in the user's roster. The starters: the best
+// role groups, best first. A candidate is eligible when his line is the
+// club's, he has a person in the player table, his person is not yet in the
+// line-up and, when he is the user's player, he is still in the user's
+// roster. The starters: the best
 // eligible of each of the nine batting keys (0 and 2 to 9); the three best
 // by home runs bat fourth, third and fifth, the other six by hits first,
 // second and sixth to ninth. The bench: the next eligible of each key, at

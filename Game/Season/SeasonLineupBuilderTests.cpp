@@ -86,18 +86,25 @@ namespace
 {
 constexpr int32_t kBuilderUser = 301;
 constexpr int32_t kBuilderOther = 302;
-constexpr int32_t kBuilderUserCatcher = 1025;
+constexpr int32_t kBuilderBystander = 303;
+constexpr int32_t kBuilderOtherBase = 1000;
+constexpr int32_t kBuilderUserBase = 5000;
+constexpr int32_t kBuilderUserCatcher = 5025;
 constexpr int32_t kBuilderUserCatcherInstance = 9001;
+constexpr int32_t kBuilderStarCatcher = 7020;
 constexpr int32_t kBuilderGameCode = 1203;
 constexpr int32_t kBuilderBattingKeys[] = {0, 2, 3, 4, 5, 6, 7, 8, 9};
 
-// Batter of key k and rank r (0 the better): 1000 + 10 k + r. Starters 2000
-// to 2006, relievers 2100 to 2106, closers 2200 and 2201, better first. Club
-// 302 holds them all; the user's club 301 holds his catcher 1025 (instance
-// 9001), the best catcher. The starters' home runs and hits order them.
-int32_t BuilderBatter(int32_t key, int32_t rank)
+// A club's players from its base b: the batter of key k and rank r (0 the
+// better) is b + 10 k + r; starters b + 1000 to b + 1006, relievers b + 1100
+// to b + 1106, closers b + 1200 and b + 1201, better first. The starters'
+// home runs and hits order them. Club 302 has base 1000, the user's club
+// 301 base 5000 and his own best catcher 5025 (instance 9001), every one of
+// them in his roster; club 303, outside the pairing, the best catcher of
+// all, 7020.
+int32_t BuilderBatter(int32_t key, int32_t rank, int32_t base = kBuilderOtherBase)
 {
-    return 1000 + 10 * key + rank;
+    return base + 10 * key + rank;
 }
 
 class SeasonLineupBuilderFixture : public ::testing::Test
@@ -107,30 +114,23 @@ protected:
     {
         MatchSideTesting::SideTables::Clear();
         TeamRowsTesting::AddClub(30, 4030);
-        TeamRowsTesting::AddTeam(kBuilderUser, 30, 7);
-        TeamRowsTesting::AddTeam(kBuilderOther, 30, 7);
+        for (int32_t team : {kBuilderUser, kBuilderOther, kBuilderBystander})
+            TeamRowsTesting::AddTeam(team, 30, 7);
         MatchSideTesting::SideTables::SetTuning({});
-        for (int32_t key : kBuilderBattingKeys)
-            for (int32_t rank = 0; rank < 2; ++rank)
-                m_Rows.Add(BuilderBatter(key, rank), key);
+        for (int32_t base : {kBuilderOtherBase, kBuilderUserBase})
+            AddRows(base);
         m_Rows.Add(kBuilderUserCatcher, 2);
-        for (int32_t i = 0; i < 7; ++i)
-        {
-            m_Rows.Add(2000 + i, 10);
-            m_Rows.Add(2100 + i, 11);
-        }
-        m_Rows.Add(2200, 12);
-        m_Rows.Add(2201, 12);
+        m_Rows.Add(kBuilderStarCatcher, 2);
         m_Rows.Load();
 
         m_Roster = ScriptNew<Game::PlayerStore>();
-        m_Roster->AddMain(kBuilderUserCatcherInstance, kBuilderUserCatcher, 0, 2);
         m_State = ScriptNew<Game::SeasonState>();
         m_State->m_Settings->SetSeason(kBuilderUser, 9);
         m_State->m_Clubs = ScriptNew<Game::SeasonClubList>();
         m_State->m_Clubs->Init();
         m_UserClub = m_State->m_Clubs->AddUnique(CandidateTesting::Club(kBuilderUser, 1, true, 0, m_Roster));
         m_OtherClub = m_State->m_Clubs->AddUnique(CandidateTesting::Club(kBuilderOther, 1, false, 0));
+        Game::SeasonClub* bystander = m_State->m_Clubs->AddUnique(CandidateTesting::Club(kBuilderBystander, 1, false, 0));
         m_Mode = ScriptNew<SeasonLineupBuilderTest::PairingMode>();
         m_Mode->away = kBuilderOther;
         m_Mode->home = kBuilderUser;
@@ -138,25 +138,11 @@ protected:
         m_State->m_DataSource = ScriptNew<CandidateTesting::FixedScorer>();
         m_State->m_NextMatch = MatchNew<Game::MatchInfo>(6);
 
-        Game::TeamStatSheet* sheet = m_OtherClub->m_SeasonStats;
-        const int32_t homeRuns[] = {0, 0, 10, 0, 30, 0, 20, 0, 0};
-        const int32_t singles[] = {20, 0, 0, 40, 0, 30, 0, 50, 60};
-        for (int32_t i = 0; i < 9; ++i)
-        {
-            const int32_t key = kBuilderBattingKeys[i];
-            Game::BatterStatLine* starter = CandidateTesting::Batter(sheet, kBuilderOther, BuilderBatter(key, 0), 50);
-            starter->SetStat(static_cast<int32_t>(Game::BatterStat::HomeRuns), homeRuns[i]);
-            starter->SetStat(static_cast<int32_t>(Game::BatterStat::Singles), singles[i]);
-            CandidateTesting::Batter(sheet, kBuilderOther, BuilderBatter(key, 1), 40);
-        }
+        AddLines(m_OtherClub, kBuilderOtherBase, nullptr);
+        AddLines(m_UserClub, kBuilderUserBase, m_Roster);
         CandidateTesting::Batter(m_UserClub->m_SeasonStats, kBuilderUser, kBuilderUserCatcher, 60, 0, kBuilderUserCatcherInstance);
-        for (int32_t i = 0; i < 7; ++i)
-        {
-            CandidateTesting::Pitcher(sheet, kBuilderOther, 2000 + i, 90 - i);
-            CandidateTesting::Pitcher(sheet, kBuilderOther, 2100 + i, 80 - i);
-        }
-        CandidateTesting::Pitcher(sheet, kBuilderOther, 2200, 70);
-        CandidateTesting::Pitcher(sheet, kBuilderOther, 2201, 69);
+        m_Roster->AddMain(kBuilderUserCatcherInstance, kBuilderUserCatcher, 0, 2);
+        CandidateTesting::Batter(bystander->m_SeasonStats, kBuilderBystander, kBuilderStarCatcher, 99);
         SeasonLineupBuilder::s_NextGameCodeLookup = [](Game::SeasonState*) { return kBuilderGameCode; };
         m_Builder = MatchNew<SeasonLineupBuilder>(m_State);
     }
@@ -166,13 +152,65 @@ protected:
         MatchSideTesting::SideTables::Clear();
     }
 
-    // Every batter line of the player leaves the club's sheet.
-    void RemoveBatter(int32_t playerId)
+    void AddRows(int32_t base)
     {
-        auto* lines = m_OtherClub->m_SeasonStats->m_Batters;
-        for (int32_t i = ScriptListCount(lines) - 1; i >= 0; --i)
-            if (ScriptListGet(lines, i)->m_PlayerId == playerId)
-                ScriptListRemoveAt(lines, i);
+        for (int32_t key : kBuilderBattingKeys)
+            for (int32_t rank = 0; rank < 2; ++rank)
+                m_Rows.Add(BuilderBatter(key, rank, base), key);
+        for (int32_t i = 0; i < 7; ++i)
+        {
+            m_Rows.Add(base + 1000 + i, 10);
+            m_Rows.Add(base + 1100 + i, 11);
+        }
+        m_Rows.Add(base + 1200, 12);
+        m_Rows.Add(base + 1201, 12);
+    }
+    // The club's season lines; with a roster every player joins it too.
+    static void AddLines(Game::SeasonClub* club, int32_t base, Game::PlayerStore* roster)
+    {
+        Game::TeamStatSheet* sheet = club->m_SeasonStats;
+        const int32_t team = club->m_TeamId;
+        const int32_t homeRuns[] = {0, 0, 10, 0, 30, 0, 20, 0, 0};
+        const int32_t singles[] = {20, 0, 0, 40, 0, 30, 0, 50, 60};
+        std::vector<int32_t> players;
+        for (int32_t i = 0; i < 9; ++i)
+        {
+            const int32_t key = kBuilderBattingKeys[i];
+            Game::BatterStatLine* starter = CandidateTesting::Batter(sheet, team, BuilderBatter(key, 0, base), 50);
+            starter->SetStat(static_cast<int32_t>(Game::BatterStat::HomeRuns), homeRuns[i]);
+            starter->SetStat(static_cast<int32_t>(Game::BatterStat::Singles), singles[i]);
+            CandidateTesting::Batter(sheet, team, BuilderBatter(key, 1, base), 40);
+            players.push_back(BuilderBatter(key, 0, base));
+            players.push_back(BuilderBatter(key, 1, base));
+        }
+        for (int32_t i = 0; i < 7; ++i)
+        {
+            CandidateTesting::Pitcher(sheet, team, base + 1000 + i, 90 - i);
+            CandidateTesting::Pitcher(sheet, team, base + 1100 + i, 80 - i);
+            players.push_back(base + 1000 + i);
+            players.push_back(base + 1100 + i);
+        }
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            CandidateTesting::Pitcher(sheet, team, base + 1200 + i, 70 - i);
+            players.push_back(base + 1200 + i);
+        }
+        if (roster != nullptr)
+            for (int32_t player : players)
+                roster->AddMain(player, player, 0, 2);
+    }
+
+    // Every line of the player leaves the club's sheet.
+    void RemoveLines(int32_t playerId)
+    {
+        auto* batters = m_OtherClub->m_SeasonStats->m_Batters;
+        for (int32_t i = ScriptListCount(batters) - 1; i >= 0; --i)
+            if (ScriptListGet(batters, i)->m_PlayerId == playerId)
+                ScriptListRemoveAt(batters, i);
+        auto* pitchers = m_OtherClub->m_SeasonStats->m_Pitchers;
+        for (int32_t i = ScriptListCount(pitchers) - 1; i >= 0; --i)
+            if (ScriptListGet(pitchers, i)->m_PlayerId == playerId)
+                ScriptListRemoveAt(pitchers, i);
     }
     // The players of the line-up by order: batters, then pitchers.
     static std::vector<int32_t> Players(SeasonLineup* lineup, bool pitchers)
@@ -204,7 +242,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SeasonLineupBuilderFixture, BuildFieldsNineBattersInOrderAndElevenPitchersOnBothSides)
+TEST_F(SeasonLineupBuilderFixture, BuildFieldsNineBattersInOrderAndElevenPitchersOfEachClub)
 {
     EXPECT_EQ(m_State->m_Clubs, m_Builder->get_Teams());
     EXPECT_FALSE(m_Builder->IsReady());
@@ -215,25 +253,31 @@ TEST_F(SeasonLineupBuilderFixture, BuildFieldsNineBattersInOrderAndElevenPitcher
     EXPECT_EQ(40, m_Builder->get_EntryCount()) << "bench choices are not stored";
 
     SeasonLineup* away = m_Builder->get_AwayLineup();
+    SeasonLineup* home = m_Builder->get_HomeLineup();
     ASSERT_NE(nullptr, away);
+    ASSERT_NE(nullptr, home);
     EXPECT_EQ(kBuilderOther, away->m_TeamId);
-    EXPECT_EQ(m_Builder->get_HomeLineup(), m_Builder->get_ActiveLineup());
+    EXPECT_EQ(home, m_Builder->get_ActiveLineup());
     // Orders 3, 2, 4 by home runs (keys 5, 7, 3); then by hits 0, 1, 5 to 8
-    // (keys 9, 8, 4, 6, 0 and the user's catcher without hits).
+    // (keys 9, 8, 4, 6, 0 and the catcher without hits).
     EXPECT_EQ((std::vector<int32_t>{BuilderBatter(9, 0), BuilderBatter(8, 0), BuilderBatter(7, 0), BuilderBatter(5, 0), BuilderBatter(3, 0),
-                                    BuilderBatter(4, 0), BuilderBatter(6, 0), BuilderBatter(0, 0), kBuilderUserCatcher}),
-              Players(away, false));
+                                    BuilderBatter(4, 0), BuilderBatter(6, 0), BuilderBatter(0, 0), BuilderBatter(2, 0)}),
+              Players(away, false))
+        << "the club's own players only: not club 303's better catcher";
     EXPECT_EQ((std::vector<int32_t>{2000, 2001, 2002, 2003, 2004, 2100, 2101, 2102, 2103, 2104, 2200}), Players(away, true))
         << "starters in slots 0-4, relievers 5-9, the closer 10";
-    for (int32_t i = 0; i < ScriptListCount(away->m_Entries); ++i)
-    {
-        LineupEntry* entry = ScriptListGet(away->m_Entries, i);
-        EXPECT_EQ(i < 9 ? i : i - 9, entry->m_Order);
-        EXPECT_EQ(entry->m_PlayerId == kBuilderUserCatcher ? kBuilderUserCatcherInstance : 0, entry->m_InstanceId)
-            << "only the user's players carry their instance id";
-        EXPECT_EQ(entry->m_PlayerId == kBuilderUserCatcher ? kBuilderUser : kBuilderOther, entry->m_TeamId);
-        EXPECT_EQ(entry->m_PlayerId * 100 + 4, entry->m_PersonId);
-    }
+    EXPECT_EQ(kBuilderUserCatcher, Players(home, false).back()) << "the user's best catcher";
+    EXPECT_EQ(kBuilderUserBase + 1200, Players(home, true).back());
+    for (SeasonLineup* lineup : {away, home})
+        for (int32_t i = 0; i < ScriptListCount(lineup->m_Entries); ++i)
+        {
+            LineupEntry* entry = ScriptListGet(lineup->m_Entries, i);
+            EXPECT_EQ(i < 9 ? i : i - 9, entry->m_Order);
+            EXPECT_EQ(lineup->m_TeamId, entry->m_TeamId);
+            EXPECT_EQ(entry->m_PlayerId * 100 + 4, entry->m_PersonId);
+            const int32_t instance = lineup == away ? 0 : (entry->m_PlayerId == kBuilderUserCatcher ? kBuilderUserCatcherInstance : entry->m_PlayerId);
+            EXPECT_EQ(instance, entry->m_InstanceId) << "only the user's players carry their instance id";
+        }
     EXPECT_EQ(5, ScriptListGet(away->m_Entries, 3)->m_Position);
     EXPECT_EQ(12, ScriptListGet(away->m_Entries, 19)->m_Position);
 
@@ -255,7 +299,7 @@ TEST_F(SeasonLineupBuilderFixture, BuildFieldsNineBattersInOrderAndElevenPitcher
     EXPECT_EQ(kBuilderUserCatcherInstance, catcher->m_InstanceId) << "the user's player comes from his roster";
     Game::PlayerRecord* closer = side1->FindByPitcherSlot(10);
     ASSERT_NE(nullptr, closer);
-    EXPECT_EQ(2200, closer->get_Id());
+    EXPECT_EQ(kBuilderUserBase + 1200, closer->get_Id());
     EXPECT_EQ(12, closer->m_PitcherPosition);
 
     EXPECT_TRUE(m_Builder->Validate());
@@ -276,7 +320,7 @@ TEST_F(SeasonLineupBuilderFixture, ValidateFailsOnceAUserPlayerOfTheActiveLineup
     m_Builder->Clear();
     ASSERT_TRUE(m_Builder->Build(m_State->m_NextMatch));
     EXPECT_FALSE(Has(m_Builder->get_HomeLineup(), kBuilderUserCatcher)) << "a user player out of the roster is not eligible";
-    EXPECT_TRUE(Has(m_Builder->get_HomeLineup(), BuilderBatter(2, 0)));
+    EXPECT_TRUE(Has(m_Builder->get_HomeLineup(), BuilderBatter(2, 0, kBuilderUserBase)));
     EXPECT_TRUE(m_Builder->Validate());
 }
 
@@ -297,8 +341,8 @@ TEST_F(SeasonLineupBuilderFixture, OnePersonPerLineupAndNoPitcherWithoutAPerson)
 TEST_F(SeasonLineupBuilderFixture, APositionWithoutAnEligiblePlayerFailsTheBuild)
 {
     GameLogTesting::Recorder log;
-    RemoveBatter(BuilderBatter(7, 0));
-    RemoveBatter(BuilderBatter(7, 1));
+    RemoveLines(BuilderBatter(7, 0));
+    RemoveLines(BuilderBatter(7, 1));
     EXPECT_FALSE(m_Builder->Build(m_State->m_NextMatch)) << "no left fielder";
     EXPECT_FALSE(m_Builder->IsReady());
     EXPECT_EQ(0, m_Builder->get_EntryCount());
@@ -308,24 +352,21 @@ TEST_F(SeasonLineupBuilderFixture, APositionWithoutAnEligiblePlayerFailsTheBuild
 
 TEST_F(SeasonLineupBuilderFixture, TheBenchNeedsSixPlayersAndFallsBackWithoutACatcher)
 {
-    RemoveBatter(BuilderBatter(2, 0));
-    RemoveBatter(BuilderBatter(2, 1));
+    RemoveLines(BuilderBatter(2, 1));
     EXPECT_TRUE(m_Builder->Build(m_State->m_NextMatch)) << "no catcher on the bench: another takes his place";
     m_Builder->Clear();
-    RemoveBatter(BuilderBatter(0, 1));
-    RemoveBatter(BuilderBatter(3, 1));
+    RemoveLines(BuilderBatter(0, 1));
+    RemoveLines(BuilderBatter(3, 1));
     EXPECT_TRUE(m_Builder->Build(m_State->m_NextMatch)) << "six bench players (keys 4 to 9)";
     m_Builder->Clear();
-    RemoveBatter(BuilderBatter(4, 1));
+    RemoveLines(BuilderBatter(4, 1));
     EXPECT_FALSE(m_Builder->Build(m_State->m_NextMatch)) << "five bench players";
 }
 
 TEST_F(SeasonLineupBuilderFixture, EveryPitchingRoleMustBeFilled)
 {
-    auto* pitchers = m_OtherClub->m_SeasonStats->m_Pitchers;
-    for (int32_t i = ScriptListCount(pitchers) - 1; i >= 0; --i)
-        if (ScriptListGet(pitchers, i)->m_PlayerId >= 2103 && ScriptListGet(pitchers, i)->m_PlayerId < 2200)
-            ScriptListRemoveAt(pitchers, i);
+    for (int32_t player = 2103; player < 2107; ++player)
+        RemoveLines(player);
     EXPECT_FALSE(m_Builder->Build(m_State->m_NextMatch)) << "three relievers";
 }
 
