@@ -282,14 +282,14 @@ TEST_F(PlayFlowHandlerTest, EveryStateDispatchesToItsOwnTriple)
 TEST_F(PlayFlowHandlerTest, EnterRunsTheCommonStepsInOrder)
 {
     PlayFlowTest::HalfSpeedFlow* handler = Attach<PlayFlowTest::HalfSpeedFlow>();
-    m_Controller->m_Announcer->m_Line = 5;
+    m_Controller->m_Announcer->m_NextLine = 5;
     handler->m_Timer->m_Elapsed = 4.0f;
     handler->EnterState(27);
     EXPECT_EQ("scale(0.5) announcer.reset hint.restart ", Log());
     EXPECT_EQ(0.5f, ControlTesting::Clock().timeScale);
     EXPECT_TRUE(handler->m_Timer->m_Running);
     EXPECT_EQ(0.0f, handler->m_Timer->m_Elapsed);
-    EXPECT_EQ(71, m_Controller->m_Announcer->m_Line) << "back to the idle line";
+    EXPECT_EQ(71, m_Controller->m_Announcer->m_NextLine) << "back to the idle line";
     EXPECT_TRUE(m_Controller->m_IdleHint->m_Started);
 
     // Option 58 forces 3.0 whatever the mode asks.
@@ -506,10 +506,10 @@ TEST_F(PlayFlowHandlerTest, DefaultStepsResetTheAnnouncerAndRestartTheHintAndAQu
 {
     Game::PlayFlowSteps::set_Current(nullptr);
     PlayFlowHandler* handler = Attach<PlayFlowHandler>();
-    m_Controller->m_Announcer->m_Line = 5;
+    m_Controller->m_Announcer->m_NextLine = 5;
     m_Controller->m_IdleHint->m_Started = false;
     handler->EnterState(8);
-    EXPECT_EQ(71, m_Controller->m_Announcer->m_Line);
+    EXPECT_EQ(71, m_Controller->m_Announcer->m_NextLine);
     EXPECT_TRUE(m_Controller->m_IdleHint->m_Started);
 
     m_Controller->m_Announcer = nullptr;
