@@ -122,14 +122,17 @@ void PlayFlowSteps::PlayAnnouncerLine(MatchController* controller, int32_t line,
         announcer->Play(line, position);
 }
 
-void PlayFlowSteps::PlayMusic(MatchController* /*controller*/, int32_t channel, bool loop, float fadeIn, float delay)
+// A quick match (no audio) is played through without sound.
+void PlayFlowSteps::PlayMusic(MatchController* controller, int32_t channel, bool loop, float fadeIn, float delay)
 {
-    MatchAudio::ServicePlaySound(channel, loop, fadeIn, delay);
+    if (ScriptNotNull(controller)->m_Audio != nullptr)
+        MatchAudio::ServicePlaySound(channel, loop, fadeIn, delay);
 }
 
-void PlayFlowSteps::StopMusic(MatchController* /*controller*/, int32_t channel, float fade)
+void PlayFlowSteps::StopMusic(MatchController* controller, int32_t channel, float fade)
 {
-    MatchAudio::ServiceStopSound(channel, fade);
+    if (ScriptNotNull(controller)->m_Audio != nullptr)
+        MatchAudio::ServiceStopSound(channel, fade);
 }
 
 void PlayFlowSteps::SetCameraViewC(MatchController* controller, int32_t view)

@@ -78,7 +78,8 @@ public:
     virtual void RestartIdleHint(MatchController* controller);
     // The controller's announcer plays a line (a quick match has none).
     virtual void PlayAnnouncerLine(MatchController* controller, int32_t line, int32_t position);
-    // The game's global sounds through the match audio's sound service.
+    // The game's global sounds through the match audio's sound service
+    // (nothing in a quick match, which has no audio).
     virtual void PlayMusic(MatchController* controller, int32_t channel, bool loop, float fadeIn, float delay);
     virtual void StopMusic(MatchController* controller, int32_t channel, float fade);
     // The current match's pitching decisions back to the start of play.

@@ -1,5 +1,6 @@
 #include "Game/Match/Stage/MatchAnnouncer.h"
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include "Game/Core/GameLog.h"
 #include "Game/Match/Actors/MatchActors.h"
@@ -215,8 +216,8 @@ void MatchAnnouncer::PlayAction(int32_t code, int32_t position, ScriptingStringP
     MatchPlayer* player = ActorByCode(code, position);
     if (player == nullptr)
         return;
-    // Both bounds inclusive.
-    const int32_t variant = NuvexEngine::Random::Range(minimum, maximum + 1);
+    // Both bounds inclusive (the draw's upper bound is excluded).
+    const int32_t variant = NuvexEngine::Random::Range(minimum, maximum < INT32_MAX ? maximum + 1 : maximum);
     MatchController* controller = MatchShortcuts::get_Controller();
     StageLinks* links = StageLinks::get_Current();
     int32_t value = 0;

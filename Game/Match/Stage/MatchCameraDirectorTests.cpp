@@ -5,6 +5,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Stage/CameraClipSet.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
 #include "Game/Match/Stage/StageTables.h"
@@ -19,6 +20,13 @@ public:
     int32_t get_Phase() override { return m_Phase; }
 };
 
+class DirectorTeam : public Game::MatchTeam
+{
+public:
+    Game::MatchPlayer* m_Batter;
+    Game::MatchPlayer* GetCurrentBatter() override { return m_Batter; }
+};
+
 class DirectorDefense : public Game::DefenseGroup
 {
 public:
@@ -29,6 +37,7 @@ public:
 
 NUVEX_SCRIPT_CLASS(StageTesting::Links, Game::StageLinks, NUVEX_GAME_ASSEMBLY, "StageTesting", "Links");
 NUVEX_SCRIPT_CLASS(StageTesting::DirectorBall, Game::MatchBall, NUVEX_GAME_ASSEMBLY, "StageTesting", "DirectorBall");
+NUVEX_SCRIPT_CLASS(StageTesting::DirectorTeam, Game::MatchTeam, NUVEX_GAME_ASSEMBLY, "StageTesting", "DirectorTeam");
 NUVEX_SCRIPT_CLASS(StageTesting::DirectorDefense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "StageTesting", "DirectorDefense");
 
 namespace
@@ -508,5 +517,38 @@ TEST_F(MatchCameraDirectorFixture, SetViewDirectAndRelease)
     EXPECT_EQ(nullptr, m_Director->m_ClipSet);
     EXPECT_EQ(nullptr, clips->m_Shots);
     EXPECT_FALSE(m_Director->IsShotFlagB()) << "false without a clip set";
+}
+}  // namespace
+
+namespace
+{
+// FromToRotation of the direction the test uses (along +z): no turn.
+void DirectorTestFromTo(NuvexEngine::Vector3*, NuvexEngine::Vector3*, NuvexEngine::Quaternion* result)
+{
+    *result = NuvexEngine::Quaternion(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+
+TEST_F(MatchCameraDirectorFixture, TheBatterShotKeepsTheShotOffsetFromTheBatterAndMovesAtMost015)
+{
+    AddInternalCall("NuvexEngine.Quaternion::FromToRotation_Injected(NuvexEngine.Vector3&,NuvexEngine.Vector3&,NuvexEngine.Quaternion&)",
+                    reinterpret_cast<const void*>(&DirectorTestFromTo));
+    Init();
+    auto* board = ScriptNew<Game::Scoreboard>();
+    board->Init(1, 9);
+    m_Controller->m_State->m_Scoreboard = board;
+    auto* away = Game::MatchNew<StageTesting::DirectorTeam>(m_Controller);
+    away->m_Batter = ScriptNew<Game::MatchPlayer>();
+    m_Controller->m_AwayTeam = away;
+    m_Links->m_ActorPosition = Vector3(2.0f, 0.0f, 0.0f);
+    m_Director->SetView(4);  // mode 4, shot position (1, 5, -10)
+    ASSERT_EQ(4, m_Director->m_ShotMode);
+    m_Director->m_Target = m_Ball->m_Object;
+    m_Director->m_Focus = Vector3(2.0f, 5.0f, 10.0f);  // straight ahead of the batter at the shot's height
+    m_Rig.positions[m_Ball->m_Object] = Vector3(2.0f, 5.0f, 10.0f);
+    m_Rig.positions[m_Camera] = Vector3(3.0f, 5.0f, -9.0f);
+    m_Director->FixedStep();
+    const Vector3 camera = m_Rig.positions[m_Camera];
+    EXPECT_TRUE(camera == Vector3(3.0f, 5.0f, -9.15f)) << "toward (batter x + 1, 5, batter z - 10) by 0.15: " << StageTesting::Vec(camera);
 }
 }  // namespace
