@@ -2,6 +2,7 @@
 // Game/Data/GameBootstrap.h): above every game library, so that each
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
+#include "Game/Boot/MatchSoundService.h"
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/Data/GameBootstrap.h"
@@ -40,6 +41,8 @@ bool GameBootstrap::Initialize()
     ScriptNotNull(MissionTracker::get_Instance())->Init();
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
+    // The game sound manager's part: the match audio's sound service.
+    MatchAudio::set_Service(&MatchSoundService::Shared());
     set_IsInitialized(true);
     return true;
 }
@@ -54,6 +57,7 @@ void GameBootstrap::Reset()
     UiStyleTable::Release();
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;
+    MatchAudio::ClearService();
 }
 }  // namespace Game
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include "Game/Boot/GameStarter.h"
 #include "Game/Boot/GameTableSource.h"
 #include "Game/Core/GameOptions.h"
@@ -13,6 +14,8 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Match/Stage/MatchAudio.h"
+#include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
 #include "Game/UI/Style/ThemeTable.h"
@@ -84,7 +87,16 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(stats->get_Pitching(), Game::MatchPlayer::s_PitcherLineOf(stats));
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf(nullptr));
 
+    // The match audio's sound service reaches the game sound manager's effects.
+    ASSERT_NE(nullptr, Game::MatchAudio::get_Service());
+    Game::DefaultGameUi().Calls().clear();
+    Game::MatchAudio::ServicePlaySound(10, true, 0.0f, 0.0f);
+    Game::MatchAudio::ServiceStopSound(10, 0.5f);
+    Game::MatchAudio::ServiceStopAllSounds();
+    EXPECT_EQ((std::vector<std::string>{"PlayEffect 10 1 0 0", "StopEffect 10 0.5", "StopAllEffects"}), Game::DefaultGameUi().Calls());
+
     GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::MatchAudio::get_Service()) << "the sound service is cleared";
     EXPECT_FALSE(GameBootstrap::get_IsInitialized());
     EXPECT_EQ(0, Game::TableRegistry::get_Instance()->get_Count()) << "the tables are unloaded";
     EXPECT_EQ(0, GameBootstrap::s_Shortcuts->get_Count()) << "the shortcuts are cleared";
