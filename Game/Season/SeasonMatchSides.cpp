@@ -1,6 +1,8 @@
 #include "Game/Season/SeasonMatchSides.h"
 #include "Game/Core/GameLog.h"
 #include "Game/Data/SetScopedTables.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Actors/Tournament.h"
 #include "Game/Match/Setup/MatchSideBuilder.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -34,5 +36,21 @@ bool SeasonMatchSides::LoadTeam(MatchInfo* info, int32_t side, int32_t seasonTyp
         return false;
     }
     return MatchSideBuilder::AddPresetRosterSide(info, side, seasonTypeId, teamId, rotationIndex, isUserTeam);
+}
+
+bool SeasonMatchSides::LoadEntrant(MatchInfo* info, int32_t side, TournamentSlot* slot, PlayerStore* rosterStore, int32_t settingsValue)
+{
+    if (s_EntrantLoader != nullptr)
+        return s_EntrantLoader(info, side, slot, rosterStore, settingsValue);
+    TournamentEntrant* entrant = slot != nullptr ? slot->m_Entrant : nullptr;
+    const int32_t teamId = entrant != nullptr ? entrant->m_TeamId : 0;
+    if (info == nullptr || entrant == nullptr || entrant->m_Record == nullptr)
+    {
+        SeasonMatchSidesLog("SeasonMatchSides: no entrant for side {0} (team {1}, value {2})", side, teamId, settingsValue);
+        return false;
+    }
+    ScriptingListOf<PlayerRecord*>* players = ScriptListNew<PlayerRecord*>(1);
+    ScriptListAdd(players, entrant->m_Record);
+    return MatchSideBuilder::AddListSide(info, players, entrant->m_Seed, side, teamId, settingsValue, nullptr, 0, entrant->m_IsUser);
 }
 }  // namespace Game
