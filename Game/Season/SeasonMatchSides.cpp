@@ -5,6 +5,8 @@
 #include "Game/Data/SetScopedTables.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchInfo.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Actors/Tournament.h"
 #include "Game/Match/Setup/MatchSideBuilder.h"
 #include "Game/Season/SeasonLineup.h"
 #include "Game/UI/UserInfo.h"
@@ -110,5 +112,22 @@ bool SeasonMatchSides::LoadLineup(MatchInfo* info, int32_t side, PlayerStore* ro
         }
     }
     return true;
+}
+
+bool SeasonMatchSides::LoadEntrant(MatchInfo* info, int32_t side, TournamentSlot* slot, PlayerStore* rosterStore, int32_t settingsValue)
+{
+    if (s_EntrantLoader != nullptr)
+        return s_EntrantLoader(info, side, slot, rosterStore, settingsValue);
+    TournamentEntrant* entrant = slot != nullptr ? slot->m_Entrant : nullptr;
+    const int32_t teamId = entrant != nullptr ? entrant->m_TeamId : 0;
+    if (info == nullptr || entrant == nullptr || entrant->m_Record == nullptr)
+    {
+        SeasonMatchSidesLog("SeasonMatchSides: no entrant for side {0} (team {1}, value {2})", side, teamId, settingsValue);
+        return false;
+    }
+    ScriptingListOf<PlayerRecord*>* players = ScriptListNew<PlayerRecord*>(1);
+    ScriptListAdd(players, entrant->m_Record);
+    return MatchSideBuilder::AddListSide(info, players, entrant->m_Seed, side, teamId, settingsValue, nullptr, 0, entrant->m_IsUser);
+>>>>>>> h/p99
 }
 }  // namespace Game

@@ -8,6 +8,7 @@ namespace Game
 class MatchInfo;
 class PlayerStore;
 class SeasonLineup;
+class TournamentSlot;
 
 class SeasonMatchSides
 {
@@ -32,5 +33,17 @@ public:
     // Test seam: installed, it is called instead of the roster build.
     using Loader = bool (*)(MatchInfo* info, int32_t side, int32_t seasonTypeId, int32_t teamId, int32_t rotationIndex, bool isUserTeam);
     static inline Loader s_Loader = nullptr;
+
+    // The side of a knockout game: the slot's entrant alone (his player
+    // record, club and user flag) as a side of one player, owned by the
+    // entrant's seed so that two entrants of one club stay two sides; the
+    // settings value is the side's icon. The roster store is the user's,
+    // whose entrant already holds a copy of the stored player. False,
+    // logged, for a missing match, slot, entrant or player.
+    static bool LoadEntrant(MatchInfo* info, int32_t side, TournamentSlot* slot, PlayerStore* rosterStore, int32_t settingsValue);
+
+    // Test seam: installed, it is called instead of the side build.
+    using EntrantLoader = bool (*)(MatchInfo* info, int32_t side, TournamentSlot* slot, PlayerStore* rosterStore, int32_t settingsValue);
+    static inline EntrantLoader s_EntrantLoader = nullptr;
 };
 }  // namespace Game
