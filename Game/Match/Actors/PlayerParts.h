@@ -328,6 +328,11 @@ public:
     static int32_t DirectionClass4(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle);
     static int32_t ThrowQuadrant(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle);
     static int32_t DirectionClass8(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle);
+    // The same classes of a signed angle (degrees).
+    static int32_t DirectionClass4NarrowOfAngle(bool flag, float angle);
+    static int32_t DirectionClass4OfAngle(bool flag, float angle);
+    static int32_t ThrowQuadrantOfAngle(bool flag, float angle);
+    static int32_t DirectionClass8OfAngle(bool flag, float angle);
     // The variant of run animation code 10, 20 or 30 by where the target
     // lies from the facing; other codes unchanged.
     int32_t RunVariant(int32_t code, const NuvexEngine::Vector3& target, const NuvexEngine::Vector3& facing);

@@ -102,7 +102,7 @@ void FielderMotion::Init(MatchPlayer* player)
     }
     // The animator of the unit's own object; none while the object is not
     // a live engine object.
-    if (IsObjectLive())
+    if (NuvexEngine::Object::op_Implicit(this))
         m_Animator = GetComponent<NuvexEngine::Animator>();
 }
 
@@ -191,9 +191,8 @@ float FielderMotion::SolveIntercept(float limit, float strength, const NuvexEngi
     return backDistance / RunSpeed(backDistance) + delay + limit;
 }
 
-int32_t FielderMotion::DirectionClass4Narrow(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b)
+int32_t FielderMotion::DirectionClass4NarrowOfAngle(bool flag, float angle)
 {
-    float angle = BallPhysics::SignedAngleXZ(a, b);
     if (flag)
         angle = -angle;
     if (angle > -45.0f && angle < 30.0f)
@@ -205,22 +204,18 @@ int32_t FielderMotion::DirectionClass4Narrow(bool flag, const NuvexEngine::Vecto
     return 2;
 }
 
-int32_t FielderMotion::DirectionClass4(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle)
+int32_t FielderMotion::DirectionClass4OfAngle(bool flag, float angle)
 {
-    angle = BallPhysics::SignedAngleXZ(a, b);
     return SpeedsClass4(flag, angle, 45.0f, 135.0f);
 }
 
-int32_t FielderMotion::ThrowQuadrant(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle)
+int32_t FielderMotion::ThrowQuadrantOfAngle(bool flag, float angle)
 {
-    angle = BallPhysics::SignedAngleXZ(a, b);
     return SpeedsClass4(flag, angle, 60.0f, 120.0f);
 }
 
-int32_t FielderMotion::DirectionClass8(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle)
+int32_t FielderMotion::DirectionClass8OfAngle(bool flag, float x)
 {
-    const float x = BallPhysics::SignedAngleXZ(a, b);
-    angle = x;
     if (x > -22.5f && x < 22.5f)
         return 1;
     if (x >= 22.5f && x < 67.5f)
@@ -236,6 +231,29 @@ int32_t FielderMotion::DirectionClass8(bool flag, const NuvexEngine::Vector3& a,
     if (x > -157.5f && x <= -112.5f)
         return flag ? 7 : 8;
     return 2;
+}
+
+int32_t FielderMotion::DirectionClass4Narrow(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b)
+{
+    return DirectionClass4NarrowOfAngle(flag, BallPhysics::SignedAngleXZ(a, b));
+}
+
+int32_t FielderMotion::DirectionClass4(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle)
+{
+    angle = BallPhysics::SignedAngleXZ(a, b);
+    return DirectionClass4OfAngle(flag, angle);
+}
+
+int32_t FielderMotion::ThrowQuadrant(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle)
+{
+    angle = BallPhysics::SignedAngleXZ(a, b);
+    return ThrowQuadrantOfAngle(flag, angle);
+}
+
+int32_t FielderMotion::DirectionClass8(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle)
+{
+    angle = BallPhysics::SignedAngleXZ(a, b);
+    return DirectionClass8OfAngle(flag, angle);
 }
 
 int32_t FielderMotion::RunVariant(int32_t code, const NuvexEngine::Vector3& target, const NuvexEngine::Vector3& facing)
