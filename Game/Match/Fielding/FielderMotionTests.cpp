@@ -11,6 +11,18 @@ NUVEX_SCRIPT_CLASS(FieldUnitTesting::Actor, Game::PlayerActor, NUVEX_GAME_ASSEMB
 NUVEX_SCRIPT_CLASS(FieldUnitTesting::Unit, Game::FielderMotion, NUVEX_GAME_ASSEMBLY, "FieldUnitTesting", "Unit");
 NUVEX_SCRIPT_CLASS(FieldUnitTesting::Group, Game::FielderGroup, NUVEX_GAME_ASSEMBLY, "FieldUnitTesting", "Group");
 
+namespace FielderMotionTesting
+{
+// A player whose actor step is written to the log.
+class Player : public Game::MatchPlayer
+{
+public:
+    void UpdateActor() override { FieldUnitTesting::Note("actor.step"); }
+};
+}  // namespace FielderMotionTesting
+
+NUVEX_SCRIPT_CLASS(FielderMotionTesting::Player, Game::MatchPlayer, NUVEX_GAME_ASSEMBLY, "FielderMotionTesting", "Player");
+
 namespace
 {
 using FieldUnitTesting::Fielder;
@@ -63,6 +75,44 @@ TEST_F(FielderMotionTest, OneCueFiresPerFrameTheEarliestInListOrder)
     Log().clear();
     f.unit->UpdateActions(nullptr, 1.1f);
     EXPECT_EQ("trigger(Second) ", Log()) << "the other waits for the next frame";
+}
+
+TEST_F(FielderMotionTest, TheFrameStepsTheActorFirstAndTurnsTowardTheBallOnlyWithABall)
+{
+    Fielder f = MakeFielder(6, false);
+    FielderMotionTesting::Player* player = ScriptNew<FielderMotionTesting::Player>();
+    player->m_Position = 6;
+    player->m_Actor = f.actor;
+    player->m_View = f.player->m_View;
+    f.unit->m_Player = player;
+    Cue(f.unit, "Go", 0.0f);
+    f.unit->AddTurnToward(0.5f, 1.0f);
+    f.unit->UpdateActions(nullptr, 1.0f);
+    EXPECT_EQ("actor.step trigger(Go) ", Log());
+    EXPECT_FALSE(At(f.unit, 1)->get_Started()) << "no ball: the turn toward it waits";
+    EXPECT_EQ(0, f.unit->m_RotationSets);
+}
+
+TEST_F(FielderMotionTest, ShiftingMovesPendingCuesMovesAndTurnsAndResetMovesStopsTheMoves)
+{
+    Fielder f = MakeFielder(6, false);
+    Cue(f.unit, "Pending", 3.0f);
+    Cue(f.unit, "Cancelled", 3.0f);
+    f.unit->AddMove(false, 2.0f, 4.0f, Vector3(0, 0, 0), Vector3(0, 0, 5));
+    f.unit->AddTurn(false, false, false, 2.0f, 1.0f, Vector3(0, 0, 0), Vector3(1, 0, 0));
+    f.unit->AddTurnToward(2.0f, 1.0f);
+    At(f.unit, 1)->m_Done = true;
+    f.unit->ShiftActionTimes(1.5f);
+    EXPECT_EQ(1.5f, dynamic_cast<Game::CueAction*>(At(f.unit, 0))->m_FireTime);
+    EXPECT_EQ(3.0f, dynamic_cast<Game::CueAction*>(At(f.unit, 1))->m_FireTime) << "a done action keeps its times";
+    EXPECT_EQ(0.5f, dynamic_cast<Game::MoveAction*>(At(f.unit, 2))->m_StartTime);
+    EXPECT_EQ(2.5f, dynamic_cast<Game::MoveAction*>(At(f.unit, 2))->m_EndTime);
+    EXPECT_EQ(0.5f, dynamic_cast<Game::TurnAction*>(At(f.unit, 3))->m_StartTime);
+    EXPECT_EQ(2.0f, dynamic_cast<Game::TurnTowardAction*>(At(f.unit, 4))->m_StartTime) << "turns toward the ball are not shifted";
+    f.unit->ResetMoves();
+    EXPECT_TRUE(dynamic_cast<Game::MoveAction*>(At(f.unit, 2))->m_Stopped);
+    f.unit->UpdateActions(nullptr, 3.0f);
+    EXPECT_EQ(std::string::npos, Log().find("at(")) << "a stopped move does not place the unit";
 }
 
 TEST_F(FielderMotionTest, AFiredTurnInPlaceAppendsATurnAtClockPlusATenthLastingHalfASecond)
