@@ -93,6 +93,23 @@ TEST_F(FielderMotionTest, TheFrameStepsTheActorFirstAndTurnsTowardTheBallOnlyWit
     EXPECT_EQ(0, f.unit->m_RotationSets);
 }
 
+TEST_F(FielderMotionTest, ThePlayersActorStepRunsTheEffectOnlyInAMatchWithAModel)
+{
+    Fielder f = MakeFielder(6, false);
+    Game::MatchPlayer* player = f.player;
+    player->UpdateActor();
+    EXPECT_EQ("", Log()) << "no match";
+    player->m_Controller = static_cast<Game::MatchController*>(ScriptingObjectNew(ScriptingClassOf<Game::MatchController>()));
+    player->UpdateActor();
+    EXPECT_EQ("effect ", Log());
+    f.actor->m_Model = nullptr;
+    player->UpdateActor();
+    EXPECT_EQ("effect ", Log()) << "no model";
+    player->m_Actor = nullptr;
+    player->UpdateActor();
+    EXPECT_EQ("effect ", Log()) << "no actor";
+}
+
 TEST_F(FielderMotionTest, ShiftingMovesPendingCuesMovesAndTurnsAndResetMovesStopsTheMoves)
 {
     Fielder f = MakeFielder(6, false);

@@ -168,6 +168,7 @@ public:
         Note("at(" + Num(point.x) + "," + Num(point.y) + "," + Num(point.z) + (ground ? ",ground" : "") + ")");
     }
     void SnapToGround() override { Note("snap"); }
+    void StepEffect() override { Note("effect"); }
 };
 
 // The unit's own body: live, with a rotation and a position of its own.
