@@ -10,6 +10,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
 
 namespace Game
@@ -29,12 +30,14 @@ bool GameBootstrap::Initialize()
     LoadTables();
     RegisterIds();
     GetPersistentRoot();
-    // The managers, in the start-up order (RefreshTimer and the others
-    // after DataHub are not built yet). The daily callback scheduler is the
+    // The managers, in the start-up order (RefreshTimer, SeasonFlow,
+    // FeatureModel, Inventory and the others after MissionTracker are not
+    // built yet). The daily callback scheduler is the
     // start-up order's timer scheduler.
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Init();
     ScriptNotNull(MatchSessionState::get_Instance());
     ScriptNotNull(DataHub::get_Instance())->Init();
+    ScriptNotNull(MissionTracker::get_Instance())->Init();
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     set_IsInitialized(true);
@@ -47,6 +50,7 @@ void GameBootstrap::Reset()
     UnloadTables();
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
+    ScriptNotNull(MissionTracker::get_Instance())->Reset();
     UiStyleTable::Release();
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;

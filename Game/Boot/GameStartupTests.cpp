@@ -17,6 +17,8 @@
 #include "Game/UI/SceneLoader.h"
 #include "Game/UI/Style/ThemeTable.h"
 #include "Game/Data/DailyCallbackScheduler.h"
+#include "Game/Data/MissionTables.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -93,6 +95,25 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     // A restart initialises the same managers again.
     ASSERT_TRUE(GameBootstrap::Initialize());
     EXPECT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+}
+
+TEST_F(GameStartupTest, InitializeBuildsTheMissionTrackerFromTheTablesAndResetDropsItsStores)
+{
+    Game::MissionTracker* tracker = Game::MissionTracker::get_Instance();
+    tracker->Reset();
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, tracker->get_Missions()) << "the mission store is built";
+    EXPECT_NE(nullptr, tracker->get_TrackStore());
+    EXPECT_NE(nullptr, tracker->get_RecordStore());
+    EXPECT_NE(nullptr, tracker->get_ExtraStore());
+    int32_t group = 0;
+    EXPECT_NE(nullptr, Game::MissionTracker::FirstOpen(group)) << "the sample groups are tracked";
+    EXPECT_EQ(Game::MissionGroupTable::GetRowByIndex(0)->m_GroupId, group);
+    EXPECT_FALSE(Game::MissionTracker::AllDone());
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, tracker->get_Missions()) << "reset drops the stores";
+    EXPECT_EQ(nullptr, tracker->get_TrackStore());
+    EXPECT_TRUE(Game::MissionTracker::AllDone());
 }
 
 TEST_F(GameStartupTest, AMalformedTableEndsInitializeWithTheGameNotInitialised)

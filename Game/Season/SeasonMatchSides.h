@@ -6,6 +6,8 @@
 namespace Game
 {
 class MatchInfo;
+class PlayerStore;
+class SeasonLineup;
 
 class SeasonMatchSides
 {
@@ -14,6 +16,18 @@ public:
     // user flag marks the user's club. False, logged, for a missing match
     // or a club without rows of the season type.
     static bool LoadTeam(MatchInfo* info, int32_t side, int32_t seasonTypeId, int32_t teamId, int32_t rotationIndex, bool isUserTeam);
+
+    // The side from a season line-up, entry by entry in its order: an entry
+    // with an instance id above 0 plays as a copy of the roster's player of
+    // that instance id (left out when the roster lacks him), any other as a
+    // new record of (instance id, player id) (left out without a player
+    // row). Pitcher entries (positions 1, 10, 11, 12) take the pitcher
+    // position and their slot as pitching order, the others the fielding
+    // position and their batting order. The side's team is the line-up's;
+    // the active club's side is the user's side. The season type only
+    // labels the log. False, logged, for a missing match or a side that
+    // cannot be built (no team or club row).
+    static bool LoadLineup(MatchInfo* info, int32_t side, PlayerStore* roster, SeasonLineup* lineup, int32_t seasonTypeId, bool isActiveTeam);
 
     // Test seam: installed, it is called instead of the roster build.
     using Loader = bool (*)(MatchInfo* info, int32_t side, int32_t seasonTypeId, int32_t teamId, int32_t rotationIndex, bool isUserTeam);
