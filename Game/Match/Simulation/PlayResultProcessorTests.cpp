@@ -406,7 +406,7 @@ TEST_F(PlayResultProcessorTest, CountPitchesStaysFiniteWhenTheRatingOrTheTuningI
     SimulationTesting::SetList<Game::TenValueTuning>({1, 1, 1, 3, 3, 3, 30, 5, 0, 1});
     for (int32_t kind : {0, 4, 9, 13})
     {
-        EXPECT_EQ(kind == 4 ? 0 : 0, m_Sim->CountPitches(kind)) << kind;
+        EXPECT_EQ(0, m_Sim->CountPitches(kind)) << kind;
         EXPECT_GE(m_State->m_Balls, 0) << kind;
         EXPECT_GE(m_State->m_Strikes, 0) << kind;
     }
@@ -492,5 +492,36 @@ TEST_F(PlayResultProcessorTest, AQuickMatchStartsWithItsFullSimulationAndEndMatc
     Game::MatchContext::EndMatch();
     EXPECT_EQ(nullptr, Game::MatchContext::get_Simulator());
     EXPECT_EQ(Game::SimulationMode::None, ScriptNew<Game::PlayResultProcessor>()->m_Mode) << "3 until Init";
+}
+}  // namespace
+
+namespace
+{
+TEST_F(PlayResultProcessorTest, AWholeMatchFromAFixedStreamOfDrawsEndsTheSameWay)
+{
+    auto play = [&]() {
+        SimulationTesting::Random() = SimulationTesting::Draws();
+        SimulationTesting::Random().stream = true;
+        SimulationTesting::Random().state = 12345u;
+        Game::MatchContext::EndMatch();
+        EXPECT_TRUE(Game::SampleLeague::StartMatch(1, 2, 1, 1));
+        Game::PlayResultProcessor* sim = Game::MatchContext::get_Simulator();
+        EXPECT_EQ(StepResult::MatchOver, sim->RunToEnd());
+        Game::MatchController* controller = Game::MatchContext::get_Controller();
+        Game::Scoreboard* board = controller->m_State->m_Scoreboard;
+        int32_t appearances = 0;
+        for (Game::MatchTeam* team : {controller->m_AwayTeam, controller->m_HomeTeam})
+            for (int32_t slot = 0; slot < 9; ++slot)
+                appearances += (*team->m_BattingOrder)[slot]->get_Stats()->GetBatting(BatterStat::PlateAppearances);
+        return std::to_string(board->get_AwayTotals()->m_Runs) + "-" + std::to_string(board->get_HomeTotals()->m_Runs) + " in " +
+               std::to_string(board->m_Inning) + ", " + std::to_string(appearances) + " PA, " + std::to_string(sim->m_AtBatCount) +
+               " steps, pitches " + std::to_string(controller->m_AwayTeam->GetPitcher()->get_PitchCount()) + "/" +
+               std::to_string(controller->m_HomeTeam->GetPitcher()->get_PitchCount());
+    };
+    const std::string first = play();
+    EXPECT_EQ(first, play()) << "the same draws give the same match";
+    // Away 2, home 13 after the top of the ninth; 79 plate appearances and
+    // 17 half-inning ends.
+    EXPECT_EQ("2-13 in 9, 79 PA, 96 steps, pitches 110/109", first);
 }
 }  // namespace

@@ -5,6 +5,7 @@
 // and a quick match of the sample league between two teams whose players
 // all hold the same ability value.
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include "Game/Data/AiConstTables.h"
@@ -29,6 +30,15 @@ struct Draws
     // What an unscripted float draw answers: the top of [0, 100], so that
     // no chance holds and no out is drawn.
     float fallback = 100.0f;
+    // With the stream on, unscripted draws come from a fixed 32-bit linear
+    // congruential sequence from `state` instead.
+    bool stream = false;
+    uint32_t state = 1u;
+    uint32_t Next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
 };
 
 inline Draws& Random()
@@ -37,9 +47,11 @@ inline Draws& Random()
     return draws;
 }
 
-inline float SimulationTestFloat(float /*min*/, float /*max*/)
+inline float SimulationTestFloat(float min, float max)
 {
     Random().log += "f ";
+    if (Random().floats.empty() && Random().stream)
+        return min + (max - min) * (static_cast<float>(Random().Next()) / 16777216.0f);
     if (Random().floats.empty())
         return Random().fallback;
     const float value = Random().floats.front();
@@ -50,6 +62,8 @@ inline float SimulationTestFloat(float /*min*/, float /*max*/)
 inline int32_t SimulationTestInt(int32_t min, int32_t max)
 {
     Random().log += "i" + std::to_string(min) + "," + std::to_string(max) + " ";
+    if (Random().ints.empty() && Random().stream && max > min)
+        return min + static_cast<int32_t>(Random().Next() % static_cast<uint32_t>(max - min));
     if (Random().ints.empty())
         return min;
     const int32_t value = Random().ints.front();
@@ -57,6 +71,8 @@ inline int32_t SimulationTestInt(int32_t min, int32_t max)
     return value;
 }
 
+// The script API's random natives resolve once per process, so every test
+// of the executable goes through these two and scripts them through Random().
 inline void InstallRandom()
 {
     Random() = Draws();
