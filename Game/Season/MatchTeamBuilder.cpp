@@ -3,6 +3,7 @@
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/Tournament.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Season/AppSeasonServices.h"
 #include "Game/Season/SeasonMatchSides.h"

@@ -27,6 +27,9 @@ public:
     int32_t get_AwayTeamId() override { return away; }
     int32_t get_HomeTeamId() override { return home; }
     bool FillSchedule(Game::SeasonState*, Game::GameSchedule*, bool&) override { return false; }
+    bool FillBracket(Game::SeasonState*, ScriptingListOf<Game::PostseasonSeries*>*) override { return false; }
+    bool FillSeriesSchedule(Game::SeasonState*, Game::PostseasonSeries*, Game::GameSchedule*) override { return false; }
+    bool ExtendSeriesSchedule(Game::PostseasonSeries*, Game::GameSchedule*, int32_t) override { return false; }
 };
 }  // namespace SeasonLineupBuilderTest
 

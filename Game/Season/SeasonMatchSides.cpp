@@ -5,7 +5,6 @@
 #include "Game/Data/SetScopedTables.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchInfo.h"
-#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Match/Actors/Tournament.h"
 #include "Game/Match/Setup/MatchSideBuilder.h"
 #include "Game/Season/SeasonLineup.h"
@@ -128,6 +127,5 @@ bool SeasonMatchSides::LoadEntrant(MatchInfo* info, int32_t side, TournamentSlot
     ScriptingListOf<PlayerRecord*>* players = ScriptListNew<PlayerRecord*>(1);
     ScriptListAdd(players, entrant->m_Record);
     return MatchSideBuilder::AddListSide(info, players, entrant->m_Seed, side, teamId, settingsValue, nullptr, 0, entrant->m_IsUser);
->>>>>>> h/p99
 }
 }  // namespace Game
