@@ -21,6 +21,7 @@ protected:
     void TearDown() override
     {
         Game::MatchContext::EndMatch();
+        PitchTesting::Randoms() = PitchTesting::RandomScript();
         Game::SampleLeagueTable::get_Instance()->Unload();
         SimulationTesting::ClearTables();
         Game::SetTextAssetSource(m_Previous);

@@ -13,6 +13,7 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Simulation/PlayResultProcessor.h"
 #include "Game/Match/Simulation/SampleLeague.h"
@@ -71,13 +72,15 @@ inline int32_t SimulationTestInt(int32_t min, int32_t max)
     return value;
 }
 
-// The script API's random natives resolve once per process, so every test
-// of the executable goes through these two and scripts them through Random().
+// The script API's random natives resolve once per test executable: the
+// match tests' scripted natives (PitchTestSupport.h) are bound, and these
+// two answer through their hooks.
 inline void InstallRandom()
 {
     Random() = Draws();
-    AddInternalCall("NuvexEngine.Random::Range(System.Single,System.Single)", reinterpret_cast<const void*>(&SimulationTestFloat));
-    AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&SimulationTestInt));
+    PitchTesting::InstallRandom();
+    PitchTesting::Randoms().floatHook = &SimulationTestFloat;
+    PitchTesting::Randoms().intHook = &SimulationTestInt;
 }
 
 // The percentages of the flat curves.
@@ -197,6 +200,7 @@ protected:
     void TearDown() override
     {
         Game::MatchContext::EndMatch();
+        PitchTesting::Randoms() = PitchTesting::RandomScript();
         ScriptListClear(Game::SampleLeagueTable::get_Rows());
         ClearTables();
     }
