@@ -523,5 +523,10 @@ TEST_F(PlayResultProcessorTest, AWholeMatchFromAFixedStreamOfDrawsEndsTheSameWay
     // Away 2, home 13 after the top of the ninth; 79 plate appearances and
     // 17 half-inning ends.
     EXPECT_EQ("2-13 in 9, 79 PA, 96 steps, pitches 110/109", first);
+    // Finish settled the decisions before the result took the match: the
+    // home starter won, the away starter lost.
+    Game::MatchResult* result = Game::MatchContext::get_Info()->m_Result;
+    EXPECT_EQ(211, result->m_WinningPitcher);
+    EXPECT_EQ(111, result->m_LosingPitcher);
 }
 }  // namespace
