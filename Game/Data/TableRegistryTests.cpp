@@ -61,6 +61,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ClubTable",          "IconSetTable",          "NamedColorTable",    "TeamLookTable",      "ClubGroupTable",     "TeamTable",
     "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
     "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
+    "TenValueTuning",     "DecisionTuningTable",   "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
@@ -189,7 +190,8 @@ protected:
         m_Assets.Set("PairListTable", "1\t1\t1\t2\t0\n");
         m_Assets.Set("EightColumnTable", "1\t1\t1\t1\t1\t0\t0\t1\n");
         m_Assets.Set("ControllerOffsetTable", "1\n1\nRig\n0\n0\n0\n0\n0\n0\n");
-        for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
+        m_Assets.Set("TenValueTuning", "1\n1\n1\n3\n3\n3\n30\n5\n2\n100\n");
+        for (const char* empty : {"DecisionTuningTable", "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3", "SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
             m_Assets.Set(empty, "");
     }
@@ -333,8 +335,8 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 2 + 3, packed.tables)
-        << "one file per table, two for DualListTable and GameTextTable, and three set assets read on demand";
+    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 1, packed.tables)
+        << "one file per table, two for DualListTable and GameTextTable, three set assets read on demand and the sample league of the tools";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

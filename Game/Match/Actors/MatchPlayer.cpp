@@ -147,6 +147,15 @@ void MatchPlayer::SetRole(int32_t position, bool hand)
     SetupRunning();
 }
 
+void MatchPlayer::SetFieldPosition(int32_t position, bool side)
+{
+    m_Hand = side ? 1 : 0;
+    m_Position = position;
+    if (m_Actor != nullptr)
+        SetupFielding();
+    SetupRunning();
+}
+
 void MatchPlayer::AttachModel(NuvexEngine::GameObject* model)
 {
     MatchPlayerParts* parts = MatchPlayerParts::get_Current();
@@ -341,6 +350,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, TakePosition);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetRole);
+NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetFieldPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, ShowModel);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetClipOverride);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::MatchPlayer, ShowEquipment);

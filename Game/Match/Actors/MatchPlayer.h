@@ -160,6 +160,11 @@ public:
     bool TakePosition(NuvexEngine::GameObject* model, int32_t position, bool hand, int32_t kitId);
     // Position and hand, then the fielding and running set-up.
     void SetRole(int32_t position, bool hand);
+    // Sets the field position and the side flag and re-places the player:
+    // his fielding set-up when he has an actor, a fresh runner mover for
+    // positions 10 to 13. A player without an actor (a match resolved
+    // without the stadium) only takes the values and the mover.
+    void SetFieldPosition(int32_t position, bool side);
     // Shows or hides the actor; after showing, the view's animator is
     // brought up to date. Nothing without an actor.
     virtual void ShowModel(bool show);
