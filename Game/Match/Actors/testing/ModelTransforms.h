@@ -16,8 +16,21 @@ inline NuvexEngine::Transform*& ModelTransformSlot()
     return s_Transform;
 }
 
-inline ScriptingObjectPtr ModelTransformNative(ScriptingObjectPtr /*gameObject*/)
+// A scene stand-in of the same executable answers its own objects first.
+using ModelTransformLookup = ScriptingObjectPtr (*)(ScriptingObjectPtr gameObject);
+inline ModelTransformLookup& ModelTransformOverride()
 {
+    static ModelTransformLookup s_Override = nullptr;
+    return s_Override;
+}
+
+inline ScriptingObjectPtr ModelTransformNative(ScriptingObjectPtr gameObject)
+{
+    if (ModelTransformOverride() != nullptr)
+    {
+        if (ScriptingObjectPtr own = ModelTransformOverride()(gameObject))
+            return own;
+    }
     return ModelTransformSlot();
 }
 

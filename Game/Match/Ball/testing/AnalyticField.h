@@ -57,6 +57,14 @@ public:
         AddInternalCall("NuvexEngine.LayerMask::NameToLayer(System.String)", reinterpret_cast<const void*>(&NameToLayer));
         AddInternalCall("NuvexEngine.GameObject::GetComponentFastPath(System.Type,System.IntPtr)", reinterpret_cast<const void*>(&GetComponentFastPath));
     }
+    // A scene stand-in of the same executable answers its own components
+    // first (null: none).
+    using ComponentLookup = ScriptingObjectPtr (*)(ScriptingObjectPtr gameObject, ScriptingObjectPtr type);
+    static ComponentLookup& ComponentHook()
+    {
+        static ComponentLookup s_Hook = nullptr;
+        return s_Hook;
+    }
     void Uninstall()
     {
         Game::FieldQuery::SetCast(nullptr);
@@ -127,10 +135,16 @@ private:
         return -1;
     }
 
-    static void GetComponentFastPath(ScriptingObjectPtr self, ScriptingObjectPtr /*type*/, void* slotEnd)
+    static void GetComponentFastPath(ScriptingObjectPtr self, ScriptingObjectPtr type, void* slotEnd)
     {
         ScriptingObjectPtr* slot = static_cast<ScriptingObjectPtr*>(slotEnd) - 1;
         *slot = nullptr;
+        if (ComponentHook() != nullptr)
+        {
+            *slot = ComponentHook()(self, type);
+            if (*slot != nullptr)
+                return;
+        }
         AnalyticField* field = Current();
         if (field == nullptr)
             return;
