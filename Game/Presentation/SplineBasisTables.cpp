@@ -1,6 +1,5 @@
 #include "Game/Presentation/SplineBasisTables.h"
 #include <cstring>
-#include <vector>
 #include "Game/Core/AssetLoader.h"
 #include "Game/Core/GameLog.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -98,66 +97,6 @@ void SplineBasisTables::Release()
     m_Matrix4 = m_Matrix5 = m_Matrix6 = m_Matrix7 = m_Matrix8 = m_Matrix9 = m_Matrix10 = nullptr;
 }
 
-void SplineBasisTables::ComputeStandardValues(float* out)
-{
-    // Weights: table 0 weighs the last of a segment's four control points
-    // and table 3 the first (the sampler sums control[s] x w3 ... control[s +
-    // 3] x w0).
-    for (int32_t k = 0; k < kWeightCount; ++k)
-    {
-        const double t = static_cast<double>(k) / 256.0;
-        const double u = 1.0 - t;
-        out[k] = static_cast<float>(t * t * t / 6.0);
-        out[kWeightCount + k] = static_cast<float>((-3.0 * t * t * t + 3.0 * t * t + 3.0 * t + 1.0) / 6.0);
-        out[2 * kWeightCount + k] = static_cast<float>((3.0 * t * t * t - 6.0 * t * t + 4.0) / 6.0);
-        out[3 * kWeightCount + k] = static_cast<float>(u * u * u / 6.0);
-    }
-    // Matrices: the curve passes point i at the start of segment i (the
-    // last point at the end of the last segment): (c[i] + 4 c[i + 1] +
-    // c[i + 2]) / 6 = p[i], with c[0] = c[2] and c[n + 1] = c[n - 1]. The
-    // matrix is the inverse of that system over c[1] .. c[n].
-    float* matrix = out + kTableCount * kWeightCount;
-    for (int32_t n = kMinPoints; n <= kMaxPoints; ++n)
-    {
-        std::vector<double> a(static_cast<size_t>(n * n), 0.0);
-        std::vector<double> inv(static_cast<size_t>(n * n), 0.0);
-        for (int32_t i = 0; i < n; ++i)
-        {
-            a[i * n + i] = 4.0 / 6.0;
-            if (i > 0)
-                a[i * n + i - 1] += 1.0 / 6.0;
-            if (i < n - 1)
-                a[i * n + i + 1] += 1.0 / 6.0;
-            inv[i * n + i] = 1.0;
-        }
-        a[0 * n + 1] += 1.0 / 6.0;
-        a[(n - 1) * n + n - 2] += 1.0 / 6.0;
-        // Gauss-Jordan; the system is diagonally dominant, no pivoting.
-        for (int32_t col = 0; col < n; ++col)
-        {
-            const double pivot = a[col * n + col];
-            for (int32_t j = 0; j < n; ++j)
-            {
-                a[col * n + j] /= pivot;
-                inv[col * n + j] /= pivot;
-            }
-            for (int32_t row = 0; row < n; ++row)
-            {
-                if (row == col)
-                    continue;
-                const double factor = a[row * n + col];
-                for (int32_t j = 0; j < n; ++j)
-                {
-                    a[row * n + j] -= factor * a[col * n + j];
-                    inv[row * n + j] -= factor * inv[col * n + j];
-                }
-            }
-        }
-        for (int32_t i = 0; i < n * n; ++i)
-            matrix[i] = static_cast<float>(inv[i]);
-        matrix += n * n;
-    }
-}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::SplineBasisTables, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SplineBasisTables");

@@ -53,10 +53,5 @@ public:
     // Drops the eleven arrays.
     void Release();
 
-    // The data file's values, as the sample-data builder writes them: the
-    // uniform cubic B-spline weights and, for each n, the inverse of the
-    // interpolation system with mirrored end control points. `out` holds
-    // kFileSize / 4 floats.
-    static void ComputeStandardValues(float* out);
 };
 }  // namespace Game
