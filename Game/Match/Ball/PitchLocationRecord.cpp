@@ -127,12 +127,12 @@ bool Parse(const char* text, size_t length, ScriptingListOf<PitchLocationRecord*
         return PitchPathFail(error, reader.LineNumber() + (line.empty() ? 1 : 0), "no format number");
     if (!reader.Next(line) || !PitchPathParseInt(line, count) || count < 0)
         return PitchPathFail(error, reader.LineNumber(), "no record count");
-    // Each record takes at least 8 lines: a count the text cannot hold
-    // must not size anything.
-    if (static_cast<size_t>(count) > reader.LinesLeft() / 8)
-        return PitchPathFail(error, reader.LineNumber(), "more records than lines");
     for (int32_t r = 0; r < count; ++r)
     {
+        // A record takes at least 8 lines: a count the text cannot hold
+        // ends here, keeping the records before it.
+        if (reader.LinesLeft() < 8)
+            return PitchPathFail(error, reader.LineNumber(), "more records than lines");
         int32_t id = 0;
         int32_t n = 0;
         if (!reader.Next(line) || !PitchPathParseInt(line, id))
@@ -216,3 +216,4 @@ NUVEX_SCRIPT_FIELD(Game::PitchPathRecordComponent, m_Name);
 NUVEX_SCRIPT_FIELD(Game::PitchPathRecordComponent, m_PointsA);
 NUVEX_SCRIPT_FIELD(Game::PitchPathRecordComponent, m_PointsB);
 NUVEX_SCRIPT_METHOD(Game::PitchPathRecordComponent, CopyFrom);
+NUVEX_SCRIPT_LIST(Game::PitchLocationRecord*);
