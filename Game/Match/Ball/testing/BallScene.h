@@ -9,7 +9,8 @@
 // A binding wrapper keeps the first native it resolves for the whole test
 // executable, so the natives here are the only ones of their names: the
 // other stand-ins of the executable reach them through hooks (the model
-// transforms of the actors, the analytic field's FieldSurface lookup).
+// transforms of the actors, the analytic field's FieldSurface lookup, the
+// shared transform natives of ModelTransforms.h).
 // A component outside the scene answers the scene's fallback transform
 // (FallbackTransform), whose world position is FallbackPosition.
 #include <cmath>
@@ -128,19 +129,19 @@ public:
              reinterpret_cast<const void*>(&FindChild)},
             {"NuvexEngine.Transform::GetParent()", reinterpret_cast<const void*>(&GetParent)},
             {"NuvexEngine.Transform::SetParent(NuvexEngine.Transform,System.Boolean)", reinterpret_cast<const void*>(&SetParent)},
-            {"NuvexEngine.Transform::get_position_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&GetPosition)},
             {"NuvexEngine.Transform::set_position_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&SetPosition)},
             {"NuvexEngine.Transform::set_localPosition_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&SetLocalPosition)},
-            {"NuvexEngine.Transform::get_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&GetRotation)},
             {"NuvexEngine.Transform::set_localRotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&SetLocalRotation)},
             {"NuvexEngine.Transform::get_localScale_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&GetLocalScale)},
             {"NuvexEngine.Transform::set_localScale_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&SetLocalScale)},
             {"NuvexEngine.Transform::Internal_LookAt_Injected(NuvexEngine.Vector3&,NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&LookAt)},
-            {"NuvexEngine.Quaternion::LookRotation_Injected(NuvexEngine.Vector3&,NuvexEngine.Vector3&,NuvexEngine.Quaternion&)",
-             reinterpret_cast<const void*>(&LookRotation)},
         };
         for (const auto& native : natives)
             AddInternalCall(native.first, native.second);
+        ActorTesting::InstallSharedTransformNatives();
+        ActorTesting::TransformHooks().getPosition = &GetPosition;
+        ActorTesting::TransformHooks().getRotation = &GetRotation;
+        ActorTesting::TransformHooks().lookRotation = &LookRotation;
         if (FallbackTransform() == nullptr)
         {
             FallbackTransform() = static_cast<NuvexEngine::Transform*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::Transform>()));
@@ -386,6 +387,6 @@ private:
         const Quaternion world = BallSceneLookRotation(*target - WorldPosition(node));
         node->localRotation = node->parent != nullptr ? BallSceneConjugate(WorldRotation(node->parent)) * world : world;
     }
-    static void LookRotation(const Vector3* forward, const Vector3*, Quaternion* result) { *result = BallSceneLookRotation(*forward); }
+    static void LookRotation(Vector3* forward, Vector3*, Quaternion* result) { *result = BallSceneLookRotation(*forward); }
 };
 }  // namespace BallSceneTesting
