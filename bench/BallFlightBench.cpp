@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Data/AiConstTables.h"
@@ -129,6 +130,9 @@ public:
         info.m_restitution = 0.6f;
         info.m_friction = 0.5f;
         info.m_rollingFriction = 0.01f;
+        // The air's drag of the flight model (about a quarter of the speed
+        // a second), so that both balls come down in the same places.
+        info.m_linearDamping = 0.26f;
         m_Body = std::make_unique<btRigidBody>(info);
         m_Body->setActivationState(DISABLE_DEACTIVATION);
         m_Body->setCcdMotionThreshold(0.0366f);
@@ -293,7 +297,7 @@ void BallFlightBenchNuvexMatch(benchmark::State& state)
     for (int32_t kind = 0; kind < 12; ++kind)
     {
         pitches.push_back(BallFlightBenchPitchPoints(kind));
-        ScriptingGCHandleNew(pitches.back(), false);
+        ScriptingGCHandleNew(pitches.back()->AsArray(), false);
     }
     const std::vector<BallFlightBenchLaunch> launches = BallFlightBenchMatchLaunches();
     double sink = 0.0;
@@ -359,7 +363,17 @@ int main(int argc, char** argv)
     std::printf("\nFlyBall, Throw: one path built on the analytic field / Bullet stepping the same launch at 1 kHz until it rests\n"
                 "MatchBallWork: 300 pitch paths, 80 batted balls, 60 throws built and queried / Bullet stepping them\n"
                 "(targets: each build under 100 us, the match's ball work under 25 ms)\n");
-    reporter.PrintRatios();
+    // The ratios are far below 0.01: printed with the peer's multiple too.
+    for (const char* work : {"FlyBall", "Throw", "MatchBallWork"})
+    {
+        const auto& times = reporter.Times();
+        auto nuvex = times.find(std::string("Nuvex/") + work);
+        auto peer = times.find(std::string("Peer/") + work);
+        if (nuvex == times.end() || peer == times.end() || nuvex->second <= 0.0 || peer->second <= 0.0)
+            continue;
+        std::printf("%-24s nuvex/bullet = %.6f (Bullet takes %.0f times as long)\n", work, nuvex->second / peer->second,
+                    peer->second / nuvex->second);
+    }
     benchmark::Shutdown();
     return 0;
 }
