@@ -571,3 +571,17 @@ NUVEX_SCRIPT_CLASS(MatchBallTesting::RecordingBuilder, Game::TrajectoryBuilder, 
 NUVEX_SCRIPT_CLASS(MatchBallTesting::RecordingDecider, Game::RunDecider, NUVEX_GAME_ASSEMBLY, "MatchBallTesting", "RecordingDecider");
 NUVEX_SCRIPT_CLASS(MatchBallTesting::TargetSource, ScriptingObject, NUVEX_GAME_ASSEMBLY, "MatchBallTesting", "TargetSource");
 NUVEX_SCRIPT_METHOD(MatchBallTesting::TargetSource, Target);
+
+namespace MatchBallTesting
+{
+// Any test of this executable may start a shown match, whose ball looks for
+// the scene's ball object: the ball scene's natives answer it (no scene
+// installed: no ball, the ball stays unbound), whichever test runs first.
+class BallSceneEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { BallScene::InstallNatives(); }
+};
+
+const ::testing::Environment* const g_BallSceneEnvironment = ::testing::AddGlobalTestEnvironment(new BallSceneEnvironment);
+}  // namespace MatchBallTesting

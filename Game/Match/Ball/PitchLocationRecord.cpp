@@ -10,7 +10,8 @@ namespace
 {
 using NuvexEngine::Vector3;
 
-// The lines of a text, one at a time; '\r' before '\n' is dropped.
+// The lines of a text, one at a time; the '\r's before '\n' are dropped
+// (a name cannot end in one: it would not survive a save).
 class PitchPathLineReader
 {
 public:
@@ -33,7 +34,7 @@ public:
         while (end < m_Length && m_Text[end] != '\n')
             ++end;
         line = std::string_view(m_Text + m_Position, end - m_Position);
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         m_Position = end + 1;
         ++m_LineNumber;
