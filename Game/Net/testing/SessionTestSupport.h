@@ -1,8 +1,6 @@
 #pragma once
-// Test support of the session client (included by tests only): stand-ins
-// for the engine natives NetSession.Init reaches (finding, creating and
-// keeping the runner's scene object), the app configuration with the
-// protocol identifier, and a fixture with a fresh session and a loopback
+// Test support of the session client (included by tests only): the app
+// configuration with the protocol identifier, and a fixture with a fresh session and a loopback
 // game server per test. The client side never sleeps: a test polls with
 // its own clock and loops on an explicit condition (bounded, so a fault
 // fails instead of hanging); the server side blocks with time-outs.
@@ -19,78 +17,12 @@
 #include "Game/Net/NetSession.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/testing/GameServer.h"
+#include "Game/Net/testing/SessionEngineStandIns.h"
 #include "Runtime/Scripting/ScriptingApi.h"
-#include "ScriptApi/Core/GameObject.h"
 
 namespace NetTesting
 {
 constexpr const char* kTestGuidText = "0f8fad5b-d9cb-469f-a165-70867728950e";
-
-struct SessionEngineStandIns
-{
-    std::vector<std::string> events;
-    std::vector<ScriptingGCHandle> runners;  // created runners, kept alive
-
-    static SessionEngineStandIns& Get()
-    {
-        static SessionEngineStandIns s_StandIns;
-        return s_StandIns;
-    }
-    void Clear()
-    {
-        for (ScriptingGCHandle handle : runners)
-            ScriptingGCHandleFree(handle);
-        runners.clear();
-        events.clear();
-    }
-    static void MakeAlive(NuvexEngine::Object* object) { object->m_CachedPtr = &Get(); }
-
-    static ScriptingArrayPtr NativeFindObjectsOfType(ScriptingObjectPtr type)
-    {
-        ScriptingClassPtr klass = ScriptingTypeObjectGetClass(static_cast<ScriptingSystemTypeObjectPtr>(type));
-        std::vector<NuvexEngine::Object*> found;
-        for (ScriptingGCHandle handle : Get().runners)
-        {
-            auto* object = static_cast<NuvexEngine::Object*>(ScriptingGCHandleGetTarget(handle));
-            if (object != nullptr && ScriptingObjectGetClass(object) == klass && NuvexEngine::Object::IsNativeObjectAlive(object))
-                found.push_back(object);
-        }
-        auto* array = ScriptNewArray<NuvexEngine::Object*>(static_cast<int>(found.size()));
-        for (size_t i = 0; i < found.size(); ++i)
-            (*array)[static_cast<int>(i)] = found[i];
-        return reinterpret_cast<ScriptingArrayPtr>(array);
-    }
-    static void NativeCreateGameObject(ScriptingObjectPtr self, ScriptingStringPtr name)
-    {
-        Get().events.push_back("CreateGameObject " + (name != nullptr ? ScriptingStringToUtf8(name) : std::string()));
-        MakeAlive(static_cast<NuvexEngine::Object*>(self));
-    }
-    static ScriptingObjectPtr NativeAddComponent(ScriptingObjectPtr, ScriptingObjectPtr type)
-    {
-        ScriptingClassPtr klass = ScriptingTypeObjectGetClass(static_cast<ScriptingSystemTypeObjectPtr>(type));
-        Get().events.push_back(std::string("AddComponent ") + ScriptingClassGetName(klass));
-        auto* component = static_cast<NuvexEngine::Object*>(ScriptingObjectNew(klass));
-        MakeAlive(component);
-        Get().runners.push_back(ScriptingGCHandleNew(component, false));
-        return component;
-    }
-    static void NativeDontDestroyOnLoad(ScriptingObjectPtr target)
-    {
-        Get().events.push_back(std::string("DontDestroyOnLoad ") + ScriptingClassGetName(ScriptingObjectGetClass(target)));
-    }
-    static void Install()
-    {
-        static bool s_Installed = false;
-        if (s_Installed)
-            return;
-        s_Installed = true;
-        AddInternalCall("NuvexEngine.Object::FindObjectsOfType(System.Type)", reinterpret_cast<const void*>(&NativeFindObjectsOfType));
-        AddInternalCall("NuvexEngine.GameObject::Internal_CreateGameObject(NuvexEngine.GameObject,System.String)",
-                        reinterpret_cast<const void*>(&NativeCreateGameObject));
-        AddInternalCall("NuvexEngine.GameObject::Internal_AddComponentWithType(System.Type)", reinterpret_cast<const void*>(&NativeAddComponent));
-        AddInternalCall("NuvexEngine.Object::DontDestroyOnLoad(NuvexEngine.Object)", reinterpret_cast<const void*>(&NativeDontDestroyOnLoad));
-    }
-};
 
 // The app configuration with the protocol identifier (null: leave it unset).
 inline void UseHelloGuid(const char* text)
