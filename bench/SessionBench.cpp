@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sched.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
@@ -83,9 +84,14 @@ void SessionRoundTrips(benchmark::State& state)
             for (uint8_t byte : payload)
                 writer->WriteByte(byte);
             writer->SendSlot1(false);
-            Game::NetEvent* event = nullptr;
+            // Between polls the waiting thread gives its core away, as the
+            // raw socket's blocking read does (the game polls once a frame).
+            Game::NetEvent* event = session->Poll(0.0f);
             while (event == nullptr)
+            {
+                sched_yield();
                 event = session->Poll(0.0f);
+            }
             received += static_cast<size_t>(event->m_Payload->Length());
         }
     }

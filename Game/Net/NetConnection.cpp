@@ -112,6 +112,27 @@ bool NetConnection::CheckAlive()
     }
 }
 
+int32_t NetConnection::CheckAliveAndAvailable()
+{
+    if (m_Client == nullptr || m_Client->get_Client() == nullptr)
+        return -1;
+    try
+    {
+        ScriptingSocket* socket = m_Client->get_Client();
+        if (!socket->Poll(0, ScriptingSelectMode::SelectRead))
+            return 0;
+        const int32_t available = socket->get_Available();
+        if (available > 0)
+            return available;
+        uint8_t probe = 0;
+        return socket->ReceiveRaw(&probe, 1, kScriptingSocketFlagPeek) > 0 ? 0 : -1;
+    }
+    catch (const ScriptingManagedException&)
+    {
+        return -1;
+    }
+}
+
 bool NetConnection::IsConnected()
 {
     return m_Client != nullptr && m_Client->get_Connected();

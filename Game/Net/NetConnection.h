@@ -64,6 +64,11 @@ public:
     // means alive; readable, a one-byte peek: a byte means alive, nothing
     // (the peer closed) or an error means dead.
     bool CheckAlive();
+    // The same test for the receive step, which goes on to read: answers
+    // the bytes that can be read now (0 when nothing has arrived), or -1
+    // when the peer is gone. A readable socket with bytes waiting needs no
+    // peek.
+    int32_t CheckAliveAndAvailable();
     // Client present and connected.
     bool IsConnected();
     float get_KeepAliveDue() const { return m_KeepAliveDue; }

@@ -320,13 +320,18 @@ void NetSession::OnConnectCompleted(ScriptingAsyncResult* result)
 {
     ScriptMonitorLock lock(m_CompletionLock);
     ScriptListAdd(m_Completions, result);
+    __atomic_store_n(&m_CompletionsWaiting, true, __ATOMIC_RELEASE);
 }
 
 void NetSession::CompleteConnects()
 {
+    // The flag spares every poll the lock while nothing was handed over.
+    if (!__atomic_load_n(&m_CompletionsWaiting, __ATOMIC_ACQUIRE))
+        return;
     ScriptingListOf<ScriptingAsyncResult*>* arrived = nullptr;
     {
         ScriptMonitorLock lock(m_CompletionLock);
+        __atomic_store_n(&m_CompletionsWaiting, false, __ATOMIC_RELAXED);
         if (ScriptListCount(m_Completions) == 0)
             return;
         arrived = m_Completions;
@@ -439,18 +444,20 @@ void NetSession::Receive(int32_t slot)
     if (connection == nullptr || !connection->IsConnected() ||
         (connection->m_State != ConnectionState::HelloSent && connection->m_State != ConnectionState::Ready))
         return;
-    if (!connection->CheckAlive())
+    // The liveness test and the available-byte count in one: a readable
+    // socket with no bytes waiting is a peer that closed.
+    const int32_t available = connection->CheckAliveAndAvailable();
+    if (available < 0)
     {
         SessionLog("Slot {0} lost its peer", slot);
         CloseWithEvent(connection, slot);
         return;
     }
+    if (available == 0 || connection->m_Stream == nullptr)
+        return;
     int32_t got = 0;
     try
     {
-        if (connection->m_Stream == nullptr || !connection->m_Stream->get_DataAvailable())
-            return;
-        const int32_t available = connection->m_Client->get_Available();
         if (m_ReadArray == nullptr || m_ReadArray->Length() < available)
             m_ReadArray = ScriptNewArray<uint8_t>(available > kBufferSize ? available : kBufferSize);
         got = connection->m_Stream->Read(m_ReadArray, 0, available);
@@ -786,6 +793,7 @@ NUVEX_SCRIPT_FIELD(Game::NetSession, m_ResumeTickets, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetSession, m_Endpoints, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetSession, m_Completions, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetSession, m_CompletionLock, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::NetSession, m_CompletionsWaiting, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetSession, m_ReadArray, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::NetSession, Init);
 NUVEX_SCRIPT_METHOD(Game::NetSession, SetEndpoint);

@@ -54,6 +54,7 @@ public:
     // the connection) and the lock that guards it and nothing else.
     ScriptingListOf<ScriptingAsyncResult*>* m_Completions;
     ScriptingObject* m_CompletionLock;
+    bool m_CompletionsWaiting;  // set under the lock by a completion, read first by the poll
     // The bytes of one read, reused from read to read.
     ScriptingArrayOf<uint8_t>* m_ReadArray;
 
