@@ -234,6 +234,25 @@ TEST_F(NetSessionTest, TheHelloCarriesTheIdentifierAndTheKeyAndTheReplyMakesTheS
     EXPECT_TRUE(server.Errors().empty()) << server.Errors().front();
 }
 
+TEST_F(NetSessionTest, TheConnectCompletionWaitsInTheHandOverForTheNextPoll)
+{
+    GameServer& server = StartServer();
+    m_Session->SetEndpointAndConnect(1, ScriptingStringNew("127.0.0.1"), server.Port(), nullptr);
+    NetConnection* connection = m_Session->GetConnection(1);
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(server.WaitForConnections(1));
+    // The worker has connected and handed its result over; nothing of the
+    // session has moved yet.
+    ASSERT_TRUE(NetTesting::SpinUntil([&] { return __atomic_load_n(&m_Session->m_CompletionsWaiting, __ATOMIC_ACQUIRE); }));
+    EXPECT_EQ(connection->get_State(), ConnectionState::Disconnected);
+    EXPECT_EQ(m_Session->ImmediateCount(), 0) << "no hello before the poll";
+    EXPECT_EQ(m_Session->EventCount(), 0);
+    EXPECT_TRUE(server.Frames().empty());
+    m_Session->Poll(1.0f);
+    EXPECT_NE(connection->get_State(), ConnectionState::Disconnected) << "the poll completed the connect";
+    ASSERT_TRUE(server.WaitForHellos(1)) << "and wrote the hello in the same poll";
+}
+
 TEST_F(NetSessionTest, RefusedAndShortHelloRepliesCloseTheSlot)
 {
     struct Case

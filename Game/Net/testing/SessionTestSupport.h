@@ -1,7 +1,7 @@
 #pragma once
 // Test support of the session client (included by tests only): the app
-// configuration with the protocol identifier, and a fixture with a fresh session and a loopback
-// game server per test. The client side never sleeps: a test polls with
+// configuration with the protocol identifier, and a fixture with a fresh
+// session and a loopback game server per test. The client side never sleeps: a test polls with
 // its own clock and loops on an explicit condition (bounded, so a fault
 // fails instead of hanging); the server side blocks with time-outs.
 #include <gtest/gtest.h>
