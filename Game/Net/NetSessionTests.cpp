@@ -343,7 +343,7 @@ TEST_F(NetSessionTest, TwoRepliesInOneReadAreTwoEventsOverTwoPolls)
 {
     GameServer& server = StartServer();
     server.Script(7000, SessionBatch({SessionReply(7001, {1}), SessionReply(7001, {2})}, WriteStyle::Joined));
-    ASSERT_TRUE(Connect(1)->m_Success);
+    ASSERT_TRUE(Connected(1));
     SessionRequest(m_Session, 7000, {9}, 1);
     NetEvent* first = PollForEvent();
     ASSERT_NE(first, nullptr);
@@ -362,7 +362,7 @@ TEST_F(NetSessionTest, AFrameSplitInHeaderOrPayloadIsOneEventAndOneReceiveNumber
     {
         GameServer& server = StartServer();
         server.Script(7000, SessionBatch({SessionReply(7001, {1, 2, 3, 4, 5})}, WriteStyle::Split, at));
-        ASSERT_TRUE(Connect(1)->m_Success) << at;
+        ASSERT_TRUE(Connected(1)) << at;
         NetConnection* connection = m_Session->GetConnection(1);
         const int32_t before = connection->get_ReceiveSequence();
         SessionRequest(m_Session, 7000, {}, 1);
@@ -398,7 +398,7 @@ TEST_F(NetSessionTest, ARejectedFrameClosesTheSlotAfterTheFramesBeforeIt)
         GameServer& server = StartServer();
         std::vector<ServerFrame> frames = {SessionReply(7001, {1}), c.bad, SessionReply(7001, {2})};
         server.Script(7000, SessionBatch(frames, WriteStyle::Joined));
-        ASSERT_TRUE(Connect(1)->m_Success) << c.what;
+        ASSERT_TRUE(Connected(1)) << c.what;
         m_Events.clear();
         SessionRequest(m_Session, 7000, {}, 1);
         ASSERT_TRUE(PollUntil([&] { return m_Events.size() >= 2 && m_Session->EventCount() == 0; })) << c.what;
@@ -416,7 +416,7 @@ TEST_F(NetSessionTest, PayloadModesRestoreBothWaysUnderTheHellosKey)
 {
     GameServer& server = StartServer();
     server.Script(7832, SessionBatch({SessionReply(7833, {10, 20, 30}, 13), SessionReply(7833, {40, 50}, 25)}));
-    ASSERT_TRUE(Connect(1)->m_Success);
+    ASSERT_TRUE(Connected(1));
     const Bytes secret = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     SessionRequest(m_Session, 7832, secret, 1, false, 13);
     ASSERT_TRUE(PollUntil([&] { return m_Events.size() >= 2; }));
@@ -433,7 +433,7 @@ TEST_F(NetSessionTest, ThePeersCloseAndACutFrameAreClosedEvents)
 {
     GameServer& server = StartServer();
     server.Script(7000, SessionBatch({SessionReply(7001, {1, 2, 3, 4})}, WriteStyle::Cut, 6));
-    ASSERT_TRUE(Connect(1)->m_Success);
+    ASSERT_TRUE(Connected(1));
     SessionRequest(m_Session, 7000, {}, 1);
     NetEvent* event = PollForEvent();
     ASSERT_NE(event, nullptr);
@@ -441,7 +441,7 @@ TEST_F(NetSessionTest, ThePeersCloseAndACutFrameAreClosedEvents)
     EXPECT_FALSE(event->m_Success);
     EXPECT_EQ(m_Session->GetConnection(1), nullptr);
 
-    ASSERT_TRUE(Connect(2)->m_Success);
+    ASSERT_TRUE(Connected(2));
     server.CloseConnection(1);
     event = PollForEvent();
     ASSERT_NE(event, nullptr);
@@ -487,8 +487,8 @@ TEST_F(NetSessionTest, TheReceiveStepParsesWhatTheReadsCompleteInOrder)
 TEST_F(NetSessionTest, AFlushWritesOneSlotsLeadingRunSoSlotsOneOneTwoOneTakeThreePolls)
 {
     GameServer& server = StartServer();
-    ASSERT_TRUE(Connect(1)->m_Success);
-    ASSERT_TRUE(Connect(2)->m_Success);
+    ASSERT_TRUE(Connected(1));
+    ASSERT_TRUE(Connected(2));
     ASSERT_TRUE(server.WaitForFrames(2));
     SessionRequest(m_Session, 7100, {1}, 1);
     SessionRequest(m_Session, 7100, {2}, 1);
@@ -519,8 +519,8 @@ TEST_F(NetSessionTest, AFlushWritesOneSlotsLeadingRunSoSlotsOneOneTwoOneTakeThre
 TEST_F(NetSessionTest, HeldSlotsWaitWhileImmediateFramesAndOtherSlotsGo)
 {
     GameServer& server = StartServer();
-    ASSERT_TRUE(Connect(1)->m_Success);
-    ASSERT_TRUE(Connect(2)->m_Success);
+    ASSERT_TRUE(Connected(1));
+    ASSERT_TRUE(Connected(2));
     m_Session->SetHeld(1, true);
     SessionRequest(m_Session, 7100, {1}, 1);
     SessionRequest(m_Session, 7200, {2}, 2);
@@ -552,7 +552,7 @@ TEST_F(NetSessionTest, FramesForAnEmptyOrDisconnectedSlotWaitUntilItConnects)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m_Session->Poll(1.0f), nullptr);
     EXPECT_EQ(m_Session->HeldQueueCount(), 2);
-    ASSERT_TRUE(Connect(3)->m_Success);
+    ASSERT_TRUE(Connected(3));
     ASSERT_TRUE(PollUntil([&] { return m_Session->HeldQueueCount() == 1; }));
     ASSERT_TRUE(server.WaitForFrames(2));
     std::vector<ReceivedFrame> sent = SessionFramesWith(server, 7300);
@@ -581,7 +581,7 @@ TEST_F(NetSessionTest, AFailedWriteClosesTheSlot)
 TEST_F(NetSessionTest, KeepAliveIsDue180SecondsAfterTheFirstPollThatSawTheSlot)
 {
     GameServer& server = StartServer();
-    ASSERT_TRUE(Connect(1, 10.0f)->m_Success);
+    ASSERT_TRUE(Connected(1, 10.0f));
     // Slot 0 only sends: its hello goes out, its reply is never read.
     m_Session->SetEndpointAndConnect(0, ScriptingStringNew("127.0.0.1"), server.Port(), nullptr);
     m_Session->SetEndpointAndConnect(2, ScriptingStringNew("127.0.0.1"), server.Port(), nullptr);
@@ -611,7 +611,7 @@ TEST_F(NetSessionTest, PauseStateFollowsTheConnection)
     StartServer();
     EXPECT_FALSE(m_Session->MarkPaused(1)) << "an empty slot";
     EXPECT_FALSE(m_Session->IsPaused(1));
-    ASSERT_TRUE(Connect(1)->m_Success);
+    ASSERT_TRUE(Connected(1));
     EXPECT_FALSE(m_Session->IsPaused(1));
     m_Session->SendPauseNotice(1, 3.0f);
     EXPECT_EQ(m_Session->ImmediateCount(), 0) << "no notice before the mark";
@@ -631,7 +631,7 @@ TEST_F(NetSessionTest, PauseStateFollowsTheConnection)
 TEST_F(NetSessionTest, AfterCloseAllPollSendAndPushEventDoNothingUntilInit)
 {
     StartServer();
-    ASSERT_TRUE(Connect(1)->m_Success);
+    ASSERT_TRUE(Connected(1));
     m_Session->CloseAll();
     for (int32_t slot = 0; slot < NetSession::kSlotCount; ++slot)
         EXPECT_FALSE(m_Session->IsConnected(slot));

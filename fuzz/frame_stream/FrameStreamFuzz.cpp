@@ -70,8 +70,8 @@ std::vector<FrameStreamEvent> FrameStreamExpected(const uint8_t* data, int32_t s
 
 Game::NetSession* FrameStreamSession()
 {
-    static ScriptingGCHandle s_Handle = 0;
-    if (s_Handle == 0)
+    static ScriptingGCHandle s_Handle = kScriptingGCHandleNone;
+    if (s_Handle == kScriptingGCHandleNone)
     {
         NetTesting::SessionEngineStandIns::Install();
         Game::NetSession* session = ScriptNew<Game::NetSession>();

@@ -113,15 +113,30 @@ protected:
             return done();
         });
     }
-    // Connects the slot to the server and polls until its ConnectResult.
+    // Connects the slot to the server and polls until its first event.
     Game::NetEvent* Connect(int32_t slot, float now = 1.0f)
     {
         m_Session->SetEndpointAndConnect(slot, ScriptingStringNew("127.0.0.1"), m_Server->Port(), nullptr);
-        return PollForEvent(now);
+        Game::NetEvent* event = PollForEvent(now);
+        if (event == nullptr)
+        {
+            Game::NetConnection* connection = m_Session->GetConnection(slot);
+            ADD_FAILURE() << "no event for slot " << slot << ": state "
+                          << (connection != nullptr ? static_cast<int>(connection->get_State()) : -1) << ", hand-over waiting "
+                          << __atomic_load_n(&m_Session->m_CompletionsWaiting, __ATOMIC_ACQUIRE) << ", server connections "
+                          << m_Server->ConnectionCount() << ", frames " << m_Server->Frames().size();
+        }
+        return event;
+    }
+    // Connect, and whether it ended in ConnectResult true.
+    bool Connected(int32_t slot, float now = 1.0f)
+    {
+        Game::NetEvent* event = Connect(slot, now);
+        return event != nullptr && event->m_Kind == Game::NetEventKind::ConnectResult && event->m_Success;
     }
 
     Game::NetSession* m_Session = nullptr;
-    ScriptingGCHandle m_SessionHandle = 0;
+    ScriptingGCHandle m_SessionHandle = kScriptingGCHandleNone;
     std::unique_ptr<GameServer> m_Server;
     std::vector<SeenEvent> m_Events;  // the events PollUntil took, in order
 };

@@ -122,7 +122,7 @@ struct SocketsConnectJob
     ScriptingSocketState* state;
     std::vector<SocketsTarget> targets;
     ScriptingGCHandle result;    // keeps the result alive until the worker is done
-    ScriptingGCHandle callback;  // 0 without a callback
+    ScriptingGCHandle callback;  // kScriptingGCHandleNone without a callback
 };
 
 // Tries the addresses in order on the socket's descriptor; a failed try
@@ -179,7 +179,7 @@ void SocketsConnectWorker(SocketsConnectJob job)
     auto* result = static_cast<ScriptingAsyncResult*>(ScriptingGCHandleGetTarget(job.result));
     result->m_Error = error;
     __atomic_store_n(&result->m_Completed, true, __ATOMIC_RELEASE);
-    if (job.callback != 0)
+    if (job.callback != kScriptingGCHandleNone)
     {
         auto* callback = static_cast<ScriptingAsyncCallback*>(ScriptingGCHandleGetTarget(job.callback));
         try
@@ -580,7 +580,15 @@ ScriptingAsyncResult* ScriptingTcpClient::BeginConnect(ScriptingArrayOf<Scriptin
     native->refs.fetch_add(1, std::memory_order_relaxed);
     job.state = native;
     job.result = ScriptingGCHandleNew(result, false);
-    job.callback = callback != nullptr ? ScriptingGCHandleNew(callback, false) : 0;
+    job.callback = callback != nullptr ? ScriptingGCHandleNew(callback, false) : kScriptingGCHandleNone;
+    if (job.result == kScriptingGCHandleNone || (callback != nullptr && job.callback == kScriptingGCHandleNone))
+    {
+        ScriptingGCHandleFree(job.result);
+        std::lock_guard<std::mutex> guard(native->lock);
+        native->connecting = false;
+        native->refs.fetch_sub(1, std::memory_order_relaxed);
+        ScriptingRaiseCorlibException("System", "OutOfMemoryException", "No handle for the connect.");
+    }
     try
     {
         std::thread(SocketsConnectWorker, std::move(job)).detach();
