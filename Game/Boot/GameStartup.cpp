@@ -2,6 +2,7 @@
 // Game/Data/GameBootstrap.h): above every game library, so that each
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
+#include "Game/Boot/MatchSoundService.h"
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/Data/GameBootstrap.h"
@@ -10,6 +11,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
 
 namespace Game
@@ -29,14 +31,18 @@ bool GameBootstrap::Initialize()
     LoadTables();
     RegisterIds();
     GetPersistentRoot();
-    // The managers, in the start-up order (RefreshTimer and the others
-    // after DataHub are not built yet). The daily callback scheduler is the
+    // The managers, in the start-up order (RefreshTimer, SeasonFlow,
+    // FeatureModel, Inventory and the others after MissionTracker are not
+    // built yet). The daily callback scheduler is the
     // start-up order's timer scheduler.
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Init();
     ScriptNotNull(MatchSessionState::get_Instance());
     ScriptNotNull(DataHub::get_Instance())->Init();
+    ScriptNotNull(MissionTracker::get_Instance())->Init();
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
+    // The game sound manager's part: the match audio's sound service.
+    MatchAudio::set_Service(&MatchSoundService::Shared());
     set_IsInitialized(true);
     return true;
 }
@@ -47,9 +53,11 @@ void GameBootstrap::Reset()
     UnloadTables();
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
+    ScriptNotNull(MissionTracker::get_Instance())->Reset();
     UiStyleTable::Release();
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;
+    MatchAudio::ClearService();
 }
 }  // namespace Game
 

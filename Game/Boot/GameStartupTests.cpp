@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include "Game/Boot/GameStarter.h"
 #include "Game/Boot/GameTableSource.h"
 #include "Game/Core/GameOptions.h"
@@ -13,10 +14,14 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Match/Stage/MatchAudio.h"
+#include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
 #include "Game/UI/Style/ThemeTable.h"
 #include "Game/Data/DailyCallbackScheduler.h"
+#include "Game/Data/MissionTables.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -82,7 +87,16 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(stats->get_Pitching(), Game::MatchPlayer::s_PitcherLineOf(stats));
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf(nullptr));
 
+    // The match audio's sound service reaches the game sound manager's effects.
+    ASSERT_NE(nullptr, Game::MatchAudio::get_Service());
+    Game::DefaultGameUi().Calls().clear();
+    Game::MatchAudio::ServicePlaySound(10, true, 0.0f, 0.0f);
+    Game::MatchAudio::ServiceStopSound(10, 0.5f);
+    Game::MatchAudio::ServiceStopAllSounds();
+    EXPECT_EQ((std::vector<std::string>{"PlayEffect 10 1 0 0", "StopEffect 10 0.5", "StopAllEffects"}), Game::DefaultGameUi().Calls());
+
     GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::MatchAudio::get_Service()) << "the sound service is cleared";
     EXPECT_FALSE(GameBootstrap::get_IsInitialized());
     EXPECT_EQ(0, Game::TableRegistry::get_Instance()->get_Count()) << "the tables are unloaded";
     EXPECT_EQ(0, GameBootstrap::s_Shortcuts->get_Count()) << "the shortcuts are cleared";
@@ -93,6 +107,25 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     // A restart initialises the same managers again.
     ASSERT_TRUE(GameBootstrap::Initialize());
     EXPECT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+}
+
+TEST_F(GameStartupTest, InitializeBuildsTheMissionTrackerFromTheTablesAndResetDropsItsStores)
+{
+    Game::MissionTracker* tracker = Game::MissionTracker::get_Instance();
+    tracker->Reset();
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, tracker->get_Missions()) << "the mission store is built";
+    EXPECT_NE(nullptr, tracker->get_TrackStore());
+    EXPECT_NE(nullptr, tracker->get_RecordStore());
+    EXPECT_NE(nullptr, tracker->get_ExtraStore());
+    int32_t group = 0;
+    EXPECT_NE(nullptr, Game::MissionTracker::FirstOpen(group)) << "the sample groups are tracked";
+    EXPECT_EQ(Game::MissionGroupTable::GetRowByIndex(0)->m_GroupId, group);
+    EXPECT_FALSE(Game::MissionTracker::AllDone());
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, tracker->get_Missions()) << "reset drops the stores";
+    EXPECT_EQ(nullptr, tracker->get_TrackStore());
+    EXPECT_TRUE(Game::MissionTracker::AllDone());
 }
 
 TEST_F(GameStartupTest, AMalformedTableEndsInitializeWithTheGameNotInitialised)

@@ -21,6 +21,8 @@ public:
     virtual bool TryGetInt(int32_t option, int32_t& value) = 0;
     // Stores a value; a store that keeps nothing ignores it.
     virtual void SetInt(int32_t /*option*/, int32_t /*value*/) {}
+    // True with the stored value of a float option (the volume settings).
+    virtual bool TryGetFloat(int32_t /*option*/, float& /*value*/) { return false; }
 };
 
 // Null uninstalls; the store is not owned.
@@ -38,6 +40,12 @@ public:
     static bool GetBool(int32_t option) { return GetInt(option) != 0; }
     // Nothing is stored while no store is installed.
     static void SetInt(int32_t option, int32_t value);
+    // The user's volume settings, options 11 to 14 (0 to 100; full volume,
+    // 100, until one is stored); any other option answers -1.
+    static constexpr int32_t kFirstVolumeOption = 11;
+    static constexpr int32_t kLastVolumeOption = 14;
+    static constexpr float kDefaultVolume = 100.0f;
+    static float GetFloat(int32_t option);
 
     // The palette key: the theme whose colour set the UI palette loads at
     // start-up (0, no theme, until the options set it).

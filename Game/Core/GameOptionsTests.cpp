@@ -45,3 +45,37 @@ TEST(GameOptions, ThePaletteKeyIsAPlainStaticStartingAtZero)
     Game::GameOptions::set_PaletteKey(0);
 }
 }  // namespace
+
+namespace
+{
+class GameOptionsFloatStore : public Game::IGameOptionsStore
+{
+public:
+    std::map<int32_t, float> floats;
+    bool TryGetInt(int32_t, int32_t&) override { return false; }
+    bool TryGetFloat(int32_t option, float& value) override
+    {
+        auto it = floats.find(option);
+        if (it == floats.end())
+            return false;
+        value = it->second;
+        return true;
+    }
+};
+}  // namespace
+
+TEST(GameOptions, VolumeSettingsAreFloatOptionsElevenToFourteenAndEveryOtherKeyReadsMinusOne)
+{
+    EXPECT_EQ(100.0f, Game::GameOptions::GetFloat(12)) << "nothing stored: full volume";
+    GameOptionsFloatStore store;
+    store.floats[11] = 0.0f;
+    store.floats[14] = 35.0f;
+    store.floats[15] = 50.0f;
+    Game::SetGameOptionsStore(&store);
+    EXPECT_EQ(0.0f, Game::GameOptions::GetFloat(11));
+    EXPECT_EQ(35.0f, Game::GameOptions::GetFloat(14));
+    EXPECT_EQ(100.0f, Game::GameOptions::GetFloat(13));
+    EXPECT_EQ(-1.0f, Game::GameOptions::GetFloat(15)) << "outside the volume keys even when stored";
+    EXPECT_EQ(-1.0f, Game::GameOptions::GetFloat(10));
+    Game::SetGameOptionsStore(nullptr);
+}

@@ -1,10 +1,16 @@
 #pragma once
 // ControllerOffsetTable: two pose offsets per pitching clip set, found by
 // the set's name. A pitcher's view takes them when it swaps in the set's
-// clips. This is the least the player view asks of the table (the lookup by
-// key); its place among the registered tables comes with the presentation
-// code. Columns: key text, then the first and the second vector (x, y, z
-// each).
+// clips.
+//
+// Its file is read line by line, one value per line: an integer that is
+// read and not used, the record count N, then N records of seven lines:
+// the name, then x, y and z of the first and of the second vector (decimal
+// floats). A count of 0 loads an empty table. A file that ends (or holds an
+// empty line) before the last record, a negative count, a line that does
+// not parse or a repeated name fails the load: Load answers false keeping
+// the records read before. Nothing is sized by N: a huge count costs only
+// the lines the file holds.
 #include <cstdint>
 #include "Game/Core/Singleton.h"
 #include "Game/Data/DataTable.h"
@@ -27,7 +33,8 @@ class ControllerOffsetTable : public Singleton<ControllerOffsetTable>, public ID
 public:
     static constexpr const char* kAssetName = "ControllerOffsetTable";
 
-    ScriptingListOf<ControllerOffsetRow*>* m_Rows;
+    // Name -> row.
+    ScriptingDictionaryOf<ScriptingStringPtr, ScriptingObject*>* m_Rows;
 
     void Construct();
 
@@ -36,10 +43,15 @@ public:
     bool Load() override;
     void Unload() override;
     bool LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName);
+    // The two header lines and the records; false when the file ends early
+    // or the count is negative. A bad line raises.
+    bool ReadRecords(TextTableReader* reader);
+    // Adds the row under its name (a repeated name raises ArgumentException,
+    // as in a load).
     void AddRow(ControllerOffsetRow* row);
 
-    // The first row of the key, or null after one log entry (the
-    // description, the key).
+    // The row of the name, or null after one log entry (the description,
+    // the key); a null key finds nothing.
     static ControllerOffsetRow* GetRow(ScriptingStringPtr key);
 };
 }  // namespace Game

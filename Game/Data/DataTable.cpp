@@ -1,5 +1,6 @@
 #include "Game/Data/DataTable.h"
 #include "Game/Core/GameLog.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/Random.h"
 
 namespace Game::DataTables
@@ -69,6 +70,34 @@ void LogMissing(IDataTable* table, int32_t key, int32_t secondKey, int32_t third
     args->Begin()[2] = ScriptBox(secondKey);
     args->Begin()[3] = ScriptBox(thirdKey);
     GameLog::ErrorFormat(ScriptingStringNew("{0}: no row with keys {1}, {2} and {3}"), args);
+}
+
+bool ReadRowsOrFail(TextTableReader* reader, ScriptingStringPtr label, ScriptingStringPtr assetName,
+                    void (*addRow)(void* context, TableRow* row), void* context)
+{
+    TableRowLease row;
+    try
+    {
+        while (reader->ReadRowInto(*row))
+            addRow(context, row.get());
+    }
+    catch (const ScriptingManagedException& error)
+    {
+        reader->Close();
+        LogLoadError(label, assetName, error);
+        return false;
+    }
+    reader->Close();
+    return true;
+}
+
+void LogLoadError(ScriptingStringPtr label, ScriptingStringPtr assetName, const ScriptingManagedException& error)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(3);
+    args->Begin()[0] = label;
+    args->Begin()[1] = assetName;
+    args->Begin()[2] = ScriptingStringNew(ScriptingExceptionGetMessage(error.GetException()).c_str());
+    GameLog::ErrorFormat(ScriptingStringNew("{0} {1}: the load stopped at bad data: {2}"), args);
 }
 
 ScriptingListOf<int32_t>* ExpandRange(int32_t first, int32_t last)

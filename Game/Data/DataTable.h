@@ -16,11 +16,14 @@
 // ArgumentOutOfRangeException, a bad column FormatException or
 // OverflowException. None of these is caught: the rows added before stay.
 #include <cstdint>
+#include <type_traits>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Data/DataColumns.h"
 #include "Game/Data/TextTableReader.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+
+class ScriptingManagedException;
 
 namespace Game
 {
@@ -87,6 +90,36 @@ bool LoadRows(ScriptingStringPtr label, ScriptingStringPtr assetName, AddRow&& a
     reader->Close();
     return true;
 }
+
+// The loader of the tables whose bad rows fail the load instead of raising:
+// as LoadRows, but an error raised while a row is converted or added (a
+// short row, a bad number, a repeated key) writes one GameLog.ErrorFormat
+// entry (label, asset name, the error's message), closes the reader and
+// answers false. The rows added before the bad one stay. A missing asset
+// answers false touching nothing.
+//
+// ReadRowsOrFail: the same over a reader the caller has opened (for loaders
+// with a step between the open and the first row); it closes the reader.
+bool ReadRowsOrFail(TextTableReader* reader, ScriptingStringPtr label, ScriptingStringPtr assetName,
+                    void (*addRow)(void* context, TableRow* row), void* context);
+template<class AddRow>
+bool ReadRowsOrFail(TextTableReader* reader, ScriptingStringPtr label, ScriptingStringPtr assetName, AddRow&& addRow)
+{
+    using Body = std::remove_reference_t<AddRow>;
+    return ReadRowsOrFail(
+        reader, label, assetName, [](void* context, TableRow* row) { (*static_cast<Body*>(context))(row); }, static_cast<void*>(&addRow));
+}
+template<class AddRow>
+bool LoadRowsOrFail(ScriptingStringPtr label, ScriptingStringPtr assetName, AddRow&& addRow)
+{
+    TextTableReader* reader = ScriptNew<TextTableReader>();
+    if (!reader->Open(label, assetName))
+        return false;
+    return ReadRowsOrFail(reader, label, assetName, addRow);
+}
+// The error of a load that stopped at bad input, logged as LoadRowsOrFail
+// logs it; for loaders that read lines rather than rows.
+void LogLoadError(ScriptingStringPtr label, ScriptingStringPtr assetName, const ScriptingManagedException& error);
 
 // Row lists. The first row whose key equals `key`, in file order; null
 // silently when none does.

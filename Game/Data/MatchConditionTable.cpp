@@ -41,13 +41,14 @@ void MatchConditionTable::Unload()
 
 bool MatchConditionTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
 {
-    return DataTables::LoadRows(label, assetName, [this](TableRow* columns) {
+    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
         using namespace DataColumns;
         MatchConditionRow* row = MatchConditionRow::New(Int32(columns, 0), Int32(columns, 1), Int32(columns, 2), Int32(columns, 3), Int32(columns, 4));
         row->m_TextId = Int32(columns, 5);
         row->m_ConditionId = Int32(columns, 6);
         row->m_Target = Int32(columns, 7);
         row->m_Param8 = Int32(columns, 8);
+        row->m_RewardId = Int32(columns, 9);
         AddRow(row);
     });
 }
@@ -69,6 +70,16 @@ ScriptingListOf<MatchConditionRow*>* MatchConditionTable::FindByGroup(int32_t gr
     return DataTables::FindAll(get_Instance()->m_List, group, [](MatchConditionRow* row) { return row->m_Group; });
 }
 
+DataTableMap* MatchConditionTable::GetMap()
+{
+    return get_Instance()->m_Rows;
+}
+
+ScriptingListOf<MatchConditionRow*>* MatchConditionTable::GetRows()
+{
+    return get_Instance()->m_List;
+}
+
 int32_t MatchConditionTable::get_Count()
 {
     return get_Instance()->m_List->m_Size;
@@ -85,6 +96,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchConditionRow, m_TextId);
 NUVEX_SCRIPT_FIELD(Game::MatchConditionRow, m_ConditionId);
 NUVEX_SCRIPT_FIELD(Game::MatchConditionRow, m_Target);
 NUVEX_SCRIPT_FIELD(Game::MatchConditionRow, m_Param8);
+NUVEX_SCRIPT_FIELD(Game::MatchConditionRow, m_RewardId);
 NUVEX_SCRIPT_LIST(Game::MatchConditionRow*);
 NUVEX_GAME_SINGLETON(Game::MatchConditionTable);
 NUVEX_SCRIPT_CLASS(Game::MatchConditionTable, Game::Singleton<Game::MatchConditionTable>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE,
@@ -99,4 +111,6 @@ NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, LoadFile);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, AddRow);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, GetRow);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, FindByGroup);
+NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, GetMap);
+NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, GetRows);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionTable, get_Count);

@@ -6,10 +6,13 @@
 // then the description text, the condition that counts its progress and
 // the target. Rows are kept by id and in file order.
 //
-// This is the least the match's conditions ask of the table (rows by id and
-// by group); its screens and its place among the registered tables come
-// with the mission code. Columns: id, sub mode, group, side, exclusive key,
-// text id, condition id, target, a ninth value kept for other readers.
+// The match set-up draws a match's missions from it (rows by group, then
+// each by id); the mission screens show a row's text and its reward (a row
+// of RewardTable). Ten decimal int32 columns: id, sub mode, group, side,
+// exclusive key, text id, condition id, target, a value kept for other
+// readers, reward id. A bad row (too few columns, a column that is not an
+// int32, a repeated id) fails the load: Load answers false keeping the
+// rows read before it.
 #include <cstdint>
 #include "Game/Core/Singleton.h"
 #include "Game/Data/DataTable.h"
@@ -28,6 +31,7 @@ public:
     int32_t m_ConditionId;
     int32_t m_Target;
     int32_t m_Param8;
+    int32_t m_RewardId;
 
     static MatchConditionRow* New(int32_t id, int32_t subMode, int32_t group, int32_t side, int32_t exclusiveKey);
 };
@@ -52,8 +56,12 @@ public:
 
     // The row of an id, or null (silently: a condition may outlive its row).
     static MatchConditionRow* GetRow(int32_t id);
-    // A new list of the rows of a group, in file order.
+    // A new list of the rows of a group, in file order (empty for a group
+    // without rows).
     static ScriptingListOf<MatchConditionRow*>* FindByGroup(int32_t group);
+    // The table's own map (id to row) and list (file order).
+    static DataTableMap* GetMap();
+    static ScriptingListOf<MatchConditionRow*>* GetRows();
     static int32_t get_Count();
 };
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
+#include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ExpBoostTable.h"
@@ -24,11 +25,14 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
+#include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/MissionTables.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/ProgressTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/SmallDataTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -62,6 +66,8 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
+    "MissionGroupTable",  "MissionTable",          "RewardTable",        "MatchConditionTable", "LevelStepTable",
+    "PairListTable",      "EightColumnTable",      "ControllerOffsetTable",
     "LevelCurveTable",    "ProgressKindTable",     "SessionConstantTable", "SessionModeTable", "TeamRosterTable",
     "SessionTeamTable",   "SessionLevelTable",     "SessionSlotTable",   "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
@@ -175,6 +181,14 @@ protected:
         m_Assets.Set("SixColumnTable", "1\t1\t100\t0\tname\t0\n");
         m_Assets.Set("WordListTable", "1\tword\n");
         m_Assets.Set("ColorSetTable", "1\t0\twhite\t1\t1\t1\n");
+        m_Assets.Set("MissionGroupTable", "1\t0\t990700\t0\t0\n");
+        m_Assets.Set("MissionTable", "101\t1\t1\t990801\t0\t0\t0\t5\t501\t9001\n");
+        m_Assets.Set("RewardTable", "501\t9001\t100\t0\t0\n");
+        m_Assets.Set("MatchConditionTable", "1\t0\t1\t1\t1\t910300\t1\t3\t0\t501\n");
+        m_Assets.Set("LevelStepTable", "1\t100\t0\n");
+        m_Assets.Set("PairListTable", "1\t1\t1\t2\t0\n");
+        m_Assets.Set("EightColumnTable", "1\t1\t1\t1\t1\t0\t0\t1\n");
+        m_Assets.Set("ControllerOffsetTable", "1\n1\nRig\n0\n0\n0\n0\n0\n0\n");
         for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
             m_Assets.Set(empty, "");
@@ -529,6 +543,35 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         Game::SessionSlotTable::get_Instance()->m_Rows->ForEach([](int32_t playerId, ScriptingObject*) {
             EXPECT_NE(nullptr, Game::PlayerTable::GetRow(playerId)) << playerId;
         });
+        // The missions: every group has its chain of steps, every step and
+        // every match mission its reward row.
+        ASSERT_GT(Game::MissionGroupTable::get_Count(), 0);
+        for (int32_t i = 0; i < Game::MissionGroupTable::get_Count(); ++i)
+        {
+            Game::MissionGroupRow* group = Game::MissionGroupTable::GetRowByIndex(i);
+            ScriptingListOf<Game::MissionRow*>* missions = Game::MissionTable::GetGroup(group->m_GroupId);
+            ASSERT_NE(nullptr, missions) << group->m_GroupId;
+            for (int32_t m = 0; m < missions->m_Size; ++m)
+            {
+                EXPECT_NE(nullptr, Game::RewardTable::GetRow(ScriptListGet(missions, m)->m_RewardId)) << group->m_GroupId;
+                EXPECT_GT(ScriptListGet(missions, m)->m_Target, 0) << group->m_GroupId;
+            }
+        }
+        ASSERT_GT(Game::MatchConditionTable::get_Count(), 0);
+        for (int32_t i = 0; i < Game::MatchConditionTable::get_Count(); ++i)
+        {
+            Game::MatchConditionRow* row = ScriptListGet(Game::MatchConditionTable::GetRows(), i);
+            EXPECT_NE(nullptr, Game::RewardTable::GetRow(row->m_RewardId)) << row->m_Id;
+            EXPECT_TRUE(row->m_Side == 1 || row->m_Side == 2) << row->m_Id;
+        }
+        // The small tables: the levels 1 to the sum of the two counters.
+        Game::LevelStepTable* levels = Game::LevelStepTable::get_Instance();
+        ASSERT_GT(levels->get_PositiveCount(), 0);
+        for (int32_t level = 1; level <= levels->get_NonPositiveCount() + levels->get_PositiveCount(); ++level)
+            EXPECT_NE(nullptr, Game::LevelStepTable::GetRow(level)) << level;
+        EXPECT_NE(nullptr, Game::PairListTable::GetRow(1));
+        EXPECT_NE(nullptr, Game::EightColumnTable::GetRow(1));
+        EXPECT_NE(nullptr, Game::ControllerOffsetTable::GetRow(ScriptingStringNew("Pitch_Overhand_R")));
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

@@ -7,6 +7,7 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
+#include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
@@ -17,6 +18,8 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
+#include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/MissionTables.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -24,6 +27,7 @@
 #include "Game/Data/RatingTables.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/SetCatalogueTables.h"
+#include "Game/Data/SmallDataTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -146,7 +150,10 @@ void TableSets::RegisterPlayTables()
 
 // 11 tables. Built so far: the keyed pairs, the text ids, the six-column
 // rows, the word list and the colour sets, first, their places among the
-// others unsettled.
+// others unsettled; after them, as unsettled, the mission group, mission and
+// reward tables, the match missions (MatchConditionTable) and the level
+// step, pair list, eight-column and named-vector (ControllerOffsetTable)
+// tables. None reads another while loading.
 void TableSets::RegisterUiTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -155,6 +162,14 @@ void TableSets::RegisterUiTables()
     TableSetsRegister<SixColumnTable>(registry);
     TableSetsRegister<WordListTable>(registry);
     TableSetsRegister<ColorSetTable>(registry);
+    TableSetsRegister<MissionGroupTable>(registry);
+    TableSetsRegister<MissionTable>(registry);
+    TableSetsRegister<RewardTable>(registry);
+    TableSetsRegister<MatchConditionTable>(registry);
+    TableSetsRegister<LevelStepTable>(registry);
+    TableSetsRegister<PairListTable>(registry);
+    TableSetsRegister<EightColumnTable>(registry);
+    TableSetsRegister<ControllerOffsetTable>(registry);
 }
 
 // 14 tables. Built so far: the level curves (the first, in the place of

@@ -34,6 +34,9 @@ public:
         hasThresholdGames = Game::ScheduleLoader::Fill(schedule, *rows, userTeamId);
         return true;
     }
+    bool FillBracket(Game::SeasonState*, ScriptingListOf<Game::PostseasonSeries*>*) override { return false; }
+    bool FillSeriesSchedule(Game::SeasonState*, Game::PostseasonSeries*, Game::GameSchedule*) override { return false; }
+    bool ExtendSeriesSchedule(Game::PostseasonSeries*, Game::GameSchedule*, int32_t) override { return false; }
 };
 }  // namespace LeagueStageTest
 

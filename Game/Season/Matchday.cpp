@@ -10,12 +10,15 @@
 #include "Game/Match/Model/TeamStatSheet.h"
 #include "Game/Match/Model/TeamTotals.h"
 #include "Game/Season/GameSlot.h"
+#include "Game/Season/ICandidateScorer.h"
+#include "Game/Season/RankedCandidate.h"
 #include "Game/Season/ScheduleLoader.h"
 #include "Game/Season/ScheduledGame.h"
 #include "Game/Season/SeasonClub.h"
 #include "Game/Season/SeasonMatchSides.h"
 #include "Game/Season/SeasonTeamStatSheet.h"
 #include "Game/Season/StandingsGroup.h"
+#include "Game/Season/TeamCandidatePool.h"
 #include "Game/Season/TeamRowLookups.h"
 #include "Game/Season/TeamStanding.h"
 #include "Game/Season/WinLossRecord.h"
@@ -259,10 +262,15 @@ bool Matchday::ApplyFinishedMatch(MatchInfo* info, bool pickBest, ScriptingObjec
                     {code, slot->get_AwayTeamId(), slot->get_HomeTeamId(), info->get_Side0TeamId(), info->get_Side1TeamId()});
         return false;
     }
-    // The best performer is chosen from the candidate pools, which score
-    // lines with the season's data source; without them none is chosen.
-    (void)pickBest;
-    (void)scorer;
+    // The best performer of both sides, scored by the season's data source;
+    // without a scorer none is chosen.
+    ICandidateScorer* candidateScorer = dynamic_cast<ICandidateScorer*>(scorer);
+    if (pickBest && candidateScorer != nullptr)
+    {
+        RankedCandidate* best = TeamCandidatePool::BestOfResult(result, candidateScorer);
+        if (best != nullptr)
+            m_BestLine = best->m_Line;
+    }
     MatchdayLog(true, "Matchday: game {0} finished", {code});
     MatchTeamList* sides = ScriptNotNull(info->m_Teams);
     slot->SetTeamInfos(sides->FindSide(0), sides->FindSide(1));

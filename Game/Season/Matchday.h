@@ -74,9 +74,10 @@ public:
     // rosters.
     bool PrepareMatch(MatchInfo* info, SeasonSettings* settings, SeasonClubList* teams);
     // A finished match back into its slot, checked against the slot's teams;
-    // the match description's result and teams are then cleared. The best
-    // performer's line (pickBest, chosen with the scorer) comes with the
-    // candidate pools: until then none is chosen.
+    // the match description's result and teams are then cleared. With
+    // pickBest and a scorer (an ICandidateScorer), the match's best performer
+    // (TeamCandidatePool::BestOfResult) becomes BestLine; otherwise BestLine
+    // is left as it was.
     bool ApplyFinishedMatch(MatchInfo* info, bool pickBest, ScriptingObject* scorer);
 
     // The lines of the played games without the user's team: home side

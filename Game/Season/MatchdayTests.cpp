@@ -13,6 +13,7 @@
 #include "Game/Season/StandingsGroup.h"
 #include "Game/Season/TeamStanding.h"
 #include "Game/Season/WinLossRecord.h"
+#include "Game/Season/testing/CandidateTestSupport.h"
 #include "Game/Season/testing/SeasonTestSupport.h"
 
 using Game::GameSlot;
@@ -217,12 +218,30 @@ TEST_F(MatchdayTest, ApplyFinishedMatchRefusesUnplayedOrSwappedMatchesAndStoresA
     EXPECT_FALSE(m_Info->m_Result->HasScoreboard()) << "the description's result is cleared";
     EXPECT_EQ(0, m_Info->get_Teams()->get_Count());
     EXPECT_EQ(302, m_Info->m_Rules->m_FirstValue) << "the rules stay";
-    EXPECT_EQ(nullptr, m_Day->m_BestLine) << "no best performer without the candidate pools";
+    EXPECT_EQ(nullptr, m_Day->m_BestLine) << "no best performer without a scorer";
 
     Finish(303, 2, 304, 2, 301);
     ASSERT_TRUE(m_Day->ApplyFinishedMatch(m_Info, false, nullptr));
     EXPECT_EQ(nullptr, Slot(0)->m_AwayTeamInfo) << "not a user-team game";
     EXPECT_TRUE(m_Day->AllPlayed());
+}
+
+TEST_F(MatchdayTest, ApplyFinishedMatchWithPickBestKeepsTheMatchsBestPerformersLine)
+{
+    SetUpDay();
+    CandidateTesting::FixedScorer* scorer = ScriptNew<CandidateTesting::FixedScorer>();
+    // The pitchers' marks are their side's runs + 1: the away pitcher's 4
+    // beats the home pitcher's 2 and the batters' 0.
+    Finish(301, 3, 302, 1, 302);
+    ASSERT_TRUE(m_Day->ApplyFinishedMatch(m_Info, true, scorer));
+    Game::TeamStatSheet* away = Slot(1)->m_Result->m_AwaySheet;
+    ASSERT_NE(nullptr, away);
+    EXPECT_EQ(ScriptListGet(away->m_Pitchers, 0), m_Day->m_BestLine);
+
+    Finish(303, 2, 304, 2, 301);
+    scorer->matchBatterOffset = 10;
+    ASSERT_TRUE(m_Day->ApplyFinishedMatch(m_Info, false, scorer));
+    EXPECT_EQ(ScriptListGet(away->m_Pitchers, 0), m_Day->m_BestLine) << "without pickBest the line stays";
 }
 
 TEST_F(MatchdayTest, ApplyResultsStopsAtAnUnplayedSlotKeepingTheEarlierScores)

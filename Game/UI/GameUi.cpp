@@ -49,6 +49,13 @@ void RecordingGameUi::PlayEffect(int32_t id, bool restart, float fadeIn, float d
     m_Calls.push_back("PlayEffect " + std::to_string(id) + " " + (restart ? "1" : "0") + " " + GameUiNumber(fadeIn) + " " + GameUiNumber(delay));
 }
 
+void RecordingGameUi::StopEffect(int32_t id, float fadeTime)
+{
+    m_Calls.push_back("StopEffect " + std::to_string(id) + " " + GameUiNumber(fadeTime));
+}
+
+void RecordingGameUi::StopAllEffects() { m_Calls.push_back("StopAllEffects"); }
+
 RecordingGameUi& DefaultGameUi()
 {
     static RecordingGameUi s_Recorder;

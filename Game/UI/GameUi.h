@@ -38,13 +38,17 @@ public:
     virtual void ResumeMusicIfSilent() = 0;
     // GameSound.Play: a sound effect by id.
     virtual void PlayEffect(int32_t id, bool restart, float fadeIn, float delay) = 0;
+    // GameSound.StopEffect (fade time 0 or less: at once), GameSound.StopAllEffects.
+    virtual void StopEffect(int32_t id, float fadeTime) = 0;
+    virtual void StopAllEffects() = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
 // ("ShowMessage 0 <text>", "ForceHideWaitIndicator", "HolderBackKey",
 // "CloseHolderScreens", "BackAll", "OpenScreen <kind> <first> <second>",
 // "StopMusic", "ResumeMusicIfSilent", "PlayEffect <id> <restart 0|1>
-// <fade-in> <delay>"); HolderBackKey answers false.
+// <fade-in> <delay>", "StopEffect <id> <fade>", "StopAllEffects");
+// HolderBackKey answers false.
 class RecordingGameUi : public IGameUi
 {
 public:
@@ -57,6 +61,8 @@ public:
     void StopMusic() override;
     void ResumeMusicIfSilent() override;
     void PlayEffect(int32_t id, bool restart, float fadeIn, float delay) override;
+    void StopEffect(int32_t id, float fadeTime) override;
+    void StopAllEffects() override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
 

@@ -23,8 +23,10 @@ TEST(GameUi, TheDefaultRecordsEveryCallAndAnswersNotOpen)
     seam.StopMusic();
     seam.ResumeMusicIfSilent();
     seam.PlayEffect(104, true, 0.5f, 0.0f);
+    seam.StopEffect(104, 1.5f);
+    seam.StopAllEffects();
     EXPECT_EQ((Strings{"ShowMessage 0 hello", "ForceHideWaitIndicator", "HolderBackKey", "CloseHolderScreens", "BackAll", "OpenScreen 91 1 2",
-                       "StopMusic", "ResumeMusicIfSilent", "PlayEffect 104 1 0.5 0"}),
+                       "StopMusic", "ResumeMusicIfSilent", "PlayEffect 104 1 0.5 0", "StopEffect 104 1.5", "StopAllEffects"}),
               ui.Calls());
     ui.Calls().clear();
 }

@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as the text asset of every data table the game
 // registers, each table loaded from them on its own (a malformed row may
 // stop a load with a managed exception, never crash), then looked up by a
-// few keys, then unloaded (the four tables built but not registered and the
+// few keys, then unloaded (the two tables built but not registered and the
 // fallback texts are loaded on their own). Covers the text table reader's decoding (byte
 // order marks, line ends, the empty line that ends a table) and every
 // table's column conversions.
@@ -31,13 +31,16 @@
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/ItemAmount.h"
 #include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/MissionTables.h"
 #include "Game/Data/PlayerPool.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
 #include "Game/Data/SessionTables.h"
+#include "Game/Data/SmallDataTables.h"
 #include "Game/Data/SmallLookupTables.h"
 #include "Game/Data/StadiumObjectSets.h"
 #include "Game/Data/StadiumTable.h"
@@ -169,19 +172,39 @@ void DataTablesFuzzLookups()
             sink = sink + color->m_Color.r;
     }
     for (int32_t i = 0; i <= 22; ++i)
-        sink = sink + static_cast<float>(Game::TripleValueTable::Get(i) + Game::ConstantArrayTable::Get(i));
+        sink = sink + static_cast<float>(Game::TripleValueTable::Get(i)) + static_cast<float>(Game::ConstantArrayTable::Get(i));
     // The value ranges by every code's kind and by the sample ids.
     for (int32_t code = -1; code <= 10; ++code)
         if (Game::ValueRangeRow* range = Game::ValueRangeTable::Find(Game::ValueRangeTable::FromCode(code)))
-            sink = sink + static_cast<float>(range->m_SetupA + range->m_SetupB);
+            sink = sink + static_cast<float>(range->m_SetupA) + static_cast<float>(range->m_SetupB);
     for (int32_t id = -1; id <= 6; ++id)
     {
         if (Game::ValueRangeRow* range = Game::ValueRangeTable::GetById(id))
-            sink = sink + static_cast<float>(range->m_Max - range->m_Min);
+            sink = sink + static_cast<float>(range->m_Max) - static_cast<float>(range->m_Min);
         if (Game::MatchConditionTable::GetRow(id) != nullptr)
             sink = sink + 1.0f;
         sink = sink + static_cast<float>(Game::MatchConditionTable::FindByGroup(id)->m_Size);
     }
+    // The missions and the small tables, by the keys of their sample rows.
+    for (int32_t key = -1; key <= 4; ++key)
+    {
+        if (Game::MissionGroupRow* group = Game::MissionGroupTable::GetRowByIndex(key))
+            if (ScriptingListOf<Game::MissionRow*>* missions = Game::MissionTable::GetGroup(group->m_GroupId))
+                sink = sink + static_cast<float>(missions->m_Size);
+        if (Game::MissionGroupTable::FindRow(key) != nullptr || Game::MissionTable::FindMission(key, 100 * key + 1) != nullptr)
+            sink = sink + 1.0f;
+        sink = sink + static_cast<float>(Game::MatchConditionTable::GetRows()->m_Size + Game::MatchConditionTable::GetMap()->get_Count());
+        if (Game::LevelStepRow* level = Game::LevelStepTable::GetRow(key))
+            sink = sink + static_cast<float>(level->m_Value1);
+        if (Game::PairListRow* pairs = Game::PairListTable::GetRow(key))
+            sink = sink + static_cast<float>(ScriptListGet(pairs->m_Pairs, Game::PairListTable::kPairCount - 1).m_Second);
+        if (Game::EightColumnRow* row = Game::EightColumnTable::GetRow(key))
+            sink = sink + static_cast<float>(row->m_Col7);
+    }
+    for (int32_t id : {-1, 0, 501, 509})
+        if (Game::RewardRow* reward = Game::RewardTable::GetRow(id))
+            sink = sink + static_cast<float>(reward->m_Item->get_Amount());
+    sink = sink + static_cast<float>(Game::MissionGroupTable::get_Count()) + static_cast<float>(Game::LevelStepTable::get_Instance()->get_PositiveCount());
     for (const char* key : {"", "Pitch_Overhand_R", "1"})
         if (Game::ControllerOffsetRow* offsets = Game::ControllerOffsetTable::GetRow(ScriptingStringNew(key)))
             sink = sink + offsets->m_First.x + offsets->m_Second.z;
@@ -208,7 +231,7 @@ void DataTablesFuzzLookups()
             sink = sink + static_cast<float>(pair->m_Seventh);
     for (const char* text : {"", "admin", "a moderator here", "\xef\xbb\xbf"})
         sink = sink + (Game::WordListTable::ContainsAnyWord(ScriptingStringNew(text)) ? 1.0f : 0.0f);
-    sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size + Game::PairConstantTable::get_First());
+    sink = sink + static_cast<float>(Game::OrderedQuadTable::GetRows()->m_Size) + static_cast<float>(Game::PairConstantTable::get_First());
     // Keys seen in the sample tables' first column, and around them.
     for (int32_t key : {-1, 0, 1, 2, 3, 4, 5, 10, 11, 10001, 10002, 900085, 999999})
     {
@@ -217,11 +240,11 @@ void DataTablesFuzzLookups()
         if (Game::PlayerPositionRow* position = Game::PlayerPositionTable::GetRow(key))
             sink = sink + static_cast<float>((*position->m_Values)[12]);
         if (Game::PitchMixRow* mix = Game::PitchMixTable::GetRow(key))
-            sink = sink + static_cast<float>((*mix->m_Main)[13] + (*mix->m_Extra)[7]);
+            sink = sink + static_cast<float>((*mix->m_Main)[13]) + static_cast<float>((*mix->m_Extra)[7]);
         if (Game::PitchMixRow* rate = Game::PitchMixRateTable::GetRow(key))
-            sink = sink + static_cast<float>((*rate->m_Main)[13] + (*rate->m_Extra)[7]);
+            sink = sink + static_cast<float>((*rate->m_Main)[13]) + static_cast<float>((*rate->m_Extra)[7]);
         if (Game::PlayerAbilityRow* ability = Game::PlayerAbilityTable::GetRow(key))
-            sink = sink + static_cast<float>((*ability->m_Main)[9] + (*ability->m_Paired)[20]);
+            sink = sink + static_cast<float>((*ability->m_Main)[9]) + static_cast<float>((*ability->m_Paired)[20]);
         if (Game::AbilitySet* set = Game::AbilitySet::CreateForPlayer(key))
             sink = sink + static_cast<float>(set->GetSlotsTotalAverage());
         if (Game::ProgressKindRow* kind = Game::ProgressKindTable::GetRow(key))
@@ -237,7 +260,7 @@ void DataTablesFuzzLookups()
         if (Game::DurationOptionRow* option = Game::DurationOptionTable::Find(key))
             sink = sink + option->GetHours() + static_cast<float>(option->GetCostRate());
         sink = sink + static_cast<float>(Game::FilterRangeTable::GetValues(key)->m_Size + Game::FilterRangeTable::FindAll(key)->m_Size);
-        sink = sink + static_cast<float>(Game::FilterTeamTable::GetTeamIds(key)->m_Size + Game::GradeBonusTable::GetBonus(key));
+        sink = sink + static_cast<float>(Game::FilterTeamTable::GetTeamIds(key)->m_Size) + static_cast<float>(Game::GradeBonusTable::GetBonus(key));
         if (Game::BadgeStyleTable::Find(key) != nullptr || Game::DrawOptionTable::Get(key) != nullptr)
             sink = sink + 1.0f;
         if (ScriptingListOf<Game::DrawWeightRow*>* group = Game::DrawWeightTable::FindGroup(key))
@@ -266,9 +289,9 @@ void DataTablesFuzzLookups()
     for (int32_t key : {-1, 0, 1, 2, 3, 4, 10, 11, 501, 502, 2201, 2401, 2412})
     {
         if (Game::CoachRow* coach = Game::CoachTable::Get(key))
-            sink = sink + static_cast<float>(coach->get_ShownNumber() + ScriptingStringLength(coach->m_Name));
+            sink = sink + static_cast<float>(coach->get_ShownNumber()) + static_cast<float>(ScriptingStringLength(coach->m_Name));
         if (Game::CoachSkillRow* skill = Game::CoachSkillTable::Find(key, key % 3))
-            sink = sink + static_cast<float>((*skill->m_ConditionIds)[4] + skill->m_BonusId);
+            sink = sink + static_cast<float>((*skill->m_ConditionIds)[4]) + static_cast<float>(skill->m_BonusId);
         if (Game::AbilityBonusRow* bonus = Game::AbilityBonusTable::Find(key))
             sink = sink + static_cast<float>(bonus->m_Values->Get(20) + bonus->m_Values->GetGroup(9));
         if (Game::SlotConditionRow* condition = Game::SlotConditionTable::Find(key))
@@ -353,8 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         table->Describe();
     }
     // Built but not registered: loaded here on their own.
-    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance(),
-                                              Game::MatchConditionTable::get_Instance(), Game::ControllerOffsetTable::get_Instance()};
+    Game::IDataTable* const unregistered[] = {Game::IdTripleTable::get_Instance(), Game::ValuePairTable::get_Instance()};
     for (Game::IDataTable* table : unregistered)
     {
         table->Unload();

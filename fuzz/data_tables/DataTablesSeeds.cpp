@@ -3,7 +3,8 @@
 // again with CR LF line ends, behind a UTF-8 byte order mark, and cut short
 // in its last line; plus an empty asset and a few texts in the table
 // format's corners (UTF-16, CR-only line ends, a version line, an empty
-// line that ends the table early, a one-column row).
+// line that ends the table early, a one-column row, a line-based file whose
+// count runs past its end).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     DataTablesSeedWrite(out, "version-line", "#VER 3\n1\t2\t3\t4\t5\t6\t7\t8\t9\n");
     DataTablesSeedWrite(out, "empty-line-ends", "1\t1\t1\t1\t1\t1\t1\t1\t1\n\n2\t2\t2\t2\t2\t2\t2\t2\t2\n");
     DataTablesSeedWrite(out, "short-row", "7\n");
+    // The line-based tables: a record count far beyond the lines the file
+    // holds, and one record cut short.
+    DataTablesSeedWrite(out, "lines-huge-count", "1\n2147483647\nRig\n1\n2\n3\n4\n5\n6\n");
+    DataTablesSeedWrite(out, "lines-cut-record", "1\n1\nRig\n1\n2\n");
     for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(NUVEX_DATA_DIR) / "Tables"))
     {
         if (!item.is_regular_file() || item.path().extension() != ".txt")

@@ -326,6 +326,7 @@ void SeasonState::Construct()
     m_Settings = ScriptNew<SeasonSettings>();
     m_Clubs = nullptr;
     m_NextMatch = nullptr;
+    m_FocusTeamId = 0;
     m_Mode = nullptr;
     m_DataSource = nullptr;
     m_Standings = nullptr;
@@ -458,6 +459,7 @@ NUVEX_SCRIPT_CLASS(Game::SeasonState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVE
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Settings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Clubs, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_NextMatch, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_FocusTeamId, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Mode, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_DataSource, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Standings, kScriptingFieldPrivate);

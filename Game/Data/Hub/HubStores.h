@@ -209,6 +209,9 @@ public:
     SeasonSettings* m_Settings;
     SeasonClubList* m_Clubs;
     MatchInfo* m_NextMatch;
+    // The club whose next game the next-game queries look up instead of
+    // the user's; 0 for the user's club. The season line-up builder sets it.
+    int32_t m_FocusTeamId;
     // Implements ISeasonMode.
     ScriptingObject* m_Mode;
     // Implements ICandidateScorer.

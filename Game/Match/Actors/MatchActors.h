@@ -260,6 +260,17 @@ public:
     // Whether a fielder stands at a position 1 to 9, and its catch value.
     virtual bool HasFielder(int32_t /*position*/) { return false; }
     virtual float GetCatchValue(int32_t /*position*/) { return 0.0f; }
+    // The play clock in seconds: restarts at 0 for each play; the delayed
+    // calls and the fielders' motion actions are timed on it.
+    float m_PlayClock;
+    float get_PlayClock() { return m_PlayClock; }
+    // The point the fielders' turn-in-place aims at (installed in each
+    // fielder's unit as its focus point); the origin until the group
+    // decides one.
+    virtual NuvexEngine::Vector3 GetFocusPoint() { return NuvexEngine::Vector3(0.0f, 0.0f, 0.0f); }
+    // A fielder's unit fired its release cue: the ball goes from the
+    // anchor object, thrown by the holder.
+    virtual void AttachBall(ScriptingObject* /*anchor*/, ScriptingObject* /*holder*/) {}
 };
 
 class MatchEventDirector : public ScriptingObject

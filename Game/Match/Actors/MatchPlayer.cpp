@@ -169,6 +169,14 @@ void MatchPlayer::AttachModel(NuvexEngine::GameObject* model)
     m_ModelParts->Build(m_Actor->get_GameObject(), ScriptingStringNew(kModelPartsRoot));
 }
 
+void MatchPlayer::UpdateActor()
+{
+    if (m_Controller == nullptr || m_Actor == nullptr)
+        return;
+    if (NuvexEngine::Object::op_Implicit(m_Actor->get_GameObject()))
+        m_Actor->StepEffect();
+}
+
 void MatchPlayer::SetupFielding()
 {
     if (!IsFielder())
@@ -318,6 +326,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PitchUsage);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_FielderMotion);
+NUVEX_SCRIPT_METHOD(Game::MatchPlayer, UpdateActor);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Side);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);

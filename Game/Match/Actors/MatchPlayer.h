@@ -143,6 +143,8 @@ public:
     bool IsBatter() { return m_Position == 10; }
     bool IsRunner() { return m_Position >= 11 && m_Position <= 13; }
     bool IsFielder() { return m_Position >= 1 && m_Position <= 9; }
+    // Fielding positions 1 to 6.
+    bool IsInfielder() { return m_Position >= 1 && m_Position <= 6; }
     // The lineup slot's pitcher role is a pitcher's.
     bool IsPitcherRole();
     // The lineup slot is a reserve's.
@@ -183,6 +185,11 @@ public:
     // its clip named `target` and the animator is rebound: false for a
     // null player or a view without an override controller.
     static bool SetClipOverride(MatchPlayer* player, ScriptingObject* animator, ScriptingStringPtr target, ScriptingObject* clip);
+
+    // The per-frame step of the player's actor: nothing without a match or
+    // an actor; else, while the actor has its model, one frame of the
+    // actor's timed effect. The fielder unit calls it first in its frame.
+    virtual void UpdateActor();
 
     // The steps of TakePosition.
     void AttachModel(NuvexEngine::GameObject* model);

@@ -109,7 +109,7 @@ int32_t MatchController::OnPitchOutcome()
             ScriptNotNull(m_Running)->get_Decider()->AwardBases(true);
             state->m_CallCode = 7;
             actions->NotifyCall(7, nullptr);
-            ScriptNotNull(m_Announcer)->Play(28, 0, 10);
+            ScriptNotNull(m_Announcer)->Play(28, 10);
             MatchOptions::VibrateIfEnabled();
             break;
         case 4:
@@ -124,7 +124,7 @@ int32_t MatchController::OnPitchOutcome()
             }
             ScriptNotNull(m_Running)->get_Decider()->AwardBases(false);
             actions->NotifyCall(state->m_CallCode, nullptr);
-            ScriptNotNull(m_Announcer)->Play(29, 0, 10);
+            ScriptNotNull(m_Announcer)->Play(29, 10);
             break;
         case 5:
         {

@@ -204,7 +204,7 @@ void MatchController::PresentStrikeout()
     if (batting->get_IsUser())
     {
         const int32_t line = state->m_Swung ? (batterHand ? 36 : 37) : (batterHand ? 34 : 35);
-        announcer->Play(line, 0, kSubstitutionsLineValue);
+        announcer->Play(line, kSubstitutionsLineValue);
         CameraClipSet* clips = ScriptNotNull(m_CameraDirector)->m_ClipSet;
         if (catcher != nullptr && clips != nullptr && clips->m_ShotFlagB)
         {
@@ -221,10 +221,10 @@ void MatchController::PresentStrikeout()
     {
         const bool pitcherHand = SubstitutionsHandFlag(fielding->GetPitcher());
         if (state->m_Outs > 2)
-            announcer->Play(pitcherHand ? 38 : 39, 0, kSubstitutionsLineValue);
+            announcer->Play(pitcherHand ? 38 : 39, kSubstitutionsLineValue);
         else
         {
-            announcer->Play(pitcherHand ? 40 : 41, 0, kSubstitutionsLineValue);
+            announcer->Play(pitcherHand ? 40 : 41, kSubstitutionsLineValue);
             if (catcher != nullptr)
             {
                 PlayerAnimator* animator = ScriptNotNull(catcher->get_PlayerAnimator());
@@ -266,9 +266,9 @@ void MatchController::PresentStealStart()
         camera->m_SmoothLook = false;
     }
     else if (steals->GetGo(2))
-        ScriptNotNull(m_Announcer)->Play(userBats ? 30 : 31, 0, kSubstitutionsLineValue);
+        ScriptNotNull(m_Announcer)->Play(userBats ? 30 : 31, kSubstitutionsLineValue);
     else if (steals->GetGo(1))
-        ScriptNotNull(m_Announcer)->Play(userBats ? 32 : 33, 0, kSubstitutionsLineValue);
+        ScriptNotNull(m_Announcer)->Play(userBats ? 32 : 33, kSubstitutionsLineValue);
 }
 
 void MatchController::FollowBall()
@@ -283,17 +283,17 @@ void MatchController::FollowBall()
 
 void MatchController::AnnounceFieldingLine()
 {
-    ScriptNotNull(m_Announcer)->Play(69, 0, kSubstitutionsLineValue);
+    ScriptNotNull(m_Announcer)->Play(69, kSubstitutionsLineValue);
 }
 
 void MatchController::AnnounceFielderPosition(int32_t position)
 {
-    ScriptNotNull(m_Announcer)->Play(70, 0, position);
+    ScriptNotNull(m_Announcer)->Play(70, position);
 }
 
 void MatchController::AnnounceBase(int32_t base)
 {
-    ScriptNotNull(m_Announcer)->Play(base >= 0 && base <= 3 ? 62 + base : 62, 0, kSubstitutionsLineValue);
+    ScriptNotNull(m_Announcer)->Play(base >= 0 && base <= 3 ? 62 + base : 62, kSubstitutionsLineValue);
 }
 
 void MatchController::RecordBattedBall()

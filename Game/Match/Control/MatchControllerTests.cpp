@@ -8,6 +8,7 @@
 #include "Game/Match/Model/MatchLogs.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchStage.h"
+#include "Game/Match/Stage/StageTables.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
 // Recording objects: each writes its hooks into the control tests' log.
@@ -271,8 +272,8 @@ TEST_F(MatchControllerFixture, SetupBuildsInItsListedOrder)
     EXPECT_EQ(1, controller->m_HomeTeam->m_Info->m_Side);
     EXPECT_EQ(info->m_Modifiers, controller->m_Modifiers);
     EXPECT_NE(controller->m_Plays, controller->m_OnlinePlays);
-    EXPECT_EQ(71, controller->m_Announcer->m_Line);
-    EXPECT_EQ(0.0f, controller->m_Announcer->m_ValueA);
+    EXPECT_EQ(71, controller->m_Announcer->m_NextLine);
+    EXPECT_EQ(0.0f, controller->m_Announcer->m_Elapsed);
     EXPECT_EQ(2, MatchContext::s_RunGate->m_PendingTasks) << "the actors and the stage hold the match";
 }
 
@@ -369,7 +370,7 @@ TEST_F(MatchControllerFixture, EndReleasesInItsOrderAndDropsItsReferences)
 {
     Start(2);
     Game::CameraClipSet* clips = ScriptNew<Game::CameraClipSet>();
-    clips->m_Shots = ScriptNew<ScriptingObject>();
+    clips->m_Shots = ScriptNewArray<Game::ShotEntry*>(Game::CameraClipSet::kViewCount);
     Game::MatchCameraDirector* camera = m_Controller->m_CameraDirector;
     camera->m_ClipSet = clips;
     camera->m_CameraObject = ScriptNew<ScriptingObject>();

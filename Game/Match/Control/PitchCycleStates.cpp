@@ -44,7 +44,7 @@ MatchState* PitchCycleState()
 
 void PitchCycleLine(int32_t line)
 {
-    ScriptNotNull(PitchCycleController()->m_Announcer)->Play(line, 0, kPitchCycleLineValue);
+    ScriptNotNull(PitchCycleController()->m_Announcer)->Play(line, kPitchCycleLineValue);
 }
 
 void PitchCycleEvent(int32_t id, int32_t argument = 0)
@@ -88,6 +88,13 @@ void PitchCycleSteps::ApplyModifiers(MatchController* controller) { ScriptNotNul
 void PitchCycleSteps::PresentStealStart(MatchController* controller) { ScriptNotNull(controller)->PresentStealStart(); }
 void PitchCycleSteps::PresentStrikeout(MatchController* controller) { ScriptNotNull(controller)->PresentStrikeout(); }
 void PitchCycleSteps::FollowBall(MatchController* controller) { ScriptNotNull(controller)->FollowBall(); }
+
+void PitchCycleSteps::BeginFovPulse(MatchController* controller)
+{
+    MatchCameraDirector* camera = ScriptNotNull(controller)->m_CameraDirector;
+    if (camera != nullptr)
+        camera->BeginFovPulse();
+}
 
 void PitchCycleStates::Enter16(PlayTimer* timer)
 {
@@ -440,7 +447,7 @@ void PitchCycleStates::Fixed22(PlayTimer* timer, float duration)
     const bool longHit = state->m_ExitSpeed > PitchCycleTuning::s_LongHit;
     float wait = duration;
     if (state->m_SituationCode == 12)
-        wait = longHit ? ScriptNotNull(controller->m_Announcer)->m_LineLength : 1.0f;
+        wait = longHit ? ScriptNotNull(controller->m_Announcer)->m_Interval : 1.0f;
     if (clock->m_Elapsed < wait)
         return;
     if (clock->m_Running)

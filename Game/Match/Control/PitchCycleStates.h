@@ -38,7 +38,8 @@ public:
     virtual void FollowBall(MatchController* controller);
     virtual void SetBallInPlay(MatchController* /*controller*/, bool /*inPlay*/) {}
     virtual void SetHandItem(MatchPlayer* /*player*/, bool /*show*/, bool /*attach*/) {}
-    virtual void BeginFovPulse(MatchController* /*controller*/) {}
+    // The camera director's field-of-view pulse (a quick match has no camera).
+    virtual void BeginFovPulse(MatchController* controller);
     virtual void Vibrate() {}
     // The distance value of the ball's predicted landing point.
     virtual int32_t LandingDistance(MatchController* /*controller*/) { return 0; }

@@ -476,7 +476,7 @@ TEST_F(PitchCycleFixture, Fixed22WaitsByTheSituation)
         bool waits;
     };
     Game::PitchCycleTuning::s_LongHit = 45.0f;
-    m_Controller->m_Announcer->m_LineLength = 2.5f;
+    m_Controller->m_Announcer->m_Interval = 2.5f;
     const Case cases[] = {
         {12, 10.0f, 0.9f, true}, {12, 10.0f, 1.0f, false}, {12, 50.0f, 2.4f, true}, {12, 50.0f, 2.5f, false},
         {10, 10.0f, 0.69f, true}, {10, 10.0f, 0.7f, false},

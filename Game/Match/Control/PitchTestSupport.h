@@ -233,7 +233,11 @@ public:
 class Announcer : public Game::MatchAnnouncer
 {
 public:
-    void Play(int32_t line, int32_t, int32_t value) override { Note("line(" + std::to_string(line) + "," + std::to_string(value) + ")"); }
+    float Play(int32_t line, int32_t value) override
+    {
+        Note("line(" + std::to_string(line) + "," + std::to_string(value) + ")");
+        return 0.0f;
+    }
 };
 
 // The defence's contact resolution applies what the test scripted.
@@ -346,7 +350,8 @@ public:
 class Camera : public Game::MatchCameraDirector
 {
 public:
-    void SetView(int32_t view, bool mirror) override { Note("camera.view(" + std::to_string(view) + "," + (mirror ? "1" : "0") + ")"); }
+    using Game::MatchCameraDirector::SetView;
+    void SetView(int32_t view, bool mirror, ScriptingObject*) override { Note("camera.view(" + std::to_string(view) + "," + (mirror ? "1" : "0") + ")"); }
     void SetMode(bool follow) override { Note(std::string("camera.mode(") + (follow ? "1" : "0") + ")"); }
     void SelectBatterView(bool mirror, bool animate, int32_t situation) override
     {

@@ -112,7 +112,34 @@ void PlayFlowSteps::ResetAnnouncer(MatchController* controller)
     // A quick match has no announcer.
     MatchAnnouncer* announcer = ScriptNotNull(controller)->m_Announcer;
     if (announcer != nullptr)
-        announcer->m_Line = PlayFlowHandler::kIdleLine;
+        announcer->Reset();
+}
+
+void PlayFlowSteps::PlayAnnouncerLine(MatchController* controller, int32_t line, int32_t position)
+{
+    MatchAnnouncer* announcer = ScriptNotNull(controller)->m_Announcer;
+    if (announcer != nullptr)
+        announcer->Play(line, position);
+}
+
+// A quick match (no audio) is played through without sound.
+void PlayFlowSteps::PlayMusic(MatchController* controller, int32_t channel, bool loop, float fadeIn, float delay)
+{
+    if (ScriptNotNull(controller)->m_Audio != nullptr)
+        MatchAudio::ServicePlaySound(channel, loop, fadeIn, delay);
+}
+
+void PlayFlowSteps::StopMusic(MatchController* controller, int32_t channel, float fade)
+{
+    if (ScriptNotNull(controller)->m_Audio != nullptr)
+        MatchAudio::ServiceStopSound(channel, fade);
+}
+
+void PlayFlowSteps::SetCameraViewC(MatchController* controller, int32_t view)
+{
+    MatchCameraDirector* camera = ScriptNotNull(controller)->m_CameraDirector;
+    if (camera != nullptr)
+        camera->m_ViewC = view;
 }
 
 void PlayFlowSteps::RestartIdleHint(MatchController* controller)

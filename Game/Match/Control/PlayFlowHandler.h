@@ -76,9 +76,12 @@ public:
     // The announcer back to no line: its next line the idle line 71.
     virtual void ResetAnnouncer(MatchController* controller);
     virtual void RestartIdleHint(MatchController* controller);
-    virtual void PlayAnnouncerLine(MatchController* /*controller*/, int32_t /*line*/, int32_t /*position*/) {}
-    virtual void PlayMusic(MatchController* /*controller*/, int32_t /*channel*/, bool /*loop*/, float /*fadeIn*/, float /*delay*/) {}
-    virtual void StopMusic(MatchController* /*controller*/, int32_t /*channel*/, float /*fade*/) {}
+    // The controller's announcer plays a line (a quick match has none).
+    virtual void PlayAnnouncerLine(MatchController* controller, int32_t line, int32_t position);
+    // The game's global sounds through the match audio's sound service
+    // (nothing in a quick match, which has no audio).
+    virtual void PlayMusic(MatchController* controller, int32_t channel, bool loop, float fadeIn, float delay);
+    virtual void StopMusic(MatchController* controller, int32_t channel, float fade);
     // The current match's pitching decisions back to the start of play.
     virtual void ResetPitchingDecisions();
     // The defence group's two resets.
@@ -98,7 +101,8 @@ public:
     virtual MatchPlayer* GetPitcher(MatchTeam* /*team*/) { return nullptr; }
     // The hand value of the fielding team's pitcher.
     virtual int32_t GetPitcherHand(MatchController* /*controller*/) { return 0; }
-    virtual void SetCameraViewC(MatchController* /*controller*/, int32_t /*view*/) {}
+    // The camera director's view of cycle C (a quick match has no camera).
+    virtual void SetCameraViewC(MatchController* controller, int32_t view);
     // Every player model of the team hidden (both player lists).
     virtual void HideTeamModels(MatchTeam* /*team*/) {}
     // PlayerRunState.SetHandItem of the pitcher (pitcher true) or the batter.

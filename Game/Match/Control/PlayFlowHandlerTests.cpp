@@ -9,7 +9,10 @@
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Simulation/PlayTimer.h"
+#include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Stage/MatchStage.h"
+#include "Game/Match/Stage/StageTables.h"
+#include "Game/Match/Stage/testing/StageTestSupport.h"
 
 namespace PlayFlowTest
 {
@@ -282,14 +285,14 @@ TEST_F(PlayFlowHandlerTest, EveryStateDispatchesToItsOwnTriple)
 TEST_F(PlayFlowHandlerTest, EnterRunsTheCommonStepsInOrder)
 {
     PlayFlowTest::HalfSpeedFlow* handler = Attach<PlayFlowTest::HalfSpeedFlow>();
-    m_Controller->m_Announcer->m_Line = 5;
+    m_Controller->m_Announcer->m_NextLine = 5;
     handler->m_Timer->m_Elapsed = 4.0f;
     handler->EnterState(27);
     EXPECT_EQ("scale(0.5) announcer.reset hint.restart ", Log());
     EXPECT_EQ(0.5f, ControlTesting::Clock().timeScale);
     EXPECT_TRUE(handler->m_Timer->m_Running);
     EXPECT_EQ(0.0f, handler->m_Timer->m_Elapsed);
-    EXPECT_EQ(71, m_Controller->m_Announcer->m_Line) << "back to the idle line";
+    EXPECT_EQ(71, m_Controller->m_Announcer->m_NextLine) << "back to the idle line";
     EXPECT_TRUE(m_Controller->m_IdleHint->m_Started);
 
     // Option 58 forces 3.0 whatever the mode asks.
@@ -506,10 +509,10 @@ TEST_F(PlayFlowHandlerTest, DefaultStepsResetTheAnnouncerAndRestartTheHintAndAQu
 {
     Game::PlayFlowSteps::set_Current(nullptr);
     PlayFlowHandler* handler = Attach<PlayFlowHandler>();
-    m_Controller->m_Announcer->m_Line = 5;
+    m_Controller->m_Announcer->m_NextLine = 5;
     m_Controller->m_IdleHint->m_Started = false;
     handler->EnterState(8);
-    EXPECT_EQ(71, m_Controller->m_Announcer->m_Line);
+    EXPECT_EQ(71, m_Controller->m_Announcer->m_NextLine);
     EXPECT_TRUE(m_Controller->m_IdleHint->m_Started);
 
     m_Controller->m_Announcer = nullptr;
@@ -517,5 +520,68 @@ TEST_F(PlayFlowHandlerTest, DefaultStepsResetTheAnnouncerAndRestartTheHintAndAQu
     handler->EnterState(9);
     EXPECT_TRUE(m_Controller->m_IdleHint->m_Started) << "the other steps run";
     EXPECT_TRUE(handler->m_Timer->m_Running);
+}
+}  // namespace
+
+namespace
+{
+class PlayFlowSoundService : public Game::IMatchSoundService
+{
+public:
+    std::string calls;
+    void PlaySound(int32_t key, bool restart, float fadeIn, float delay) override
+    {
+        calls += "play(" + std::to_string(key) + "," + (restart ? "1" : "0") + "," + StageTesting::Num(fadeIn) + "," + StageTesting::Num(delay) + ") ";
+    }
+    void StopSound(int32_t key, float fadeTime) override { calls += "stop(" + std::to_string(key) + "," + StageTesting::Num(fadeTime) + ") "; }
+    void StopAllSounds() override { calls += "stopAll "; }
+};
+
+TEST_F(PlayFlowHandlerTest, DefaultStepsReachTheAnnouncerTheSoundServiceAndTheCamera)
+{
+    StageTesting::InstallRandomAndClock();
+    Game::PlayFlowSteps::set_Current(nullptr);
+    Game::PitchCycleSteps::set_Current(nullptr);
+    Game::PlayFlowSteps* steps = Game::PlayFlowSteps::get_Current();
+
+    // Announcer line 7 of state 8 plays through the controller's announcer.
+    Game::AnnouncerLineTable::Clear();
+    auto* row = ScriptNew<Game::AnnouncerRow>();
+    row->m_Duration = 2.5f;
+    row->m_Weight = 100;
+    row->m_NextLine = 71;
+    Game::AnnouncerLineTable::AddRow(7, 1, row);
+    PlayFlowHandler* handler = Attach<PlayFlowHandler>();
+    handler->EnterState(8);
+    EXPECT_EQ(2.5f, m_Controller->m_Announcer->m_Interval) << "the line's entry played";
+    Game::AnnouncerLineTable::Clear();
+
+    // Music through the match audio's sound service; none in a quick match.
+    PlayFlowSoundService service;
+    Game::MatchAudio::set_Service(&service);
+    m_Controller->m_Audio = nullptr;
+    steps->PlayMusic(m_Controller, 10, true, 0.0f, 0.0f);
+    m_Controller->m_Audio = ScriptNew<Game::MatchAudio>();
+    steps->PlayMusic(m_Controller, 10, true, 0.0f, 0.0f);
+    steps->StopMusic(m_Controller, 10, 0.5f);
+    EXPECT_EQ("play(10,1,0,0) stop(10,0.5) ", service.calls);
+    Game::MatchAudio::ClearService();
+
+    // The camera director's cycle C and its field-of-view pulse.
+    StageTesting::CameraRig rig;
+    Game::SetMatchCameraRig(&rig);
+    auto* camera = Game::MatchNew<Game::MatchCameraDirector>(m_Controller);
+    m_Controller->m_CameraDirector = camera;
+    camera->m_ViewC = 25;
+    steps->SetCameraViewC(m_Controller, 22);
+    EXPECT_EQ(22, camera->m_ViewC);
+    camera->m_CameraObject = rig.MakeCamera();
+    Game::PitchCycleSteps::get_Current()->BeginFovPulse(m_Controller);
+    EXPECT_FLOAT_EQ(0.3f, camera->m_PulseTimer);
+    EXPECT_EQ(rig.fov, camera->m_PulseBaseFov);
+    Game::SetMatchCameraRig(nullptr);
+    m_Controller->m_CameraDirector = nullptr;
+    Game::PitchCycleSteps::get_Current()->BeginFovPulse(m_Controller);
+    steps->SetCameraViewC(m_Controller, 22);
 }
 }  // namespace

@@ -50,7 +50,7 @@ MatchState* PlayResultState()
 
 void PlayResultLine(int32_t line, int32_t value = kPlayResultLineValue)
 {
-    ScriptNotNull(PlayResultController()->m_Announcer)->Play(line, 0, value);
+    ScriptNotNull(PlayResultController()->m_Announcer)->Play(line, value);
 }
 
 void PlayResultEvent(int32_t id, int32_t argument = 0)

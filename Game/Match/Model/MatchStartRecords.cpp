@@ -4,14 +4,6 @@
 
 namespace Game
 {
-ScriptingStringPtr IntPair::ToText() const
-{
-    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
-    args->Begin()[0] = ScriptBox(m_First);
-    args->Begin()[1] = ScriptBox(m_Second);
-    return ScriptStringFormat("({0}, {1})", args);
-}
-
 void SideItemList::Construct()
 {
     ScriptingObject::Construct();
@@ -52,12 +44,6 @@ NUVEX_SCRIPT_FIELD(Game::ShortPair, m_Second);
 NUVEX_SCRIPT_METHOD(Game::ShortPair, get_First);
 NUVEX_SCRIPT_METHOD(Game::ShortPair, get_Second);
 NUVEX_SCRIPT_LIST(Game::ShortPair);
-NUVEX_SCRIPT_STRUCT(Game::IntPair, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "IntPair");
-NUVEX_SCRIPT_FIELD(Game::IntPair, m_First);
-NUVEX_SCRIPT_FIELD(Game::IntPair, m_Second);
-NUVEX_SCRIPT_METHOD(Game::IntPair, get_First);
-NUVEX_SCRIPT_METHOD(Game::IntPair, get_Second);
-NUVEX_SCRIPT_METHOD(Game::IntPair, ToText);
 NUVEX_SCRIPT_CLASS(Game::SideItemList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SideItemList");
 NUVEX_SCRIPT_FIELD(Game::SideItemList, m_Items);
 NUVEX_SCRIPT_FIELD(Game::SideItemList, m_ValueA);

@@ -1,12 +1,13 @@
 #pragma once
 // The small records the match-start replies fill and the match reads: a
 // pair of 16-bit halves in one 32-bit word (ShortPair), a pair of ints
-// (IntPair), a side's item list with its three values (SideItemList) and
+// (IntPair, Game/Data/IntPair.h), a side's item list with its three values (SideItemList) and
 // two sortable records with their static comparisons (OrderedEntry by key,
 // ScoredEntry by score, higher first). They carry data; they decide
 // nothing.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Data/IntPair.h"
 
 namespace Game
 {
@@ -21,20 +22,6 @@ struct ShortPair
 
     int32_t get_First() const { return m_First; }
     int32_t get_Second() const { return m_Second; }
-};
-
-struct IntPair
-{
-    int32_t m_First = 0;
-    int32_t m_Second = 0;
-
-    constexpr IntPair() = default;
-    constexpr IntPair(int32_t first, int32_t second) : m_First(first), m_Second(second) {}
-
-    int32_t get_First() const { return m_First; }
-    int32_t get_Second() const { return m_Second; }
-    // "(<first>, <second>)".
-    ScriptingStringPtr ToText() const;
 };
 
 // Pairs of (item key, amount), then three values of the reply.

@@ -1,0 +1,54 @@
+#pragma once
+// The mission tracker's three other stores, in their least forms: each is
+// created, initialised and cleared by MissionTracker; what fills them
+// comes with the server records that own them.
+// - TrackStore: the missions of the current stage as its server reply
+//   lists them (an entry list and the stage's record).
+// - RecordStore: the counted goals of the table missions (progress
+//   records).
+// - ExtraStore: a store with nothing in it yet.
+#include "Game/Core/GameScriptClass.h"
+
+namespace Game
+{
+class ProgressRecord;
+
+// The current stage's record; its values come with the stage's reply.
+class TrackStage : public ScriptingObject
+{
+};
+
+class TrackStore : public ScriptingObject
+{
+public:
+    // Null until Init, and again after Clear.
+    ScriptingListOf<ScriptingObject*>* m_Entries;
+    TrackStage* m_Stage;
+
+    // A new empty entry list; a stage record when there is none.
+    void Init();
+    // Empties the entry list, then drops it.
+    void Clear();
+};
+
+class RecordStore : public ScriptingObject
+{
+public:
+    // Null until Init.
+    ScriptingListOf<ProgressRecord*>* m_Records;
+
+    // A new empty list of records.
+    void Init();
+    // Empties the list.
+    void Clear();
+};
+
+class ExtraStore : public ScriptingObject
+{
+public:
+    bool m_Initialized;
+
+    void Init() { m_Initialized = true; }
+    void Clear() { m_Initialized = false; }
+};
+}  // namespace Game
