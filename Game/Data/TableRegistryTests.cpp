@@ -65,6 +65,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ClubTable",          "IconSetTable",          "NamedColorTable",    "TeamLookTable",      "ClubGroupTable",     "TeamTable",
     "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
     "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
+    "TenValueTuning",     "DecisionTuningTable",   "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
@@ -206,7 +207,8 @@ protected:
         m_Assets.Set("AppearanceModelTable", model + "\n");
         m_Assets.Set("NamedEntryTable", "1\t1\t100\tName\n");
         m_Assets.Set("BattedBallPresetTable", "0\t10\t0\t150\n");
-        for (const char* empty : {"SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
+        m_Assets.Set("TenValueTuning", "1\n1\n1\n3\n3\n3\n30\n5\n2\n100\n");
+        for (const char* empty : {"DecisionTuningTable", "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3", "SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
             m_Assets.Set(empty, "");
     }
@@ -350,8 +352,8 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 2 + 3, packed.tables)
-        << "one file per table, two for DualListTable and GameTextTable, and three set assets read on demand";
+    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 1, packed.tables)
+        << "one file per table, two for DualListTable and GameTextTable, three set assets read on demand and the sample league of the tools";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

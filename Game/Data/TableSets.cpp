@@ -17,6 +17,8 @@
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
+#include "Game/Data/EffectStyleTables.h"
+#include "Game/Data/FloatListTables.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
@@ -100,6 +102,12 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<PlayConstTable>(registry);
     TableSetsRegister<PlayTuning>(registry);
     TableSetsRegister<ResultConstTable>(registry);
+    TableSetsRegister<TenValueTuning>(registry);
+    TableSetsRegister<DecisionTuningTable>(registry);
+    TableSetsRegister<DifferenceCurveTable>(registry);
+    TableSetsRegister<EffectStyleTable1>(registry);
+    TableSetsRegister<EffectStyleTable2>(registry);
+    TableSetsRegister<EffectStyleTable3>(registry);
     TableSetsRegister<ResultTuning>(registry);
     TableSetsRegister<BattingCurveTable>(registry);
     TableSetsRegister<PitchingCurveTable>(registry);

@@ -63,5 +63,6 @@ NUVEX_GAME_TUNING_TABLE(Game::ResultTuning, "ResultTuning");
 NUVEX_GAME_TUNING_TABLE(Game::MatchTuning, "MatchTuning");
 NUVEX_GAME_TUNING_TABLE(Game::RunningTuning, "RunningTuning");
 NUVEX_GAME_TUNING_TABLE(Game::FormBonusTable, "FormBonusTable");
+NUVEX_GAME_TUNING_TABLE(Game::TenValueTuning, "TenValueTuning");
 
 #undef NUVEX_GAME_TUNING_TABLE

@@ -83,6 +83,15 @@ public:
     static constexpr int32_t kCount = 23;
 };
 
+// The ten values of the at-bat simulation (Data/Tables/README.md): 0 to 6
+// the highlight choice, 7 to 9 the pitch count of a simulated at-bat.
+class TenValueTuning : public TuningTable<TenValueTuning>
+{
+public:
+    static constexpr const char* kAssetName = "TenValueTuning";
+    static constexpr int32_t kCount = 10;
+};
+
 // The form bonuses of a player's abilities: four runs of five values, one
 // per form code 4 down to 0 (Data/Tables/README.md).
 class FormBonusTable : public TuningTable<FormBonusTable>

@@ -66,6 +66,8 @@ public:
     }
     virtual void Rebind(ScriptingObject* /*animator*/) {}
     virtual void SetSpeed(ScriptingObject* /*animator*/, float /*speed*/) {}
+    // Whether the animator moves its object by the animation's root motion.
+    virtual void SetApplyRootMotion(ScriptingObject* /*animator*/, bool /*on*/) {}
 
     // The stand-in unless a test or the animation modules installed others
     // (null puts the stand-in back).

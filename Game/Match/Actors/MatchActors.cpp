@@ -23,6 +23,81 @@ RunnerList* BaseRunningLogic::get_Arrivals()
     return m_Arrivals;
 }
 
+FieldMover* BaseRunningLogic::GetRunner(int32_t position)
+{
+    return position >= 10 && position <= 13 ? m_RunnerSlots[position - 10] : nullptr;
+}
+
+void BaseRunningLogic::RemoveRunner(int32_t position)
+{
+    if (position < 10 || position > 13)
+        return;
+    if (FieldMover* mover = m_RunnerSlots[position - 10])
+    {
+        mover->m_Base = 0;
+        mover->m_TargetBase = 0;
+        mover->m_Out = false;
+        mover->m_Scored = false;
+    }
+    m_RunnerSlots[position - 10] = nullptr;
+}
+
+void BaseRunningLogic::ClearRunners()
+{
+    for (int32_t position = 11; position <= 13; ++position)
+        RemoveRunner(position);
+}
+
+void BaseRunningLogic::RegisterBatter(MatchPlayer* batter)
+{
+    FieldMover* mover = batter != nullptr ? batter->get_Mover() : nullptr;
+    if (mover == nullptr)
+        return;
+    mover->m_Player = batter;
+    mover->m_Base = 0;
+    mover->m_TargetBase = 0;
+    mover->m_Out = false;
+    mover->m_Scored = false;
+    m_RunnerSlots[0] = mover;
+}
+
+void BaseRunningLogic::CommitRunners()
+{
+    FieldMover* bases[4] = {};
+    for (int32_t slot = 3; slot >= 0; --slot)
+    {
+        FieldMover* mover = m_RunnerSlots[slot];
+        if (mover == nullptr)
+            continue;
+        if (MatchPlayer* player = mover->get_Player())
+            if (PlayerAbilities* abilities = player->get_Abilities())
+                abilities->Refresh();
+        // An untouched runner stays where he stood.
+        const int32_t base = mover->m_TargetBase != 0 ? mover->m_Base : slot;
+        mover->m_TargetBase = 0;
+        if (mover->m_Out || mover->m_Scored || base <= 0 || base >= 4 || bases[base] != nullptr)
+        {
+            mover->m_Base = 0;
+            continue;
+        }
+        mover->m_Base = base;
+        bases[base] = mover;
+        if (MatchPlayer* player = mover->get_Player())
+            player->set_Position(10 + base);
+    }
+    for (int32_t slot = 0; slot <= 3; ++slot)
+        m_RunnerSlots[slot] = bases[slot];
+}
+
+MatchPlayer* DefenseGroup::GetPlayerAtPosition(int32_t position)
+{
+    if (position < 10 || position > 13 || m_Controller == nullptr)
+        return nullptr;
+    BaseRunningLogic* running = m_Controller->get_BaseRunning();
+    FieldMover* mover = running != nullptr ? running->GetRunner(position) : nullptr;
+    return mover != nullptr ? mover->get_Player() : nullptr;
+}
+
 void DefenseGroup::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();

@@ -49,6 +49,14 @@ public:
     // Binds the mover to its player; then the runner state it starts in.
     virtual void Init(MatchPlayer* player) { m_Player = player; }
     virtual void ChangeState(int32_t /*state*/) {}
+    // Sends the runner to a base (1 to 3 the bases, 4 home plate; 4 also
+    // takes a runner put out off the bases). Without a field to run on the
+    // runner reaches it at once: the reached base follows the target.
+    virtual void SetTargetBase(int32_t base)
+    {
+        m_TargetBase = base;
+        m_Base = base;
+    }
 };
 
 // The runners that have arrived at their bases during a play.
@@ -114,8 +122,9 @@ public:
     virtual void ResetPlayer(MatchPlayer* /*player*/) {}
     virtual bool HitByPitchTest() { return false; }
     // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
-    // runners), or null.
-    virtual MatchPlayer* GetPlayerAtPosition(int32_t /*position*/) { return nullptr; }
+    // runners), or null. This form knows no fielders (1 to 9 answer null);
+    // 10 to 13 are the base-running logic's batter-runner and runners.
+    virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
     // Back to the positions before play, then the fielding and base positions.
     virtual void ResetPositions() {}
@@ -151,7 +160,8 @@ public:
     virtual void SetBuntStance(bool /*on*/) {}
     // A runner order (runner 1 to 4): forward or back.
     virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
-    virtual void ClearRunners() {}
+    // Removes the runners of positions 11, 12 and 13.
+    virtual void ClearRunners();
     virtual void Reset(bool /*flag*/) {}
     virtual void PrepareBatter(int32_t /*kind*/) {}
     // Prepares a runner's movement (a runner's animator was reset).
@@ -159,9 +169,23 @@ public:
     virtual void StartPlay() {}
     // Told whether the ball is foul, with the fielders' plan value.
     virtual void TellFoul(bool /*foul*/, int32_t /*plan*/) {}
-    virtual void RemoveRunner(int32_t /*position*/) {}
+    // Takes the runner of a position (10 the batter-runner, 11 to 13 the
+    // runners) off the bases and resets his runner state; other positions
+    // are ignored.
+    virtual void RemoveRunner(int32_t position);
     // The mover at a position (10 the batter-runner, 11 to 13 the runners), or null.
-    virtual FieldMover* GetRunner(int32_t /*position*/) { return nullptr; }
+    virtual FieldMover* GetRunner(int32_t position);
+    // Enters the batter as the batter-runner (slot 0), his mover at home
+    // with no target; nothing for a player without a mover.
+    virtual void RegisterBatter(MatchPlayer* batter);
+    // The play's moves become the bases: from slot 3 down to 0, a runner
+    // whose mover is out, has scored or reached home (or, for the
+    // batter-runner, never left it) leaves the bases; every other runner
+    // stands on the base his mover reached (position 10 + base).
+    virtual void CommitRunners();
+    // The runners the logic holds: slot 0 the batter-runner, 1 to 3 the
+    // runners on first to third (null when empty).
+    FieldMover* m_RunnerSlots[4];
     // The mover in a base-running slot (0 the batter-runner, 1 to 3 the
     // runners on first to third), or null.
     virtual FieldMover* GetRunnerAtSlot(int32_t slot) { return GetRunner(10 + slot); }
@@ -260,6 +284,17 @@ public:
     // Whether a fielder stands at a position 1 to 9, and its catch value.
     virtual bool HasFielder(int32_t /*position*/) { return false; }
     virtual float GetCatchValue(int32_t /*position*/) { return 0.0f; }
+    // The play clock in seconds: restarts at 0 for each play; the delayed
+    // calls and the fielders' motion actions are timed on it.
+    float m_PlayClock;
+    float get_PlayClock() { return m_PlayClock; }
+    // The point the fielders' turn-in-place aims at (installed in each
+    // fielder's unit as its focus point); the origin until the group
+    // decides one.
+    virtual NuvexEngine::Vector3 GetFocusPoint() { return NuvexEngine::Vector3(0.0f, 0.0f, 0.0f); }
+    // A fielder's unit fired its release cue: the ball goes from the
+    // anchor object, thrown by the holder.
+    virtual void AttachBall(ScriptingObject* /*anchor*/, ScriptingObject* /*holder*/) {}
 };
 
 class MatchEventDirector : public ScriptingObject

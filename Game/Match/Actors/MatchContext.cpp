@@ -1,4 +1,5 @@
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Simulation/PlayResultProcessor.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchController.h"
@@ -49,7 +50,21 @@ bool MatchContext::StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick)
     s_Relay->m_Controller = controller;
     s_RunGate = gate != nullptr ? gate : ScriptNew<MatchRunGate>();
     MatchStartSettings::s_RuleValue = ScriptNotNull(ScriptNotNull(info)->m_Rules)->m_ThirdValue;
-    return controller->Setup(info, quick);
+    if (!controller->Setup(info, quick))
+        return false;
+    if (quick)
+        CreateSimulator(SimulationMode::Full, false);
+    return true;
+}
+
+PlayResultProcessor* MatchContext::CreateSimulator(int32_t mode, bool startLive)
+{
+    PlayResultProcessor* processor = ScriptNew<PlayResultProcessor>();
+    s_Simulator = processor;
+    processor->Init(s_Controller, mode);
+    if (startLive)
+        processor->StartLive();
+    return processor;
 }
 
 void MatchContext::EndMatch()
@@ -60,6 +75,7 @@ void MatchContext::EndMatch()
     s_Controller = nullptr;
     s_RunGate = nullptr;
     s_Relay = nullptr;
+    s_Simulator = nullptr;
 }
 
 void MatchContext::Tick()
@@ -100,6 +116,9 @@ NUVEX_SCRIPT_CLASS(Game::MatchContext, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUV
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_Info, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_RunGate, kScriptingFieldPrivate);
+NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_Simulator, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, CreateSimulator);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, get_Simulator);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_Relay, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchContext, s_SituationHooks, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, get_Info);

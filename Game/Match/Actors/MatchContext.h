@@ -16,6 +16,7 @@ class MatchState;
 class MatchRunGate;
 class MatchNetRelay;
 class PlayViewFactory;
+class PlayResultProcessor;
 class MatchTeam;
 class MatchPlayer;
 
@@ -26,6 +27,8 @@ public:
     static inline MatchController* s_Controller = nullptr;
     static inline MatchRunGate* s_RunGate = nullptr;
     static inline MatchNetRelay* s_Relay = nullptr;
+    // The at-bat simulation of the running match, or null.
+    static inline PlayResultProcessor* s_Simulator = nullptr;
     // The situation-hook functions, each made once for the whole run.
     static inline ScriptingArrayOf<ScriptingDelegate*>* s_SituationHooks = nullptr;
 
@@ -46,8 +49,14 @@ public:
 
     // Stores the info, creates the controller, its relay and the run gate (a
     // default one when none is given) and sets the controller up; false when
-    // the set-up fails.
+    // the set-up fails. A quick match (one resolved without the stadium)
+    // then gets its at-bat simulation (CreateSimulator (0, false)), which
+    // the caller runs to the end (get_Simulator, RunToEnd).
     static bool StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick);
+    // A new processor of the mode (0 or 2 the full simulation) bound to the
+    // current controller; StartLive when asked. Kept until EndMatch.
+    static PlayResultProcessor* CreateSimulator(int32_t mode, bool startLive);
+    static PlayResultProcessor* get_Simulator() { return s_Simulator; }
     static void EndMatch();
     static void Tick();
     static void FixedTick();

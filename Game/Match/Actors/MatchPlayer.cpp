@@ -147,6 +147,15 @@ void MatchPlayer::SetRole(int32_t position, bool hand)
     SetupRunning();
 }
 
+void MatchPlayer::SetFieldPosition(int32_t position, bool side)
+{
+    m_Hand = side ? 1 : 0;
+    m_Position = position;
+    if (m_Actor != nullptr)
+        SetupFielding();
+    SetupRunning();
+}
+
 void MatchPlayer::AttachModel(NuvexEngine::GameObject* model)
 {
     MatchPlayerParts* parts = MatchPlayerParts::get_Current();
@@ -167,6 +176,14 @@ void MatchPlayer::AttachModel(NuvexEngine::GameObject* model)
     if (m_ModelParts == nullptr)
         m_ModelParts = parts->NewModelParts(this);
     m_ModelParts->Build(m_Actor->get_GameObject(), ScriptingStringNew(kModelPartsRoot));
+}
+
+void MatchPlayer::UpdateActor()
+{
+    if (m_Controller == nullptr || m_Actor == nullptr)
+        return;
+    if (NuvexEngine::Object::op_Implicit(m_Actor->get_GameObject()))
+        m_Actor->StepEffect();
 }
 
 void MatchPlayer::SetupFielding()
@@ -318,6 +335,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Abilities);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PitchUsage);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Mover);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_FielderMotion);
+NUVEX_SCRIPT_METHOD(Game::MatchPlayer, UpdateActor);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Position);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Side);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_Hand);
@@ -332,6 +350,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayer, m_PlayerAnimator);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, TakePosition);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetRole);
+NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetFieldPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, ShowModel);
 NUVEX_SCRIPT_METHOD(Game::MatchPlayer, SetClipOverride);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::MatchPlayer, ShowEquipment);

@@ -143,6 +143,8 @@ public:
     bool IsBatter() { return m_Position == 10; }
     bool IsRunner() { return m_Position >= 11 && m_Position <= 13; }
     bool IsFielder() { return m_Position >= 1 && m_Position <= 9; }
+    // Fielding positions 1 to 6.
+    bool IsInfielder() { return m_Position >= 1 && m_Position <= 6; }
     // The lineup slot's pitcher role is a pitcher's.
     bool IsPitcherRole();
     // The lineup slot is a reserve's.
@@ -158,6 +160,11 @@ public:
     bool TakePosition(NuvexEngine::GameObject* model, int32_t position, bool hand, int32_t kitId);
     // Position and hand, then the fielding and running set-up.
     void SetRole(int32_t position, bool hand);
+    // Sets the field position and the side flag and re-places the player:
+    // his fielding set-up when he has an actor, a fresh runner mover for
+    // positions 10 to 13. A player without an actor (a match resolved
+    // without the stadium) only takes the values and the mover.
+    void SetFieldPosition(int32_t position, bool side);
     // Shows or hides the actor; after showing, the view's animator is
     // brought up to date. Nothing without an actor.
     virtual void ShowModel(bool show);
@@ -183,6 +190,11 @@ public:
     // its clip named `target` and the animator is rebound: false for a
     // null player or a view without an override controller.
     static bool SetClipOverride(MatchPlayer* player, ScriptingObject* animator, ScriptingStringPtr target, ScriptingObject* clip);
+
+    // The per-frame step of the player's actor: nothing without a match or
+    // an actor; else, while the actor has its model, one frame of the
+    // actor's timed effect. The fielder unit calls it first in its frame.
+    virtual void UpdateActor();
 
     // The steps of TakePosition.
     void AttachModel(NuvexEngine::GameObject* model);

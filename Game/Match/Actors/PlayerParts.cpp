@@ -1,16 +1,23 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/BodyTurner.h"
+#include "Game/Match/Actors/LookAtTarget.h"
+#include "Game/Match/Ball/BallPhysics.h"
+#include "Game/Match/Ball/FieldQuery.h"
+#include "Game/Match/Ball/GameLayer.h"
 #include "Game/Match/Actors/MatchPlayer.h"
-#include "Game/Match/Actors/PlayerAbilities.h"
-#include "Game/Match/Actors/PlayerAnimator.h"
-#include "Game/Match/Actors/PlayerView.h"
 #include "ScriptApi/Core/GameObject.h"
 #include "ScriptApi/Core/Transform.h"
 
 namespace
 {
-constexpr int32_t kPlayerPartsRunSpeedAbility = 8;
-constexpr int32_t kPlayerPartsChargeSpeedAbility = 9;
+// The ground snap's cast: from this high above the body, this far down,
+// and the body set this far below the hit.
+constexpr float kPlayerPartsSnapRise = 20.0f;
+constexpr float kPlayerPartsSnapReach = 200.0f;
+constexpr float kPlayerPartsSnapSink = 0.05f;
+// The second layer the snap lands on, by its number in the game's layer
+// list.
+constexpr Game::GameLayer kPlayerPartsSnapLayer = static_cast<Game::GameLayer>(16);
 }  // namespace
 
 namespace Game
@@ -44,6 +51,26 @@ NuvexEngine::Vector3 PlayerActor::GetWorldPosition()
     return ScriptNotNull(m_Model->get_transform())->get_position();
 }
 
+NuvexEngine::Vector3 PlayerActor::GetGroundPosition()
+{
+    NuvexEngine::Vector3 position = GetWorldPosition();
+    position.y = 0.0f;
+    return position;
+}
+
+void PlayerActor::SnapToGround()
+{
+    if (!NuvexEngine::Object::op_Implicit(m_Model))
+        return;
+    NuvexEngine::Transform* transform = ScriptNotNull(m_Model->get_transform());
+    NuvexEngine::Vector3 position = transform->get_position();
+    FieldHit hit;
+    if (FieldQuery::Raycast(position + NuvexEngine::Vector3(0.0f, kPlayerPartsSnapRise, 0.0f), NuvexEngine::Vector3(0.0f, -1.0f, 0.0f),
+                            kPlayerPartsSnapReach, BallPhysics::LayerMaskOf(GameLayer::Ground, kPlayerPartsSnapLayer), hit))
+        position.y = hit.point.y - kPlayerPartsSnapSink;
+    transform->set_position(position);
+}
+
 FielderMotion* PlayerActor::AddFielderMotion()
 {
     return ScriptNew<FielderMotion>();
@@ -55,30 +82,16 @@ void PlayerOutfit::Construct(MatchPlayer* owner)
     m_Owner = owner;
 }
 
-void FielderMotion::Init(MatchPlayer* player)
-{
-    m_Player = player;
-    PlayerAbilities* abilities = player != nullptr ? player->get_Abilities() : nullptr;
-    if (abilities == nullptr)
-        return;
-    m_RunSpeed = abilities->GetValue(kPlayerPartsRunSpeedAbility);
-    m_ChargeSpeed = abilities->GetValue(kPlayerPartsChargeSpeedAbility);
-}
-
-void FielderMotion::SetTrigger(ScriptingStringPtr name)
-{
-    PlayerView* view = m_Player != nullptr ? m_Player->get_View() : nullptr;
-    PlayerAnimator* animator = view != nullptr ? view->get_Animator() : nullptr;
-    if (animator != nullptr)
-        animator->SetTrigger(name, false, 0);
-}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::PlayerActor, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerActor");
 NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_Owner, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_Model, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_Turner, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_BallAnchor, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_WatchComponentA, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PlayerActor, m_WatchComponentB, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::PlayerActor, GetGroundPosition);
+NUVEX_SCRIPT_METHOD(Game::PlayerActor, SnapToGround);
 NUVEX_SCRIPT_CLASS(Game::PlayerOutfit, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerOutfit");
 NUVEX_SCRIPT_FIELD(Game::PlayerOutfit, m_Owner, kScriptingFieldPrivate);
-NUVEX_SCRIPT_CLASS(Game::FielderMotion, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderMotion");
-NUVEX_SCRIPT_FIELD(Game::FielderMotion, m_Player, kScriptingFieldPrivate);

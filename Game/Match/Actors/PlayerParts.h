@@ -1,24 +1,35 @@
 #pragma once
-// The least forms of the objects a match player puts on its model, until
-// their own parts of the match code fill them (each moves out into its own
-// header then): the on-field actor, the outfit and the fielder motion.
-// Each keeps what it is handed and answers "nothing there": no equipment,
-// no fielder motion on the model, nothing dressed. Every hook is virtual,
+// The objects a match player puts on its model: the on-field actor and the
+// outfit in their least forms, until their own parts of the match code fill
+// them (each moves out into its own header then), and the fielder unit. The
+// least ones keep what they are handed and answer "nothing there": no
+// equipment, no fielder motion on the model, nothing dressed. Every hook is virtual,
 // so that tests can put recording objects in their place (MatchPlayerParts).
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "ScriptApi/Core/Behaviour.h"
+#include "ScriptApi/Core/Quaternion.h"
 #include "ScriptApi/Core/Vector3.h"
+
+template<class K, class V>
+class ScriptingDictionaryOf;
 
 namespace NuvexEngine
 {
+class Animator;
 class GameObject;
+class Transform;
 }
 
 namespace Game
 {
 class BodyTurner;
+class FielderGroup;
+class LookAtTarget;
 class MatchPlayer;
+class MotionAction;
 class FielderMotion;
+class TrajectoryBuilder;
 
 // The player's on-field body: its model object, placement, visibility, the
 // three equipment objects (kinds 0 to 2) and the turner that turns the
@@ -60,6 +71,24 @@ public:
     // Back onto the model's horizontal position with the model at the
     // body's origin (nothing without a model transform).
     virtual void ResetPlacement() {}
+
+    // The ball anchor object and the two watch components (either may be
+    // missing); the fielder unit reads them.
+    NuvexEngine::GameObject* m_BallAnchor;
+    LookAtTarget* m_WatchComponentA;
+    LookAtTarget* m_WatchComponentB;
+    NuvexEngine::GameObject* get_BallAnchor() { return m_BallAnchor; }
+    LookAtTarget* get_WatchComponentA() { return m_WatchComponentA; }
+    LookAtTarget* get_WatchComponentB() { return m_WatchComponentB; }
+    // The body's position with the height set to 0; the origin without a
+    // model.
+    virtual NuvexEngine::Vector3 GetGroundPosition();
+    // Onto the ground under the body (a cast from 20 m above, 200 m down,
+    // against the ground layers): 0.05 m below the hit; the height stays
+    // without a hit. Nothing while the model is gone.
+    virtual void SnapToGround();
+    // One frame of the actor's timed effect; none runs yet.
+    virtual void StepEffect() {}
 };
 
 // The part and kit visibility of the player's model.
@@ -74,21 +103,244 @@ public:
     virtual void Init(int32_t /*kitId*/) {}
 };
 
-// A fielder's movement on the field (the player's motion object): its two
-// move speeds come from the player's abilities 8 and 9.
-class FielderMotion : public ScriptingObject
+// The fielder unit (the player's motion object): the executing end of play
+// resolution. The fielding logic never moves a fielder directly: it appends
+// timed motion actions (cues, runs and moves, turns, turn-in-place, watch
+// windows, steering) and the fielder group steps them once per frame on its
+// play clock (UpdateActions). The unit keeps the player inside the field
+// while pinned, snaps him to the ground, reacts to the cues it fires, drives
+// the player's animator, keeps pose snapshots and holds the player's speed
+// and throw values derived from his abilities (Init).
+//
+// Times are play-clock seconds; points are field metres (home plate at the
+// origin, y up). A destroyed engine object counts as missing: an operation
+// that needs one does nothing or answers its neutral value. Main thread
+// only. The body accessors (IsObjectLive, GetBodyRotation, ...) are the
+// unit's own transform; tests put recording units in their place.
+class FielderMotion : public NuvexEngine::CodeBehaviour
 {
 public:
+    // The focus point's provider (GetFocusPoint) and the release cue's
+    // receiver (AttachBall): both the fielder group once it takes the unit.
+    FielderGroup* m_TargetProvider;
+    FielderGroup* m_ReleaseCallback;
+    // The fielding task code (0 none) with its motion row id and two
+    // play-clock times.
+    int32_t m_Task;
+    int32_t m_TaskParam;
+    float m_TaskStartTime;
+    float m_TaskTime;
+    // In the order added.
+    ScriptingListOf<MotionAction*>* m_Actions;
+    ScriptingDictionaryOf<int32_t, NuvexEngine::Vector3>* m_SavedPositions;
+    ScriptingDictionaryOf<int32_t, NuvexEngine::Quaternion>* m_SavedRotations;
     MatchPlayer* m_Player;
-    float m_RunSpeed;
-    float m_ChargeSpeed;
+    bool m_Trace;
+    // Running minima of reach times (seconds); the float maximum when none.
+    float m_ReachTimeA;
+    float m_ReachTimeB;
+    // The first animator on the unit's object (none while the engine has no
+    // animator): the pin switches its root motion.
+    NuvexEngine::Animator* m_Animator;
+    bool m_GroundSnapOn;
+    float m_GroundSnapLeft;
+    float m_GroundSnapTick;
+    float m_Extra;
+    // The effort flags of the current catch evaluation: may stretch, may dive.
+    bool m_FlagA;
+    bool m_FlagB;
+    // Speeds (m/s), distances (m), throw values and chances from the
+    // player's abilities; the defaults hold until Init replaces them.
+    float m_SprintStartSpeed;
+    float m_SprintTopSpeed;
+    float m_RunStartSpeed;
+    float m_RunTopSpeed;
+    float m_ChargeStartSpeed;
+    float m_ChargeTopSpeed;
+    float m_AccelDistance;
+    float m_RunValue1;
+    float m_RunValue2;
+    float m_PickupDelayMax;
+    float m_ThrowSpeedKmh;
+    float m_ThrowSpeed;
+    float m_ThrowLossPercent;
+    float m_ThrowFactorClass1;
+    float m_ThrowFactorClass2;
+    float m_ThrowFactorClass3;
+    float m_ThrowFactorClass4;
+    float m_LongThrowChance;
+    float m_WideThrowChance;
+    float m_ThrowValue8;
+    float m_CatcherChance;
+    bool m_PinOn;
+    NuvexEngine::Vector3 m_PinPosition;
 
+    void Construct();
+
+    // Life cycle and state.
+    // The player, then his run values, throw values and catcher chance (a
+    // value the formula cannot give a finite number for keeps its default),
+    // then the animator of the unit's object.
     virtual void Init(MatchPlayer* player);
-    // Clears the motion state (with the flag also the values kept across
-    // plays); the motion's own state comes with its planner.
-    virtual void Reset(bool /*all*/) {}
-    // Fires a trigger through the player's view animator, without a reset
-    // first; nothing while the player has no view or animator.
-    virtual void SetTrigger(ScriptingStringPtr name);
+    // The task and reach times cleared, the watch windows stopped, the
+    // ground snap too when asked, every action dropped, the pin released;
+    // TaskTime stays.
+    void ClearActions(bool clearGroundSnap);
+    // ClearActions, as the player's view resets a fielder's pose.
+    virtual void Reset(bool all) { ClearActions(all); }
+    void StartGroundSnap(float seconds);
+    // The pin off and root motion back on.
+    void ReleaseHold();
+    bool IsTask2or16() { return m_Task == 2 || m_Task == 16; }
+    MatchPlayer* get_Player() { return m_Player; }
+    float get_Extra() { return m_Extra; }
+    void set_Extra(float value) { m_Extra = value; }
+    bool get_FlagA() { return m_FlagA; }
+    void set_FlagA(bool value) { m_FlagA = value; }
+    bool get_FlagB() { return m_FlagB; }
+    void set_FlagB(bool value) { m_FlagB = value; }
+    float get_ReachTimeA() { return m_ReachTimeA; }
+    float get_ReachTimeB() { return m_ReachTimeB; }
+    // Kept only when smaller than the time held.
+    void set_ReachTimeA(float value);
+    void set_ReachTimeB(float value);
+    // The player's fielding position; 0 without a player.
+    int32_t get_FieldPosition();
+    // The player's handedness flag.
+    bool get_Handedness();
+
+    // Positions.
+    // The actor's position on the ground (height 0); without an actor the
+    // unit's own position.
+    virtual NuvexEngine::Vector3 GetPosition();
+    NuvexEngine::Vector3 get_Position() { return GetPosition(); }
+    // The actor's full position; without an actor the unit's own.
+    NuvexEngine::Vector3 GetActorPosition();
+    // The actor's ball anchor's position while it is live; else the unit's.
+    NuvexEngine::Vector3 GetAnchorPosition();
+    // Places the actor on the ground (the unit's own transform without an
+    // actor); nothing while the unit's object is gone.
+    virtual void SetPosition(float x, float y, float z);
+    void SetPosition(const NuvexEngine::Vector3& point) { SetPosition(point.x, point.y, point.z); }
+    // The unit's own rotation, while its object is live.
+    virtual void SetRotation(const NuvexEngine::Quaternion& rotation);
+
+    // The unit's own transform.
+    virtual bool IsObjectLive();
+    virtual NuvexEngine::Transform* GetBodyTransform();
+    virtual NuvexEngine::Vector3 GetBodyPosition();
+    virtual void SetBodyPosition(const NuvexEngine::Vector3& point);
+    virtual NuvexEngine::Quaternion GetBodyRotation();
+    NuvexEngine::Vector3 GetBodyForward() { return GetBodyRotation() * NuvexEngine::Vector3::get_forward(); }
+
+    // Animator commands, to the player's view animator (each does nothing
+    // while the player, his view or its animator is missing; the reader
+    // answers 0).
+    void SetAnimInteger(ScriptingStringPtr name, int32_t value);
+    void SetAnimBool(ScriptingStringPtr name, bool value);
+    void SetAnimFloat(ScriptingStringPtr name, float value);
+    // Without the reset the player animator can do first.
+    void SetAnimTrigger(ScriptingStringPtr name);
+    void ResetAnimTrigger(ScriptingStringPtr name);
+    int32_t GetAnimInteger(ScriptingStringPtr name);
+    // A cross-fade in fixed time.
+    void CrossFadeAnim(ScriptingStringPtr name, float duration, int32_t layer, float time);
+    // SetAnimTrigger, as the player's view calls it.
+    virtual void SetTrigger(ScriptingStringPtr name) { SetAnimTrigger(name); }
+
+    // Adding actions.
+    // A cue firing after `time`, with its integer parameters set first (a
+    // pair with an empty name is left out).
+    void AddCue(ScriptingStringPtr cueName, ScriptingStringPtr paramName1, int32_t value1, ScriptingStringPtr paramName2, int32_t value2, float time);
+    // A move from startPoint (the unit's position at its first moving step
+    // with readStart) to endPoint: accelerating (AddRun) or at a constant
+    // speed (AddMove).
+    void AddRun(bool readStart, float startTime, float endTime, const NuvexEngine::Vector3& startPoint, const NuvexEngine::Vector3& endPoint);
+    void AddMove(bool readStart, float startTime, float endTime, const NuvexEngine::Vector3& startPoint, const NuvexEngine::Vector3& endPoint);
+    // A turn to face along toPoint - from. relative: a handed turn through
+    // a middle facing on the side (handedness xor flip) chooses; else a
+    // plain turn, from fromPoint with sideFlag, from where the unit stands
+    // when it begins without.
+    void AddTurn(bool relative, bool sideFlag, bool flip, float startTime, float duration, const NuvexEngine::Vector3& fromPoint,
+                 const NuvexEngine::Vector3& toPoint);
+    // A turn towards the ball, begun at startTime.
+    void AddTurnToward(float startTime, float duration);
+    // Turn-in-place towards the focus point from startTime: the existing
+    // kind-5 actions re-armed, else a new one.
+    void StartTurnInPlace(float startTime);
+    void StopTurnInPlace();
+    void StopRunningTurnInPlace();
+    bool IsTurnInPlaceRunning();
+    // The actor's watch components on between the times (the existing
+    // kind-7 actions re-armed, else a new one); nothing while the actor's
+    // first watch component is missing.
+    void AddWatchWindow(float startTime, float endTime, float rate);
+    void StopWatchWindows();
+    // on: steering to the target (the kind-8 action re-armed, else a new
+    // one); off: the kind-8 actions removed.
+    void SetSteer(bool on, const NuvexEngine::Vector3& target, float startTime, float endTime);
+    // Every move stopped where the unit stands.
+    void ResetMoves();
+    // Every pending cue and every move and turn not done moved dt earlier.
+    void ShiftActionTimes(float dt);
+    // Cancels by kind (0 every kind) as of `time`: cues not fired due at or
+    // after it, turns not yet over, watch windows not started from it on,
+    // and every turn-in-place, reserved and steering action.
+    void CancelActions(int32_t kind, float time);
+    // Every cue of that name not fired yet.
+    void CancelCues(ScriptingStringPtr cueName);
+
+    // Cues, pose and snapshots.
+    // The unit's reactions to a cue it has just fired.
+    void OnCueFired(ScriptingStringPtr cueName);
+    // The standing-ready pose by position (pose above 0 replaces it),
+    // fired as a trigger or played at once.
+    void SetReadyPose(bool playNow, int32_t pose, float lateral, float angle);
+    void SavePose(int32_t key);
+    // Zero and the identity for a key never saved.
+    NuvexEngine::Vector3 GetSavedPosition(int32_t key);
+    NuvexEngine::Quaternion GetSavedRotation(int32_t key);
+
+    // Per frame, with the ball's flight (may be missing) and the play clock.
+    void UpdateActions(TrajectoryBuilder* ball, float clock);
+
+    // Speeds and run geometry.
+    // The ability line of a value kind between the scale's middle and top
+    // reference points, with the player's condition factors; may be not
+    // finite when the tuning data is (Init does not store such a value).
+    float AbilitySpeed(int32_t kind, int32_t lowIndex, int32_t highIndex, float ability);
+    float SprintSpeed(float distance);
+    float SprintSpeedAtTime(float time);
+    float RunSpeed(float distance);
+    float RunSpeedAtTime(float time);
+    float ChargeSpeed(float distance);
+    // The speed needed to cover from-to in `time`.
+    float TravelTime(const NuvexEngine::Vector3& from, const NuvexEngine::Vector3& to, float time);
+    // Where the unit meets a rolling ball (ground plane): the meet point,
+    // the run time and the pick-up delay; answers the time the ball is
+    // back at R.
+    float SolveIntercept(float limit, float strength, const NuvexEngine::Vector3& p, const NuvexEngine::Vector3& q, const NuvexEngine::Vector3& r,
+                         NuvexEngine::Vector3& meetPoint, float& runTime, float& delay);
+    // Direction classes of B seen along A on the ground: 1 ahead, 2
+    // behind, 3 and 4 the sides (the flag mirrors them); the signed angle
+    // in degrees comes back where asked.
+    static int32_t DirectionClass4Narrow(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b);
+    static int32_t DirectionClass4(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle);
+    static int32_t ThrowQuadrant(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle);
+    static int32_t DirectionClass8(bool flag, const NuvexEngine::Vector3& a, const NuvexEngine::Vector3& b, float& angle);
+    // The same classes of a signed angle (degrees).
+    static int32_t DirectionClass4NarrowOfAngle(bool flag, float angle);
+    static int32_t DirectionClass4OfAngle(bool flag, float angle);
+    static int32_t ThrowQuadrantOfAngle(bool flag, float angle);
+    static int32_t DirectionClass8OfAngle(bool flag, float angle);
+    // The variant of run animation code 10, 20 or 30 by where the target
+    // lies from the facing; other codes unchanged.
+    int32_t RunVariant(int32_t code, const NuvexEngine::Vector3& target, const NuvexEngine::Vector3& facing);
+    // Where a run towards the ball's point at ReachTimeB ends.
+    bool ProjectRun(TrajectoryBuilder* ball, float runTime, float wait, NuvexEngine::Vector3& point);
+    bool ProjectRun(TrajectoryBuilder* ball, float runTime, NuvexEngine::Vector3& point, float& wait, float& runTimeOut);
+
+private:
+    void SwitchRootMotion(bool on);
 };
 }  // namespace Game

@@ -40,6 +40,10 @@ struct RandomScript
 {
     std::deque<float> floats;
     std::deque<int32_t> ints;
+    // Set, they answer every draw instead (the random natives resolve once
+    // per test executable, so other suites script their draws through these).
+    float (*floatHook)(float min, float max) = nullptr;
+    int32_t (*intHook)(int32_t min, int32_t max) = nullptr;
 };
 inline RandomScript& Randoms()
 {
@@ -48,6 +52,8 @@ inline RandomScript& Randoms()
 }
 inline float PitchTestRandomFloat(float min, float max)
 {
+    if (Randoms().floatHook != nullptr)
+        return Randoms().floatHook(min, max);
     Note("rnd(" + Num(min) + "," + Num(max) + ")");
     if (Randoms().floats.empty())
         return min;
@@ -57,6 +63,8 @@ inline float PitchTestRandomFloat(float min, float max)
 }
 inline int32_t PitchTestRandomInt(int32_t min, int32_t max)
 {
+    if (Randoms().intHook != nullptr)
+        return Randoms().intHook(min, max);
     Note("rndi(" + std::to_string(min) + "," + std::to_string(max) + ")");
     if (Randoms().ints.empty())
         return min;

@@ -20,3 +20,19 @@ TEST(PlayTimer, StartSetsTheFlagAndZeroesAndAdvanceAddsTheFrameTime)
     EXPECT_EQ(0.0f, timer->get_Elapsed());
 }
 }  // namespace
+
+namespace
+{
+TEST(PlayTimer, AdvanceAddsTheFrameTimeWhateverTheRunningFlagSays)
+{
+    ControlTesting::InstallClock();
+    ControlTesting::Clock().deltaTime = 0.125f;
+    Game::PlayTimer* timer = ScriptNew<Game::PlayTimer>();
+    timer->Start(false);
+    EXPECT_EQ(0.125f, timer->Advance()) << "a stopped timer still counts; only its owners' test of the flag keeps it still";
+    timer->Start(true);
+    EXPECT_EQ(0.125f, timer->Advance());
+    timer->Start(false);
+    EXPECT_EQ(0.0f, timer->get_Elapsed()) << "starting with false stops and resets";
+}
+}  // namespace
