@@ -5,6 +5,8 @@
 #include <vector>
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/AppearanceTables.h"
+#include "Game/Data/BattedBallPresetTable.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ColorSetTable.h"
@@ -14,6 +16,7 @@
 #include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/CurveTables.h"
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/DefenseSituationTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
@@ -27,6 +30,7 @@
 #include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -65,7 +69,9 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
-    "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
+    "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",
+    "DefenseSituationTable", "AppearanceItemTable", "AppearanceModelTable", "NamedEntryTable", "BattedBallPresetTable",
+    "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "MissionGroupTable",  "MissionTable",          "RewardTable",        "MatchConditionTable", "LevelStepTable",
     "PairListTable",      "EightColumnTable",      "ControllerOffsetTable",
@@ -190,6 +196,17 @@ protected:
         m_Assets.Set("PairListTable", "1\t1\t1\t2\t0\n");
         m_Assets.Set("EightColumnTable", "1\t1\t1\t1\t1\t0\t0\t1\n");
         m_Assets.Set("ControllerOffsetTable", "1\n1\nRig\n0\n0\n0\n0\n0\n0\n");
+        std::string situation = "1\t1";
+        for (int32_t i = 0; i < 29; ++i)
+            situation += "\t0";
+        m_Assets.Set("DefenseSituationTable", situation + "\t1\n");
+        m_Assets.Set("AppearanceItemTable", "1\tCap\t301\t0\t0\tcap\n");
+        std::string model = "1\tModel\t1\tPrefab\t0\ta\tb";
+        for (int32_t i = 0; i < 32; ++i)
+            model += i < 7 ? "\tname" : "\t0";
+        m_Assets.Set("AppearanceModelTable", model + "\n");
+        m_Assets.Set("NamedEntryTable", "1\t1\t100\tName\n");
+        m_Assets.Set("BattedBallPresetTable", "0\t10\t0\t150\n");
         m_Assets.Set("TenValueTuning", "1\n1\n1\n3\n3\n3\n30\n5\n2\n100\n");
         for (const char* empty : {"DecisionTuningTable", "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3", "SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
@@ -575,6 +592,16 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_NE(nullptr, Game::PairListTable::GetRow(1));
         EXPECT_NE(nullptr, Game::EightColumnTable::GetRow(1));
         EXPECT_NE(nullptr, Game::ControllerOffsetTable::GetRow(ScriptingStringNew("Pitch_Overhand_R")));
+        // The defence situations and the appearance and preset tables.
+        ASSERT_GT(Game::DefenseSituationTable::GetRows()->m_Size, 0);
+        EXPECT_NE(nullptr, Game::DefenseSituationTable::Get(1));
+        EXPECT_NE(nullptr, Game::DefenseSituationTable::FindByCode(1));
+        EXPECT_NE(nullptr, Game::AppearanceItemTable::GetRow(1));
+        ScriptingListOf<Game::AppearanceModelRow*>* models = nullptr;
+        EXPECT_TRUE(Game::AppearanceModelTable::TryGetRows(1, models));
+        EXPECT_NE(nullptr, Game::NamedEntryTable::GetRow(1));
+        for (int32_t group = 0; group < Game::BattedBallPresetTable::kGroupCount; ++group)
+            EXPECT_GT(Game::BattedBallPresetTable::GetGroup(group)->m_Size, 0) << group;
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

@@ -1,6 +1,8 @@
 #include "Game/Data/TableSets.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/AppearanceTables.h"
+#include "Game/Data/BattedBallPresetTable.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ColorSetTable.h"
@@ -9,6 +11,7 @@
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/DefenseSituationTable.h"
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
@@ -22,6 +25,7 @@
 #include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -135,6 +139,14 @@ void TableSets::RegisterMatchTables()
     // unsettled.
     TableSetsRegister<FormLimitTable>(registry);
     TableSetsRegister<FormGroupTable>(registry);
+    // The defence situations and the appearance, named-entry and batted-ball
+    // preset tables, their places as unsettled; none reads another while
+    // loading.
+    TableSetsRegister<DefenseSituationTable>(registry);
+    TableSetsRegister<AppearanceItemTable>(registry);
+    TableSetsRegister<AppearanceModelTable>(registry);
+    TableSetsRegister<NamedEntryTable>(registry);
+    TableSetsRegister<BattedBallPresetTable>(registry);
 }
 
 // 2 tables; none built yet.

@@ -11,6 +11,8 @@
 #include "Game/Core/AssetLoader.h"
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/AiRuleTables.h"
+#include "Game/Data/AppearanceTables.h"
+#include "Game/Data/BattedBallPresetTable.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ColorSetTable.h"
@@ -19,6 +21,7 @@
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/ControllerOffsetTable.h"
 #include "Game/Data/CurveTables.h"
+#include "Game/Data/DefenseSituationTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
@@ -34,6 +37,7 @@
 #include "Game/Data/ItemAmount.h"
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/PlayerPool.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
@@ -208,6 +212,25 @@ void DataTablesFuzzLookups()
     for (const char* key : {"", "Pitch_Overhand_R", "1"})
         if (Game::ControllerOffsetRow* offsets = Game::ControllerOffsetTable::GetRow(ScriptingStringNew(key)))
             sink = sink + offsets->m_First.x + offsets->m_Second.z;
+    // The defence situations and the appearance and preset tables, by the
+    // keys of their sample rows and around them.
+    for (int32_t key = -1; key <= 6; ++key)
+    {
+        if (Game::DefenseSituationRow* situation = Game::DefenseSituationTable::Get(key))
+            sink = sink + static_cast<float>((*situation->m_Values)[Game::DefenseSituationRow::kValueCount - 1]);
+        if (Game::DefenseSituationRow* situation = Game::DefenseSituationTable::FindByCode(key))
+            sink = sink + (situation->m_Enabled ? 1.0f : 0.0f);
+        if (Game::AppearanceItemRow* item = Game::AppearanceItemTable::GetRow(key))
+            sink = sink + static_cast<float>(item->m_Kind + ScriptingStringLength(item->m_AssetName));
+        ScriptingListOf<Game::AppearanceModelRow*>* models = nullptr;
+        if (Game::AppearanceModelTable::TryGetRows(key, models))
+            for (int32_t i = 0; i < models->m_Size; ++i)
+                sink = sink + (*ScriptListGet(models, i)->m_Parameters)[Game::AppearanceModelRow::kParameterCount - 1];
+        if (Game::NamedEntryRow* entry = Game::NamedEntryTable::GetRow(key))
+            sink = sink + static_cast<float>(entry->m_NameTextId);
+    }
+    for (int32_t group = 0; group < Game::BattedBallPresetTable::kGroupCount; ++group)
+        sink = sink + Game::BattedBallPresetTable::PickRandom(group)->m_Speed;
     // The form limit, groups and keys; the keyed, text-id and word tables.
     sink = sink + static_cast<float>(Game::FormLimitTable::Get(0) + Game::FormLimitTable::Get(1));
     for (int32_t key = -1; key <= 5; ++key)

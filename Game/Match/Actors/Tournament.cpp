@@ -2,6 +2,10 @@
 #include <algorithm>
 #include "Game/Core/GameLog.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Actors/LineupSlot.h"
+#include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchTeam.h"
+#include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -58,12 +62,81 @@ void TournamentEntrant::Accumulate(int32_t score, int32_t countA, int32_t countB
     m_BestCount = std::max(m_BestCount, countB);
 }
 
+void TournamentEntrant::SetTotals(int32_t score, int32_t totalCount, int32_t bestCount, float value)
+{
+    m_Score = score;
+    m_BestValue = value;
+    m_TotalCount = totalCount;
+    m_BestCount = std::max(m_BestCount, bestCount);
+}
+
+int32_t TournamentEntrant::get_PlayerId()
+{
+    return m_Record != nullptr ? m_Record->get_Id() : 0;
+}
+
+int32_t TournamentEntrant::get_InstanceId()
+{
+    return m_Record != nullptr ? m_Record->get_InstanceId() : 0;
+}
+
 void TournamentSlot::Construct(TournamentEntrant* entrant)
 {
     ScriptingObject::Construct();
     m_Entrant = entrant;
     m_MaxCountA = ScriptNotNull(entrant)->m_TotalCount;
     m_TimeLeft = kTime;
+}
+
+void TournamentSlot::Record(int32_t score, int32_t countA, int32_t countB, float value)
+{
+    m_Score = score;
+    m_LastValue = value;
+    m_BestValue = std::max(m_BestValue, value);
+    m_CountB = countB;
+    m_MaxCountB = std::max(m_MaxCountB, countB);
+    m_CountA = countA;
+    m_MaxCountA = std::max(m_MaxCountA, countA);
+}
+
+void TournamentSlot::Add(int32_t score, int32_t countA, int32_t countB, float value)
+{
+    m_Score += score;
+    m_LastValue = value;
+    m_BestValue = std::max(m_BestValue, value);
+    m_CountB += countB;
+    m_MaxCountB = std::max(m_MaxCountB, m_CountB);
+    m_CountA += countA;
+    m_MaxCountA = std::max(m_MaxCountA, m_CountA);
+}
+
+int32_t TournamentSlot::GetTotalScore()
+{
+    const int32_t entrantScore = ScriptNotNull(m_Entrant)->m_Score;
+    return m_Finished ? entrantScore : m_Score + entrantScore;
+}
+
+void TournamentSlot::Reset()
+{
+    m_Tries = 0;
+    m_Score = 0;
+    m_BestValue = 0.0f;
+    m_LastValue = 0.0f;
+    m_Margin = 0;
+    m_TimeLeft = kTime;
+    m_Finished = false;
+}
+
+void TournamentSlot::SetTriesAndBest(int32_t tries, float best)
+{
+    m_Tries = tries;
+    m_BestValue = best;
+}
+
+void TournamentSlot::SetTimes(float timeLeft, float timeMark)
+{
+    m_TimeLeft = timeLeft;
+    m_TimeMark = timeMark;
 }
 
 void TournamentSlot::Finish(int32_t round, int32_t margin)
@@ -197,6 +270,17 @@ TournamentMatchup* TournamentMatchupList::Find(int32_t round, int32_t index)
     return nullptr;
 }
 
+TournamentMatchup* TournamentMatchupList::FindByEntrants(int32_t round, int32_t seedA, int32_t seedB)
+{
+    for (int32_t i = 0; i < ScriptListCount(m_Items); ++i)
+    {
+        TournamentMatchup* matchup = ScriptListGet(m_Items, i);
+        if (matchup->m_Round == round && matchup->HasBothSlots() && matchup->m_SlotA->GetSeed() == seedA && matchup->m_SlotB->GetSeed() == seedB)
+            return matchup;
+    }
+    return nullptr;
+}
+
 ScriptingListOf<TournamentMatchup*>* TournamentMatchupList::GetRound(int32_t round, bool excludeUser)
 {
     ScriptingListOf<TournamentMatchup*>* list = ScriptListNew<TournamentMatchup*>(TournamentPowerOfTwo(m_Rounds - 1));
@@ -233,6 +317,31 @@ bool TournamentMatchupList::PlaceEntrant(TournamentEntrant* entrant)
         if (matchup->m_FeedB == entrant->m_Seed)
             return matchup->SetSlotB(entrant) != nullptr;
     }
+    return false;
+}
+
+bool TournamentMatchupList::AdvanceWinner(TournamentMatchup* matchup)
+{
+    TournamentSlot* winner = ScriptNotNull(matchup)->GetWinner();
+    if (winner == nullptr)
+        return false;
+    for (int32_t i = 0; i < ScriptListCount(m_Items); ++i)
+    {
+        TournamentMatchup* next = ScriptListGet(m_Items, i);
+        if (next->m_Round != matchup->m_Round + 1)
+            continue;
+        if (next->m_FeedA == matchup->m_Index)
+        {
+            next->SetSlotA(winner->m_Entrant);
+            return true;
+        }
+        if (next->m_FeedB == matchup->m_Index)
+        {
+            next->SetSlotB(winner->m_Entrant);
+            return true;
+        }
+    }
+    TournamentLog("Tournament: no matchup after round {0} takes the winner of matchup {1}", matchup->m_Round, matchup->m_Index);
     return false;
 }
 
@@ -294,6 +403,23 @@ TournamentEntrant* TournamentEntrantList::FindBySeed(int32_t seed)
     return nullptr;
 }
 
+TournamentEntrant* TournamentEntrantList::FindByInstanceId(int32_t instanceId)
+{
+    for (int32_t i = 0; i < ScriptListCount(m_Items); ++i)
+    {
+        TournamentEntrant* entrant = ScriptListGet(m_Items, i);
+        if (entrant->get_InstanceId() == instanceId)
+            return entrant;
+    }
+    return nullptr;
+}
+
+int32_t TournamentEntrantList::GetUserPlayerId()
+{
+    TournamentEntrant* user = FindUser();
+    return user != nullptr ? user->get_PlayerId() : -1;
+}
+
 TournamentEntrant* TournamentEntrantList::FindUser()
 {
     for (int32_t i = 0; i < ScriptListCount(m_Items); ++i)
@@ -339,6 +465,76 @@ TournamentMatchup* Tournament::GetCurrentUserMatchup()
 {
     return GetUserMatchup(get_RoundNumber());
 }
+ScriptingListOf<TournamentMatchup*>* Tournament::GetOpenMatchups()
+{
+    ScriptingListOf<TournamentMatchup*>* open = ScriptNotNull(m_Matchups)->GetRound(get_RoundNumber(), true);
+    return ScriptListCount(open) != 0 ? open : nullptr;
+}
+
+int32_t Tournament::GetDisplayRound()
+{
+    TournamentState* state = ScriptNotNull(m_State);
+    if (state->m_Rounds < state->m_Round)
+        return state->m_Rounds;
+    return state->m_Status == 2 || state->m_Flag ? state->m_Round : state->m_Round - 1;
+}
+
+bool Tournament::PlaceOpponentInLineup(MatchController* controller, int32_t round)
+{
+    MatchTeam* home = controller != nullptr ? controller->m_HomeTeam : nullptr;
+    if (home == nullptr)
+        return false;
+    TournamentMatchup* matchup = GetUserMatchup(round);
+    if (matchup == nullptr)
+    {
+        TournamentLog("Tournament: round {0} has no matchup of the user", round, 0);
+        return false;
+    }
+    TournamentSlot* opponent = matchup->GetOpponentSlot();
+    if (opponent == nullptr)
+        return false;
+    PlayerRecord* record = ScriptNotNull(opponent->m_Entrant)->m_Record;
+    if (record == nullptr)
+    {
+        TournamentLog("Tournament: round {0} matchup {1} has an opponent without a player", matchup->m_Round, matchup->m_Index);
+        return false;
+    }
+
+    // The opponent's own place when he is listed, else the leadoff's.
+    ScriptingArrayOf<MatchPlayer*>* order = ScriptNotNull(home->m_BattingOrder);
+    const int32_t playerId = record->get_Id();
+    int32_t index = -1;
+    bool found = false;
+    for (int32_t i = 0; i < order->Length() && index < 0; ++i)
+        if (MatchPlayer* listed = (*order)[i]; listed != nullptr && listed->m_PlayerId == playerId)
+        {
+            index = i;
+            found = true;
+        }
+    for (int32_t i = 0; i < order->Length() && index < 0; ++i)
+        if (MatchPlayer* listed = (*order)[i]; listed != nullptr && ScriptNotNull(listed->m_Lineup)->m_OrderIndex == 0)
+            index = i;
+    if (index < 0)
+        return true;
+
+    MatchPlayer* replaced = (*order)[index];
+    LineupSlot* kept = ScriptNotNull(replaced->m_Lineup);
+    const int32_t batterPosition = kept->m_FieldPosition;
+    const int32_t battingOrder = found ? kept->m_OrderIndex : 0;
+    MatchPlayer* newcomer = MatchPlayer::New(record, false);
+    (*order)[index] = newcomer;
+    newcomer->m_Lineup->m_OrderIndex = battingOrder;
+    newcomer->m_Lineup->m_FieldPosition = record->get_Position();
+    ScriptNotNull(home->m_Positions)->Set(batterPosition, newcomer);
+    return true;
+}
+
+int32_t MatchupRoundComparer::Order(TournamentMatchup* a, TournamentMatchup* b)
+{
+    const int32_t roundA = ScriptNotNull(a)->m_Round;
+    const int32_t roundB = ScriptNotNull(b)->m_Round;
+    return roundA > roundB ? 1 : (roundA < roundB ? -1 : 0);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::TournamentState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TournamentState");
@@ -369,6 +565,10 @@ NUVEX_SCRIPT_FIELD(Game::TournamentEntrant, m_TotalCount);
 NUVEX_SCRIPT_METHOD_AS(Game::TournamentEntrant, ".ctor",
                        static_cast<void (Game::TournamentEntrant::*)(Game::PlayerRecord*, int32_t, int32_t, bool)>(&Game::TournamentEntrant::Construct));
 NUVEX_SCRIPT_METHOD(Game::TournamentEntrant, Accumulate);
+NUVEX_SCRIPT_METHOD(Game::TournamentEntrant, SetTotals);
+NUVEX_SCRIPT_METHOD(Game::TournamentEntrant, SetLastRoundWon);
+NUVEX_SCRIPT_METHOD(Game::TournamentEntrant, get_PlayerId);
+NUVEX_SCRIPT_METHOD(Game::TournamentEntrant, get_InstanceId);
 NUVEX_SCRIPT_LIST(Game::TournamentEntrant*);
 
 NUVEX_SCRIPT_CLASS(Game::TournamentSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TournamentSlot");
@@ -387,7 +587,13 @@ NUVEX_SCRIPT_FIELD(Game::TournamentSlot, m_TimeMark);
 NUVEX_SCRIPT_FIELD(Game::TournamentSlot, m_Finished);
 NUVEX_SCRIPT_METHOD_AS(Game::TournamentSlot, ".ctor",
                        static_cast<void (Game::TournamentSlot::*)(Game::TournamentEntrant*)>(&Game::TournamentSlot::Construct));
+NUVEX_SCRIPT_METHOD(Game::TournamentSlot, Record);
+NUVEX_SCRIPT_METHOD(Game::TournamentSlot, Add);
 NUVEX_SCRIPT_METHOD(Game::TournamentSlot, Finish);
+NUVEX_SCRIPT_METHOD(Game::TournamentSlot, GetTotalScore);
+NUVEX_SCRIPT_METHOD(Game::TournamentSlot, Reset);
+NUVEX_SCRIPT_METHOD(Game::TournamentSlot, SetTriesAndBest);
+NUVEX_SCRIPT_METHOD(Game::TournamentSlot, SetTimes);
 NUVEX_SCRIPT_METHOD(Game::TournamentSlot, IsUser);
 NUVEX_SCRIPT_METHOD(Game::TournamentSlot, GetSeed);
 
@@ -407,6 +613,7 @@ NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, SetDone);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, SetSlotA);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, SetSlotB);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, HasBothSlots);
+NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, IsTie);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, GetWinner);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, GetUserSlot);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchup, GetOpponentSlot);
@@ -420,6 +627,8 @@ NUVEX_SCRIPT_METHOD_AS(Game::TournamentMatchupList, ".ctor",
                        static_cast<void (Game::TournamentMatchupList::*)(int32_t)>(&Game::TournamentMatchupList::Construct));
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, Add);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, Find);
+NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, FindByEntrants);
+NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, AdvanceWinner);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, GetRound);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, IsRoundComplete);
 NUVEX_SCRIPT_METHOD(Game::TournamentMatchupList, PlaceEntrant);
@@ -433,6 +642,8 @@ NUVEX_SCRIPT_METHOD_AS(Game::TournamentEntrantList, ".ctor",
 NUVEX_SCRIPT_METHOD(Game::TournamentEntrantList, Add);
 NUVEX_SCRIPT_METHOD(Game::TournamentEntrantList, FindBySeed);
 NUVEX_SCRIPT_METHOD(Game::TournamentEntrantList, FindUser);
+NUVEX_SCRIPT_METHOD(Game::TournamentEntrantList, FindByInstanceId);
+NUVEX_SCRIPT_METHOD(Game::TournamentEntrantList, GetUserPlayerId);
 NUVEX_SCRIPT_METHOD(Game::TournamentEntrantList, get_Count);
 
 NUVEX_SCRIPT_CLASS(Game::Tournament, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "Tournament");
@@ -446,3 +657,9 @@ NUVEX_SCRIPT_METHOD(Game::Tournament, get_RoundIndex);
 NUVEX_SCRIPT_METHOD(Game::Tournament, IsRoundComplete);
 NUVEX_SCRIPT_METHOD(Game::Tournament, GetUserMatchup);
 NUVEX_SCRIPT_METHOD(Game::Tournament, GetCurrentUserMatchup);
+NUVEX_SCRIPT_METHOD(Game::Tournament, GetOpenMatchups);
+NUVEX_SCRIPT_METHOD(Game::Tournament, GetDisplayRound);
+NUVEX_SCRIPT_METHOD(Game::Tournament, PlaceOpponentInLineup);
+
+NUVEX_SCRIPT_CLASS(Game::MatchupRoundComparer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchupRoundComparer");
+NUVEX_SCRIPT_METHOD(Game::MatchupRoundComparer, Compare);
