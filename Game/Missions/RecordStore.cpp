@@ -116,7 +116,9 @@ void RecordStore::ApplyProgress(ScriptingListOf<MissionStateRecord*>* records)
         return;
     for (int32_t i = 0; i < records->m_Size; ++i)
     {
-        MissionStateRecord* record = ScriptNotNull(ScriptListGet(records, i));
+        MissionStateRecord* record = ScriptListGet(records, i);
+        if (record == nullptr)
+            continue;
         // The mission that now holds the step after the last claimed one,
         // or the last step of a finished chain.
         TableMission* mission = FindCurrent(record->m_ChainId, static_cast<int32_t>(static_cast<uint32_t>(record->m_Step) + 1u), true);

@@ -203,6 +203,7 @@ TEST_F(RecordStoreTest, ApplyProgressMovesTheNextStepIntoTheListedMission)
     ScriptListAdd(records, Progress(100, 1, 7));    // step 1 claimed: step 2 is listed
     ScriptListAdd(records, Progress(300, 2, 4));    // the chain is complete
     ScriptListAdd(records, Progress(999, 0, 4));    // no such chain
+    ScriptListAdd(records, static_cast<Game::MissionStateRecord*>(nullptr));
     m_Book->ApplyProgress(records);
     EXPECT_EQ("200/1:1/1", Shown(Listed(200)));
     TableMission* chain100 = m_Book->FindMission(100, 2);
