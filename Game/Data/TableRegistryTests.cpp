@@ -7,6 +7,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AppearanceTables.h"
 #include "Game/Data/BattedBallPresetTable.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ColorSetTable.h"
@@ -75,6 +76,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "MissionGroupTable",  "MissionTable",          "RewardTable",        "MatchConditionTable", "LevelStepTable",
     "PairListTable",      "EightColumnTable",      "ControllerOffsetTable",
+    "BoardGroupTable",    "BoardMissionTable",     "MissionRewardTable",
     "LevelCurveTable",    "ProgressKindTable",     "SessionConstantTable", "SessionModeTable", "TeamRosterTable",
     "SessionTeamTable",   "SessionLevelTable",     "SessionSlotTable",   "IntConstantTable",
     "SlotConditionTable", "TeamChoiceTable",       "TeamLineupTable",    "CoachTable",         "CoachOfferTable",
@@ -208,6 +210,9 @@ protected:
         m_Assets.Set("NamedEntryTable", "1\t1\t100\tName\n");
         m_Assets.Set("BattedBallPresetTable", "0\t10\t0\t150\n");
         m_Assets.Set("TenValueTuning", "1\n1\n1\n3\n3\n3\n30\n5\n2\n100\n");
+        m_Assets.Set("BoardGroupTable", "1\t0\t990701\t0\t0\n");
+        m_Assets.Set("BoardMissionTable", "1\t11\t1\t1\t990811\t990812\t0\t0\t5\t1\t9001\n");
+        m_Assets.Set("MissionRewardTable", "1\t9001\t100\t0\t0\n");
         for (const char* empty : {"DecisionTuningTable", "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3", "SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
                  "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable"})
             m_Assets.Set(empty, "");
@@ -602,6 +607,34 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_NE(nullptr, Game::NamedEntryTable::GetRow(1));
         for (int32_t group = 0; group < Game::BattedBallPresetTable::kGroupCount; ++group)
             EXPECT_GT(Game::BattedBallPresetTable::GetGroup(group)->m_Size, 0) << group;
+        // The mission board: every sub-group's parent is a group, every
+        // board mission's sub-group a sub-group row and its reward set there.
+        ASSERT_GT(Game::BoardGroupTable::GetSubGroupRows()->m_Size, 0);
+        ScriptingListOf<Game::BoardGroupRow*>* boardRows = Game::BoardGroupTable::GetRows();
+        auto boardRowOf = [boardRows](int32_t id) {
+            for (int32_t r = 0; r < boardRows->m_Size; ++r)
+                if (ScriptListGet(boardRows, r)->m_Id == id)
+                    return ScriptListGet(boardRows, r);
+            return static_cast<Game::BoardGroupRow*>(nullptr);
+        };
+        for (int32_t i = 0; i < boardRows->m_Size; ++i)
+        {
+            if (Game::BoardGroupRow* row = ScriptListGet(boardRows, i); row->m_ParentId != 0)
+            {
+                EXPECT_NE(nullptr, boardRowOf(row->m_ParentId)) << row->m_Id;
+            }
+        }
+        ScriptingListOf<Game::BoardMissionRow*>* boardMissions = Game::BoardMissionTable::GetRows();
+        ASSERT_GT(boardMissions->m_Size, 0);
+        for (int32_t i = 0; i < boardMissions->m_Size; ++i)
+        {
+            Game::BoardMissionRow* row = ScriptListGet(boardMissions, i);
+            Game::BoardGroupRow* subGroup = boardRowOf(row->m_SubGroupId);
+            ASSERT_NE(nullptr, subGroup) << row->m_Id;
+            EXPECT_NE(0, subGroup->m_ParentId) << row->m_Id;
+            EXPECT_GT(Game::MissionRewardTable::Get(row->m_RewardSetId)->m_Items->m_Size, 0) << row->m_Id;
+            EXPECT_GT(row->m_Target, 0) << row->m_Id;
+        }
         EXPECT_EQ(0, log.Count(GameLogKind::ErrorFormat)) << "every lookup above was found";
         Game::GameBootstrap::UnloadTables();
         EXPECT_EQ(0.0f, Game::BallTuning::Get(0));

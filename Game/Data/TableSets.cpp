@@ -3,6 +3,7 @@
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AppearanceTables.h"
 #include "Game/Data/BattedBallPresetTable.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/ClubGroupTable.h"
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ColorSetTable.h"
@@ -173,7 +174,8 @@ void TableSets::RegisterPlayTables()
 // others unsettled; after them, as unsettled, the mission group, mission and
 // reward tables, the match missions (MatchConditionTable) and the level
 // step, pair list, eight-column and named-vector (ControllerOffsetTable)
-// tables. None reads another while loading.
+// tables; then the mission board's group, mission and reward-set tables.
+// None reads another while loading.
 void TableSets::RegisterUiTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -190,6 +192,9 @@ void TableSets::RegisterUiTables()
     TableSetsRegister<PairListTable>(registry);
     TableSetsRegister<EightColumnTable>(registry);
     TableSetsRegister<ControllerOffsetTable>(registry);
+    TableSetsRegister<BoardGroupTable>(registry);
+    TableSetsRegister<BoardMissionTable>(registry);
+    TableSetsRegister<MissionRewardTable>(registry);
 }
 
 // 14 tables. Built so far: the level curves (the first, in the place of

@@ -1,5 +1,4 @@
 #include "Game/Missions/MissionTrackerStores.h"
-#include "Game/Missions/ProgressRecord.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -18,17 +17,6 @@ void TrackStore::Clear()
         ScriptListClear(m_Entries);
     m_Entries = nullptr;
 }
-
-void RecordStore::Init()
-{
-    m_Records = ScriptListNew<ProgressRecord*>(0);
-}
-
-void RecordStore::Clear()
-{
-    if (m_Records != nullptr)
-        ScriptListClear(m_Records);
-}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::TrackStage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TrackStage");
@@ -37,11 +25,8 @@ NUVEX_SCRIPT_FIELD(Game::TrackStore, m_Entries);
 NUVEX_SCRIPT_FIELD(Game::TrackStore, m_Stage);
 NUVEX_SCRIPT_METHOD(Game::TrackStore, Init);
 NUVEX_SCRIPT_METHOD(Game::TrackStore, Clear);
-NUVEX_SCRIPT_CLASS(Game::RecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RecordStore");
-NUVEX_SCRIPT_FIELD(Game::RecordStore, m_Records);
-NUVEX_SCRIPT_METHOD(Game::RecordStore, Init);
-NUVEX_SCRIPT_METHOD(Game::RecordStore, Clear);
 NUVEX_SCRIPT_CLASS(Game::ExtraStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ExtraStore");
 NUVEX_SCRIPT_FIELD(Game::ExtraStore, m_Initialized);
 NUVEX_SCRIPT_METHOD(Game::ExtraStore, Init);
 NUVEX_SCRIPT_METHOD(Game::ExtraStore, Clear);
+

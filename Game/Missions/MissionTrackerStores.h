@@ -4,15 +4,14 @@
 // comes with the server records that own them.
 // - TrackStore: the missions of the current stage as its server reply
 //   lists them (an entry list and the stage's record).
-// - RecordStore: the counted goals of the table missions (progress
-//   records).
+// - RecordStore: the book of the mission board's table missions: the
+//   group tree and every mission of every chain step (RecordStore.h).
 // - ExtraStore: a store with nothing in it yet.
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Missions/RecordStore.h"
 
 namespace Game
 {
-class ProgressRecord;
-
 // The current stage's record; its values come with the stage's reply.
 class TrackStage : public ScriptingObject
 {
@@ -28,18 +27,6 @@ public:
     // A new empty entry list; a stage record when there is none.
     void Init();
     // Empties the entry list, then drops it.
-    void Clear();
-};
-
-class RecordStore : public ScriptingObject
-{
-public:
-    // Null until Init.
-    ScriptingListOf<ProgressRecord*>* m_Records;
-
-    // A new empty list of records.
-    void Init();
-    // Empties the list.
     void Clear();
 };
 

@@ -7,6 +7,14 @@
 
 namespace Game
 {
+ProgressRecordItem* ProgressRecordItem::New(int32_t itemId, int64_t amount)
+{
+    ProgressRecordItem* item = ScriptNew<ProgressRecordItem>();
+    item->m_ItemId = itemId;
+    item->m_Amount = amount;
+    return item;
+}
+
 void ProgressRecord::Init(int64_t current, int64_t target, int32_t titleTextId, int32_t descriptionTextId, int32_t param,
                           ScriptingListOf<ProgressRecordItem*>* items, bool lapsed)
 {
@@ -76,6 +84,11 @@ void ProgressRecord::Unlapse()
 
 NUVEX_SCRIPT_ENUM(Game::ProgressState, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ProgressState");
 NUVEX_SCRIPT_CLASS(Game::ProgressRecordItem, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ProgressRecordItem");
+NUVEX_SCRIPT_FIELD(Game::ProgressRecordItem, m_ItemId);
+NUVEX_SCRIPT_FIELD(Game::ProgressRecordItem, m_Amount);
+NUVEX_SCRIPT_METHOD(Game::ProgressRecordItem, New);
+NUVEX_SCRIPT_METHOD(Game::ProgressRecordItem, get_ItemId);
+NUVEX_SCRIPT_METHOD(Game::ProgressRecordItem, get_Amount);
 NUVEX_SCRIPT_LIST(Game::ProgressRecordItem*);
 NUVEX_SCRIPT_CLASS(Game::ProgressRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ProgressRecord");
 NUVEX_SCRIPT_FIELD(Game::ProgressRecord, m_IsLapsed);

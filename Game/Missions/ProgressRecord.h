@@ -16,9 +16,17 @@ enum class ProgressState : int32_t
     Closed = 4,
 };
 
-// One item attached to a record; the derived records fill it.
+// One item attached to a record: an item id and its amount (a table
+// mission's reward).
 class ProgressRecordItem : public ScriptingObject
 {
+public:
+    int32_t m_ItemId;
+    int64_t m_Amount;
+
+    static ProgressRecordItem* New(int32_t itemId, int64_t amount);
+    int32_t get_ItemId() { return m_ItemId; }
+    int64_t get_Amount() { return m_Amount; }
 };
 
 class ProgressRecord : public ScriptingObject

@@ -1,4 +1,6 @@
 #include "Game/UI/GameUi.h"
+#include "Game/Data/ItemAmount.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
@@ -55,6 +57,17 @@ void RecordingGameUi::StopEffect(int32_t id, float fadeTime)
 }
 
 void RecordingGameUi::StopAllEffects() { m_Calls.push_back("StopAllEffects"); }
+
+void RecordingGameUi::ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingStringPtr text)
+{
+    std::string shown;
+    for (int32_t i = 0; items != nullptr && i < items->m_Size; ++i)
+    {
+        ItemAmount* item = ScriptListGet(items, i);
+        shown += (i > 0 ? "," : "") + (item != nullptr ? std::to_string(item->m_ItemId) + "x" + std::to_string(item->m_Amount) : std::string("null"));
+    }
+    m_Calls.push_back("ShowItems " + shown + " " + (text != nullptr ? ScriptingStringToUtf8(text) : std::string()));
+}
 
 RecordingGameUi& DefaultGameUi()
 {

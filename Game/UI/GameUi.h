@@ -13,6 +13,8 @@
 
 namespace Game
 {
+class ItemAmount;
+
 class IGameUi
 {
 public:
@@ -41,13 +43,16 @@ public:
     // GameSound.StopEffect (fade time 0 or less: at once), GameSound.StopAllEffects.
     virtual void StopEffect(int32_t id, float fadeTime) = 0;
     virtual void StopAllEffects() = 0;
+    // MessagePopup.ShowItems: the shared popup listing items under a text.
+    virtual void ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingStringPtr text) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
 // ("ShowMessage 0 <text>", "ForceHideWaitIndicator", "HolderBackKey",
 // "CloseHolderScreens", "BackAll", "OpenScreen <kind> <first> <second>",
 // "StopMusic", "ResumeMusicIfSilent", "PlayEffect <id> <restart 0|1>
-// <fade-in> <delay>", "StopEffect <id> <fade>", "StopAllEffects");
+// <fade-in> <delay>", "StopEffect <id> <fade>", "StopAllEffects",
+// "ShowItems <id>x<amount>,... <text>");
 // HolderBackKey answers false.
 class RecordingGameUi : public IGameUi
 {
@@ -63,6 +68,7 @@ public:
     void PlayEffect(int32_t id, bool restart, float fadeIn, float delay) override;
     void StopEffect(int32_t id, float fadeTime) override;
     void StopAllEffects() override;
+    void ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingStringPtr text) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
 

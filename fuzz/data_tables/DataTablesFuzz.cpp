@@ -17,6 +17,7 @@
 #include "Game/Data/ClubTable.h"
 #include "Game/Data/ColorSetTable.h"
 #include "Game/Data/CoachSkillTables.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/ControllerOffsetTable.h"
@@ -231,6 +232,17 @@ void DataTablesFuzzLookups()
     }
     for (int32_t group = 0; group < Game::BattedBallPresetTable::kGroupCount; ++group)
         sink = sink + Game::BattedBallPresetTable::PickRandom(group)->m_Speed;
+    // The mission board's tables, by the keys of their sample rows.
+    sink = sink + static_cast<float>(Game::BoardGroupTable::get_MaxPerParent()) + static_cast<float>(Game::BoardMissionTable::get_MaxPerSubGroup()) +
+           static_cast<float>(Game::BoardGroupTable::GetGroups()->m_Size) + static_cast<float>(Game::BoardGroupTable::GetSubGroupRows()->m_Size);
+    for (int32_t key : {-1, 0, 1, 2, 3, 110, 120, 210})
+    {
+        sink = sink + static_cast<float>(Game::BoardMissionTable::LastStep(key)) + static_cast<float>(Game::BoardMissionTable::FindSteps(11, key, 1)->m_Size) +
+               (Game::BoardMissionTable::IsLastStep(key, 1) ? 1.0f : 0.0f);
+        Game::MissionRewardSet* set = Game::MissionRewardTable::Get(key);
+        for (int32_t i = 0; i < set->m_Items->m_Size; ++i)
+            sink = sink + static_cast<float>(ScriptListGet(set->m_Items, i)->m_Amount);
+    }
     // The form limit, groups and keys; the keyed, text-id and word tables.
     sink = sink + static_cast<float>(Game::FormLimitTable::Get(0) + Game::FormLimitTable::Get(1));
     for (int32_t key = -1; key <= 5; ++key)
