@@ -32,6 +32,11 @@ int32_t QuickResultStarterId(TeamInfo* team)
 }
 }  // namespace
 
+int32_t SeasonRules::DrawRange(int32_t min, int32_t max)
+{
+    return s_RandomRange != nullptr ? s_RandomRange(min, max) : NuvexEngine::Random::Range(min, max);
+}
+
 bool SeasonRules::ScenarioSetup(MatchInfo* match, bool quick)
 {
     if (quick)
@@ -74,11 +79,11 @@ bool SeasonRules::PlayQuick(MatchInfo* match)
     // numbers gives the same season every time.
     Scoreboard* board = ScriptNew<Scoreboard>();
     board->Init(1, kQuickResultMaxInnings);
-    board->SetInning(NuvexEngine::Random::Range(2, 6));
-    board->SetHalf(NuvexEngine::Random::Range(0, 2));
-    const int32_t base = NuvexEngine::Random::Range(3, 5);
-    const int32_t awayShort = NuvexEngine::Random::Range(0, 3);
-    const int32_t homeExtra = NuvexEngine::Random::Range(1, 4);
+    board->SetInning(DrawRange(2, 6));
+    board->SetHalf(DrawRange(0, 2));
+    const int32_t base = DrawRange(3, 5);
+    const int32_t awayShort = DrawRange(0, 3);
+    const int32_t homeExtra = DrawRange(1, 4);
     board->AddRuns(base - awayShort, false);
     board->NextHalf();
     board->AddRuns(base + homeExtra, true);

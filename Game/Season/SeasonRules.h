@@ -29,12 +29,18 @@ public:
     // 2 to 5 and half, home 4 to 7 runs one half later, final inning 9), an
     // empty stat sheet per side keyed by its club, the home starter the
     // winning pitcher and the away starter the losing one; the draws go
-    // through the script API's integer Random.Range in a fixed order. Both
+    // through DrawRange in a fixed order. Both
     // sides need a starting pitcher (a null-reference fault otherwise).
     // Not quick: the full match run headlessly through the match context; a
     // managed exception of the run is logged with its text, any other
     // passes. True whenever it returns.
     static bool ScenarioSetup(MatchInfo* match, bool quick);
+
+    // The integer draw of the quick result: [min, max), as the script API's
+    // Random.Range, which answers when nothing is installed here.
+    using RandomRange = int32_t (*)(int32_t min, int32_t max);
+    static inline RandomRange s_RandomRange = nullptr;
+    static int32_t DrawRange(int32_t min, int32_t max);
 
 private:
     static bool PlayQuick(MatchInfo* match);

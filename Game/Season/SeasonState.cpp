@@ -599,7 +599,8 @@ int32_t SeasonState::Advance(bool apply)
     if (current < 3)
         return PrepareAfterAdvance();
     PostseasonBracket* bracket = ScriptNotNull(m_Bracket);
-    PostseasonSeries* series = bracket->FirstUserSeries(current);
+    // A bracket never built has no series of the user's club either.
+    PostseasonSeries* series = bracket->m_Series != nullptr ? bracket->FirstUserSeries(current) : nullptr;
     if (series == nullptr)
         return kAdvanceRoundOpen;
     if (!series->IsDecided() || bracket->IsRoundComplete(current))
