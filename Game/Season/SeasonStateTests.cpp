@@ -25,6 +25,7 @@
 #include "Game/Season/StatLeaders.h"
 #include "Game/Season/StatLineSelection.h"
 #include "Game/Season/TeamStanding.h"
+#include "Game/Season/testing/CandidateTestSupport.h"
 #include "Game/Season/testing/SeasonStateTestSupport.h"
 
 namespace SeasonStateTest
@@ -416,24 +417,32 @@ TEST_F(SeasonStateFixture, AdvanceInPhase7ComesBeforeTheAwardRefresh)
 
 TEST_F(SeasonStateFixture, RefreshAwardsRebuildsOnlyWhenForcedOrEmpty)
 {
+    CandidateTesting::PlayerRows rows;
+    rows.Add(3015, 4);
+    rows.Load();
+    m_State->Init(6, 0, m_Mode, MatchNew<CandidateTesting::FixedScorer>());
     Season(4, 6);
-    SeasonStateTesting::StarterLoader loader;
-    m_State->ChangePhase(1, 1, 0);
-    m_State->PrepareStage();
-    m_State->PlayOutMatches(false, true);
-    m_State->UpdateStage();
-    // A hand-made line makes a title holder.
-    Game::SeasonClub* user = m_State->GetCurrentGame();
-    user->m_SeasonStats->AddBatter(1, 3011, kSeasonStateUser)->SetFromServer(3, 4);
-    m_State->UpdateLeaders();
     GameLogTesting::Recorder log;
-    m_State->RefreshAwards(true);
+    EXPECT_FALSE(m_State->RefreshAwards(false)) << "no lines: nothing to award";
     EXPECT_EQ(1, log.Count(Game::GameLogKind::InfoFormat));
-    m_State->RefreshAwards(false);
-    if (m_State->m_Awards->HasEntries())
-        EXPECT_EQ(1, log.Count(Game::GameLogKind::InfoFormat)) << "kept while it has entries";
-    m_State->RefreshAwards(true);
-    EXPECT_EQ(m_State->m_Awards->HasEntries() ? 2 : 3, log.Count(Game::GameLogKind::InfoFormat));
+
+    // The user's second baseman: the position award and the titles he
+    // leads.
+    Game::SeasonClub* user = m_State->GetCurrentGame();
+    CandidateTesting::Batter(user->m_SeasonStats, kSeasonStateUser, 3015, 40, 30);
+    m_State->UpdateLeaders();
+    m_State->m_CandidatePools->ClearAll();  // as the end of a day does
+    EXPECT_TRUE(m_State->RefreshAwards(false)) << "empty, so rebuilt";
+    EXPECT_EQ(2, log.Count(Game::GameLogKind::InfoFormat));
+    Game::DataModelRecord* second = m_State->m_Awards->Find(4, 1);
+    ASSERT_NE(nullptr, second) << "the pool's best at position 4 through the adapter";
+    EXPECT_EQ(3015, second->get_PlayerId());
+    EXPECT_EQ(40, second->m_Value) << "the candidate's score";
+
+    EXPECT_TRUE(m_State->RefreshAwards(false));
+    EXPECT_EQ(2, log.Count(Game::GameLogKind::InfoFormat)) << "kept while it has entries";
+    EXPECT_TRUE(m_State->RefreshAwards(true));
+    EXPECT_EQ(3, log.Count(Game::GameLogKind::InfoFormat)) << "forced";
 }
 
 TEST_F(SeasonStateFixture, KnockoutTeamsGoIntoTheNextMatchsSeasonLink)
@@ -532,8 +541,13 @@ TEST_F(SeasonStateFixture, ATwelveClubSeasonRunsIntoThePostseason)
         EXPECT_EQ(record[club->m_TeamId].first, club->m_Standing->m_Wins) << club->m_TeamId;
         EXPECT_EQ(record[club->m_TeamId].second, club->m_Standing->m_Losses) << club->m_TeamId;
     }
+    // Quick results carry no player lines: no leaders, no awards.
     m_State->UpdateLeaders();
-    m_State->RefreshAwards(true);
+    Game::StatLeaders* leaders = m_State->GetStatLeaders();
+    ASSERT_NE(nullptr, leaders);
+    EXPECT_EQ(0, ScriptListCount(leaders->m_BatterLines));
+    EXPECT_EQ(0, ScriptListCount(leaders->m_PitcherLines));
+    EXPECT_FALSE(m_State->RefreshAwards(true));
 
     // Into phase 2, then the postseason's first round: seeds 1 and 2.
     m_State->SetPending(2, 23, true);
@@ -549,5 +563,13 @@ TEST_F(SeasonStateFixture, ATwelveClubSeasonRunsIntoThePostseason)
         ASSERT_TRUE(m_State->UpdateStage()) << day;
     }
     EXPECT_TRUE(m_State->m_Bracket->IsRoundComplete(3));
-    EXPECT_NE(0, m_State->m_Bracket->GetSeriesTeam(3, 0, true));
+    const int32_t winner = m_State->m_Bracket->GetSeriesTeam(3, 0, true);
+    EXPECT_TRUE(winner == 301 || winner == 302) << winner;
+
+    // On to round 4, which this format does not have: no series of the
+    // user's, the round stays open.
+    m_State->SetPending(4, 400, true);
+    EXPECT_EQ(SeasonState::kAdvanceRoundOpen, m_State->Advance(true));
+    EXPECT_EQ(4, m_State->get_Phase());
+    EXPECT_EQ(3, m_State->m_ChangeCounter) << "SetSeason, then two counted SetPending";
 }
