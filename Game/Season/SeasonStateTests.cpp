@@ -17,6 +17,7 @@
 #include "Game/Season/MatchTeamBuilder.h"
 #include "Game/Season/Matchday.h"
 #include "Game/Season/PostseasonBracket.h"
+#include "Game/Season/SeasonLineup.h"
 #include "Game/Season/SeasonLineupBuilder.h"
 #include "Game/Season/SeasonRules.h"
 #include "Game/Season/SeasonState.h"
@@ -475,6 +476,15 @@ TEST_F(SeasonStateFixture, PrepareLineupBuilderCreatesOrResetsTheBuilder)
     m_State->PrepareLineupBuilder();
     EXPECT_EQ(builder, m_State->m_LineupBuilder) << "an invalid builder is reset, not replaced";
     EXPECT_TRUE(m_State->m_LineupRebuilt);
+
+    // Two line-ups without user players and an active club: valid, kept.
+    ScriptListClear(builder->m_Lineups);
+    ScriptListAdd(builder->m_Lineups, MatchNew<Game::SeasonLineup>(302));
+    ScriptListAdd(builder->m_Lineups, MatchNew<Game::SeasonLineup>(303));
+    builder->m_ActiveTeamId = 302;
+    EXPECT_TRUE(m_State->PrepareLineupBuilder());
+    EXPECT_FALSE(m_State->m_LineupRebuilt);
+    EXPECT_EQ(2, ScriptListCount(builder->m_Lineups)) << "nothing rebuilt";
 }
 
 TEST_F(SeasonStateFixture, ResetEmptiesInPlaceAndReleaseDropsThePartsButKeepsTheValues)
