@@ -35,6 +35,12 @@ void GameLog::Break()
     if (g_GameLogObserver != nullptr)
         g_GameLogObserver(GameLogKind::Break, nullptr, nullptr);
 }
+
+void GameLog::InfoFormat(ScriptingStringPtr format, ScriptingObjectArray* args)
+{
+    if (g_GameLogObserver != nullptr)
+        g_GameLogObserver(GameLogKind::InfoFormat, format, args);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameLog, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameLog", kScriptingClassAbstract | kScriptingClassSealed);
@@ -42,3 +48,4 @@ NUVEX_SCRIPT_METHOD(Game::GameLog, Error);
 NUVEX_SCRIPT_METHOD(Game::GameLog, ErrorFormat);
 NUVEX_SCRIPT_METHOD(Game::GameLog, WarningFormat);
 NUVEX_SCRIPT_METHOD(Game::GameLog, Break);
+NUVEX_SCRIPT_METHOD(Game::GameLog, InfoFormat);

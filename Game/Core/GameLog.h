@@ -14,6 +14,7 @@ public:
     static void ErrorFormat(ScriptingStringPtr format, ScriptingObjectArray* args);
     static void WarningFormat(ScriptingStringPtr format, ScriptingObjectArray* args);
     static void Break();
+    static void InfoFormat(ScriptingStringPtr format, ScriptingObjectArray* args);
 };
 
 enum class GameLogKind
@@ -21,7 +22,8 @@ enum class GameLogKind
     Error,
     ErrorFormat,
     WarningFormat,
-    Break
+    Break,
+    InfoFormat
 };
 
 // Test seam: called with every log call (text or format, and the arguments)

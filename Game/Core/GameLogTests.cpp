@@ -17,7 +17,9 @@ TEST(GameLog, CallsDoNothingWithoutAnObserverAndAreCountedWithOne)
     Game::GameLog::WarningFormat(ScriptingStringNew("{0}"), args);
     Game::GameLog::Error(ScriptingStringNew("plain"));
     Game::GameLog::Break();
-    ASSERT_EQ(4u, log.Entries().size());
+    Game::GameLog::InfoFormat(ScriptingStringNew("{1}"), args);
+    ASSERT_EQ(5u, log.Entries().size());
+    EXPECT_EQ(1, log.Count(GameLogKind::InfoFormat));
     EXPECT_EQ(1, log.Count(GameLogKind::ErrorFormat));
     EXPECT_EQ(1, log.Count(GameLogKind::WarningFormat));
     EXPECT_EQ(1, log.Count(GameLogKind::Error));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "Game/Core/GameLogRecorder.h"
-#include "Game/Data/Hub/HubStores.h"
+#include "Game/Season/SeasonState.h"
 #include "Game/Data/Hub/SeasonSettings.h"
 #include "Game/Season/GameSchedule.h"
 #include "Game/Season/GameSlot.h"

@@ -1,6 +1,6 @@
 #include "Game/Season/PostseasonBracket.h"
 #include "Game/Core/GameLog.h"
-#include "Game/Data/Hub/HubStores.h"
+#include "Game/Season/SeasonState.h"
 #include "Game/Data/Hub/SeasonSettings.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Season/GameSlot.h"

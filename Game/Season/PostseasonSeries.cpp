@@ -1,6 +1,6 @@
 #include "Game/Season/PostseasonSeries.h"
 #include "Game/Core/GameLog.h"
-#include "Game/Data/Hub/HubStores.h"
+#include "Game/Season/SeasonState.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Season/GameSchedule.h"
 #include "Game/Season/ISeasonMode.h"

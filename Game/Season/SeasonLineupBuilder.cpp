@@ -1,6 +1,6 @@
 #include "Game/Season/SeasonLineupBuilder.h"
 #include "Game/Core/GameLog.h"
-#include "Game/Data/Hub/HubStores.h"
+#include "Game/Season/SeasonState.h"
 #include "Game/Data/Hub/SeasonSettings.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Match/Model/MatchInfo.h"
@@ -214,7 +214,7 @@ bool SeasonLineupBuilder::Build(MatchInfo* matchInfo)
     }
     ScriptNotNull(matchInfo)->ClearResultAndTeams();
     matchInfo->ResetForSetup();
-    ScriptNotNull(matchInfo->m_Rules)->m_FirstValue = s_NextGameCodeLookup != nullptr ? s_NextGameCodeLookup(m_Owner) : 0;
+    ScriptNotNull(matchInfo->m_Rules)->m_FirstValue = s_NextGameCodeLookup != nullptr ? s_NextGameCodeLookup(m_Owner) : ScriptNotNull(m_Owner)->GetNextGameCode();
     PlayerStore* roster = GetUserRoster();
     const int32_t seasonTypeId = ScriptNotNull(m_Owner->m_Settings)->m_SeasonTypeId;
     SeasonLineup* sides[] = {get_AwayLineup(), get_HomeLineup()};

@@ -74,9 +74,8 @@ public:
     // No line-ups, no active club.
     void Clear();
 
-    // The owner's next game code (day x 100 + game number). The season
-    // state answers it from its stages and installs the lookup; without one
-    // the code is 0.
+    // The owner's next game code (day x 100 + game number) comes from
+    // SeasonState::GetNextGameCode; a test may put another lookup here.
     using NextGameCodeLookup = int32_t (*)(SeasonState* owner);
     static inline NextGameCodeLookup s_NextGameCodeLookup = nullptr;
 

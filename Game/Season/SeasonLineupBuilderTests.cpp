@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "Game/Core/GameLogRecorder.h"
-#include "Game/Data/Hub/HubStores.h"
+#include "Game/Season/SeasonState.h"
 #include "Game/Data/Hub/SeasonSettings.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerStore.h"

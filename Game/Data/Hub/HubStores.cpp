@@ -320,22 +320,14 @@ void SeasonHolder::Construct()
     m_Entry = 0;
 }
 
-void SeasonState::Construct()
-{
-    ScriptingObject::Construct();
-    m_Settings = ScriptNew<SeasonSettings>();
-    m_Clubs = nullptr;
-    m_NextMatch = nullptr;
-    m_FocusTeamId = 0;
-    m_Mode = nullptr;
-    m_DataSource = nullptr;
-    m_Standings = nullptr;
-}
-
 void SeasonHolder::Init()
 {
-    m_Season = ScriptNew<SeasonState>();
-    m_Settings = m_Season->m_Settings;
+    m_Settings = ScriptNew<SeasonSettings>();
+    // The season state belongs to the season library, which stands on the
+    // hub; it is made through the script runtime like any class by name.
+    ScriptingClassPtr seasonClass = ScriptingClassFromName(NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonState");
+    ScriptingExceptionPtr exception = nullptr;
+    m_Season = seasonClass != nullptr ? ScriptingObjectNewAndConstruct(seasonClass, &exception) : nullptr;
     m_Third = ScriptListNew<ScriptingObject*>(4);
     m_Entry = 0;
 }
@@ -455,14 +447,6 @@ NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Setup, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Third, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, Reset);
-NUVEX_SCRIPT_CLASS(Game::SeasonState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonState");
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Settings, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Clubs, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_NextMatch, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_FocusTeamId, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Mode, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_DataSource, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Standings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonHolder");
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Settings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Season, kScriptingFieldPrivate);
@@ -470,7 +454,7 @@ NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Third, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Entry, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Init);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_HasEntry);
-NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_Season);
+NUVEX_SCRIPT_METHOD_AS(Game::SeasonHolder, "get_Season", &Game::SeasonHolder::GetSeasonObject);
 NUVEX_SCRIPT_CLASS(Game::PairedSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PairedSlot");
 NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_First, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_Second, kScriptingFieldPrivate);

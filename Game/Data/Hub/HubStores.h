@@ -18,9 +18,7 @@ class ScriptingDictionaryOf;
 
 namespace Game
 {
-class MatchInfo;
-class SeasonClubList;
-class StandingsGroupList;
+class SeasonState;
 class CoachBooster;
 class ExpireTimer;
 class HubSlotRow;
@@ -198,44 +196,28 @@ public:
     virtual void Reset();
 };
 
-// The season state: the parts the season's stages work on. The season
-// library fills them when a season is set up (the club list, the standings
-// groups, the next match's description, the mode object with its schedule
-// loader and the data source that scores players); until then only the
-// settings record exists.
-class SeasonState : public ScriptingObject
-{
-public:
-    SeasonSettings* m_Settings;
-    SeasonClubList* m_Clubs;
-    MatchInfo* m_NextMatch;
-    // The club whose next game the next-game queries look up instead of
-    // the user's; 0 for the user's club. The season line-up builder sets it.
-    int32_t m_FocusTeamId;
-    // Implements ISeasonMode.
-    ScriptingObject* m_Mode;
-    // Implements ICandidateScorer.
-    ScriptingObject* m_DataSource;
-    StandingsGroupList* m_Standings;
-
-    // A new settings record; every other part null.
-    void Construct();
-};
-
+// The seasons of the server: a settings record, the server's season state
+// (SeasonState, a class of the season library above the hub, made by its
+// registered name) and a third object.
 class SeasonHolder : public ScriptingObject
 {
 public:
     SeasonSettings* m_Settings;
-    SeasonState* m_Season;
+    // The SeasonState, kept as its script base: the hub cannot see the
+    // season library's class.
+    ScriptingObject* m_Season;
     ScriptingObject* m_Third;
     int32_t m_Entry;
 
     void Construct();
-    // Makes the settings record, the season state and the third object;
-    // entry 0.
+    // Makes the settings record, the season state (null when the season
+    // library is not part of the program) and the third object; entry 0.
     void Init();
     bool get_HasEntry() { return m_Entry != 0; }
-    SeasonState* get_Season() { return m_Season; }
+    // A script class has its one base first, so the addresses agree.
+    SeasonState* get_Season() { return reinterpret_cast<SeasonState*>(m_Season); }
+    // get_Season as script code sees it.
+    ScriptingObject* GetSeasonObject() { return m_Season; }
 };
 
 class PairedSlot : public ScriptingObject

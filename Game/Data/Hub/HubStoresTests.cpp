@@ -7,6 +7,7 @@
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Season/SeasonState.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -216,12 +217,16 @@ TEST_F(HubStoresTest, PairedSlotsAreTwoArraysAsLongAsConstant31WithSecondNumbers
 }
 }  // namespace
 
-TEST_F(HubStoresTest, TheSeasonStateAndItsHolderShareOneSettingsRecord)
+TEST_F(HubStoresTest, TheHolderMakesItsSettingsRecordAndTheSeasonLibrarysSeasonState)
 {
     SeasonHolder* seasons = ScriptNew<SeasonHolder>();
     seasons->Init();
-    ASSERT_NE(nullptr, seasons->get_Season()->m_Settings);
-    EXPECT_EQ(seasons->m_Settings, seasons->get_Season()->m_Settings);
-    EXPECT_EQ(nullptr, seasons->get_Season()->m_Clubs) << "the season set-up fills the other parts";
-    EXPECT_EQ(nullptr, seasons->get_Season()->m_Mode);
+    ASSERT_NE(nullptr, seasons->m_Settings);
+    Game::SeasonState* season = seasons->get_Season();
+    ASSERT_NE(nullptr, season) << "the season library is linked into this test";
+    EXPECT_STREQ("SeasonState", ScriptingClassGetName(ScriptingObjectGetClass(season)));
+    EXPECT_EQ(nullptr, season->m_Clubs) << "the season set-up (SeasonState::Init) fills the other parts";
+    EXPECT_EQ(nullptr, season->m_Mode);
+    EXPECT_NE(nullptr, season->m_Settings);
+    EXPECT_FALSE(seasons->get_HasEntry());
 }

@@ -438,6 +438,9 @@ public:
     virtual bool IsRunning() { return m_Started && m_PendingTasks == 0; }
     virtual bool IsPaused() { return m_Paused; }
     virtual void Stop() { m_Started = false; }
+    // Runs a match that nobody watches on to its end; until the match
+    // flow's driver exists this only lets the match run.
+    virtual void Run() { Start(); }
 };
 
 // The two static settings of a match start; the rules' third value goes to
