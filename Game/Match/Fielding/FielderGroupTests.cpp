@@ -64,7 +64,6 @@ NUVEX_SCRIPT_CLASS(FielderGroupTesting::Step, Game::BaseStepExecution, NUVEX_GAM
 
 namespace
 {
-using FielderGroupTesting::Group;
 using FieldUnitTesting::Fielder;
 using FieldUnitTesting::Log;
 using FieldUnitTesting::MakeFielder;
@@ -77,7 +76,7 @@ protected:
     {
         FieldUnitTest::SetUp();
         m_Field.Install();
-        m_Group = ScriptNew<Group>();
+        m_Group = ScriptNew<FielderGroupTesting::Group>();
         m_Controller = ScriptNew<Game::MatchController>();
         m_Group->Bind(m_Controller);
     }
@@ -109,7 +108,7 @@ protected:
         FieldUnitTest::TearDown();
     }
     AnalyticFieldTesting::AnalyticField m_Field;
-    Group* m_Group = nullptr;
+    FielderGroupTesting::Group* m_Group = nullptr;
     Game::MatchController* m_Controller = nullptr;
 };
 

@@ -32,7 +32,7 @@ protected:
     AnalyticFieldTesting::AnalyticField m_Field;
 };
 
-void ExpectNear(const Vector3& expected, const Vector3& actual, const char* what)
+void FieldingMathExpectNear(const Vector3& expected, const Vector3& actual, const char* what)
 {
     EXPECT_NEAR(expected.x, actual.x, 1e-3f) << what;
     EXPECT_NEAR(expected.y, actual.y, 1e-3f) << what;
@@ -69,16 +69,16 @@ TEST_F(FieldingMathTest, TheRelayPointIsTheCandidateNearerThePlateReachedAtThree
 {
     Fielder f = MakeFielder(6, false);
     f.actor->m_At = Vector3(0, 0, 38.8f);
-    ExpectNear(Vector3(0, 0, 38.8f), FieldingMath::RelayPoint(f.unit, 2.0f, 2.9f, Vector3(0, 0, 118.8f)), "under a second: where he stands");
-    ExpectNear(Vector3(0, 0, 38.8f), FieldingMath::RelayPoint(f.unit, 3.0f, 1.0f, Vector3(0, 0, 118.8f)), "a negative span is none");
+    FieldingMathExpectNear(Vector3(0, 0, 38.8f), FieldingMath::RelayPoint(f.unit, 2.0f, 2.9f, Vector3(0, 0, 118.8f)), "under a second: where he stands");
+    FieldingMathExpectNear(Vector3(0, 0, 38.8f), FieldingMath::RelayPoint(f.unit, 3.0f, 1.0f, Vector3(0, 0, 118.8f)), "a negative span is none");
     // A ball 100 m out: 30 m from the plate beats 30 m short of the ball.
-    ExpectNear(Vector3(0, 0, 44.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 2.0f, Vector3(0, 0, 118.8f)), "walks 6 m towards it");
-    ExpectNear(Vector3(0, 0, 48.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 10.0f, Vector3(0, 0, 118.8f)), "stops on it");
+    FieldingMathExpectNear(Vector3(0, 0, 44.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 2.0f, Vector3(0, 0, 118.8f)), "walks 6 m towards it");
+    FieldingMathExpectNear(Vector3(0, 0, 48.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 10.0f, Vector3(0, 0, 118.8f)), "stops on it");
     // A ball 40 m out: 30 m short of the ball is nearer the plate.
     f.actor->m_At = Vector3(0, 0, 18.8f);
-    ExpectNear(Vector3(0, 0, 28.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 10.0f, Vector3(0, 0, 58.8f)), "short of the ball");
+    FieldingMathExpectNear(Vector3(0, 0, 28.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 10.0f, Vector3(0, 0, 58.8f)), "short of the ball");
     // 60 m out both candidates are 30 m from the plate.
-    ExpectNear(Vector3(0, 0, 48.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 20.0f, Vector3(0, 0, 78.8f)), "a tie");
+    FieldingMathExpectNear(Vector3(0, 0, 48.8f), FieldingMath::RelayPoint(f.unit, 0.0f, 20.0f, Vector3(0, 0, 78.8f)), "a tie");
 }
 
 TEST_F(FieldingMathTest, TheBackUpPointGoesTwoMetresBeyondTheCatchAndStopsShortOfTheWall)
@@ -88,19 +88,19 @@ TEST_F(FieldingMathTest, TheBackUpPointGoesTwoMetresBeyondTheCatchAndStopsShortO
     Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
     plan->m_Active = true;
     plan->m_CatchPoint = Vector3(30, 1.5f, 40);
-    ExpectNear(Vector3(31.2f, 0, 41.6f), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "2 m beyond, height 0");
+    FieldingMathExpectNear(Vector3(31.2f, 0, 41.6f), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "2 m beyond, height 0");
     plan->m_CatchPoint = Vector3(0, 0, 89);
-    ExpectNear(Vector3(0, 0, 91), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "no wall: 91 m out");
+    FieldingMathExpectNear(Vector3(0, 0, 91), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "no wall: 91 m out");
     m_Field.AddPlane(Vector3(0, 0, 90), Vector3(0, 0, -1), 13);
-    ExpectNear(Vector3(0, 0, 89), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "1 m short of the wall hit");
+    FieldingMathExpectNear(Vector3(0, 0, 89), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "1 m short of the wall hit");
     plan->m_CatchPoint = Vector3(0, 0, 80);
-    ExpectNear(Vector3(0, 0, 82), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "within 90 m the wall is not asked");
+    FieldingMathExpectNear(Vector3(0, 0, 82), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "within 90 m the wall is not asked");
 
     Game::TrajectoryBuilder* ball = ScriptNew<Game::TrajectoryBuilder>();
     ball->GetFlight(0)->m_LandingPoint = Vector3(12, 0.02f, 70);
     plan->m_Active = false;
-    ExpectNear(Vector3(12, 0.02f, 70), FieldingMath::BackUpPoint(f.unit, ball, plan), "without a plan the first landing");
-    ExpectNear(Vector3(12, 0.02f, 70), FieldingMath::BackUpPoint(f.unit, ball, nullptr), "nor with none");
+    FieldingMathExpectNear(Vector3(12, 0.02f, 70), FieldingMath::BackUpPoint(f.unit, ball, plan), "without a plan the first landing");
+    FieldingMathExpectNear(Vector3(12, 0.02f, 70), FieldingMath::BackUpPoint(f.unit, ball, nullptr), "nor with none");
 }
 
 TEST_F(FieldingMathTest, ThePickupSideFollowsItsAngleBoundsAndTheHandFlag)
