@@ -333,8 +333,9 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 2 + 3, packed.tables)
-        << "one file per table, two for DualListTable and GameTextTable, and three set assets read on demand";
+    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 11, packed.tables)
+        << "one file per table, two for DualListTable and GameTextTable, three set assets read on demand, and the eleven catch "
+           "motion and condition tables the fielding code loads itself";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);
