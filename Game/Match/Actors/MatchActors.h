@@ -188,7 +188,9 @@ class FielderGroup : public ScriptingObject
 public:
     MatchController* m_Controller;
     virtual void Bind(MatchController* controller) { m_Controller = controller; }
-    virtual void Update() {}
+    // The frame step of the defence (FielderGroup.cpp): nothing while the
+    // clock is stopped.
+    virtual void Update();
     // The pitcher's pickoff throw to base 1 to 3.
     virtual void Pickoff(int32_t /*base*/) {}
     // A throw to a target (1 to 5) when the group's throw check passes.
@@ -224,12 +226,101 @@ public:
     float m_PlayClock;
     float get_PlayClock() { return m_PlayClock; }
     // The point the fielders' turn-in-place aims at (installed in each
-    // fielder's unit as its focus point); the origin until the group
-    // decides one.
-    virtual NuvexEngine::Vector3 GetFocusPoint() { return NuvexEngine::Vector3(0.0f, 0.0f, 0.0f); }
-    // A fielder's unit fired its release cue: the ball goes from the
-    // anchor object, thrown by the holder.
-    virtual void AttachBall(ScriptingObject* /*anchor*/, ScriptingObject* /*holder*/) {}
+    // fielder's unit as its focus point), height 0: the origin without a
+    // ball; in pick-off and pitch plays (play types 2 and 4) the point in
+    // front of the mound while the pitcher holds the ball, else the origin;
+    // otherwise the ball holder's position, or the ball's.
+    virtual NuvexEngine::Vector3 GetFocusPoint();
+    // The ball parented to `anchor` with `holder` as the holding transform,
+    // while there is a ball and the anchor is live; else nothing.
+    virtual void AttachBall(ScriptingObject* anchor, ScriptingObject* holder);
+
+    // The defence on the field (Game/Match/Fielding/FielderGroup.cpp). The
+    // parts below are created by CreateParts as their play code lands; an
+    // absent (null) part counts as inactive and its calls do nothing.
+    class ThrowPlanner* m_ThrowPlanner;
+    class FielderMotionPlanner* m_MotionPlanner;
+    class CatchPlan* m_CatchPlan;
+    class FieldingCoverage* m_Coverage;
+    class ThrowFlight* m_ThrowFlight;
+    class ThrowReception* m_ThrowReception;
+    class BaseStepExecution* m_BaseStep;
+    class BallCarryExecution* m_BallCarry;
+    class RunnerWatch* m_RunnerWatch;
+    class UserThrowRequest* m_UserThrowRequest;
+    class BallPickupExecution* m_BallPickup;
+    // Fielding position 1-9 of the fielder who holds (or is about to hold)
+    // the ball; 0 none.
+    int32_t m_BallHolderPosition;
+    // Slot i holds the unit of fielding position i + 1; null until loaded.
+    ScriptingArrayOf<class FielderMotion*>* m_Fielders;
+    // The last defensive formation applied; -1 until one is.
+    int32_t m_FormationId;
+    bool m_ClockRunning;
+    // The play began with the pitcher or catcher holding the ball.
+    bool m_PlayFromHold;
+    // Play-clock seconds at which the pending throw is released.
+    float m_ReleaseTime;
+    // A throw or carried ball reached its base since the last catch.
+    bool m_BallArrived;
+
+    void Construct();
+    // The parts in their order, then the group as the delayed calls' owner.
+    void CreateParts();
+    void set_Controller(MatchController* controller) { Bind(controller); }
+    MatchController* get_Controller() { return m_Controller; }
+    class ThrowPlanner* get_ThrowPlanner() { return m_ThrowPlanner; }
+    class FielderMotionPlanner* get_MotionPlanner() { return m_MotionPlanner; }
+    class CatchPlan* get_CatchPlan() { return m_CatchPlan; }
+    class FieldingCoverage* get_Coverage() { return m_Coverage; }
+    class ThrowFlight* get_ThrowFlight() { return m_ThrowFlight; }
+    class ThrowReception* get_ThrowReception() { return m_ThrowReception; }
+    class BaseStepExecution* get_BaseStep() { return m_BaseStep; }
+    class BallCarryExecution* get_BallCarry() { return m_BallCarry; }
+    class RunnerWatch* get_RunnerWatch() { return m_RunnerWatch; }
+    class UserThrowRequest* get_UserThrowRequest() { return m_UserThrowRequest; }
+    class BallPickupExecution* get_BallPickup() { return m_BallPickup; }
+    int32_t get_PlayCode() { return m_PlanCode; }
+    void set_PlayCode(int32_t code) { m_PlanCode = code; }
+    int32_t GetPlayCode() { return m_PlanCode; }
+    bool get_PlayFromHold() { return m_PlayFromHold; }
+    void set_PlayFromHold(bool value) { m_PlayFromHold = value; }
+    bool get_ClockRunning() { return m_ClockRunning; }
+    // Turning the clock on brings a negative play clock to 0.
+    void set_ClockRunning(bool running);
+    // The unit of position 1-9; null for any other number.
+    class FielderMotion* GetFielder(int32_t position);
+    // The unit in slot 0-8; null above 8.
+    class FielderMotion* GetFielderAt(int32_t index);
+    // The unit into slot 0-8 (ignored outside), with the group as its focus
+    // point provider and release receiver.
+    void SetFielder(int32_t index, class FielderMotion* unit);
+    // The fielding team's pitcher, catcher, then positions 3 to 9 as its
+    // position list has them; slots without a player stay as they were.
+    void LoadFielders();
+    // The ball's trajectory; null without a ball.
+    class TrajectoryBuilder* GetBallBody();
+    // The ground point under the ball, or under the catch point while the
+    // catch plan is active with a catch window; height 0.
+    NuvexEngine::Vector3 GetBallGroundPoint();
+    // The fielding team is the user's to play.
+    bool IsUserFielding();
+    // No phase open (the catch plan open while active and not caught).
+    bool IsSettled();
+    // As IsSettled, but true early once a ball has arrived while the catch,
+    // base step and pickup are closed; the defence's play-over test.
+    bool IsSettledOrArrived();
+    // End of a half-inning: every unit's actions cleared and the parts
+    // reset; the clock, the holder, the play code and the slots stay.
+    void Clear();
+    // The steps the play code of the held ball fills (nothing yet): the
+    // pending throw's release, the holder's next decision and giving up a
+    // base step.
+    virtual void ReleaseThrow() {}
+    virtual void DecideNextAction(int32_t /*mode*/, int32_t /*flag*/) {}
+    virtual void AbandonBaseStep(bool /*flag*/) {}
+    // The delayed-call key of the pending throw's release.
+    static constexpr const char* kReleaseStepKey = "ReleaseStep";
 };
 
 class MatchEventDirector : public ScriptingObject

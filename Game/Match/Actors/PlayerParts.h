@@ -336,6 +336,19 @@ public:
     // The variant of run animation code 10, 20 or 30 by where the target
     // lies from the facing; other codes unchanged.
     int32_t RunVariant(int32_t code, const NuvexEngine::Vector3& target, const NuvexEngine::Vector3& facing);
+    // Run times and sides (FieldingMath.cpp). The time the unit needs from
+    // `from` to `to`: sprinting, else charging, else at his run speed (the
+    // turn flag changes nothing), plus the battery's extra (0).
+    static float RunTime(FielderMotion* unit, bool charge, bool turn, bool sprint, const NuvexEngine::Vector3& from, const NuvexEngine::Vector3& to);
+    // The side of a pick-up from the signed angle between `direction` and
+    // `offset` (written to `angle`): 1 ahead (within 45 degrees), 2 behind
+    // (150 or more), 3 and 4 the sides, swapped by the hand flag.
+    static int32_t PickupSide(bool hand, float& angle, const NuvexEngine::Vector3& direction, const NuvexEngine::Vector3& offset);
+    static int32_t PickupSideOfAngle(bool hand, float angle);
+    // The player is the pitcher or the catcher; false without a player.
+    bool IsBattery();
+    // SolveIntercept's answer alone.
+    float SolveInterceptTime(float limit, float strength, const NuvexEngine::Vector3& p, const NuvexEngine::Vector3& q, const NuvexEngine::Vector3& r);
     // Where a run towards the ball's point at ReachTimeB ends.
     bool ProjectRun(TrajectoryBuilder* ball, float runTime, float wait, NuvexEngine::Vector3& point);
     bool ProjectRun(TrajectoryBuilder* ball, float runTime, NuvexEngine::Vector3& point, float& wait, float& runTimeOut);

@@ -12,6 +12,7 @@
 #include "Game/Presentation/SplineBasisTables.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "ScriptApi/Core/Component.h"
 #include "ScriptApi/Core/GameObject.h"
 #include "ScriptApi/Core/Mathf.h"
 #include "ScriptApi/Core/Transform.h"
@@ -220,6 +221,18 @@ void MatchBall::HoldBy(GameObject* parent, ScriptingObject* holder)
     SetState(3, parent);
     if (m_BallObject != nullptr)
         m_Holder = holder;
+}
+
+void MatchBall::Attach(ScriptingObject* parent, ScriptingObject* holder)
+{
+    GameObject* object = dynamic_cast<GameObject*>(parent);
+    if (object == nullptr)
+    {
+        if (NuvexEngine::Component* component = dynamic_cast<NuvexEngine::Component*>(parent))
+            object = component->get_gameObject();
+    }
+    if (object != nullptr)
+        HoldBy(object, holder);
 }
 
 void MatchBall::ClearTrail()

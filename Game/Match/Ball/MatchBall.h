@@ -130,7 +130,11 @@ public:
 
     int32_t get_State() { return m_State; }
     NuvexEngine::GameObject* get_BallObject() { return m_BallObject; }
-    TrajectoryBuilder* get_Trajectory() { return m_Trajectory; }
+    // Virtual so the fielders' tests can hand the group a ball of their own.
+    virtual TrajectoryBuilder* get_Trajectory() { return m_Trajectory; }
+    // The fielders' hold: parent is the hand or glove (a game object or one of
+    // its components), holder the fielder recorded as holding the ball.
+    virtual void Attach(ScriptingObject* parent, ScriptingObject* holder);
     PathSpline* get_PitchPath() { return m_PitchPath; }
     NuvexEngine::Vector2 get_PitchLocation() { return m_PitchLocation; }
     float get_PitchProgress() { return m_PitchProgress; }

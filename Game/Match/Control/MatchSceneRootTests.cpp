@@ -5,6 +5,7 @@
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/MatchSceneRoot.h"
+#include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
@@ -121,6 +122,20 @@ TEST_F(MatchSceneRootFixture, StartRunsTheStartUpStepsInOrder)
     EXPECT_NE(nullptr, MatchSceneRoot::get_Controller()) << "the gate started the match";
     EXPECT_EQ(MatchContext::s_Info, MatchSceneRoot::get_Info());
     EXPECT_FALSE(m_Root->m_StartGate->m_RunGate->IsRunning()) << "the actors and the stage hold it";
+}
+
+TEST_F(MatchSceneRootFixture, TheMatchSetUpInstallsTheFielderGroupAsTheOwnerOfTheDelayedCalls)
+{
+    Game::DelayedCallScheduler::Reset();
+    m_Root->Start();
+    Game::MatchController* controller = MatchSceneRoot::get_Controller();
+    ASSERT_NE(nullptr, controller);
+    ASSERT_NE(nullptr, controller->m_Fielders);
+    EXPECT_EQ(controller->m_Fielders, Game::DelayedCallScheduler::get_Owner());
+    EXPECT_EQ(controller, controller->m_Fielders->get_Controller());
+    EXPECT_EQ(-1, controller->m_Fielders->m_FormationId);
+    EXPECT_NE(nullptr, controller->m_Fielders->get_UserThrowRequest());
+    Game::DelayedCallScheduler::Reset();
 }
 
 TEST_F(MatchSceneRootFixture, TheFirstSceneRunsTheBootstrapAndANewDefaultMatchWithoutInfo)

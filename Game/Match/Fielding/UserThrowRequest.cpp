@@ -1,0 +1,42 @@
+#include "Game/Match/Fielding/UserThrowRequest.h"
+#include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/PlayerParts.h"
+#include "Game/Match/Fielding/FieldingParts.h"
+#include "Runtime/Scripting/ScriptReflection.h"
+
+namespace Game
+{
+void UserThrowRequest::Construct(FielderGroup* owner)
+{
+    ScriptingObject::Construct();
+    m_Owner = owner;
+}
+
+bool UserThrowRequest::Accept(int32_t base)
+{
+    FielderGroup* group = ScriptNotNull(m_Owner);
+    FielderMotion* holder = group->GetFielder(group->m_BallHolderPosition);
+    if (holder != nullptr && holder->IsTask2or16())
+        return true;
+    CatchPlan* plan = group->m_CatchPlan;
+    ThrowFlight* flight = group->m_ThrowFlight;
+    ThrowReception* reception = group->m_ThrowReception;
+    BallCarryExecution* carry = group->m_BallCarry;
+    const bool flightActive = flight != nullptr && flight->IsActive();
+    const bool receptionActive = reception != nullptr && reception->IsActive();
+    const bool bothInactive = !flightActive && !receptionActive;
+    const bool bothDone = flight != nullptr && flight->IsDone() && reception != nullptr && reception->IsDone();
+    const bool carryRunning = carry != nullptr && carry->IsOpen();
+    if (plan != nullptr && plan->IsCaught() && (bothInactive || bothDone) && !carryRunning)
+        return true;
+    if (reception == nullptr || !reception->IsOpen() || reception->m_TargetBase != base)
+        m_Target = base;
+    return false;
+}
+}  // namespace Game
+
+NUVEX_SCRIPT_CLASS(Game::UserThrowRequest, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "UserThrowRequest");
+NUVEX_SCRIPT_FIELD(Game::UserThrowRequest, m_Owner);
+NUVEX_SCRIPT_FIELD(Game::UserThrowRequest, m_Target);
+NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, Accept);
+NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, Reset);
