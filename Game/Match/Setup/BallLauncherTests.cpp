@@ -4,7 +4,9 @@
 #include <string>
 #include "Game/Core/FpsOverlay.h"
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Match/Ball/MatchBall.h"
 #include "Game/Match/Ball/testing/BallScene.h"
+#include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Setup/BallLauncher.h"
 #include "Game/Match/Setup/LauncherPathTable.h"
@@ -79,7 +81,11 @@ protected:
         m_Launcher = ScriptNew<BallLauncher>();
         m_Launcher->m_LaunchBall = m_Ball->object;
     }
-    void TearDown() override { m_Scene.Uninstall(); }
+    void TearDown() override
+    {
+        BallLauncher::set_Controller(nullptr);
+        m_Scene.Uninstall();
+    }
 
     void LoadRows(const char* rows)
     {
@@ -268,5 +274,28 @@ TEST_F(BallLauncherTest, KeysRelaunchAndStepThroughTheRowsWrapping)
     Press(122);
     Press(120);
     EXPECT_EQ(0, m_Launcher->m_RowIndex);
+}
+TEST_F(BallLauncherTest, RelaunchPutsTheControllersMatchBallInFlight)
+{
+    // A bare controller and ball: only the ball's objects are bound.
+    auto* controller = static_cast<Game::MatchController*>(ScriptingObjectNew(ScriptingClassOf<Game::MatchController>()));
+    auto* ball = static_cast<Game::MatchBall*>(ScriptingObjectNew(ScriptingClassOf<Game::MatchBall>()));
+    ScriptingGCHandle held[] = {ScriptingGCHandleNew(controller, false), ScriptingGCHandleNew(ball, false)};
+    Node* ballNode = m_Scene.NewObject("Ball");
+    Node* trail = m_Scene.NewObject("Trail", ballNode);
+    Node* shadow = m_Scene.NewObject("Shadow", ballNode);
+    trail->active = false;
+    ball->m_BallObject = ballNode->object;
+    ball->m_Trail = trail->object;
+    ball->m_Shadow = shadow->object;
+    ball->m_State = 5;
+    controller->m_Ball = ball;
+    BallLauncher::set_Controller(controller);
+    m_Launcher->Relaunch();
+    EXPECT_EQ(1, ball->get_State());
+    EXPECT_TRUE(trail->active);
+    EXPECT_FALSE(shadow->active);
+    for (ScriptingGCHandle handle : held)
+        ScriptingGCHandleFree(handle);
 }
 }  // namespace
