@@ -126,6 +126,12 @@ public:
     // 10 to 13 are the base-running logic's batter-runner and runners.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // The live scene after the highlight simulation moved on: re-place the
+    // group's players, re-read them after substitutions, place the
+    // fielders. Nothing to do in this form.
+    virtual void RefreshPositions() {}
+    virtual void SyncPlayers() {}
+    virtual void PlaceFielders() {}
     // Back to the positions before play, then the fielding and base positions.
     virtual void ResetPositions() {}
     virtual void TakeFieldingPositions() {}
@@ -254,6 +260,9 @@ public:
     MatchController* m_Controller;
     virtual void Bind(MatchController* controller) { m_Controller = controller; }
     virtual void Update() {}
+    // Fills the group's fielders from the fielding team (after
+    // substitutions in the highlight simulation).
+    virtual void LoadFielders() {}
     // The pitcher's pickoff throw to base 1 to 3.
     virtual void Pickoff(int32_t /*base*/) {}
     // A throw to a target (1 to 5) when the group's throw check passes.

@@ -66,6 +66,44 @@ public:
     int32_t GetRating() override { return 1100; }
 };
 
+// The live scene's calls, noted in order.
+class HighlightTestDefense : public Game::DefenseGroup
+{
+public:
+    ScriptingListOf<int32_t>* m_Calls = nullptr;
+    void Note(int32_t call)
+    {
+        if (m_Calls == nullptr)
+            m_Calls = ScriptListNew<int32_t>(0);
+        ScriptListAdd(m_Calls, call);
+    }
+    void SyncPlayers() override { Note(1); }
+    void RefreshPositions() override { Note(2); }
+    void PlaceFielders() override { Note(3); }
+};
+
+class HighlightTestFielders : public Game::FielderGroup
+{
+public:
+    HighlightTestDefense* m_Notes = nullptr;
+    void LoadFielders() override { m_Notes->Note(4); }
+    void Reset() override { m_Notes->Note(5); }
+};
+
+class HighlightTestPlanner : public Game::SubstitutionPlanner
+{
+public:
+    MatchPlayer* m_Hitter = nullptr;
+    MatchPlayer* PickPinchHitter() override { return m_Hitter; }
+};
+
+class HighlightTestTeam : public Game::LeagueTeam
+{
+public:
+    bool m_Accept = false;
+    bool Substitute(int32_t, int32_t) override { return m_Accept; }
+};
+
 class HighlightPlayResultProcessorTest : public SimulationTesting::Fixture
 {
 protected:
@@ -472,6 +510,49 @@ TEST_F(HighlightPlayResultProcessorTest, TheEndTestCountsTheRunsHeldBackForAReco
     EXPECT_EQ(1, m_Hl->m_Records->m_Size);
 }
 
+TEST_F(HighlightPlayResultProcessorTest, ASubstitutionAndANewBatterBringTheLiveSceneInLine)
+{
+    HighlightTestDefense* defense = Game::MatchNew<HighlightTestDefense>(m_Controller);
+    m_Controller->m_Defense = defense;
+    HighlightTestFielders* fielders = ScriptNew<HighlightTestFielders>();
+    fielders->m_Notes = defense;
+    m_Controller->m_Fielders = fielders;
+    HighlightTestPlanner* planner = ScriptNew<HighlightTestPlanner>();
+    m_Controller->m_SubChooser = planner;
+    auto calls = [&]() {
+        std::string text;
+        for (int32_t i = 0; defense->m_Calls != nullptr && i < defense->m_Calls->m_Size; ++i)
+            text += std::to_string(ScriptListGet(defense->m_Calls, i));
+        if (defense->m_Calls != nullptr)
+            ScriptListClear(defense->m_Calls);
+        return text;
+    };
+
+    m_Hl->ApplySubstitutions();
+    EXPECT_EQ("", calls()) << "no change, nothing to bring in line";
+    m_Hl->AdvanceBatter();
+    EXPECT_EQ("2", calls()) << "the next batter: the defence re-places its players";
+
+    // A refused swap changes nothing; a made one syncs, re-places, places
+    // the fielders, reloads them and resets the field.
+    HighlightTestTeam* team = Game::MatchNew<HighlightTestTeam>(m_Controller);
+    ASSERT_TRUE(team->Setup(Away()->m_Info));
+    m_Controller->m_AwayTeam = team;
+    MatchPlayer* bench = ScriptNew<Game::LeaguePlayer>();
+    bench->m_PlayerId = 199;
+    planner->m_Hitter = bench;
+    team->m_Accept = false;
+    m_Hl->ApplySubstitutions();
+    EXPECT_EQ("", calls()) << "a refused swap";
+    team->m_Accept = true;
+    m_Hl->ApplySubstitutions();
+    EXPECT_EQ("12345", calls());
+    m_Hl->m_Mode = Game::SimulationMode::Full;
+    planner->m_Hitter = nullptr;
+    m_Hl->ApplySubstitutions();
+    EXPECT_EQ("", calls());
+}
+
 TEST_F(HighlightPlayResultProcessorTest, AHighlightMatchShowingNothingRunsToItsEndWithEveryHalfInningFlushed)
 {
     SimulationTesting::Random() = SimulationTesting::Draws();
@@ -512,5 +593,9 @@ TEST_F(HighlightPlayResultProcessorTest, AHighlightMatchShowingNothingRunsToItsE
 }
 }  // namespace
 
+NUVEX_SCRIPT_CLASS(HighlightTestDefense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Defense");
+NUVEX_SCRIPT_CLASS(HighlightTestFielders, Game::FielderGroup, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Fielders");
+NUVEX_SCRIPT_CLASS(HighlightTestPlanner, Game::SubstitutionPlanner, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Planner");
+NUVEX_SCRIPT_CLASS(HighlightTestTeam, Game::LeagueTeam, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Team");
 NUVEX_SCRIPT_CLASS(HighlightTestRated, Game::LeaguePlayer, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Rated");
 NUVEX_SCRIPT_CLASS(HighlightTestNoting, Game::HighlightPlayResultProcessor, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Noting");
