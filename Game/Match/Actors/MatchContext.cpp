@@ -1,5 +1,5 @@
 #include "Game/Match/Actors/MatchContext.h"
-#include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
+#include "Game/Match/Simulation/PlayResultProcessor.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchController.h"
@@ -54,20 +54,12 @@ bool MatchContext::StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick)
         return false;
     if (quick)
         CreateSimulator(SimulationMode::Full, false);
-    else if (info->m_KindValue == 3 || info->m_KindValue == 6)
-    {
-        // The highlight kinds simulate and replay; a match resumed inside
-        // an at-bat starts in the live play.
-        MatchEntry* entry = info->m_Entry;
-        CreateSimulator(SimulationMode::Highlight, entry != nullptr && entry->m_ResumeAtBat);
-    }
     return true;
 }
 
 PlayResultProcessor* MatchContext::CreateSimulator(int32_t mode, bool startLive)
 {
-    PlayResultProcessor* processor =
-        mode == SimulationMode::Highlight ? ScriptNew<HighlightPlayResultProcessor>() : ScriptNew<PlayResultProcessor>();
+    PlayResultProcessor* processor = ScriptNew<PlayResultProcessor>();
     s_Simulator = processor;
     processor->Init(s_Controller, mode);
     if (startLive)

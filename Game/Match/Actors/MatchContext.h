@@ -53,11 +53,8 @@ public:
     // then gets its at-bat simulation (CreateSimulator (0, false)), which
     // the caller runs to the end (get_Simulator, RunToEnd).
     static bool StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick);
-    // A new processor of the mode (0 or 2 the full simulation, 1 the
-    // highlight simulation) bound to the current controller; StartLive
-    // when asked. Kept until EndMatch. StartMatch makes the highlight one
-    // for a match of play-mode kind 3 or 6 that is not quick, live when
-    // the match resumes inside an at-bat (its entry's ResumeAtBat).
+    // A new processor of the mode (0 or 2 the full simulation) bound to the
+    // current controller; StartLive when asked. Kept until EndMatch.
     static PlayResultProcessor* CreateSimulator(int32_t mode, bool startLive);
     static PlayResultProcessor* get_Simulator() { return s_Simulator; }
     static void EndMatch();

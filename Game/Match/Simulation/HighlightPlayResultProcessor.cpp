@@ -49,6 +49,11 @@ void AtBatRecord::Construct()
     m_Outs = 0;
 }
 
+PlayResultProcessor* HighlightPlayResultProcessor::Make()
+{
+    return ScriptNew<HighlightPlayResultProcessor>();
+}
+
 int32_t HighlightPlayResultProcessor::BattingSlotOf(MatchPlayer* player)
 {
     PlayerRecord* record = player != nullptr ? player->get_Record() : nullptr;

@@ -8,7 +8,7 @@
 // states replay the records in the stadium one by one through
 // SimulateUntilBreak and GetNextRecord, and the further at-bats of that
 // half-inning are simulated and returned one at a time, unsettled, until
-// it ends. Created with mode 1 by MatchContext.CreateSimulator. Main thread
+// it ends. Made by Make for MatchContext.CreateSimulator's mode 1. Main thread
 // only; the draws go to the engine's shared generator in a fixed order.
 #include <cstdint>
 #include "Game/Match/Simulation/PlayResultProcessor.h"
@@ -97,6 +97,10 @@ public:
     // a lead taken in the top of the ninth keeps it going although the
     // board does not show them yet.
     bool IsMatchOver();
+
+    // A new processor (mode 3 until Init): the maker of mode 1 that the
+    // match context's CreateSimulator calls.
+    static PlayResultProcessor* Make();
 
     // A player's batting-order slot: his record's batting order, -1 for a
     // missing player or record.

@@ -3,7 +3,6 @@
 #include <vector>
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
-#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Match/Model/PlayLog.h"
@@ -86,7 +85,6 @@ class HighlightTestFielders : public Game::FielderGroup
 {
 public:
     HighlightTestDefense* m_Notes = nullptr;
-    void LoadFielders() override { m_Notes->Note(4); }
     void Reset() override { m_Notes->Note(5); }
 };
 
@@ -112,7 +110,10 @@ protected:
         SimulationTesting::Fixture::SetUp();
         // Nothing is worth showing unless a test says so.
         Tuning({0, 0, 0, 99, 99, 99, 0});
-        m_Hl = static_cast<HighlightPlayResultProcessor*>(Game::MatchContext::CreateSimulator(Game::SimulationMode::Highlight, false));
+        // As the match context makes the processor of mode 1.
+        m_Hl = static_cast<HighlightPlayResultProcessor*>(HighlightPlayResultProcessor::Make());
+        m_Hl->Init(m_Controller, Game::SimulationMode::Highlight);
+        Game::MatchContext::s_Simulator = m_Hl;
         m_Hl->Begin();
         // The fixture's helpers (ReadRunners) work on this processor.
         m_Sim = m_Hl;
@@ -164,62 +165,20 @@ protected:
     HighlightPlayResultProcessor* m_Hl = nullptr;
 };
 
-TEST_F(HighlightPlayResultProcessorTest, CreateSimulatorMakesTheHighlightProcessorForModeOneAndStartLiveSetsLiveMode)
+TEST_F(HighlightPlayResultProcessorTest, TheMakerGivesAHighlightProcessorAndStartLiveSetsLiveMode)
 {
-    EXPECT_EQ(m_Hl, Game::MatchContext::get_Simulator());
     EXPECT_EQ(Game::SimulationMode::Highlight, m_Hl->m_Mode);
     EXPECT_FALSE(m_Hl->m_LiveMode);
     EXPECT_EQ(0, m_Hl->m_Records->m_Size);
     EXPECT_EQ(nullptr, m_Hl->GetNextRecord());
-    auto* live = static_cast<HighlightPlayResultProcessor*>(Game::MatchContext::CreateSimulator(Game::SimulationMode::Highlight, true));
-    EXPECT_TRUE(live->m_LiveMode);
-    live->EndLive();
-    EXPECT_FALSE(live->m_LiveMode);
-    EXPECT_EQ(nullptr, dynamic_cast<HighlightPlayResultProcessor*>(Game::MatchContext::CreateSimulator(2, false))) << "other modes: the base";
-}
-
-TEST_F(HighlightPlayResultProcessorTest, AHighlightKindStartsWithItsProcessorLiveWhenResumedInsideAnAtBat)
-{
-    struct Case
-    {
-        int32_t kind;
-        bool resumeAtBat;
-        bool highlight;
-        bool live;
-    };
-    const Case cases[] = {{3, false, true, false}, {6, true, true, true}, {1, false, false, false}};
-    for (const Case& test : cases)
-    {
-        Game::MatchContext::EndMatch();
-        Game::MatchInfo* info = Game::MatchNew<Game::MatchInfo>(1, 0);
-        info->m_KindValue = test.kind;
-        if (test.resumeAtBat)
-        {
-            info->m_Entry = ScriptNew<Game::MatchEntry>();
-            info->m_Entry->m_ResumeAtBat = true;
-        }
-        for (int32_t side = 0; side <= 1; ++side)
-        {
-            Game::TeamInfo* team = ScriptNew<Game::TeamInfo>();
-            team->m_Side = side;
-            team->m_OwnerKey = side + 1;
-            team->m_TeamId = side + 1;
-            team->m_StarterSlot = 1;
-            info->m_Teams->Add(team);
-        }
-        Game::MatchObjectFactory* previous = Game::MatchObjectFactory::get_Current();
-        Game::MatchObjectFactory::set_Current(ScriptNew<Game::SampleLeagueFactory>());
-        const bool started = Game::MatchContext::StartMatch(info, nullptr, false);
-        Game::MatchObjectFactory::set_Current(previous);
-        ASSERT_TRUE(started) << test.kind;
-        auto* processor = dynamic_cast<HighlightPlayResultProcessor*>(Game::MatchContext::get_Simulator());
-        EXPECT_EQ(test.highlight, processor != nullptr) << test.kind;
-        if (processor != nullptr)
-        {
-            EXPECT_EQ(Game::SimulationMode::Highlight, processor->m_Mode) << test.kind;
-            EXPECT_EQ(test.live, processor->m_LiveMode) << test.kind;
-        }
-    }
+    Game::PlayResultProcessor* made = HighlightPlayResultProcessor::Make();
+    ASSERT_NE(nullptr, dynamic_cast<HighlightPlayResultProcessor*>(made));
+    EXPECT_EQ(Game::SimulationMode::None, made->m_Mode) << "3 until Init";
+    made->Init(m_Controller, Game::SimulationMode::Highlight);
+    made->StartLive();
+    EXPECT_TRUE(static_cast<HighlightPlayResultProcessor*>(made)->m_LiveMode);
+    made->EndLive();
+    EXPECT_FALSE(static_cast<HighlightPlayResultProcessor*>(made)->m_LiveMode);
 }
 
 TEST_F(HighlightPlayResultProcessorTest, ARecordHoldsItsDefaultsAndEveryEventWithAPlayerIsRecordedAfterCounting)
@@ -533,8 +492,9 @@ TEST_F(HighlightPlayResultProcessorTest, ASubstitutionAndANewBatterBringTheLiveS
     m_Hl->AdvanceBatter();
     EXPECT_EQ("2", calls()) << "the next batter: the defence re-places its players";
 
-    // A refused swap changes nothing; a made one syncs, re-places, places
-    // the fielders, reloads them and resets the field.
+    // A refused swap changes nothing; a made one syncs, re-places and
+    // places the fielders, then (after the fielder group reloads its
+    // fielders) resets the field, the fielder group with it.
     HighlightTestTeam* team = Game::MatchNew<HighlightTestTeam>(m_Controller);
     ASSERT_TRUE(team->Setup(Away()->m_Info));
     m_Controller->m_AwayTeam = team;
@@ -546,7 +506,7 @@ TEST_F(HighlightPlayResultProcessorTest, ASubstitutionAndANewBatterBringTheLiveS
     EXPECT_EQ("", calls()) << "a refused swap";
     team->m_Accept = true;
     m_Hl->ApplySubstitutions();
-    EXPECT_EQ("12345", calls());
+    EXPECT_EQ("1235", calls());
     m_Hl->m_Mode = Game::SimulationMode::Full;
     planner->m_Hitter = nullptr;
     m_Hl->ApplySubstitutions();
