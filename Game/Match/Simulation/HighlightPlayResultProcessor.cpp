@@ -47,6 +47,9 @@ void AtBatRecord::Construct()
     m_Strikes = 0;
     m_Balls = 0;
     m_Outs = 0;
+    m_RunnerOnFirst = nullptr;
+    m_RunnerOnSecond = nullptr;
+    m_RunnerOnThird = nullptr;
 }
 
 PlayResultProcessor* HighlightPlayResultProcessor::Make()
@@ -200,6 +203,9 @@ void HighlightPlayResultProcessor::ExecuteEvent(int32_t kind, MatchPlayer* playe
     record->m_Strikes = state->m_Strikes;
     record->m_Balls = state->m_Balls;
     record->m_Outs = state->m_Outs;
+    record->m_RunnerOnFirst = m_RunnerOnFirst;
+    record->m_RunnerOnSecond = m_RunnerOnSecond;
+    record->m_RunnerOnThird = m_RunnerOnThird;
     ScriptListAdd(m_Records, record);
 }
 
@@ -289,6 +295,12 @@ void HighlightPlayResultProcessor::Flush()
         // outside the lineup: SetBatterIndex keeps 0 to 8 and stores 0
         // for anything else.
         batting->SetBatterIndex(record->m_Slot);
+        // Apply credits runs to, and puts out, the runners of the step's
+        // start; by the end of the half-inning the processor's own runner
+        // fields hold the last step's, so the record's are taken.
+        m_RunnerOnFirst = record->m_RunnerOnFirst;
+        m_RunnerOnSecond = record->m_RunnerOnSecond;
+        m_RunnerOnThird = record->m_RunnerOnThird;
         Apply(record->m_ResultCode);
         ScriptNotNull(Pitcher())->AddPitches(record->m_Strikes + record->m_Balls);
         if (batting->get_IsUser() || ScriptNotNull(FieldingTeam())->get_IsUser())
@@ -296,6 +308,10 @@ void HighlightPlayResultProcessor::Flush()
     }
     batting->SetBatterIndex(index);
     ScriptListClear(m_Records);
+    // The runner-out events issued above are judged like any event, but the
+    // half-inning was judged already: a choice made while applying it (the
+    // board now shows its runs) must not carry over to the next one.
+    m_ShowHalfInning = false;
 }
 }  // namespace Game
 
@@ -309,6 +325,9 @@ NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_Pitches);
 NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_Strikes);
 NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_Balls);
 NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_Outs);
+NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_RunnerOnFirst);
+NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_RunnerOnSecond);
+NUVEX_SCRIPT_FIELD(Game::AtBatRecord, m_RunnerOnThird);
 NUVEX_SCRIPT_CLASS(Game::HighlightPlayResultProcessor, Game::PlayResultProcessor, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "HighlightPlayResultProcessor");
 NUVEX_SCRIPT_FIELD(Game::HighlightPlayResultProcessor, m_Records);
 NUVEX_SCRIPT_FIELD(Game::HighlightPlayResultProcessor, m_LiveMode);

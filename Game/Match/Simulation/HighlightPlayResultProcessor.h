@@ -36,6 +36,12 @@ public:
     int32_t m_Balls;
     // The outs when the event was made, before the play's own outs.
     int32_t m_Outs;
+    // The runners on first to third at the start of the event's step (null
+    // for an empty base): the step's runs are credited to them, and its
+    // runner outs issued, when the record is applied.
+    MatchPlayer* m_RunnerOnFirst;
+    MatchPlayer* m_RunnerOnSecond;
+    MatchPlayer* m_RunnerOnThird;
 
     // Slot -1, kind 20, the rest 0.
     void Construct();

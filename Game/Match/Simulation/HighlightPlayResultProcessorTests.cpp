@@ -138,6 +138,9 @@ protected:
         record->m_Strikes = strikes;
         record->m_Balls = balls;
         record->m_Outs = outs;
+        record->m_RunnerOnFirst = m_Hl->m_RunnerOnFirst;
+        record->m_RunnerOnSecond = m_Hl->m_RunnerOnSecond;
+        record->m_RunnerOnThird = m_Hl->m_RunnerOnThird;
         ScriptListAdd(m_Hl->m_Records, record);
         return record;
     }
@@ -204,6 +207,7 @@ TEST_F(HighlightPlayResultProcessorTest, ARecordHoldsItsDefaultsAndEveryEventWit
     EXPECT_EQ(1, record->m_Strikes);
     EXPECT_EQ(1, record->m_Balls);
     EXPECT_EQ(1, record->m_Outs);
+    EXPECT_EQ(nullptr, record->m_RunnerOnFirst);
     EXPECT_EQ(0, m_Hl->Pitcher()->get_PitchCount()) << "nothing applied while recording";
 
     m_Hl->ExecuteEvent(Game::PlayEventKind::RunnerOut, nullptr, 0);
@@ -314,7 +318,15 @@ TEST_F(HighlightPlayResultProcessorTest, FlushCreditsOutsSetsTheInningsRunsAndRe
     Record(2, 5, 0, 1, 2);                   // a single by the third batter
     Record(-1, 3, 13, 2, 1);                 // a record without a slot
     Record(7, 16, 15, 0, 1);                 // a ground out, the runner on second thrown out
+    // Runs show a half-inning: the runner out issued while flushing is
+    // judged, but its choice does not outlive the flush.
+    Tuning({1, 0, 0, 99, 99, 99, 0});
+    // The last step of the half left the bases empty: the records keep
+    // their own runners.
+    m_Hl->m_RunnerOnSecond = nullptr;
     m_Hl->Flush();
+    EXPECT_EQ(1, Batting(second, Game::BatterStat::Runs)) << "the single's run goes to the record's runner on second";
+    EXPECT_FALSE(m_Hl->m_ShowHalfInning) << "the next half-inning starts unjudged";
 
     EXPECT_EQ(0, m_Hl->m_Records->m_Size);
     EXPECT_EQ(0, m_Hl->m_DeferredPitcherOuts);
