@@ -106,6 +106,12 @@ public:
     // 10 to 13 are the base-running logic's batter-runner and runners.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // The live scene after the highlight simulation moved on: re-place the
+    // group's players, re-read them after substitutions, place the
+    // fielders. Nothing to do in this form.
+    virtual void RefreshPositions() {}
+    virtual void SyncPlayers() {}
+    virtual void PlaceFielders() {}
     // Back to the positions before play, then the fielding and base positions.
     virtual void ResetPositions() {}
     virtual void TakeFieldingPositions() {}

@@ -175,6 +175,12 @@ public:
     bool IsAtInningMark();
     int32_t OnPitchOutcome();
     void ResetForNextPitch();
+    // The field after a substitution of the highlight simulation: the phase
+    // timer restarts stopped, the fielder group and the ball are reset and
+    // the players of positions 1 to 13 are re-placed. The runners keep
+    // their bases: the base-running logic holds the simulated
+    // half-inning's, which clearing would lose.
+    void ResetField();
     NuvexEngine::Vector3 ComputeAimPoint();
     void LaunchBattedBall();
     void ClearBallTrail();

@@ -329,6 +329,24 @@ void MatchController::OnFieldingEvent(int32_t event, MatchPlayer* player, int32_
     }
 }
 
+void MatchController::ResetField()
+{
+    ScriptNotNull(m_PhaseTimer)->Start(false);
+    m_TimerMark = 0.0f;
+    // A match set up without its field (a quick one) has no fielders and
+    // no ball to reset.
+    if (m_Fielders != nullptr)
+        m_Fielders->Reset();
+    if (m_Ball != nullptr)
+        m_Ball->Reset();
+    DefenseGroup* defense = ScriptNotNull(m_Defense);
+    for (int32_t position = 1; position <= 13; ++position)
+    {
+        if (MatchPlayer* player = defense->GetPlayerAtPosition(position))
+            defense->ResetPlayer(player);
+    }
+}
+
 void MatchController::ResetForNextPitch()
 {
     ScriptNotNull(m_PhaseTimer)->Start(false);

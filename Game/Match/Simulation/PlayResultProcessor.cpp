@@ -275,7 +275,8 @@ void PlayResultProcessor::PlaceBatter()
         // The batter's side: style codes 1 and 3.
         batter->SetFieldPosition(10, MatchRandom::IsCodeInSetA(false, PlayResultStyleCode(batter)));
     }
-    // The highlight mode re-places the live defence (its own processor).
+    else if (m_Mode == SimulationMode::Highlight)
+        ScriptNotNull(m_Controller->m_Defense)->RefreshPositions();
 }
 
 void PlayResultProcessor::AdvanceBatter()
@@ -357,9 +358,18 @@ void PlayResultProcessor::ApplySubstitutions()
     if (MatchPlayer* fielder = planner->PickDefensiveSub(leaving); fielder != nullptr && leaving != nullptr)
         changed = fielding->Substitute(leaving->get_PlayerId(), fielder->get_PlayerId()) || changed;
 
-    // Only the highlight mode has a live scene to bring in line with the
-    // change; its processor does that.
-    (void)changed;
+    if (!changed || m_Mode != SimulationMode::Highlight)
+        return;
+    // The highlight mode's live scene is brought in line with the change.
+    // The fielding team's position table needs no rebuild: Substitute
+    // keeps it in step with every swap.
+    DefenseGroup* defense = ScriptNotNull(m_Controller->m_Defense);
+    defense->SyncPlayers();
+    defense->RefreshPositions();
+    defense->PlaceFielders();
+    if (FielderGroup* fielders = m_Controller->m_Fielders)
+        fielders->LoadFielders();
+    m_Controller->ResetField();
 }
 
 void PlayResultProcessor::PutOut(int32_t position)

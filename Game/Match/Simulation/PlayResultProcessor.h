@@ -206,8 +206,13 @@ public:
     // missing or without a mover is taken off the bases instead.
     void MoveRunner(int32_t position, int32_t base);
     void PrepareBatter();
+    // Modes 0 and 2 put the batter at the plate; the highlight mode
+    // re-places the live defence instead.
     void PlaceBatter();
     void AdvanceBatter();
+    // The planner's pitcher change, pinch hitter, pinch runner and
+    // defensive substitution; in the highlight mode a change also brings
+    // the live defence, the fielders and the field in line.
     void ApplySubstitutions();
     // The errors of both line totals from the fielders' ability 8.
     void SettleErrors();

@@ -1,4 +1,5 @@
 #include "Game/Match/Simulation/SampleLeague.h"
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -25,6 +26,12 @@ MatchPlayer* SampleLeagueNewPlayer(SampleLeagueRow* row)
     abilities->m_Owner = player;
     abilities->m_Values = row->m_Abilities;
     player->m_Abilities = abilities;
+    // A record without a table row carries the batting-order slot (0 to 8;
+    // -1 for a pitcher), which the highlight simulation records and looks
+    // players up by.
+    PlayerRecord* record = ScriptNew<PlayerRecord>();
+    record->m_BattingOrder = row->m_Kind == kSampleLeagueBatter && row->m_Order >= 1 && row->m_Order <= MatchTeam::kLineupSize ? row->m_Order - 1 : -1;
+    player->m_Record = record;
     return player;
 }
 // Nine batters in slots 1 to 9 and the starter of the slot.
