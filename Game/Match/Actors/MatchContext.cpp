@@ -7,6 +7,7 @@
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
@@ -169,6 +170,41 @@ bool MatchContext::PlaySound(int32_t soundId)
         return false;
     s_Controller->m_Audio->PlayCue(soundId);
     return true;
+}
+
+Scoreboard* MatchContext::GetScoreboard()
+{
+    return ScriptNotNull(get_State())->m_Scoreboard;
+}
+
+int32_t MatchContext::GetInning()
+{
+    return ScriptNotNull(get_State())->get_Inning();
+}
+
+int32_t MatchContext::GetHalf()
+{
+    return ScriptNotNull(get_State())->get_HalfFlag();
+}
+
+int32_t MatchContext::GetMaxInnings()
+{
+    return ScriptNotNull(get_State())->get_MaxInnings();
+}
+
+int32_t MatchContext::GetRunsThisHalf()
+{
+    return ScriptNotNull(get_State())->GetRunsThisHalf();
+}
+
+int32_t MatchContext::GetScoreFirstSide()
+{
+    return ScriptNotNull(get_State())->get_AwayScore();
+}
+
+int32_t MatchContext::GetScoreSecondSide()
+{
+    return ScriptNotNull(get_State())->get_HomeScore();
 }
 
 MatchTeam* MatchContext::GetHomeTeam()

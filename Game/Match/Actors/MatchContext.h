@@ -21,6 +21,7 @@ class MatchTeam;
 class MatchPlayer;
 
 class MatchActions;
+class Scoreboard;
 
 class MatchContext : public ScriptingObject
 {
@@ -105,6 +106,16 @@ public:
 
     // The remaining shortcuts need a running match (a missing one raises
     // the runtime's null-reference exception).
+    static Scoreboard* GetScoreboard();
+    static int32_t GetInning();
+    // 0 top, 1 bottom.
+    static int32_t GetHalf();
+    static int32_t GetMaxInnings();
+    static int32_t GetRunsThisHalf();
+    // The run totals of the scoreboard's first line (the away side) and
+    // second line (the home side).
+    static int32_t GetScoreFirstSide();
+    static int32_t GetScoreSecondSide();
     static MatchTeam* GetHomeTeam();
     static MatchTeam* GetAwayTeam();
     static int32_t GetBalls();

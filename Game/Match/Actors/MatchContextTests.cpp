@@ -8,6 +8,7 @@
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Model/MatchTestSupport.h"
 #include "Game/Match/Simulation/PlayResultProcessor.h"
 #include "Runtime/Scripting/ScriptingApi.h"
@@ -248,5 +249,29 @@ TEST_F(MatchContextFixture, BeginPlayAnswersFalseWithoutAnEntry)
     EXPECT_FALSE(MatchContext::get_State()->m_AutoPlayAllowed) << "kind 4 is online";
     EXPECT_TRUE(MatchContext::HasState());
     EXPECT_EQ(1, MatchContext::GetMatchMode());
+}
+
+TEST_F(MatchContextFixture, ScoreShortcutsReadTheStatesScoreboard)
+{
+    ASSERT_TRUE(MatchContext::StartMatch(Info(1, false, false), nullptr, true));
+    Game::MatchState* state = MatchContext::get_State();
+    state->SetInning(3);
+    state->SetHalf(1);
+    state->AddRuns(2, 0);
+    state->AddRuns(1, 1);
+    state->m_Balls = 3;
+    state->m_Strikes = 2;
+    state->m_Outs = 1;
+    EXPECT_EQ(3, MatchContext::GetInning());
+    EXPECT_EQ(1, MatchContext::GetHalf());
+    EXPECT_EQ(2, MatchContext::GetScoreFirstSide()) << "the first line is the away side's";
+    EXPECT_EQ(1, MatchContext::GetScoreSecondSide());
+    EXPECT_EQ(state->get_MaxInnings(), MatchContext::GetMaxInnings());
+    EXPECT_EQ(state->m_Scoreboard, MatchContext::GetScoreboard());
+    EXPECT_EQ(3, MatchContext::GetBalls());
+    EXPECT_EQ(2, MatchContext::GetStrikes());
+    EXPECT_EQ(1, MatchContext::GetOuts());
+    EXPECT_EQ(MatchContext::get_Controller()->m_HomeTeam, MatchContext::GetHomeTeam());
+    EXPECT_EQ(MatchContext::get_Controller()->m_AwayTeam, MatchContext::GetAwayTeam());
 }
 }  // namespace
