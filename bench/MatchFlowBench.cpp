@@ -40,8 +40,15 @@ void MatchBenchSetTimeScale(float)
 {
 }
 
+// The match scene has no ball object: the ball stays unbound.
+ScriptingObjectPtr MatchBenchFindObject(ScriptingStringPtr)
+{
+    return nullptr;
+}
+
 void MatchBenchInstallClock()
 {
+    AddInternalCall("NuvexEngine.GameObject::Find(System.String)", reinterpret_cast<const void*>(&MatchBenchFindObject));
     AddInternalCall("NuvexEngine.Time::get_deltaTime", reinterpret_cast<const void*>(&MatchBenchDeltaTime));
     AddInternalCall("NuvexEngine.Time::get_fixedDeltaTime", reinterpret_cast<const void*>(&MatchBenchFixedDeltaTime));
     AddInternalCall("NuvexEngine.Time::get_timeScale", reinterpret_cast<const void*>(&MatchBenchTimeScale));

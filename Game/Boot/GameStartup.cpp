@@ -11,6 +11,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
 
@@ -29,6 +30,8 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 bool GameBootstrap::Initialize()
 {
     LoadTables();
+    // The recorded pitch paths load with the tables.
+    ScriptNotNull(PitchLocationTable::get_Instance())->Init();
     RegisterIds();
     GetPersistentRoot();
     // The managers, in the start-up order (RefreshTimer, SeasonFlow,
@@ -51,6 +54,7 @@ void GameBootstrap::Reset()
 {
     set_IsInitialized(false);
     UnloadTables();
+    ScriptNotNull(PitchLocationTable::get_Instance())->Clear();
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
     ScriptNotNull(MissionTracker::get_Instance())->Reset();

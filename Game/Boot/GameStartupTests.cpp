@@ -14,6 +14,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
@@ -76,6 +77,7 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_HubSlots);
 
     EXPECT_NE(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is made";
+    EXPECT_EQ("A 8, B 8", ScriptingStringToUtf8(Game::PitchLocationTable::get_Instance()->CountsText())) << "the pitch paths are loaded";
     EXPECT_NE(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Entries) << "the timer scheduler's list is made";
     Game::DailyCallbackScheduler::get_Instance()->Start(60);
 
@@ -103,6 +105,7 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
     EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
     EXPECT_EQ(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Timer) << "the timer scheduler is reset";
+    EXPECT_EQ("A 0, B 0", ScriptingStringToUtf8(Game::PitchLocationTable::get_Instance()->CountsText())) << "the pitch paths are cleared";
 
     // A restart initialises the same managers again.
     ASSERT_TRUE(GameBootstrap::Initialize());

@@ -56,6 +56,7 @@ NUVEX_SCRIPT_FIELD(Game::AppConfig, ShowExceptionDetails);
 NUVEX_SCRIPT_FIELD(Game::AppConfig, BundleMode);
 NUVEX_SCRIPT_FIELD(Game::AppConfig, BundleServer);
 NUVEX_SCRIPT_FIELD(Game::AppConfig, AssetLog);
+NUVEX_SCRIPT_FIELD(Game::AppConfig, HelloGuidText);
 NUVEX_SCRIPT_STATIC_FIELD(Game::AppConfig, s_Cached, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::AppConfig, get_Current);
 NUVEX_SCRIPT_METHOD(Game::AppConfig, Load);

@@ -16,6 +16,7 @@ public:
     int32_t BundleMode;              // 1: bundles are downloaded by the game; 0: none are
     ScriptingStringPtr BundleServer; // the bundle server's address
     bool AssetLog;                   // typed loads log each asset they cannot find
+    ScriptingStringPtr HelloGuidText;  // the protocol identifier every hello carries (GUID text); the game server reads it too
 
     // The resource path of the configuration text asset.
     static constexpr const char* kResourceName = "Config/AppConfig";

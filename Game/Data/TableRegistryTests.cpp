@@ -335,8 +335,9 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 1, packed.tables)
-        << "one file per table, two for DualListTable and GameTextTable, three set assets read on demand and the sample league of the tools";
+    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 1 + 2, packed.tables)
+        << "one file per table, two for DualListTable and GameTextTable, three set assets read on demand, the sample league of the tools "
+           "and the two pitch path sets the match's pitch path table loads";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

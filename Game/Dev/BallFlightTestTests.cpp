@@ -10,6 +10,7 @@
 #include "Game/Match/Ball/BallFlightTuning.h"
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Ball/testing/AnalyticField.h"
+#include "Game/Match/Ball/testing/BallScene.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/Transform.h"
@@ -64,31 +65,21 @@ bool KeyUp(int32_t key)
     return ReleasedKeys().count(key) != 0;
 }
 
+// The ball's transform: the ball scene's fallback transform, which every
+// component outside a scene answers.
 NuvexEngine::Transform*& BallTransform()
 {
-    static NuvexEngine::Transform* s_Transform = nullptr;
-    return s_Transform;
+    return BallSceneTesting::BallScene::FallbackTransform();
 }
 NuvexEngine::Vector3& BallPosition()
 {
-    static NuvexEngine::Vector3 s_Position;
-    return s_Position;
-}
-ScriptingObjectPtr TransformOf(ScriptingObjectPtr)
-{
-    return BallTransform();
-}
-void SetPosition(ScriptingObjectPtr self, const NuvexEngine::Vector3* value)
-{
-    if (self == BallTransform())
-        BallPosition() = *value;
+    return BallSceneTesting::BallScene::FallbackPosition();
 }
 
 class BallFlightTestTest : public ::testing::Test
 {
 protected:
     DataTableTesting::ScopedTableAssets m_Assets;
-    ScriptingGCHandle m_TransformHandle{};
 
     void SetUp() override
     {
@@ -97,16 +88,8 @@ protected:
         ControlTesting::InstallClock();
         AnalyticFieldTesting::AnalyticField::InstallNatives();
         AddInternalCall("NuvexEngine.Input::GetKeyUpInt(System.Int32)", reinterpret_cast<const void*>(&KeyUp));
-        AddInternalCall("NuvexEngine.Component::get_transform()", reinterpret_cast<const void*>(&TransformOf));
-        AddInternalCall("NuvexEngine.Transform::set_position_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&SetPosition));
-        BallTransform() = static_cast<NuvexEngine::Transform*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::Transform>()));
-        m_TransformHandle = ScriptingGCHandleNew(BallTransform(), false);
+        BallSceneTesting::BallScene::InstallNatives();
         BallPosition() = NuvexEngine::Vector3(9, 9, 9);
-    }
-    void TearDown() override
-    {
-        ScriptingGCHandleFree(m_TransformHandle);
-        BallTransform() = nullptr;
     }
 
     Game::BallFlightTest* NewTest(int32_t failures)
@@ -213,7 +196,8 @@ TEST_F(BallFlightTestTest, TheBuildersFirstArcPlaysBackOnItsSteps)
     builder->FixedStep(0.1f);
     EXPECT_EQ(arc->PositionAt(0.1f), BallPosition());
     builder->FixedStep(100.0f);
-    EXPECT_EQ(builder->get_TotalTime(), builder->get_CurrentTime()) << "stops at the end";
+    EXPECT_EQ(arc->PositionAt(builder->get_TotalTime()), BallPosition()) << "placed at the end";
+    EXPECT_FLOAT_EQ(100.1f, builder->get_CurrentTime()) << "the playback time runs past the end";
     EXPECT_FALSE(builder->m_Flying);
     EXPECT_FLOAT_EQ(100.1f, builder->get_Elapsed());
     builder->FixedStep(0.5f);

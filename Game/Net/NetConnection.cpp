@@ -40,20 +40,102 @@ void NetConnection::Construct()
     m_State = ConnectionState::Disconnected;
 }
 
-void NetConnection::Open(int32_t slot)
+void NetConnection::Open(int32_t slot, ScriptingAddressFamily family)
 {
+    if (m_Client != nullptr)
+    {
+        m_Client->Close();
+        m_Client = nullptr;
+        m_Stream = nullptr;
+    }
+    m_Cipher = nullptr;
     m_Cipher = ScriptNew<PacketCipher>();
+    if (family != ScriptingAddressFamily::Unspecified)
+    {
+        auto* client = static_cast<ScriptingTcpClient*>(ScriptingObjectNew(ScriptingClassOf<ScriptingTcpClient>()));
+        client->Construct(family);
+        m_Client = client;
+    }
     m_Slot = slot;
     m_SendSequence = 0;
     m_ReceiveSequence = 0;
 }
 
+void NetConnection::OnConnected()
+{
+    m_Stream = ScriptNotNull(m_Client)->GetStream();
+    m_SendSequence = 0;
+    m_ReceiveSequence = 0;
+    m_Client->set_ReceiveTimeout(kSocketTimeoutMs);
+    m_Client->set_SendTimeout(kSocketTimeoutMs);
+    m_State = ConnectionState::HelloSent;
+}
+
 void NetConnection::Close()
 {
+    if (m_Client != nullptr)
+    {
+        try
+        {
+            if (m_Client->get_Connected())
+                m_Client->get_Client()->Shutdown(ScriptingSocketShutdown::Receive);
+        }
+        catch (const ScriptingManagedException&)
+        {
+            // Already gone: closing is all that is left.
+        }
+        m_Client->Close();
+        m_Client = nullptr;
+    }
+    m_Stream = nullptr;
     m_State = ConnectionState::Disconnected;
     m_SendSequence = 0;
     m_ReceiveSequence = 0;
     m_Cipher = nullptr;
+}
+
+bool NetConnection::CheckAlive()
+{
+    if (m_Client == nullptr || m_Client->get_Client() == nullptr)
+        return false;
+    try
+    {
+        ScriptingSocket* socket = m_Client->get_Client();
+        if (!socket->Poll(0, ScriptingSelectMode::SelectRead))
+            return true;
+        uint8_t probe = 0;
+        return socket->ReceiveRaw(&probe, 1, kScriptingSocketFlagPeek) > 0;
+    }
+    catch (const ScriptingManagedException&)
+    {
+        return false;
+    }
+}
+
+int32_t NetConnection::CheckAliveAndAvailable()
+{
+    if (m_Client == nullptr || m_Client->get_Client() == nullptr)
+        return -1;
+    try
+    {
+        ScriptingSocket* socket = m_Client->get_Client();
+        if (!socket->Poll(0, ScriptingSelectMode::SelectRead))
+            return 0;
+        const int32_t available = socket->get_Available();
+        if (available > 0)
+            return available;
+        uint8_t probe = 0;
+        return socket->ReceiveRaw(&probe, 1, kScriptingSocketFlagPeek) > 0 ? 0 : -1;
+    }
+    catch (const ScriptingManagedException&)
+    {
+        return -1;
+    }
+}
+
+bool NetConnection::IsConnected()
+{
+    return m_Client != nullptr && m_Client->get_Connected();
 }
 
 ScriptingArrayOf<uint8_t>* NetConnection::Key()
@@ -195,13 +277,24 @@ ScriptingArrayOf<uint8_t>* NetConnection::ParseFrameBytes(const uint8_t* bytes, 
 
 NUVEX_SCRIPT_ENUM(Game::PayloadMode, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PayloadMode");
 NUVEX_SCRIPT_ENUM(Game::ConnectionState, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ConnectionState");
+NUVEX_SCRIPT_ENUM(Game::ProtocolOpcode, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ProtocolOpcode");
 NUVEX_SCRIPT_CLASS(Game::NetConnection, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "NetConnection");
+NUVEX_SCRIPT_FIELD(Game::NetConnection, m_Client, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::NetConnection, m_Stream, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetConnection, m_Slot, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetConnection, m_SendSequence, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetConnection, m_ReceiveSequence, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetConnection, m_Cipher, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::NetConnection, m_State, kScriptingFieldPrivate);
-NUVEX_SCRIPT_METHOD(Game::NetConnection, Open);
+NUVEX_SCRIPT_FIELD(Game::NetConnection, m_KeepAliveDue, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::NetConnection, m_Paused, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::NetConnection, m_PauseTime, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD_AS(Game::NetConnection, "Open", static_cast<void (Game::NetConnection::*)(int32_t, ScriptingAddressFamily)>(&Game::NetConnection::Open));
+NUVEX_SCRIPT_METHOD(Game::NetConnection, OnConnected);
+NUVEX_SCRIPT_METHOD(Game::NetConnection, CheckAlive);
+NUVEX_SCRIPT_METHOD(Game::NetConnection, IsConnected);
+NUVEX_SCRIPT_METHOD(Game::NetConnection, get_KeepAliveDue);
+NUVEX_SCRIPT_METHOD(Game::NetConnection, Touch);
 NUVEX_SCRIPT_METHOD(Game::NetConnection, Close);
 NUVEX_SCRIPT_METHOD(Game::NetConnection, get_Slot);
 NUVEX_SCRIPT_METHOD(Game::NetConnection, get_SendSequence);

@@ -6,9 +6,14 @@
 // sequence number, checksum, opcode) followed by the transformed payload.
 // Each direction counts 1, 2, ..., 200, 1, ...; 0 is never sent. The
 // checksum is the 16-bit sum of the payload bytes as they are on the wire.
-// The socket side of the connection is not here yet.
+//
+// The socket side: the TCP client of the slot and its stream (set when the
+// connect completes), opened with a fresh cipher for every connect. A
+// connection opened without an address family has no client: its frames
+// are built and parsed in memory only (tests, the fuzz target).
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Net/NetProtocol.h"
+#include "Runtime/Scripting/ScriptSockets.h"
 
 namespace Game
 {
@@ -18,13 +23,21 @@ class SendItem;
 class NetConnection : public ScriptingObject
 {
 public:
+    ScriptingTcpClient* m_Client;
+    ScriptingNetworkStream* m_Stream;
     int32_t m_Slot;
     int32_t m_SendSequence;
     int32_t m_ReceiveSequence;
     PacketCipher* m_Cipher;
     ConnectionState m_State;
+    float m_KeepAliveDue;  // realtime second after which a keep-alive is due; 0: not scheduled
+    bool m_Paused;
+    float m_PauseTime;     // realtime second the pause notice was sent
 
     static constexpr int16_t kHeaderSize = 8;
+    // Seconds between keep-alives, and the socket time-outs of a connection.
+    static constexpr float kKeepAliveSeconds = 180.0f;
+    static constexpr int32_t kSocketTimeoutMs = 1000;
     static constexpr int32_t kSequenceLimit = 200;
     // The longest frame the 16-bit length field can carry, and so the
     // longest payload after its transform.
@@ -33,11 +46,34 @@ public:
 
     // Slot 5 (none), counters 0, no cipher.
     void Construct();
-    // Takes the slot, sets both counters to 0 and makes a new cipher with a
-    // fresh key (the previous one is discarded).
-    void Open(int32_t slot);
-    // Counters 0, no cipher, Disconnected.
+    // Closes any previous client, takes the slot, sets both counters to 0,
+    // makes a new cipher with a fresh key (the previous one is discarded)
+    // and a new TCP client of the family (none for Unspecified). The
+    // client's SocketException propagates.
+    void Open(int32_t slot, ScriptingAddressFamily family);
+    // In memory: no client.
+    void Open(int32_t slot) { Open(slot, ScriptingAddressFamily::Unspecified); }
+    // The TCP connect has completed: takes the client's stream, counters 0,
+    // 1000 ms receive and send time-outs, HelloSent.
+    void OnConnected();
+    // Shuts a connected socket down for receiving and closes it, drops the
+    // client and the stream; counters 0, no cipher, Disconnected. Never
+    // raises.
     void Close();
+    // False without a client. A zero-wait readability test: not readable
+    // means alive; readable, a one-byte peek: a byte means alive, nothing
+    // (the peer closed) or an error means dead.
+    bool CheckAlive();
+    // The same test for the receive step, which goes on to read: answers
+    // the bytes that can be read now (0 when nothing has arrived), or -1
+    // when the peer is gone. A readable socket with bytes waiting needs no
+    // peek.
+    int32_t CheckAliveAndAvailable();
+    // Client present and connected.
+    bool IsConnected();
+    float get_KeepAliveDue() const { return m_KeepAliveDue; }
+    // The next keep-alive falls due 180 seconds after now.
+    void Touch(float now) { m_KeepAliveDue = now + kKeepAliveSeconds; }
 
     int32_t get_Slot() const { return m_Slot; }
     int32_t get_SendSequence() const { return m_SendSequence; }

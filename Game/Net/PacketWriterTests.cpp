@@ -7,6 +7,7 @@
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/testing/NetTestBytes.h"
+#include "Game/Net/testing/SessionTestSupport.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 
 using Game::NetSession;
@@ -18,6 +19,7 @@ namespace
 // A session of its own per test (the game's one instance is not touched).
 NetSession* WriterSession()
 {
+    NetTesting::SessionEngineStandIns::Install();
     NetSession* session = ScriptNew<NetSession>();
     session->Init();
     return session;

@@ -9,11 +9,14 @@
 // by the engine's own readers. Exits 0 on success, 1 on any failure (the
 // reason on standard error).
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Misc/Player/Player.h"
 #include "Tools/DataBuilder/SampleDataBuilder.h"
 #include "Tools/DataBuilder/SampleDataEngine.h"
+#include "Tools/DataBuilder/SplineBasisWriter.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
 int main(int argc, char** argv)
@@ -36,16 +39,34 @@ int main(int argc, char** argv)
         options.outDir = outDir;
         // The tables and text resources as TextAssets the engine's Resources
         // finds ("tables/<name>", "config/appconfig", ...).
-        options.resources = {{dataDir + "/Tables", "Tables"}, {dataDir + "/Resources", ""}};
-        const DataBuilder::SampleDataReport report = DataBuilder::BuildSampleData(options);
-        if (!report.ok)
+        // The generated tables (the spline basis) come from a private
+        // folder, packed with the others.
+        const std::string generatedDir =
+            (std::filesystem::temp_directory_path() / ("nuvex-generated-tables-" + std::to_string(getpid()))).string();
+        const DataBuilder::PackResult basis = DataBuilder::WriteSplineBasis(generatedDir);
+        options.resources = {{dataDir + "/Tables", "Tables"}, {generatedDir, "Tables"}, {dataDir + "/Resources", ""}};
+        const DataBuilder::SampleDataReport report = basis.ok ? DataBuilder::BuildSampleData(options) : DataBuilder::SampleDataReport{};
+        if (!basis.ok)
+        {
+            std::fprintf(stderr, "databuilder: %s\n", basis.error.c_str());
+            status = 1;
+        }
+        else if (!report.ok)
         {
             std::fprintf(stderr, "databuilder: %s\n", report.error.c_str());
             status = 1;
         }
         else
         {
-            const DataBuilder::PackResult tables = DataBuilder::PackTables(dataDir + "/Tables", outDir);
+            DataBuilder::PackResult tables = DataBuilder::PackTables(dataDir + "/Tables", outDir);
+            if (tables.ok)
+            {
+                const DataBuilder::PackResult generated = DataBuilder::PackTables(generatedDir, outDir);
+                if (!generated.ok)
+                    tables = generated;
+                else
+                    tables.tables += generated.tables;
+            }
             const DataBuilder::PackResult resources =
                 tables.ok ? DataBuilder::PackResources(dataDir + "/Resources", outDir) : DataBuilder::PackResult{};
             if (!tables.ok || !resources.ok)
@@ -66,6 +87,8 @@ int main(int argc, char** argv)
             }
         }
     }
+    std::error_code removeError;
+    std::filesystem::remove_all((std::filesystem::temp_directory_path() / ("nuvex-generated-tables-" + std::to_string(getpid()))), removeError);
     RuntimeCleanup();
     return status;
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 #include "Game/Net/NetConnection.h"
-#include "Game/Net/NetSession.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/testing/FrameTestSupport.h"
@@ -23,9 +22,10 @@ void FrameSeedWrite(const std::string& path, const std::vector<uint8_t>& bytes)
     }
 }
 
-std::vector<uint8_t> FrameSeedPayload(Game::NetSession* session, int variant)
+std::vector<uint8_t> FrameSeedPayload(int variant)
 {
-    Game::PacketWriter* writer = session->CreatePacket(7011, 14);
+    Game::PacketWriter* writer = ScriptNew<Game::PacketWriter>();
+    writer->ConstructWithCapacity(nullptr, 256);
     switch (variant)
     {
         case 0:
@@ -50,9 +50,8 @@ std::vector<uint8_t> FrameSeedPayload(Game::NetSession* session, int variant)
         default:
             break;
     }
-    writer->SendSlot1(false);
-    Game::SendItem* item = session->TakeHeld();
-    return std::vector<uint8_t>(item->m_Payload->Begin(), item->m_Payload->Begin() + item->m_Payload->Length());
+    ScriptingMemoryStream* stream = writer->m_Stream;
+    return std::vector<uint8_t>(stream->GetBuffer()->Begin(), stream->GetBuffer()->Begin() + stream->get_Position());
 }
 }  // namespace
 
@@ -62,8 +61,6 @@ int main(int argc, char** argv)
         return 1;
     FrameReaderFuzz::Start();
     const std::string folder = argv[1];
-    Game::NetSession* session = ScriptNew<Game::NetSession>();
-    session->Init();
     const struct
     {
         const char* name;
@@ -78,7 +75,7 @@ int main(int argc, char** argv)
         std::vector<uint8_t> frames;
         for (int variant = 0; variant < 3; ++variant)
         {
-            const std::vector<uint8_t> payload = FrameSeedPayload(session, variant);
+            const std::vector<uint8_t> payload = FrameSeedPayload(variant);
             single->Open(1);
             const std::vector<uint8_t> frame = NetTesting::EncodeFrame(single, NetTesting::MakeItem(mode.mode, static_cast<uint16_t>(7011 + variant), payload));
             FrameSeedWrite(folder + "/" + mode.name + "_" + std::to_string(variant), frame);

@@ -80,10 +80,7 @@ protected:
     void SetUp() override
     {
         const std::pair<const char*, const void*> natives[] = {
-            {"NuvexEngine.Transform::get_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&BodyTurnerGetRotation)},
             {"NuvexEngine.Transform::set_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&BodyTurnerSetRotation)},
-            {"NuvexEngine.Quaternion::LookRotation_Injected(NuvexEngine.Vector3&,NuvexEngine.Vector3&,NuvexEngine.Quaternion&)",
-             reinterpret_cast<const void*>(&BodyTurnerLookRotation)},
             {"NuvexEngine.Quaternion::Lerp_Injected(NuvexEngine.Quaternion&,NuvexEngine.Quaternion&,System.Single,NuvexEngine.Quaternion&)",
              reinterpret_cast<const void*>(&BodyTurnerLerp)},
             {"NuvexEngine.Quaternion::Internal_ToEulerRad_Injected(NuvexEngine.Quaternion&,NuvexEngine.Vector3&)",
@@ -91,6 +88,9 @@ protected:
         };
         for (const auto& native : natives)
             AddInternalCall(native.first, native.second);
+        ActorTesting::InstallSharedTransformNatives();
+        ActorTesting::TransformHooks().getRotation = &BodyTurnerGetRotation;
+        ActorTesting::TransformHooks().lookRotation = &BodyTurnerLookRotation;
         ControlTesting::InstallClock();
         g_BodyTurnerRotation = Quaternion::get_identity();
         g_BodyTurnerRotationSets = 0;

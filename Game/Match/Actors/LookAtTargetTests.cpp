@@ -62,11 +62,12 @@ protected:
             {"NuvexEngine.Animator::SetLookAtPositionInternal_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&LookAtSetPosition)},
             {"NuvexEngine.Animator::SetLookAtWeightInternal(System.Single,System.Single,System.Single,System.Single,System.Single)",
              reinterpret_cast<const void*>(&LookAtSetWeight)},
-            {"NuvexEngine.Transform::get_position_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&LookAtTargetPosition)},
             {"NuvexEngine.Component::GetComponentFastPath(System.Type,System.IntPtr)", reinterpret_cast<const void*>(&LookAtGetComponent)},
         };
         for (const auto& native : natives)
             AddInternalCall(native.first, native.second);
+        ActorTesting::InstallSharedTransformNatives();
+        ActorTesting::TransformHooks().getPosition = &LookAtTargetPosition;
         g_LookAtCalls.clear();
         ActorTesting::InstallModelTransforms();
         g_LookAtOwnAnimator = nullptr;

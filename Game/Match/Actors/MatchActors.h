@@ -76,26 +76,6 @@ public:
     virtual void ResetChoice() {}
 };
 
-// The pitch-location record of a pitch kind: an index value and a list of
-// (x, y) points.
-class PitchLocationRecord : public ScriptingObject
-{
-public:
-    int32_t m_Index;
-    ScriptingArrayOf<float>* m_X;
-    ScriptingArrayOf<float>* m_Y;
-};
-
-// The two pitch-location tables (1 and 0) of the ball flight; their owner
-// installs the lookup. Without one every kind is missing (null).
-class PitchLocationTable : public ScriptingObject
-{
-public:
-    using Lookup = PitchLocationRecord* (*)(int32_t kind, int32_t table);
-    static inline Lookup s_Lookup = nullptr;
-    static PitchLocationRecord* Get(int32_t kind, int32_t table) { return s_Lookup != nullptr ? s_Lookup(kind, table) : nullptr; }
-};
-
 // A side's defensive alignment: the id the user asked for and the id in use.
 class TeamAlignment : public ScriptingObject
 {
@@ -140,6 +120,10 @@ public:
     // Launches the batted ball (code 6 when the catch plan flags it).
     virtual void AfterContact() {}
     virtual bool IsPlaySettled() { return false; }
+    // Whether the ball's path is foul: outside the fair wedge or first
+    // landing behind home, at first base's distance (index -1) or at the
+    // landing of flight index; never when the first arc carries the mark.
+    virtual bool IsFoulAt(int32_t index);
 };
 
 class BaseRunningLogic : public ScriptingObject
@@ -197,55 +181,6 @@ public:
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
     RunnerList* get_Arrivals();
-};
-
-class MatchBall : public ScriptingObject
-{
-public:
-    MatchController* m_Controller;
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Setup() {}
-    virtual void Update() {}
-    virtual void FixedStep(float /*step*/) {}
-    // 0 before the ball is in play, 2 in flight, 5 parked.
-    virtual int32_t get_Phase() { return 0; }
-    // 1 or more once the pitch's flight is over.
-    virtual float GetFlightValue() { return 0.0f; }
-    // Where the ball is now, seen from the plate.
-    virtual NuvexEngine::Vector2 GetPlatePosition() { return NuvexEngine::Vector2(0.0f, 0.0f); }
-    // Phase 5, where it waits for the next pitch.
-    virtual void Park() {}
-    // Phase 5 at the origin, before a pitch.
-    virtual void Reset() {}
-    virtual void ClearTrail() {}
-    virtual void AttachToHand(MatchPlayer* /*pitcher*/) {}
-    virtual void AttachToGlove() {}
-    virtual void Hide() {}
-    // The pitch path: built at the plate, followed with the elapsed time and
-    // the pitch speed, left for the free flight after the pitch.
-    virtual void PreparePitch() {}
-    virtual void BuildPitchPath(bool /*autoPlay*/) {}
-    virtual bool HasPitchPath() { return false; }
-    virtual float GetPathDepth() { return 0.0f; }
-    virtual void MoveAlongPath(float /*elapsed*/, float /*speed*/) {}
-    virtual void MoveOn() {}
-    // The distance from the plate of the ball's point on its path at a moment.
-    virtual float PathDistanceAt(float /*moment*/) { return 0.0f; }
-    // The depth of the path's point at a normalised time.
-    virtual float PathDepthAt(float /*time*/) { return 0.0f; }
-    virtual void SetContactPoint(NuvexEngine::Vector3 /*point*/) {}
-    virtual void Launch(bool /*flag*/, NuvexEngine::Vector3 /*point*/, float /*a*/, float /*b*/, float /*c*/, float /*d*/, float /*e*/) {}
-    // Whether the flight has a landing point; outOfPlay tells where it lands.
-    virtual bool QueryLanding(bool& outOfPlay)
-    {
-        outOfPlay = false;
-        return false;
-    }
-    virtual float DistanceFromOrigin() { return 0.0f; }
-    // The ball's game object (what the camera follows).
-    ScriptingObject* m_Object;
-    ScriptingObject* get_Object() { return m_Object; }
 };
 
 class FielderGroup : public ScriptingObject
@@ -608,3 +543,6 @@ public:
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Actors/PlayerView.h"
+// The ball and its recorded pitch paths live with the ball's flight.
+#include "Game/Match/Ball/MatchBall.h"
+#include "Game/Match/Ball/PitchLocationTable.h"

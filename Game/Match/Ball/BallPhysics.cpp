@@ -1,7 +1,11 @@
 #include "Game/Match/Ball/BallPhysics.h"
 #include <cmath>
 #include <limits>
+#include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Ball/FieldQuery.h"
+#include "Game/Match/Ball/RollSegment.h"
+#include "Game/Match/Ball/TrajectoryBuilder.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/LayerMask.h"
 #include "ScriptApi/Core/Quaternion.h"
 
@@ -219,6 +223,69 @@ NuvexEngine::Vector2 BallPhysics::LinePointNear(const NuvexEngine::Vector2& from
     const float along = std::fabs(NuvexEngine::Vector2::Distance(from, target) * std::cos(std::fabs(targetHeading - lineHeading) * kBallPhysicsDegToRad));
     const NuvexEngine::Vector2 unit = NuvexEngine::Vector2(to.x - from.x, to.y - from.y).get_normalized();
     return NuvexEngine::Vector2(from.x + unit.x * along, from.y + unit.y * along);
+}
+
+namespace
+{
+// The distance along the line of flight at which target is nearest: the
+// target's distance from home plate projected on the heading of `landing`.
+float BallPhysicsAlongLine(const NuvexEngine::Vector3& target, const NuvexEngine::Vector3& landing)
+{
+    const NuvexEngine::Vector2 origin(0.0f, 0.0f);
+    const NuvexEngine::Vector2 flat(target.x, target.z);
+    const float difference =
+        std::fabs(Game::MatchRandom::HeadingDegrees(origin, flat) - Game::MatchRandom::HeadingDegrees(origin, NuvexEngine::Vector2(landing.x, landing.z)));
+    return std::fabs(flat.get_magnitude() * std::cos(difference * kBallPhysicsDegToRad));
+}
+}  // namespace
+
+NuvexEngine::Vector3 BallPhysics::FlightLinePointNear(TrajectoryBuilder* trajectory, float& time, const NuvexEngine::Vector3& target)
+{
+    TrajectoryBuilder* path = ScriptNotNull(trajectory);
+    time = 0.0f;
+    const NuvexEngine::Vector3 end = path->PositionAt(path->m_TotalTime);
+    if (end.get_magnitude() < target.get_magnitude())
+        return end;
+    const float along = BallPhysicsAlongLine(target, path->GetLandingPoint(0));
+    time = path->TimeAtPathDistance(along);
+    return path->m_Rotation * NuvexEngine::Vector3(0.0f, 0.0f, along) + path->m_StartPosition;
+}
+
+NuvexEngine::Vector3 BallPhysics::SegmentLinePointNear(TrajectoryBuilder* trajectory, int32_t segmentIndex, float& time, const NuvexEngine::Vector3& target)
+{
+    TrajectoryBuilder* path = ScriptNotNull(trajectory);
+    const float along = BallPhysicsAlongLine(target, path->GetLandingPoint(segmentIndex));
+    time = path->GetFlightTimeAtDistance(segmentIndex, along);
+    return path->m_Rotation * NuvexEngine::Vector3(0.0f, 0.0f, along);
+}
+
+bool BallPhysics::TryFlightLinePoint(TrajectoryBuilder* trajectory, NuvexEngine::Vector3& point, float& time, const NuvexEngine::Vector3& target)
+{
+    TrajectoryBuilder* path = ScriptNotNull(trajectory);
+    const float along = BallPhysicsAlongLine(target, path->GetLandingPoint(0));
+    time = path->TimeAtPathDistance(along);
+    point = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+    if (!(time > 0.0f))
+        return false;
+    point = path->m_Rotation * NuvexEngine::Vector3(0.0f, 0.0f, along);
+    return true;
+}
+
+bool BallPhysics::TryRollLinePoint(TrajectoryBuilder* trajectory, NuvexEngine::Vector3& point, float& time, const NuvexEngine::Vector3& target)
+{
+    TrajectoryBuilder* path = ScriptNotNull(trajectory);
+    const NuvexEngine::Vector3 p = path->GetRoll(0)->m_StartPosition;
+    const NuvexEngine::Vector2 origin(0.0f, 0.0f);
+    const NuvexEngine::Vector2 offset(target.x - p.x, target.z - p.z);
+    const float difference =
+        std::fabs(MatchRandom::HeadingDegrees(origin, offset) - MatchRandom::HeadingDegrees(origin, NuvexEngine::Vector2(p.x, p.z)));
+    const float along = std::fabs(offset.get_magnitude() * std::cos(difference * kBallPhysicsDegToRad)) + p.get_magnitude();
+    time = path->TimeAtPathDistance(along);
+    point = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+    if (!(time > 0.0f))
+        return false;
+    point = path->m_Rotation * NuvexEngine::Vector3(0.0f, 0.0f, along);
+    return true;
 }
 
 float BallPhysics::TimeToHeight(float speed, float launchAngle, float startHeight, float targetHeight)

@@ -23,6 +23,8 @@ struct Quaternion;
 
 namespace Game
 {
+class TrajectoryBuilder;
+
 class BallPhysics : public ScriptingObject
 {
 public:
@@ -111,6 +113,22 @@ public:
     // The same under full gravity; `impulse` (also returned) is the speed
     // taken as a flight value, in the reported scale, times the ball's mass.
     static float SolveLaunchImpulse(float& impulse, float& launchAngle, float rise, float distance, float time);
+
+    // Projections of a target onto a ball's line of flight (the launch
+    // heading of its trajectory), measured along the heading of its first
+    // landing: the point a fielder at target can reach, with the path time
+    // the ball gets there. FlightLinePointNear answers the path's end point
+    // (time 0) for a target farther from home plate than that end.
+    static NuvexEngine::Vector3 FlightLinePointNear(TrajectoryBuilder* trajectory, float& time, const NuvexEngine::Vector3& target);
+    // The same against flight segmentIndex: its own time, the point relative
+    // to the start.
+    static NuvexEngine::Vector3 SegmentLinePointNear(TrajectoryBuilder* trajectory, int32_t segmentIndex, float& time,
+                                                     const NuvexEngine::Vector3& target);
+    // Without the end-point clamp, relative to the start; false when the
+    // time is not above 0.
+    static bool TryFlightLinePoint(TrajectoryBuilder* trajectory, NuvexEngine::Vector3& point, float& time, const NuvexEngine::Vector3& target);
+    // The same measured from the start of the first ground roll.
+    static bool TryRollLinePoint(TrajectoryBuilder* trajectory, NuvexEngine::Vector3& point, float& time, const NuvexEngine::Vector3& target);
 
     // The horizontal distance from origin to the first Field collider along
     // the heading within 300 m, hitPoint the hit on the ground (y 0); -1

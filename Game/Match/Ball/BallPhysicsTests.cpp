@@ -216,3 +216,82 @@ TEST_F(BallPhysicsTest, FieldEdgeDistanceAlongAHeading)
     EXPECT_EQ("ray (0,1,0) -> (0,0,1) 300.00 0x2000", m_Field.casts[1]);
 }
 }  // namespace
+
+#include "Game/Match/Ball/BallFlight.h"
+#include "Game/Match/Ball/BallFlightTuning.h"
+#include "Game/Match/Ball/RollSegment.h"
+#include "Game/Match/Ball/TrajectoryBuilder.h"
+
+namespace
+{
+// A fly ball straight out along +z over flat ground: 300 on the reported
+// scale at 20 degrees from 1 m; it lands near 61 m and ends near 73 m.
+class BallPhysicsProjectionTest : public ::testing::Test
+{
+protected:
+    AnalyticFieldTesting::AnalyticField m_Field;
+    Game::TrajectoryBuilder* m_Path = nullptr;
+
+    void SetUp() override
+    {
+        m_Field.Install();
+        m_Field.AddPlane(Vector3(0, 0, 0), Vector3(0, 1, 0), 10, m_Field.NewObject(true, 5, 2));
+        const float tuning[7] = {0.99997f, 0.5f, 0.7f, 0.6f, 0.4f, 1.2f, 8.0f};
+        for (int32_t i = 0; i < 7; ++i)
+            Game::BallFlightTuning::get_Instance()->Set(i, tuning[i]);
+        m_Path = ScriptNew<Game::TrajectoryBuilder>();
+        m_Path->Reset();
+        m_Path->set_Mass(BallPhysics::BallMass);
+        m_Path->set_PitchAngle(20.0f);
+        m_Path->set_StartPosition(Vector3(0, 1, 0));
+        ASSERT_TRUE(m_Path->Build(nullptr, false, false, 300.0f));
+    }
+    void TearDown() override
+    {
+        m_Field.Uninstall();
+        for (int32_t i = 0; i < 7; ++i)
+            Game::BallFlightTuning::get_Instance()->Set(i, 0.0f);
+    }
+};
+
+TEST_F(BallPhysicsProjectionTest, ATargetBeyondThePathsEndGetsTheEndPointAtTime0)
+{
+    float time = -1.0f;
+    const Vector3 end = m_Path->PositionAt(m_Path->get_TotalTime());
+    EXPECT_EQ(end, BallPhysics::FlightLinePointNear(m_Path, time, Vector3(0, 0, 500)));
+    EXPECT_EQ(0.0f, time);
+}
+
+TEST_F(BallPhysicsProjectionTest, ATargetBesideTheLineProjectsOntoItAlongTheLandingsHeading)
+{
+    // (5, 30) lies 30 m out along the line of flight (+z).
+    const Vector3 target(5, 0, 30);
+    float time = -1.0f;
+    BallPhysicsExpectPoint(Vector3(0, 1, 30), BallPhysics::FlightLinePointNear(m_Path, time, target), "from the start");
+    EXPECT_NEAR(m_Path->TimeAtPathDistance(30.0f), time, 1e-4f);
+
+    BallPhysicsExpectPoint(Vector3(0, 0, 30), BallPhysics::SegmentLinePointNear(m_Path, 0, time, target), "relative to the start");
+    EXPECT_NEAR(m_Path->GetFlightTimeAtDistance(0, 30.0f), time, 1e-4f) << "the segment's own time";
+
+    Vector3 point;
+    ASSERT_TRUE(BallPhysics::TryFlightLinePoint(m_Path, point, time, target));
+    BallPhysicsExpectPoint(Vector3(0, 0, 30), point, "relative to the start");
+    EXPECT_NEAR(m_Path->TimeAtPathDistance(30.0f), time, 1e-4f);
+    EXPECT_FALSE(BallPhysics::TryFlightLinePoint(m_Path, point, time, Vector3(0, 0, 500))) << "beyond the path: no time";
+    EXPECT_EQ(Vector3(0, 0, 0), point);
+}
+
+TEST_F(BallPhysicsProjectionTest, TheRollProjectionMeasuresFromTheFirstRollsStart)
+{
+    const Vector3 p = m_Path->GetRoll(0)->m_StartPosition;
+    // Just past the roll's start on the line of flight.
+    const Vector3 target(0.5f, 0, p.z + 0.1f);
+    const float along = std::fabs(Game::BallFlight::HorizontalGap(p, target) * std::cos(std::atan2(0.5f, 0.1f))) + p.get_magnitude();
+    Vector3 point;
+    float time = -1.0f;
+    ASSERT_TRUE(BallPhysics::TryRollLinePoint(m_Path, point, time, target));
+    EXPECT_NEAR(m_Path->TimeAtPathDistance(along), time, 1e-4f);
+    BallPhysicsExpectPoint(Vector3(0, 0, along), point, "along the launch heading");
+    EXPECT_FALSE(BallPhysics::TryRollLinePoint(m_Path, point, time, Vector3(0, 0, 500))) << "beyond the path";
+}
+}  // namespace

@@ -419,3 +419,4 @@ NUVEX_SCRIPT_METHOD(Game::MatchController, get_DefenseGroup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, get_BaseRunning);
 NUVEX_SCRIPT_METHOD(Game::MatchController, get_AwayTeam);
 NUVEX_SCRIPT_METHOD(Game::MatchController, get_HomeTeam);
+NUVEX_SCRIPT_METHOD(Game::MatchController, OnBallEvent);

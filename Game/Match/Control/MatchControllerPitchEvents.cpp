@@ -378,11 +378,14 @@ NuvexEngine::Vector3 MatchController::ComputeAimPoint()
     MatchState* state = ScriptNotNull(m_State);
     PitchLocationRecord* first = ScriptNotNull(PitchLocationTable::Get(state->m_PitchKind, 1));
     PitchLocationRecord* second = ScriptNotNull(PitchLocationTable::Get(state->m_PitchKind, 0));
-    const int32_t i = first->m_Index - 1;
-    const float firstX = (*ScriptNotNull(first->m_X))[i];
-    const float firstY = (*ScriptNotNull(first->m_Y))[i];
-    const float secondX = (*ScriptNotNull(second->m_X))[i];
-    const float secondY = (*ScriptNotNull(second->m_Y))[i];
+    // The last recorded point of each: where the pitch arrives.
+    const int32_t i = first->m_Count - 1;
+    const NuvexEngine::Vector3 firstEnd = (*ScriptNotNull(first->m_PointsA))[i];
+    const NuvexEngine::Vector3 secondEnd = (*ScriptNotNull(second->m_PointsA))[i];
+    const float firstX = firstEnd.x;
+    const float firstY = firstEnd.y;
+    const float secondX = secondEnd.x;
+    const float secondY = secondEnd.y;
     const NuvexEngine::Vector2 target = state->PitchTarget;
     state->m_PitchAimInput = NuvexEngine::Vector2(target.x - firstX + secondX, target.y + firstY - secondY);
     return NuvexEngine::Vector3(state->m_PitchAimInput.x, state->m_PitchAimInput.y, target.y + firstY);

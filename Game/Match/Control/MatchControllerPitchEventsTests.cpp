@@ -13,11 +13,9 @@ using PitchTesting::Mover;
 Game::PitchLocationRecord* PitchEventsTestLocation(int32_t /*kind*/, int32_t table)
 {
     auto* record = ScriptNew<Game::PitchLocationRecord>();
-    record->m_Index = table == 1 ? 2 : 1;
-    record->m_X = ScriptNewArray<float>(2);
-    record->m_Y = ScriptNewArray<float>(2);
-    (*record->m_X)[1] = table == 1 ? 0.1f : 0.3f;
-    (*record->m_Y)[1] = table == 1 ? 0.2f : 0.5f;
+    record->m_Count = table == 1 ? 2 : 1;
+    record->m_PointsA = ScriptNewArray<NuvexEngine::Vector3>(2);
+    (*record->m_PointsA)[1] = table == 1 ? NuvexEngine::Vector3(0.1f, 0.2f, 0.0f) : NuvexEngine::Vector3(0.3f, 0.5f, 0.0f);
     return record;
 }
 

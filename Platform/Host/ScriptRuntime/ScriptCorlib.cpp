@@ -212,12 +212,14 @@ void ScriptRuntime::RegisterCorlib()
     Exception<ScriptingCorlibTag<33>, SystemExceptionKey>("System.Threading", "SynchronizationLockException");
     Exception<ScriptingCorlibTag<34>, ScriptingCorlibTag<32>>("System.IO", "EndOfStreamException");
     Exception<ScriptingCorlibTag<35>, SystemExceptionKey>("System.Security.Cryptography", "CryptographicException");
+    Exception<ScriptingCorlibTag<36>, SystemExceptionKey>("System.Net.Sockets", "SocketException");
     RegisterSystemTypes();
     RegisterCorlibConsole();
     RegisterCorlibThreading();
     RegisterCorlibGuid();
     RegisterCorlibBinaryIO();
     RegisterCorlibStackTrace();
+    RegisterCorlibSockets();
 }
 
 ScriptingClass* ScriptRuntime::ObjectClass() { return CorlibClass(ScriptingKeyOf<ScriptingObject>()); }

@@ -155,6 +155,8 @@ void RegisterCorlibThreading();
 void RegisterCorlibGuid();
 void RegisterCorlibBinaryIO();
 void RegisterCorlibStackTrace();
+// System.Net's TCP client side (ScriptSockets.cpp).
+void RegisterCorlibSockets();
 // Every method registered and linked so far (a snapshot).
 std::vector<ScriptingMethod*> RegisteredMethods();
 // Keeps the calling thread's return addresses for the exception being

@@ -57,6 +57,14 @@ public:
         AddInternalCall("NuvexEngine.LayerMask::NameToLayer(System.String)", reinterpret_cast<const void*>(&NameToLayer));
         AddInternalCall("NuvexEngine.GameObject::GetComponentFastPath(System.Type,System.IntPtr)", reinterpret_cast<const void*>(&GetComponentFastPath));
     }
+    // A scene stand-in of the same executable answers its own components
+    // first (null: none).
+    using ComponentLookup = ScriptingObjectPtr (*)(ScriptingObjectPtr gameObject, ScriptingObjectPtr type);
+    static ComponentLookup& ComponentHook()
+    {
+        static ComponentLookup s_Hook = nullptr;
+        return s_Hook;
+    }
     void Uninstall()
     {
         Game::FieldQuery::SetCast(nullptr);
@@ -100,8 +108,10 @@ public:
     AnalyticField(const AnalyticField&) = delete;
     AnalyticField& operator=(const AnalyticField&) = delete;
 
-    // Every cast asked of the field: "ray|sphere(r) origin -> direction max mask".
+    // Every cast asked of the field: "ray|sphere(r) origin -> direction max mask"
+    // (while recordCasts holds; a benchmark turns it off).
     std::vector<std::string> casts;
+    bool recordCasts = true;
 
 private:
     std::vector<Collider> m_Colliders;
@@ -127,10 +137,16 @@ private:
         return -1;
     }
 
-    static void GetComponentFastPath(ScriptingObjectPtr self, ScriptingObjectPtr /*type*/, void* slotEnd)
+    static void GetComponentFastPath(ScriptingObjectPtr self, ScriptingObjectPtr type, void* slotEnd)
     {
         ScriptingObjectPtr* slot = static_cast<ScriptingObjectPtr*>(slotEnd) - 1;
         *slot = nullptr;
+        if (ComponentHook() != nullptr)
+        {
+            *slot = ComponentHook()(self, type);
+            if (*slot != nullptr)
+                return;
+        }
         AnalyticField* field = Current();
         if (field == nullptr)
             return;
@@ -196,14 +212,8 @@ private:
         AnalyticField* field = Current();
         if (field == nullptr)
             return false;
-        char kind[32];
-        if (radius > 0.0f)
-            std::snprintf(kind, sizeof(kind), "sphere(%g) ", radius);
-        else
-            std::snprintf(kind, sizeof(kind), "ray ");
-        char tail[48];
-        std::snprintf(tail, sizeof(tail), " %.2f %#x", maxDistance, static_cast<unsigned>(mask));
-        field->casts.push_back(kind + Text(origin) + " -> " + Text(direction) + tail);
+        if (field->recordCasts)
+            field->Note(origin, radius, direction, maxDistance, mask);
         bool found = false;
         for (const Collider& c : field->m_Colliders)
         {
@@ -222,6 +232,18 @@ private:
             hit.object = c.object;
         }
         return found;
+    }
+
+    void Note(const NuvexEngine::Vector3& origin, float radius, const NuvexEngine::Vector3& direction, float maxDistance, int32_t mask)
+    {
+        char kind[32];
+        if (radius > 0.0f)
+            std::snprintf(kind, sizeof(kind), "sphere(%g) ", radius);
+        else
+            std::snprintf(kind, sizeof(kind), "ray ");
+        char tail[48];
+        std::snprintf(tail, sizeof(tail), " %.2f %#x", maxDistance, static_cast<unsigned>(mask));
+        casts.push_back(kind + Text(origin) + " -> " + Text(direction) + tail);
     }
 };
 }  // namespace AnalyticFieldTesting

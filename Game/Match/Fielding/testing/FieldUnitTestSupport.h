@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include "Game/Match/Actors/testing/ModelTransforms.h"
 #include "Game/Match/Actors/EngineAnimatorCalls.h"
 #include "Game/Match/Actors/LookAtTarget.h"
 #include "Game/Match/Actors/MatchActors.h"
@@ -113,8 +114,9 @@ inline void SetEnabledNative(ScriptingObjectPtr self, int32_t value)
 
 inline void InstallNatives()
 {
-    AddInternalCall("NuvexEngine.Quaternion::LookRotation_Injected(NuvexEngine.Vector3&,NuvexEngine.Vector3&,NuvexEngine.Quaternion&)",
-                    reinterpret_cast<const void*>(&LookRotationNative));
+    // Shared with the other tests of the executable (ModelTransforms.h).
+    ActorTesting::InstallSharedTransformNatives();
+    ActorTesting::TransformHooks().lookRotation = &LookRotationNative;
     AddInternalCall("NuvexEngine.Quaternion::Lerp_Injected(NuvexEngine.Quaternion&,NuvexEngine.Quaternion&,System.Single,NuvexEngine.Quaternion&)",
                     reinterpret_cast<const void*>(&LerpNative));
     AddInternalCall("NuvexEngine.Quaternion::Internal_ToEulerRad_Injected(NuvexEngine.Quaternion&,NuvexEngine.Vector3&)",
