@@ -11,7 +11,10 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
+#include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
 
@@ -25,6 +28,23 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 {
     return stats != nullptr ? stats->get_Pitching() : nullptr;
 }
+
+// The catch motion table and the ten catch condition tables: the fielders'
+// catch data, in the match library and so loaded here beside the tables.
+void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
+{
+    apply(CatchMotionTable::get_Instance());
+    apply(CatchConditionTable1::get_Instance());
+    apply(CatchConditionTable2::get_Instance());
+    apply(CatchConditionTable3::get_Instance());
+    apply(CatchConditionTable4::get_Instance());
+    apply(CatchConditionTable5::get_Instance());
+    apply(CatchConditionTable6::get_Instance());
+    apply(CatchConditionTable7::get_Instance());
+    apply(CatchConditionTable8::get_Instance());
+    apply(CatchConditionTable9::get_Instance());
+    apply(CatchConditionTable10::get_Instance());
+}
 }  // namespace
 
 bool GameBootstrap::Initialize()
@@ -32,6 +52,8 @@ bool GameBootstrap::Initialize()
     LoadTables();
     // The recorded pitch paths load with the tables.
     ScriptNotNull(PitchLocationTable::get_Instance())->Init();
+    // A missing catch table stays empty: the catch plan then finds no motion.
+    GameStartupForEachCatchTable([](IDataTable* table) { ScriptNotNull(table)->Load(); });
     RegisterIds();
     GetPersistentRoot();
     // The managers, in the start-up order (RefreshTimer, SeasonFlow,
@@ -46,6 +68,9 @@ bool GameBootstrap::Initialize()
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.
     MatchAudio::set_Service(&MatchSoundService::Shared());
+    // Highlight matches (kinds 3 and 6) simulate through the highlight
+    // processor.
+    MatchContext::s_HighlightMaker = &HighlightPlayResultProcessor::Make;
     set_IsInitialized(true);
     return true;
 }
@@ -55,6 +80,7 @@ void GameBootstrap::Reset()
     set_IsInitialized(false);
     UnloadTables();
     ScriptNotNull(PitchLocationTable::get_Instance())->Clear();
+    GameStartupForEachCatchTable([](IDataTable* table) { ScriptNotNull(table)->Unload(); });
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
     ScriptNotNull(MissionTracker::get_Instance())->Reset();
@@ -62,6 +88,7 @@ void GameBootstrap::Reset()
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;
     MatchAudio::ClearService();
+    MatchContext::s_HighlightMaker = nullptr;
 }
 }  // namespace Game
 

@@ -15,6 +15,9 @@
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
+#include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
@@ -80,6 +83,9 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ("A 8, B 8", ScriptingStringToUtf8(Game::PitchLocationTable::get_Instance()->CountsText())) << "the pitch paths are loaded";
     EXPECT_NE(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Entries) << "the timer scheduler's list is made";
     Game::DailyCallbackScheduler::get_Instance()->Start(60);
+    EXPECT_NE(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch motions are loaded";
+    EXPECT_GT(Game::CatchConditionTable10::GetRows()->m_Size, 0) << "the catch conditions are loaded";
+    EXPECT_EQ(&Game::HighlightPlayResultProcessor::Make, Game::MatchContext::s_HighlightMaker) << "highlight matches get their processor";
 
     // A match player's pitch count reaches his own pitching line.
     ASSERT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
@@ -103,6 +109,9 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(0, Game::TableRegistry::get_Instance()->get_Count()) << "the tables are unloaded";
     EXPECT_EQ(0, GameBootstrap::s_Shortcuts->get_Count()) << "the shortcuts are cleared";
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+    EXPECT_EQ(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch tables are unloaded";
+    EXPECT_EQ(0, Game::CatchConditionTable10::GetRows()->m_Size);
+    EXPECT_EQ(nullptr, Game::MatchContext::s_HighlightMaker);
     EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
     EXPECT_EQ(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Timer) << "the timer scheduler is reset";
     EXPECT_EQ("A 0, B 0", ScriptingStringToUtf8(Game::PitchLocationTable::get_Instance()->CountsText())) << "the pitch paths are cleared";

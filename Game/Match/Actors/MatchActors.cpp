@@ -124,6 +124,13 @@ void StageEffects::Setup(bool quick)
         gate->AddStartTask(4);
 }
 
+float MatchRunGate::Progress()
+{
+    const int32_t done = m_TaskCount - m_PendingTasks;
+    const float progress = static_cast<float>(done + 1) / static_cast<float>(m_TaskCount + 1);
+    return progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress);
+}
+
 void MatchActorLoader::Setup(bool /*flag*/)
 {
     if (MatchRunGate* gate = MatchContext::GetRunGate())
@@ -240,6 +247,9 @@ NUVEX_SCRIPT_CLASS(Game::AidC, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_
 NUVEX_SCRIPT_CLASS(Game::AidD, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidD");
 NUVEX_SCRIPT_CLASS(Game::AidE, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidE");
 NUVEX_SCRIPT_CLASS(Game::MatchRunGate, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGate");
+NUVEX_SCRIPT_METHOD(Game::MatchRunGate, Progress);
+NUVEX_SCRIPT_CLASS(Game::MatchRunGateHosted, Game::MatchRunGate, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGateHosted");
+NUVEX_SCRIPT_FIELD(Game::MatchRunGateHosted, m_Host);
 NUVEX_SCRIPT_CLASS(Game::MatchStartSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStartSettings");
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_RuleValue);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_Second);

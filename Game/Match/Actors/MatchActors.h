@@ -521,7 +521,9 @@ class AidE : public ScriptingObject
 
 // The gate that holds a match until its start tasks are done: it reports
 // running once started and no start task is left; paused while the test
-// or a later owner says so.
+// or a later owner says so. The match context ticks nothing while it is
+// not done (a start task left) or paused. The plain gate runs every start
+// task at once when it starts.
 class MatchRunGate : public ScriptingObject
 {
 public:
@@ -529,15 +531,59 @@ public:
     bool m_Started;
     bool m_Paused;
     int32_t m_Kind;
+    // Every start task ever added (done ones included).
+    int32_t m_TaskCount;
 
-    virtual void AddStartTask(int32_t /*kind*/) { ++m_PendingTasks; }
-    virtual void Start() { m_Started = true; }
+    virtual void AddStartTask(int32_t /*kind*/)
+    {
+        ++m_PendingTasks;
+        ++m_TaskCount;
+    }
+    // One start task finished (nothing when none is left).
+    virtual void FinishStartTask()
+    {
+        if (m_PendingTasks > 0)
+            --m_PendingTasks;
+    }
+    virtual bool Start()
+    {
+        m_Started = true;
+        m_PendingTasks = 0;
+        return true;
+    }
+    // One frame of a gate that runs its tasks over frames; nothing for the
+    // plain gate.
+    virtual void StepFrame() {}
     virtual bool IsRunning() { return m_Started && m_PendingTasks == 0; }
+    // No start task is left.
+    virtual bool IsDone() { return m_PendingTasks == 0; }
     virtual bool IsPaused() { return m_Paused; }
     virtual void Stop() { m_Started = false; }
     // Runs a match that nobody watches on to its end; until the match
     // flow's driver exists this only lets the match run.
     virtual void Run() { Start(); }
+    // (tasks done + 1) / (tasks + 1), within 0 and 1.
+    float Progress();
+};
+
+// The match scene's gate: started on its host component, it runs one start
+// task per frame of the host (StepFrame, called from the host's per-frame
+// hook) instead of all at once, so the scene can show the progress.
+class MatchRunGateHosted : public MatchRunGate
+{
+public:
+    ScriptingObject* m_Host;
+
+    bool Start() override
+    {
+        m_Started = true;
+        return true;
+    }
+    void StepFrame() override
+    {
+        if (m_Started)
+            FinishStartTask();
+    }
 };
 
 // The two static settings of a match start; the rules' third value goes to

@@ -20,9 +20,13 @@ class PlayResultProcessor;
 class MatchTeam;
 class MatchPlayer;
 
+class MatchActions;
+class Scoreboard;
+
 class MatchContext : public ScriptingObject
 {
 public:
+
     static inline MatchInfo* s_Info = nullptr;
     static inline MatchController* s_Controller = nullptr;
     static inline MatchRunGate* s_RunGate = nullptr;
@@ -53,20 +57,87 @@ public:
     // then gets its at-bat simulation (CreateSimulator (0, false)), which
     // the caller runs to the end (get_Simulator, RunToEnd).
     static bool StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick);
-    // A new processor of the mode (0 or 2 the full simulation) bound to the
-    // current controller; StartLive when asked. Kept until EndMatch.
+    // Any other start (not quick) gets the highlight processor
+    // (CreateSimulator (1, the entry's BeginFlag)) when the info's kind value
+    // is 3 or 6; other kinds get theirs from the controller when it first
+    // needs one.
+    //
+    // A new processor of the mode bound to the current controller; StartLive
+    // when asked. Mode 1 (SimulationMode::Highlight) is made by the installed
+    // highlight maker, every other mode is the plain processor (0 or 2 the
+    // full simulation). Kept until EndMatch.
     static PlayResultProcessor* CreateSimulator(int32_t mode, bool startLive);
     static PlayResultProcessor* get_Simulator() { return s_Simulator; }
+    // Makes the processor of mode 1; installed by the highlight processor's
+    // owner. Without one, mode 1 gets a plain processor of mode 1.
+    using SimulatorMaker = PlayResultProcessor* (*)();
+    static inline SimulatorMaker s_HighlightMaker = nullptr;
+    // Starts the run gate StartMatch set; its answer.
+    static bool StartLoadSequence();
+    // A run gate exists and has not run all its start steps, or is paused.
+    static bool IsLoading();
+    // Ends the controller (when there is one), then drops the controller,
+    // info, relay, processor and run gate in that order. Harmless twice.
     static void EndMatch();
+    // Step the controller; nothing without a controller or while loading.
     static void Tick();
     static void FixedTick();
+    // The late per-frame hook has nothing to do.
+    static void LateTick() {}
     // Play may begin: the view factory goes into the controller's view slot,
-    // the play mode becomes the info's kind, auto play follows the kind, and
-    // the situation callbacks are configured.
-    static void BeginPlay(PlayViewFactory* factory);
+    // the play mode becomes the info's kind, auto play is allowed outside
+    // kinds 4 and 5, and the situation callbacks are configured. Then the
+    // info's entry is applied: false without one, else ApplyTo's answer.
+    static bool BeginPlay(PlayViewFactory* factory);
+    // The controller's play mode of the kind.
+    static void ConfigureHandlers(int32_t kind, bool apply);
     static void ConfigureSituationCallbacks();
     // The mode-view event of the match actions; its reset variant in the
     // online kinds.
     static void ApplyModeView();
+
+    // Null-safe shortcuts: they answer null, false or 0 without a match.
+    static MatchActions* get_Actions();
+    static bool HasState() { return get_State() != nullptr; }
+    static int32_t GetMatchMode();
+    static int32_t GetMatchSubMode();
+    // False without a match or without match audio; else the cue plays.
+    static bool PlaySound(int32_t soundId);
+
+    // The remaining shortcuts need a running match (a missing one raises
+    // the runtime's null-reference exception).
+    static Scoreboard* GetScoreboard();
+    static int32_t GetInning();
+    // 0 top, 1 bottom.
+    static int32_t GetHalf();
+    static int32_t GetMaxInnings();
+    static int32_t GetRunsThisHalf();
+    // The run totals of the scoreboard's first line (the away side) and
+    // second line (the home side).
+    static int32_t GetScoreFirstSide();
+    static int32_t GetScoreSecondSide();
+    static MatchTeam* GetHomeTeam();
+    static MatchTeam* GetAwayTeam();
+    static int32_t GetBalls();
+    static int32_t GetStrikes();
+    static int32_t GetOuts();
+    static int32_t GetSituationCode();
+    static int32_t GetPlayState();
+    static void ChangeState(int32_t state);
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+    // The kind of the controller's current play handler and its groups.
+    static int32_t GetHandlerKind();
+    static bool IsHandlerKind4or5();
+    static bool IsNotHandlerKind4or5() { return !IsHandlerKind4or5(); }
+    static bool IsHandlerKindA();
+    static bool IsHandlerKindB();
+    static bool IsHandlerKindC();
+    // The user's game option flags: 2 the automatic cursor, 3 the aim
+    // option; 4 and 5 read false in the online kinds.
+    static bool GetAutoCursorOption();
+    static bool GetAimOption();
+    static bool GetOptionFlag4();
+    static bool GetOptionFlag5();
 };
 }  // namespace Game

@@ -88,6 +88,9 @@ void MatchPlayer::Construct(PlayerRecord* record, bool dataOnly)
     ScriptingObject::Construct();
     m_Controller = dataOnly ? nullptr : MatchContext::get_Controller();
     m_Record = record;
+    // The match's own modifier group counts for the whole match.
+    if (record != nullptr && record->get_ValueTable() != nullptr)
+        record->get_ValueTable()->Ensure(PlayerAbilitySet::kMatchGroupKey, true);
     m_PlayerId = record != nullptr ? record->get_Id() : 0;
     m_Lineup = LineupSlot::New(record);
     m_Rating = GetRating();
@@ -121,6 +124,49 @@ int32_t MatchPlayer::GetRating()
     PlayerAbilitySet* values = m_Record->get_ValueTable();
     const FlagSet32 mask = values->get_ActiveMask();
     return IsPitcherRole() ? values->PitcherOverall(mask) : values->BatterOverall(mask);
+}
+
+int32_t MatchPlayer::GetAssignedPosition()
+{
+    LineupSlot* lineup = ScriptNotNull(m_Lineup);
+    return IsPitcher() || IsPitcherRole() ? lineup->get_PitcherRole() : lineup->get_FieldPosition();
+}
+
+int32_t MatchPlayer::GetAssignedOrder()
+{
+    LineupSlot* lineup = ScriptNotNull(m_Lineup);
+    return IsPitcher() || IsPitcherRole() ? lineup->get_PitcherSlot() : lineup->get_OrderIndex();
+}
+
+int32_t MatchPlayer::GetBattingOrder() { return ScriptNotNull(m_Lineup)->get_OrderIndex(); }
+void MatchPlayer::SetBattingOrder(int32_t value) { ScriptNotNull(m_Lineup)->set_OrderIndex(value); }
+int32_t MatchPlayer::GetBatterPosition() { return ScriptNotNull(m_Lineup)->get_FieldPosition(); }
+void MatchPlayer::SetBatterPosition(int32_t value) { ScriptNotNull(m_Lineup)->set_FieldPosition(value); }
+int32_t MatchPlayer::GetPitcherOrder() { return ScriptNotNull(m_Lineup)->get_PitcherSlot(); }
+void MatchPlayer::SetPitcherOrder(int32_t value) { ScriptNotNull(m_Lineup)->set_PitcherSlot(value); }
+int32_t MatchPlayer::GetPitcherPosition() { return ScriptNotNull(m_Lineup)->get_PitcherRole(); }
+void MatchPlayer::SetPitcherPosition(int32_t value) { ScriptNotNull(m_Lineup)->set_PitcherRole(value); }
+
+void MatchPlayer::PauseView()
+{
+    if (m_View != nullptr)
+        m_View->Pause();
+}
+
+void MatchPlayer::ResumeView()
+{
+    if (m_View != nullptr)
+        m_View->Resume();
+}
+
+void MatchPlayer::RefreshPresentation()
+{
+    if (m_View != nullptr)
+        m_View->ResetPose();
+    if (m_Actor != nullptr)
+        m_Actor->ResetPlacement();
+    if (IsBatter() || IsRunner())
+        ScriptNotNull(m_Mover)->ChangeState(1);
 }
 
 bool MatchPlayer::TakePosition(NuvexEngine::GameObject* model, int32_t position, bool hand, int32_t kitId)

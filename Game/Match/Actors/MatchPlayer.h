@@ -140,11 +140,43 @@ public:
 
     // Tests.
     bool IsPitcher() { return m_Position == 1; }
+    bool IsCatcher() { return m_Position == 2; }
     bool IsBatter() { return m_Position == 10; }
     bool IsRunner() { return m_Position >= 11 && m_Position <= 13; }
     bool IsFielder() { return m_Position >= 1 && m_Position <= 9; }
     // Fielding positions 1 to 6.
     bool IsInfielder() { return m_Position >= 1 && m_Position <= 6; }
+    // The umpires' and fixed field places' codes.
+    bool IsSpecialPosition14to17() { return m_Position >= 14 && m_Position <= 17; }
+    bool IsSpecialPosition18or19() { return m_Position == 18 || m_Position == 19; }
+    // Side 1 is the home side.
+    bool IsHome() { return m_Side != 0; }
+    bool IsAway() { return m_Side == 0; }
+    // From the lineup slot: the pitcher-side position (or order) for the
+    // pitcher (position 1) or a player whose pitcher role is in use, else
+    // the batter-side one. Need a lineup slot.
+    int32_t GetAssignedPosition();
+    int32_t GetAssignedOrder();
+    // The four lineup integers: batting order, batter position, pitcher
+    // order (the staff slot) and pitcher position (the pitcher role).
+    int32_t GetBattingOrder();
+    void SetBattingOrder(int32_t value);
+    int32_t GetBatterPosition();
+    void SetBatterPosition(int32_t value);
+    int32_t GetPitcherOrder();
+    void SetPitcherOrder(int32_t value);
+    int32_t GetPitcherPosition();
+    void SetPitcherPosition(int32_t value);
+    static constexpr int32_t kMaxLevel = 99;
+    int32_t GetMaxLevel() { return kMaxLevel; }
+    // The view's animator stopped (speed 0) or running (speed 1); nothing
+    // without a view or while its animator is gone.
+    void PauseView();
+    void ResumeView();
+    // The view's pose for the current position, the actor back on its
+    // model's ground point, and for the batter and the runners (10 to 13)
+    // the mover in its rest state.
+    void RefreshPresentation();
     // The lineup slot's pitcher role is a pitcher's.
     bool IsPitcherRole();
     // The lineup slot is a reserve's.

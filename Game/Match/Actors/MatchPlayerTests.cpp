@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Game/Data/PitchUsage.h"
+#include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
@@ -537,4 +538,95 @@ TEST_F(MatchPlayerPitchesTest, AStartValueCarriesTheFatigueAndALowLoadKeepsIt)
     EXPECT_EQ(42, player->get_Fatigue()) << "start value + load";
 }
 
+}  // namespace
+
+namespace
+{
+TEST_F(MatchPlayerTest, ConstructionActivatesTheMatchModifierGroupPermanently)
+{
+    Game::PlayerRecord* record = ActorPlayerTables::NewRecord();
+    ASSERT_NE(nullptr, record->get_ValueTable());
+    NewPlayer(false, record);
+    EXPECT_TRUE(record->get_ValueTable()->get_ActiveMask().IsSet(Game::PlayerAbilitySet::kMatchGroupKey));
+    EXPECT_TRUE(record->get_ValueTable()->get_PresentMask().IsSet(Game::PlayerAbilitySet::kMatchGroupKey));
+    EXPECT_NE(nullptr, record->get_ValueTable()->TryGet(Game::PlayerAbilitySet::kMatchGroupKey));
+}
+
+TEST_F(MatchPlayerTest, PositionPredicatesFollowTheFieldCodes)
+{
+    MatchPlayer* player = NewPlayer();
+    for (int32_t position = 0; position <= 21; ++position)
+    {
+        player->m_Position = position;
+        EXPECT_EQ(position == 1, player->IsPitcher()) << position;
+        EXPECT_EQ(position == 2, player->IsCatcher()) << position;
+        EXPECT_EQ(position == 10, player->IsBatter()) << position;
+        EXPECT_EQ(position >= 11 && position <= 13, player->IsRunner()) << position;
+        EXPECT_EQ(position >= 1 && position <= 9, player->IsFielder()) << position;
+        EXPECT_EQ(position >= 1 && position <= 6, player->IsInfielder()) << position;
+        EXPECT_EQ(position >= 14 && position <= 17, player->IsSpecialPosition14to17()) << position;
+        EXPECT_EQ(position == 18 || position == 19, player->IsSpecialPosition18or19()) << position;
+    }
+    player->m_Side = 1;
+    EXPECT_TRUE(player->IsHome());
+    EXPECT_FALSE(player->IsAway());
+    player->m_Side = 0;
+    EXPECT_FALSE(player->IsHome());
+    EXPECT_TRUE(player->IsAway());
+    EXPECT_EQ(99, player->GetMaxLevel());
+}
+
+TEST_F(MatchPlayerTest, AssignedPositionAndOrderFollowThePitcherRule)
+{
+    struct Case
+    {
+        int32_t position;
+        int32_t pitcherRole;
+        int32_t expectedPosition;
+        int32_t expectedOrder;
+        const char* why;
+    };
+    // Lineup: batter order 4 at position 6, pitcher slot 3.
+    const Case cases[] = {
+        {1, Game::LineupSlot::kNoPosition, 13, 3, "the pitcher takes the pitcher side even with the role unused"},
+        {4, Game::LineupSlot::kNoPosition, 6, 4, "a fielder without a pitcher role takes the batter side"},
+        {4, 1, 1, 3, "a pitcher role in use takes the pitcher side"},
+        {10, 11, 11, 3, "codes 10 to 12 are pitcher roles too"},
+        {10, 2, 6, 4, "a fielder's role code is not a pitcher's"},
+    };
+    MatchPlayer* player = NewPlayer();
+    for (const Case& c : cases)
+    {
+        player->SetBattingOrder(4);
+        player->SetBatterPosition(6);
+        player->SetPitcherOrder(3);
+        player->SetPitcherPosition(c.pitcherRole);
+        player->m_Position = c.position;
+        EXPECT_EQ(c.expectedPosition, player->GetAssignedPosition()) << c.why;
+        EXPECT_EQ(c.expectedOrder, player->GetAssignedOrder()) << c.why;
+    }
+    EXPECT_EQ(4, player->GetBattingOrder());
+    EXPECT_EQ(6, player->GetBatterPosition());
+    EXPECT_EQ(3, player->GetPitcherOrder());
+    EXPECT_EQ(2, player->GetPitcherPosition()) << "the last case set role 2";
+}
+
+TEST_F(MatchPlayerTest, RefreshPresentationRestsTheMoverOfTheBatterAndRunnersOnly)
+{
+    MatchPlayer* player = NewPlayer();
+    player->m_Mover = ScriptNew<MatchPlayerTesting::Mover>();
+    for (int32_t position : {1, 9, 10, 11, 13, 14})
+    {
+        Log().clear();
+        player->m_Position = position;
+        player->RefreshPresentation();
+        const bool moves = position >= 10 && position <= 13;
+        EXPECT_EQ(moves ? "mover.state(1) " : "", Log()) << position;
+    }
+    player->m_Mover = nullptr;
+    player->m_Position = 4;
+    EXPECT_NO_THROW(player->RefreshPresentation()) << "a fielder needs no mover";
+    EXPECT_NO_THROW(player->PauseView()) << "nothing without a view";
+    EXPECT_NO_THROW(player->ResumeView());
+}
 }  // namespace

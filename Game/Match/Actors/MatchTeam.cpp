@@ -8,6 +8,7 @@
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -383,6 +384,11 @@ void MatchTeam::CountPitch(int32_t slot, float x, float y)
     }
 }
 
+bool MatchTeam::IsAutoInRelay()
+{
+    return m_AutoPlay == 1 && ScriptNotNull(ScriptNotNull(m_Controller)->m_State)->m_AutoPlayAllowed;
+}
+
 bool MatchTeam::UserOption3()
 {
     if (m_AutoPlay != 0 || !m_IsUser)
@@ -493,3 +499,5 @@ NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_ZoneCounts);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_SlotCounts);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Order);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Alignment);
+NUVEX_SCRIPT_METHOD(Game::MatchTeam, IsAutoInRelay);
+NUVEX_SCRIPT_METHOD(Game::MatchTeam, get_ControlMode);

@@ -75,11 +75,11 @@ public:
     TeamOrder* m_Order;
 
     // The match code's own state of the side: its defensive alignment, the
-    // half-inning counter the controller clears, and whether the user
-    // controls it at this moment.
+    // half-inning counter the controller clears, and the control mode the
+    // relay messages set (5 is the one the play states test).
     TeamAlignment* m_Alignment;
     int32_t m_HalfCounter;
-    bool m_UserControlled;
+    int32_t m_ControlMode;
 
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
@@ -192,7 +192,13 @@ public:
     TeamOrder* get_Order() { return m_Order; }
 
     // The controller's questions about the side.
-    virtual bool IsUserControlled() { return m_UserControlled; }
+    // The user's side while the user plays it (auto play 0).
+    virtual bool IsUserControlled() { return m_AutoPlay == 0 && m_IsUser; }
+    // The game plays this side (auto play 1) and this device drives the
+    // automatically played side (the state's AutoPlayAllowed).
+    bool IsAutoInRelay();
+    int32_t get_ControlMode() { return m_ControlMode; }
+    void set_ControlMode(int32_t value) { m_ControlMode = value; }
     virtual bool IsAutoPlay() { return m_AutoPlay != 0; }
     TeamAlignment* get_Alignment();
     // The aim point of the pitcher's chosen zone cell.

@@ -722,4 +722,34 @@ TEST_F(MatchTeamFixture, PresentationVisitsTheOrderThenTheStaff)
     EXPECT_EQ("show1(0) ", Log());
     m_Team->Tick();
 }
+
+TEST_F(MatchTeamFixture, UserControlAndRelayAutoPlayComeFromTheFlags)
+{
+    struct Case
+    {
+        bool isUser;
+        int32_t autoPlay;
+        bool allowed;
+        bool userControlled;
+        bool autoInRelay;
+    };
+    const Case cases[] = {
+        {true, 0, true, true, false},
+        {true, 1, true, false, true},
+        {true, 1, false, false, false},
+        {false, 0, true, false, false},
+        {false, 1, true, false, true},
+        {false, 2, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_Team->m_IsUser = c.isUser;
+        m_Team->set_AutoPlay(c.autoPlay);
+        m_Controller->m_State->m_AutoPlayAllowed = c.allowed;
+        EXPECT_EQ(c.userControlled, m_Team->IsUserControlled()) << c.isUser << " " << c.autoPlay;
+        EXPECT_EQ(c.autoInRelay, m_Team->IsAutoInRelay()) << c.isUser << " " << c.autoPlay << " " << c.allowed;
+    }
+    m_Team->set_ControlMode(5);
+    EXPECT_EQ(5, m_Team->get_ControlMode());
+}
 }  // namespace MatchTeamTest

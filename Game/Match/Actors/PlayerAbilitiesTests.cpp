@@ -275,4 +275,18 @@ TEST_F(PlayerAbilitiesTest, PickPitchTargetDrawsWithinTheZoneCell)
                                  PitchTesting::Num(0.42f + 2.0f * h) + "," + PitchTesting::Num(0.42f + 3.0f * h) + ") ";
     EXPECT_EQ(expected, ControlTesting::Log()) << "zone 0: the negative-x column of the top row";
 }
+
+TEST_F(PlayerAbilitiesTest, PickPitchTargetOfZoneEightIsTheLowPositiveCorner)
+{
+    PlayerAbilities* abilities = NewAbilities();
+    abilities->m_MixRow = AbilitiesMixRow({0, 0, 0, 0, 0, 0, 0, 0, 1}, {});
+    PitchTesting::Randoms().ints = {0};
+    PitchTesting::Randoms().floats = {0.2f, 0.5f};
+    abilities->PickPitchTarget();
+    const float w = 0.55f / 3.0f;
+    const float h = 0.6f / 3.0f;
+    const std::string expected = "rndi(0,1) rnd(" + PitchTesting::Num(2.0f * w - 0.275f) + "," + PitchTesting::Num(0.275f) + ") rnd(" +
+                                 PitchTesting::Num(0.42f) + "," + PitchTesting::Num(0.42f + h) + ") ";
+    EXPECT_EQ(expected, ControlTesting::Log()) << "zone 8: x in [0.0917, 0.275], height in [0.42, 0.62]";
+}
 }  // namespace

@@ -71,6 +71,17 @@ void PlayerActor::SnapToGround()
     transform->set_position(position);
 }
 
+void PlayerActor::ResetPlacement()
+{
+    if (!NuvexEngine::Object::op_Implicit(m_Model))
+        return;
+    NuvexEngine::Transform* transform = ScriptNotNull(m_Model->get_transform());
+    NuvexEngine::Vector3 position = transform->get_position();
+    position.y = 0.0f;
+    transform->set_position(position);
+    transform->set_rotation(NuvexEngine::Quaternion::get_identity());
+}
+
 FielderMotion* PlayerActor::AddFielderMotion()
 {
     return ScriptNew<FielderMotion>();

@@ -68,9 +68,9 @@ public:
     // adds one.
     virtual FielderMotion* GetFielderMotion() { return nullptr; }
     virtual FielderMotion* AddFielderMotion();
-    // Back onto the model's horizontal position with the model at the
-    // body's origin (nothing without a model transform).
-    virtual void ResetPlacement() {}
+    // Back onto the model's horizontal position at height 0 (no ground ray
+    // cast) with its rotation reset; nothing while the model is gone.
+    virtual void ResetPlacement();
 
     // The ball anchor object and the two watch components (either may be
     // missing); the fielder unit reads them.

@@ -245,7 +245,8 @@ TEST_F(MatchActionsFixture, BuntStanceAndItsCancel)
     Log().clear();
     SetKind(4);
     m_State->m_Swung = false;
-    m_Away->m_UserControlled = true;
+    m_Away->m_IsUser = true;
+    m_Away->m_AutoPlay = 0;
     m_Actions->SquareToBunt(1);
     EXPECT_EQ(Log(), "running.bunt(1) relay.10043 ");
 }

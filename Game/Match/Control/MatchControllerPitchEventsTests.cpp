@@ -223,7 +223,8 @@ TEST_F(PitchEventsFixture, BallLandingCues)
 TEST_F(PitchEventsFixture, FieldingEventGuards)
 {
     PutRunner(10, 50, 1);
-    m_Home->m_UserControlled = true;
+    m_Home->m_IsUser = true;
+    m_Home->m_AutoPlay = 0;
     for (int32_t code : {11, 12})
     {
         m_State->m_SituationCode = code;
@@ -248,7 +249,8 @@ TEST_F(PitchEventsFixture, ForceAndTagEventsDecideAndRelayOnline)
 {
     SetKind(4);
     m_State->m_SituationCode = 10;
-    m_Home->m_UserControlled = true;
+    m_Home->m_IsUser = true;
+    m_Home->m_AutoPlay = 0;
     PitchTesting::Player* runner = PutRunner(12, 61, 3);
     runner->m_Mover->m_Arrived = true;
     m_Fielders->m_Found = runner->m_Mover;
@@ -269,7 +271,7 @@ TEST_F(PitchEventsFixture, ForceAndTagEventsDecideAndRelayOnline)
     EXPECT_NE(Log().find("fielders.decision(0) relay.10061(11,0) "), std::string::npos) << Log();
 
     Log().clear();
-    m_Home->m_UserControlled = false;
+    m_Home->m_IsUser = false;
     m_Controller->OnFieldingEvent(2, nullptr, 1);
     m_Controller->OnFieldingEvent(5, other, 0);
     EXPECT_EQ(Log(), "") << "the fielding team neither user controlled nor auto played";
@@ -277,12 +279,13 @@ TEST_F(PitchEventsFixture, ForceAndTagEventsDecideAndRelayOnline)
 
 TEST_F(PitchEventsFixture, ArrivalOnlineRelaysAndOfflineEndsAWalkOffOnlyWhenHomeLeads)
 {
-    m_Home->m_UserControlled = true;
+    m_Home->m_IsUser = true;
+    m_Home->m_AutoPlay = 0;
     m_State->m_SituationCode = 10;
     PitchTesting::Player* runner = PutRunner(13, 62, 4);
     m_State->SetInning(9);
     m_State->SetHalf(1);
-    m_Away->m_UserControlled = false;
+    m_Away->m_IsUser = false;
     // The home team bats in the bottom half; the away team fields.
     m_Away->m_AutoPlay = true;
     m_State->AddRuns(2, 0);

@@ -488,7 +488,8 @@ TEST_F(SubstitutionsFixture, BattedBallsCountByZoneAndEventType)
     m_State->PitchTarget = NuvexEngine::Vector2(6.0f, 0.0f);
     m_State->m_Contact = true;
     m_AwayTeam->m_IsUser = true;
-    m_AwayTeam->m_UserControlled = true;
+    m_AwayTeam->m_IsUser = true;
+    m_AwayTeam->m_AutoPlay = 0;
     m_Batter->m_Hand = 1;
     m_Pitcher->m_Hand = 2;   // the user bats: the fielding pitcher's hand counts
     auto* event = ScriptNew<Game::PlayLogEvent>();
@@ -524,7 +525,8 @@ TEST_F(SubstitutionsFixture, BattedBallsNeedContactAUserControlledSideAndALogged
 {
     m_State->m_Contact = true;
     m_HomeTeam->m_IsUser = true;   // the user fields: side 1, the batter's hand
-    m_HomeTeam->m_UserControlled = true;
+    m_HomeTeam->m_IsUser = true;
+    m_HomeTeam->m_AutoPlay = 0;
     m_Pitcher->m_Hand = 0;
     m_Batter->m_Hand = 1;
     m_Controller->RecordBattedBall();
@@ -540,9 +542,10 @@ TEST_F(SubstitutionsFixture, BattedBallsNeedContactAUserControlledSideAndALogged
     m_Controller->RecordBattedBall();
     EXPECT_EQ("010 1/0/0", SprayText(m_Spray, 1)) << "online kinds read the online log";
 
-    m_HomeTeam->m_UserControlled = false;
+    m_HomeTeam->m_IsUser = false;
     m_Controller->RecordBattedBall();
-    m_HomeTeam->m_UserControlled = true;
+    m_HomeTeam->m_IsUser = true;
+    m_HomeTeam->m_AutoPlay = 0;
     m_State->m_Contact = false;
     m_Controller->RecordBattedBall();
     EXPECT_EQ("010 1/0/0", SprayText(m_Spray, 1));

@@ -437,6 +437,10 @@ TEST_F(MatchControllerFixture, APausedOfflineMatchIsNotSteppedAndAnOnlineOneIgno
 TEST_F(MatchControllerFixture, TheContextStepsOnlyWhileTheRunGateIsNotPaused)
 {
     Start(1);
+    MatchContext::Tick();
+    MatchContext::FixedTick();
+    EXPECT_EQ("", Log()) << "the actors' and the stage's start tasks hold the match";
+    ASSERT_TRUE(MatchContext::StartLoadSequence()) << "the plain gate runs them at once";
     m_Gate->m_Paused = true;
     MatchContext::Tick();
     MatchContext::FixedTick();

@@ -39,16 +39,21 @@ void MatchStartGate::Construct(MatchSceneRoot* root)
 
 void MatchStartGate::Initialize()
 {
-    m_RunGate = ScriptNew<MatchRunGate>();
+    // The scene's gate runs its start tasks one per frame of the root.
+    MatchRunGateHosted* gate = ScriptNew<MatchRunGateHosted>();
+    gate->m_Host = m_Root;
+    m_RunGate = gate;
     MatchInfo* info = MatchContext::get_Info();
     if (info == nullptr)
         info = MatchNew<MatchInfo>(0);
-    MatchContext::StartMatch(info, m_RunGate, false);
-    m_RunGate->Start();
+    if (MatchContext::StartMatch(info, m_RunGate, false))
+        MatchContext::StartLoadSequence();
 }
 
 void MatchStartGate::Update()
 {
+    if (m_RunGate != nullptr)
+        m_RunGate->StepFrame();
     if (m_RunGate == nullptr || !m_RunGate->IsRunning())
         return;
     MatchContext::BeginPlay(SceneRootSteps()->MakeViewFactory(ScriptNotNull(m_Root)->m_Screen));

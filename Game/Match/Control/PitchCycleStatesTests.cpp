@@ -104,7 +104,7 @@ protected:
     // The away team bats in the top half: make it user controlled or auto played.
     void BattingActs(bool user, bool autoPlay)
     {
-        m_Away->m_UserControlled = user;
+        m_Away->m_IsUser = user;
         m_Away->m_AutoPlay = autoPlay;
     }
 };
@@ -183,7 +183,8 @@ TEST_F(PitchCycleFixture, Enter20ScattersTheCursorAroundTheTarget)
 TEST_F(PitchCycleFixture, Enter17TakesTheChosenPitchOfAUserPitcherUnderOption3)
 {
     m_Options.m_AimOption = true;
-    m_Home->m_UserControlled = true;
+    m_Home->m_IsUser = true;
+    m_Home->m_AutoPlay = 0;
     PitchCycleStates::Enter17();
     EXPECT_EQ(m_State->m_PitchKind, 8);
     EXPECT_EQ(m_State->PitchTarget.x, 0.0f);

@@ -121,6 +121,8 @@ public:
     NUVEX_MATCH_PROPERTY(int32_t, SavingPitcher)
     NUVEX_MATCH_PROPERTY(PlayLog*, Plays)
     NUVEX_MATCH_PROPERTY(SprayChart*, SideTable)
+    // A highlight match (kind value 3 or 6) starts its processor at once.
+    NUVEX_MATCH_PROPERTY(bool, BeginFlag)
 
     // Both sides, the three runners (0, 0); the rest zero, false or null.
     void Construct();
