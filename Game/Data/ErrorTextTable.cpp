@@ -1,6 +1,7 @@
 #include "Game/Data/ErrorTextTable.h"
 #include "Game/Core/ResultCode.h"
 #include "Game/Data/LocalizedText.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace
