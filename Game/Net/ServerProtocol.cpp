@@ -1,12 +1,14 @@
 #include "Game/Net/ServerProtocol.h"
 #include <string>
 #include "Game/Core/GameLog.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/SdkUser.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -146,6 +148,16 @@ ResultCode ServerProtocol::ParseLoginReply(PacketReader* reader, LoginReply*& re
 NetSession* ServerProtocol::GetNetSession()
 {
     return NetSession::get_Instance();
+}
+
+UserInfo* ServerProtocol::GetUserInfo()
+{
+    return UserInfo::get_Instance();
+}
+
+MissionTracker* ServerProtocol::GetMissionTracker()
+{
+    return MissionTracker::get_Instance();
 }
 }  // namespace Game
 

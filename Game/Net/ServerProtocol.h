@@ -25,8 +25,10 @@
 
 namespace Game
 {
+class MissionTracker;
 class NetSession;
 class PacketReader;
+class UserInfo;
 class PacketWriter;
 
 // Reply record of 7002.
@@ -87,6 +89,11 @@ public:
     static ResultCode ParseLoginReply(PacketReader* reader, LoginReply*& reply);
 
     // --- Shortcuts to the singletons the parsers write to -------------------
+    // Each is the singleton's instance, created on first use. The stores of
+    // the data hub, the inventory and the group hub join with the families
+    // that write to them.
     static NetSession* GetNetSession();
+    static UserInfo* GetUserInfo();
+    static MissionTracker* GetMissionTracker();
 };
 }  // namespace Game

@@ -8,7 +8,9 @@
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/SessionTestSupport.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/UserInfo.h"
 
 using Game::PendingRequestSet;
 using Game::ResultCode;
@@ -202,4 +204,6 @@ TEST_F(ServerProtocolTest, TheAccountKeyComesFromTheSdkUserAndNeverReachesTheLog
             EXPECT_EQ(std::string::npos, arg.find("secret")) << arg;
     }
     EXPECT_EQ(m_Session, ServerProtocol::GetNetSession());
+    EXPECT_EQ(Game::UserInfo::get_Instance(), ServerProtocol::GetUserInfo());
+    EXPECT_EQ(Game::MissionTracker::get_Instance(), ServerProtocol::GetMissionTracker());
 }
