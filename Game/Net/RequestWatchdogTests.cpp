@@ -135,6 +135,8 @@ TEST_F(RequestWatchdogTest, TheRunnerResetsAndAttachesAThirtySecondWatchdogOnceA
     ASSERT_NE(nullptr, runner);
     ASSERT_NE(nullptr, runner->get_Watchdog());
     EXPECT_EQ(30.0f, runner->get_Watchdog()->get_Timeout());
+    Game::RequestWatchdog::SetTimeout(45.0f);  // the scene's one watchdog
+    EXPECT_EQ(45.0f, runner->get_Watchdog()->get_Timeout());
 
     Game::RequestWatchdog* first = Game::RequestWatchdog::Attach(m_Object, Callback(), 30.0f);
     Game::RequestWatchdog* second = Game::RequestWatchdog::Attach(m_Object, nullptr, 12.0f);
