@@ -24,6 +24,8 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Core/ResultCode.h"
+#include "Game/Data/ErrorTextTable.h"
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
@@ -86,7 +88,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "EventRosterTable"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -143,6 +145,7 @@ protected:
         m_Assets.Set("IconSetTable", "2301\t0\ta\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n");
         m_Assets.Set("TeamLookTable", "1\t0\t0\t0\t0\tlook\t0\n");
         m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
+        m_Assets.Set("ErrorTextTable", "20001\tNot enough coins\t0\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
@@ -431,6 +434,9 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         for (int32_t key : {2003, 2004, 2101, 2102, 2103})
             EXPECT_NE(nullptr, Game::KeyedPairTable::Get(key)) << key;
         EXPECT_EQ("Starter", DataTableTesting::Utf8(Game::TextIdTable::GetText(1)));
+        // The failure popup's text of a server code comes from the error texts.
+        EXPECT_EQ("Not enough coins.", DataTableTesting::Utf8(Game::ErrorTextTable::GetText(20001)));
+        EXPECT_EQ("Not enough coins.", DataTableTesting::Utf8(Game::ResultCode::FromCode(20001, 0).GetMessage()));
         EXPECT_NE(nullptr, Game::SixColumnTable::Get(1));
         EXPECT_TRUE(Game::WordListTable::ContainsAnyWord(ScriptingStringNew("the admin team")));
         // The shared colours and two themes' sets, each naming the same ids.

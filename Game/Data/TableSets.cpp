@@ -19,6 +19,7 @@
 #include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/EffectStyleTables.h"
+#include "Game/Data/ErrorTextTable.h"
 #include "Game/Data/FloatListTables.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/IntConstantTable.h"
@@ -293,8 +294,13 @@ void TableSets::RegisterAppTables()
 // 10 tables; none built yet.
 void TableSets::RegisterScenarioTables() {}
 
-// 7 tables; none built yet.
-void TableSets::RegisterFeatureTables() {}
+// 7 tables. Built so far: ErrorTextTable (the failure popup's texts by
+// server result code).
+void TableSets::RegisterFeatureTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<ErrorTextTable>(registry);
+}
 
 // 13 tables; none built yet.
 void TableSets::RegisterFeaturePanelTables() {}

@@ -115,7 +115,7 @@ void NetSession::FindOrCreateRunner()
     m_Runner = object->AddComponent<NetRunner>();
     NuvexEngine::Object::DontDestroyOnLoad(object);
     if (m_Runner != nullptr)
-        m_Runner->Init(this);
+        m_Runner->Init(this, object);
 }
 
 void NetSession::SetEndpoint(int32_t slot, ScriptingStringPtr host, uint16_t port)

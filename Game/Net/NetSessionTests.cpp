@@ -110,7 +110,8 @@ class NetSessionTest : public SessionFixture
 
 TEST_F(NetSessionTest, InitCreatesTheRunnerOnceAndKeepsEndpointsAndTheHeldQueue)
 {
-    EXPECT_EQ((std::vector<std::string>{"CreateGameObject NetSession", "AddComponent NetRunner", "DontDestroyOnLoad GameObject"}),
+    // The runner attaches the request watchdog to its object when set up.
+    EXPECT_EQ((std::vector<std::string>{"CreateGameObject NetSession", "AddComponent NetRunner", "DontDestroyOnLoad GameObject", "AddComponent RequestWatchdog"}),
               SessionEngineStandIns::Get().events);
     Game::NetRunner* runner = m_Session->get_Runner();
     ASSERT_NE(runner, nullptr);
@@ -123,7 +124,7 @@ TEST_F(NetSessionTest, InitCreatesTheRunnerOnceAndKeepsEndpointsAndTheHeldQueue)
     m_Session->SetResumeTicket(1, 5, 6);
     m_Session->Init();
 
-    EXPECT_EQ(SessionEngineStandIns::Get().events.size(), 3u) << "an existing runner is found, not made again";
+    EXPECT_EQ(SessionEngineStandIns::Get().events.size(), 4u) << "an existing runner is found, not made again";
     EXPECT_EQ(m_Session->get_Runner(), runner);
     Game::ServerEndpoint* endpoint = nullptr;
     ASSERT_TRUE(m_Session->TryGetEndpoint(2, endpoint));

@@ -25,7 +25,22 @@ void RecordingGameUi::ShowMessage(int32_t type, ScriptingStringPtr text)
     m_Calls.push_back("ShowMessage " + std::to_string(type) + " " + (text != nullptr ? ScriptingStringToUtf8(text) : std::string()));
 }
 
-void RecordingGameUi::ForceHideWaitIndicator() { m_Calls.push_back("ForceHideWaitIndicator"); }
+void RecordingGameUi::ForceHideWaitIndicator()
+{
+    m_Calls.push_back("ForceHideWaitIndicator");
+    m_WaitCount = 0;
+}
+
+void RecordingGameUi::ShowWaitIndicator(bool show, ScriptingStringPtr text)
+{
+    m_Calls.push_back(std::string("WaitIndicator ") + (show ? "1" : "0") + " " + ScriptingStringToUtf8(text));
+    m_WaitCount += show ? 1 : -1;
+}
+
+void RecordingGameUi::ShowMessagePopup(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second)
+{
+    m_Calls.push_back("MessagePopup " + std::to_string(type) + " " + ScriptingStringToUtf8(first) + " | " + ScriptingStringToUtf8(second));
+}
 
 bool RecordingGameUi::HolderBackKey()
 {

@@ -45,6 +45,13 @@ public:
     virtual void StopAllEffects() = 0;
     // MessagePopup.ShowItems: the shared popup listing items under a text.
     virtual void ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingStringPtr text) = 0;
+    // WaitIndicator.Show (show, text): show adds one to the indicator's
+    // count, hide takes one off; the indicator shows while the count is
+    // above 0. A null text shows none.
+    virtual void ShowWaitIndicator(bool show, ScriptingStringPtr text) = 0;
+    // MessagePopup.Show (type, no callback, first text, second text): the
+    // shared message popup with a message and a title.
+    virtual void ShowMessagePopup(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -52,8 +59,10 @@ public:
 // "CloseHolderScreens", "BackAll", "OpenScreen <kind> <first> <second>",
 // "StopMusic", "ResumeMusicIfSilent", "PlayEffect <id> <restart 0|1>
 // <fade-in> <delay>", "StopEffect <id> <fade>", "StopAllEffects",
-// "ShowItems <id>x<amount>,... <text>");
-// HolderBackKey answers false.
+// "ShowItems <id>x<amount>,... <text>", "WaitIndicator <show 0|1> <text>",
+// "MessagePopup <type> <first> | <second>"); HolderBackKey answers false. The
+// wait indicator's count is kept as the indicator keeps it
+// (ForceHideWaitIndicator sets it to 0).
 class RecordingGameUi : public IGameUi
 {
 public:
@@ -69,11 +78,16 @@ public:
     void StopEffect(int32_t id, float fadeTime) override;
     void StopAllEffects() override;
     void ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingStringPtr text) override;
+    void ShowWaitIndicator(bool show, ScriptingStringPtr text) override;
+    void ShowMessagePopup(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
+    int32_t WaitCount() const { return m_WaitCount; }
+    void ResetWaitCount() { m_WaitCount = 0; }
 
 private:
     std::vector<std::string> m_Calls;
+    int32_t m_WaitCount = 0;
 };
 
 // The installed seam, else the default recorder.

@@ -31,6 +31,21 @@ TEST(GameUi, TheDefaultRecordsEveryCallAndAnswersNotOpen)
     ui.Calls().clear();
 }
 
+TEST(GameUi, TheWaitIndicatorCountsShowsAndHidesAndThePopupTakesBothTexts)
+{
+    Game::RecordingGameUi ui;
+    ui.ShowWaitIndicator(true, nullptr);
+    ui.ShowWaitIndicator(true, ScriptingStringNew("Loading"));
+    EXPECT_EQ(2, ui.WaitCount());
+    ui.ShowWaitIndicator(false, nullptr);
+    EXPECT_EQ(1, ui.WaitCount());
+    ui.ForceHideWaitIndicator();
+    EXPECT_EQ(0, ui.WaitCount());
+    ui.ShowMessagePopup(0, ScriptingStringNew("Not enough coins."), ScriptingStringNew("Error"));
+    EXPECT_EQ((Strings{"WaitIndicator 1 ", "WaitIndicator 1 Loading", "WaitIndicator 0 ", "ForceHideWaitIndicator", "MessagePopup 0 Not enough coins. | Error"}),
+              ui.Calls());
+}
+
 TEST(GameUi, AnInstalledSeamAnswersUntilRemoved)
 {
     Game::RecordingGameUi installed;

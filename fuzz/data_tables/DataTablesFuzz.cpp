@@ -29,6 +29,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/ErrorTextTable.h"
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/IntConstantTable.h"
@@ -123,6 +124,7 @@ void DataTablesFuzzLookups()
         Game::IconSetTable::Get(key);
         Game::TeamLookTable::Get(key);
         Game::EventRosterTable::Get(key);
+        Game::ErrorTextTable::GetText(key);
         Game::TeamTable::GetRow(key);
         Game::TeamTable::GetLatestByClub(key);
         Game::TeamTable::FindByClubAndEdition(key, key / 100);

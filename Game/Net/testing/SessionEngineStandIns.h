@@ -13,7 +13,8 @@ namespace NetTesting
 struct SessionEngineStandIns
 {
     std::vector<std::string> events;
-    std::vector<ScriptingGCHandle> runners;  // created runners, kept alive
+    std::vector<ScriptingGCHandle> runners;  // created components, kept alive
+    std::vector<ScriptingObjectPtr> owners;  // the game object of each, by index
 
     static SessionEngineStandIns& Get()
     {
@@ -25,6 +26,7 @@ struct SessionEngineStandIns
         for (ScriptingGCHandle handle : runners)
             ScriptingGCHandleFree(handle);
         runners.clear();
+        owners.clear();
         events.clear();
     }
     static void MakeAlive(NuvexEngine::Object* object) { object->m_CachedPtr = &Get(); }
@@ -49,14 +51,28 @@ struct SessionEngineStandIns
         Get().events.push_back("CreateGameObject " + (name != nullptr ? ScriptingStringToUtf8(name) : std::string()));
         MakeAlive(static_cast<NuvexEngine::Object*>(self));
     }
-    static ScriptingObjectPtr NativeAddComponent(ScriptingObjectPtr, ScriptingObjectPtr type)
+    static ScriptingObjectPtr NativeAddComponent(ScriptingObjectPtr self, ScriptingObjectPtr type)
     {
         ScriptingClassPtr klass = ScriptingTypeObjectGetClass(static_cast<ScriptingSystemTypeObjectPtr>(type));
         Get().events.push_back(std::string("AddComponent ") + ScriptingClassGetName(klass));
         auto* component = static_cast<NuvexEngine::Object*>(ScriptingObjectNew(klass));
         MakeAlive(component);
         Get().runners.push_back(ScriptingGCHandleNew(component, false));
+        Get().owners.push_back(self);
         return component;
+    }
+    // The first added component of the type on the object.
+    static void NativeGetComponentFastPath(ScriptingObjectPtr self, ScriptingObjectPtr type, void* slotEnd)
+    {
+        ScriptingObjectPtr* slot = static_cast<ScriptingObjectPtr*>(slotEnd) - 1;
+        *slot = nullptr;
+        ScriptingClassPtr klass = ScriptingTypeObjectGetClass(static_cast<ScriptingSystemTypeObjectPtr>(type));
+        for (size_t i = 0; i < Get().runners.size() && *slot == nullptr; ++i)
+        {
+            ScriptingObjectPtr component = ScriptingGCHandleGetTarget(Get().runners[i]);
+            if (Get().owners[i] == self && component != nullptr && ScriptingObjectGetClass(component) == klass)
+                *slot = component;
+        }
     }
     static void NativeDontDestroyOnLoad(ScriptingObjectPtr target)
     {
@@ -73,6 +89,7 @@ struct SessionEngineStandIns
                         reinterpret_cast<const void*>(&NativeCreateGameObject));
         AddInternalCall("NuvexEngine.GameObject::Internal_AddComponentWithType(System.Type)", reinterpret_cast<const void*>(&NativeAddComponent));
         AddInternalCall("NuvexEngine.Object::DontDestroyOnLoad(NuvexEngine.Object)", reinterpret_cast<const void*>(&NativeDontDestroyOnLoad));
+        AddInternalCall("NuvexEngine.GameObject::GetComponentFastPath(System.Type,System.IntPtr)", reinterpret_cast<const void*>(&NativeGetComponentFastPath));
     }
 };
 

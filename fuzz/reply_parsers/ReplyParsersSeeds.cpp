@@ -1,0 +1,39 @@
+// Writes the seed corpus of the reply_parsers target into the folder named
+// on the command line: the replies the loopback game server's tests send
+// for each parser of the table (opcode, slot 1, payload): a success with
+// its fields, a failure code, a negative wire code, a reply cut short.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+void ReplyParsersSeedWrite(const std::filesystem::path& folder, const std::string& name, uint16_t opcode, const std::vector<uint8_t>& payload)
+{
+    std::ofstream out(folder / name, std::ios::binary);
+    const uint8_t head[] = {static_cast<uint8_t>(opcode & 0xFF), static_cast<uint8_t>(opcode >> 8), 1};
+    out.write(reinterpret_cast<const char*>(head), sizeof(head));
+    out.write(reinterpret_cast<const char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 1;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    // 7002: code, continue, report flag.
+    ReplyParsersSeedWrite(out, "login-ok", 7002, {0x00, 0x00, 1, 0});
+    ReplyParsersSeedWrite(out, "login-402", 7002, {0x92, 0x01, 1, 1});
+    ReplyParsersSeedWrite(out, "login-failed", 7002, {0x11, 0x27});
+    ReplyParsersSeedWrite(out, "login-negative", 7002, {0xFF, 0xFF});
+    ReplyParsersSeedWrite(out, "login-cut", 7002, {0x00, 0x00, 1});
+    ReplyParsersSeedWrite(out, "login-one-byte", 7002, {0x00});
+    return 0;
+}
