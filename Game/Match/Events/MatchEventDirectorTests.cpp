@@ -7,7 +7,12 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PitchTestSupport.h"
+#include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/MatchTestSupport.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -237,5 +242,42 @@ TEST_F(MatchEventDirectorTest, TheFactoryDirectorIsTheRealOne)
     PitchTesting::InstallRandom();  // the engine's draw: with nothing scripted, its lower bound
     director->Trigger(9, 0, 0);
     EXPECT_EQ((std::vector<std::string>{"strike"}), m_Played);
+}
+TEST_F(MatchEventDirectorTest, TheRealDirectorReadsTheSituationFromTheMatch)
+{
+    Game::MatchInfo* info = MatchTesting::MakeInfo(1);
+    info->m_Teams->GetAway()->m_IsUser = true;
+    Game::MatchInfo* savedInfo = Game::MatchContext::s_Info;
+    Game::MatchContext::s_Info = info;
+    Game::MatchState* state = ScriptNew<Game::MatchState>();
+    state->Setup(info->m_Rules);
+    state->m_Scoreboard->m_Inning = 10;
+    state->m_Scoreboard->m_Half = 0;
+    state->m_Outs = 2;
+    state->m_Balls = 3;
+    state->m_Strikes = 1;
+    state->m_SituationCode = 5;
+    state->m_LaunchA = 12.0f;
+    state->m_LaunchB = -30.0f;
+    state->m_LaunchC = 320.0f;
+    m_Controller->m_State = state;
+    Game::MatchEventDirector* director = Game::MatchNew<Game::MatchEventDirector>(m_Controller);
+    director->m_TriggerValue = 7;
+    const Game::MatchEventFacts f = director->GatherFacts();
+    Game::MatchContext::s_Info = savedInfo;
+    EXPECT_TRUE(f.awayIsUser);
+    EXPECT_TRUE(f.userBatting) << "the away side bats in the top half";
+    EXPECT_EQ(10, f.inning);
+    EXPECT_EQ(0, f.half);
+    EXPECT_EQ(2, f.outs);
+    EXPECT_EQ(3, f.balls);
+    EXPECT_EQ(1, f.strikes);
+    EXPECT_EQ(5, f.situationCode);
+    EXPECT_FLOAT_EQ(12.0f, f.launchAngle);
+    EXPECT_FLOAT_EQ(-30.0f, f.hitAngle);
+    EXPECT_FLOAT_EQ(320.0f, f.hitSpeed);
+    EXPECT_EQ(7, f.triggerValue);
+    EXPECT_EQ(4, f.stepValue) << "not stored yet: its reset value";
+    EXPECT_EQ(5, f.playType);
 }
 }  // namespace
