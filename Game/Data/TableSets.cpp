@@ -26,6 +26,7 @@
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
 #include "Game/Data/MatchConditionTable.h"
+#include "Game/Data/MatchEventTables.h"
 #include "Game/Data/MissionTables.h"
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/PlayerTables.h"
@@ -149,6 +150,10 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<AppearanceModelTable>(registry);
     TableSetsRegister<NamedEntryTable>(registry);
     TableSetsRegister<BattedBallPresetTable>(registry);
+    // The match event director's events and voice reactions, their places
+    // as unsettled; neither reads another table while loading.
+    TableSetsRegister<MatchEventTable>(registry);
+    TableSetsRegister<ReactionTable>(registry);
 }
 
 // 2 tables; none built yet.

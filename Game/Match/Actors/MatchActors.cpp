@@ -104,12 +104,6 @@ void DefenseGroup::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
-void MatchEventDirector::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
-}
-
 void StageEffects::Construct(MatchController* controller)
 {
     ScriptingObject::Construct();
@@ -226,7 +220,6 @@ NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUV
 NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");
 NUVEX_SCRIPT_CLASS(Game::FielderGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderGroup");
-NUVEX_SCRIPT_CLASS(Game::MatchEventDirector, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchEventDirector");
 NUVEX_SCRIPT_CLASS(Game::StageEffects, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StageEffects");
 NUVEX_SCRIPT_CLASS(Game::MatchActorLoader, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchActorLoader");
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchActorLoader, s_Controller, kScriptingFieldPrivate);

@@ -15,6 +15,7 @@
 #include "ScriptApi/Core/Vector3.h"
 #include "Game/Match/Actors/SprayChart.h"
 #include "Game/Match/Actors/PlayerAnimator.h"
+#include "Game/Match/Events/MatchEventConditions.h"
 
 namespace Game
 {
@@ -329,15 +330,42 @@ public:
     static constexpr const char* kReleaseStepKey = "ReleaseStep";
 };
 
+// The voice reactions of the match: each numbered match event the play
+// states report is looked up in the match event table; per reaction id one
+// clip whose condition fits the situation is picked, and the picked clips
+// are queued and played one after another on the match audio's voice
+// channel. An event replaces the queue only when its priority is at least
+// the queued one. Game/Match/Events/MatchEventDirector.cpp.
 class MatchEventDirector : public ScriptingObject
 {
 public:
     MatchController* m_Controller;
+    ScriptingListOf<ScriptingStringPtr>* m_Queue;  // clip names, oldest first
+    int32_t m_Priority;                            // of the queued reactions; 0 idle
+    int32_t m_TriggerValue;                        // the last accepted event's value
+    int32_t m_PresentationType;                    // nothing sets these two yet
+    int32_t m_PresentationSubType;
+    bool m_SituationFlag;                          // set from a received match message
+
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
-    virtual void Update() {}
-    // Plays the reactions chosen for a match event.
-    virtual void Trigger(int32_t /*id*/, int32_t /*argument*/, int32_t /*extra*/) {}
+    // Plays the next clip once the voice channel is silent; with nothing
+    // left the priority falls back to 0.
+    virtual void Update();
+    // Offers a match event (the extra value is not used).
+    virtual void Trigger(int32_t id, int32_t argument, int32_t extra);
+    void Clear();
+    // Hands the head of the queue to the voice channel and removes it; a
+    // raise on the way is dropped and leaves the clip for a later frame.
+    void PlayNext();
+    // One clip of the reaction id whose condition holds, drawn uniformly;
+    // null when none does.
+    ScriptingStringPtr PickReaction(int32_t reactionId);
+    // The match situation the conditions read.
+    virtual MatchEventFacts GatherFacts();
+    // The index of the picked candidate: Random.Range (0, count).
+    virtual int32_t DrawCandidate(int32_t count);
+    void set_SituationFlag(bool value) { m_SituationFlag = value; }
 };
 
 class StageEffects : public ScriptingObject
