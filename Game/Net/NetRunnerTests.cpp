@@ -8,6 +8,7 @@
 #include "Game/Net/NetRunner.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
+#include "Game/Net/PacketWriter.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/SessionCallbacks.h"
 #include "Game/Net/SessionRecords.h"
@@ -301,5 +302,96 @@ TEST_F(NetRunnerTest, TheResumeTimeIsAnOleAutomationDate)
     ScriptingLocalClock previous = ScriptingSetLocalClock(&NetRunnerTestClock);
     EXPECT_DOUBLE_EQ(Game::NetRunner::LocalOleDate(), 36526.5);
     ScriptingSetLocalClock(previous);
+}
+}  // namespace
+
+namespace
+{
+using NetTesting::ServerBatch;
+using NetTesting::ServerFault;
+using NetTesting::ServerFrame;
+using NetTesting::WriteStyle;
+
+ServerFrame NetRunnerReply(uint16_t opcode, std::vector<uint8_t> payload, ServerFault fault = ServerFault::None)
+{
+    ServerFrame frame;
+    frame.opcode = opcode;
+    frame.payload = std::move(payload);
+    frame.fault = fault;
+    return frame;
+}
+
+class NetRunnerServerTest : public NetRunnerTest
+{
+protected:
+    // Runs frames until the condition holds (bounded; never sleeps).
+    bool FramesUntil(const std::function<bool()>& done)
+    {
+        return NetTesting::SpinUntil([&] {
+            Frame();
+            return done();
+        });
+    }
+    void SendRequest(uint16_t opcode, uint8_t value)
+    {
+        Game::PacketWriter* writer = m_Session->CreatePacket(opcode, 14);
+        writer->WriteByte(value);
+        writer->SendSlot1(false);
+    }
+    size_t FramesOf(uint16_t opcode) const
+    {
+        size_t count = 0;
+        for (const NetTesting::ReceivedFrame& frame : m_Server->Frames())
+            count += frame.opcode == opcode ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(NetRunnerServerTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeWithTheTicket)
+{
+    NetTesting::GameServer& server = StartServer();
+    InstallAll();
+    m_Runner->set_ConnectionCallback(Handler<Game::ConnectionCallback>("OnConnected"));
+    // Three replies in one write reach the handler on three frames, in order.
+    server.Script(7001, ServerBatch{{NetRunnerReply(7002, {1}), NetRunnerReply(7002, {2}), NetRunnerReply(7002, {3})}, WriteStyle::Joined});
+
+    m_Session->SetEndpointAndConnect(1, ScriptingStringNew("127.0.0.1"), server.Port(), nullptr);
+    ASSERT_TRUE(FramesUntil([] { return !g_Handled.empty(); }));
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"connected:1:1"}));
+    ASSERT_TRUE(server.Push(0, ServerBatch{{NetRunnerReply(4, {0, 11, 0, 0, 0, 22, 0, 0, 0})}}));
+    Game::ResumeTicket* ticket = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return m_Session->TryGetResumeTicket(1, ticket); }));
+
+    g_Handled.clear();
+    SendRequest(7001, 0);
+    ASSERT_TRUE(FramesUntil([] { return !g_Handled.empty(); }));
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"h1:7002:1"})) << "one message a frame";
+    Frame();
+    Frame();
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"h1:7002:1", "h1:7002:2", "h1:7002:3"}));
+
+    // A skipped sequence number: Closed, slot 1 held and reconnected; the
+    // request made while held waits for the ticket, then goes once.
+    ASSERT_TRUE(server.Push(0, ServerBatch{{NetRunnerReply(7002, {9}, ServerFault::SkipSequence)}}));
+    ASSERT_TRUE(FramesUntil([&] { return m_Session->IsHeld(1); }));
+    EXPECT_EQ(Game::DefaultGameUi().Calls().size(), 1u) << "the connection-lost popup";
+    server.Script(7001, ServerBatch{{NetRunnerReply(7002, {4})}});
+    SendRequest(7001, 1);
+    ASSERT_TRUE(FramesUntil([&] { return FramesOf(3) == 1; })) << "the reconnect sends Resume";
+    const std::vector<NetTesting::ReceivedFrame> frames = server.Frames();
+    const NetTesting::ReceivedFrame& resume = frames.back();
+    ASSERT_EQ(resume.opcode, 3);
+    EXPECT_EQ(resume.mode, 13);
+    ASSERT_EQ(resume.payload.size(), 16u);
+    EXPECT_EQ(resume.payload[0], 11);
+    EXPECT_EQ(resume.payload[4], 22);
+    EXPECT_EQ(FramesOf(7001), 1u) << "the held request waits for the ticket";
+
+    ASSERT_TRUE(server.Push(resume.connection, ServerBatch{{NetRunnerReply(4, {0, 12, 0, 0, 0, 23, 0, 0, 0})}}));
+    ASSERT_TRUE(FramesUntil([] { return g_Handled.size() == 4; }));
+    EXPECT_EQ(g_Handled.back(), "h1:7002:4");
+    EXPECT_FALSE(m_Session->IsHeld(1));
+    EXPECT_EQ(FramesOf(7001), 2u) << "sent once after the resume";
+    EXPECT_TRUE(server.Errors().empty());
 }
 }  // namespace
