@@ -113,8 +113,8 @@ protected:
     }
     void InstallAll()
     {
-        m_Runner->set_PacketHandler(Handler<Game::PacketHandler>("OnSlot1"));
-        m_Runner->set_PacketHandler2(Handler<Game::PacketHandler2>("OnSlot2"));
+        m_Session->SetPacketHandler(Handler<Game::PacketHandler>("OnSlot1"));
+        m_Session->SetPacketHandler2(Handler<Game::PacketHandler2>("OnSlot2"));
         m_Runner->set_PacketHandler3(Handler<Game::PacketHandler3>("OnSlot3"));
         m_Runner->set_PacketHandler4(Handler<Game::PacketHandler4>("OnSlot4"));
     }
@@ -172,6 +172,11 @@ TEST_F(NetRunnerTest, MessagesGoToTheHandlerOfTheirSlotAndSessionMessagesToTheRu
         Frame();
         EXPECT_EQ(g_Handled, c.handled) << "slot " << c.slot << " opcode " << c.opcode;
     }
+    g_Handled.clear();
+    auto* reader = ScriptNew<Game::PacketReader>();
+    reader->ConstructOverBytes(NetTesting::ToArray({6}));
+    m_Session->Dispatch(7010, 4, reader);
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"h4:7010:6"})) << "the session's dispatch is the runner's";
 }
 
 TEST_F(NetRunnerTest, ThreeMessagesOfOnePollReachTheHandlerOnThreeFramesInOrder)
@@ -347,7 +352,18 @@ protected:
     }
 };
 
-TEST_F(NetRunnerServerTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeWithTheTicket)
+// One bad frame the server sends on slot 1 between scripted replies.
+struct NetRunnerFaultCase
+{
+    const char* name;
+    ServerBatch batch;
+};
+
+class NetRunnerFaultTest : public NetRunnerServerTest, public ::testing::WithParamInterface<NetRunnerFaultCase>
+{
+};
+
+TEST_P(NetRunnerFaultTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeWithTheTicket)
 {
     NetTesting::GameServer& server = StartServer();
     InstallAll();
@@ -370,9 +386,9 @@ TEST_F(NetRunnerServerTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeW
     Frame();
     EXPECT_EQ(g_Handled, (std::vector<std::string>{"h1:7002:1", "h1:7002:2", "h1:7002:3"}));
 
-    // A skipped sequence number: Closed, slot 1 held and reconnected; the
-    // request made while held waits for the ticket, then goes once.
-    ASSERT_TRUE(server.Push(0, ServerBatch{{NetRunnerReply(7002, {9}, ServerFault::SkipSequence)}}));
+    // The bad frame: Closed, slot 1 held and reconnected; the request made
+    // while held waits for the ticket, then goes once.
+    ASSERT_TRUE(server.Push(0, GetParam().batch));
     ASSERT_TRUE(FramesUntil([&] { return m_Session->IsHeld(1); }));
     EXPECT_EQ(Game::DefaultGameUi().Calls().size(), 1u) << "the connection-lost popup";
     server.Script(7001, ServerBatch{{NetRunnerReply(7002, {4})}});
@@ -389,9 +405,25 @@ TEST_F(NetRunnerServerTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeW
 
     ASSERT_TRUE(server.Push(resume.connection, ServerBatch{{NetRunnerReply(4, {0, 12, 0, 0, 0, 23, 0, 0, 0})}}));
     ASSERT_TRUE(FramesUntil([] { return g_Handled.size() == 4; }));
-    EXPECT_EQ(g_Handled.back(), "h1:7002:4");
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"h1:7002:1", "h1:7002:2", "h1:7002:3", "h1:7002:4"}))
+        << "every reply before the fault and after the resume, none twice or in part";
     EXPECT_FALSE(m_Session->IsHeld(1));
     EXPECT_EQ(FramesOf(7001), 2u) << "sent once after the resume";
     EXPECT_TRUE(server.Errors().empty());
 }
+
+ServerFrame NetRunnerAesReply(uint16_t opcode, std::vector<uint8_t> payload, ServerFault fault)
+{
+    ServerFrame frame = NetRunnerReply(opcode, std::move(payload), fault);
+    frame.mode = 13;
+    return frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFrames, NetRunnerFaultTest,
+    ::testing::Values(NetRunnerFaultCase{"SkippedSequence", ServerBatch{{NetRunnerReply(7002, {9}, ServerFault::SkipSequence)}}},
+        NetRunnerFaultCase{"CutShortThenClosed", ServerBatch{{NetRunnerReply(7002, {9, 9, 9, 9})}, WriteStyle::Cut, 6}},
+        NetRunnerFaultCase{"FlippedPayloadByte", ServerBatch{{NetRunnerReply(7002, {9}, ServerFault::Corrupt)}}},
+        NetRunnerFaultCase{"ReplayedFrame", ServerBatch{{NetRunnerReply(7002, {9}, ServerFault::Replay)}}},
+        NetRunnerFaultCase{"BadAesPad", ServerBatch{{NetRunnerAesReply(7002, {9, 9, 9}, ServerFault::Garbled)}}}),
+    [](const ::testing::TestParamInfo<NetRunnerFaultCase>& info) { return std::string(info.param.name); });
 }  // namespace
