@@ -412,6 +412,39 @@ TEST_P(NetRunnerFaultTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeWi
     EXPECT_TRUE(server.Errors().empty());
 }
 
+TEST_F(NetRunnerServerTest, AResumeSendsPauseNoticesAndDropsTheSlotsWithoutAReplyAfterFiveSeconds)
+{
+    StartServer();
+    ASSERT_TRUE(Connected(1));
+    ASSERT_TRUE(m_Session->MarkPaused(1));
+    m_Runner->OnApplicationPauseAt(false, 10.0f);
+    EXPECT_TRUE(m_Runner->get_ResumePending());
+    ASSERT_TRUE(FramesUntil([&] { return FramesOf(8) == 1; })) << "the pause notice";
+    m_Runner->OnApplicationPauseAt(false, 11.0f);
+    m_Runner->UpdateAt(14.0f);
+    EXPECT_EQ(FramesOf(8), 1u) << "no second notice while one is pending";
+    EXPECT_TRUE(m_Session->IsConnected(1)) << "within five seconds";
+    m_Runner->UpdateAt(15.5f);
+    EXPECT_FALSE(m_Runner->get_ResumePending());
+    EXPECT_FALSE(m_Session->IsConnected(1)) << "no reply in five seconds drops the slot";
+    EXPECT_EQ(m_Session->EventCount(), 0) << "without events";
+}
+
+TEST_F(NetRunnerServerTest, APauseReplyEndsTheWaitAndQuittingClosesEverything)
+{
+    NetTesting::GameServer& server = StartServer();
+    ASSERT_TRUE(Connected(1));
+    ASSERT_TRUE(m_Session->MarkPaused(1));
+    m_Runner->OnApplicationPauseAt(false, 10.0f);
+    ASSERT_TRUE(server.Push(0, ServerBatch{{NetRunnerReply(9, {0})}}));
+    ASSERT_TRUE(FramesUntil([&] { return !m_Runner->get_ResumePending(); }));
+    EXPECT_FALSE(m_Session->IsPaused(1));
+    m_Runner->UpdateAt(30.0f);
+    EXPECT_TRUE(m_Session->IsConnected(1));
+    m_Runner->OnApplicationQuit();
+    EXPECT_FALSE(m_Session->IsConnected(1));
+}
+
 ServerFrame NetRunnerAesReply(uint16_t opcode, std::vector<uint8_t> payload, ServerFault fault)
 {
     ServerFrame frame = NetRunnerReply(opcode, std::move(payload), fault);
