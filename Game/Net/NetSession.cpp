@@ -118,6 +118,36 @@ void NetSession::FindOrCreateRunner()
         m_Runner->Init(this, object);
 }
 
+void NetSession::SetPacketHandler(PacketHandler* handler)
+{
+    if (m_Runner != nullptr)
+        m_Runner->set_PacketHandler(handler);
+}
+
+void NetSession::SetPacketHandler2(PacketHandler2* handler)
+{
+    if (m_Runner != nullptr)
+        m_Runner->set_PacketHandler2(handler);
+}
+
+void NetSession::SetPacketHandler3(PacketHandler3* handler)
+{
+    if (m_Runner != nullptr)
+        m_Runner->set_PacketHandler3(handler);
+}
+
+void NetSession::SetPacketHandler4(PacketHandler4* handler)
+{
+    if (m_Runner != nullptr)
+        m_Runner->set_PacketHandler4(handler);
+}
+
+void NetSession::Dispatch(uint16_t opcode, int32_t slot, PacketReader* reader)
+{
+    if (m_Runner != nullptr)
+        m_Runner->Dispatch(opcode, slot, reader);
+}
+
 void NetSession::SetEndpoint(int32_t slot, ScriptingStringPtr host, uint16_t port)
 {
     SessionLogText("Endpoint {0} for slot {1}", host, slot);
@@ -813,6 +843,11 @@ NUVEX_SCRIPT_METHOD(Game::NetSession, SetResumeTicket);
 NUVEX_SCRIPT_METHOD(Game::NetSession, GetHelloValue);
 NUVEX_SCRIPT_METHOD(Game::NetSession, ResolveHost);
 NUVEX_SCRIPT_METHOD(Game::NetSession, Poll);
+NUVEX_SCRIPT_METHOD(Game::NetSession, SetPacketHandler);
+NUVEX_SCRIPT_METHOD(Game::NetSession, SetPacketHandler2);
+NUVEX_SCRIPT_METHOD(Game::NetSession, SetPacketHandler3);
+NUVEX_SCRIPT_METHOD(Game::NetSession, SetPacketHandler4);
+NUVEX_SCRIPT_METHOD(Game::NetSession, Dispatch);
 NUVEX_SCRIPT_METHOD(Game::NetSession, Receive);
 NUVEX_SCRIPT_METHOD(Game::NetSession, FlushImmediate);
 NUVEX_SCRIPT_METHOD(Game::NetSession, FlushHeld);

@@ -28,6 +28,11 @@ class ConnectionCallback;
 class NetConnection;
 class NetEvent;
 class NetRunner;
+class PacketHandler;
+class PacketHandler2;
+class PacketHandler3;
+class PacketHandler4;
+class PacketReader;
 class PacketWriter;
 class ResumeTicket;
 class SendItem;
@@ -107,6 +112,14 @@ public:
     int32_t HeldQueueCount();
     void ClearHeldQueue();
     NetRunner* get_Runner() const { return m_Runner; }
+    // Install the message handler of slots 0 and 1 (and any slot outside
+    // 2-4), slot 2, slot 3 and slot 4 on the runner, replacing the previous.
+    void SetPacketHandler(PacketHandler* handler);
+    void SetPacketHandler2(PacketHandler2* handler);
+    void SetPacketHandler3(PacketHandler3* handler);
+    void SetPacketHandler4(PacketHandler4* handler);
+    // The runner's dispatch of one message to its slot's handler.
+    void Dispatch(uint16_t opcode, int32_t slot, PacketReader* reader);
 
     // --- The poll -------------------------------------------------------------
     // Completes handed-over connects, reads slots 1 to 4, flushes one batch

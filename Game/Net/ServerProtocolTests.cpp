@@ -5,6 +5,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/SdkUser.h"
+#include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/SessionTestSupport.h"
