@@ -15,6 +15,7 @@
 #include "Game/Data/DefenseSituationTable.h"
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/IdValueTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
@@ -154,6 +155,8 @@ void TableSets::RegisterMatchTables()
     // as unsettled; neither reads another table while loading.
     TableSetsRegister<MatchEventTable>(registry);
     TableSetsRegister<ReactionTable>(registry);
+    // The id-value rows, their place as unsettled; it reads no other table.
+    TableSetsRegister<IdValueTable>(registry);
 }
 
 // 2 tables; none built yet.
