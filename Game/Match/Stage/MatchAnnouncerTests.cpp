@@ -40,7 +40,7 @@ namespace
 {
 using StageTesting::Calls;
 
-struct RowSpec
+struct AnnouncerRowValues
 {
     float duration = 1.0f;
     int32_t weight = 100;
@@ -57,26 +57,26 @@ struct RowSpec
     int32_t nextLine = 71;
 };
 
-void AddAnnouncerRow(int32_t line, int32_t key, const RowSpec& spec)
+void AddAnnouncerRow(int32_t line, int32_t key, const AnnouncerRowValues& values)
 {
     auto* row = ScriptNew<Game::AnnouncerRow>();
-    row->m_Duration = spec.duration;
-    row->m_Weight = spec.weight;
-    row->m_LeadIn = spec.leadIn;
-    row->m_ViewName = ScriptingStringNew(spec.view);
-    row->m_ActorCode = spec.actor;
-    row->m_ActionActorCode = spec.actionActor;
-    row->m_ActionName = ScriptingStringNew(spec.action);
-    row->m_VariantMin = spec.variantMin;
-    row->m_VariantMax = spec.variantMax;
-    row->m_SituationId = spec.situation;
-    row->m_ConditionKinds = ScriptNewArray<int32_t>(static_cast<int>(spec.kinds.size()));
-    row->m_ConditionThresholds = ScriptNewArray<int32_t>(static_cast<int>(spec.thresholds.size()));
-    for (size_t i = 0; i < spec.kinds.size(); ++i)
-        row->m_ConditionKinds->Begin()[i] = spec.kinds[i];
-    for (size_t i = 0; i < spec.thresholds.size(); ++i)
-        row->m_ConditionThresholds->Begin()[i] = spec.thresholds[i];
-    row->m_NextLine = spec.nextLine;
+    row->m_Duration = values.duration;
+    row->m_Weight = values.weight;
+    row->m_LeadIn = values.leadIn;
+    row->m_ViewName = ScriptingStringNew(values.view);
+    row->m_ActorCode = values.actor;
+    row->m_ActionActorCode = values.actionActor;
+    row->m_ActionName = ScriptingStringNew(values.action);
+    row->m_VariantMin = values.variantMin;
+    row->m_VariantMax = values.variantMax;
+    row->m_SituationId = values.situation;
+    row->m_ConditionKinds = ScriptNewArray<int32_t>(static_cast<int>(values.kinds.size()));
+    row->m_ConditionThresholds = ScriptNewArray<int32_t>(static_cast<int>(values.thresholds.size()));
+    for (size_t i = 0; i < values.kinds.size(); ++i)
+        row->m_ConditionKinds->Begin()[i] = values.kinds[i];
+    for (size_t i = 0; i < values.thresholds.size(); ++i)
+        row->m_ConditionThresholds->Begin()[i] = values.thresholds[i];
+    row->m_NextLine = values.nextLine;
     Game::AnnouncerLineTable::AddRow(line, key, row);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MatchAnnouncerFixture, ANewOrResetAnnouncerWaitsOnTheIdleLine)
 
 TEST_F(MatchAnnouncerFixture, UpdatePlaysTheNextLineAfterTheLastEntrysDurationAndNeverLineZero)
 {
-    RowSpec idle;
+    AnnouncerRowValues idle;
     idle.duration = 0.25f;
     idle.view = "Wide";
     AddAnnouncerRow(71, 1, idle);
@@ -184,10 +184,10 @@ TEST_F(MatchAnnouncerFixture, AnEntryPassesOnlyWhenEveryRowPassesItsPairsInOrder
 {
     m_Controller->m_State->m_ExitSpeed = 120.0f;
     m_Controller->m_State->m_LaunchB = 30.0f;
-    RowSpec fast;
+    AnnouncerRowValues fast;
     fast.kinds = {1};
     fast.thresholds = {100};
-    RowSpec high;
+    AnnouncerRowValues high;
     high.kinds = {3, 4};
     high.thresholds = {20, 25};  // LaunchB at least 20 but at most 25: fails
     AddAnnouncerRow(5, 1, fast);
@@ -195,7 +195,7 @@ TEST_F(MatchAnnouncerFixture, AnEntryPassesOnlyWhenEveryRowPassesItsPairsInOrder
     Draws({0});
     EXPECT_EQ(0.0f, m_Announcer->Play(5, 21)) << "the second row fails, and with it the entry";
 
-    RowSpec slow;
+    AnnouncerRowValues slow;
     slow.duration = 2.0f;
     slow.kinds = {2, 0};
     slow.thresholds = {150, 0};
@@ -207,12 +207,12 @@ TEST_F(MatchAnnouncerFixture, AnEntryPassesOnlyWhenEveryRowPassesItsPairsInOrder
     // A row's situation condition is tested only with its pairs (the table
     // has no situation 5, so testing it fails the row).
     Game::AnnouncerLineTable::Clear();
-    RowSpec situationOnly;
+    AnnouncerRowValues situationOnly;
     situationOnly.situation = 5;
     AddAnnouncerRow(6, 1, situationOnly);
     Draws({0});
     EXPECT_EQ(1.0f, m_Announcer->Play(6, 21)) << "no pairs: passes";
-    RowSpec situationWithPair = situationOnly;
+    AnnouncerRowValues situationWithPair = situationOnly;
     situationWithPair.kinds = {0};
     situationWithPair.thresholds = {0};
     AddAnnouncerRow(7, 1, situationWithPair);
@@ -239,17 +239,17 @@ TEST_F(MatchAnnouncerFixture, CheckConditionKinds)
 
 TEST_F(MatchAnnouncerFixture, WeightsBelowOneAreDroppedAndTheLeadInPlaysOnlyWithAChosenCandidate)
 {
-    RowSpec never;
+    AnnouncerRowValues never;
     never.weight = 0;
     never.view = "Closeup";
-    RowSpec firstLeadIn;
+    AnnouncerRowValues firstLeadIn;
     firstLeadIn.leadIn = -1;
     firstLeadIn.actionActor = 11;
     firstLeadIn.action = "Nod";
-    RowSpec lastLeadIn = firstLeadIn;
+    AnnouncerRowValues lastLeadIn = firstLeadIn;
     lastLeadIn.action = "3";
     lastLeadIn.actionActor = 15;
-    RowSpec main;
+    AnnouncerRowValues main;
     main.weight = 30;
     main.view = "Wide";
     AddAnnouncerRow(9, 1, never);
@@ -269,10 +269,10 @@ TEST_F(MatchAnnouncerFixture, WeightsBelowOneAreDroppedAndTheLeadInPlaysOnlyWith
 
 TEST_F(MatchAnnouncerFixture, WeightsActAsPercentagesAndAboveAHundredAsShares)
 {
-    RowSpec a;
+    AnnouncerRowValues a;
     a.weight = 100;
     a.duration = 1.0f;
-    RowSpec b;
+    AnnouncerRowValues b;
     b.weight = 50;
     b.duration = 2.0f;
     AddAnnouncerRow(3, 1, a);
@@ -304,14 +304,14 @@ TEST_F(MatchAnnouncerFixture, ActorByCode)
 
 TEST_F(MatchAnnouncerFixture, PlayRowsCutsOnceToTheFirstActorAndReturnsTheLongestRow)
 {
-    const RowSpec specs[] = {
+    const AnnouncerRowValues rowValues[] = {
         {0.5f, 100, 0, "", 0, 0, "", 0, 0, 0, {}, {}, 71},
         {3.0f, 100, 0, "Closeup", 13, 0, "", 0, 0, 0, {}, {}, 12},
         {1.5f, 100, 0, "Wide", 11, 0, "", 0, 0, 0, {}, {}, 71},
         {0.0f, 100, 0, "X", 0, 0, "", 0, 0, 0, {}, {}, 71},
     };
-    for (const RowSpec& spec : specs)
-        AddAnnouncerRow(50, 1, spec);
+    for (const AnnouncerRowValues& values : rowValues)
+        AddAnnouncerRow(50, 1, values);
     ScriptingListOf<Game::AnnouncerRow*>* rows = ScriptListGet(Game::AnnouncerLineTable::GetLine(50), 0)->m_Rows;
     EXPECT_EQ(3.0f, m_Announcer->PlayRows(rows, 21));
     EXPECT_EQ("view 40 player; ", Log()) << "the first actor (the batter), one camera cut";
@@ -319,7 +319,7 @@ TEST_F(MatchAnnouncerFixture, PlayRowsCutsOnceToTheFirstActorAndReturnsTheLonges
 
     Game::AnnouncerLineTable::Clear();
     Calls().clear();
-    RowSpec ball;
+    AnnouncerRowValues ball;
     ball.actor = 99;
     ball.view = "Closeup";
     AddAnnouncerRow(51, 1, ball);
