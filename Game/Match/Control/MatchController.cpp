@@ -405,6 +405,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_HomeTeam);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_ActorDepth);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_PhaseTimer);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_TimerMark);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_ViewToggle);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_Broadcast);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Setup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, End);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Update);
