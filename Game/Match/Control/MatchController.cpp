@@ -41,6 +41,7 @@ void MatchController::Construct()
     PopupLayerManager::s_Controller = this;
     DefenseGroup::s_Controller = this;
     MatchActorLoader::s_Controller = this;
+    MatchRelayBase::s_CurrentController = this;
     m_PhaseTimer = ScriptNew<PlayTimer>();
 }
 
