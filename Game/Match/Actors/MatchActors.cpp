@@ -248,4 +248,4 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_RuleValue);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_Second);
 NUVEX_SCRIPT_CLASS(Game::ServerMatchRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ServerMatchRecord");
 NUVEX_SCRIPT_STATIC_FIELD(Game::ServerMatchRecord, s_Matches, kScriptingFieldPrivate);
-NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, Game::MatchRelayBase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");
+NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");

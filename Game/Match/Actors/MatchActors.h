@@ -16,7 +16,6 @@
 #include "Game/Match/Actors/SprayChart.h"
 #include "Game/Match/Actors/PlayerAnimator.h"
 #include "Game/Match/Events/MatchEventConditions.h"
-#include "Game/Match/Actors/MatchRelayBase.h"
 
 namespace Game
 {
@@ -634,7 +633,7 @@ public:
 
 // The online relay of the match. Its sends go to the game server in the
 // online kinds; until the protocol's owner lands they go nowhere.
-class MatchNetRelay : public MatchRelayBase
+class MatchNetRelay : public ScriptingObject
 {
 public:
     static constexpr int32_t kStartPitch = 10035;

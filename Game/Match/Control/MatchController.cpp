@@ -4,6 +4,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchRelayBase.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
