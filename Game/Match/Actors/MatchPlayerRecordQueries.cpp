@@ -2,7 +2,9 @@
 // (the player's field state).
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
