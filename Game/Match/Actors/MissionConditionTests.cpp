@@ -320,6 +320,112 @@ TEST_F(MissionConditionTest, SituationRulesAddOnePerStepWhileTheirTestHolds)
     EXPECT_EQ(2, grand->GetValue());
 }
 
+TEST_F(MissionConditionTest, TheCurrentBattersRunsBattedInCountAboveEachThreshold)
+{
+    SetBatting(Batter(m_Away, 0, 0), 7, 2);
+    const struct
+    {
+        int32_t id;
+        int32_t expected;
+    } cases[] = {{8061, 1}, {8062, 1}, {8063, 0}};
+    for (const auto& c : cases)
+    {
+        MatchCondition* task = Mission(c.id, 9);
+        task->Evaluate(0);
+        EXPECT_EQ(c.expected, task->GetValue()) << c.id;
+    }
+}
+
+TEST_F(MissionConditionTest, TheBestInningIsReadFromTheUsersLine)
+{
+    Game::Scoreboard* board = m_Controller->m_State->m_Scoreboard;
+    m_Controller->m_State->SetInning(3);
+    board->SetInningRuns(1, 0, 2);
+    board->SetInningRuns(2, 0, 4);
+    board->SetInningRuns(2, 1, 6);
+    board->SetInningRuns(4, 0, 9);
+    MatchCondition* task = Mission(8071, 9);
+    task->Evaluate(0);
+    EXPECT_EQ(4, task->GetValue()) << "innings 1 to the current one of the away (user's) line";
+}
+
+TEST_F(MissionConditionTest, FieldingRulesReadTheCountTheResultFlagAndThePlayCode)
+{
+    Game::MatchState* state = m_Controller->m_State;
+    state->SetHalf(1);
+    Game::MatchPlayer* batter = Batter(m_Home, 0, 0);
+    batter->m_Mover = ScriptNew<Game::FieldMover>();
+    batter->m_Mover->m_Out = true;
+    state->m_SituationCode = 5;
+    state->m_HitResultApplied = true;
+    state->m_Strikes = 2;
+    state->m_Balls = 3;
+    m_Running->m_PlayCode = 5;
+    const struct
+    {
+        int32_t id;
+        int32_t expected;
+    } cases[] = {{9002, 0}, {9003, 1}, {9004, 1}, {9010, 1}, {9011, 0}, {9012, 1}, {9020, 0}};
+    for (const auto& c : cases)
+    {
+        MatchCondition* task = Mission(c.id, 9);
+        task->Evaluate(0);
+        EXPECT_EQ(c.expected, task->GetValue()) << c.id;
+    }
+    m_Running->m_PlayCode = 7;
+    auto* runner = ScriptNew<Game::FieldMover>();
+    runner->m_Out = true;
+    m_Running->m_RunnerSlots[1] = runner;
+    m_Running->m_RunnerSlots[2] = runner;
+    MatchCondition* doublePlay = Mission(9020 + 10000, 9);
+    ConditionOf(doublePlay)->m_ConditionId = 9020;
+    doublePlay->Evaluate(0);
+    EXPECT_EQ(1, doublePlay->GetValue()) << "one per step, however many runners are out";
+}
+
+TEST_F(MissionConditionTest, LoadedBasesArmWithTheirOutCount)
+{
+    m_Controller->m_State->SetHalf(1);
+    m_Running->m_Occupancy = 7;
+    MatchCondition* noOuts = Mission(9051, 1);
+    MatchCondition* twoOuts = Mission(9052, 1);
+    noOuts->Evaluate(0);
+    twoOuts->Evaluate(0);
+    EXPECT_EQ(1, ConditionOf(noOuts)->m_Armed);
+    EXPECT_EQ(-1, ConditionOf(twoOuts)->m_Armed);
+    m_Controller->m_State->m_Outs = 2;
+    twoOuts->Evaluate(0);
+    EXPECT_EQ(1, ConditionOf(twoOuts)->m_Armed);
+}
+
+TEST_F(MissionConditionTest, ResultPitchingAndBattingLinesOfTheUsersSheet)
+{
+    SetResult(3, 0);
+    Game::TeamStatSheet* user = m_ModeMatch->m_Result->m_AwaySheet;
+    Game::PitcherStatLine* starter = user->AddPitcher(1, 1, kMissionTestUserTeam);
+    starter->m_Counters->Begin()[14] = 1;
+    starter->m_Counters->Begin()[15] = 1;
+    Game::BatterStatLine* hitter = user->AddBatter(2, 2, kMissionTestUserTeam);
+    hitter->m_Counters->Begin()[16] = 1;
+    user->AddBatter(3, 3, kMissionTestUserTeam);
+    MatchCondition* complete = Mission(9061, 1);
+    MatchCondition* shutout = Mission(9062, 1);
+    MatchCondition* batters = Mission(9101, 1);
+    MatchCondition* against = Mission(9065, 0);
+    for (MatchCondition* task : {complete, shutout, batters, against})
+        task->Evaluate(1);
+    EXPECT_EQ(MatchCondition::kSucceeded, complete->m_State);
+    EXPECT_EQ(MatchCondition::kSucceeded, shutout->m_State);
+    EXPECT_EQ(1, batters->GetValue());
+    EXPECT_EQ(MatchCondition::kSucceeded, against->m_State) << "no runs against, at most 0";
+    user->AddPitcher(4, 4, kMissionTestUserTeam);
+    MatchCondition* relieved = Mission(9061 + 10000, 1);
+    ConditionOf(relieved)->m_ConditionId = 9061;
+    ConditionOf(relieved)->m_Value = 5;
+    relieved->Evaluate(1);
+    EXPECT_EQ(0, relieved->GetValue()) << "two pitchers: the progress goes back to 0";
+}
+
 TEST_F(MissionConditionTest, IdsWithoutARuleCountNothing)
 {
     Game::MatchState* state = m_Controller->m_State;
