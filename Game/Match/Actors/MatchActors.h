@@ -187,7 +187,14 @@ public:
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
-    RunnerList* get_Arrivals();
+    RunnerList* get_Arrivals();    // The fielding outcome code of the current play (0 none) and whether a
+    // runner started on the pitch.
+    int32_t m_PlayCode;
+    bool m_StealStarted;
+    int32_t get_PlayCode() { return m_PlayCode; }
+    void set_PlayCode(int32_t code) { m_PlayCode = code; }
+    bool get_StealStarted() { return m_StealStarted; }
+    void set_StealStarted(bool started) { m_StealStarted = started; }
 };
 
 class FielderGroup : public ScriptingObject

@@ -165,7 +165,7 @@ void MatchController::End()
     if (m_Actors != nullptr)
         m_Actors->Dispose();
     if (m_Substitutions != nullptr)
-        m_Substitutions->Clear();
+        m_Substitutions->Release();
     if (m_Defense != nullptr)
         m_Defense->Dispose();
     if (m_Running != nullptr)

@@ -137,6 +137,16 @@ public:
     NUVEX_MATCH_PROPERTY(float, PitchFloat1)
     NUVEX_MATCH_PROPERTY(float, PitchFloat2)
     NUVEX_MATCH_PROPERTY(float, PitchFloat3)
+    // What the mission conditions compare of the play: the ball is in play,
+    // the runners are held on this play, the batter's action (100 the
+    // check swing), the situation sub code (the plate umpire's call), whether
+    // the hit's result has been applied and the pitch's outcome code.
+    NUVEX_MATCH_PROPERTY(bool, BallInPlay)
+    NUVEX_MATCH_PROPERTY(bool, HoldRunners)
+    NUVEX_MATCH_PROPERTY(int32_t, BatterAction)
+    NUVEX_MATCH_PROPERTY(int32_t, SituationSubCode)
+    NUVEX_MATCH_PROPERTY(bool, HitResultApplied)
+    NUVEX_MATCH_PROPERTY(int32_t, PitchOutcome)
 
     // Does nothing: Setup gives every value.
     void Construct() { ScriptingObject::Construct(); }
