@@ -114,6 +114,9 @@ public:
     float m_UnnamedFloat;
     NUVEX_MATCH_PROPERTY(PlayTimer*, PhaseTimer)
     NUVEX_MATCH_PROPERTY(float, TimerMark)
+    // The clock of the current pitch, seconds (base running aligns the
+    // stealing runners' clocks to it when the ball is put in play).
+    NUVEX_MATCH_PROPERTY(float, PitchClock)
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);
