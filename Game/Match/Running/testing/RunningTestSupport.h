@@ -167,10 +167,10 @@ protected:
     Game::FieldMover* AddRunner(int32_t position, float speed = 8.0f, const std::map<int32_t, float>& abilities = {})
     {
         Game::MatchPlayer* player = NewPlayer(position, speed, abilities);
-        m_Running->RegisterRunner(player);
         player->m_Mover->SetState(1, true);
         if (position == 10)
             player->m_Mover->m_Kind = 8;
+        m_Running->RegisterRunner(player);
         return player->m_Mover;
     }
     // Runners on the bases of an occupancy code (0-7).
