@@ -172,10 +172,14 @@ public:
 class RunDecider : public ScriptingObject
 {
 public:
-    virtual void AwardBases(bool /*hitBatter*/) {}
-    virtual void AdvanceRunners() {}
-    virtual void Reset() {}
-    virtual void ResetChoice() {}
+    // The controller's moments of a play: a walk or hit by pitch
+    // (AdvanceOnAward), a two-base award (AdvanceAllTwoBases), before the
+    // pitch (ResetRunAnimations) and as the pitch is delivered
+    // (ApplyStealOrders, automatic when the game runs the bases).
+    virtual void AwardBases(bool pinUnforced) { AdvanceOnAward(pinUnforced); }
+    virtual void AdvanceRunners() { AdvanceAllTwoBases(); }
+    virtual void Reset() { ResetRunAnimations(); }
+    virtual void ResetChoice();
 
     // The play-phase runner control (Game/Match/Running/RunDecider.cpp).
     MatchController* m_Controller;
@@ -191,6 +195,28 @@ public:
     // The home side leads while it bats in the ninth inning or later
     // (counting the runners whose run is on its way when asked).
     virtual bool IsGameDecided(bool countScoring);
+
+    // Run action 0 for the runners on base.
+    void ResetRunAnimations();
+    // Walk or hit by pitch: forced runners, and unforced ones with every
+    // slot below filled, move up one base; with pinUnforced the others are
+    // pinned to their base.
+    void AdvanceOnAward(bool pinUnforced);
+    // Two animator integers (run-animation ids 5 and 6) and optionally the
+    // trigger (id 2) on the runner's animator, its run triggers reset first.
+    void SetRunnerAnimation(int32_t position, int32_t value5, int32_t value6, bool trigger);
+    void AdvanceAllTwoBases();
+    void HomeRun();
+    void EndPlay();
+    void SettleRunnersAfterPlay();
+    void StartRunnersOnPitch(int32_t namedIndex);
+    void ApplyStealOrders(bool automatic);
+    void StartSteal(int32_t slotIndex, bool go, float startTime);
+    void StopAllRunners();
+    bool NotTwoOutFullCount();
+    bool MoreThanOneForcedOut();
+    bool AllRunnersSettled();
+    static void CheckCloseCall(FieldMover* runner, float time);
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -265,7 +291,8 @@ public:
     // Each slotted runner's actor update, then its mover's clock tick.
     virtual void Update();
     virtual void Dispose() {}
-    virtual void Decide(int32_t /*kind*/, bool /*flag*/) {}
+    // The batter-runner's phase (StartBatterPhase).
+    virtual void Decide(int32_t kind, bool flag) { StartBatterPhase(kind, flag); }
     // The batted ball's kind (-1 none) and detail after a swing: mode 0 at a
     // point, 1 without one.
     virtual void EvaluateBattedBall(int32_t /*mode*/, int32_t& kind, int32_t& detail)
@@ -275,7 +302,8 @@ public:
     }
     virtual void SetBuntStance(bool /*on*/) {}
     // A runner order (runner 1 to 4): forward or back.
-    virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
+    // The user's base command (RunnerJudge::CommandRunner): base 1 to 4.
+    virtual void OrderRunner(int32_t runner, bool advance);
     // Removes the runners of positions 11, 12 and 13.
     virtual void ClearRunners();
     // Clears the play fields and the registries and puts every runner back

@@ -619,6 +619,11 @@ void BaseRunningLogic::ReportRunnerBase(int32_t position, bool forward, int32_t 
     get_EventRecord()->Add(m_Controller, position, 0, code, extra);
 }
 
+void BaseRunningLogic::OrderRunner(int32_t runner, bool advance)
+{
+    get_Judge()->CommandRunner(runner, advance);
+}
+
 void BaseRunningLogic::RaiseRunnerEvent(int32_t kind, MatchPlayer* player)
 {
     if (m_Controller != nullptr && player != nullptr)

@@ -177,6 +177,7 @@ void FieldMover::EnterState(int32_t state)
             const bool twoOutFullCount = matchState != nullptr && matchState->m_Outs == 2 && matchState->m_Balls == 3 && matchState->m_Strikes == 2;
             m_Stealing = !twoOutFullCount;
             m_Advancing = true;
+            m_TargetBase = m_AssignedBase = index + 1;
             m_Kind = index + 1;
             MoveTo(MatchRandom::GetBasePosition(index + 1), 0.0f);
             break;
@@ -245,6 +246,7 @@ void FieldMover::EnterState(int32_t state)
         case 10:
         {
             ResetMoves();
+            m_OnBase = true;
             m_Kind = m_Base >= 1 && m_Base <= 4 ? m_Base + 8 : m_Kind;
             if (running != nullptr)
                 running->SetBaseOccupant(m_Base >= 4 ? 0 : m_Base, position, false, true);

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
+#include "Game/Match/Actors/EngineAnimatorCalls.h"
+#include "Game/Match/Actors/PlayerAnimator.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchPlayer.h"
@@ -206,4 +208,23 @@ protected:
     NUVEX_SCRIPT_CLASS(RunningTesting::Fielders, Game::FielderGroup, NUVEX_GAME_ASSEMBLY, "RunningTesting", "Fielders"); \
     NUVEX_SCRIPT_CLASS(RunningTesting::Relay, Game::MatchNetRelay, NUVEX_GAME_ASSEMBLY, "RunningTesting", "Relay"); \
     NUVEX_SCRIPT_CLASS(RunningTesting::Defense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "RunningTesting", "Defense"); \
-    NUVEX_SCRIPT_CLASS(RunningTesting::Running, Game::BaseRunningLogic, NUVEX_GAME_ASSEMBLY, "RunningTesting", "Running")
+    NUVEX_SCRIPT_CLASS(RunningTesting::Running, Game::BaseRunningLogic, NUVEX_GAME_ASSEMBLY, "RunningTesting", "Running"); \
+    NUVEX_SCRIPT_CLASS(RunningTesting::AnimatorCalls, Game::EngineAnimatorCalls, NUVEX_GAME_ASSEMBLY, "RunningTesting", "AnimatorCalls")
+
+namespace RunningTesting
+{
+// Records the animator calls of every player animator as texts: "int
+// <name>=<value>", "trigger <name>", "reset <name>".
+class AnimatorCalls : public Game::EngineAnimatorCalls
+{
+public:
+    std::vector<std::string>* m_Calls;
+    bool IsActiveAndEnabled(ScriptingObject*) override { return true; }
+    void SetInteger(ScriptingObject*, ScriptingStringPtr name, int32_t value) override
+    {
+        m_Calls->push_back("int " + ScriptingStringToUtf8(name) + "=" + std::to_string(value));
+    }
+    void SetTrigger(ScriptingObject*, ScriptingStringPtr name) override { m_Calls->push_back("trigger " + ScriptingStringToUtf8(name)); }
+    void ResetTrigger(ScriptingObject*, ScriptingStringPtr name) override { m_Calls->push_back("reset " + ScriptingStringToUtf8(name)); }
+};
+}  // namespace RunningTesting
