@@ -124,16 +124,12 @@ void BaseRunningLogic::Reset(bool keepRunners)
 
 void BaseRunningLogic::Update()
 {
-    MatchState* state = BaseRunningState(m_Controller);
     for (FieldMover* runner : m_RunnerSlots)
     {
         if (runner == nullptr)
             continue;
         if (MatchPlayer* player = runner->get_Player())
-        {
-            (void)state;
             player->UpdateActor();
-        }
         runner->Tick();
     }
 }
@@ -156,10 +152,13 @@ void BaseRunningLogic::BeginPlay()
     {
         if (MatchPlayer* player = batter->get_Player())
         {
+            const NuvexEngine::Vector3 point = MatchRandom::GetDefaultPosition(10, player->get_Hand() != 0);
+            batter->set_FieldPoint(point);
             if (PlayerActor* actor = player->get_Actor())
+            {
                 actor->ResetPlacement();
-            if (player->get_Controller() != nullptr)
-                batter->set_FieldPoint(MatchRandom::GetDefaultPosition(10, player->get_Hand() != 0));
+                actor->SetWorldPosition(point, true);
+            }
         }
     }
 }
