@@ -119,6 +119,9 @@ public:
     NUVEX_MATCH_PROPERTY(bool, ViewToggle)
     // The broadcast camera; null in matches without one.
     NUVEX_MATCH_PROPERTY(BroadcastCamera*, Broadcast)
+    // The clock of the current pitch, seconds (base running aligns the
+    // stealing runners' clocks to it when the ball is put in play).
+    NUVEX_MATCH_PROPERTY(float, PitchClock)
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);
