@@ -20,6 +20,7 @@
 #include "Game/Match/Running/RunningConstants.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "ScriptApi/Core/GameObject.h"
 #include <string>
 
 namespace Game
