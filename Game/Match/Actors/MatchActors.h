@@ -40,6 +40,13 @@ public:
     bool m_Safe;
     // How far off the base line the runner stands (his lead).
     float m_LineOffset;
+    // The runner's kind (1 to 12).
+    int32_t m_Kind;
+    int32_t get_Kind() { return m_Kind; }
+    void set_Kind(int32_t kind) { m_Kind = kind; }
+    // The base the runner last reached (1 to 4).
+    int32_t get_ReachedBase() { return m_Base; }
+    void set_ReachedBase(int32_t base) { m_Base = base; }
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
@@ -75,6 +82,9 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
+    // Drops the steal orders of the match state that the runner ahead
+    // blocks; the base-running judgement fills it.
+    virtual void ValidateStealOrders() {}
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -630,39 +640,6 @@ public:
     static inline ScriptingListOf<ScriptingObject*>* s_Matches = nullptr;
     static ScriptingListOf<ScriptingObject*>* get_Matches();
 };
-
-// The online relay of the match. Its sends go to the game server in the
-// online kinds; until the protocol's owner lands they go nowhere.
-class MatchNetRelay : public ScriptingObject
-{
-public:
-    static constexpr int32_t kStartPitch = 10035;
-    static constexpr int32_t kBattingStance = 10043;
-    static constexpr int32_t kBattedBall = 10045;
-    static constexpr int32_t kForceOut = 10059;
-    static constexpr int32_t kTagOut = 10061;
-    static constexpr int32_t kAlignment = 10067;
-    static constexpr int32_t kPause = 10069;
-    static constexpr int32_t kSubstitutionList = 10071;
-
-    MatchController* m_Controller;
-
-    // An online step (opcode 10027); the step is kept in the state's
-    // OnlineCounter whether or not it could be sent.
-    virtual void SendStep(int32_t step);
-    virtual void SendPitch() {}
-    virtual void SendRunnerJumps() {}
-    virtual void SendStartPitch(int32_t /*value*/) {}
-    virtual void SendBattingStance() {}
-    virtual void SendBattedBall() {}
-    virtual void SendAlignment(int32_t /*requestedId*/) {}
-    // The pause and substitution-menu message.
-    virtual void SendSubstitutionStart(bool /*menu*/, bool /*paused*/, bool /*sideFlag*/) {}
-    virtual void SendSubstitutionList(bool /*sideFlag*/, ScriptingListOf<ScriptingObject*>* /*pairs*/) {}
-    virtual void SendArrival(MatchPlayer* /*player*/) {}
-    virtual void SendForceOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
-    virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
-};
 }  // namespace Game
 
 // The match player, its abilities, lineup slot and view live in their own
@@ -674,3 +651,5 @@ public:
 // The ball and its recorded pitch paths live with the ball's flight.
 #include "Game/Match/Ball/MatchBall.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
+// The online relay lives with the online match.
+#include "Game/Match/Online/MatchNetRelay.h"
