@@ -47,6 +47,9 @@ public:
     // The base the runner last reached (1 to 4).
     int32_t get_ReachedBase() { return m_Base; }
     void set_ReachedBase(int32_t base) { m_Base = base; }
+    // Puts the runner at a point of his path to a base at a step (the
+    // peer's runner); the running code fills it.
+    virtual void Place(int32_t /*step*/, int32_t /*base*/, NuvexEngine::Vector3 /*point*/) {}
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
@@ -117,6 +120,9 @@ public:
     // 10 to 13 are the base-running logic's batter-runner and runners.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // The fielding team's pitcher and the batter on their stations.
+    virtual void SetupPitcher() {}
+    virtual void SetupBatter() {}
     // The live scene after the highlight simulation moved on: re-place the
     // group's players, re-read them after substitutions, place the
     // fielders. Nothing to do in this form.
@@ -198,6 +204,15 @@ public:
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
     RunnerList* get_Arrivals();
+    // The batter's run of a phase (2: after a batted ball the peer sent).
+    virtual void StartBatterPhase(int32_t /*phase*/) {}
+    // Sends the runner of a position (10 to 13) to a base; nothing without
+    // a runner there.
+    virtual void MoveRunnerToBase(int32_t position, int32_t base)
+    {
+        if (FieldMover* mover = GetRunner(position))
+            mover->SetTargetBase(base);
+    }
 };
 
 class FielderGroup : public ScriptingObject
@@ -338,6 +353,33 @@ public:
     virtual void AbandonBaseStep(bool /*flag*/) {}
     // The delayed-call key of the pending throw's release.
     static constexpr const char* kReleaseStepKey = "ReleaseStep";
+
+    // What a received online play drives (Game/Match/Fielding/
+    // FieldingCompanions.cpp): the ball in play by id, the arrival time of
+    // the peer's throw, the balls of the play and the companions.
+    int32_t m_CurrentBallId;
+    float m_ArrivalTime;
+    ScriptingListOf<class FieldBall*>* m_Balls;
+    class FieldingCompanions* m_Companions;
+    // The ball of that id, or null.
+    class FieldBall* FindBall(int32_t id);
+    void AddBall(class FieldBall* ball);
+    class FieldingCompanions* get_Companions();
+    class ThrowPlanner* GetOrMakeThrowPlanner();
+    // The delayed-call keys of the waits a peer's throw or catch cancels and
+    // of the arrivals it schedules.
+    static constexpr const char* kCatchWaitKey = "CatchWait";
+    static constexpr const char* kThrowWaitKey = "ThrowWait";
+    static constexpr const char* kThrowArrivalKey = "ThrowArrival";
+    static constexpr const char* kCatchArrivalKey = "CatchArrival";
+    // Reactions the fielding play code fills.
+    virtual void PrepareCatchPlan() {}
+    virtual void OnCatchCancelled() {}
+    virtual void OnThrowCancelled() {}
+    virtual void OnBallHandled(int32_t /*action*/) {}
+    virtual void RefreshPositions() {}
+    virtual void OnThrowArrived() {}
+    virtual void OnCatchArrived() {}
 };
 
 // The voice reactions of the match: each numbered match event the play

@@ -52,6 +52,7 @@ class MatchPlayer;
 class PlayTimer;
 class MatchNetRelay;
 class MatchControllerCallback;
+class AtBatInfo;
 
 // The user's option flags as the match reads them (keys of the game's
 // options). Until the application's options are reachable from here every
@@ -114,6 +115,10 @@ public:
     float m_UnnamedFloat;
     NUVEX_MATCH_PROPERTY(PlayTimer*, PhaseTimer)
     NUVEX_MATCH_PROPERTY(float, TimerMark)
+    // The at-bat information the relay's next-batter message sets; made on
+    // first use.
+    AtBatInfo* m_AtBatInfo;
+    AtBatInfo* GetAtBatInfo();
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);

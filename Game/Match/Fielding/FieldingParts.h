@@ -138,6 +138,14 @@ public:
     using ScriptingObject::Construct;
     void Construct(FielderGroup* owner);
     virtual void Reset() {}
+
+    // The current throw, as a peer's throw sets it up (Setup, in
+    // FieldingCompanions.cpp), and its arrival on the play clock.
+    class ThrowRecord* m_CurrentThrow;
+    float m_CurrentArrival;
+    void Setup(class FieldBall* ball, class FieldBall* secondBall, int32_t base, bool flag1, bool flag2, bool flag3, int32_t fielderKey,
+               NuvexEngine::Vector3 target, float startTime, float value2, float flightTime, float value4, float value5, float value6);
+    class ThrowRecord* get_CurrentThrow() { return m_CurrentThrow; }
 };
 
 class FielderMotionPlanner : public ScriptingObject

@@ -8,6 +8,12 @@ void FieldBall::Construct(int32_t id)
     ScriptingObject::Construct();
     m_Id = id;
 }
+
+void FieldBall::Trigger(int32_t event, int32_t value)
+{
+    m_LastEvent = event;
+    m_LastEventValue = value;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::FieldBall, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldBall");

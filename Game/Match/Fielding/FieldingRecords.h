@@ -19,13 +19,21 @@ namespace Game
 class FieldBall : public ScriptingObject
 {
 public:
+    // The event of a dead ball.
+    static constexpr int32_t kBallDeadEvent = 1;
+
     int32_t m_Id;
     int32_t m_State;
     float m_Time;
+    // The last event triggered on the ball and its value.
+    int32_t m_LastEvent;
+    int32_t m_LastEventValue;
 
     using ScriptingObject::Construct;
     void Construct(int32_t id);
     int32_t get_Id() { return m_Id; }
+    // Raises an event of the ball (the presentation and the play code listen).
+    virtual void Trigger(int32_t event, int32_t value);
 };
 
 // A throw: from the holder of the first ball to a base, with its target,

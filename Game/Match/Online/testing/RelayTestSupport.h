@@ -20,6 +20,7 @@
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayStateMachine.h"
+#include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/FieldingRecords.h"
 #include "Game/Match/Model/MatchNew.h"
@@ -27,6 +28,13 @@
 #include "Game/Match/Model/MatchTestSupport.h"
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Match/Online/MatchNetRelay.h"
+#include "Game/Match/Actors/LineupSlot.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Control/MatchParts.h"
+#include "Game/Match/Stage/MatchAudio.h"
+#include "Game/Match/Model/PitchingDecisions.h"
 #include "Game/Net/NetConnection.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/SendItem.h"
@@ -34,12 +42,52 @@
 
 namespace RelayTesting
 {
-// The play mode of a chosen handler kind (4 and 5 are online).
+// Every play state entered, in order.
+inline std::vector<int32_t>& RelayEnteredStates()
+{
+    static std::vector<int32_t> states;
+    return states;
+}
+
+// The play mode of a chosen handler kind (4 and 5 are online); it notes
+// the states entered.
 class RelayMode : public Game::PlayState
 {
 public:
     int32_t m_Kind;
     int32_t GetKind() override { return m_Kind; }
+    void EnterState(int32_t state) override { RelayEnteredStates().push_back(state); }
+};
+
+// Notes the cues played.
+class RelayAudio : public Game::MatchAudio
+{
+public:
+    static std::vector<int32_t>& Cues()
+    {
+        static std::vector<int32_t> cues;
+        return cues;
+    }
+    void PlayCue(int32_t key) override { Cues().push_back(key); }
+    void StopClips(float) override {}
+};
+
+// A repertoire of pitch kinds 5 and 7 in slots 0 and 1; refreshes counted.
+class RelayAbilities : public Game::PlayerAbilities
+{
+public:
+    int32_t m_Refreshes;
+    int32_t GetSlotKind(int32_t slot) override { return slot == 0 ? 5 : slot == 1 ? 7 : 0; }
+    void Refresh() override { ++m_Refreshes; }
+};
+
+// A player whose pitch counts are noted rather than turned into fatigue.
+class RelayPlayer : public Game::MatchPlayer
+{
+public:
+    int32_t m_PitchesAdded;
+    void AddPitches(int32_t count) override { m_PitchesAdded += count; }
+    void ShowModel(bool) override {}
 };
 
 // Counts the steal-order validations the relay asks for.
@@ -101,12 +149,44 @@ inline void ClearRelaySession()
     session->m_SendBuffer = nullptr;
 }
 
-inline Game::MatchTeam* MakeRelayTeam(Game::MatchController* controller, int32_t side, bool isUser)
+// A player of a side: its record (id, lineup: batting order, position),
+// match statistics with both lines and a lineup slot.
+inline RelayPlayer* MakeRelayPlayer(Game::MatchController* controller, int32_t id, int32_t position, int32_t order)
+{
+    Game::PlayerRecord* record = Game::MatchNew<Game::PlayerRecord>(id, id);
+    record->m_BatterPosition = position;
+    record->m_BattingOrder = order;
+    record->m_PitcherPosition = position == 1 ? 1 : 13;
+    record->m_PitcherOrder = position == 1 ? 0 : -1;
+    RelayPlayer* player = ScriptNew<RelayPlayer>();
+    player->m_Controller = controller;
+    player->m_Record = record;
+    player->m_PlayerId = id;
+    player->m_Position = position;
+    player->m_Lineup = Game::LineupSlot::New(record);
+    player->m_Stats = Game::MatchNew<Game::PlayerMatchStats>(id, id, 1, 1);
+    player->m_Abilities = ScriptNew<RelayAbilities>();
+    return player;
+}
+
+// Nine players (ids first to first + 8) on positions 1 to 9 in that batting
+// order; the first is the pitcher, also the staff's first.
+inline Game::MatchTeam* MakeRelayTeam(Game::MatchController* controller, int32_t side, bool isUser, int32_t firstId)
 {
     Game::MatchTeam* team = Game::MatchNew<Game::MatchTeam>(controller);
     team->m_Info = MatchTesting::MakeSide(side, side + 1);
     team->m_IsUser = isUser;
     team->m_AutoPlay = 0;
+    team->m_Positions = ScriptNew<ScriptingDictionaryOf<int32_t, Game::MatchPlayer*>>();
+    team->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
+    team->m_PitchingStaff = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kPitchingStaffSize);
+    for (int32_t i = 0; i < 9; ++i)
+    {
+        RelayPlayer* player = MakeRelayPlayer(controller, firstId + i, i + 1, i);
+        (*team->m_BattingOrder)[i] = player;
+        team->m_Positions->Set(i + 1, player);
+    }
+    (*team->m_PitchingStaff)[0] = (*team->m_BattingOrder)[0];
     return team;
 }
 
@@ -127,8 +207,16 @@ inline RelayMatch MakeRelayMatch(int32_t kind = 4)
     m.mode->m_Kind = kind;
     m.controller->m_ModeSlot->m_Mode = m.mode;
     m.controller->m_ModeSlot->m_Kind = kind;
-    m.away = MakeRelayTeam(m.controller, 0, true);
-    m.home = MakeRelayTeam(m.controller, 1, false);
+    m.controller->m_ViewSlot = ScriptNew<Game::PlayViewSlot>();
+    m.controller->m_IdleHint = ScriptNew<Game::IdleHintTimer>();
+    m.controller->m_Helpers = ScriptNew<Game::PlayHelpers>();
+    m.controller->m_Actions = Game::MatchNew<Game::MatchActions>(m.controller);
+    m.controller->m_Audio = ScriptNew<RelayAudio>();
+    m.controller->m_Stadium = Game::MatchNew<Game::StadiumPresenter>(static_cast<Game::MatchActorLoader*>(nullptr));
+    m.controller->m_Director = Game::MatchNew<Game::MatchEventDirector>(m.controller);
+    m.controller->m_Stage = Game::MatchNew<Game::StageEffects>(m.controller);
+    m.away = MakeRelayTeam(m.controller, 0, true, 100);
+    m.home = MakeRelayTeam(m.controller, 1, false, 200);
     m.controller->m_AwayTeam = m.away;
     m.controller->m_HomeTeam = m.home;
     m.running = ScriptNew<Game::BaseRunningLogic>();
@@ -152,11 +240,16 @@ inline RelayMatch MakeRelayMatch(int32_t kind = 4)
     Game::MatchContext::s_Controller = m.controller;
     Game::MatchContext::s_Relay = m.relay;
     m.session = ResetRelaySession();
+    RelayEnteredStates().clear();
+    RelayAudio::Cues().clear();
+    Game::DelayedCallScheduler::Reset();
+    Game::DelayedCallScheduler::Init(m.fielders);
     return m;
 }
 
 inline void EndRelayMatch()
 {
+    Game::DelayedCallScheduler::Reset();
     Game::MatchContext::s_Info = nullptr;
     Game::MatchContext::s_Controller = nullptr;
     Game::MatchContext::s_Relay = nullptr;
@@ -239,4 +332,7 @@ struct RelayBytes
 #define NUVEX_RELAY_TESTING_CLASSES()                                                                                \
     NUVEX_SCRIPT_CLASS(RelayTesting::RelayMode, Game::PlayState, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayMode");   \
     NUVEX_SCRIPT_CLASS(RelayTesting::RelayJudge, Game::RunDecider, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayJudge"); \
-    NUVEX_SCRIPT_CLASS(RelayTesting::RelayActor, Game::PlayerActor, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayActor")
+    NUVEX_SCRIPT_CLASS(RelayTesting::RelayActor, Game::PlayerActor, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayActor");   \
+    NUVEX_SCRIPT_CLASS(RelayTesting::RelayAudio, Game::MatchAudio, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayAudio");   \
+    NUVEX_SCRIPT_CLASS(RelayTesting::RelayPlayer, Game::MatchPlayer, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayPlayer");             \
+    NUVEX_SCRIPT_CLASS(RelayTesting::RelayAbilities, Game::PlayerAbilities, NUVEX_GAME_ASSEMBLY, "RelayTesting", "RelayAbilities")
