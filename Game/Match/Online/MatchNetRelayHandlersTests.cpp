@@ -851,3 +851,57 @@ TEST_F(MatchNetRelayReceive, AShortPacketStopsAtTheReadersFailureKeepsWhatWasApp
     EXPECT_TRUE(Receive(10028, RelayBytes().U8(6)));
     EXPECT_EQ(RelayEnteredStates(), (std::vector<int32_t>{3}));
 }
+
+TEST_F(MatchNetRelayReceive, SubstitutionResultZeroAppliesTheChangesToTheMeantTeamAndReportsBack)
+{
+    m.state->m_OnlineFlagA = true;
+    ASSERT_TRUE(Receive(10072, RelayBytes().U8(0).Bool(false).U8(1).I32(101).I32(102)));
+    EXPECT_EQ(Player(m.away, 1)->m_Position, 3) << "101 and 102 changed places";
+    EXPECT_EQ(Player(m.away, 2)->m_Position, 2);
+    EXPECT_FALSE(m.state->m_OnlineFlagA) << "the user's time-out ends";
+    const std::vector<RelayTesting::RelaySent> sent = RelayTesting::TakeRelaySent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].opcode, 10069);
+    EXPECT_EQ(sent[0].payload, RelayBytes().Bool(false).Bool(false).U8(0).bytes);
+}
+
+TEST_F(MatchNetRelayReceive, BallHandledKindTwoFollowsTheHandledBallAndOtherKindsDoNothing)
+{
+    Game::FieldBall* ball = Game::MatchNew<Game::FieldBall>(5);
+    m.fielders->AddBall(ball);
+    Game::BallHandler* handler = m.fielders->get_Companions()->m_BallHandler;
+    handler->Pickup(ball, 1, 4, 0.0f, 0.0f);
+    ASSERT_TRUE(Receive(10083, RelayBytes().U8(5).U8(2).U8(7).U8(6).F32(1.0f).F32(2.0f)));
+    EXPECT_FALSE(handler->m_Done) << "kind 7 does nothing";
+    ASSERT_TRUE(Receive(10083, RelayBytes().U8(5).U8(2).U8(2).U8(6).F32(1.0f).F32(2.0f)));
+    EXPECT_TRUE(handler->m_Done);
+    EXPECT_EQ(ball->m_State, 16);
+    EXPECT_EQ(m.fielders->get_Companions()->m_View->m_FollowKind, 4);
+    EXPECT_EQ(m.fielders->get_Companions()->m_View->m_Followed, ball);
+}
+
+TEST_F(MatchNetRelayReceive, MatchEndByHandlerKind)
+{
+    m.SetKind(1);
+    m.SetPlayState(20);
+    ASSERT_TRUE(Receive(10084, RelayBytes().U8(2).I32(0)));
+    EXPECT_EQ(m.controller->m_ModeSlot->m_RequestedKind, 2) << "kind 1 hands over to kind 2";
+    m.controller->m_ModeSlot->m_RequestedKind = 0;
+    m.SetKind(3);
+    ASSERT_TRUE(Receive(10084, RelayBytes().U8(2).I32(0)));
+    EXPECT_EQ(m.controller->m_ModeSlot->m_RequestedKind, 0) << "kind 3: nothing";
+    EXPECT_EQ(m.controller->m_Actions->m_EndCode, 2);
+}
+
+TEST_F(MatchNetRelayReceive, ResumeSnapshotSkipsPlayersWithoutStatistics)
+{
+    Player(m.away, 3)->m_Stats = nullptr;
+    RelayBytes p;
+    p.U8(0).U8(9).I32(0).I32(0).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).I16(0);
+    p.U8(0).U8(2).I32(103).U8(3).U8(2).I32(104).U8(3).U8(5).U8(0).U8(0).U8(0).U8(0);
+    for (int32_t i = 0; i < 9; ++i)
+        p.I32(0);
+    p.I32(0).I32(0);
+    ASSERT_TRUE(Receive(10030, p));
+    EXPECT_EQ(Player(m.away, 4)->m_Stats->m_Batting->GetStat(3), 5) << "the next record still applies";
+}

@@ -27,6 +27,7 @@
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/MatchTestSupport.h"
 #include "Game/Match/Model/PlayLog.h"
+#include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Online/MatchNetRelay.h"
 #include "Game/Match/Actors/LineupSlot.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
@@ -180,6 +181,7 @@ inline Game::MatchTeam* MakeRelayTeam(Game::MatchController* controller, int32_t
     team->m_Positions = ScriptNew<ScriptingDictionaryOf<int32_t, Game::MatchPlayer*>>();
     team->m_BattingOrder = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kBattingOrderSize);
     team->m_PitchingStaff = ScriptNewArray<Game::MatchPlayer*>(Game::MatchTeam::kPitchingStaffSize);
+    team->m_SubstitutionLog = ScriptListNew<Game::SubstitutionRecord*>(0);
     for (int32_t i = 0; i < 9; ++i)
     {
         RelayPlayer* player = MakeRelayPlayer(controller, firstId + i, i + 1, i);
