@@ -27,6 +27,7 @@
 #include "Game/Match/Fielding/FieldingCompanions.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/FieldingRecords.h"
+#include "Game/Match/Model/LineupEntry.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/PitchingDecisions.h"
@@ -1011,11 +1012,12 @@ void MatchNetRelay::OnLineup(PacketReader* reader)
         MatchPlayer* player = team->FindPlayer(id);
         if (player == nullptr || player->get_Record() == nullptr)
             continue;
+        // An order byte of 255 is "none", as in every lineup the server sends.
         PlayerRecord* record = player->get_Record();
         record->m_PitcherPosition = pitcherPosition;
-        record->m_PitcherOrder = pitcherOrder;
+        record->m_PitcherOrder = LineupPlayerEntry::ToIndex(pitcherOrder);
         record->m_BatterPosition = batterPosition;
-        record->m_BattingOrder = battingOrder;
+        record->m_BattingOrder = LineupPlayerEntry::ToIndex(battingOrder);
         player->m_Lineup = LineupSlot::New(record);
         team->Reposition(player);
     }

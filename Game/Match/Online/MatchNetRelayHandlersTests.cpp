@@ -785,6 +785,12 @@ TEST_F(MatchNetRelayReceive, LineupSkipsUnknownPlayersAndSendsStep22WhenNothingI
     EXPECT_EQ(moved->m_Lineup->m_OrderIndex, 7);
     EXPECT_EQ(SentOpcodes(), (std::vector<int32_t>{10027}));
 
+    // A pitcher order byte of 255 is none.
+    ASSERT_TRUE(Receive(10081, RelayBytes().U8(1).U8(1).I32(100).U8(1).U8(255).U8(1).U8(0).U8(0)));
+    EXPECT_EQ(Player(m.away, 0)->m_Record->m_PitcherOrder, -1);
+    EXPECT_EQ(Player(m.away, 0)->m_Lineup->m_PitcherSlot, -1);
+    RelayTesting::TakeRelaySent();
+
     ScriptListAdd(m.away->get_PendingChanges(), ScriptNew<ScriptingObject>());
     ASSERT_TRUE(Receive(10081, RelayBytes().U8(1).U8(0).U8(0)));
     EXPECT_EQ(RelayEnteredStates(), (std::vector<int32_t>{33}));
