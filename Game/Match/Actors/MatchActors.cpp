@@ -189,11 +189,6 @@ void PlayDecider::Construct(MatchController* controller)
     m_Controller = controller;
 }
 
-void MatchNetRelay::SendStep(int32_t step)
-{
-    ScriptNotNull(ScriptNotNull(m_Controller)->m_State)->m_OnlineCounter = step;
-}
-
 ScriptingListOf<ScriptingObject*>* ServerMatchRecord::get_Matches()
 {
     if (s_Matches == nullptr)
@@ -248,4 +243,3 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_RuleValue);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_Second);
 NUVEX_SCRIPT_CLASS(Game::ServerMatchRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ServerMatchRecord");
 NUVEX_SCRIPT_STATIC_FIELD(Game::ServerMatchRecord, s_Matches, kScriptingFieldPrivate);
-NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");

@@ -40,6 +40,16 @@ public:
     bool m_Safe;
     // How far off the base line the runner stands (his lead).
     float m_LineOffset;
+    // The runner's kind (1 to 12).
+    int32_t m_Kind;
+    int32_t get_Kind() { return m_Kind; }
+    void set_Kind(int32_t kind) { m_Kind = kind; }
+    // The base the runner last reached (1 to 4).
+    int32_t get_ReachedBase() { return m_Base; }
+    void set_ReachedBase(int32_t base) { m_Base = base; }
+    // Puts the runner at a point of his path to a base at a step (the
+    // peer's runner); the running code fills it.
+    virtual void Place(int32_t /*step*/, int32_t /*base*/, NuvexEngine::Vector3 /*point*/) {}
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
@@ -172,6 +182,7 @@ public:
 class RunDecider : public ScriptingObject
 {
 public:
+<<<<<<< HEAD
     // The controller's moments of a play: a walk or hit by pitch
     // (AdvanceOnAward), a two-base award (AdvanceAllTwoBases), before the
     // pitch (ResetRunAnimations) and as the pitch is delivered
@@ -217,6 +228,15 @@ public:
     bool MoreThanOneForcedOut();
     bool AllRunnersSettled();
     static void CheckCloseCall(FieldMover* runner, float time);
+=======
+    virtual void AwardBases(bool /*hitBatter*/) {}
+    virtual void AdvanceRunners() {}
+    virtual void Reset() {}
+    virtual void ResetChoice() {}
+    // Drops the steal orders of the match state that the runner ahead
+    // blocks; the base-running judgement fills it.
+    virtual void ValidateStealOrders() {}
+>>>>>>> h/p132
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -249,12 +269,18 @@ public:
     // 10 to 13 are the base-running logic's batter-runner and runners.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+<<<<<<< HEAD
     // Puts the player's actor on the station of its field position
     // (positions outside 1-13 ignored); nothing in this form.
     virtual void ReturnToStation(MatchPlayer* /*player*/) {}
     // Puts the batting-order player at the index on a runner position and
     // registers it with the base running.
     virtual void PlaceRunnerFromOrder(int32_t position, int32_t orderIndex);
+=======
+    // The fielding team's pitcher and the batter on their stations.
+    virtual void SetupPitcher() {}
+    virtual void SetupBatter() {}
+>>>>>>> h/p132
     // The live scene after the highlight simulation moved on: re-place the
     // group's players, re-read them after substitutions, place the
     // fielders. Nothing to do in this form.
@@ -344,6 +370,7 @@ public:
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
     RunnerList* get_Arrivals();
+<<<<<<< HEAD
 
     // The registry and switchboard of the runners (Game/Match/Running/
     // BaseRunningLogic.cpp). Base index 0 is home plate, 1 to 3 first to
@@ -442,6 +469,17 @@ public:
     void OnBatterPhaseSync();
     static constexpr const char* kSwingStepName = "BatterSwingStep";
     static constexpr const char* kRunStartName = "BatterRunStart";
+=======
+    // The batter's run of a phase (2: after a batted ball the peer sent).
+    virtual void StartBatterPhase(int32_t /*phase*/) {}
+    // Sends the runner of a position (10 to 13) to a base; nothing without
+    // a runner there.
+    virtual void MoveRunnerToBase(int32_t position, int32_t base)
+    {
+        if (FieldMover* mover = GetRunner(position))
+            mover->SetTargetBase(base);
+    }
+>>>>>>> h/p132
 };
 
 class FielderGroup : public ScriptingObject
@@ -591,6 +629,33 @@ public:
     virtual void AbandonBaseStep(bool /*flag*/) {}
     // The delayed-call key of the pending throw's release.
     static constexpr const char* kReleaseStepKey = "ReleaseStep";
+
+    // What a received online play drives (Game/Match/Fielding/
+    // FieldingCompanions.cpp): the ball in play by id, the arrival time of
+    // the peer's throw, the balls of the play and the companions.
+    int32_t m_CurrentBallId;
+    float m_ArrivalTime;
+    ScriptingListOf<class FieldBall*>* m_Balls;
+    class FieldingCompanions* m_Companions;
+    // The ball of that id, or null.
+    class FieldBall* FindBall(int32_t id);
+    void AddBall(class FieldBall* ball);
+    class FieldingCompanions* get_Companions();
+    class ThrowPlanner* GetOrMakeThrowPlanner();
+    // The delayed-call keys of the waits a peer's throw or catch cancels and
+    // of the arrivals it schedules.
+    static constexpr const char* kCatchWaitKey = "CatchWait";
+    static constexpr const char* kThrowWaitKey = "ThrowWait";
+    static constexpr const char* kThrowArrivalKey = "ThrowArrival";
+    static constexpr const char* kCatchArrivalKey = "CatchArrival";
+    // Reactions the fielding play code fills.
+    virtual void PrepareCatchPlan() {}
+    virtual void OnCatchCancelled() {}
+    virtual void OnThrowCancelled() {}
+    virtual void OnBallHandled(int32_t /*action*/) {}
+    virtual void RefreshPositions() {}
+    virtual void OnThrowArrived() {}
+    virtual void OnCatchArrived() {}
 };
 
 // The voice reactions of the match: each numbered match event the play
@@ -893,6 +958,7 @@ public:
     static inline ScriptingListOf<ScriptingObject*>* s_Matches = nullptr;
     static ScriptingListOf<ScriptingObject*>* get_Matches();
 };
+<<<<<<< HEAD
 
 // The online relay of the match. Its sends go to the game server in the
 // online kinds; until the protocol's owner lands they go nowhere.
@@ -928,6 +994,8 @@ public:
     // A runner is going to a base (code 1-3 forward, 5-7 back, 4 home).
     virtual void SendRunnerMoved(int32_t /*position*/, int32_t /*baseCode*/, int32_t /*extra*/) {}
 };
+=======
+>>>>>>> h/p132
 }  // namespace Game
 
 // The match player, its abilities, lineup slot and view live in their own
@@ -939,3 +1007,5 @@ public:
 // The ball and its recorded pitch paths live with the ball's flight.
 #include "Game/Match/Ball/MatchBall.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
+// The online relay lives with the online match.
+#include "Game/Match/Online/MatchNetRelay.h"

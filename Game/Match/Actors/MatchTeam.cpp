@@ -480,6 +480,25 @@ void MatchTeam::PlaceAt(int32_t position, MatchPlayer* player)
 {
     ScriptNotNull(m_Positions)->Set(position, player);
 }
+ScriptingListOf<ScriptingObject*>* MatchTeam::get_PendingChanges()
+{
+    if (m_PendingChanges == nullptr)
+        m_PendingChanges = ScriptListNew<ScriptingObject*>(0);
+    return m_PendingChanges;
+}
+
+void MatchTeam::Reposition(MatchPlayer* player)
+{
+    if (player == nullptr || player->m_Lineup == nullptr || m_BattingOrder == nullptr)
+        return;
+    const int32_t order = player->m_Lineup->m_OrderIndex;
+    if (order < 0 || order >= m_BattingOrder->Length())
+        return;
+    for (int32_t i = 0; i < m_BattingOrder->Length(); ++i)
+        if ((*m_BattingOrder)[i] == player)
+            (*m_BattingOrder)[i] = nullptr;
+    (*m_BattingOrder)[order] = player;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_LIST(Game::SubstitutionRecord*);
@@ -488,6 +507,7 @@ NUVEX_SCRIPT_FIELD(Game::TeamOrder, m_First);
 NUVEX_SCRIPT_FIELD(Game::TeamOrder, m_Second);
 NUVEX_SCRIPT_DICTIONARY(int32_t, Game::MatchPlayer*);
 NUVEX_SCRIPT_CLASS(Game::MatchTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchTeam");
+NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_PendingChanges);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Controller);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Info);
 NUVEX_SCRIPT_FIELD(Game::MatchTeam, m_Positions);

@@ -203,6 +203,16 @@ public:
     TeamAlignment* get_Alignment();
     // The aim point of the pitcher's chosen zone cell.
     virtual NuvexEngine::Vector2 GetChosenAim() { return NuvexEngine::Vector2(0.0f, 0.0f); }
+    // The side's time-outs left and its substitutions still to be
+    // announced (online matches).
+    int32_t m_TimeoutsLeft;
+    ScriptingListOf<ScriptingObject*>* m_PendingChanges;
+    int32_t get_TimeoutsLeft() { return m_TimeoutsLeft; }
+    void set_TimeoutsLeft(int32_t value) { m_TimeoutsLeft = value; }
+    ScriptingListOf<ScriptingObject*>* get_PendingChanges();
+    // Puts the player in the batting order at its lineup's order index (0
+    // to 14), out of any other slot it held; nothing for another index.
+    void Reposition(MatchPlayer* player);
 
 private:
     // Positions[position] = player, adding the key when absent.

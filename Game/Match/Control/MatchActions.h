@@ -70,6 +70,10 @@ public:
     MatchTeam* GetBattingTeam();
     static MatchNetRelay* get_Relay();
     bool IsServerControlMode2() { return m_ServerControlMode == 2; }
+    // The end code the other device reported (10084), and the end of the
+    // match for the handler kinds 2 and 5, which the mode play states fill.
+    int32_t m_EndCode;
+    virtual void EndMatch() {}
 
     // The event channel.
     void AddListener(ScriptingStringPtr name, MatchEventHandler* handler);

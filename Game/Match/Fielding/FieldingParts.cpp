@@ -22,6 +22,24 @@ void CatchPlan::Reset()
     m_Caught = false;
     m_HasCatchWindow = false;
     m_CatchPoint = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+    m_IsSet = false;
+}
+
+void CatchPlan::Set(int32_t activeCode, int32_t ballId, int32_t code1, int32_t code2, int32_t code3, int32_t code4, bool flag1,
+                    const float* values, bool flag2, int32_t fielderKey)
+{
+    m_ActiveCode = activeCode;
+    m_BallId = ballId;
+    m_Code1 = code1;
+    m_Code2 = code2;
+    m_Code3 = code3;
+    m_Code4 = code4;
+    m_Flag1 = flag1;
+    for (int32_t i = 0; i < 8; ++i)
+        m_Values[i] = values[i];
+    m_Flag2 = flag2;
+    m_FielderKey = fielderKey;
+    m_IsSet = true;
 }
 
 void ThrowReception::Reset()

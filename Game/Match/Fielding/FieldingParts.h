@@ -46,6 +46,25 @@ public:
     virtual NuvexEngine::Vector3 GetCatchPoint() { return m_CatchPoint; }
     // Inactive, not caught, no evaluation.
     void Reset() override;
+
+    // The plan as the two devices of an online match exchange it: the
+    // group's active code, the ball's id, four codes, two flags, eight
+    // values and the catching fielder's key; unset after a reset.
+    bool m_IsSet;
+    int32_t m_ActiveCode;
+    int32_t m_BallId;
+    int32_t m_Code1;
+    int32_t m_Code2;
+    int32_t m_Code3;
+    int32_t m_Code4;
+    bool m_Flag1;
+    bool m_Flag2;
+    float m_Values[8];
+    int32_t m_FielderKey;
+    bool get_IsSet() { return m_IsSet; }
+    // Replaces the exchanged plan (values: eight floats) and marks it set.
+    void Set(int32_t activeCode, int32_t ballId, int32_t code1, int32_t code2, int32_t code3, int32_t code4, bool flag1,
+             const float* values, bool flag2, int32_t fielderKey);
 };
 
 class ThrowFlight : public FieldingPhase
@@ -119,6 +138,14 @@ public:
     using ScriptingObject::Construct;
     void Construct(FielderGroup* owner);
     virtual void Reset() {}
+
+    // The current throw, as a peer's throw sets it up (Setup, in
+    // FieldingCompanions.cpp), and its arrival on the play clock.
+    class ThrowRecord* m_CurrentThrow;
+    float m_CurrentArrival;
+    void Setup(class FieldBall* ball, class FieldBall* secondBall, int32_t base, bool flag1, bool flag2, bool flag3, int32_t fielderKey,
+               NuvexEngine::Vector3 target, float startTime, float value2, float flightTime, float value4, float value5, float value6);
+    class ThrowRecord* get_CurrentThrow() { return m_CurrentThrow; }
 };
 
 class FielderMotionPlanner : public ScriptingObject
