@@ -40,13 +40,6 @@ public:
     bool m_Safe;
     // How far off the base line the runner stands (his lead).
     float m_LineOffset;
-    // The runner's kind (1 to 12).
-    int32_t m_Kind;
-    int32_t get_Kind() { return m_Kind; }
-    void set_Kind(int32_t kind) { m_Kind = kind; }
-    // The base the runner last reached (1 to 4).
-    int32_t get_ReachedBase() { return m_Base; }
-    void set_ReachedBase(int32_t base) { m_Base = base; }
     // Puts the runner at a point of his path to a base at a step (the
     // peer's runner); the running code fills it.
     virtual void Place(int32_t /*step*/, int32_t /*base*/, NuvexEngine::Vector3 /*point*/) {}
@@ -182,7 +175,6 @@ public:
 class RunDecider : public ScriptingObject
 {
 public:
-<<<<<<< HEAD
     // The controller's moments of a play: a walk or hit by pitch
     // (AdvanceOnAward), a two-base award (AdvanceAllTwoBases), before the
     // pitch (ResetRunAnimations) and as the pitch is delivered
@@ -228,15 +220,9 @@ public:
     bool MoreThanOneForcedOut();
     bool AllRunnersSettled();
     static void CheckCloseCall(FieldMover* runner, float time);
-=======
-    virtual void AwardBases(bool /*hitBatter*/) {}
-    virtual void AdvanceRunners() {}
-    virtual void Reset() {}
-    virtual void ResetChoice() {}
     // Drops the steal orders of the match state that the runner ahead
     // blocks; the base-running judgement fills it.
     virtual void ValidateStealOrders() {}
->>>>>>> h/p132
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -269,18 +255,15 @@ public:
     // 10 to 13 are the base-running logic's batter-runner and runners.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
-<<<<<<< HEAD
     // Puts the player's actor on the station of its field position
     // (positions outside 1-13 ignored); nothing in this form.
     virtual void ReturnToStation(MatchPlayer* /*player*/) {}
     // Puts the batting-order player at the index on a runner position and
     // registers it with the base running.
     virtual void PlaceRunnerFromOrder(int32_t position, int32_t orderIndex);
-=======
     // The fielding team's pitcher and the batter on their stations.
     virtual void SetupPitcher() {}
     virtual void SetupBatter() {}
->>>>>>> h/p132
     // The live scene after the highlight simulation moved on: re-place the
     // group's players, re-read them after substitutions, place the
     // fielders. Nothing to do in this form.
@@ -370,7 +353,6 @@ public:
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
     RunnerList* get_Arrivals();
-<<<<<<< HEAD
 
     // The registry and switchboard of the runners (Game/Match/Running/
     // BaseRunningLogic.cpp). Base index 0 is home plate, 1 to 3 first to
@@ -469,17 +451,6 @@ public:
     void OnBatterPhaseSync();
     static constexpr const char* kSwingStepName = "BatterSwingStep";
     static constexpr const char* kRunStartName = "BatterRunStart";
-=======
-    // The batter's run of a phase (2: after a batted ball the peer sent).
-    virtual void StartBatterPhase(int32_t /*phase*/) {}
-    // Sends the runner of a position (10 to 13) to a base; nothing without
-    // a runner there.
-    virtual void MoveRunnerToBase(int32_t position, int32_t base)
-    {
-        if (FieldMover* mover = GetRunner(position))
-            mover->SetTargetBase(base);
-    }
->>>>>>> h/p132
 };
 
 class FielderGroup : public ScriptingObject
@@ -958,44 +929,6 @@ public:
     static inline ScriptingListOf<ScriptingObject*>* s_Matches = nullptr;
     static ScriptingListOf<ScriptingObject*>* get_Matches();
 };
-<<<<<<< HEAD
-
-// The online relay of the match. Its sends go to the game server in the
-// online kinds; until the protocol's owner lands they go nowhere.
-class MatchNetRelay : public ScriptingObject
-{
-public:
-    static constexpr int32_t kStartPitch = 10035;
-    static constexpr int32_t kBattingStance = 10043;
-    static constexpr int32_t kBattedBall = 10045;
-    static constexpr int32_t kForceOut = 10059;
-    static constexpr int32_t kTagOut = 10061;
-    static constexpr int32_t kAlignment = 10067;
-    static constexpr int32_t kPause = 10069;
-    static constexpr int32_t kSubstitutionList = 10071;
-
-    MatchController* m_Controller;
-
-    // An online step (opcode 10027); the step is kept in the state's
-    // OnlineCounter whether or not it could be sent.
-    virtual void SendStep(int32_t step);
-    virtual void SendPitch() {}
-    virtual void SendRunnerJumps() {}
-    virtual void SendStartPitch(int32_t /*value*/) {}
-    virtual void SendBattingStance() {}
-    virtual void SendBattedBall() {}
-    virtual void SendAlignment(int32_t /*requestedId*/) {}
-    // The pause and substitution-menu message.
-    virtual void SendSubstitutionStart(bool /*menu*/, bool /*paused*/, bool /*sideFlag*/) {}
-    virtual void SendSubstitutionList(bool /*sideFlag*/, ScriptingListOf<ScriptingObject*>* /*pairs*/) {}
-    virtual void SendArrival(MatchPlayer* /*player*/) {}
-    virtual void SendForceOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
-    virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
-    // A runner is going to a base (code 1-3 forward, 5-7 back, 4 home).
-    virtual void SendRunnerMoved(int32_t /*position*/, int32_t /*baseCode*/, int32_t /*extra*/) {}
-};
-=======
->>>>>>> h/p132
 }  // namespace Game
 
 // The match player, its abilities, lineup slot and view live in their own

@@ -116,7 +116,6 @@ public:
     float m_UnnamedFloat;
     NUVEX_MATCH_PROPERTY(PlayTimer*, PhaseTimer)
     NUVEX_MATCH_PROPERTY(float, TimerMark)
-<<<<<<< HEAD
     // A display toggle the marker panels switch and the camera rig reads.
     NUVEX_MATCH_PROPERTY(bool, ViewToggle)
     // The broadcast camera; null in matches without one.
@@ -124,12 +123,10 @@ public:
     // The clock of the current pitch, seconds (base running aligns the
     // stealing runners' clocks to it when the ball is put in play).
     NUVEX_MATCH_PROPERTY(float, PitchClock)
-=======
     // The at-bat information the relay's next-batter message sets; made on
     // first use.
     AtBatInfo* m_AtBatInfo;
     AtBatInfo* GetAtBatInfo();
->>>>>>> h/p132
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);

@@ -576,7 +576,7 @@ void MatchNetRelay::OnBattedBall(PacketReader* reader)
         fielders->get_Companions()->m_Tracker->Track(fielders->FindBall(ballId));
     }
     // The batter's run: base running's batter phase 2.
-    ScriptNotNull(controller->m_Running)->StartBatterPhase(2);
+    ScriptNotNull(controller->m_Running)->StartBatterPhase(2, true);
 }
 
 // --- 10048, 10050 --------------------------------------------------------------------------

@@ -534,13 +534,15 @@ TEST_F(MatchNetRelayReceive, RunnerMovedMapsCodesToBases)
     for (int32_t code = 2; code <= 7; ++code)
     {
         ASSERT_TRUE(Receive(10054, RelayBytes().U8(1).U8(code).F32(1.0f).F32(0.0f).F32(2.0f).U8(1)));
-        EXPECT_EQ(runner->m_Mover->m_TargetBase, bases[code]) << code;
+        // The base running's move: a runner on his way forward keeps his
+        // target and takes the base as his assigned one.
+        EXPECT_EQ(runner->m_Mover->get_AssignedBase(), bases[code]) << code;
     }
-    runner->m_Mover->m_TargetBase = 3;
+    runner->m_Mover->set_AssignedBase(3);
     for (int32_t code : {0, 1, 8})
     {
         ASSERT_TRUE(Receive(10054, RelayBytes().U8(1).U8(code).F32(1.0f).F32(0.0f).F32(2.0f).U8(1)));
-        EXPECT_EQ(runner->m_Mover->m_TargetBase, 3) << code;
+        EXPECT_EQ(runner->m_Mover->get_AssignedBase(), 3) << code;
     }
 }
 
