@@ -10,6 +10,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -58,6 +59,8 @@ void FielderGroup::CreateParts()
     // coverage, throw flight, throw reception, carry, user throw request,
     // base step, runner watch, pickup): each is created here once its play
     // code exists.
+    m_CatchPlan = ScriptNew<CatchPlan>();
+    m_CatchPlan->m_Owner = this;
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
     DelayedCallScheduler::Init(this);

@@ -16,14 +16,6 @@ void FieldingPhase::Reset()
     m_Done = false;
 }
 
-void CatchPlan::Reset()
-{
-    FieldingPhase::Reset();
-    m_Caught = false;
-    m_HasCatchWindow = false;
-    m_CatchPoint = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
-}
-
 void ThrowReception::Reset()
 {
     FieldingPhase::Reset();
@@ -57,7 +49,6 @@ void FielderMotionPlanner::Construct(FielderGroup* owner)
 
 NUVEX_SCRIPT_CLASS(Game::FieldingPhase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingPhase");
 NUVEX_SCRIPT_FIELD(Game::FieldingPhase, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::CatchPlan, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CatchPlan");
 NUVEX_SCRIPT_CLASS(Game::ThrowFlight, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowFlight");
 NUVEX_SCRIPT_CLASS(Game::ThrowReception, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowReception");
 NUVEX_SCRIPT_CLASS(Game::BaseStepExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseStepExecution");

@@ -2,11 +2,12 @@
 // The phases and planners the fielder group owns, in their least forms: each
 // answers the two questions the group asks of a phase (is it active, is it
 // done) and the hooks the group's frame step and reset call. The play code
-// of each (the catch plan, the throw flight and reception, the base step,
+// of each (the throw flight and reception, the base step,
 // the carry, the pickup, the runner watch, the coverage, the throw and
 // motion planners) fills the same class in place; until a part is created by
 // FielderGroup::CreateParts its slot is null and the group treats it as
-// inactive, its calls doing nothing.
+// inactive, its calls doing nothing. The catch plan, whose play code has
+// landed, lives in CatchPlan.h on the same FieldingPhase base.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector3.h"
@@ -32,21 +33,8 @@ public:
     bool IsOpen() { return IsActive() && !IsDone(); }
 };
 
-// The catch of the ball in play: caught once the fielder holds it; its
-// evaluation may give a catch window with a catch point.
-class CatchPlan : public FieldingPhase
-{
-public:
-    bool m_Caught;
-    bool m_HasCatchWindow;
-    NuvexEngine::Vector3 m_CatchPoint;
-
-    bool IsCaught() { return m_Caught; }
-    virtual bool HasCatchWindow() { return m_HasCatchWindow; }
-    virtual NuvexEngine::Vector3 GetCatchPoint() { return m_CatchPoint; }
-    // Inactive, not caught, no evaluation.
-    void Reset() override;
-};
+// CatchPlan, the catch of the ball in play, has its own header
+// (CatchPlan.h).
 
 class ThrowFlight : public FieldingPhase
 {
