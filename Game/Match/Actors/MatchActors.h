@@ -184,6 +184,10 @@ public:
     virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
     // The code of the occupied bases (0 when none).
     virtual int32_t GetBaseState() { return 0; }
+    // A runner set off with the pitch; told that a fielder holds the ball
+    // (mode, play code). The running's play code fills them.
+    virtual bool get_StealOn() { return false; }
+    virtual void OnBallHeld(int32_t /*mode*/, int32_t /*playCode*/) {}
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
@@ -215,7 +219,7 @@ public:
     virtual void Reset() {}
     // Base coverage of a kind (clears the pending throw and marks it set).
     virtual void SetupBaseCoverage(int32_t /*kind*/) {}
-    virtual void HoldRunnerOnFirst() {}
+    virtual void HoldRunnerOnFirst();
     virtual void CatcherSetTrigger() {}
     virtual void ReadyMotion() {}
     virtual void SetOrder(int32_t /*order*/) {}
@@ -328,6 +332,51 @@ public:
     virtual void AbandonBaseStep(bool /*flag*/) {}
     // The delayed-call key of the pending throw's release.
     static constexpr const char* kReleaseStepKey = "ReleaseStep";
+
+    // From the pitch to the catch (FielderGroupPitchToCatch.cpp): the play
+    // states' entry points in the order of a pitch, the two passes of a
+    // batted ball and the steps they schedule on the play clock.
+    static constexpr const char* kCatchTimeStepKey = "CatchTimeStep";
+    static constexpr const char* kCatchStepKey = "CatchStep";
+    static constexpr const char* kReadyStepKey = "ReadyStep";
+    static constexpr const char* kCatchDoneStepKey = "CatchDoneStep";
+    static constexpr const char* kRestartStepKey = "RestartStep";
+    static constexpr const char* kPickupStepKey = "PickupStep";
+    void OnPitcherSet();
+    void OnPitchStarted();
+    void OnPitchReachedCatcher();
+    void OnPitchGotAway();
+    void OnThirdOutCoverage();
+    void OnBallInPlay();
+    // 1 caught in the air by an infielder, 4 or 5 by an outfielder within
+    // or beyond 55 m of home plate; 7 fielded on the ground by an
+    // infielder, 10 or 11 by an outfielder within or beyond 55 m of the
+    // second-base bag; 12 without a catcher; 0 otherwise.
+    int32_t ComputePlayCode();
+    void ScheduleCatchSteps(bool restart);
+    void RestartPlay(int32_t mode);
+    // The scheduled steps' handlers.
+    void CompleteCatch();
+    void AfterCatchAction();
+    void DecideWhenReady();
+    void BallToGlove();
+    void CompletePickup();
+    void CoverageStep8() { SetupBaseCoverage(8); }
+    void CoverageStep10() { SetupBaseCoverage(10); }
+    void CoverageStep13() { SetupBaseCoverage(13); }
+    void EmptyStepA() {}
+    void EmptyStepB() {}
+    // What later parts do in these steps; nothing until each lands: the
+    // coverage's orders rebased on the clock, the throw planner's actions
+    // for a holder and its throw on the move after a catch, the pick-up
+    // phase of a loose pitch (its start, the catcher's run and its step).
+    virtual void RebaseOrders(float /*clock*/) {}
+    virtual void PlanThrowActions(class FielderMotion* /*holder*/) {}
+    virtual void ThrowAfterCatch() {}
+    virtual void StartLoosePitchPickup() {}
+    // A fielding event that can record an out, to the match controller
+    // (MatchController::OnFieldingEvent).
+    virtual void ReportFieldingEvent(int32_t kind, MatchPlayer* player, int32_t base);
 };
 
 // The voice reactions of the match: each numbered match event the play

@@ -75,6 +75,7 @@ void CatchPlan::Construct()
     FieldingPhase::Construct(nullptr);
     m_Choice = nullptr;
     m_CatchTime = 0.0f;
+    m_CompletionTime = 0.0f;
     m_Windows = ScriptListNew<CatchWindow>(0);
     m_Evaluated = ScriptListNew<CatchChoice*>(kCatchPlanFielders);
 }

@@ -42,6 +42,9 @@ public:
     CatchChoice* m_Choice;
     // The plan's catch time (the choice's as a rule).
     float m_CatchTime;
+    // When the catching fielder's catch motion is complete (the motion
+    // planner's answer, kept by the fielder group).
+    float m_CompletionTime;
     // The catchable stretches of the current ball; rebuilt, never trimmed.
     ScriptingListOf<CatchWindow>* m_Windows;
     // The per-fielder choices of the last Build, kept for reuse.

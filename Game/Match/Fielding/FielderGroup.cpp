@@ -9,6 +9,7 @@
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
+#include "Game/Match/Fielding/FielderMotionPlanner.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
@@ -59,6 +60,8 @@ void FielderGroup::CreateParts()
     // coverage, throw flight, throw reception, carry, user throw request,
     // base step, runner watch, pickup): each is created here once its play
     // code exists.
+    m_MotionPlanner = ScriptNew<FielderMotionPlanner>();
+    m_MotionPlanner->m_Owner = this;
     m_CatchPlan = ScriptNew<CatchPlan>();
     m_CatchPlan->m_Owner = this;
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();

@@ -40,11 +40,6 @@ void ThrowPlanner::Construct(FielderGroup* owner)
     m_Owner = owner;
 }
 
-void FielderMotionPlanner::Construct(FielderGroup* owner)
-{
-    ScriptingObject::Construct();
-    m_Owner = owner;
-}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::FieldingPhase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingPhase");
@@ -60,5 +55,3 @@ NUVEX_SCRIPT_CLASS(Game::FieldingCoverage, ScriptingObject, NUVEX_GAME_ASSEMBLY,
 NUVEX_SCRIPT_FIELD(Game::FieldingCoverage, m_Owner);
 NUVEX_SCRIPT_CLASS(Game::ThrowPlanner, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowPlanner");
 NUVEX_SCRIPT_FIELD(Game::ThrowPlanner, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::FielderMotionPlanner, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderMotionPlanner");
-NUVEX_SCRIPT_FIELD(Game::FielderMotionPlanner, m_Owner);

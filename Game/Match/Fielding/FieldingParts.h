@@ -109,12 +109,6 @@ public:
     virtual void Reset() {}
 };
 
-class FielderMotionPlanner : public ScriptingObject
-{
-public:
-    FielderGroup* m_Owner;
-
-    using ScriptingObject::Construct;
-    void Construct(FielderGroup* owner);
-};
+// FielderMotionPlanner, whose catch planning has landed, has its own header
+// (FielderMotionPlanner.h).
 }  // namespace Game

@@ -56,7 +56,7 @@ inline Game::CatchMotionRow* AddMotion(int32_t id, int32_t allowsPlayEnd = 0, fl
     row->m_AllowsPlayEnd = allowsPlayEnd;
     row->m_WindowStart = windowStart;
     row->m_WindowEnd = windowEnd;
-    Game::CatchMotionTable::get_Instance()->m_Rows->Add(id, row);
+    Game::CatchMotionTable::get_Instance()->m_Rows->Set(id, row);
     return row;
 }
 
