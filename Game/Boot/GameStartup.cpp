@@ -14,6 +14,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
@@ -29,8 +30,9 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
     return stats != nullptr ? stats->get_Pitching() : nullptr;
 }
 
-// The catch motion table and the ten catch condition tables: the fielders'
-// catch data, in the match library and so loaded here beside the tables.
+// The catch motion table, the ten catch condition tables and the defence
+// formations: the fielders' data, in the match library and so loaded here
+// beside the tables.
 void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
 {
     apply(CatchMotionTable::get_Instance());
@@ -44,6 +46,7 @@ void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
     apply(CatchConditionTable8::get_Instance());
     apply(CatchConditionTable9::get_Instance());
     apply(CatchConditionTable10::get_Instance());
+    apply(DefenceFormationTable::get_Instance());
 }
 }  // namespace
 

@@ -206,7 +206,8 @@ public:
     virtual void Pickoff(int32_t /*base*/) {}
     // A throw to a target (1 to 5) when the group's throw check passes.
     virtual void ThrowToTarget(int32_t /*target*/) {}
-    virtual void ApplyAlignment(int32_t /*id*/, bool /*flag*/) {}
+    // The defensive formation of that id (ApplyFormation).
+    virtual void ApplyAlignment(int32_t id, bool flag);
     // The current plan code (13 leaves the runners alone).
     int32_t m_PlanCode;
     // The runner mover the group finds for an index, or null.
@@ -374,6 +375,17 @@ public:
     virtual void PlanThrowActions(class FielderMotion* /*holder*/) {}
     virtual void ThrowAfterCatch() {}
     virtual void StartLoosePitchPickup() {}
+    // The formation row of the match rules' set and that id: false (and
+    // nothing changed) without one; else FormationId and the fielders'
+    // start places from it.
+    bool ApplyFormation(int32_t formationId, bool flag);
+    // The coverage's placing of the fielders at a formation's start
+    // points with the runners on first and third (either may be null);
+    // nothing is placed until the coverage's play code lands.
+    virtual bool PlaceFieldersAtStart(class DefenceFormationRow* /*row*/, bool /*flag*/, MatchPlayer* /*onFirst*/, MatchPlayer* /*onThird*/)
+    {
+        return true;
+    }
     // A fielding event that can record an out, to the match controller
     // (MatchController::OnFieldingEvent).
     virtual void ReportFieldingEvent(int32_t kind, MatchPlayer* player, int32_t base);

@@ -14,6 +14,7 @@
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/CatchPlan.h"
+#include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FielderMotionPlanner.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
@@ -75,6 +76,29 @@ static void PitchToCatchSchedule(FielderGroup* group, const char* key, const cha
     ScriptingSystemAction* action =
         static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), group, handler));
     DelayedCallScheduler::Schedule(PitchToCatchName(key), action, time - group->m_PlayClock);
+}
+
+// The formation set of the match rules' variant; the rules carry no
+// variant yet, so every match reads set 0.
+constexpr int32_t kPitchToCatchFormationSet = 0;
+
+bool FielderGroup::ApplyFormation(int32_t formationId, bool flag)
+{
+    DefenceFormationRow* row = DefenceFormationTable::Find(kPitchToCatchFormationSet, formationId);
+    if (row == nullptr)
+        return false;
+    m_FormationId = formationId;
+    DefenseGroup* defense = m_Controller != nullptr ? m_Controller->get_DefenseGroup() : nullptr;
+    MatchPlayer* onFirst = defense != nullptr ? defense->GetPlayerAtPosition(11) : nullptr;
+    MatchPlayer* onThird = defense != nullptr ? defense->GetPlayerAtPosition(13) : nullptr;
+    if (m_Coverage != nullptr)
+        m_Coverage->Clear(false);
+    return PlaceFieldersAtStart(row, flag, onFirst, onThird);
+}
+
+void FielderGroup::ApplyAlignment(int32_t id, bool flag)
+{
+    ApplyFormation(id, flag);
 }
 
 void FielderGroup::OnPitcherSet()

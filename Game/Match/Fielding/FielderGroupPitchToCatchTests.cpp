@@ -6,7 +6,9 @@
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Fielding/CatchChoice.h"
+#include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
+#include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/FielderMotionPlanner.h"
 #include "Game/Match/Fielding/MoveTurnActions.h"
 #include "Game/Match/Fielding/testing/CatchPlanTestSupport.h"
@@ -28,10 +30,22 @@ public:
     void ThrowAfterCatch() override { Note("throwAfterCatch"); }
     void StartLoosePitchPickup() override { Note("pickup"); }
     void RebaseOrders(float clock) override { Note("rebase(" + FieldUnitTesting::Num(clock) + ")"); }
+    bool PlaceFieldersAtStart(Game::DefenceFormationRow* row, bool flag, Game::MatchPlayer* onFirst, Game::MatchPlayer* onThird) override
+    {
+        Note("place(" + std::to_string(row->m_Id) + "," + (flag ? "1" : "0") + "," + (onFirst != nullptr ? "first" : "-") + "," +
+             (onThird != nullptr ? "third" : "-") + ")");
+        return true;
+    }
     void ReportFieldingEvent(int32_t kind, Game::MatchPlayer* player, int32_t base) override
     {
         Note("event(" + std::to_string(kind) + "," + std::to_string(player != nullptr ? player->get_Position() : 0) + "," + std::to_string(base) + ")");
     }
+};
+
+class Coverage : public Game::FieldingCoverage
+{
+public:
+    void Clear(bool covers) override { Note(covers ? "coverage.clear(1)" : "coverage.clear(0)"); }
 };
 
 class Running : public Game::BaseRunningLogic
@@ -48,7 +62,11 @@ class Defense : public Game::DefenseGroup
 {
 public:
     Game::MatchPlayer* m_RunnerOnFirst;
-    Game::MatchPlayer* GetPlayerAtPosition(int32_t position) override { return position == 11 ? m_RunnerOnFirst : nullptr; }
+    Game::MatchPlayer* m_RunnerOnThird;
+    Game::MatchPlayer* GetPlayerAtPosition(int32_t position) override
+    {
+        return position == 11 ? m_RunnerOnFirst : (position == 13 ? m_RunnerOnThird : nullptr);
+    }
 };
 
 // The play handler of a networked match.
@@ -68,6 +86,7 @@ public:
 }  // namespace PitchToCatchTesting
 
 NUVEX_SCRIPT_CLASS(PitchToCatchTesting::Group, FieldUnitTesting::Group, NUVEX_GAME_ASSEMBLY, "PitchToCatchTesting", "Group");
+NUVEX_SCRIPT_CLASS(PitchToCatchTesting::Coverage, Game::FieldingCoverage, NUVEX_GAME_ASSEMBLY, "PitchToCatchTesting", "Coverage");
 NUVEX_SCRIPT_CLASS(PitchToCatchTesting::Running, Game::BaseRunningLogic, NUVEX_GAME_ASSEMBLY, "PitchToCatchTesting", "Running");
 NUVEX_SCRIPT_CLASS(PitchToCatchTesting::Defense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "PitchToCatchTesting", "Defense");
 NUVEX_SCRIPT_CLASS(PitchToCatchTesting::OnlineMode, Game::PlayState, NUVEX_GAME_ASSEMBLY, "PitchToCatchTesting", "OnlineMode");
@@ -150,6 +169,33 @@ protected:
     Game::MatchTeam* m_Home = nullptr;
     Fielder m_Seated[10] = {};
 };
+
+TEST_F(FielderGroupPitchToCatchTest, AFormationWithoutARowChangesNothingAndOneWithARowPlacesTheFielders)
+{
+    Game::DefenceFormationTable* table = Game::DefenceFormationTable::get_Instance();
+    table->Clear();
+    m_Play->m_Coverage = ScriptNew<PitchToCatchTesting::Coverage>();
+    EXPECT_FALSE(m_Play->ApplyFormation(2, false));
+    EXPECT_EQ(-1, m_Play->m_FormationId);
+    EXPECT_EQ("", Log()) << "the coverage untouched";
+
+    Game::DefenceFormationRow* row = ScriptNew<Game::DefenceFormationRow>();
+    row->m_Id = 12;
+    row->m_SetKey = 0;
+    row->m_Value = 2;
+    ScriptListAdd(table->m_Rows, row);
+    ScriptingListOf<Game::DefenceFormationRow*>* set = ScriptListNew<Game::DefenceFormationRow*>(0);
+    ScriptListAdd(set, row);
+    table->m_Sets->Set(0, set);
+    m_Defense->m_RunnerOnThird = ScriptNew<Game::MatchPlayer>();
+    EXPECT_TRUE(m_Play->ApplyFormation(2, true));
+    EXPECT_EQ(2, m_Play->m_FormationId);
+    EXPECT_EQ("coverage.clear(0) place(12,1,-,third) ", Log());
+    Log().clear();
+    m_Play->ApplyAlignment(2, false);
+    EXPECT_EQ("coverage.clear(0) place(12,0,-,third) ", Log()) << "the controller's alignment is the formation";
+    table->Clear();
+}
 
 TEST_F(FielderGroupPitchToCatchTest, ThePitchStepsSetTheClockTheHolderAndTheCoverage)
 {
