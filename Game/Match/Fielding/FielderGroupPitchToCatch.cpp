@@ -253,7 +253,12 @@ void FielderGroup::OnBallInPlay()
             return;
     }
     CatchPlan* plan = ScriptNotNull(m_CatchPlan);
-    plan->Build(ScriptNotNull(GetBallBody()));
+    TrajectoryBuilder* body = GetBallBody();
+    // Without a ball in flight there is nothing to field.
+    if (body != nullptr)
+        plan->Build(body);
+    else
+        plan->Reset();
     m_PlanCode = ComputePlayCode();
     FielderMotion* catcher = plan->GetCatcher();
     if (!plan->get_Active() || catcher == nullptr)

@@ -359,6 +359,16 @@ TEST_F(FielderGroupPitchToCatchTest, TheFirstPassSavesTheContactPosesAndSchedule
     EXPECT_EQ(std::string::npos, Log().find("held(")) << "no runner told";
 }
 
+TEST_F(FielderGroupPitchToCatchTest, WithoutABallNobodyIsSentAndThePlayCodeSaysSo)
+{
+    SeatDefence();
+    m_Play->OnBallInPlay();
+    EXPECT_FALSE(m_Plan->get_Active());
+    EXPECT_EQ(12, m_Play->get_PlayCode());
+    EXPECT_NE(std::string::npos, Log().find("coverage(7)"));
+    EXPECT_EQ(0, Game::DelayedCallScheduler::get_Count());
+}
+
 TEST_F(FielderGroupPitchToCatchTest, ABallCaughtOutsideThePlayingFieldInSituation11IsNotFielded)
 {
     SeatDefence();
