@@ -15,6 +15,7 @@
 #include "Game/Match/Actors/MissionCondition.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
@@ -38,8 +39,9 @@ int32_t GameStartupMyTeamId()
     return ScriptNotNull(UserInfo::get_Instance())->get_MyTeamId();
 }
 
-// The catch motion table and the ten catch condition tables: the fielders'
-// catch data, in the match library and so loaded here beside the tables.
+// The catch motion table, the ten catch condition tables and the defence
+// formations: the fielders' data, in the match library and so loaded here
+// beside the tables.
 void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
 {
     apply(CatchMotionTable::get_Instance());
@@ -53,6 +55,7 @@ void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
     apply(CatchConditionTable8::get_Instance());
     apply(CatchConditionTable9::get_Instance());
     apply(CatchConditionTable10::get_Instance());
+    apply(DefenceFormationTable::get_Instance());
 }
 }  // namespace
 

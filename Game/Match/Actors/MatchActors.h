@@ -349,6 +349,10 @@ public:
     virtual int32_t CountRunners(int32_t kind);
     // The code of the occupied bases (0 when none): GetOccupancyCode.
     virtual int32_t GetBaseState() { return GetOccupancyCode(); }
+    // A runner set off with the pitch; told that a fielder holds the ball
+    // (mode, play code). The running's play code fills them.
+    virtual bool get_StealOn() { return false; }
+    virtual void OnBallHeld(int32_t /*mode*/, int32_t /*playCode*/) {}
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
@@ -465,7 +469,8 @@ public:
     virtual void Pickoff(int32_t /*base*/) {}
     // A throw to a target (1 to 5) when the group's throw check passes.
     virtual void ThrowToTarget(int32_t /*target*/) {}
-    virtual void ApplyAlignment(int32_t /*id*/, bool /*flag*/) {}
+    // The defensive formation of that id (ApplyFormation).
+    virtual void ApplyAlignment(int32_t id, bool flag);
     // The current plan code (13 leaves the runners alone).
     int32_t m_PlanCode;
     // What base running asks of the defence: seconds until its throw
@@ -487,7 +492,7 @@ public:
     virtual void Reset() {}
     // Base coverage of a kind (clears the pending throw and marks it set).
     virtual void SetupBaseCoverage(int32_t /*kind*/) {}
-    virtual void HoldRunnerOnFirst() {}
+    virtual void HoldRunnerOnFirst();
     virtual void CatcherSetTrigger() {}
     virtual void ReadyMotion() {}
     virtual void SetOrder(int32_t /*order*/) {}
@@ -627,6 +632,61 @@ public:
     virtual void RefreshPositions() {}
     virtual void OnThrowArrived() {}
     virtual void OnCatchArrived() {}
+    // From the pitch to the catch (FielderGroupPitchToCatch.cpp): the play
+    // states' entry points in the order of a pitch, the two passes of a
+    // batted ball and the steps they schedule on the play clock.
+    static constexpr const char* kCatchTimeStepKey = "CatchTimeStep";
+    static constexpr const char* kCatchStepKey = "CatchStep";
+    static constexpr const char* kReadyStepKey = "ReadyStep";
+    static constexpr const char* kCatchDoneStepKey = "CatchDoneStep";
+    static constexpr const char* kRestartStepKey = "RestartStep";
+    static constexpr const char* kPickupStepKey = "PickupStep";
+    void OnPitcherSet();
+    void OnPitchStarted();
+    void OnPitchReachedCatcher();
+    void OnPitchGotAway();
+    void OnThirdOutCoverage();
+    void OnBallInPlay();
+    // 1 caught in the air by an infielder, 4 or 5 by an outfielder within
+    // or beyond 55 m of home plate; 7 fielded on the ground by an
+    // infielder, 10 or 11 by an outfielder within or beyond 55 m of the
+    // second-base bag; 12 without a catcher; 0 otherwise.
+    int32_t ComputePlayCode();
+    void ScheduleCatchSteps(bool restart);
+    void RestartPlay(int32_t mode);
+    // The scheduled steps' handlers.
+    void CompleteCatch();
+    void AfterCatchAction();
+    void DecideWhenReady();
+    void BallToGlove();
+    void CompletePickup();
+    void CoverageStep8() { SetupBaseCoverage(8); }
+    void CoverageStep10() { SetupBaseCoverage(10); }
+    void CoverageStep13() { SetupBaseCoverage(13); }
+    void EmptyStepA() {}
+    void EmptyStepB() {}
+    // What later parts do in these steps; nothing until each lands: the
+    // coverage's orders rebased on the clock, the throw planner's actions
+    // for a holder and its throw on the move after a catch, the pick-up
+    // phase of a loose pitch (its start, the catcher's run and its step).
+    virtual void RebaseOrders(float /*clock*/) {}
+    virtual void PlanThrowActions(class FielderMotion* /*holder*/) {}
+    virtual void ThrowAfterCatch() {}
+    virtual void StartLoosePitchPickup() {}
+    // The formation row of the match rules' set and that id: false (and
+    // nothing changed) without one; else FormationId and the fielders'
+    // start places from it.
+    bool ApplyFormation(int32_t formationId, bool flag);
+    // The coverage's placing of the fielders at a formation's start
+    // points with the runners on first and third (either may be null);
+    // nothing is placed until the coverage's play code lands.
+    virtual bool PlaceFieldersAtStart(class DefenceFormationRow* /*row*/, bool /*flag*/, MatchPlayer* /*onFirst*/, MatchPlayer* /*onThird*/)
+    {
+        return true;
+    }
+    // A fielding event that can record an out, to the match controller
+    // (MatchController::OnFieldingEvent).
+    virtual void ReportFieldingEvent(int32_t kind, MatchPlayer* player, int32_t base);
 };
 
 // The voice reactions of the match: each numbered match event the play

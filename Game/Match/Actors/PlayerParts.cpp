@@ -82,6 +82,21 @@ void PlayerActor::ResetPlacement()
     transform->set_rotation(NuvexEngine::Quaternion::get_identity());
 }
 
+void PlayerActor::FaceTowards(float x, float z)
+{
+    if (!NuvexEngine::Object::op_Implicit(m_Model))
+        return;
+    NuvexEngine::Transform* transform = ScriptNotNull(m_Model->get_transform());
+    transform->LookAt(NuvexEngine::Vector3(x, transform->get_position().y, z));
+}
+
+ScriptingObject* PlayerActor::get_CatchHand()
+{
+    if (!NuvexEngine::Object::op_Implicit(m_BallAnchor))
+        return nullptr;
+    return m_BallAnchor->get_transform();
+}
+
 FielderMotion* PlayerActor::AddFielderMotion()
 {
     return ScriptNew<FielderMotion>();

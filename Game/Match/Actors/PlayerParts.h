@@ -89,6 +89,12 @@ public:
     virtual void SnapToGround();
     // One frame of the actor's timed effect; none runs yet.
     virtual void StepEffect() {}
+    // Turns the body to look at (x, its own height, z); nothing while the
+    // model is gone.
+    virtual void FaceTowards(float x, float z);
+    // The transform a caught or picked-up ball is parented to (the ball
+    // anchor's); null without one.
+    virtual ScriptingObject* get_CatchHand();
 };
 
 // The part and kit visibility of the player's model.

@@ -9,7 +9,9 @@
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
+#include "Game/Match/Fielding/FielderMotionPlanner.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -58,6 +60,10 @@ void FielderGroup::CreateParts()
     // coverage, throw flight, throw reception, carry, user throw request,
     // base step, runner watch, pickup): each is created here once its play
     // code exists.
+    m_MotionPlanner = ScriptNew<FielderMotionPlanner>();
+    m_MotionPlanner->m_Owner = this;
+    m_CatchPlan = ScriptNew<CatchPlan>();
+    m_CatchPlan->m_Owner = this;
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
     DelayedCallScheduler::Init(this);

@@ -4,6 +4,7 @@
 #include "Game/Match/Ball/testing/AnalyticField.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Game/Match/Fielding/testing/FieldUnitTestSupport.h"
@@ -227,7 +228,7 @@ TEST_F(FielderGroupTest, AFrameRunsItsStepsInOrderAndReleasesTheThrowInTheFrameI
 
 TEST_F(FielderGroupTest, SettledTestsCheckTheOpenPhasesInTheirOrders)
 {
-    EXPECT_TRUE(m_Group->IsSettled()) << "every part absent";
+    EXPECT_TRUE(m_Group->IsSettled()) << "no part open";
     Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
     Game::ThrowFlight* flight = ScriptNew<Game::ThrowFlight>();
     Game::BallCarryExecution* carry = ScriptNew<Game::BallCarryExecution>();
@@ -238,7 +239,7 @@ TEST_F(FielderGroupTest, SettledTestsCheckTheOpenPhasesInTheirOrders)
     plan->m_Active = true;
     EXPECT_FALSE(m_Group->IsSettled());
     EXPECT_FALSE(m_Group->IsSettledOrArrived());
-    plan->m_Caught = true;
+    plan->m_Done = true;
     EXPECT_TRUE(m_Group->IsSettled()) << "a caught plan still active counts as settled";
     flight->m_Active = true;
     EXPECT_FALSE(m_Group->IsSettled());
@@ -280,8 +281,8 @@ TEST_F(FielderGroupTest, TheFocusPointFollowsThePlayTypeTheHolderAndTheBall)
     }
     Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
     plan->m_Active = true;
-    plan->m_HasCatchWindow = true;
-    plan->m_CatchPoint = Vector3(4, 1.2f, 50);
+    plan->m_Choice = ScriptNew<Game::CatchChoice>();
+    plan->m_Choice->m_CatchPoint = Vector3(4, 1.2f, 50);
     m_Group->m_CatchPlan = plan;
     EXPECT_EQ(Vector3(4, 0, 50), m_Group->GetBallGroundPoint()) << "the catch point under a catch window";
 }
@@ -304,7 +305,7 @@ TEST_F(FielderGroupTest, ClearResetsThePartsAndKeepsTheClockHolderPlayCodeAndSlo
     Fielder f = Seat(5, Vector3(-10, 0, 25));
     f.unit->AddCue(ScriptingStringNew("CatchStart"), nullptr, 0, nullptr, 0, 1.0f);
     Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
-    plan->m_Active = plan->m_Caught = true;
+    plan->m_Active = plan->m_Done = true;
     m_Group->m_CatchPlan = plan;
     m_Group->m_Coverage = ScriptNew<FielderGroupTesting::Coverage>();
     m_Group->get_UserThrowRequest()->m_Target = 3;
@@ -319,7 +320,7 @@ TEST_F(FielderGroupTest, ClearResetsThePartsAndKeepsTheClockHolderPlayCodeAndSlo
     m_Group->Clear();
     EXPECT_EQ(0, f.unit->m_Actions->m_Size) << "the unit's actions cleared";
     EXPECT_FALSE(plan->m_Active);
-    EXPECT_FALSE(plan->m_Caught);
+    EXPECT_FALSE(plan->m_Done);
     EXPECT_EQ(0, m_Group->get_UserThrowRequest()->m_Target);
     EXPECT_EQ("coverage.clear(0) ", Log()) << "covers and backups stay";
     EXPECT_EQ(0, Game::DelayedCallScheduler::get_Count());
@@ -344,7 +345,7 @@ TEST_F(FielderGroupTest, AUserThrowIsServedNowOrKeptForLater)
     EXPECT_TRUE(request->Accept(3)) << "a holder with task 16";
     holder.unit->m_Task = 0;
     Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
-    plan->m_Caught = true;
+    plan->m_Done = true;
     m_Group->m_CatchPlan = plan;
     EXPECT_TRUE(request->Accept(3)) << "caught and no throw under way";
     Game::ThrowReception* reception = ScriptNew<Game::ThrowReception>();

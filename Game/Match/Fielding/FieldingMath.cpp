@@ -9,6 +9,7 @@
 #include "Game/Match/Ball/FieldQuery.h"
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 
 namespace Game

@@ -5,6 +5,7 @@
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Ball/testing/AnalyticField.h"
 #include "Game/Match/Fielding/FieldingMath.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/testing/FieldUnitTestSupport.h"
 
@@ -87,13 +88,14 @@ TEST_F(FieldingMathTest, TheBackUpPointGoesTwoMetresBeyondTheCatchAndStopsShortO
     f.actor->m_At = Vector3(0, 0, 60);
     Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
     plan->m_Active = true;
-    plan->m_CatchPoint = Vector3(30, 1.5f, 40);
+    plan->m_Choice = ScriptNew<Game::CatchChoice>();
+    plan->m_Choice->m_CatchPoint = Vector3(30, 1.5f, 40);
     FieldingMathExpectNear(Vector3(31.2f, 0, 41.6f), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "2 m beyond, height 0");
-    plan->m_CatchPoint = Vector3(0, 0, 89);
+    plan->m_Choice->m_CatchPoint = Vector3(0, 0, 89);
     FieldingMathExpectNear(Vector3(0, 0, 91), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "no wall: 91 m out");
     m_Field.AddPlane(Vector3(0, 0, 90), Vector3(0, 0, -1), 13);
     FieldingMathExpectNear(Vector3(0, 0, 89), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "1 m short of the wall hit");
-    plan->m_CatchPoint = Vector3(0, 0, 80);
+    plan->m_Choice->m_CatchPoint = Vector3(0, 0, 80);
     FieldingMathExpectNear(Vector3(0, 0, 82), FieldingMath::BackUpPoint(f.unit, nullptr, plan), "within 90 m the wall is not asked");
 
     Game::TrajectoryBuilder* ball = ScriptNew<Game::TrajectoryBuilder>();

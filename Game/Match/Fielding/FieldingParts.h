@@ -2,11 +2,12 @@
 // The phases and planners the fielder group owns, in their least forms: each
 // answers the two questions the group asks of a phase (is it active, is it
 // done) and the hooks the group's frame step and reset call. The play code
-// of each (the catch plan, the throw flight and reception, the base step,
+// of each (the throw flight and reception, the base step,
 // the carry, the pickup, the runner watch, the coverage, the throw and
 // motion planners) fills the same class in place; until a part is created by
 // FielderGroup::CreateParts its slot is null and the group treats it as
-// inactive, its calls doing nothing.
+// inactive, its calls doing nothing. The catch plan, whose play code has
+// landed, lives in CatchPlan.h on the same FieldingPhase base.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector3.h"
@@ -32,40 +33,8 @@ public:
     bool IsOpen() { return IsActive() && !IsDone(); }
 };
 
-// The catch of the ball in play: caught once the fielder holds it; its
-// evaluation may give a catch window with a catch point.
-class CatchPlan : public FieldingPhase
-{
-public:
-    bool m_Caught;
-    bool m_HasCatchWindow;
-    NuvexEngine::Vector3 m_CatchPoint;
-
-    bool IsCaught() { return m_Caught; }
-    virtual bool HasCatchWindow() { return m_HasCatchWindow; }
-    virtual NuvexEngine::Vector3 GetCatchPoint() { return m_CatchPoint; }
-    // Inactive, not caught, no evaluation.
-    void Reset() override;
-
-    // The plan as the two devices of an online match exchange it: the
-    // group's active code, the ball's id, four codes, two flags, eight
-    // values and the catching fielder's key; unset after a reset.
-    bool m_IsSet;
-    int32_t m_ActiveCode;
-    int32_t m_BallId;
-    int32_t m_Code1;
-    int32_t m_Code2;
-    int32_t m_Code3;
-    int32_t m_Code4;
-    bool m_Flag1;
-    bool m_Flag2;
-    float m_Values[8];
-    int32_t m_FielderKey;
-    bool get_IsSet() { return m_IsSet; }
-    // Replaces the exchanged plan (values: eight floats) and marks it set.
-    void Set(int32_t activeCode, int32_t ballId, int32_t code1, int32_t code2, int32_t code3, int32_t code4, bool flag1,
-             const float* values, bool flag2, int32_t fielderKey);
-};
+// CatchPlan, the catch of the ball in play, has its own header
+// (CatchPlan.h).
 
 class ThrowFlight : public FieldingPhase
 {
@@ -148,12 +117,6 @@ public:
     class ThrowRecord* get_CurrentThrow() { return m_CurrentThrow; }
 };
 
-class FielderMotionPlanner : public ScriptingObject
-{
-public:
-    FielderGroup* m_Owner;
-
-    using ScriptingObject::Construct;
-    void Construct(FielderGroup* owner);
-};
+// FielderMotionPlanner, whose catch planning has landed, has its own header
+// (FielderMotionPlanner.h).
 }  // namespace Game

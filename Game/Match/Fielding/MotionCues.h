@@ -40,5 +40,21 @@ struct MotionCues
     static constexpr const char* SteerStartCue = "SteerStart";
     // The delayed call that ends a catch's pin.
     static constexpr const char* PinReleaseKey = "PinRelease";
+    // Catch planning: the play-ending flag and the catch motion's id set
+    // before the plan, the fence catch, the run variant, the action code,
+    // the ready variant.
+    static constexpr const char* CatchFlagParam = "CatchEndsPlay";
+    static constexpr const char* CatchMotionParam = "CatchMotion";
+    static constexpr const char* FenceCatchCue = "FenceCatch";
+    static constexpr const char* RunVariantParam = "RunVariant";
+    static constexpr const char* ActionCodeParam = "ActionCode";
+    static constexpr const char* ReadyCue = "Ready";
+    static constexpr const char* ReadyVariantParam = "ReadyVariant";
+    // From the pitch to the catch: the catcher's sign, the ready pose's
+    // reset, the ball in hand, the catcher chasing a loose pitch.
+    static constexpr const char* CatcherSignCue = "CatcherSign";
+    static constexpr const char* ReadyResetTrigger = "ReadyReset";
+    static constexpr const char* HoldBallParam = "HoldBall";
+    static constexpr const char* CatcherChaseParam = "CatcherChase";
 };
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/PlayerParts.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 

@@ -8,6 +8,7 @@
 #include <gc/gc_inline.h>
 
 #include "Platform/Host/ScriptRuntime/ScriptRuntimeInternal.h"
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeForTests.h"
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -49,6 +50,8 @@ struct ThreadState
     ThreadFreeLists* freeLists;
 };
 thread_local ThreadState t_State;
+// Every managed allocation of this thread, for allocation budgets in tests.
+thread_local uint64_t t_ScriptGCAllocationCount = 0;
 
 // Armed on first use by a thread; at thread exit it gives back the free lists
 // and detaches a thread that the runtime attached.
@@ -360,6 +363,7 @@ void EnsureThreadAttached()
 
 void* AllocateObjectMemory(size_t size, bool scanned, bool finalizable)
 {
+    ++t_ScriptGCAllocationCount;
     void* memory;
     if (scanned)
     {
@@ -704,4 +708,9 @@ void ScriptGCSuppressFinalize(ScriptingObjectPtr object)
     // Registering no finalizer drops the one the object was allocated with.
     if (object != nullptr)
         GC_REGISTER_FINALIZER_NO_ORDER(object, nullptr, nullptr, nullptr, nullptr);
+}
+
+uint64_t GetScriptRuntimeThreadAllocationCount()
+{
+    return t_ScriptGCAllocationCount;
 }
