@@ -15,6 +15,7 @@
 // message on the same match is handled.
 #include <cstdint>
 #include <cstdlib>
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Online/testing/RelayTestSupport.h"
 #include "Game/Net/PacketReader.h"
 #include "Runtime/Allocator/MemoryManager.h"

@@ -122,6 +122,7 @@ private:
     bool HasRunner(int32_t position);
     bool HasRunnerOnBase(int32_t slot);
 
+public:
     // The plan as the two devices of an online match exchange it: the
     // group's active code, the ball's id, four codes, two flags, eight
     // values and the catching fielder's key; unset after a reset.

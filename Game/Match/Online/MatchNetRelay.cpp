@@ -6,6 +6,7 @@
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/FieldingRecords.h"
 #include "Game/Match/Model/MatchState.h"

@@ -23,6 +23,7 @@
 #include "Game/Match/Control/AtBatInfo.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingCompanions.h"
 #include "Game/Match/Fielding/FieldingParts.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "Game/Core/GameLog.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Control/AtBatInfo.h"
 #include "Game/Match/Fielding/FieldingCompanions.h"
 #include "Game/Match/Model/Scoreboard.h"

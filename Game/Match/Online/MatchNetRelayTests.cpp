@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "Game/Core/GameLog.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Online/testing/RelayTestSupport.h"
 #include "Game/Net/MatchSummaryWriter.h"
