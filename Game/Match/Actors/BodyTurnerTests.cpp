@@ -5,6 +5,7 @@
 #include "Game/Match/Actors/BodyTurner.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerParts.h"
+#include "Game/Match/Actors/testing/ActorScene.h"
 #include "Game/Match/Actors/testing/ModelTransforms.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "ScriptApi/Core/GameObject.h"
@@ -95,6 +96,7 @@ protected:
         g_BodyTurnerRotation = Quaternion::get_identity();
         g_BodyTurnerRotationSets = 0;
         g_BodyTurnerTransform = ActorTesting::InstallModelTransforms();
+        ActorSceneTesting::InstallModelNatives();
         g_BodyTurnerModel = static_cast<NuvexEngine::GameObject*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::GameObject>()));
         g_BodyTurnerModel->m_CachedPtr = &g_BodyTurnerLiveMarker;
     }

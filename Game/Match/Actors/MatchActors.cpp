@@ -61,6 +61,33 @@ void BaseRunningLogic::RegisterBatter(MatchPlayer* batter)
     m_RunnerSlots[0] = mover;
 }
 
+void BaseRunningLogic::RegisterRunner(MatchPlayer* player)
+{
+    FieldMover* mover = player != nullptr ? player->get_Mover() : nullptr;
+    const int32_t slot = player != nullptr ? player->get_Position() - 10 : 0;
+    if (mover == nullptr || slot < 1 || slot > 3)
+        return;
+    mover->m_Player = player;
+    mover->m_Base = slot;
+    mover->m_TargetBase = 0;
+    mover->m_Out = false;
+    mover->m_Scored = false;
+    m_RunnerSlots[slot] = mover;
+}
+
+void RunDecider::SetRunAnimation(FieldMover* runner, int32_t a, int32_t b, bool trigger)
+{
+    MatchPlayer* player = runner != nullptr ? runner->get_Player() : nullptr;
+    PlayerAnimator* animator = player != nullptr ? player->get_PlayerAnimator() : nullptr;
+    if (animator == nullptr)
+        return;
+    animator->ResetTriggersB();
+    animator->SetInteger(AnimParams::Bat(5), a);
+    animator->SetInteger(AnimParams::Bat(6), b);
+    if (trigger)
+        animator->SetTrigger(AnimParams::Bat(0), true, 1);
+}
+
 void BaseRunningLogic::CommitRunners()
 {
     FieldMover* bases[4] = {};
@@ -87,21 +114,6 @@ void BaseRunningLogic::CommitRunners()
     }
     for (int32_t slot = 0; slot <= 3; ++slot)
         m_RunnerSlots[slot] = bases[slot];
-}
-
-MatchPlayer* DefenseGroup::GetPlayerAtPosition(int32_t position)
-{
-    if (position < 10 || position > 13 || m_Controller == nullptr)
-        return nullptr;
-    BaseRunningLogic* running = m_Controller->get_BaseRunning();
-    FieldMover* mover = running != nullptr ? running->GetRunner(position) : nullptr;
-    return mover != nullptr ? mover->get_Player() : nullptr;
-}
-
-void DefenseGroup::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
 }
 
 void StageEffects::Construct(MatchController* controller)
@@ -216,8 +228,6 @@ NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NU
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
 NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
-NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
-NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");
 NUVEX_SCRIPT_CLASS(Game::FielderGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderGroup");
 NUVEX_SCRIPT_CLASS(Game::StageEffects, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StageEffects");

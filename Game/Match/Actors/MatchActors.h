@@ -16,6 +16,7 @@
 #include "Game/Match/Actors/SprayChart.h"
 #include "Game/Match/Actors/PlayerAnimator.h"
 #include "Game/Match/Events/MatchEventConditions.h"
+#include "Game/Match/Actors/DefenseGroup.h"
 
 namespace Game
 {
@@ -40,6 +41,10 @@ public:
     bool m_Safe;
     // How far off the base line the runner stands (his lead).
     float m_LineOffset;
+    // The run-leg code (8 the batter at home).
+    int32_t m_RunLeg;
+    int32_t get_RunLeg() { return m_RunLeg; }
+    void set_RunLeg(int32_t value) { m_RunLeg = value; }
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
@@ -75,6 +80,10 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
+    // The run animation of a runner (none: nothing): the run triggers
+    // reset, the two running integers set to a and b, then the run
+    // trigger when asked.
+    virtual void SetRunAnimation(FieldMover* runner, int32_t a, int32_t b, bool trigger);
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -83,54 +92,6 @@ class TeamAlignment : public ScriptingObject
 public:
     int32_t m_RequestedId;
     int32_t m_CurrentId;
-};
-
-class DefenseGroup : public ScriptingObject
-{
-public:
-    static inline MatchController* s_Controller = nullptr;
-    MatchController* m_Controller;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Setup(bool /*quick*/) {}
-    virtual void FixedHook() {}
-    virtual void Dispose() {}
-    virtual void Reposition(int32_t /*position*/, bool /*a*/, bool /*b*/, bool /*c*/, bool /*d*/) {}
-    virtual void ResetPitchPlan() {}
-    virtual void ResetPlanner() {}
-    virtual void TakeHalfPositions() {}
-    virtual void ResetPlayer(MatchPlayer* /*player*/) {}
-    virtual bool HitByPitchTest() { return false; }
-    // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
-    // runners), or null. This form knows no fielders (1 to 9 answer null);
-    // 10 to 13 are the base-running logic's batter-runner and runners.
-    virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
-    virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
-    // The live scene after the highlight simulation moved on: re-place the
-    // group's players, re-read them after substitutions, place the
-    // fielders. Nothing to do in this form.
-    virtual void RefreshPositions() {}
-    virtual void SyncPlayers() {}
-    virtual void PlaceFielders() {}
-    // Back to the positions before play, then the fielding and base positions.
-    virtual void ResetPositions() {}
-    virtual void TakeFieldingPositions() {}
-    virtual void TakeBasePositions() {}
-    // Sets an action and its variant on the animator of the player at a
-    // position and triggers it.
-    virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
-    // The swing against the pitch, without and with a chosen point: they set
-    // the state's swing, contact and launch values and the situation code.
-    virtual void ResolveContact() {}
-    virtual void ResolveContactAt(float /*x*/, float /*y*/) {}
-    // Launches the batted ball (code 6 when the catch plan flags it).
-    virtual void AfterContact() {}
-    virtual bool IsPlaySettled() { return false; }
-    // Whether the ball's path is foul: outside the fair wedge or first
-    // landing behind home, at first base's distance (index -1) or at the
-    // landing of flight index; never when the first arc carries the mark.
-    virtual bool IsFoulAt(int32_t index);
 };
 
 class BaseRunningLogic : public ScriptingObject
@@ -169,6 +130,10 @@ public:
     // Enters the batter as the batter-runner (slot 0), his mover at home
     // with no target; nothing for a player without a mover.
     virtual void RegisterBatter(MatchPlayer* batter);
+    // Enters a runner in the slot of his position (11 to 13: slots 1 to 3),
+    // his mover on that base; nothing for another position or a player
+    // without a mover.
+    virtual void RegisterRunner(MatchPlayer* player);
     // The play's moves become the bases: from slot 3 down to 0, a runner
     // whose mover is out, has scored or reached home (or, for the
     // batter-runner, never left it) leaves the bases; every other runner

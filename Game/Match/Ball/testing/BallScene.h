@@ -217,6 +217,8 @@ public:
 
     // Objects destroyed through Object.Destroy.
     std::vector<std::string> destroyed;
+    // Every node, in the order made.
+    const std::vector<Node*>& Nodes() const { return m_Nodes; }
 
 private:
     std::vector<Node*> m_Nodes;
