@@ -81,7 +81,6 @@ protected:
     void SetUp() override
     {
         const std::pair<const char*, const void*> natives[] = {
-            {"NuvexEngine.Transform::set_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&BodyTurnerSetRotation)},
             {"NuvexEngine.Quaternion::Lerp_Injected(NuvexEngine.Quaternion&,NuvexEngine.Quaternion&,System.Single,NuvexEngine.Quaternion&)",
              reinterpret_cast<const void*>(&BodyTurnerLerp)},
             {"NuvexEngine.Quaternion::Internal_ToEulerRad_Injected(NuvexEngine.Quaternion&,NuvexEngine.Vector3&)",
@@ -92,6 +91,7 @@ protected:
         ActorTesting::InstallSharedTransformNatives();
         ActorTesting::TransformHooks().getRotation = &BodyTurnerGetRotation;
         ActorTesting::TransformHooks().lookRotation = &BodyTurnerLookRotation;
+        ActorTesting::TransformHooks().setRotation = &BodyTurnerSetRotation;
         ControlTesting::InstallClock();
         g_BodyTurnerRotation = Quaternion::get_identity();
         g_BodyTurnerRotationSets = 0;
