@@ -376,7 +376,7 @@ void DefenseGroup::PlaceAtStartSpot(MatchPlayer* player)
 void DefenseGroup::SetRunnerAnimation(int32_t position, int32_t a, int32_t b, bool trigger)
 {
     BaseRunningLogic* running = ScriptNotNull(ScriptNotNull(m_Controller)->get_BaseRunning());
-    running->get_Decider()->SetRunAnimation(running->GetRunner(position), a, b, trigger);
+    running->get_Decider()->SetRunAnimation(position, a, b, trigger);
 }
 
 void DefenseGroup::SetFielderAnimation(int32_t position, int32_t a, int32_t b)

@@ -135,7 +135,15 @@ public:
     virtual void ResetPlanner() {}
     virtual void TakeHalfPositions() {}
     virtual void ResetPlayer(MatchPlayer* /*player*/) {}
-    virtual bool HitByPitchTest() { return false; }
+    // Whether the pitch hits the batter: always for a pitch meant to (intent
+    // 1), else by its lateral value on the batter's side of the plate
+    // (0.48 to 0.98 for a batter on the +x side, -0.98 to -0.48 otherwise).
+    virtual bool HitByPitchTest();
+    // The play's situation code from the batted ball's path (marker A: 12
+    // at the first landing, else 11; marker B: 11), else from the outcome
+    // (foul 13, or 7 with a tactic and two strikes; hit by pitch 3; a
+    // batted ball 10); unchanged otherwise, and without a path.
+    void UpdateSituation();
     // The live scene after the highlight simulation moved on: re-place the
     // group's players, re-read them after substitutions, place the
     // fielders. Nothing to do in this form.

@@ -14,6 +14,9 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/PlayerView.h"
 #include "Game/Match/Actors/testing/PlayerModelScene.h"
+#include "Game/Match/Ball/BallFlight.h"
+#include "Game/Match/Ball/MatchBall.h"
+#include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchParts.h"
@@ -515,6 +518,24 @@ TEST_F(DefenseGroupTest, FielderAnimationSetsTheActionPairThenFiresTheRoleTrigge
     EXPECT_EQ("", Log()) << "nobody there, or not a fielder";
 }
 
+TEST_F(DefenseGroupTest, RunnerAnimationGoesThroughTheDeciderToTheRunnersAnimator)
+{
+    Game::MatchPlayer* runner = NewPlayer(91, 0, 0);
+    ASSERT_TRUE(m_Group->AttachModel(runner, 11, false));
+    m_Controller->m_Running->RegisterRunner(runner);
+    Log().clear();
+    m_Group->SetRunnerAnimation(11, 2, 5, false);
+    EXPECT_EQ("reset(Action) reset(RunStart) reset(RunStop) int(MotionGroup,2) int(MotionVariant,5) ", Log());
+    Log().clear();
+    m_Group->SetRunnerAnimation(11, 1, 0, true);
+    EXPECT_EQ("reset(Action) reset(RunStart) reset(RunStop) int(MotionGroup,1) int(MotionVariant,0) reset(Action) reset(RunStart) reset(RunStop) "
+              "trigger(RunStart) ",
+              Log());
+    Log().clear();
+    m_Group->SetRunnerAnimation(12, 1, 1, true);
+    EXPECT_EQ("", Log()) << "nobody on second";
+}
+
 TEST_F(DefenseGroupTest, OutfitShadowsAreRefreshedHomeOrderAndStaffThenAway)
 {
     auto withOutfit = [](Game::MatchPlayer* player) {
@@ -531,5 +552,80 @@ TEST_F(DefenseGroupTest, OutfitShadowsAreRefreshedHomeOrderAndStaffThenAway)
     (*m_Away->m_PitchingStaff)[4] = withOutfit(NewPlayer(5, 0, 0));
     m_Group->RefreshOutfitShadows();
     EXPECT_EQ("shadow(2) shadow(1) shadow(3) shadow(4) shadow(5) ", Log());
+}
+TEST_F(DefenseGroupTest, APitchHitsTheBatterByIntentOrByItsLateralValueOnHisSide)
+{
+    m_Controller->m_Ball = ScriptNew<Game::MatchBall>();
+    Game::MatchPlayer* batter = PutBatter(NewPlayer(1, 0, 0));
+    ASSERT_TRUE(m_Group->AttachModel(batter, 10, false));
+    Node* model = NodeOf(batter->get_Actor()->get_GameObject());
+    struct Case
+    {
+        float batterX;
+        float lateral;
+        bool hit;
+    };
+    const Case cases[] = {
+        {0.75f, 0.48f, true},   {0.75f, 0.98f, true},   {0.75f, 0.7f, true},    {0.75f, 0.47f, false}, {0.75f, 0.99f, false},
+        {0.75f, -0.7f, false},  {-0.75f, -0.48f, true}, {-0.75f, -0.98f, true}, {-0.75f, -0.47f, false},
+        {-0.75f, -0.99f, false}, {-0.75f, 0.7f, false}, {0.0f, -0.5f, true},    {0.0f, 0.5f, false},
+    };
+    for (const Case& c : cases)
+    {
+        model->localPosition = Vector3(c.batterX, 0, 0);
+        m_Controller->m_Ball->m_PitchLocation = NuvexEngine::Vector2(c.lateral, 0.6f);
+        m_Controller->m_State->m_PitchIntent = 0;
+        EXPECT_EQ(c.hit, m_Group->HitByPitchTest()) << "batter x " << c.batterX << " lateral " << c.lateral;
+        m_Controller->m_State->m_PitchIntent = 1;
+        EXPECT_TRUE(m_Group->HitByPitchTest()) << "intent 1 hits whatever the lateral value";
+    }
+}
+
+TEST_F(DefenseGroupTest, TheSituationCodeComesFromThePathMarkersThenTheOutcome)
+{
+    m_Controller->m_Ball = ScriptNew<Game::MatchBall>();
+    Game::MatchState* state = m_Controller->m_State;
+    state->m_SituationCode = 99;
+    m_Group->UpdateSituation();
+    EXPECT_EQ(99, state->m_SituationCode) << "no path: unchanged";
+
+    Game::TrajectoryBuilder* path = ScriptNew<Game::TrajectoryBuilder>();
+    m_Controller->m_Ball->m_Trajectory = path;
+    struct Case
+    {
+        int32_t markA;
+        int32_t markB;
+        bool foul;
+        bool tactic;
+        int32_t strikes;
+        bool hitByPitch;
+        bool inPlay;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {0, -1, true, false, 0, false, true, 12},  {2, -1, true, false, 0, false, true, 11}, {-1, 0, true, false, 0, false, true, 11},
+        {-1, 3, false, false, 0, false, true, 11}, {-1, -1, true, false, 2, false, true, 13}, {-1, -1, true, true, 2, false, true, 7},
+        {-1, -1, true, true, 1, false, true, 13},  {-1, -1, false, false, 0, true, false, 3}, {-1, -1, false, false, 0, false, true, 10},
+        {-1, -1, false, false, 0, false, false, 99},
+    };
+    for (const Case& c : cases)
+    {
+        for (int32_t i = 0; i < 4; ++i)
+        {
+            Game::BallFlight* flight = path->GetFlight(i);
+            flight->m_HasFlight = true;
+            flight->m_FirstMark = i == c.markA;
+            flight->m_SecondMark = i == c.markB;
+        }
+        state->m_Foul = c.foul;
+        state->m_TacticFlag = c.tactic;
+        state->m_Strikes = c.strikes;
+        state->m_HitByPitch = c.hitByPitch;
+        state->m_BattedBallReady = c.inPlay;
+        state->m_SituationCode = 99;
+        m_Group->UpdateSituation();
+        EXPECT_EQ(c.code, state->m_SituationCode) << "marks " << c.markA << "/" << c.markB << " foul " << c.foul << " tactic " << c.tactic
+                                                  << " strikes " << c.strikes;
+    }
 }
 }  // namespace

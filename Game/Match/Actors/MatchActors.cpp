@@ -75,8 +75,11 @@ void BaseRunningLogic::RegisterRunner(MatchPlayer* player)
     m_RunnerSlots[slot] = mover;
 }
 
-void RunDecider::SetRunAnimation(FieldMover* runner, int32_t a, int32_t b, bool trigger)
+void RunDecider::SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger)
 {
+    MatchController* controller = MatchContext::get_Controller();
+    BaseRunningLogic* running = controller != nullptr ? controller->get_BaseRunning() : nullptr;
+    FieldMover* runner = running != nullptr ? running->GetRunner(position) : nullptr;
     MatchPlayer* player = runner != nullptr ? runner->get_Player() : nullptr;
     PlayerAnimator* animator = player != nullptr ? player->get_PlayerAnimator() : nullptr;
     if (animator == nullptr)

@@ -80,10 +80,10 @@ public:
     virtual void AdvanceRunners() {}
     virtual void Reset() {}
     virtual void ResetChoice() {}
-    // The run animation of a runner (none: nothing): the run triggers
-    // reset, the two running integers set to a and b, then the run
-    // trigger when asked.
-    virtual void SetRunAnimation(FieldMover* runner, int32_t a, int32_t b, bool trigger);
+    // The run animation of the runner at a position (10 the batter-runner,
+    // 11 to 13; nobody there: nothing): the run triggers reset, the two
+    // running integers set to a and b, then the run trigger when asked.
+    virtual void SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger);
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
