@@ -163,7 +163,11 @@ public:
     virtual void ResolveContactAt(float /*x*/, float /*y*/) {}
     // Launches the batted ball (code 6 when the catch plan flags it).
     virtual void AfterContact() {}
-    virtual bool IsPlaySettled() { return false; }
+    // Whether the play is over, first answer wins: three outs; a hit
+    // batter; situation 13, 7, 12 or 11; runners still running (not over);
+    // a fielding side neither the user's nor played automatically; no
+    // fielder group; else the fielder group settled or its ball arrived.
+    virtual bool IsPlaySettled();
     // Whether the ball's path is foul: outside the fair wedge or first
     // landing behind home, at first base's distance (index -1) or at the
     // landing of flight index; never when the first arc carries the mark.

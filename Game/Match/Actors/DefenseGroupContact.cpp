@@ -1,6 +1,8 @@
 // The defence group's judgement of a pitch's outcome: the hit batter and
 // the play's situation code.
 #include "Game/Match/Actors/DefenseGroup.h"
+#include "Game/Match/Actors/MatchActors.h"
+#include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerActor.h"
 #include "Game/Match/Ball/MatchBall.h"
@@ -37,6 +39,24 @@ bool DefenseGroup::HitByPitchTest()
     if (x > 0.0f)
         return lateral >= kContactHitBandNear && lateral <= kContactHitBandFar;
     return lateral >= -kContactHitBandFar && lateral <= -kContactHitBandNear;
+}
+
+bool DefenseGroup::IsPlaySettled()
+{
+    MatchController* controller = ScriptNotNull(m_Controller);
+    MatchState* state = ScriptNotNull(controller->get_State());
+    if (state->get_Outs() > 2 || state->get_HitByPitch())
+        return true;
+    const int32_t code = state->get_SituationCode();
+    if (code == kContactCodeFoul || code == kContactCodeTacticFoul || code == kContactCodeMarkedFirst || code == kContactCodeMarkedLater)
+        return true;
+    if (!ScriptNotNull(controller->get_BaseRunning())->get_Decider()->AllSettled())
+        return false;
+    MatchTeam* fielding = ScriptNotNull(controller->GetFieldingTeam());
+    if (!fielding->IsUserControlled() && !fielding->IsAutoInRelay())
+        return true;
+    FielderGroup* fielders = controller->get_Fielders();
+    return fielders == nullptr || fielders->IsSettledOrArrived();
 }
 
 void DefenseGroup::UpdateSituation()

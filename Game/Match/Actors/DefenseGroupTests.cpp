@@ -18,6 +18,7 @@
 #include "Game/Match/Ball/MatchBall.h"
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/ControlTestSupport.h"
+#include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -174,6 +175,8 @@ protected:
         m_Away = NewTeam();
         m_Controller->m_HomeTeam = m_Home;
         m_Controller->m_AwayTeam = m_Away;
+        m_Home->m_Controller = m_Controller;
+        m_Away->m_Controller = m_Controller;
         m_Group = ScriptNew<Game::DefenseGroup>();
         m_Group->Construct(m_Controller);
         Game::MatchContext::s_Controller = m_Controller;
@@ -626,6 +629,55 @@ TEST_F(DefenseGroupTest, TheSituationCodeComesFromThePathMarkersThenTheOutcome)
         m_Group->UpdateSituation();
         EXPECT_EQ(c.code, state->m_SituationCode) << "marks " << c.markA << "/" << c.markB << " foul " << c.foul << " tactic " << c.tactic
                                                   << " strikes " << c.strikes;
+    }
+}
+TEST_F(DefenseGroupTest, ThePlayIsOverByTheFirstTestThatAnswersInOrder)
+{
+    Game::MatchState* state = m_Controller->m_State;
+    Game::FieldMover* running = ScriptNew<Game::FieldMover>();
+    m_Controller->m_Running->m_RunnerSlots[1] = running;
+    Game::ThrowFlight* throwFlight = ScriptNew<Game::ThrowFlight>();
+    m_Controller->m_Fielders->m_ThrowFlight = throwFlight;
+    m_Home->m_IsUser = true;
+    struct Case
+    {
+        int32_t outs;
+        bool hitByPitch;
+        int32_t code;
+        int32_t runLeg;
+        bool safe;
+        bool userFielding;
+        bool throwOpen;
+        bool noFielders;
+        bool over;
+        const char* what;
+    };
+    const Case cases[] = {
+        {3, false, 0, 2, false, true, true, false, true, "three outs before anything else"},
+        {0, true, 0, 2, false, true, true, false, true, "a hit batter"},
+        {0, false, 13, 2, false, true, true, false, true, "a foul"},
+        {0, false, 7, 2, false, true, true, false, true, "a tactic foul"},
+        {0, false, 12, 2, false, true, true, false, true, "marked at the first landing"},
+        {0, false, 11, 2, false, true, true, false, true, "marked later"},
+        {0, false, 10, 2, false, true, false, false, false, "a runner on his leg"},
+        {0, false, 10, 2, true, true, false, false, true, "a runner safe on base"},
+        {0, false, 10, 9, false, false, true, false, true, "a computer-run fielding side"},
+        {0, false, 10, 9, false, true, true, false, false, "the throw still in the air"},
+        {0, false, 10, 9, false, true, false, false, true, "the fielders settled"},
+        {0, false, 10, 9, false, true, true, true, true, "no fielder group"},
+    };
+    Game::FielderGroup* fielders = m_Controller->m_Fielders;
+    for (const Case& c : cases)
+    {
+        state->m_Outs = c.outs;
+        state->m_HitByPitch = c.hitByPitch;
+        state->m_SituationCode = c.code;
+        running->m_RunLeg = c.runLeg;
+        running->m_Safe = c.safe;
+        m_Home->m_AutoPlay = c.userFielding ? 0 : 1;
+        throwFlight->m_Active = c.throwOpen;
+        m_Controller->m_Fielders = c.noFielders ? nullptr : fielders;
+        EXPECT_EQ(c.over, m_Group->IsPlaySettled()) << c.what;
     }
 }
 }  // namespace

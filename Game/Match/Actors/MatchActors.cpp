@@ -91,6 +91,25 @@ void RunDecider::SetRunAnimation(int32_t position, int32_t a, int32_t b, bool tr
         animator->SetTrigger(AnimParams::Bat(0), true, 1);
 }
 
+bool RunDecider::AllSettled()
+{
+    MatchController* controller = ScriptNotNull(MatchContext::get_Controller());
+    const int32_t code = ScriptNotNull(controller->get_State())->get_SituationCode();
+    if (code == 13 || code == 7)
+        return true;
+    BaseRunningLogic* running = controller->get_BaseRunning();
+    if (running == nullptr)
+        return true;
+    for (FieldMover* mover : running->m_RunnerSlots)
+    {
+        if (mover == nullptr || mover->m_Safe)
+            continue;
+        if (mover->m_RunLeg >= 1 && mover->m_RunLeg <= 7)
+            return false;
+    }
+    return true;
+}
+
 void BaseRunningLogic::CommitRunners()
 {
     FieldMover* bases[4] = {};

@@ -84,6 +84,10 @@ public:
     // 11 to 13; nobody there: nothing): the run triggers reset, the two
     // running integers set to a and b, then the run trigger when asked.
     virtual void SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger);
+    // The runners are settled: always for situation codes 13 and 7, else
+    // when each of the four runner slots is empty, safe on base or not
+    // running a leg (run legs 1 to 7 are running ones).
+    virtual bool AllSettled();
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
