@@ -5,6 +5,7 @@
 #include "Game/Match/Actors/BodyTurner.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerParts.h"
+#include "Game/Match/Actors/testing/ActorScene.h"
 #include "Game/Match/Actors/testing/ModelTransforms.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "ScriptApi/Core/GameObject.h"
@@ -80,7 +81,6 @@ protected:
     void SetUp() override
     {
         const std::pair<const char*, const void*> natives[] = {
-            {"NuvexEngine.Transform::set_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&BodyTurnerSetRotation)},
             {"NuvexEngine.Quaternion::Lerp_Injected(NuvexEngine.Quaternion&,NuvexEngine.Quaternion&,System.Single,NuvexEngine.Quaternion&)",
              reinterpret_cast<const void*>(&BodyTurnerLerp)},
             {"NuvexEngine.Quaternion::Internal_ToEulerRad_Injected(NuvexEngine.Quaternion&,NuvexEngine.Vector3&)",
@@ -91,10 +91,12 @@ protected:
         ActorTesting::InstallSharedTransformNatives();
         ActorTesting::TransformHooks().getRotation = &BodyTurnerGetRotation;
         ActorTesting::TransformHooks().lookRotation = &BodyTurnerLookRotation;
+        ActorTesting::TransformHooks().setRotation = &BodyTurnerSetRotation;
         ControlTesting::InstallClock();
         g_BodyTurnerRotation = Quaternion::get_identity();
         g_BodyTurnerRotationSets = 0;
         g_BodyTurnerTransform = ActorTesting::InstallModelTransforms();
+        ActorSceneTesting::InstallModelNatives();
         g_BodyTurnerModel = static_cast<NuvexEngine::GameObject*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::GameObject>()));
         g_BodyTurnerModel->m_CachedPtr = &g_BodyTurnerLiveMarker;
     }

@@ -61,6 +61,41 @@ void BaseRunningLogic::RegisterBatter(MatchPlayer* batter)
     m_RunnerSlots[0] = mover;
 }
 
+void RunDecider::SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger)
+{
+    MatchController* controller = MatchContext::get_Controller();
+    BaseRunningLogic* running = controller != nullptr ? controller->get_BaseRunning() : nullptr;
+    FieldMover* runner = running != nullptr ? running->GetRunner(position) : nullptr;
+    MatchPlayer* player = runner != nullptr ? runner->get_Player() : nullptr;
+    PlayerAnimator* animator = player != nullptr ? player->get_PlayerAnimator() : nullptr;
+    if (animator == nullptr)
+        return;
+    animator->ResetTriggersB();
+    animator->SetInteger(AnimParams::Bat(5), a);
+    animator->SetInteger(AnimParams::Bat(6), b);
+    if (trigger)
+        animator->SetTrigger(AnimParams::Bat(0), true, 1);
+}
+
+bool RunDecider::AllSettled()
+{
+    MatchController* controller = ScriptNotNull(MatchContext::get_Controller());
+    const int32_t code = ScriptNotNull(controller->get_State())->get_SituationCode();
+    if (code == 13 || code == 7)
+        return true;
+    BaseRunningLogic* running = controller->get_BaseRunning();
+    if (running == nullptr)
+        return true;
+    for (FieldMover* mover : running->m_RunnerSlots)
+    {
+        if (mover == nullptr || mover->m_Safe)
+            continue;
+        if (mover->m_RunLeg >= 1 && mover->m_RunLeg <= 7)
+            return false;
+    }
+    return true;
+}
+
 void BaseRunningLogic::CommitRunners()
 {
     FieldMover* bases[4] = {};
@@ -87,21 +122,6 @@ void BaseRunningLogic::CommitRunners()
     }
     for (int32_t slot = 0; slot <= 3; ++slot)
         m_RunnerSlots[slot] = bases[slot];
-}
-
-MatchPlayer* DefenseGroup::GetPlayerAtPosition(int32_t position)
-{
-    if (position < 10 || position > 13 || m_Controller == nullptr)
-        return nullptr;
-    BaseRunningLogic* running = m_Controller->get_BaseRunning();
-    FieldMover* mover = running != nullptr ? running->GetRunner(position) : nullptr;
-    return mover != nullptr ? mover->get_Player() : nullptr;
-}
-
-void DefenseGroup::Construct(MatchController* controller)
-{
-    ScriptingObject::Construct();
-    m_Controller = controller;
 }
 
 void StageEffects::Construct(MatchController* controller)
@@ -211,8 +231,6 @@ NUVEX_SCRIPT_CLASS(Game::TeamAlignment, ScriptingObject, NUVEX_GAME_ASSEMBLY, NU
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_RequestedId);
 NUVEX_SCRIPT_FIELD(Game::TeamAlignment, m_CurrentId);
 NUVEX_SCRIPT_LIST(Game::MatchPlayer*);
-NUVEX_SCRIPT_CLASS(Game::DefenseGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseGroup");
-NUVEX_SCRIPT_STATIC_FIELD(Game::DefenseGroup, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::BaseRunningLogic, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseRunningLogic");
 NUVEX_SCRIPT_CLASS(Game::FielderGroup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderGroup");
 NUVEX_SCRIPT_CLASS(Game::StageEffects, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StageEffects");

@@ -16,6 +16,7 @@
 #include "Game/Match/Actors/SprayChart.h"
 #include "Game/Match/Actors/PlayerAnimator.h"
 #include "Game/Match/Events/MatchEventConditions.h"
+#include "Game/Match/Actors/DefenseGroup.h"
 
 namespace Game
 {
@@ -43,6 +44,10 @@ public:
     // Puts the runner at a point of his path to a base at a step (the
     // peer's runner); the running code fills it.
     virtual void Place(int32_t /*step*/, int32_t /*base*/, NuvexEngine::Vector3 /*point*/) {}
+    // The run-leg code (8 the batter at home).
+    int32_t m_RunLeg;
+    int32_t get_RunLeg() { return m_RunLeg; }
+    void set_RunLeg(int32_t value) { m_RunLeg = value; }
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
@@ -223,6 +228,13 @@ public:
     // Drops the steal orders of the match state that the runner ahead
     // blocks; the base-running judgement fills it.
     virtual void ValidateStealOrders() {}
+    // The defence group's forms: the run animation of the runner at a
+    // position through his player's animator wrapper (10 the batter-runner,
+    // 11 to 13; nobody there: nothing), and whether the play's runners are
+    // settled (always for situation codes 13 and 7, else when each runner
+    // slot is empty, safe or not running a leg 1 to 7).
+    virtual void SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger);
+    virtual bool AllSettled();
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -231,63 +243,6 @@ class TeamAlignment : public ScriptingObject
 public:
     int32_t m_RequestedId;
     int32_t m_CurrentId;
-};
-
-class DefenseGroup : public ScriptingObject
-{
-public:
-    static inline MatchController* s_Controller = nullptr;
-    MatchController* m_Controller;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchController* controller);
-    virtual void Setup(bool /*quick*/) {}
-    virtual void FixedHook() {}
-    virtual void Dispose() {}
-    virtual void Reposition(int32_t /*position*/, bool /*a*/, bool /*b*/, bool /*c*/, bool /*d*/) {}
-    virtual void ResetPitchPlan() {}
-    virtual void ResetPlanner() {}
-    virtual void TakeHalfPositions() {}
-    virtual void ResetPlayer(MatchPlayer* /*player*/) {}
-    virtual bool HitByPitchTest() { return false; }
-    // The player at a field position (1 to 9, 10 the batter, 11 to 13 the
-    // runners), or null. This form knows no fielders (1 to 9 answer null);
-    // 10 to 13 are the base-running logic's batter-runner and runners.
-    virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
-    virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
-    // Puts the player's actor on the station of its field position
-    // (positions outside 1-13 ignored); nothing in this form.
-    virtual void ReturnToStation(MatchPlayer* /*player*/) {}
-    // Puts the batting-order player at the index on a runner position and
-    // registers it with the base running.
-    virtual void PlaceRunnerFromOrder(int32_t position, int32_t orderIndex);
-    // The fielding team's pitcher and the batter on their stations.
-    virtual void SetupPitcher() {}
-    virtual void SetupBatter() {}
-    // The live scene after the highlight simulation moved on: re-place the
-    // group's players, re-read them after substitutions, place the
-    // fielders. Nothing to do in this form.
-    virtual void RefreshPositions() {}
-    virtual void SyncPlayers() {}
-    virtual void PlaceFielders() {}
-    // Back to the positions before play, then the fielding and base positions.
-    virtual void ResetPositions() {}
-    virtual void TakeFieldingPositions() {}
-    virtual void TakeBasePositions() {}
-    // Sets an action and its variant on the animator of the player at a
-    // position and triggers it.
-    virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
-    // The swing against the pitch, without and with a chosen point: they set
-    // the state's swing, contact and launch values and the situation code.
-    virtual void ResolveContact() {}
-    virtual void ResolveContactAt(float /*x*/, float /*y*/) {}
-    // Launches the batted ball (code 6 when the catch plan flags it).
-    virtual void AfterContact() {}
-    virtual bool IsPlaySettled() { return false; }
-    // Whether the ball's path is foul: outside the fair wedge or first
-    // landing behind home, at first base's distance (index -1) or at the
-    // landing of flight index; never when the first arc carries the mark.
-    virtual bool IsFoulAt(int32_t index);
 };
 
 class BaseRunningLogic : public ScriptingObject

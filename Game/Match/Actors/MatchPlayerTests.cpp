@@ -8,6 +8,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
+#include "Game/Match/Actors/testing/ActorScene.h"
 #include "Game/Match/Actors/testing/ModelTransforms.h"
 #include "Game/Match/Actors/LineupSlot.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -195,6 +196,7 @@ protected:
     {
         Log().clear();
         ActorTesting::InstallModelTransforms();
+        ActorSceneTesting::InstallModelNatives();
         MatchPlayerTesting::Factory::s_ViewWithoutAnimator = false;
         MatchPlayerTesting::Animator::s_HoldKind = 0;
         Game::MatchPlayerParts::set_Current(ScriptNew<MatchPlayerTesting::Factory>());

@@ -408,6 +408,17 @@ NuvexEngine::Vector3 MatchRandom::GetDugoutPoint(bool side)
     return NuvexEngine::Vector3(positive ? kMatchRandomDugoutX : -kMatchRandomDugoutX, 0.3f, -3.0f);
 }
 
+NuvexEngine::Vector3 MatchRandom::GetStandPoint(int32_t position, bool hand)
+{
+    // The batter's box is this far beside the plate's centre.
+    constexpr float boxOffset = 0.75f;
+    if (position == 10)
+        return NuvexEngine::Vector3(hand ? boxOffset : -boxOffset, 0.0f, 0.0f);
+    if (position >= 11 && position <= 13)
+        return GetBasePosition(position - 10);
+    return NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+}
+
 int32_t MatchRandom::MapMoveCode(int32_t code, bool flag)
 {
     static constexpr int32_t kClear[] = {2, 3, 4, 12, 1, 2, 3, 1};
@@ -823,6 +834,7 @@ NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetBaseApproachPoint);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetDefaultPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, MatchesStadiumSide);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetDugoutPoint);
+NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetStandPoint);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetHeightPoint);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, IsInfieldPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, IsCodeInSetA);

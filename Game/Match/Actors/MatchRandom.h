@@ -122,6 +122,10 @@ public:
     // (x, 0.3, -3): x 22 for the home side (side set), -22 for the
     // visitors, the sign flipped in a mirrored stadium.
     static NuvexEngine::Vector3 GetDugoutPoint(bool side);
+    // Where a batter (10, beside the plate on the side of his hand: +x for
+    // hand true) or a runner (11 to 13, on his base) stands; the origin
+    // for any other position.
+    static NuvexEngine::Vector3 GetStandPoint(int32_t position, bool hand);
     static bool MatchesStadiumSide(bool flag) { return flag == IsStandardStadium(); }
     static NuvexEngine::Vector3 GetHeightPoint(float x, float z) { return NuvexEngine::Vector3(x, 0.9228525f, z); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Match/Actors/DefenseGroup.h"
 #include "Game/Match/Actors/EngineAnimatorCalls.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchPlayer.h"
@@ -110,8 +111,17 @@ inline bool GetEnabled(ScriptingObjectPtr behaviour)
 {
     return Enabled()[behaviour];
 }
+// The defence group of these tests: position 10 is the batter given here
+// (the plate umpire reads the batter's hand from it), nobody elsewhere.
+class Defense : public Game::DefenseGroup
+{
+public:
+    Game::MatchPlayer* m_Batter;
+    Game::MatchPlayer* GetPlayerAtPosition(int32_t position) override { return position == 10 ? m_Batter : nullptr; }
+};
 }  // namespace UmpireTesting
 
+NUVEX_SCRIPT_CLASS(UmpireTesting::Defense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "UmpireTesting", "Defense");
 NUVEX_SCRIPT_CLASS(UmpireTesting::Calls, Game::EngineAnimatorCalls, NUVEX_GAME_ASSEMBLY, "UmpireTesting", "Calls");
 NUVEX_SCRIPT_CLASS(UmpireTesting::Behaviour, Game::UmpireStateBehaviour, NUVEX_GAME_ASSEMBLY, "UmpireTesting", "Behaviour");
 
@@ -169,7 +179,7 @@ protected:
         Game::EngineAnimatorCalls::set_Current(m_Calls);
         m_Controller = ScriptNew<Game::MatchController>();
         m_Controller->m_Running = ScriptNew<Game::BaseRunningLogic>();
-        m_Controller->m_Defense = Game::MatchNew<Game::DefenseGroup>(m_Controller);
+        m_Controller->m_Defense = Game::MatchNew<UmpireTesting::Defense>(m_Controller);
         // The model: Root with a first "FootL" deep down and a second one
         // later in the hierarchy, and "FootR".
         UmpireTesting::Nodes().clear();
@@ -282,6 +292,7 @@ TEST_F(MatchUmpireTest, ResetPoseClearsTheFlagsTellsTheBatterHandAndPlaysIdle)
     auto* mover = ScriptNew<Game::FieldMover>();
     mover->m_Player = batter;
     m_Controller->m_Running->m_RunnerSlots[0] = mover;
+    static_cast<UmpireTesting::Defense*>(m_Controller->m_Defense)->m_Batter = batter;
     MatchUmpire* plate = ReadyUmpire(14);
     plate->set_AltCall(true);
     m_Model->localPosition = Vector3(3, 0, 3);

@@ -1,7 +1,8 @@
 #pragma once
-// The objects a match player puts on its model: the on-field actor and the
-// outfit in their least forms, until their own parts of the match code fill
-// them (each moves out into its own header then), and the fielder unit. The
+// The objects a match player puts on its model: the on-field actor (its
+// own header, PlayerActor.h), the outfit in its least form, until its own
+// part of the match code fills it (it moves out into its own header then),
+// and the fielder unit. The
 // least ones keep what they are handed and answer "nothing there": no
 // equipment, no fielder motion on the model, nothing dressed. Every hook is virtual,
 // so that tests can put recording objects in their place (MatchPlayerParts).
@@ -10,6 +11,7 @@
 #include "ScriptApi/Core/Behaviour.h"
 #include "ScriptApi/Core/Quaternion.h"
 #include "ScriptApi/Core/Vector3.h"
+#include "Game/Match/Actors/PlayerActor.h"
 
 template<class K, class V>
 class ScriptingDictionaryOf;
@@ -31,72 +33,6 @@ class MotionAction;
 class FielderMotion;
 class TrajectoryBuilder;
 
-// The player's on-field body: its model object, placement, visibility, the
-// three equipment objects (kinds 0 to 2) and the turner that turns the
-// model's body.
-class PlayerActor : public ScriptingObject
-{
-public:
-    MatchPlayer* m_Owner;
-    NuvexEngine::GameObject* m_Model;
-    BodyTurner* m_Turner;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchPlayer* owner);
-
-    NuvexEngine::GameObject* get_GameObject() { return m_Model; }
-    // Takes the model object as its body; the turner (made on the first
-    // model) turns the model's transform from then on.
-    virtual void BindModel(NuvexEngine::GameObject* model);
-    // The body's turner: the actor's code starts its turns. Null before a
-    // model is bound.
-    BodyTurner* get_Turner() { return m_Turner; }
-    // One frame of the running turn, for an actor of a player (the match
-    // player's per-frame update passes whether the ball is in play; the
-    // turn itself does not depend on it).
-    virtual void StepRotation(bool ballInPlay);
-    // Puts the body at a world point, on the ground found by a ray cast
-    // when asked.
-    virtual void SetWorldPosition(NuvexEngine::Vector3 /*point*/, bool /*groundRayCast*/) {}
-    // Where the body stands now: its model's position, the origin without
-    // a model.
-    virtual NuvexEngine::Vector3 GetWorldPosition();
-    virtual void SetActive(bool /*active*/) {}
-    virtual void SetEquipmentActive(int32_t /*kind*/, bool /*active*/) {}
-    virtual void HideHeldBall() {}
-    // The fielder motion component of the body, or null; AddFielderMotion
-    // adds one.
-    virtual FielderMotion* GetFielderMotion() { return nullptr; }
-    virtual FielderMotion* AddFielderMotion();
-    // Back onto the model's horizontal position at height 0 (no ground ray
-    // cast) with its rotation reset; nothing while the model is gone.
-    virtual void ResetPlacement();
-
-    // The ball anchor object and the two watch components (either may be
-    // missing); the fielder unit reads them.
-    NuvexEngine::GameObject* m_BallAnchor;
-    LookAtTarget* m_WatchComponentA;
-    LookAtTarget* m_WatchComponentB;
-    NuvexEngine::GameObject* get_BallAnchor() { return m_BallAnchor; }
-    LookAtTarget* get_WatchComponentA() { return m_WatchComponentA; }
-    LookAtTarget* get_WatchComponentB() { return m_WatchComponentB; }
-    // The body's position with the height set to 0; the origin without a
-    // model.
-    virtual NuvexEngine::Vector3 GetGroundPosition();
-    // Onto the ground under the body (a cast from 20 m above, 200 m down,
-    // against the ground layers): 0.05 m below the hit; the height stays
-    // without a hit. Nothing while the model is gone.
-    virtual void SnapToGround();
-    // One frame of the actor's timed effect; none runs yet.
-    virtual void StepEffect() {}
-    // Turns the body to look at (x, its own height, z); nothing while the
-    // model is gone.
-    virtual void FaceTowards(float x, float z);
-    // The transform a caught or picked-up ball is parented to (the ball
-    // anchor's); null without one.
-    virtual ScriptingObject* get_CatchHand();
-};
-
 // The part and kit visibility of the player's model.
 class PlayerOutfit : public ScriptingObject
 {
@@ -107,6 +43,8 @@ public:
     void Construct(MatchPlayer* owner);
     // Dresses the model in a kit (0: the kit of the player's side).
     virtual void Init(int32_t /*kitId*/) {}
+    // The model's shadow settings applied again.
+    virtual void ApplyShadowSettings() {}
 };
 
 // The fielder unit (the player's motion object): the executing end of play

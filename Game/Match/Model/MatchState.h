@@ -98,6 +98,9 @@ public:
     NUVEX_MATCH_PROPERTY(int32_t, CallCode)
     NUVEX_MATCH_PROPERTY(int32_t, DefenseValue)
     NUVEX_MATCH_PROPERTY(bool, DefenseFlag)
+    // A batting tactic is ordered (a foul with two strikes then ends the
+    // at-bat's play as code 7).
+    NUVEX_MATCH_PROPERTY(bool, TacticFlag)
     NUVEX_MATCH_PROPERTY(float, SpareFloat1)
     NUVEX_MATCH_PROPERTY(float, DecisionTimeLeft)
     NUVEX_MATCH_PROPERTY(float, PauseTimeLeft)

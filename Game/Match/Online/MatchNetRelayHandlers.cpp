@@ -40,6 +40,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptSystemTypes.h"
 
 namespace Game
 {

@@ -214,6 +214,9 @@ void BaseRunningLogic::RegisterRunner(MatchPlayer* player)
     m_RunnerSlots[position - 10] = mover;
     if (mover == nullptr)
         return;
+    mover->m_Player = player;
+    if (position > 10)
+        mover->m_Base = position - 10;
     SetBaseOccupant(position - 10, position, false, true);
     get_Judge()->UpdateForcedFlags();
 }

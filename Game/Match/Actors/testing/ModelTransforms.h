@@ -55,6 +55,7 @@ struct SharedTransformHooks
     void (*getPosition)(ScriptingObjectPtr transform, NuvexEngine::Vector3* out) = nullptr;
     void (*getRotation)(ScriptingObjectPtr transform, NuvexEngine::Quaternion* out) = nullptr;
     void (*lookRotation)(NuvexEngine::Vector3* forward, NuvexEngine::Vector3* up, NuvexEngine::Quaternion* out) = nullptr;
+    void (*setRotation)(ScriptingObjectPtr transform, const NuvexEngine::Quaternion* value) = nullptr;
 };
 
 inline SharedTransformHooks& TransformHooks()
@@ -85,8 +86,15 @@ inline void SharedLookRotation(NuvexEngine::Vector3* forward, NuvexEngine::Vecto
         *out = NuvexEngine::Quaternion(0.0f, 0.0f, 0.0f, 1.0f);
 }
 
+inline void SharedSetRotation(ScriptingObjectPtr transform, const NuvexEngine::Quaternion* value)
+{
+    if (TransformHooks().setRotation != nullptr)
+        TransformHooks().setRotation(transform, value);
+}
+
 inline void InstallSharedTransformNatives()
 {
+    AddInternalCall("NuvexEngine.Transform::set_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&SharedSetRotation));
     AddInternalCall("NuvexEngine.Transform::get_position_Injected(NuvexEngine.Vector3&)", reinterpret_cast<const void*>(&SharedGetPosition));
     AddInternalCall("NuvexEngine.Transform::get_rotation_Injected(NuvexEngine.Quaternion&)", reinterpret_cast<const void*>(&SharedGetRotation));
     AddInternalCall("NuvexEngine.Quaternion::LookRotation_Injected(NuvexEngine.Vector3&,NuvexEngine.Vector3&,NuvexEngine.Quaternion&)",

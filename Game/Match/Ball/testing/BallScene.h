@@ -142,6 +142,7 @@ public:
         ActorTesting::TransformHooks().getPosition = &GetPosition;
         ActorTesting::TransformHooks().getRotation = &GetRotation;
         ActorTesting::TransformHooks().lookRotation = &LookRotation;
+        ActorTesting::TransformHooks().setRotation = &SetRotation;
         if (FallbackTransform() == nullptr)
         {
             FallbackTransform() = static_cast<NuvexEngine::Transform*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::Transform>()));
@@ -217,6 +218,8 @@ public:
 
     // Objects destroyed through Object.Destroy.
     std::vector<std::string> destroyed;
+    // Every node, in the order made.
+    const std::vector<Node*>& Nodes() const { return m_Nodes; }
 
 private:
     std::vector<Node*> m_Nodes;
@@ -363,6 +366,11 @@ private:
     {
         Node* node = Lookup(transform);
         *value = node != nullptr ? WorldRotation(node) : Quaternion(0, 0, 0, 1);
+    }
+    static void SetRotation(ScriptingObjectPtr transform, const Quaternion* value)
+    {
+        if (Node* node = Lookup(transform))
+            node->localRotation = node->parent != nullptr ? BallSceneConjugate(WorldRotation(node->parent)) * *value : *value;
     }
     static void SetLocalRotation(ScriptingObjectPtr transform, const Quaternion* value)
     {
