@@ -1,5 +1,6 @@
 #include "Game/Match/Control/MatchController.h"
 #include <cmath>
+#include "Game/Match/Actors/AppearanceCatalog.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRandom.h"
@@ -120,6 +121,11 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
     if (info->m_Mode == 2 || info->m_Mode == 3)
         m_ModeRecords = make->NewModeSideRecords(this);
     return true;
+}
+
+AppearanceCatalog* MatchController::get_AppearanceCatalog()
+{
+    return ScriptCast<AppearanceCatalog>(m_Actors);
 }
 
 void MatchController::End()
@@ -407,6 +413,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_PhaseTimer);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_TimerMark);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Setup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, End);
+NUVEX_SCRIPT_METHOD(Game::MatchController, get_AppearanceCatalog);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Update);
 NUVEX_SCRIPT_METHOD(Game::MatchController, FixedUpdate);
 NUVEX_SCRIPT_METHOD(Game::MatchController, ChangeState);

@@ -44,6 +44,7 @@ class SubstitutionPlanner;
 class FielderGroup;
 class BaseRunningLogic;
 class MatchActorLoader;
+class AppearanceCatalog;
 class StadiumPresenter;
 class SubstitutionBook;
 class MatchAnnouncer;
@@ -118,6 +119,9 @@ public:
     void Construct();
     bool Setup(MatchInfo* info, bool quick);
     void End();
+    // The match's appearance catalog: the actor loader when it is one
+    // (null in quick play and before set-up).
+    AppearanceCatalog* get_AppearanceCatalog();
     void Update();
     void FixedUpdate();
     void ChangeState(int32_t state, bool applyNow);
