@@ -31,6 +31,7 @@
 #include "Game/Data/MissionTables.h"
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/OutfitTables.h"
+#include "Game/Data/PlayerStatTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -156,6 +157,9 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<PlayerOutfitTable>(registry);
     TableSetsRegister<BodyShapeTable>(registry);
     TableSetsRegister<SessionSettingTable>(registry);
+    // The players' stat summaries, their place as unsettled; it reads no
+    // other table while loading.
+    TableSetsRegister<PlayerStatTable>(registry);
     TableSetsRegister<NamedEntryTable>(registry);
     TableSetsRegister<BattedBallPresetTable>(registry);
     // The match event director's events and voice reactions, their places

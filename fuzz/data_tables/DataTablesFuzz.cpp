@@ -42,6 +42,7 @@
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/OutfitTables.h"
 #include "Game/Data/PlayerPool.h"
+#include "Game/Data/PlayerStatTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
@@ -242,6 +243,9 @@ void DataTablesFuzzLookups()
     for (int32_t key : {-1, 0, 10001, 10002, 10004, 10005})
         if (Game::PlayerOutfitRow* outfit = Game::PlayerOutfitTable::GetRow(key))
             sink = sink + static_cast<float>(outfit->m_Parts400->Get(Game::OutfitParts400::kCount - 1) + outfit->m_Mode300);
+    for (int32_t key : {-1, 0, 10001, 10004})
+        if (Game::PlayerStatRow* stats = Game::PlayerStatTable::GetRow(key))
+            sink = sink + (*stats->m_Values)[Game::PlayerStatRow::kValueCount - 1];
     for (int32_t key : {-1, 0, 201, 312})
         if (Game::SessionSettingRow* kit = Game::SessionSettingTable::Get(key))
             sink = sink + static_cast<float>(kit->m_SlotEntries->Length() + (*kit->m_Ids400)[Game::SessionSettingRow::kIds400Count - 1]);
