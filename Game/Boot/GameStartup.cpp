@@ -12,11 +12,13 @@
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MissionCondition.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
+#include "Game/UI/UserInfo.h"
 
 namespace Game
 {
@@ -27,6 +29,13 @@ namespace
 PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 {
     return stats != nullptr ? stats->get_Pitching() : nullptr;
+}
+
+// The signed-in user's team id, which picks the user's sheet of a match
+// result for the mission conditions.
+int32_t GameStartupMyTeamId()
+{
+    return ScriptNotNull(UserInfo::get_Instance())->get_MyTeamId();
 }
 
 // The catch motion table and the ten catch condition tables: the fielders'
@@ -71,6 +80,7 @@ bool GameBootstrap::Initialize()
     // Highlight matches (kinds 3 and 6) simulate through the highlight
     // processor.
     MatchContext::s_HighlightMaker = &HighlightPlayResultProcessor::Make;
+    MissionCondition::s_MyTeamId = &GameStartupMyTeamId;
     set_IsInitialized(true);
     return true;
 }
@@ -89,6 +99,7 @@ void GameBootstrap::Reset()
     MatchPlayer::s_PitcherLineOf = nullptr;
     MatchAudio::ClearService();
     MatchContext::s_HighlightMaker = nullptr;
+    MissionCondition::s_MyTeamId = nullptr;
 }
 }  // namespace Game
 

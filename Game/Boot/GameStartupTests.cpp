@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Game/Match/Actors/MissionCondition.h"
+#include "Game/UI/UserInfo.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -86,6 +88,9 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_NE(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch motions are loaded";
     EXPECT_GT(Game::CatchConditionTable10::GetRows()->m_Size, 0) << "the catch conditions are loaded";
     EXPECT_EQ(&Game::HighlightPlayResultProcessor::Make, Game::MatchContext::s_HighlightMaker) << "highlight matches get their processor";
+    ASSERT_NE(nullptr, Game::MissionCondition::s_MyTeamId) << "the mission conditions know the user's team";
+    Game::UserInfo::get_Instance()->set_MyTeamId(4321);
+    EXPECT_EQ(4321, Game::MissionCondition::s_MyTeamId());
 
     // A match player's pitch count reaches his own pitching line.
     ASSERT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
@@ -112,6 +117,7 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch tables are unloaded";
     EXPECT_EQ(0, Game::CatchConditionTable10::GetRows()->m_Size);
     EXPECT_EQ(nullptr, Game::MatchContext::s_HighlightMaker);
+    EXPECT_EQ(nullptr, Game::MissionCondition::s_MyTeamId);
     EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
     EXPECT_EQ(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Timer) << "the timer scheduler is reset";
     EXPECT_EQ("A 0, B 0", ScriptingStringToUtf8(Game::PitchLocationTable::get_Instance()->CountsText())) << "the pitch paths are cleared";

@@ -15,6 +15,11 @@ ScriptingArrayOf<PlayerStateBehaviour*>* EngineAnimatorCalls::GetBehaviours(Scri
     return ScriptNewArray<PlayerStateBehaviour*>(0);
 }
 
+ScriptingArrayOf<UmpireStateBehaviour*>* EngineAnimatorCalls::GetUmpireBehaviours(ScriptingObject* /*animator*/)
+{
+    return ScriptNewArray<UmpireStateBehaviour*>(0);
+}
+
 int32_t EngineAnimatorCalls::StringToHash(ScriptingStringPtr name)
 {
     const std::string text = name != nullptr ? ScriptingStringToUtf8(name) : std::string();
@@ -37,3 +42,6 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::EngineAnimatorCalls, s_Current, kScriptingFieldP
 NUVEX_SCRIPT_CLASS(Game::PlayerStateBehaviour, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerStateBehaviour");
 NUVEX_SCRIPT_FIELD(Game::PlayerStateBehaviour, m_Owner);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PlayerStateBehaviour, SetOwner);
+NUVEX_SCRIPT_CLASS(Game::UmpireStateBehaviour, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "UmpireStateBehaviour");
+NUVEX_SCRIPT_FIELD(Game::UmpireStateBehaviour, m_Umpire);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::UmpireStateBehaviour, SetUmpire);

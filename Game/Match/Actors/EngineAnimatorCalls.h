@@ -21,6 +21,7 @@ class GameObject;
 namespace Game
 {
 class PlayerStateBehaviour;
+class UmpireStateBehaviour;
 
 class EngineAnimatorCalls : public ScriptingObject
 {
@@ -44,6 +45,10 @@ public:
     virtual ScriptingStringPtr GetName(ScriptingObject* /*object*/) { return nullptr; }
     // The player behaviours of the animator's controller.
     virtual ScriptingArrayOf<PlayerStateBehaviour*>* GetBehaviours(ScriptingObject* animator);
+    // The model's Animator component, or null (nothing is added).
+    virtual ScriptingObject* GetAnimator(NuvexEngine::GameObject* /*model*/) { return nullptr; }
+    // The umpire behaviours of the animator's controller, in its order.
+    virtual ScriptingArrayOf<UmpireStateBehaviour*>* GetUmpireBehaviours(ScriptingObject* animator);
 
     // The component is enabled and its object active in the hierarchy.
     virtual bool IsActiveAndEnabled(ScriptingObject* /*animator*/) { return false; }
@@ -83,5 +88,14 @@ class PlayerStateBehaviour : public ScriptingObject
 public:
     ScriptingObject* m_Owner;
     virtual void SetOwner(ScriptingObject* owner) { m_Owner = owner; }
+};
+
+// A state-machine behaviour of an umpire's animator controller: bound to
+// the umpire it animates.
+class UmpireStateBehaviour : public ScriptingObject
+{
+public:
+    ScriptingObject* m_Umpire;
+    virtual void SetUmpire(ScriptingObject* umpire) { m_Umpire = umpire; }
 };
 }  // namespace Game

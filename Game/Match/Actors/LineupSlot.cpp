@@ -31,13 +31,19 @@ LineupSlot* LineupSlot::New(PlayerRecord* record)
 
 void LineupSlot::CopyTo(LineupSlot* other)
 {
-    if (other == nullptr)
-        return;
+    ScriptNotNull(other);
     other->m_PlayerId = m_PlayerId;
     other->m_OrderIndex = m_OrderIndex;
     other->m_FieldPosition = m_FieldPosition;
     other->m_PitcherSlot = m_PitcherSlot;
     other->m_PitcherRole = m_PitcherRole;
+}
+
+LineupSlot* LineupSlot::Clone()
+{
+    LineupSlot* copy = ScriptNew<LineupSlot>();
+    CopyTo(copy);
+    return copy;
 }
 
 void LineupSlot::Reset()
@@ -56,6 +62,8 @@ bool LineupSlot::HasPitcherRole()
 
 bool LineupSlot::Equals(ScriptingObjectPtr other)
 {
+    if (other == nullptr)
+        return false;
     LineupSlot* slot = ScriptNotNull(ScriptCast<LineupSlot>(other));
     return m_OrderIndex == slot->m_OrderIndex && m_FieldPosition == slot->m_FieldPosition && m_PitcherSlot == slot->m_PitcherSlot &&
            m_PitcherRole == slot->m_PitcherRole;
@@ -73,8 +81,8 @@ void LineupSlot::SwapAll(LineupSlot* a, LineupSlot* b)
 
 void LineupSlot::SwapPlacement(LineupSlot* a, LineupSlot* b)
 {
-    if (a == nullptr || b == nullptr)
-        return;
+    ScriptNotNull(a);
+    ScriptNotNull(b);
     std::swap(a->m_OrderIndex, b->m_OrderIndex);
     std::swap(a->m_FieldPosition, b->m_FieldPosition);
     std::swap(a->m_PitcherSlot, b->m_PitcherSlot);
@@ -98,3 +106,4 @@ NUVEX_SCRIPT_METHOD(Game::LineupSlot, HasPitcherRole);
 NUVEX_SCRIPT_METHOD(Game::LineupSlot, IsReserve);
 NUVEX_SCRIPT_METHOD(Game::LineupSlot, CopyTo);
 NUVEX_SCRIPT_METHOD(Game::LineupSlot, Reset);
+NUVEX_SCRIPT_METHOD(Game::LineupSlot, Clone);

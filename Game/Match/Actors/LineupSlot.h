@@ -42,19 +42,23 @@ public:
     int32_t get_PitcherRole() { return m_PitcherRole; }
     void set_PitcherRole(int32_t value) { m_PitcherRole = value; }
 
-    // All five values into `other` (nothing for null).
+    // All five values into `other` (null raises NullReferenceException).
     void CopyTo(LineupSlot* other);
+    // A new slot with the same five values.
+    LineupSlot* Clone();
     // Back to the defaults.
     void Reset();
     // The pitcher role is 1, 10, 11 or 12.
     bool HasPitcherRole();
     // A reserve: batting-order index 9 or more, or pitcher slot above 4.
     bool IsReserve() { return m_OrderIndex >= 9 || m_PitcherSlot > 4; }
-    // `other` must be a LineupSlot: another class raises InvalidCastException,
-    // null NullReferenceException.
+    // False for null; another class raises InvalidCastException.
     bool Equals(ScriptingObjectPtr other);
 
-    // Exchanges between two slots; nothing when either is null.
+    // Exchanges between two slots. SwapAll (the four lineup values) and
+    // SwapFieldPosition (the batter position) do nothing when either is
+    // null; SwapPlacement (batting order, batter position and pitcher slot)
+    // raises NullReferenceException for a null slot.
     static void SwapAll(LineupSlot* a, LineupSlot* b);
     static void SwapPlacement(LineupSlot* a, LineupSlot* b);
     static void SwapFieldPosition(LineupSlot* a, LineupSlot* b);

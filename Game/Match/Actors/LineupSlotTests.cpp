@@ -47,10 +47,25 @@ TEST(LineupSlot, EqualityComparesTheFourLineupValuesNotThePlayer)
     b->set_PitcherSlot(3);
     EXPECT_FALSE(a->Equals(b));
     EXPECT_EQ(0u, ScriptApiTestSupport::RaisedBy([&] { a->Equals(ScriptNew<Game::PitchUsage>()); }).find("InvalidCastException"));
-    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([&] { a->Equals(nullptr); }).find("NullReferenceException"));
+    EXPECT_FALSE(a->Equals(nullptr)) << "null is never equal";
 }
 
-TEST(LineupSlot, SwapsExchangeTheirValuesAndIgnoreAMissingSlot)
+TEST(LineupSlot, CloneCopiesAllFiveValuesAndCopyToANullSlotRaises)
+{
+    Game::LineupSlot* slot = ScriptNew<Game::LineupSlot>();
+    slot->m_PlayerId = 9;
+    slot->m_OrderIndex = 2;
+    slot->m_FieldPosition = 6;
+    slot->m_PitcherSlot = 4;
+    slot->m_PitcherRole = 11;
+    Game::LineupSlot* copy = slot->Clone();
+    ASSERT_NE(slot, copy);
+    EXPECT_EQ((std::vector<int32_t>{9, 2, 6, 4, 11}),
+              (std::vector<int32_t>{copy->m_PlayerId, copy->m_OrderIndex, copy->m_FieldPosition, copy->m_PitcherSlot, copy->m_PitcherRole}));
+    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([&] { slot->CopyTo(nullptr); }).find("NullReferenceException"));
+}
+
+TEST(LineupSlot, SwapsExchangeTheirValuesAndOnlyThePlacementSwapRaisesOnAMissingSlot)
 {
     auto make = [](int32_t order, int32_t position, int32_t slot, int32_t role) {
         Game::LineupSlot* s = ScriptNew<Game::LineupSlot>();
@@ -71,9 +86,11 @@ TEST(LineupSlot, SwapsExchangeTheirValuesAndIgnoreAMissingSlot)
     EXPECT_EQ((std::vector<int32_t>{1, 6, 3, 8}), values(a));
     EXPECT_EQ((std::vector<int32_t>{5, 2, 7, 4}), values(b));
     Game::LineupSlot::SwapAll(a, nullptr);
-    Game::LineupSlot::SwapPlacement(nullptr, b);
     Game::LineupSlot::SwapFieldPosition(nullptr, nullptr);
     EXPECT_EQ((std::vector<int32_t>{1, 6, 3, 8}), values(a));
+    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([&] { Game::LineupSlot::SwapPlacement(nullptr, b); }).find("NullReferenceException"));
+    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([&] { Game::LineupSlot::SwapPlacement(a, nullptr); }).find("NullReferenceException"));
+    EXPECT_EQ((std::vector<int32_t>{1, 6, 3, 8}), values(a)) << "a refused swap changes nothing";
 }
 
 TEST(LineupSlot, ReservesSitFromOrderNineOrPitcherSlotFive)

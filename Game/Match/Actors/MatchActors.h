@@ -49,7 +49,8 @@ public:
     virtual void SetAction(int32_t /*action*/) {}
     // Binds the mover to its player; then the runner state it starts in.
     virtual void Init(MatchPlayer* player) { m_Player = player; }
-    virtual void ChangeState(int32_t /*state*/) {}
+    // The mover's state without force (SetState).
+    virtual void ChangeState(int32_t state) { SetState(state, false); }
     // Sends the runner to a base (1 to 3 the bases, 4 home plate; 4 also
     // takes a runner put out off the bases). Without a field to run on the
     // runner reaches it at once: the reached base follows the target.
@@ -58,6 +59,106 @@ public:
         m_TargetBase = base;
         m_Base = base;
     }
+
+    // The runner as base running drives it (Game/Match/Running/FieldMover.cpp):
+    // m_Base is the base it last reached, m_Scored its scores flag. The
+    // state codes are the base-running states (1 rest, 3 steal start, 4
+    // hold, 5 named runner, 7 run, 8 part of the way, 9 back, 10 arrival,
+    // 11 turn back, 12 steal given up, 13 tag up, 14 play over); the kind is
+    // the RunnerKind (1-4 running toward a base, 5-7 going back, 8 the
+    // batter at the plate, 9-12 standing on a base).
+    int32_t m_State;
+    int32_t m_AssignedBase;
+    int32_t m_Kind;
+    bool m_OnBase;
+    bool m_Held;
+    bool m_Committed;
+    bool m_Advancing;
+    bool m_Stealing;
+    bool m_MayRun;
+    bool m_HoldMark;
+    float m_StealStartTime;
+    // The running clock (seconds) and whether it runs.
+    float m_Clock;
+    bool m_ClockRunning;
+    // The lead the runner took off its base, metres.
+    float m_LeadDistance;
+    // Where the runner stands on the field (its actor follows it), and the
+    // straight timed move under way: from, to, its length and time spent.
+    NuvexEngine::Vector3 m_FieldPoint;
+    NuvexEngine::Vector3 m_MoveFrom;
+    NuvexEngine::Vector3 m_MoveTo;
+    float m_MoveDuration;
+    float m_MoveElapsed;
+    bool m_Moving;
+    // A move to the lead-off point waits there; a tag-up waits on its base.
+    bool m_WaitAtEnd;
+    int32_t m_CloseCalls;
+    class RunnerAnimDriver* m_AnimDriver;
+    class RunnerPathSet* m_Paths;
+
+    // Field position - 10 (0 the batter-runner, 1-3 the runners); -1
+    // without a player.
+    int32_t get_RunnerIndex();
+    int32_t get_State() { return m_State; }
+    // Leaves the current state and enters the new one; the same state is
+    // re-entered only with force. Nothing without an animation driver.
+    void SetState(int32_t state, bool force);
+    int32_t get_ReachedBase() { return m_Base; }
+    void set_ReachedBase(int32_t base) { m_Base = base; }
+    int32_t get_TargetBase() { return m_TargetBase; }
+    // The target and the assigned base. Without force, a runner still on
+    // its way forward (reached below target, advancing) only changes its
+    // assigned base, and a base below the slot index is raised to it.
+    void SetTargetBase(int32_t base, bool force);
+    int32_t get_AssignedBase() { return m_AssignedBase; }
+    void set_AssignedBase(int32_t base) { m_AssignedBase = base; }
+    int32_t get_Kind() { return m_Kind; }
+    void set_Kind(int32_t kind) { m_Kind = kind; }
+    bool get_Forced() { return m_Forced; }
+    void SetForced(bool value) { m_Forced = value; }
+    bool get_OnBase() { return m_OnBase; }
+    void SetOnBase(bool value) { m_OnBase = value; }
+    bool get_Scores() { return m_Scored; }
+    void SetScores(bool value) { m_Scored = value; }
+    bool get_Held() { return m_Held; }
+    void SetHeld(bool value) { m_Held = value; }
+    bool get_Committed() { return m_Committed; }
+    void SetCommitted(bool value) { m_Committed = value; }
+    bool get_Advancing() { return m_Advancing; }
+    void set_Advancing(bool value) { m_Advancing = value; }
+    bool get_Stealing() { return m_Stealing; }
+    bool get_MayRun() { return m_MayRun; }
+    void SetMayRun(bool value) { m_MayRun = value; }
+    bool get_HoldMark() { return m_HoldMark; }
+    void SetHoldMark(bool value) { m_HoldMark = value; }
+    float get_StealStartTime() { return m_StealStartTime; }
+    void SetStealStartTime(float value) { m_StealStartTime = value; }
+    // Places the runner that far from its starting base toward the next.
+    void SetLeadOff(float distance);
+    float get_LeadDistance() { return m_LeadDistance; }
+    void SetClock(float seconds);
+    float get_Clock() { return m_Clock; }
+    // Adds the frame time to the running clock while it runs and steps the
+    // move under way.
+    void Tick();
+    void Step(float seconds);
+    bool IsMoving() { return m_Moving; }
+    float GetRemainingTime();
+    void ResetMoves();
+    void PlayCloseCall() { ++m_CloseCalls; }
+    NuvexEngine::Vector3 get_FieldPoint() { return m_FieldPoint; }
+    void set_FieldPoint(NuvexEngine::Vector3 point);
+    class RunnerAnimDriver* get_AnimDriver() { return m_AnimDriver; }
+    class RunnerPathSet* get_Paths() { return m_Paths; }
+    // A straight timed move at the runner's speed (or over `duration`
+    // seconds when positive).
+    void MoveTo(NuvexEngine::Vector3 point, float duration);
+
+private:
+    void EnterState(int32_t state);
+    void ExitState(int32_t state);
+    void OnMoveFinished();
 };
 
 // The runners that have arrived at their bases during a play.
@@ -71,10 +172,51 @@ public:
 class RunDecider : public ScriptingObject
 {
 public:
-    virtual void AwardBases(bool /*hitBatter*/) {}
-    virtual void AdvanceRunners() {}
-    virtual void Reset() {}
-    virtual void ResetChoice() {}
+    // The controller's moments of a play: a walk or hit by pitch
+    // (AdvanceOnAward), a two-base award (AdvanceAllTwoBases), before the
+    // pitch (ResetRunAnimations) and as the pitch is delivered
+    // (ApplyStealOrders, automatic when the game runs the bases).
+    virtual void AwardBases(bool pinUnforced) { AdvanceOnAward(pinUnforced); }
+    virtual void AdvanceRunners() { AdvanceAllTwoBases(); }
+    virtual void Reset() { ResetRunAnimations(); }
+    virtual void ResetChoice();
+
+    // The play-phase runner control (Game/Match/Running/RunDecider.cpp).
+    MatchController* m_Controller;
+    using ScriptingObject::Construct;
+    void Construct(MatchController* controller);
+    MatchController* get_Controller() { return m_Controller; }
+    void set_Controller(MatchController* controller) { m_Controller = controller; }
+    // Withdraws a runner's steal; true (and nothing done) when the runner
+    // is null or not stealing.
+    virtual bool CancelSteal(FieldMover* runner, bool resend);
+    // Not hold, code 5 or 6, and (flag or the runner's on-base flag).
+    static bool IsSendCode(FieldMover* runner, bool hold, bool flag, int32_t code);
+    // The home side leads while it bats in the ninth inning or later
+    // (counting the runners whose run is on its way when asked).
+    virtual bool IsGameDecided(bool countScoring);
+
+    // Run action 0 for the runners on base.
+    void ResetRunAnimations();
+    // Walk or hit by pitch: forced runners, and unforced ones with every
+    // slot below filled, move up one base; with pinUnforced the others are
+    // pinned to their base.
+    void AdvanceOnAward(bool pinUnforced);
+    // Two animator integers (run-animation ids 5 and 6) and optionally the
+    // trigger (id 2) on the runner's animator, its run triggers reset first.
+    void SetRunnerAnimation(int32_t position, int32_t value5, int32_t value6, bool trigger);
+    void AdvanceAllTwoBases();
+    void HomeRun();
+    void EndPlay();
+    void SettleRunnersAfterPlay();
+    void StartRunnersOnPitch(int32_t namedIndex);
+    void ApplyStealOrders(bool automatic);
+    void StartSteal(int32_t slotIndex, bool go, float startTime);
+    void StopAllRunners();
+    bool NotTwoOutFullCount();
+    bool MoreThanOneForcedOut();
+    bool AllRunnersSettled();
+    static void CheckCloseCall(FieldMover* runner, float time);
 };
 
 // A side's defensive alignment: the id the user asked for and the id in use.
@@ -107,6 +249,12 @@ public:
     // 10 to 13 are the base-running logic's batter-runner and runners.
     virtual MatchPlayer* GetPlayerAtPosition(int32_t position);
     virtual void PlaceRunner(int32_t /*position*/, int32_t /*playerId*/) {}
+    // Puts the player's actor on the station of its field position
+    // (positions outside 1-13 ignored); nothing in this form.
+    virtual void ReturnToStation(MatchPlayer* /*player*/) {}
+    // Puts the batting-order player at the index on a runner position and
+    // registers it with the base running.
+    virtual void PlaceRunnerFromOrder(int32_t position, int32_t orderIndex);
     // The live scene after the highlight simulation moved on: re-place the
     // group's players, re-read them after substitutions, place the
     // fielders. Nothing to do in this form.
@@ -137,10 +285,14 @@ class BaseRunningLogic : public ScriptingObject
 {
 public:
     MatchController* m_Controller;
-    virtual void Setup(bool /*quick*/, MatchController* controller) { m_Controller = controller; }
-    virtual void Update() {}
+    // Stores the flag and the controller, creates the companions in order
+    // (play applier, fielding start, decider, judge), then Reset (true).
+    virtual void Setup(bool setupFlag, MatchController* controller);
+    // Each slotted runner's actor update, then its mover's clock tick.
+    virtual void Update();
     virtual void Dispose() {}
-    virtual void Decide(int32_t /*kind*/, bool /*flag*/) {}
+    // The batter-runner's phase (StartBatterPhase).
+    virtual void Decide(int32_t kind, bool flag) { StartBatterPhase(kind, flag); }
     // The batted ball's kind (-1 none) and detail after a swing: mode 0 at a
     // point, 1 without one.
     virtual void EvaluateBattedBall(int32_t /*mode*/, int32_t& kind, int32_t& detail)
@@ -150,14 +302,18 @@ public:
     }
     virtual void SetBuntStance(bool /*on*/) {}
     // A runner order (runner 1 to 4): forward or back.
-    virtual void OrderRunner(int32_t /*runner*/, bool /*advance*/) {}
+    // The user's base command (RunnerJudge::CommandRunner): base 1 to 4.
+    virtual void OrderRunner(int32_t runner, bool advance);
     // Removes the runners of positions 11, 12 and 13.
     virtual void ClearRunners();
-    virtual void Reset(bool /*flag*/) {}
+    // Clears the play fields and the registries and puts every runner back
+    // to rest; the slots are emptied unless keepRunners.
+    virtual void Reset(bool keepRunners);
     virtual void PrepareBatter(int32_t /*kind*/) {}
     // Prepares a runner's movement (a runner's animator was reset).
     virtual void PrepareRunner(FieldMover* /*mover*/) {}
-    virtual void StartPlay() {}
+    // The ball is put in play (BeginPlay).
+    virtual void StartPlay() { BeginPlay(); }
     // Told whether the ball is foul, with the fielders' plan value.
     virtual void TellFoul(bool /*foul*/, int32_t /*plan*/) {}
     // Takes the runner of a position (10 the batter-runner, 11 to 13 the
@@ -181,13 +337,111 @@ public:
     // runners on first to third), or null.
     virtual FieldMover* GetRunnerAtSlot(int32_t slot) { return GetRunner(10 + slot); }
     // Kind 0 runners on base, 1 active, 2 out, 3 scored (batter-runner included).
-    virtual int32_t CountRunners(int32_t /*kind*/) { return 0; }
-    // The code of the occupied bases (0 when none).
-    virtual int32_t GetBaseState() { return 0; }
+    virtual int32_t CountRunners(int32_t kind);
+    // The code of the occupied bases (0 when none): GetOccupancyCode.
+    virtual int32_t GetBaseState() { return GetOccupancyCode(); }
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
     RunnerList* get_Arrivals();
+
+    // The registry and switchboard of the runners (Game/Match/Running/
+    // BaseRunningLogic.cpp). Base index 0 is home plate, 1 to 3 first to
+    // third; entries hold field positions (0 none).
+    class RunnerJudge* m_Judge;
+    class RunnerPlayApplier* m_PlayApplier;
+    class BattedBallRunStart* m_FieldingStart;
+    class RunnerEventRecord* m_EventRecord;
+    int32_t m_PendingArrivals[4];
+    int32_t m_BaseOccupants[4];
+    int32_t m_BaseTargets[4];
+    int32_t m_PlayCode;
+    int32_t m_StartOuts;
+    bool m_BallFielded;
+    bool m_StealStarted;
+    bool m_RunnersFrozen;
+    bool m_SetupFlag;
+
+    // The companions are made on first use when Setup has not run.
+    class RunnerJudge* get_Judge();
+    void set_Judge(class RunnerJudge* judge) { m_Judge = judge; }
+    void set_Decider(RunDecider* decider) { m_Decider = decider; }
+    class RunnerPlayApplier* get_PlayApplier();
+    class BattedBallRunStart* get_FieldingStart();
+    class RunnerEventRecord* get_EventRecord();
+    int32_t get_PlayCode() { return m_PlayCode; }
+    void set_PlayCode(int32_t code) { m_PlayCode = code; }
+    int32_t get_StartOuts() { return m_StartOuts; }
+    void set_StartOuts(int32_t outs) { m_StartOuts = outs; }
+    bool get_BallFielded() { return m_BallFielded; }
+    void set_BallFielded(bool value) { m_BallFielded = value; }
+    bool get_StealStarted() { return m_StealStarted; }
+    void set_StealStarted(bool value) { m_StealStarted = value; }
+    bool get_RunnersFrozen() { return m_RunnersFrozen; }
+    void set_RunnersFrozen(bool value) { m_RunnersFrozen = value; }
+
+    // The ball is put in play: stealing runners' clocks, the batter's
+    // phase, the fielding outcome, the batter-runner's place.
+    void BeginPlay();
+    void ApplyFieldingOutcome(bool holdFlag, int32_t code);
+    void OnBallFielded(bool fielded, int32_t code);
+
+    // Slots and lookups.
+    FieldMover* GetRunnerSlot(int32_t index);
+    // The runner of a field position and its slot index (10-13 -> 0-3;
+    // position 0 gives -2, any other -1, both without a runner).
+    FieldMover* GetRunner(int32_t position, int32_t& index);
+    void RegisterRunner(MatchPlayer* player);
+    void MoveRunnerSlot(int32_t fromPosition, int32_t toPosition);
+    void HideRunner(int32_t position);
+    void HideBaseRunners();
+    void PutRunnerOnField(int32_t position, bool fromBattingOrder, int32_t orderIndex);
+    int32_t GetOccupancyCode();
+    bool NoRunnersOnBase();
+    FieldMover* FindRunnerByKind(int32_t base, bool includeScoring);
+    FieldMover* FindRunnerByAssignedBase(int32_t base, int32_t& index);
+
+    // Registries.
+    int32_t GetBaseOccupant(int32_t base);
+    void SetBaseOccupant(int32_t base, int32_t position, bool skip, bool add);
+    int32_t GetBaseTarget(int32_t base);
+    void SetBaseTarget(int32_t position, int32_t base, bool clearOnly);
+    int32_t IndexOfBaseTarget(int32_t position);
+    int32_t GetPendingArrival(int32_t index);
+    void AddPendingArrival(int32_t position);
+    void ClearPendingArrival(int32_t index);
+
+    // Commands: every rule moves a runner through SendRunnerToBase.
+    void SendRunnerToBase(FieldMover* runner, int32_t base, int32_t followUp);
+    void SendRunnerToBaseAt(int32_t slotIndex, int32_t base, int32_t followUp);
+    void SendRunnerToBaseFrom(int32_t position, int32_t base, int32_t followUp);
+    void ReturnStealingRunner(FieldMover* runner);
+    void HoldRunner(FieldMover* runner);
+    void HoldAllRunners();
+    bool RetreatTrailingRunners(int32_t position, int32_t base);
+    bool MoveRunnerToBase(int32_t position, int32_t base);
+    void SetHoldMarks(bool value, int32_t index);
+    void SetMayRun(bool value, int32_t position);
+    void SetRunnerTargets(int32_t position, int32_t base);
+    void SetRunAnimation(FieldMover* runner, int32_t value);
+    void ReportRunnerBase(int32_t position, bool forward, int32_t base, int32_t extra);
+    // A runner event for the controller (kind 3: a runner's arrival to be
+    // counted), through its fielding-event entry.
+    virtual void RaiseRunnerEvent(int32_t kind, MatchPlayer* player);
+
+    // Batter-runner timing.
+    void StartBatterPhase(int32_t phase, bool schedule);
+    float GetBatterPhaseTime(int32_t phase, int32_t batterAction, bool swingStarted, bool hand);
+    float SumBatterPhaseTimes(int32_t from, int32_t to, int32_t batterAction, bool swingStarted, bool hand);
+    float GetSwingTime(int32_t batterAction, bool hand);
+    void SetBatterAnimatorValue(bool value);
+    void GetBatterDriverValues(int32_t argument, int32_t& a, int32_t& b);
+    // The timed steps.
+    void OnBatterSwingStep();
+    void OnBatterRunStart();
+    void OnBatterPhaseSync();
+    static constexpr const char* kSwingStepName = "BatterSwingStep";
+    static constexpr const char* kRunStartName = "BatterRunStart";
 };
 
 class FielderGroup : public ScriptingObject
@@ -205,6 +459,15 @@ public:
     virtual void ApplyAlignment(int32_t /*id*/, bool /*flag*/) {}
     // The current plan code (13 leaves the runners alone).
     int32_t m_PlanCode;
+    // What base running asks of the defence: seconds until its throw
+    // reaches a base (float max while no throw is planned, and for a base
+    // outside 0..4), the coverage of the base a runner heads to, and the
+    // estimated throw of a fielder to a base (float max until estimated).
+    virtual float GetThrowTime(int32_t base, bool forced);
+    virtual void SetupCoverage(int32_t /*base*/) {}
+    virtual float EstimateThrowTime(MatchPlayer* fielder, int32_t base);
+    // The play's FieldingOutcomeCode (1-13).
+    int32_t get_OutcomeCode() { return m_PlanCode; }
     // The runner mover the group finds for an index, or null.
     virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
     // Told of every runner decision; nothing listens yet.
@@ -691,6 +954,8 @@ public:
     virtual void SendArrival(MatchPlayer* /*player*/) {}
     virtual void SendForceOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
     virtual void SendTagOut(int32_t /*position*/, int32_t /*a*/, bool /*out*/, int32_t /*b*/) {}
+    // A runner is going to a base (code 1-3 forward, 5-7 back, 4 home).
+    virtual void SendRunnerMoved(int32_t /*position*/, int32_t /*baseCode*/, int32_t /*extra*/) {}
 };
 }  // namespace Game
 

@@ -5,6 +5,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchRelayBase.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -42,6 +43,7 @@ void MatchController::Construct()
     PopupLayerManager::s_Controller = this;
     DefenseGroup::s_Controller = this;
     MatchActorLoader::s_Controller = this;
+    MatchRelayBase::s_CurrentController = this;
     m_PhaseTimer = ScriptNew<PlayTimer>();
 }
 
@@ -169,7 +171,7 @@ void MatchController::End()
     if (m_Actors != nullptr)
         m_Actors->Dispose();
     if (m_Substitutions != nullptr)
-        m_Substitutions->Clear();
+        m_Substitutions->Release();
     if (m_Defense != nullptr)
         m_Defense->Dispose();
     if (m_Running != nullptr)
@@ -411,6 +413,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_HomeTeam);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_ActorDepth);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_PhaseTimer);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_TimerMark);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_ViewToggle);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_Broadcast);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Setup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, End);
 NUVEX_SCRIPT_METHOD(Game::MatchController, get_AppearanceCatalog);

@@ -30,6 +30,7 @@ class MatchAudio;
 class MatchCameraDirector;
 class PitchingDecisions;
 class PlayLog;
+class BroadcastCamera;
 class ModeSideRecords;
 class PlayHelpers;
 class IdleHintTimer;
@@ -115,6 +116,13 @@ public:
     float m_UnnamedFloat;
     NUVEX_MATCH_PROPERTY(PlayTimer*, PhaseTimer)
     NUVEX_MATCH_PROPERTY(float, TimerMark)
+    // A display toggle the marker panels switch and the camera rig reads.
+    NUVEX_MATCH_PROPERTY(bool, ViewToggle)
+    // The broadcast camera; null in matches without one.
+    NUVEX_MATCH_PROPERTY(BroadcastCamera*, Broadcast)
+    // The clock of the current pitch, seconds (base running aligns the
+    // stealing runners' clocks to it when the ball is put in play).
+    NUVEX_MATCH_PROPERTY(float, PitchClock)
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);

@@ -12,6 +12,35 @@ namespace SubstitutionsTest
 using ControlTesting::Log;
 using ControlTesting::Note;
 
+// The controller's lineup editor reduced to booking the pairs the
+// controller asks for (in, out), refusing ids that are not players and a
+// player replacing himself: these tests follow the controller's flow, not
+// the editor's slots, which read a whole fielded lineup.
+class PairBook : public Game::SubstitutionBook
+{
+public:
+    ScriptingListOf<ScriptingObject*>* m_Pairs;
+    void Begin(bool battingSide) override
+    {
+        m_Pairs = ScriptListNew<ScriptingObject*>(2);
+        m_BattingSide = battingSide;
+        m_Open = true;
+    }
+    bool Add(int32_t inId, int32_t outId) override
+    {
+        if (!m_Open || inId <= 0 || outId <= 0 || inId == outId)
+            return false;
+        ScriptListAdd(m_Pairs, static_cast<ScriptingObject*>(Game::MatchNew<Game::SubstitutionPair>(outId, inId)));
+        return true;
+    }
+    bool TakeList(ScriptingListOf<ScriptingObject*>*& list) override
+    {
+        list = m_Pairs;
+        return m_Open && ScriptListCount(m_Pairs) > 0;
+    }
+    void Clear() override { m_Open = false; }
+};
+
 // A planner that proposes what the test scripted.
 class Planner : public Game::SubstitutionPlanner
 {
@@ -148,7 +177,7 @@ protected:
         c->m_HomeTeam = m_HomeTeam;
         m_Planner = Game::MatchNew<Planner>(c);
         c->m_SubChooser = m_Planner;
-        c->m_Substitutions = ScriptNew<Game::SubstitutionBook>();
+        c->m_Substitutions = ScriptNew<PairBook>();
         auto* defense = Game::MatchNew<Defense>(c);
         c->m_Defense = defense;
         m_Defense = defense;
@@ -713,6 +742,7 @@ TEST_F(SubstitutionsFixture, ResendOnlineStepStartsPlayPitchesAndReopensTheMenu)
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::HookFunctions, ScriptingObject, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "HookFunctions");
 NUVEX_SCRIPT_METHOD(SubstitutionsTest::HookFunctions, Substitution);
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Planner, Game::SubstitutionPlanner, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Planner");
+NUVEX_SCRIPT_CLASS(SubstitutionsTest::PairBook, Game::SubstitutionBook, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "PairBook");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Team, PitchTesting::Team, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Team");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Abilities, PitchTesting::Abilities, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Abilities");
 NUVEX_SCRIPT_CLASS(SubstitutionsTest::Stats, Game::PlayerMatchStats, NUVEX_GAME_ASSEMBLY, "SubstitutionsTest", "Stats");

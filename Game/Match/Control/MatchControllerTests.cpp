@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Game/Match/Actors/ActorTestSupport.h"
+#include "Game/Match/Running/RunnerJudge.h"
+#include "Game/Match/Running/RunnerPlayApplier.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Control/ControlTestSupport.h"
@@ -321,6 +323,21 @@ TEST_F(MatchControllerFixture, EndTakesTheZoneAndStrikeoutReactionServicesBack)
     EXPECT_EQ(nullptr, Game::MatchGeometry::s_Clamp) << "a later pitch cycle must not clamp to an ended match's zone";
     EXPECT_EQ(nullptr, Game::StrikeoutReaction::s_Classify);
     EXPECT_EQ(nullptr, Game::StrikeoutReaction::s_PickReaction);
+}
+
+TEST_F(MatchControllerFixture, SetupGivesTheBaseRunningItsRules)
+{
+    Start(1);
+    Game::BaseRunningLogic* running = m_Controller->get_BaseRunning();
+    ASSERT_NE(nullptr, running);
+    ASSERT_NE(nullptr, running->m_Judge);
+    ASSERT_NE(nullptr, running->m_PlayApplier);
+    ASSERT_NE(nullptr, running->m_FieldingStart);
+    ASSERT_NE(nullptr, running->m_Decider);
+    EXPECT_EQ(m_Controller, running->m_Judge->get_Controller());
+    EXPECT_EQ(m_Controller, running->m_PlayApplier->get_Controller());
+    EXPECT_EQ(m_Controller, running->m_FieldingStart->get_Controller());
+    EXPECT_EQ(m_Controller, running->m_Decider->get_Controller());
 }
 
 TEST_F(MatchControllerFixture, PickoffsLeftIsTheTuningValueTruncated)

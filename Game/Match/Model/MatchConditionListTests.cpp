@@ -6,6 +6,7 @@
 #include "Runtime/Scripting/ScriptCollections.h"
 
 NUVEX_SCRIPT_CLASS(ConditionTesting::ScriptedRule, Game::MatchConditionRule, NUVEX_GAME_ASSEMBLY, "ConditionTesting", "ScriptedRule");
+NUVEX_SCRIPT_CLASS(ConditionTesting::RecordingListener, Game::MatchConditionListener, NUVEX_GAME_ASSEMBLY, "ConditionTesting", "RecordingListener");
 
 namespace
 {
@@ -109,20 +110,22 @@ TEST(MatchConditionList, EvaluateAllJudgesOnlyOpenConditionsAndKeepsTheStateOnFo
 
 TEST(MatchConditionList, NotifyReachesOnlyOpenConditionsWithADataObject)
 {
+    auto* withListener = ScriptNew<ConditionTesting::RecordingListener>();
+    auto* closedListener = ScriptNew<ConditionTesting::RecordingListener>();
     MatchCondition* withData = Condition(1, 1);
-    withData->m_Data = ScriptNew<ScriptingObject>();
+    withData->m_Data = withListener;
     MatchCondition* without = Condition(2, 1);
     MatchCondition* closed = Condition(3, 2);
-    closed->m_Data = ScriptNew<ScriptingObject>();
+    closed->m_Data = closedListener;
     MatchConditionList* list = ScriptNew<MatchConditionList>();
     list->Add(withData);
     list->Add(without);
     list->Add(closed);
     list->NotifyAll(6);
-    EXPECT_EQ(1, RuleOf(withData)->m_Notified);
-    EXPECT_EQ(6, RuleOf(withData)->m_LastValue);
-    EXPECT_EQ(0, RuleOf(without)->m_Notified);
-    EXPECT_EQ(0, RuleOf(closed)->m_Notified);
+    EXPECT_EQ(1, withListener->m_Received);
+    EXPECT_EQ(6, withListener->m_LastValue);
+    EXPECT_EQ(0, closedListener->m_Received) << "a settled task's listener hears nothing";
+    EXPECT_EQ(0, RuleOf(without)->m_Judged) << "a notification is not a step";
 }
 
 TEST(MatchConditionList, GiveUpAllTouchesOnlyOpenConditionsAndReopenAllOpensEvery)
@@ -161,14 +164,14 @@ TEST(MatchConditionList, MissionListsByRecordKindIgnorePlainConditionsAndMission
     EXPECT_EQ(4, ScriptListGet(second, 0)->m_Id);
 }
 
-TEST(MatchCondition, StartsOpenWithItsValueAndGiveUpLeavesSettledStatesAlone)
+TEST(MatchCondition, AMissionWithoutARowStartsFailedAndGiveUpLeavesSettledStatesAlone)
 {
     MatchCondition* condition = MatchCondition::New(77, 12);
-    EXPECT_EQ(MatchCondition::kOpen, condition->m_State);
-    EXPECT_EQ(12, condition->GetValue());
     EXPECT_FALSE(condition->HasRow()) << "no table row for 77";
+    EXPECT_EQ(MatchCondition::kGivenUp, condition->m_State) << "a mission without its row fails at once";
+    EXPECT_EQ(-1, condition->GetValue()) << "without a row the progress is -1";
     condition->Evaluate(5);
-    EXPECT_EQ(MatchCondition::kOpen, condition->m_State) << "the plain rule keeps the state";
+    EXPECT_EQ(MatchCondition::kGivenUp, condition->m_State);
     condition->SetState(MatchCondition::kSucceeded);
     condition->GiveUp();
     EXPECT_EQ(MatchCondition::kSucceeded, condition->m_State);

@@ -66,9 +66,14 @@ protected:
         MatchInfo::s_DrawSeed = nullptr;
     }
 
+    // A mission row whose target no saved value here reaches, so that its
+    // task stays running.
     static void Row(int32_t id, int32_t subMode, int32_t group, int32_t side, int32_t key)
     {
-        MatchConditionTable::get_Instance()->AddRow(MatchConditionRow::New(id, subMode, group, side, key));
+        MatchConditionRow* row = MatchConditionRow::New(id, subMode, group, side, key);
+        row->m_ConditionId = 8001;
+        row->m_Target = 100;
+        MatchConditionTable::get_Instance()->AddRow(row);
     }
     std::vector<int32_t> Ids()
     {

@@ -66,6 +66,7 @@ void MatchResult::Clear()
     m_HomeDesignatedPlayer = 0;
     m_AwaySheet = nullptr;
     m_HomeSheet = nullptr;
+    m_ExtraValue = 0;
 }
 
 void MatchResult::Fill(MatchController* controller)
@@ -100,6 +101,7 @@ void MatchResult::CopyTo(MatchResult* target)
     target->m_HomeDesignatedPlayer = m_HomeDesignatedPlayer;
     target->m_AwaySheet = m_AwaySheet;
     target->m_HomeSheet = m_HomeSheet;
+    target->m_ExtraValue = m_ExtraValue;
 }
 
 TeamStatSheet* MatchResult::GetSideSheet(int32_t side)

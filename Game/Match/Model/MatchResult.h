@@ -36,6 +36,8 @@ public:
     // The sides' stat sheets of a match the server kept (MatchEntry.FillResult).
     NUVEX_MATCH_PROPERTY(TeamStatSheet*, AwaySheet)
     NUVEX_MATCH_PROPERTY(TeamStatSheet*, HomeSheet)
+    // A value the server adds to the result (a win's bonus mark).
+    NUVEX_MATCH_PROPERTY(int32_t, ExtraValue)
 
     bool HasScoreboard() { return m_Scoreboard != nullptr; }
     int32_t AwayRuns();

@@ -13,16 +13,23 @@ public:
     int32_t m_Answer;
     int32_t m_Judged;
     int32_t m_LastValue;
-    int32_t m_Notified;
     int32_t Judge(int32_t value) override
     {
         ++m_Judged;
         m_LastValue = value;
         return m_Answer;
     }
-    void Notify(int32_t value) override
+};
+
+// A listener that counts what it receives.
+class RecordingListener : public Game::MatchConditionListener
+{
+public:
+    int32_t m_Received;
+    int32_t m_LastValue;
+    void Receive(int32_t value) override
     {
-        ++m_Notified;
+        ++m_Received;
         m_LastValue = value;
     }
 };
@@ -30,10 +37,9 @@ public:
 // A condition of an id in a state whose rule answers `answer`.
 inline Game::MatchCondition* Condition(int32_t id, int32_t state, int32_t answer = Game::MatchCondition::kUnchanged)
 {
-    Game::MatchCondition* condition = Game::MatchCondition::New(id, 0);
     ScriptedRule* rule = ScriptNew<ScriptedRule>();
     rule->m_Answer = answer;
-    condition->m_Rule = rule;
+    Game::MatchCondition* condition = Game::MatchCondition::NewTask(id, rule, nullptr);
     condition->m_State = state;
     return condition;
 }

@@ -1,0 +1,3 @@
+#include "Game/Match/Running/RunnerAnimDriver.h"
+
+NUVEX_SCRIPT_CLASS(Game::RunnerAnimDriver, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerAnimDriver");
