@@ -1,4 +1,5 @@
 #include "Game/Match/Actors/MatchViewState.h"
+#include "Game/Match/Actors/LineupEditEntry.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Control/MatchController.h"
@@ -31,6 +32,27 @@ void MatchViewState::Construct()
     m_HasUserTeam = true;
 }
 
+bool MatchViewState::HasFirst()
+{
+    return m_First != nullptr && m_First->HasPlayer();
+}
+
+bool MatchViewState::HasSecond()
+{
+    return m_Second != nullptr && m_Second->HasPlayer();
+}
+
+void MatchViewState::TakeFirstSnapshot()
+{
+    m_First = ScriptListGet(GetSnapshotList(), 0);
+    m_Second = nullptr;
+}
+
+ScriptingListOf<LineupEditEntry*>* MatchViewState::GetSnapshotList()
+{
+    return ScriptNotNull(GetController())->get_Snapshots();
+}
+
 MatchController* MatchViewState::GetController()
 {
     return MatchContext::get_Controller();
@@ -60,10 +82,17 @@ MatchTeam* MatchViewState::GetUserTeam()
 NUVEX_SCRIPT_CLASS(Game::BoolQuery, ScriptingDelegate, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BoolQuery");
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::BoolQuery, Invoke);
 NUVEX_SCRIPT_CLASS(Game::MatchViewState, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchViewState");
+NUVEX_SCRIPT_FIELD(Game::MatchViewState, m_First);
+NUVEX_SCRIPT_FIELD(Game::MatchViewState, m_Second);
 NUVEX_SCRIPT_FIELD(Game::MatchViewState, m_FlagA);
 NUVEX_SCRIPT_FIELD(Game::MatchViewState, m_FlagB);
 NUVEX_SCRIPT_FIELD(Game::MatchViewState, m_HasUserTeam);
 NUVEX_SCRIPT_METHOD(Game::MatchViewState, IsSecondMode);
+NUVEX_SCRIPT_METHOD(Game::MatchViewState, HasFirst);
+NUVEX_SCRIPT_METHOD(Game::MatchViewState, HasSecond);
+NUVEX_SCRIPT_METHOD(Game::MatchViewState, HasBoth);
+NUVEX_SCRIPT_METHOD(Game::MatchViewState, TakeFirstSnapshot);
+NUVEX_SCRIPT_METHOD(Game::MatchViewState, GetSnapshotList);
 NUVEX_SCRIPT_METHOD(Game::MatchViewState, GetController);
 NUVEX_SCRIPT_METHOD(Game::MatchViewState, GetBattingTeam);
 NUVEX_SCRIPT_METHOD(Game::MatchViewState, GetFieldingTeam);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <vector>
+#include "Game/Match/Actors/LineupEditEntry.h"
+#include "Game/Match/Actors/LineupSlot.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Actors/MatchViewState.h"
 #include "Game/Match/Control/ControlTestSupport.h"
@@ -74,6 +77,42 @@ TEST_F(MatchViewStateFixture, AFreshStateHasAUserTeamAndTheSecondModeNeedsFlagAC
         state->set_FlagB(c.b);
         EXPECT_EQ(c.second, state->IsSecondMode()) << c.a << c.b;
     }
+}
+
+TEST_F(MatchViewStateFixture, SnapshotsArePresentWhenTheyHoldAPlayer)
+{
+    MatchViewState* state = ScriptNew<MatchViewState>();
+    EXPECT_FALSE(state->HasFirst());
+    EXPECT_FALSE(state->HasBoth()) << "a fresh state";
+    Game::MatchPlayer* player = ScriptNew<Game::MatchPlayer>();
+    player->m_PlayerId = 7;
+    player->m_Lineup = ScriptNew<Game::LineupSlot>();
+    state->set_First(Game::LineupEditEntry::New(nullptr));
+    EXPECT_FALSE(state->HasFirst()) << "an entry without a player";
+    state->get_First()->Capture(player);
+    EXPECT_TRUE(state->HasFirst());
+    EXPECT_FALSE(state->HasBoth());
+    state->set_Second(Game::LineupEditEntry::New(player));
+    EXPECT_TRUE(state->HasSecond());
+    EXPECT_TRUE(state->HasBoth());
+}
+
+TEST_F(MatchViewStateFixture, TakingTheFirstSnapshotNeedsAnEntryInTheControllersList)
+{
+    ASSERT_TRUE(MatchContext::StartMatch(MatchTesting::MakeInfo(1), nullptr, true));
+    MatchViewState* state = ScriptNew<MatchViewState>();
+    ScriptingListOf<Game::LineupEditEntry*>* list = MatchViewState::GetSnapshotList();
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(list, MatchContext::get_Controller()->get_Snapshots()) << "the controller's own list";
+    EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([state] { state->TakeFirstSnapshot(); }).find("ArgumentOutOfRangeException"))
+        << "an empty list is an index error";
+    Game::LineupEditEntry* first = Game::LineupEditEntry::New(nullptr);
+    ScriptListAdd(list, first);
+    ScriptListAdd(list, Game::LineupEditEntry::New(nullptr));
+    state->set_Second(first);
+    state->TakeFirstSnapshot();
+    EXPECT_EQ(first, state->get_First());
+    EXPECT_EQ(nullptr, state->get_Second());
 }
 
 TEST_F(MatchViewStateFixture, TheUserTeamIsTheBattingSideWhenItIsTheUsersElseTheFieldingSide)

@@ -1,6 +1,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include <cmath>
 #include "Game/Match/Actors/AppearanceCatalog.h"
+#include "Game/Match/Actors/LineupEditEntry.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRandom.h"
@@ -128,6 +129,13 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
 AppearanceCatalog* MatchController::get_AppearanceCatalog()
 {
     return ScriptCast<AppearanceCatalog>(m_Actors);
+}
+
+ScriptingListOf<LineupEditEntry*>* MatchController::get_Snapshots()
+{
+    if (m_Snapshots == nullptr)
+        m_Snapshots = ScriptListNew<LineupEditEntry*>(0);
+    return m_Snapshots;
 }
 
 void MatchController::End()
@@ -418,6 +426,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_Broadcast);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Setup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, End);
 NUVEX_SCRIPT_METHOD(Game::MatchController, get_AppearanceCatalog);
+NUVEX_SCRIPT_METHOD(Game::MatchController, get_Snapshots);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Update);
 NUVEX_SCRIPT_METHOD(Game::MatchController, FixedUpdate);
 NUVEX_SCRIPT_METHOD(Game::MatchController, ChangeState);
