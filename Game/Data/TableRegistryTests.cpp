@@ -74,7 +74,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",
-    "DefenseSituationTable", "AppearanceItemTable", "AppearanceModelTable", "NamedEntryTable", "BattedBallPresetTable",
+    "DefenseSituationTable", "AppearanceItemTable", "AppearanceModelTable", "PlayerOutfitTable", "BodyShapeTable", "SessionSettingTable", "PlayerStatTable", "NamedEntryTable", "BattedBallPresetTable",
     "MatchEventTable",    "ReactionTable",      "IdValueTable",
     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
@@ -220,7 +220,7 @@ protected:
         m_Assets.Set("BoardMissionTable", "1\t11\t1\t1\t990811\t990812\t0\t0\t5\t1\t9001\n");
         m_Assets.Set("MissionRewardTable", "1\t9001\t100\t0\t0\n");
         for (const char* empty : {"DecisionTuningTable", "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3", "SlotConditionTable", "TeamChoiceTable", "TeamLineupTable", "CoachTable", "CoachOfferTable",
-                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable", "MatchEventTable", "ReactionTable", "IdValueTable"})
+                 "CoachSkillTable", "AbilityBonusTable", "CoachStyleNameTable", "CoachStyleTable", "PlayerTable", "PlayerSlotTable", "PlayerPositionTable", "PitchMixTable", "PitchMixRateTable", "PlayerAbilityTable", "PlayerExtraTable", "GameText", "GameText2", "ExtraText", "LevelCurveTable", "ProgressKindTable", "SessionModeTable", "TeamRosterTable", "SessionTeamTable", "SessionLevelTable", "SessionSlotTable", "MatchEventTable", "ReactionTable", "IdValueTable", "PlayerOutfitTable", "BodyShapeTable", "SessionSettingTable", "PlayerStatTable"})
             m_Assets.Set(empty, "");
     }
     static Game::TableRegistry* Registry() { return Game::TableRegistry::get_Instance(); }

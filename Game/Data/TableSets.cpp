@@ -31,11 +31,14 @@
 #include "Game/Data/MatchEventTables.h"
 #include "Game/Data/MissionTables.h"
 #include "Game/Data/NamedEntryTable.h"
+#include "Game/Data/OutfitTables.h"
+#include "Game/Data/PlayerStatTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/ProgressTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/SessionSettingTable.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/SetCatalogueTables.h"
 #include "Game/Data/SmallDataTables.h"
@@ -150,6 +153,14 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<DefenseSituationTable>(registry);
     TableSetsRegister<AppearanceItemTable>(registry);
     TableSetsRegister<AppearanceModelTable>(registry);
+    // The outfit, body-shape and kit tables beside them, their places as
+    // unsettled; none reads another table while loading.
+    TableSetsRegister<PlayerOutfitTable>(registry);
+    TableSetsRegister<BodyShapeTable>(registry);
+    TableSetsRegister<SessionSettingTable>(registry);
+    // The players' stat summaries, their place as unsettled; it reads no
+    // other table while loading.
+    TableSetsRegister<PlayerStatTable>(registry);
     TableSetsRegister<NamedEntryTable>(registry);
     TableSetsRegister<BattedBallPresetTable>(registry);
     // The match event director's events and voice reactions, their places

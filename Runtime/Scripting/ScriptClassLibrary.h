@@ -79,6 +79,11 @@ void ScriptGCSuppressFinalize(ScriptingObjectPtr object);
 // System.IO.Directory.Exists: true when `path` names an existing directory;
 // false for null, "" and anything else (no exception).
 bool ScriptDirectoryExists(ScriptingStringPtr path);
+// System.IO.Directory.GetDirectories: the full paths (path + "/" + name)
+// of the sub-directories of `path`, in ordinal order of their names.
+// ArgumentNullException ("path") for null; IOException ("Could not find a
+// part of the path") for a path that names no directory.
+ScriptingArrayOf<ScriptingStringPtr>* ScriptDirectoryGetDirectories(ScriptingStringPtr path);
 // Whether File.GetAttributes(path) has FileAttributes.ReadOnly: the entry
 // has no write permission bit, or the calling process may not write to it.
 // A path that cannot be read raises System.IO.IOException with the

@@ -40,11 +40,14 @@
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/MissionTables.h"
 #include "Game/Data/NamedEntryTable.h"
+#include "Game/Data/OutfitTables.h"
 #include "Game/Data/PlayerPool.h"
+#include "Game/Data/PlayerStatTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/SessionSettingTable.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/SmallDataTables.h"
 #include "Game/Data/SmallLookupTables.h"
@@ -231,7 +234,21 @@ void DataTablesFuzzLookups()
                 sink = sink + (*ScriptListGet(models, i)->m_Parameters)[Game::AppearanceModelRow::kParameterCount - 1];
         if (Game::NamedEntryRow* entry = Game::NamedEntryTable::GetRow(key))
             sink = sink + static_cast<float>(entry->m_NameTextId);
+        Game::BodyShapeRow* shape = nullptr;
+        if (Game::BodyShapeTable::TryGetRow(key, shape))
+            for (int32_t i = 0; i < shape->m_Adjustments->Length(); ++i)
+                sink = sink + (*shape->m_Adjustments)[i]->m_Scale.z;
     }
+    // The outfit rows of the sample players and around them.
+    for (int32_t key : {-1, 0, 10001, 10002, 10004, 10005})
+        if (Game::PlayerOutfitRow* outfit = Game::PlayerOutfitTable::GetRow(key))
+            sink = sink + static_cast<float>(outfit->m_Parts400->Get(Game::OutfitParts400::kCount - 1) + outfit->m_Mode300);
+    for (int32_t key : {-1, 0, 10001, 10004})
+        if (Game::PlayerStatRow* stats = Game::PlayerStatTable::GetRow(key))
+            sink = sink + (*stats->m_Values)[Game::PlayerStatRow::kValueCount - 1];
+    for (int32_t key : {-1, 0, 201, 312})
+        if (Game::SessionSettingRow* kit = Game::SessionSettingTable::Get(key))
+            sink = sink + static_cast<float>(kit->m_SlotEntries->Length() + (*kit->m_Ids400)[Game::SessionSettingRow::kIds400Count - 1]);
     for (int32_t group = 0; group < Game::BattedBallPresetTable::kGroupCount; ++group)
         sink = sink + Game::BattedBallPresetTable::PickRandom(group)->m_Speed;
     // The mission board's tables, by the keys of their sample rows.

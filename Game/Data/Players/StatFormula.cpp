@@ -130,6 +130,38 @@ float StatFormula::RatioNonZero(int32_t a, int32_t b)
         return 0.0f;
     return static_cast<float>(a) / static_cast<float>(b);
 }
+float StatFormula::AverageRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                              int32_t triples, int32_t homeRuns)
+{
+    return Average(Hits(singles, doubles, triples, homeRuns), AtBats(plateAppearances, sacrifices, walks, hitByPitch));
+}
+
+float StatFormula::OnBaseRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                             int32_t triples, int32_t homeRuns)
+{
+    const int32_t on = StatFormulaAdd(StatFormulaAdd(walks, hitByPitch), Hits(singles, doubles, triples, homeRuns));
+    const int64_t rest = static_cast<int64_t>(plateAppearances) - sacrifices - walks - hitByPitch;
+    const int32_t chances = rest < 0 ? StatFormulaAdd(StatFormulaAdd(sacrifices, walks), hitByPitch) : plateAppearances;
+    return StatFormulaZeroIfNaN(static_cast<float>(on) / static_cast<float>(chances));
+}
+
+float StatFormula::SluggingRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                               int32_t triples, int32_t homeRuns)
+{
+    const int32_t bases =
+        StatFormulaAdd(StatFormulaAdd(StatFormulaAdd(singles, StatFormulaTimes(2, doubles)), StatFormulaTimes(3, triples)), StatFormulaTimes(4, homeRuns));
+    return StatFormulaZeroIfNaN(static_cast<float>(bases) / static_cast<float>(AtBats(plateAppearances, sacrifices, walks, hitByPitch)));
+}
+
+float StatFormula::OpsRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                          int32_t triples, int32_t homeRuns)
+{
+    const int32_t atBats = AtBats(plateAppearances, sacrifices, walks, hitByPitch);
+    const int32_t on = StatFormulaAdd(StatFormulaAdd(walks, hitByPitch), Hits(singles, doubles, triples, homeRuns));
+    const int32_t chances = StatFormulaAdd(StatFormulaAdd(StatFormulaAdd(hitByPitch, sacrifices), walks), atBats);
+    const float onBase = StatFormulaZeroIfNaN(static_cast<float>(on) / static_cast<float>(chances));
+    return onBase + SluggingRaw(plateAppearances, sacrifices, walks, hitByPitch, singles, doubles, triples, homeRuns);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::StatFormula, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StatFormula");
@@ -148,3 +180,8 @@ NUVEX_SCRIPT_METHOD(Game::StatFormula, Whip);
 NUVEX_SCRIPT_METHOD(Game::StatFormula, WinningPercentage);
 NUVEX_SCRIPT_METHOD(Game::StatFormula, PerNine);
 NUVEX_SCRIPT_METHOD(Game::StatFormula, RatioNonZero);
+NUVEX_SCRIPT_METHOD(Game::StatFormula, AverageRaw);
+NUVEX_SCRIPT_METHOD(Game::StatFormula, OnBaseRaw);
+NUVEX_SCRIPT_METHOD(Game::StatFormula, SluggingRaw);
+NUVEX_SCRIPT_METHOD(Game::StatFormula, OpsRaw);
+NUVEX_SCRIPT_METHOD(Game::StatFormula, PerNineB);

@@ -41,5 +41,24 @@ public:
     static float PerNine(int32_t count, int32_t outs);
     // 0 when either is 0, else a / b.
     static float RatioNonZero(int32_t a, int32_t b);
+
+    // The same rates from a batter's raw counters: plate appearances,
+    // sacrifices, walks, hit by pitch, singles, doubles, triples, home runs.
+    // Average(singles + doubles + triples + home runs, AtBats).
+    static float AverageRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                            int32_t triples, int32_t homeRuns);
+    // (walks + hbp + hits) over the plate appearances, or over sacrifices +
+    // walks + hbp when those outnumber the plate appearances; 0 when NaN.
+    static float OnBaseRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                           int32_t triples, int32_t homeRuns);
+    // Total bases (1, 2, 3 and 4 per hit) over AtBats; 0 when NaN.
+    static float SluggingRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                             int32_t triples, int32_t homeRuns);
+    // (walks + hbp + hits) / (hbp + sacrifices + walks + AtBats) plus
+    // SluggingRaw, each part 0 when NaN.
+    static float OpsRaw(int32_t plateAppearances, int32_t sacrifices, int32_t walks, int32_t hitByPitch, int32_t singles, int32_t doubles,
+                        int32_t triples, int32_t homeRuns);
+    // PerNine under the second name its callers use.
+    static float PerNineB(int32_t count, int32_t outs) { return PerNine(count, outs); }
 };
 }  // namespace Game

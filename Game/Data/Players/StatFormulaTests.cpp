@@ -95,4 +95,51 @@ TEST(StatFormula, InningsTextShowsThirds)
     for (const Case& c : cases)
         EXPECT_EQ(c.text, ScriptingStringToUtf8(StatFormula::InningsText(c.outs))) << c.outs;
 }
+// The figures the stat screens rely on, one per rule.
+TEST(StatFormula, TheListedEdgeCases)
+{
+    EXPECT_EQ(0, StatFormula::AtBats(10, 1, 5, 5)) << "not -1";
+    EXPECT_EQ(99.99f, StatFormula::Era(3, 2, 0));
+    EXPECT_EQ(0.0f, StatFormula::Era(0, 2, 0));
+    EXPECT_EQ(3.0f, StatFormula::Era(3, 5, 45));
+    EXPECT_EQ(0.0f, StatFormula::Whip(3, 2, 4, 0.0f)) << "zero innings give 0, unlike the earned-run average";
+    EXPECT_EQ(0.0f, StatFormula::WinningPercentage(0, 5));
+    EXPECT_EQ(0.75f, StatFormula::WinningPercentage(3, 1));
+    EXPECT_EQ(9.0f, StatFormula::PerNine(9, 27));
+    EXPECT_EQ(9.0f, StatFormula::PerNineB(9, 27));
+    EXPECT_EQ(0.0f, StatFormula::PerNineB(9, 0));
+}
+
+// The raw forms take plate appearances, sacrifices, walks, hit by pitch,
+// singles, doubles, triples and home runs.
+TEST(StatFormula, RawRatesFromBatterCounters)
+{
+    struct Case
+    {
+        const char* what;
+        float value;
+        float expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    // 10 plate appearances, 1 sacrifice, 2 walks, 1 hbp: 6 at-bats; 1
+    // single, 1 double, 0 triples, 1 home run.
+    const Case cases[] = {
+        {"average", StatFormula::AverageRaw(10, 1, 2, 1, 1, 1, 0, 1), 3.0f / 6.0f},
+        {"average without at-bats", StatFormula::AverageRaw(3, 0, 3, 0, 0, 0, 0, 0), 0.0f},
+        {"average with hits and no at-bats", StatFormula::AverageRaw(3, 0, 3, 0, 1, 0, 0, 0), 0.0f},
+        {"on-base over plate appearances", StatFormula::OnBaseRaw(10, 1, 2, 1, 1, 1, 0, 1), 6.0f / 10.0f},
+        {"on-base when the others outnumber the plate appearances", StatFormula::OnBaseRaw(2, 1, 2, 1, 0, 0, 0, 0), 3.0f / 4.0f},
+        {"on-base of nothing", StatFormula::OnBaseRaw(0, 0, 0, 0, 0, 0, 0, 0), 0.0f},
+        {"on-base keeps infinity", StatFormula::OnBaseRaw(0, 0, 0, 0, 1, 0, 0, 0), inf},
+        {"slugging", StatFormula::SluggingRaw(10, 1, 2, 1, 1, 1, 0, 1), (1.0f + 2.0f + 4.0f) / 6.0f},
+        {"slugging of triples", StatFormula::SluggingRaw(2, 0, 0, 0, 0, 0, 2, 0), 3.0f},
+        {"slugging 0/0", StatFormula::SluggingRaw(1, 1, 0, 0, 0, 0, 0, 0), 0.0f},
+        {"slugging keeps infinity", StatFormula::SluggingRaw(1, 1, 0, 0, 1, 0, 0, 0), inf},
+        {"ops", StatFormula::OpsRaw(10, 1, 2, 1, 1, 1, 0, 1), 6.0f / 10.0f + 7.0f / 6.0f},
+        {"ops of nothing", StatFormula::OpsRaw(0, 0, 0, 0, 0, 0, 0, 0), 0.0f},
+        {"ops on-base part over hbp + sacrifices + walks + at-bats", StatFormula::OpsRaw(2, 1, 2, 1, 0, 0, 0, 0), 3.0f / 4.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.value) << c.what;
+}
 }  // namespace

@@ -44,6 +44,32 @@ void LineupEditEntry::Clear()
     m_Slot = nullptr;
 }
 
+void LineupEditEntry::Reset()
+{
+    m_Player = nullptr;
+    if (m_Slot == nullptr)
+    {
+        m_Slot = ScriptNew<LineupSlot>();
+        m_Slot->Construct();
+    }
+    else
+    {
+        m_Slot->Reset();
+    }
+}
+
+int32_t LineupEditEntry::get_Position()
+{
+    LineupSlot* slot = ScriptNotNull(m_Slot);
+    return slot->HasPitcherRole() ? slot->m_PitcherRole : slot->m_FieldPosition;
+}
+
+int32_t LineupEditEntry::get_Order()
+{
+    LineupSlot* slot = ScriptNotNull(m_Slot);
+    return slot->HasPitcherRole() ? slot->m_PitcherSlot : slot->m_OrderIndex;
+}
+
 bool LineupEditEntry::Differs(LineupEditEntry* entry, LineupSlot* saved)
 {
     LineupSlot* slot = ScriptNotNull(ScriptNotNull(entry)->m_Slot);
@@ -87,6 +113,9 @@ NUVEX_SCRIPT_FIELD(Game::LineupEditEntry, m_Slot);
 NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, Capture);
 NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, get_PlayerId);
 NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, Clear);
+NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, Reset);
+NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, get_Position);
+NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, get_Order);
 NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, Differs);
 NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, SwapKeepOrder);
 NUVEX_SCRIPT_METHOD(Game::LineupEditEntry, SwapKeepPosition);

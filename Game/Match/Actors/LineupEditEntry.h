@@ -35,6 +35,14 @@ public:
     int32_t get_PlayerId();
     // No player and no slot.
     void Clear();
+    // No player; the slot back to its fresh values (0, -1, 13, -1, 13).
+    void Reset();
+    // The pitcher role when the slot's role is a pitcher code (1, 10, 11 or
+    // 12), else the batter field position.
+    int32_t get_Position();
+    // The pitcher slot when the slot's role is a pitcher code, else the
+    // batting order.
+    int32_t get_Order();
 
     // The entry's slot differs from the saved one in player id or any of its
     // four lineup values, or the entry's player is not the saved slot's

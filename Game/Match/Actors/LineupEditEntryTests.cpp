@@ -84,4 +84,40 @@ TEST(LineupEditEntry, SwapKeepPositionKeepsTheRoleOrThePlaceOfTheSlot)
     LineupEditEntry::SwapKeepPosition(nullptr, starter);
     EXPECT_EQ(30, starter->get_PlayerId());
 }
+
+// Position and order follow the slot's role: a pitcher code (exactly 1, 10,
+// 11 or 12) answers the pitcher values, any other code the batter values.
+TEST(LineupEditEntry, PositionAndOrderFollowThePitcherRole)
+{
+    struct Case
+    {
+        int32_t role;
+        int32_t position;
+        int32_t order;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, 3}, {10, 10, 3}, {11, 11, 3}, {12, 12, 3}, {13, 7, 4}, {2, 7, 4}, {9, 7, 4}, {0, 7, 4}, {14, 7, 4}})
+    {
+        LineupEditEntry* entry = LineupEditEntry::New(EditEntryPlayer(5, 4, 7, 3, c.role));
+        EXPECT_EQ(c.position, entry->get_Position()) << "role " << c.role;
+        EXPECT_EQ(c.order, entry->get_Order()) << "role " << c.role;
+    }
+}
+
+TEST(LineupEditEntry, ResetKeepsAFreshSlotAndClearDropsIt)
+{
+    LineupEditEntry* entry = LineupEditEntry::New(EditEntryPlayer(5, 4, 7, 3, 1));
+    LineupSlot* slot = entry->m_Slot;
+    entry->Reset();
+    EXPECT_FALSE(entry->HasPlayer());
+    EXPECT_EQ(slot, entry->m_Slot) << "the same slot, back to its fresh values";
+    EXPECT_EQ((std::vector<int32_t>{0, 0, -1, 13, -1, 13}), EditEntryValues(entry));
+    EXPECT_EQ(13, entry->get_Position());
+    EXPECT_EQ(-1, entry->get_Order());
+    entry->Clear();
+    EXPECT_FALSE(entry->HasPlayer());
+    EXPECT_EQ(nullptr, entry->m_Slot);
+    entry->Reset();
+    ASSERT_NE(nullptr, entry->m_Slot) << "a cleared entry gets a fresh slot again";
+    EXPECT_EQ((std::vector<int32_t>{0, 0, -1, 13, -1, 13}), EditEntryValues(entry));
+}
 }  // namespace

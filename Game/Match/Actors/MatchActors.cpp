@@ -145,6 +145,33 @@ float MatchRunGate::Progress()
     return progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress);
 }
 
+void MatchRunGate::AddStep(MatchLoadStep* step)
+{
+    if (step == nullptr)
+        return;
+    if (m_Steps == nullptr)
+        m_Steps = ScriptListNew<MatchLoadStep*>(0);
+    ScriptListAdd(m_Steps, step);
+    ++m_PendingTasks;
+    ++m_TaskCount;
+}
+
+bool MatchRunGate::RunNextStep()
+{
+    if (m_Steps == nullptr || m_NextStep >= m_Steps->m_Size)
+        return false;
+    MatchLoadStep* step = ScriptListGet(m_Steps, m_NextStep++);
+    step->Run();
+    return true;
+}
+
+void StadiumPresenter::Build(bool partial)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
+    args->Begin()[0] = ScriptBox(partial);
+    GameLog::WarningFormat(ScriptingStringNew("The stadium build (partial {0}) is not available in this build"), args);
+}
+
 void MatchActorLoader::Setup(bool /*flag*/)
 {
     if (MatchRunGate* gate = MatchContext::GetRunGate())
@@ -244,6 +271,7 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::MatchMarkers, s_Controller, kScriptingFieldPriva
 NUVEX_SCRIPT_CLASS(Game::PopupLayerManager, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PopupLayerManager");
 NUVEX_SCRIPT_STATIC_FIELD(Game::PopupLayerManager, s_Controller, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::StadiumPresenter, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StadiumPresenter");
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::StadiumPresenter, Build);
 NUVEX_SCRIPT_CLASS(Game::PlayDecider, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayDecider");
 NUVEX_SCRIPT_CLASS(Game::StrikeoutReaction, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StrikeoutReaction");
 NUVEX_SCRIPT_CLASS(Game::MatchGeometry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchGeometry");
@@ -252,8 +280,14 @@ NUVEX_SCRIPT_CLASS(Game::PitchAid, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_G
 NUVEX_SCRIPT_CLASS(Game::AidC, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidC");
 NUVEX_SCRIPT_CLASS(Game::AidD, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidD");
 NUVEX_SCRIPT_CLASS(Game::AidE, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AidE");
+NUVEX_SCRIPT_CLASS(Game::MatchLoadStep, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchLoadStep");
+NUVEX_SCRIPT_FIELD(Game::MatchLoadStep, m_Weight);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::MatchLoadStep, Run);
+NUVEX_SCRIPT_LIST(Game::MatchLoadStep*);
 NUVEX_SCRIPT_CLASS(Game::MatchRunGate, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGate");
+NUVEX_SCRIPT_FIELD(Game::MatchRunGate, m_Steps, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchRunGate, Progress);
+NUVEX_SCRIPT_METHOD(Game::MatchRunGate, AddStep);
 NUVEX_SCRIPT_CLASS(Game::MatchRunGateHosted, Game::MatchRunGate, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGateHosted");
 NUVEX_SCRIPT_FIELD(Game::MatchRunGateHosted, m_Host);
 NUVEX_SCRIPT_CLASS(Game::MatchStartSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStartSettings");

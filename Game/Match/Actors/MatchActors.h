@@ -748,6 +748,10 @@ public:
     void Construct(MatchActorLoader* actors);
     // The lighting of an inning (counted from 0).
     virtual void ApplyInning(int32_t /*inning*/) {}
+    // Builds the stadium scene (partial: only what changes between
+    // innings). The scene builder is not part of this build: it logs that
+    // the build is not available.
+    virtual void Build(bool partial);
 };
 
 class PlayDecider : public ScriptingObject
@@ -861,6 +865,17 @@ class AidE : public ScriptingObject
 {
 };
 
+// One weighted step of a match's loading, queued on the run gate: it runs
+// once, in queue order, as the gate finishes its start tasks. The weight
+// is what a loading screen may give the step; Run answers true when the
+// step is done.
+class MatchLoadStep : public ScriptingObject
+{
+public:
+    int32_t m_Weight;
+    virtual bool Run() { return true; }
+};
+
 // The gate that holds a match until its start tasks are done: it reports
 // running once started and no start task is left; paused while the test
 // or a later owner says so. The match context ticks nothing while it is
@@ -875,21 +890,35 @@ public:
     int32_t m_Kind;
     // Every start task ever added (done ones included).
     int32_t m_TaskCount;
+    // The queued loading steps (null until the first) and the next to run.
+    ScriptingListOf<MatchLoadStep*>* m_Steps;
+    int32_t m_NextStep;
 
     virtual void AddStartTask(int32_t /*kind*/)
     {
         ++m_PendingTasks;
         ++m_TaskCount;
     }
-    // One start task finished (nothing when none is left).
+    // A loading step, queued as one more start task (a null step is not).
+    void AddStep(MatchLoadStep* step);
+    // Runs the next queued step; false when none is left.
+    bool RunNextStep();
+    // One start task finished (nothing when none is left); a queued step
+    // runs as its task finishes.
     virtual void FinishStartTask()
     {
         if (m_PendingTasks > 0)
+        {
+            RunNextStep();
             --m_PendingTasks;
+        }
     }
     virtual bool Start()
     {
         m_Started = true;
+        while (RunNextStep())
+        {
+        }
         m_PendingTasks = 0;
         return true;
     }

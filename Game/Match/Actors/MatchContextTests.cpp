@@ -12,6 +12,7 @@
 #include "Game/Match/Model/MatchTestSupport.h"
 #include "Game/Match/Simulation/PlayResultProcessor.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "Game/Match/Actors/testing/AppearanceTestAssets.h"
 
 namespace MatchContextTest
 {
@@ -40,6 +41,8 @@ using Game::MatchContext;
 class MatchContextFixture : public ::testing::Test
 {
 protected:
+    // The match set-up's appearance catalog finds no engine assets here.
+    ActorTesting::ScopedNoAppearanceAssets m_NoAppearanceAssets;
     void SetUp() override
     {
         ControlTesting::InstallClock();
@@ -273,5 +276,32 @@ TEST_F(MatchContextFixture, ScoreShortcutsReadTheStatesScoreboard)
     EXPECT_EQ(1, MatchContext::GetOuts());
     EXPECT_EQ(MatchContext::get_Controller()->m_HomeTeam, MatchContext::GetHomeTeam());
     EXPECT_EQ(MatchContext::get_Controller()->m_AwayTeam, MatchContext::GetAwayTeam());
+}
+}  // namespace
+
+namespace
+{
+// The full set-up makes the appearance catalog in the controller's actor
+// slot and queues its loading steps on the run gate; quick play has none;
+// the end of the match releases it.
+TEST_F(MatchContextFixture, AFullStartMakesTheAppearanceCatalogAndItsLoadingSteps)
+{
+    ASSERT_TRUE(MatchContext::StartMatch(Info(1, false, false), nullptr, false));
+    Game::AppearanceCatalog* catalog = MatchContext::get_Controller()->get_AppearanceCatalog();
+    ASSERT_NE(nullptr, catalog);
+    EXPECT_EQ(catalog, MatchContext::get_Controller()->m_Actors);
+    EXPECT_FALSE(catalog->m_PresetMode);
+    ASSERT_NE(nullptr, catalog->get_PartIds());
+    EXPECT_EQ(30, catalog->get_PartIds()->m_Size) << "the common parts; the sides have no kit rows here";
+    Game::MatchRunGate* gate = MatchContext::GetRunGate();
+    ASSERT_NE(nullptr, gate->m_Steps);
+    EXPECT_EQ(30 + 4, gate->m_Steps->m_Size);
+    EXPECT_TRUE(MatchContext::StartLoadSequence());
+    EXPECT_EQ(30, catalog->m_NextIndex) << "the plain gate ran every step at its start";
+    MatchContext::EndMatch();
+    EXPECT_EQ(nullptr, catalog->get_PartIds()) << "released at the end";
+
+    ASSERT_TRUE(MatchContext::StartMatch(Info(1, false, false), nullptr, true));
+    EXPECT_EQ(nullptr, MatchContext::get_Controller()->get_AppearanceCatalog()) << "quick play";
 }
 }  // namespace

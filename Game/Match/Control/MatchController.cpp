@@ -1,5 +1,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include <cmath>
+#include "Game/Match/Actors/AppearanceCatalog.h"
+#include "Game/Match/Actors/LineupEditEntry.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRandom.h"
@@ -122,6 +124,18 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
     if (info->m_Mode == 2 || info->m_Mode == 3)
         m_ModeRecords = make->NewModeSideRecords(this);
     return true;
+}
+
+AppearanceCatalog* MatchController::get_AppearanceCatalog()
+{
+    return ScriptCast<AppearanceCatalog>(m_Actors);
+}
+
+ScriptingListOf<LineupEditEntry*>* MatchController::get_Snapshots()
+{
+    if (m_Snapshots == nullptr)
+        m_Snapshots = ScriptListNew<LineupEditEntry*>(0);
+    return m_Snapshots;
 }
 
 void MatchController::End()
@@ -411,6 +425,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_ViewToggle);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_Broadcast);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Setup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, End);
+NUVEX_SCRIPT_METHOD(Game::MatchController, get_AppearanceCatalog);
+NUVEX_SCRIPT_METHOD(Game::MatchController, get_Snapshots);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Update);
 NUVEX_SCRIPT_METHOD(Game::MatchController, FixedUpdate);
 NUVEX_SCRIPT_METHOD(Game::MatchController, ChangeState);

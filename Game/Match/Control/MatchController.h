@@ -45,6 +45,8 @@ class SubstitutionPlanner;
 class FielderGroup;
 class BaseRunningLogic;
 class MatchActorLoader;
+class AppearanceCatalog;
+class LineupEditEntry;
 class StadiumPresenter;
 class SubstitutionBook;
 class MatchAnnouncer;
@@ -131,6 +133,13 @@ public:
     void Construct();
     bool Setup(MatchInfo* info, bool quick);
     void End();
+    // The match's appearance catalog: the actor loader when it is one
+    // (null in quick play and before set-up).
+    AppearanceCatalog* get_AppearanceCatalog();
+    // The player snapshots the in-match view shows from (each a player
+    // with a copy of his lineup slot); made empty on first use.
+    ScriptingListOf<LineupEditEntry*>* m_Snapshots;
+    ScriptingListOf<LineupEditEntry*>* get_Snapshots();
     void Update();
     void FixedUpdate();
     void ChangeState(int32_t state, bool applyNow);

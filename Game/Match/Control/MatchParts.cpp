@@ -1,4 +1,5 @@
 #include "Game/Match/Control/MatchParts.h"
+#include "Game/Match/Actors/AppearanceCatalog.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Control/PlayStateMachine.h"
 #include "Game/Match/Model/MatchLogs.h"
@@ -27,7 +28,8 @@ PlayViewSlot* MatchObjectFactory::NewPlayViewSlot() { return ScriptNew<PlayViewS
 PlayHelpers* MatchObjectFactory::NewPlayHelpers() { return ScriptNew<PlayHelpers>(); }
 MatchAudio* MatchObjectFactory::NewMatchAudio() { return ScriptNew<MatchAudio>(); }
 MatchCameraDirector* MatchObjectFactory::NewMatchCameraDirector(MatchController* controller) { return MatchNew<MatchCameraDirector>(controller); }
-MatchActorLoader* MatchObjectFactory::NewMatchActorLoader() { return ScriptNew<MatchActorLoader>(); }
+// The match's actor loader is its appearance catalog.
+MatchActorLoader* MatchObjectFactory::NewMatchActorLoader() { return ScriptNew<AppearanceCatalog>(); }
 MatchEventDirector* MatchObjectFactory::NewMatchEventDirector(MatchController* controller) { return MatchNew<MatchEventDirector>(controller); }
 SprayChart* MatchObjectFactory::NewSprayChart() { return ScriptNew<SprayChart>(); }
 MatchBall* MatchObjectFactory::NewMatchBall(MatchController* controller) { return MatchNew<MatchBall>(controller); }

@@ -8,6 +8,7 @@
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "Game/Match/Actors/testing/AppearanceTestAssets.h"
 
 namespace MatchSceneRootTest
 {
@@ -84,6 +85,8 @@ using Game::MatchSceneRoot;
 class MatchSceneRootFixture : public ::testing::Test
 {
 protected:
+    // The match set-up's appearance catalog finds no engine assets here.
+    ActorTesting::ScopedNoAppearanceAssets m_NoAppearanceAssets;
     MatchSceneRootTest::Steps* m_Steps = nullptr;
     MatchSceneRoot* m_Root = nullptr;
 

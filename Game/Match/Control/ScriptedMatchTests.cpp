@@ -8,6 +8,7 @@
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Actors/testing/AppearanceTestAssets.h"
 
 NUVEX_SCRIPTED_MATCH_CLASSES();
 
@@ -29,6 +30,8 @@ std::string ScriptedMatchLine(Game::Scoreboard* board, bool away, int32_t inning
 class ScriptedMatchFixture : public ::testing::Test
 {
 protected:
+    // The match set-up's appearance catalog finds no engine assets here.
+    ActorTesting::ScopedNoAppearanceAssets m_NoAppearanceAssets;
     Game::MatchController* m_Controller = nullptr;
 
     void SetUp() override

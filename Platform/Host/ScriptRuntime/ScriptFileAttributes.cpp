@@ -1,7 +1,11 @@
-// The class library's directory test and read-only attribute over POSIX.
+// The class library's directory test and listing and the read-only
+// attribute over POSIX.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -14,6 +18,33 @@ bool ScriptDirectoryExists(ScriptingStringPtr path)
     const std::string text = ScriptingStringToUtf8(path);
     struct stat info;
     return !text.empty() && stat(text.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+ScriptingArrayOf<ScriptingStringPtr>* ScriptDirectoryGetDirectories(ScriptingStringPtr path)
+{
+    if (path == nullptr)
+        ScriptingRaiseArgumentNullException("path");
+    const std::string text = ScriptingStringToUtf8(path);
+    DIR* directory = ScriptDirectoryExists(path) ? opendir(text.c_str()) : nullptr;
+    if (directory == nullptr)
+        ScriptingRaiseCorlibException("System.IO", "IOException", "Could not find a part of the path '%s'.", text.c_str());
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(directory))
+    {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info;
+        const std::string full = text + "/" + name;
+        if (stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            names.push_back(name);
+    }
+    closedir(directory);
+    std::sort(names.begin(), names.end());
+    ScriptingArrayOf<ScriptingStringPtr>* result = ScriptNewArray<ScriptingStringPtr>(static_cast<int32_t>(names.size()));
+    for (size_t i = 0; i < names.size(); ++i)
+        (*result)[static_cast<int32_t>(i)] = ScriptingStringNew((text + "/" + names[i]).c_str());
+    return result;
 }
 
 bool ScriptFileAttributesReadOnly(ScriptingStringPtr path)

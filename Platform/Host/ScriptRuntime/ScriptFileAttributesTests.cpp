@@ -24,6 +24,23 @@ TEST(ScriptFileAttributes, DirectoriesAndTheReadOnlyBit)
     EXPECT_FALSE(ScriptDirectoryExists(ScriptingStringNew("")));
     EXPECT_FALSE(ScriptDirectoryExists(nullptr));
 
+    ScriptingArrayOf<ScriptingStringPtr>* directories = ScriptDirectoryGetDirectories(ScriptingStringNew(root.c_str()));
+    ASSERT_EQ(1, directories->Length()) << "the file is not listed";
+    EXPECT_EQ(locked, ScriptingStringToUtf8((*directories)[0]));
+    EXPECT_EQ(0, ScriptDirectoryGetDirectories(ScriptingStringNew(locked.c_str()))->Length());
+    for (const std::string& missing : {root + "/none", file})
+    {
+        try
+        {
+            ScriptDirectoryGetDirectories(ScriptingStringNew(missing.c_str()));
+            ADD_FAILURE() << "no directory: " << missing;
+        }
+        catch (const ScriptingManagedException& raised)
+        {
+            EXPECT_STREQ(ScriptingClassGetName(ScriptingObjectGetClass(raised.GetException())), "IOException");
+        }
+    }
+
     EXPECT_FALSE(ScriptFileAttributesReadOnly(ScriptingStringNew(root.c_str())));
     EXPECT_TRUE(ScriptFileAttributesReadOnly(ScriptingStringNew(locked.c_str())));
     try
