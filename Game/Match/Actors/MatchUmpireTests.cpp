@@ -101,6 +101,10 @@ inline ScriptingObjectPtr GetChild(ScriptingObjectPtr transform, int32_t index)
 inline ScriptingObjectPtr AddComponent(ScriptingObjectPtr object, ScriptingObjectPtr type)
 {
     BallSceneTesting::BallScene* scene = BallSceneTesting::BallScene::Current();
+    // Installed for the umpire's tests only: outside them (no scene) it
+    // adds nothing, so later suites of the executable see no component.
+    if (scene == nullptr)
+        return nullptr;
     ScriptingClassPtr klass = ScriptingTypeObjectGetClass(static_cast<ScriptingSystemTypeObjectPtr>(type));
     auto* component = static_cast<NuvexEngine::Component*>(ScriptingObjectNew(klass));
     scene->AddComponent(scene->NodeOf(object), component);
