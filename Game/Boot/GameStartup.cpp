@@ -14,6 +14,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
@@ -29,8 +30,9 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
     return stats != nullptr ? stats->get_Pitching() : nullptr;
 }
 
-// The catch motion table and the ten catch condition tables: the fielders'
-// catch data, in the match library and so loaded here beside the tables.
+// The catch motion table and the ten catch condition tables, and the throw
+// and receive motion tables: the fielders' catch and throw data, in the
+// match library and so loaded here beside the tables.
 void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
 {
     apply(CatchMotionTable::get_Instance());
@@ -44,6 +46,10 @@ void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
     apply(CatchConditionTable8::get_Instance());
     apply(CatchConditionTable9::get_Instance());
     apply(CatchConditionTable10::get_Instance());
+    apply(ThrowMotionRuleTable::get_Instance());
+    apply(ThrowMotionTable::get_Instance());
+    apply(ReceiveMotionRuleTable::get_Instance());
+    apply(ReceiveMotionTable::get_Instance());
 }
 }  // namespace
 
@@ -52,7 +58,8 @@ bool GameBootstrap::Initialize()
     LoadTables();
     // The recorded pitch paths load with the tables.
     ScriptNotNull(PitchLocationTable::get_Instance())->Init();
-    // A missing catch table stays empty: the catch plan then finds no motion.
+    // A missing catch or throw table stays empty: the catch plan then finds
+    // no motion, a throw or a reception none either.
     GameStartupForEachCatchTable([](IDataTable* table) { ScriptNotNull(table)->Load(); });
     RegisterIds();
     GetPersistentRoot();

@@ -17,6 +17,7 @@
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Game/UI/GameUi.h"
@@ -85,6 +86,10 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     Game::DailyCallbackScheduler::get_Instance()->Start(60);
     EXPECT_NE(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch motions are loaded";
     EXPECT_GT(Game::CatchConditionTable10::GetRows()->m_Size, 0) << "the catch conditions are loaded";
+    EXPECT_NE(nullptr, Game::ThrowMotionTable::GetRow(1)) << "the throw motions are loaded";
+    EXPECT_NE(nullptr, Game::ReceiveMotionTable::GetRow(2)) << "the receive motions are loaded";
+    EXPECT_GT(Game::ThrowMotionRuleTable::get_Rules()->m_Size, 0) << "the throw motion rules are loaded";
+    EXPECT_GT(Game::ReceiveMotionRuleTable::get_Rules()->m_Size, 0) << "the receive motion rules are loaded";
     EXPECT_EQ(&Game::HighlightPlayResultProcessor::Make, Game::MatchContext::s_HighlightMaker) << "highlight matches get their processor";
 
     // A match player's pitch count reaches his own pitching line.
@@ -111,6 +116,10 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(nullptr, Game::MatchPlayer::s_PitcherLineOf);
     EXPECT_EQ(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch tables are unloaded";
     EXPECT_EQ(0, Game::CatchConditionTable10::GetRows()->m_Size);
+    EXPECT_EQ(nullptr, Game::ThrowMotionTable::GetRow(1)) << "the throw tables are unloaded";
+    EXPECT_EQ(nullptr, Game::ReceiveMotionTable::GetRow(2));
+    EXPECT_EQ(0, Game::ThrowMotionRuleTable::get_Rules()->m_Size);
+    EXPECT_EQ(0, Game::ReceiveMotionRuleTable::get_Rules()->m_Size);
     EXPECT_EQ(nullptr, Game::MatchContext::s_HighlightMaker);
     EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";
     EXPECT_EQ(nullptr, Game::DailyCallbackScheduler::get_Instance()->m_Timer) << "the timer scheduler is reset";

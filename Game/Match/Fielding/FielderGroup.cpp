@@ -11,6 +11,8 @@
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/ThrowFlight.h"
+#include "Game/Match/Fielding/ThrowReception.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/Core/GameObject.h"
@@ -58,6 +60,8 @@ void FielderGroup::CreateParts()
     // coverage, throw flight, throw reception, carry, user throw request,
     // base step, runner watch, pickup): each is created here once its play
     // code exists.
+    m_ThrowFlight = ThrowFlight::New(this);
+    m_ThrowReception = ThrowReception::New(this);
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
     DelayedCallScheduler::Init(this);

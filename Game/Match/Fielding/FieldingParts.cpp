@@ -24,12 +24,6 @@ void CatchPlan::Reset()
     m_CatchPoint = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
 }
 
-void ThrowReception::Reset()
-{
-    FieldingPhase::Reset();
-    m_TargetBase = 0;
-}
-
 void RunnerWatch::Construct(FielderGroup* owner)
 {
     ScriptingObject::Construct();
@@ -58,8 +52,6 @@ void FielderMotionPlanner::Construct(FielderGroup* owner)
 NUVEX_SCRIPT_CLASS(Game::FieldingPhase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingPhase");
 NUVEX_SCRIPT_FIELD(Game::FieldingPhase, m_Owner);
 NUVEX_SCRIPT_CLASS(Game::CatchPlan, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CatchPlan");
-NUVEX_SCRIPT_CLASS(Game::ThrowFlight, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowFlight");
-NUVEX_SCRIPT_CLASS(Game::ThrowReception, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowReception");
 NUVEX_SCRIPT_CLASS(Game::BaseStepExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseStepExecution");
 NUVEX_SCRIPT_CLASS(Game::BallCarryExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallCarryExecution");
 NUVEX_SCRIPT_CLASS(Game::BallPickupExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallPickupExecution");

@@ -48,17 +48,7 @@ public:
     void Reset() override;
 };
 
-class ThrowFlight : public FieldingPhase
-{
-};
-
-// The catch of a thrown ball at its target base (1 to 5; 0 none).
-class ThrowReception : public FieldingPhase
-{
-public:
-    int32_t m_TargetBase;
-    void Reset() override;
-};
+// ThrowFlight and ThrowReception: ThrowFlight.h, ThrowReception.h.
 
 // The ball holder touching a base ahead of a runner.
 class BaseStepExecution : public FieldingPhase
