@@ -11,6 +11,8 @@
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/BallCarryExecution.h"
+#include "Game/Match/Fielding/BaseStepExecution.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Fielding/ThrowReception.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
@@ -62,8 +64,10 @@ void FielderGroup::CreateParts()
     // code exists.
     m_ThrowFlight = ThrowFlight::New(this);
     m_ThrowReception = ThrowReception::New(this);
+    m_BallCarry = BallCarryExecution::New(this);
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
+    m_BaseStep = BaseStepExecution::New(this);
     DelayedCallScheduler::Init(this);
 }
 

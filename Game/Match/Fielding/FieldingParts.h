@@ -50,18 +50,8 @@ public:
 
 // ThrowFlight and ThrowReception: ThrowFlight.h, ThrowReception.h.
 
-// The ball holder touching a base ahead of a runner.
-class BaseStepExecution : public FieldingPhase
-{
-public:
-    // Whether the runner now heading for the step's base is no longer the
-    // runner it was planned against (or none heads there).
-    virtual bool IsRunnerChanged() { return false; }
-};
-
-class BallCarryExecution : public FieldingPhase
-{
-};
+// BaseStepExecution and BallCarryExecution: BaseStepExecution.h,
+// BallCarryExecution.h.
 
 class BallPickupExecution : public FieldingPhase
 {

@@ -2,6 +2,8 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/BallCarryExecution.h"
+#include "Game/Match/Fielding/BaseStepExecution.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Fielding/ThrowReception.h"
 #include "Runtime/Scripting/ScriptReflection.h"
