@@ -40,9 +40,21 @@ public:
     bool m_Safe;
     // How far off the base line the runner stands (his lead).
     float m_LineOffset;
+    // Three run-state flags: the throw planner does not play on a runner
+    // with any of them set (with the exceptions its choice states).
+    bool m_Flag;
+    bool m_Flag2;
+    bool m_Flag3;
+    // The mover's kind (0 none; 8 the batter at the plate).
+    int32_t m_Kind;
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
+    bool get_IsForced() { return m_Forced; }
+    bool get_Flag() { return m_Flag; }
+    bool get_Flag2() { return m_Flag2; }
+    bool get_Flag3() { return m_Flag3; }
+    int32_t get_Kind() { return m_Kind; }
     bool get_IsOut() { return m_Out; }
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
@@ -207,6 +219,10 @@ public:
     int32_t m_PlanCode;
     // The runner mover the group finds for an index, or null.
     virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
+    // The runner heading for a base: his time to it in seconds (distance
+    // over running speed); -1 without a runner, and until the runners'
+    // speeds are at hand.
+    virtual float GetRunnerTimeRatio(int32_t /*base*/) { return -1.0f; }
     // Told of every runner decision; nothing listens yet.
     virtual void OnDecision(bool /*out*/) {}
     // Before a pitch.

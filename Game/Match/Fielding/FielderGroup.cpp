@@ -14,6 +14,7 @@
 #include "Game/Match/Fielding/BallCarryExecution.h"
 #include "Game/Match/Fielding/BaseStepExecution.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
+#include "Game/Match/Fielding/ThrowPlanner.h"
 #include "Game/Match/Fielding/ThrowReception.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -62,6 +63,7 @@ void FielderGroup::CreateParts()
     // coverage, throw flight, throw reception, carry, user throw request,
     // base step, runner watch, pickup): each is created here once its play
     // code exists.
+    m_ThrowPlanner = ThrowPlanner::New(this);
     m_ThrowFlight = ThrowFlight::New(this);
     m_ThrowReception = ThrowReception::New(this);
     m_BallCarry = BallCarryExecution::New(this);

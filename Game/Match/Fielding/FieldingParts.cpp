@@ -36,12 +36,6 @@ void FieldingCoverage::Construct(FielderGroup* owner)
     m_Owner = owner;
 }
 
-void ThrowPlanner::Construct(FielderGroup* owner)
-{
-    ScriptingObject::Construct();
-    m_Owner = owner;
-}
-
 void FielderMotionPlanner::Construct(FielderGroup* owner)
 {
     ScriptingObject::Construct();
@@ -57,7 +51,5 @@ NUVEX_SCRIPT_CLASS(Game::RunnerWatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVE
 NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_Owner);
 NUVEX_SCRIPT_CLASS(Game::FieldingCoverage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingCoverage");
 NUVEX_SCRIPT_FIELD(Game::FieldingCoverage, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::ThrowPlanner, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowPlanner");
-NUVEX_SCRIPT_FIELD(Game::ThrowPlanner, m_Owner);
 NUVEX_SCRIPT_CLASS(Game::FielderMotionPlanner, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FielderMotionPlanner");
 NUVEX_SCRIPT_FIELD(Game::FielderMotionPlanner, m_Owner);

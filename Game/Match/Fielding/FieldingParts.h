@@ -14,6 +14,7 @@
 namespace Game
 {
 class FielderGroup;
+class FielderMotion;
 
 // A phase of a fielding play: open while active and not done.
 class FieldingPhase : public ScriptingObject
@@ -89,17 +90,12 @@ public:
     virtual void StepOrders(float /*clock*/) {}
     // clearCovers false keeps the covers and backups.
     virtual void Clear(bool /*clearCovers*/) {}
+    // The fielder covering base 1 to 4 (the backup instead when asked), or
+    // for base 5 the cut-off man; null when none.
+    virtual FielderMotion* GetBaseFielder(int32_t /*base*/, bool /*backup*/) { return nullptr; }
 };
 
-class ThrowPlanner : public ScriptingObject
-{
-public:
-    FielderGroup* m_Owner;
-
-    using ScriptingObject::Construct;
-    void Construct(FielderGroup* owner);
-    virtual void Reset() {}
-};
+// ThrowPlanner: ThrowPlanner.h.
 
 class FielderMotionPlanner : public ScriptingObject
 {

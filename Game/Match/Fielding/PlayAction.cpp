@@ -1,5 +1,6 @@
 #include "Game/Match/Fielding/PlayAction.h"
 #include "Game/Match/Actors/PlayerParts.h"
+#include "Game/Match/Fielding/FieldingConstants.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace Game
@@ -26,6 +27,18 @@ void PlayAction::Reset()
     m_OnTheMove = false;
     m_RunToBase = false;
     m_RunDirection = runDirection;
+}
+
+float PlayAction::TimeLeft(bool forced, float t)
+{
+    const float left = GetEndTime(t) - t;
+    return forced || m_Kind == 11 ? left : left + FieldingConstants::Get(25);
+}
+
+float PlayAction::RelayTimeLeft(bool forced, float t)
+{
+    const float left = m_RelayArrivalTime - t;
+    return forced || m_Kind == 11 ? left : left + FieldingConstants::Get(25);
 }
 }  // namespace Game
 

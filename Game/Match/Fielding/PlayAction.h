@@ -56,5 +56,11 @@ public:
     void set_Duration(float value) { m_Duration = value; }
     // Duration + (UseGivenTime ? t : StartTime).
     float GetEndTime(float t) { return m_Duration + (m_UseGivenTime ? t : m_StartTime); }
+    // GetEndTime(t) - t, plus the 0.45 s of a tag unless the runner is
+    // forced or the action is a base touch (kind 11).
+    float TimeLeft(bool forced, float t);
+    // The same from the relayed ball's arrival: RelayArrivalTime - t, plus
+    // the tag under the same rule.
+    float RelayTimeLeft(bool forced, float t);
 };
 }  // namespace Game
