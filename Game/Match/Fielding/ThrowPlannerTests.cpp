@@ -52,6 +52,19 @@ TEST_F(ThrowPlannerPlanTest, TheGroupsPlannerHasSixEmptyActionsAndResetEmptiesTh
     EXPECT_EQ(FLT_MAX, planner->get_ReadyTime());
 }
 
+TEST_F(ThrowPlannerPlanTest, ClearingTheGroupResetsItsPlanner)
+{
+    Fielder holder = Cover(6, Vector3(-8, 0, 30), 0);
+    Cover(4, Base(2), 2);
+    m_Planner->PlanActions(holder.unit);
+    ASSERT_EQ(6, Slot(2)->m_Kind);
+    m_Planner->m_Chosen = 2;
+    m_Group->Clear();
+    EXPECT_EQ(0, Slot(2)->m_Kind);
+    EXPECT_EQ(0, m_Planner->get_Chosen());
+    EXPECT_EQ(FLT_MAX, m_Planner->get_ReadyTime());
+}
+
 TEST_F(ThrowPlannerPlanTest, ANullOrDeadHolderWritesNothingAndSlotSixIsNeverWritten)
 {
     Slot(2)->m_Kind = 6;
