@@ -28,6 +28,7 @@
 #include "Game/Data/ErrorTextTable.h"
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
+#include "Game/Data/GameConstants.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
@@ -89,7 +90,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -151,6 +152,7 @@ protected:
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
         m_Assets.Set("IntConstantTable", "1\t2\t3\n");
+        m_Assets.Set("GameConstants", "1.5\t2.5\n");
         m_Assets.Set("ExpBoostTable", "1\t1\t10\n");
         m_Assets.Set("HubSlotTable", "1\t1\t0\t0\t1\n");
         m_Assets.Set("ValueSumTable", "1\t1\t1\t1\t1\n");
@@ -269,6 +271,7 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     EXPECT_EQ(9, Game::TeamTable::GetGroupValue(2301));
     EXPECT_NE(nullptr, Game::StadiumTable::GetRow(4));
     EXPECT_EQ(3, Game::IntConstantTable::Get(2));
+    EXPECT_FLOAT_EQ(2.5f, Game::GameConstants::Get(1));
     EXPECT_EQ(1, Game::ExpBoostTable::GetAll()->m_Size);
     EXPECT_TRUE(Game::HubSlotTable::Get(1)->m_Open);
     EXPECT_EQ(1.0f, Game::ValueSumTable::SumValues(1, 1));
@@ -406,6 +409,20 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
         EXPECT_GT(Game::IntConstantTable::Get(14), 0) << "bookmark limit";
         EXPECT_GT(Game::IntConstantTable::Get(15), 0) << "own listing limit";
         EXPECT_GT(Game::IntConstantTable::Get(26), 0) << "refresh cool-down";
+        // The ball judgement's knots ascend, so no piece divides by zero.
+        auto c = [](int32_t i) { return Game::GameConstants::Get(i); };
+        EXPECT_LT(c(3), c(2));
+        EXPECT_LT(c(2), c(1));
+        EXPECT_LT(c(7), c(8));
+        EXPECT_LT(c(8), c(9));
+        EXPECT_LT(c(15), c(14));
+        EXPECT_LT(c(14), c(13));
+        EXPECT_LT(c(20), c(19));
+        EXPECT_LE(c(19), c(23));
+        EXPECT_LT(c(23), c(22));
+        EXPECT_LE(c(22), c(26));
+        EXPECT_LT(c(26), c(25));
+        EXPECT_GT(c(0), 0.0f) << "the curve's size";
         for (int32_t slot = 1; slot <= Game::HubSlotTable::get_Count(); ++slot)
             EXPECT_NE(nullptr, Game::HubSlotTable::Get(slot)) << "hub slots are numbered 1 to n";
         EXPECT_GT(Game::ExpBoostTable::GetAll()->m_Size, 0);

@@ -23,6 +23,7 @@
 #include "Game/Data/ErrorTextTable.h"
 #include "Game/Data/FloatListTables.h"
 #include "Game/Data/IconSetTable.h"
+#include "Game/Data/GameConstants.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
@@ -310,8 +311,14 @@ void TableSets::RegisterFeatureTables()
     TableSetsRegister<ErrorTextTable>(registry);
 }
 
-// 13 tables; none built yet.
-void TableSets::RegisterFeaturePanelTables() {}
+// 13 tables. Built so far: GameConstants (the ball judgement's 28 float
+// thresholds; its place among the feature panel tables is not settled, so
+// it goes first).
+void TableSets::RegisterFeaturePanelTables()
+{
+    TableRegistry* registry = TableRegistry::get_Instance();
+    TableSetsRegister<GameConstants>(registry);
+}
 
 void TableSets::RegisterAll()
 {

@@ -10,6 +10,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/SendItem.h"
+#include "Game/Net/ServerProtocol.h"
 #include "Game/Net/SessionCallbacks.h"
 #include "Game/Net/SessionRecords.h"
 #include "Game/Net/testing/NetTestBytes.h"
@@ -43,6 +44,16 @@ public:
     void OnSlot3(uint16_t opcode, Game::PacketReader* reader) { Read("h3", opcode, reader); }
     void OnSlot4(uint16_t opcode, Game::PacketReader* reader) { Read("h4", opcode, reader); }
     void OnConnected(Game::ConnectionResult result) { g_Handled.push_back("connected:" + std::to_string(result.m_Slot) + ":" + std::to_string(result.m_Success)); }
+    // The login screen's slot-1 handler: the reply goes to its parser.
+    void OnLoginSlot(uint16_t opcode, Game::PacketReader* reader)
+    {
+        Game::LoginReply* reply = nullptr;
+        const Game::ResultCode result = Game::ServerProtocol::ParseLoginReply(reader, reply);
+        g_Handled.push_back("login:" + std::to_string(opcode) + ":" + std::to_string(result.m_Code) + ":" +
+            std::to_string(reply != nullptr && reply->m_ContinueLoading));
+    }
+    void OnFirstAction() { g_Handled.push_back("first action"); }
+    void OnSecondAction() { g_Handled.push_back("second action"); }
 };
 
 inline ScriptingStringPtr NetRunnerTestDataPath() { return ScriptingStringNew(g_DataPath.c_str()); }
@@ -54,6 +65,9 @@ NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnSlot2);
 NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnSlot3);
 NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnSlot4);
 NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnConnected);
+NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnLoginSlot);
+NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnFirstAction);
+NUVEX_SCRIPT_METHOD(NetRunnerTesting::Screen, OnSecondAction);
 
 namespace
 {
@@ -300,6 +314,19 @@ TEST_F(NetRunnerTest, ConnectResultsGoToTheCallbackUnlessTheRunnerTakesThem)
     EXPECT_TRUE(m_Session->IsHeld(3));
 }
 
+TEST_F(NetRunnerTest, InvokeLaterKeepsOnlyTheLatestActionAndRunsItOnce)
+{
+    NetTesting::SessionEngineStandIns::Get().events.clear();
+    m_Runner->InvokeLater(Handler<ScriptingSystemAction>("OnFirstAction"), 5.0f);
+    m_Runner->InvokeLater(Handler<ScriptingSystemAction>("OnSecondAction"), 2.5f);
+    const std::vector<std::string>& calls = NetTesting::SessionEngineStandIns::Get().events;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1], "InvokeDelayed RunDelayed 2.500000 0.000000 on NetRunner");
+    m_Runner->RunDelayed();
+    m_Runner->RunDelayed();
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"second action"}));
+}
+
 TEST_F(NetRunnerTest, TheResumeTimeIsAnOleAutomationDate)
 {
     // Noon on 1 January 2000 in ticks since 0001-01-01.
@@ -410,6 +437,54 @@ TEST_P(NetRunnerFaultTest, RepliesReachTheSlotHandlerAndABadFrameEndsInAResumeWi
     EXPECT_FALSE(m_Session->IsHeld(1));
     EXPECT_EQ(FramesOf(7001), 2u) << "sent once after the resume";
     EXPECT_TRUE(server.Errors().empty());
+}
+
+TEST_F(NetRunnerServerTest, GatewayLoginRedirectsToTheGameServerWhereTheLoginReplyReachesItsParser)
+{
+    NetTesting::GameServer& server = StartServer();
+    // The request helpers send through the session's instance.
+    struct InstanceScope
+    {
+        explicit InstanceScope(Game::NetSession* session) { Game::Singleton<Game::NetSession>::s_Instance = session; }
+        ~InstanceScope() { Game::Singleton<Game::NetSession>::s_Instance = nullptr; }
+    } instance(m_Session);
+    const uint16_t port = server.Port();
+    // The gateway sends every client to the game server at its own address.
+    server.Script(1001, ServerBatch{{NetRunnerReply(1002, {0, 127, 0, 0, 1, static_cast<uint8_t>(port & 0xFF), static_cast<uint8_t>(port >> 8)})}});
+    server.Script(7001, ServerBatch{{NetRunnerReply(7002, {0x92, 0x01, 1, 0})}});
+    m_Session->SetPacketHandler(Handler<Game::PacketHandler>("OnLoginSlot"));
+    m_Runner->set_ConnectionCallback(Handler<Game::ConnectionCallback>("OnConnected"));
+
+    m_Session->SetEndpointAndConnect(0, ScriptingStringNew("127.0.0.1"), port, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return m_Runner->get_RedirectSlot() == 1; })) << "the gateway's reply is read on slot 0";
+    ASSERT_EQ(FramesOf(1001), 1u);
+    for (const NetTesting::ReceivedFrame& frame : server.Frames())
+    {
+        if (frame.opcode == 1001)
+        {
+            EXPECT_EQ(frame.payload, (std::vector<uint8_t>{0, 0, 0, 0, 0}));
+        }
+    }
+    EXPECT_TRUE(g_Handled.empty()) << "the gateway's connect is the runner's, not the callback's";
+    EXPECT_FALSE(m_Session->IsConnected(0)) << "the redirect closes the gateway";
+    Game::ServerEndpoint* endpoint = nullptr;
+    ASSERT_TRUE(m_Session->TryGetEndpoint(1, endpoint));
+    EXPECT_FALSE(m_Session->IsConnected(1));
+
+    // The login flow connects slot 1 to the endpoint the redirect stored.
+    m_Session->Connect(nullptr, 1);
+    ASSERT_TRUE(FramesUntil([] { return !g_Handled.empty(); }));
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"connected:1:1"}));
+    ASSERT_TRUE(server.WaitForConnections(2));
+    ASSERT_TRUE(server.Push(1, ServerBatch{{NetRunnerReply(4, {0, 5, 0, 0, 0, 6, 0, 0, 0})}}));
+    Game::ResumeTicket* ticket = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return m_Session->TryGetResumeTicket(1, ticket); }));
+
+    g_Handled.clear();
+    ASSERT_EQ(Game::ResultCode::Ok(), Game::ServerProtocol::RequestLogin(ScriptingStringNew("account")));
+    ASSERT_TRUE(FramesUntil([] { return !g_Handled.empty(); }));
+    EXPECT_EQ(g_Handled, (std::vector<std::string>{"login:7002:402:1"}));
+    EXPECT_TRUE(server.Errors().empty()) << server.Errors().front();
 }
 
 TEST_F(NetRunnerServerTest, AResumeSendsPauseNoticesAndDropsTheSlotsWithoutAReplyAfterFiveSeconds)

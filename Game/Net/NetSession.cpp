@@ -91,7 +91,9 @@ void NetSession::Init()
     m_ReceivedCount = 0;
     m_SendBuffer = SessionNewBuffer();
     m_ReceiveBuffers = ScriptNewArray<ScriptingMemoryStream*>(kSlotCount);
-    for (int32_t slot = 1; slot < kSlotCount; ++slot)
+    // Slot 0 reads too: the gateway answers its login there with the
+    // redirect, and without that reply no game slot could ever connect.
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
         (*m_ReceiveBuffers)[slot] = SessionNewBuffer();
     m_ConnectCallback = static_cast<ScriptingAsyncCallback*>(
         ScriptingDelegateCreate(ScriptingClassOf<ScriptingAsyncCallback>(), this, ScriptingFindMethodByName(ScriptingClassOf<NetSession>(), "OnConnectCompleted")));
@@ -441,7 +443,7 @@ void NetSession::CloseWithEvent(NetConnection* connection, int32_t slot)
 
 void NetSession::ResetReceiveBuffer(int32_t slot)
 {
-    if (m_ReceiveBuffers != nullptr && slot > 0 && slot < kSlotCount && (*m_ReceiveBuffers)[slot] != nullptr)
+    if (m_ReceiveBuffers != nullptr && slot >= 0 && slot < kSlotCount && (*m_ReceiveBuffers)[slot] != nullptr)
         (*m_ReceiveBuffers)[slot]->set_Position(0);
 }
 
@@ -454,7 +456,7 @@ NetEvent* NetSession::Poll(float now)
     if (m_Connections == nullptr || m_Events == nullptr)
         return nullptr;
     CompleteConnects();
-    for (int32_t slot = 1; slot < kSlotCount; ++slot)
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
         Receive(slot);
     FlushImmediate();
     FlushHeld();
@@ -468,7 +470,7 @@ NetEvent* NetSession::Poll(float now)
 
 void NetSession::Receive(int32_t slot)
 {
-    if (!HasSlot(slot) || slot == 0)
+    if (!HasSlot(slot))
         return;
     NetConnection* connection = (*m_Connections)[slot];
     if (connection == nullptr || !connection->IsConnected() ||
@@ -505,7 +507,7 @@ void NetSession::Receive(int32_t slot)
 
 void NetSession::ReceiveBytes(int32_t slot, const uint8_t* bytes, int32_t count)
 {
-    if (!HasSlot(slot) || slot == 0 || m_ReceiveBuffers == nullptr || count <= 0)
+    if (!HasSlot(slot) || m_ReceiveBuffers == nullptr || count <= 0)
         return;
     NetConnection* connection = (*m_Connections)[slot];
     ScriptingMemoryStream* buffer = (*m_ReceiveBuffers)[slot];
@@ -566,7 +568,7 @@ void NetSession::ReceiveBytes(int32_t slot, const uint8_t* bytes, int32_t count)
 
 int32_t NetSession::ReceiveBufferCount(int32_t slot)
 {
-    if (m_ReceiveBuffers == nullptr || slot <= 0 || slot >= kSlotCount || (*m_ReceiveBuffers)[slot] == nullptr)
+    if (m_ReceiveBuffers == nullptr || slot < 0 || slot >= kSlotCount || (*m_ReceiveBuffers)[slot] == nullptr)
         return 0;
     return static_cast<int32_t>((*m_ReceiveBuffers)[slot]->get_Position());
 }

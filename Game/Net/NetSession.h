@@ -1,9 +1,9 @@
 #pragma once
 // NetSession: the game's client of its own server protocol, one instance
-// for the run. It keeps one TCP connection per slot (0 gateway, which only
-// sends; 1 game server; 2 match server; 3; 4 group server), opens each with
+// for the run. It keeps one TCP connection per slot (0 gateway, which
+// answers the login with a redirect; 1 game server; 2 match server; 3; 4 group server), opens each with
 // a hello that carries the connection's fresh AES key, and once per frame
-// (Poll) reads slots 1 to 4, turns complete frames into events, writes one
+// (Poll) reads slots 0 to 4, turns complete frames into events, writes one
 // batch from each send queue, sends keep-alives that are due and hands out
 // at most one event.
 //
@@ -122,7 +122,7 @@ public:
     void Dispatch(uint16_t opcode, int32_t slot, PacketReader* reader);
 
     // --- The poll -------------------------------------------------------------
-    // Completes handed-over connects, reads slots 1 to 4, flushes one batch
+    // Completes handed-over connects, reads slots 0 to 4, flushes one batch
     // of each queue, checks keep-alives, and answers the first queued event
     // (taken off the queue) or null. `now` is the realtime clock in seconds.
     NetEvent* Poll(float now);

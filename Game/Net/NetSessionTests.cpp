@@ -583,12 +583,13 @@ TEST_F(NetSessionTest, KeepAliveIsDue180SecondsAfterTheFirstPollThatSawTheSlot)
 {
     GameServer& server = StartServer();
     ASSERT_TRUE(Connected(1, 10.0f));
-    // Slot 0 only sends: its hello goes out, its reply is never read.
+    // The gateway slot is read like the others but never kept alive.
     m_Session->SetEndpointAndConnect(0, ScriptingStringNew("127.0.0.1"), server.Port(), nullptr);
     m_Session->SetEndpointAndConnect(2, ScriptingStringNew("127.0.0.1"), server.Port(), nullptr);
     m_Session->SetHeld(2, true);
     ASSERT_TRUE(PollUntil([&] { return m_Session->GetConnection(2)->get_State() == ConnectionState::Ready; }, 10.0f));
-    ASSERT_TRUE(PollUntil([&] { return m_Session->GetConnection(0)->get_State() == ConnectionState::HelloSent; }, 10.0f));
+    ASSERT_TRUE(PollUntil([&] { return m_Session->GetConnection(0)->get_State() == ConnectionState::Ready; }, 10.0f))
+        << "the gateway's hello reply is read";
     EXPECT_FLOAT_EQ(m_Session->GetConnection(1)->get_KeepAliveDue(), 190.0f);
     EXPECT_FLOAT_EQ(m_Session->GetConnection(2)->get_KeepAliveDue(), 0.0f) << "never on a held slot";
     EXPECT_FLOAT_EQ(m_Session->GetConnection(0)->get_KeepAliveDue(), 0.0f) << "never on slot 0";

@@ -5,6 +5,7 @@
 // it, EndMatch ends it and clears everything. Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "ScriptApi/Core/Vector3.h"
 
 class ScriptingDelegate;
 
@@ -22,6 +23,8 @@ class MatchPlayer;
 
 class MatchActions;
 class Scoreboard;
+class MatchEventHandler;
+class PlayLog;
 
 class MatchContext : public ScriptingObject
 {
@@ -139,5 +142,35 @@ public:
     static bool GetAimOption();
     static bool GetOptionFlag4();
     static bool GetOptionFlag5();
+
+    // The steal orders of the runners on first, second and third.
+    static bool AnyStealOrdered();
+    static bool StealOrderedFirst();
+    static bool StealOrderedSecond();
+    static bool StealOrderedThird();
+    // The ball: its state, its object's world position, the pitch location
+    // as (x, y, 0) and the point of its pitch path at parameter t.
+    static int32_t GetBallState();
+    static NuvexEngine::Vector3 GetBallPosition();
+    static NuvexEngine::Vector3 GetPitchLocation();
+    static NuvexEngine::Vector3 GetPitchPathPoint(float t);
+    // The controller's view toggle, switched by the marker panels.
+    static bool GetViewToggle();
+    static void SetViewToggle(bool on);
+    // The match actions' kind action: its online name in kinds 4 and 5,
+    // its offline name otherwise, raised with no arguments.
+    static void InvokeKindAction();
+    static void AddAction(ScriptingStringPtr name, MatchEventHandler* handler);
+    // A pick-off toward the most advanced occupied base.
+    static void PickoffLeadRunner();
+    static int32_t GetViewId();
+    // The camera director's current shot holds (and the ball is not in
+    // flight).
+    static bool IsCameraShotHeld();
+    static PlayLog* GetPlayLog();
+    // The controller's broadcast camera, when the match has one.
+    static bool HasBroadcastCamera();
+    static ScriptingObject* GetBroadcastCameraRig();
+    static ScriptingObject* GetBroadcastCameraTarget();
 };
 }  // namespace Game

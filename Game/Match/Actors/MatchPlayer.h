@@ -34,7 +34,9 @@ class LineupSlot;
 class MatchController;
 class MatchPlayer;
 class ModelPartIndex;
+class BatterStatLine;
 class PitcherStatLine;
+class PitchingStaff;
 class PitchUsage;
 class PlayerAbilities;
 class PlayerActor;
@@ -102,6 +104,11 @@ public:
     PlayerAnimator* m_PlayerAnimator;
     // The value a play record keeps as the pitcher value of the player.
     int32_t m_RecordValue;
+    // An integer only stored and read back.
+    int32_t m_AuxValue;
+    // A second fatigue value, restored with the fatigue from saved or
+    // relayed match state.
+    int32_t m_FatigueMark;
 
     using ScriptingObject::Construct;
     // The current controller unless data-only; the record with its id and
@@ -167,6 +174,28 @@ public:
     void SetPitcherOrder(int32_t value);
     int32_t GetPitcherPosition();
     void SetPitcherPosition(int32_t value);
+    // Reads of the record: the name (a record is required), the person id
+    // (0 without a record), the value of the record's row code in the text
+    // tables (0 without a record), the condition (a record is required) and
+    // the record's detail object (null without a record).
+    ScriptingStringPtr GetName();
+    int32_t GetPersonId();
+    int32_t GetRowCodeValue();
+    int32_t GetConditionValue();
+    ScriptingObject* GetRecordDetail();
+    int32_t get_AuxValue() { return m_AuxValue; }
+    void set_AuxValue(int32_t value) { m_AuxValue = value; }
+    int32_t get_FatigueMark() { return m_FatigueMark; }
+    void set_FatigueMark(int32_t value) { m_FatigueMark = value; }
+    // The field state is the player's match statistics; its parts read
+    // through, null or false without it.
+    PlayerMatchStats* get_FieldState() { return m_Stats; }
+    BatterStatLine* GetFieldBattingLine();
+    PitcherStatLine* GetFieldPitchingLine();
+    PlayerMatchStats* GetFieldFacedStats();
+    PitchingStaff* GetFieldStaff();
+    bool IsFieldLineupPending();
+
     static constexpr int32_t kMaxLevel = 99;
     int32_t GetMaxLevel() { return kMaxLevel; }
     // The view's animator stopped (speed 0) or running (speed 1); nothing

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Data/LocalizedText.h"
 #include "Game/Data/PitchUsage.h"
+#include "Game/Data/PlayerTables.h"
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/StadiumTable.h"
@@ -11,6 +14,7 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/ModelPartIndex.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Actors/PlayerView.h"
 #include "Game/Match/Control/MatchController.h"
@@ -628,5 +632,63 @@ TEST_F(MatchPlayerTest, RefreshPresentationRestsTheMoverOfTheBatterAndRunnersOnl
     EXPECT_NO_THROW(player->RefreshPresentation()) << "a fielder needs no mover";
     EXPECT_NO_THROW(player->PauseView()) << "nothing without a view";
     EXPECT_NO_THROW(player->ResumeView());
+}
+}  // namespace
+
+namespace
+{
+int32_t MatchPlayerRowValueOf(int32_t key) { return key * 10 + 1; }
+
+TEST_F(MatchPlayerTest, RecordReadsAnswerWithoutARecordOnlyWhereTheyMay)
+{
+    Game::PlayerRecord* record = ActorPlayerTables::NewRecord();
+    record->m_Row->m_PersonId = 41;
+    record->m_Row->m_RowCode = 5;
+    record->m_Row->m_Name = ScriptingStringNew("Ito");
+    record->set_Condition(3);
+    record->m_Extra = ScriptNew<ScriptingObject>();
+    Game::LocalizedText::s_RowValueLookup = &MatchPlayerRowValueOf;
+    MatchPlayer* player = NewPlayer(true, record);
+    EXPECT_EQ("Ito", ScriptingStringToUtf8(player->GetName()));
+    EXPECT_EQ(41, player->GetPersonId());
+    EXPECT_EQ(51, player->GetRowCodeValue()) << "the text tables' value of row code 5";
+    EXPECT_EQ(3, player->GetConditionValue());
+    EXPECT_EQ(record->m_Extra, player->GetRecordDetail());
+
+    player->m_Record = nullptr;
+    EXPECT_EQ(0, player->GetPersonId());
+    EXPECT_EQ(0, player->GetRowCodeValue());
+    EXPECT_EQ(nullptr, player->GetRecordDetail());
+    EXPECT_THROW(player->GetName(), ScriptingManagedException);
+    EXPECT_THROW(player->GetConditionValue(), ScriptingManagedException);
+    Game::LocalizedText::s_RowValueLookup = nullptr;
+
+    player->set_AuxValue(9);
+    player->set_FatigueMark(14);
+    EXPECT_EQ(9, player->get_AuxValue());
+    EXPECT_EQ(14, player->get_FatigueMark());
+}
+
+TEST_F(MatchPlayerTest, FieldStatePartsReadThroughTheMatchStatisticsOrAnswerNothing)
+{
+    MatchPlayer* player = NewPlayer(true);
+    player->set_Stats(nullptr);
+    EXPECT_EQ(nullptr, player->get_FieldState());
+    EXPECT_EQ(nullptr, player->GetFieldBattingLine());
+    EXPECT_EQ(nullptr, player->GetFieldPitchingLine());
+    EXPECT_EQ(nullptr, player->GetFieldFacedStats());
+    EXPECT_EQ(nullptr, player->GetFieldStaff());
+    EXPECT_FALSE(player->IsFieldLineupPending());
+
+    Game::PlayerMatchStats* stats = ScriptNew<Game::PlayerMatchStats>();
+    stats->m_Faced = ScriptNew<Game::PlayerMatchStats>();
+    stats->m_LineupPending = true;
+    player->set_Stats(stats);
+    EXPECT_EQ(stats, player->get_FieldState());
+    EXPECT_EQ(stats->m_Batting, player->GetFieldBattingLine());
+    EXPECT_EQ(stats->m_Pitching, player->GetFieldPitchingLine());
+    EXPECT_EQ(stats->m_Faced, player->GetFieldFacedStats());
+    EXPECT_EQ(stats->m_Team, player->GetFieldStaff());
+    EXPECT_TRUE(player->IsFieldLineupPending());
 }
 }  // namespace

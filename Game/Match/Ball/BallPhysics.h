@@ -134,5 +134,17 @@ public:
     // the heading within 300 m, hitPoint the hit on the ground (y 0); -1
     // with hitPoint (0, 0, 0) when there is none.
     static float DistanceToFieldEdge(NuvexEngine::Vector3& hitPoint, const NuvexEngine::Vector3& origin, float heading);
+
+    // The batted ball's sideways curve (hook or slice), judged from the
+    // game constants (GameConstants 0 to 27, read at each use): the yaw
+    // change in degrees of the first flight arc, the product of a
+    // launch-angle, a direction and a speed factor, each piecewise linear
+    // between three knots and clamped at the ends. `mirrored` (the batter's
+    // handedness) mirrors the direction's two side knots, not its centre.
+    static float BallJudgement(bool mirrored, float launchAngle, float direction, float speed);
+    // The curve parameter: the fraction of the first arc's flight after
+    // which the turn begins, from the speed's band (rising, flat, last; a
+    // later band that holds the speed wins); 0 outside every band.
+    static float BallJudgementSpeedCurve(float speed);
 };
 }  // namespace Game

@@ -63,6 +63,12 @@ void TrajectoryBuilder::LoadTuning()
 
 void TrajectoryBuilder::Reset()
 {
+    ResetPath();
+    LoadTuning();
+}
+
+void TrajectoryBuilder::ResetPath()
+{
     m_StartPosition = Vector3(0.0f, 0.0f, 0.0f);
     m_Mass = m_Yaw = m_PitchAngle = m_Momentum = 0.0f;
     m_Rotation = NuvexEngine::Quaternion::get_identity();
@@ -75,7 +81,6 @@ void TrajectoryBuilder::Reset()
         m_Flights->Begin()[i]->Reset();
     for (int32_t i = 0; i < BallPhysics::RollSegmentCount; ++i)
         m_Rolls->Begin()[i]->Reset();
-    LoadTuning();
 }
 
 bool TrajectoryBuilder::Build(ScriptingObject* owner, bool momentumGiven, bool throwMode, float value)

@@ -161,11 +161,18 @@ public:
     void set_EventHandler(TrajectoryEventHandler* value) { m_EventHandler = value; }
     void SetCurve(bool on, float yaw, float param);
 
+protected:
+    // Reset without the tuning reload: the launch, the playback, the event
+    // flags, the curve and every segment.
+    void ResetPath();
+    void Raise(int32_t code);
+    // Events 0 and 3 at path time t.
+    void CheckLandingAndApex(float t);
+    // Event 2 at path time t; whether it fired now.
+    bool CheckMark(float t);
+
 private:
     void LoadTuning();
-    void Raise(int32_t code);
-    void CheckLandingAndApex(float t);
-    bool CheckMark(float t);
     void ApplyFoulMarks(ScriptingObject* owner);
 };
 }  // namespace Game

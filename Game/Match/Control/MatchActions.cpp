@@ -97,6 +97,20 @@ void MatchActions::PitcherAction(int32_t action)
     m_Controller->ChangeState(25, true);
 }
 
+void MatchActions::PickoffLeadRunner()
+{
+    DefenseGroup* defense = ScriptNotNull(get_Defense());
+    for (int32_t base = 3; base >= 1; --base)
+    {
+        // Runners stand at field positions 11 to 13.
+        if (defense->GetPlayerAtPosition(10 + base) != nullptr)
+        {
+            PitcherAction(base);
+            return;
+        }
+    }
+}
+
 void MatchActions::IntentionalWalk()
 {
     MatchState* state = get_State();

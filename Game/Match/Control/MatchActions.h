@@ -49,6 +49,10 @@ public:
     static constexpr const char* kSpareEventE = "SpareE";
     static constexpr const char* kSpareEventF = "SpareF";
     static constexpr const char* kSpareEventG = "SpareG";
+    // The two actions the match context's kind action raises: the first in
+    // the online kinds (4 and 5), the second otherwise.
+    static constexpr const char* kKindActionOnline = "KindActionOnline";
+    static constexpr const char* kKindActionOffline = "KindActionOffline";
 
     MatchEventChannel* m_Events;
     MatchController* m_Controller;
@@ -77,6 +81,9 @@ public:
     void Pitch(int32_t slot, int32_t intent, bool viewFirst, float aimX, float aimY, float power, float speedRoll);
     void PitcherAction(int32_t action);
     void IntentionalWalk();
+    // A pick-off (the pitcher action of that base) toward the most advanced
+    // occupied base; nothing with the bases empty.
+    void PickoffLeadRunner();
     void StartPitch();
     void SetDefenseAlignment(int32_t value);
     void RefreshPitchPlan();

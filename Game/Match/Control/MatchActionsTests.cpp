@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchActions.h"
+#include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Stage/BroadcastCamera.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -520,5 +524,116 @@ TEST_F(MatchActionsSmallFixture, TheUnraisedNotificationsSendTheirArguments)
     m_Actions->NotifyScreenObject(m_Batter);
     m_Actions->NotifyModeView();
     EXPECT_EQ(Log(), "event:SpareA(0) event:SpareB(1) event:SpareD(3) event:SpareG(4) event:RelayNotice(2) event:ScreenObject(1) event:ModeView(0) ");
+}
+}  // namespace
+
+namespace
+{
+class MatchContextShortcutFixture : public PitchTesting::PitchFixture
+{
+};
+
+TEST_F(MatchContextShortcutFixture, PickoffLeadRunnerThrowsToTheMostAdvancedOccupiedBase)
+{
+    struct Case
+    {
+        bool first, second, third;
+        int32_t base;  // 0: no throw
+    };
+    const Case cases[] = {
+        {false, false, false, 0}, {true, false, false, 1}, {true, true, false, 2}, {false, true, false, 2}, {true, false, true, 3}, {true, true, true, 3},
+    };
+    for (const Case& c : cases)
+    {
+        ControlTesting::Log().clear();
+        m_Machine->m_Current = 17;
+        m_State->m_PickoffBase = 5;
+        m_State->m_PitchIntent = 2;
+        m_Defense->m_AtPosition[11] = c.first ? ScriptNew<Game::MatchPlayer>() : nullptr;
+        m_Defense->m_AtPosition[12] = c.second ? ScriptNew<Game::MatchPlayer>() : nullptr;
+        m_Defense->m_AtPosition[13] = c.third ? ScriptNew<Game::MatchPlayer>() : nullptr;
+        Game::MatchContext::PickoffLeadRunner();
+        if (c.base == 0)
+        {
+            EXPECT_EQ(m_State->m_PickoffBase, 5) << "empty bases: nothing";
+            EXPECT_EQ(m_State->m_PitchIntent, 2);
+            EXPECT_EQ(m_Machine->m_Current, 17);
+            continue;
+        }
+        EXPECT_EQ(m_State->m_PickoffBase, c.base);
+        EXPECT_EQ(m_State->m_PitchIntent, 4);
+        EXPECT_EQ(m_Machine->m_Current, 25);
+        EXPECT_EQ(ControlTesting::Log().rfind("fielders.pickoff(" + std::to_string(c.base) + ") ", 0), 0u) << ControlTesting::Log();
+    }
+}
+
+TEST_F(MatchContextShortcutFixture, TheKindActionIsTheOnlineOneOnlyInKindsFourAndFive)
+{
+    Listen(Game::MatchActions::kKindActionOnline);
+    Listen(Game::MatchActions::kKindActionOffline);
+    for (int32_t kind : {1, 4, 5, 9})
+    {
+        SetKind(kind);
+        ControlTesting::Log().clear();
+        Game::MatchContext::InvokeKindAction();
+        const std::string expected = kind == 4 || kind == 5 ? "event:KindActionOnline(0) " : "event:KindActionOffline(0) ";
+        EXPECT_EQ(ControlTesting::Log(), expected) << kind;
+    }
+}
+
+TEST_F(MatchContextShortcutFixture, StealBallCameraAndViewShortcutsReadTheRunningMatch)
+{
+    using Game::MatchContext;
+    m_State->m_Steals->Clear();
+    EXPECT_FALSE(MatchContext::AnyStealOrdered());
+    m_State->m_Steals->SetGo(2, true);
+    EXPECT_TRUE(MatchContext::AnyStealOrdered());
+    EXPECT_FALSE(MatchContext::StealOrderedFirst());
+    EXPECT_TRUE(MatchContext::StealOrderedSecond());
+    EXPECT_FALSE(MatchContext::StealOrderedThird());
+    m_State->m_Steals->SetGo(0, true);
+    m_State->m_Steals->SetGo(2, false);
+    EXPECT_FALSE(MatchContext::AnyStealOrdered()) << "the batter's slot is no runner";
+
+    m_Ball->m_State = 3;
+    m_Ball->m_PitchLocation = NuvexEngine::Vector2(0.25f, 0.75f);
+    EXPECT_EQ(MatchContext::GetBallState(), 3);
+    const NuvexEngine::Vector3 location = MatchContext::GetPitchLocation();
+    EXPECT_EQ(location.x, 0.25f);
+    EXPECT_EQ(location.y, 0.75f);
+    EXPECT_EQ(location.z, 0.0f);
+    m_Ball->m_PitchPath = nullptr;
+    EXPECT_THROW(MatchContext::GetPitchPathPoint(0.5f), ScriptingManagedException) << "no pitch path";
+
+    EXPECT_FALSE(MatchContext::GetViewToggle());
+    MatchContext::SetViewToggle(true);
+    EXPECT_TRUE(m_Controller->m_ViewToggle);
+    EXPECT_TRUE(MatchContext::GetViewToggle());
+    m_Camera->m_ViewId = 21;
+    EXPECT_EQ(MatchContext::GetViewId(), 21);
+    EXPECT_FALSE(MatchContext::IsCameraShotHeld()) << "no current shot";
+    EXPECT_EQ(MatchContext::GetPlayLog(), m_Controller->m_Plays);
+
+    EXPECT_FALSE(MatchContext::HasBroadcastCamera());
+    EXPECT_THROW(MatchContext::GetBroadcastCameraRig(), ScriptingManagedException);
+    Game::BroadcastCamera* broadcast = ScriptNew<Game::BroadcastCamera>();
+    broadcast->m_Rig = ScriptNew<ScriptingObject>();
+    broadcast->m_Target = ScriptNew<ScriptingObject>();
+    m_Controller->m_Broadcast = broadcast;
+    EXPECT_TRUE(MatchContext::HasBroadcastCamera());
+    EXPECT_EQ(MatchContext::GetBroadcastCameraRig(), broadcast->m_Rig);
+    EXPECT_EQ(MatchContext::GetBroadcastCameraTarget(), broadcast->m_Target);
+}
+
+TEST(MatchContextShortcutsWithoutAMatch, RaiseTheRuntimesNullReference)
+{
+    using Game::MatchContext;
+    ASSERT_EQ(MatchContext::get_Controller(), nullptr);
+    EXPECT_THROW(MatchContext::AnyStealOrdered(), ScriptingManagedException);
+    EXPECT_THROW(MatchContext::GetBallState(), ScriptingManagedException);
+    EXPECT_THROW(MatchContext::GetViewToggle(), ScriptingManagedException);
+    EXPECT_THROW(MatchContext::InvokeKindAction(), ScriptingManagedException);
+    EXPECT_THROW(MatchContext::PickoffLeadRunner(), ScriptingManagedException);
+    EXPECT_THROW(MatchContext::HasBroadcastCamera(), ScriptingManagedException);
 }
 }  // namespace

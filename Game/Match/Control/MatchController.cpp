@@ -4,6 +4,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchRelayBase.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PlayStateMachine.h"
@@ -41,6 +42,7 @@ void MatchController::Construct()
     PopupLayerManager::s_Controller = this;
     DefenseGroup::s_Controller = this;
     MatchActorLoader::s_Controller = this;
+    MatchRelayBase::s_CurrentController = this;
     m_PhaseTimer = ScriptNew<PlayTimer>();
 }
 
@@ -405,6 +407,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_HomeTeam);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_ActorDepth);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_PhaseTimer);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_TimerMark);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_ViewToggle);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_Broadcast);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Setup);
 NUVEX_SCRIPT_METHOD(Game::MatchController, End);
 NUVEX_SCRIPT_METHOD(Game::MatchController, Update);

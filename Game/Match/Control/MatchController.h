@@ -30,6 +30,7 @@ class MatchAudio;
 class MatchCameraDirector;
 class PitchingDecisions;
 class PlayLog;
+class BroadcastCamera;
 class ModeSideRecords;
 class PlayHelpers;
 class IdleHintTimer;
@@ -114,6 +115,10 @@ public:
     float m_UnnamedFloat;
     NUVEX_MATCH_PROPERTY(PlayTimer*, PhaseTimer)
     NUVEX_MATCH_PROPERTY(float, TimerMark)
+    // A display toggle the marker panels switch and the camera rig reads.
+    NUVEX_MATCH_PROPERTY(bool, ViewToggle)
+    // The broadcast camera; null in matches without one.
+    NUVEX_MATCH_PROPERTY(BroadcastCamera*, Broadcast)
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);

@@ -78,6 +78,12 @@ struct SessionEngineStandIns
     {
         Get().events.push_back(std::string("DontDestroyOnLoad ") + ScriptingClassGetName(ScriptingObjectGetClass(target)));
     }
+    // A delayed call by name is only recorded: tests run it themselves.
+    static void NativeInvokeDelayed(ScriptingObjectPtr self, ScriptingStringPtr methodName, float time, float repeatRate)
+    {
+        Get().events.push_back("InvokeDelayed " + ScriptingStringToUtf8(methodName) + " " + std::to_string(time) + " " +
+                               std::to_string(repeatRate) + " on " + ScriptingClassGetName(ScriptingObjectGetClass(self)));
+    }
     static void Install()
     {
         static bool s_Installed = false;
@@ -90,6 +96,8 @@ struct SessionEngineStandIns
         AddInternalCall("NuvexEngine.GameObject::Internal_AddComponentWithType(System.Type)", reinterpret_cast<const void*>(&NativeAddComponent));
         AddInternalCall("NuvexEngine.Object::DontDestroyOnLoad(NuvexEngine.Object)", reinterpret_cast<const void*>(&NativeDontDestroyOnLoad));
         AddInternalCall("NuvexEngine.GameObject::GetComponentFastPath(System.Type,System.IntPtr)", reinterpret_cast<const void*>(&NativeGetComponentFastPath));
+        AddInternalCall("NuvexEngine.CodeBehaviour::InvokeDelayed(NuvexEngine.CodeBehaviour,System.String,System.Single,System.Single)",
+                        reinterpret_cast<const void*>(&NativeInvokeDelayed));
     }
 };
 
