@@ -3,6 +3,7 @@
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/PitchingStaff.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
