@@ -16,6 +16,7 @@
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
+#include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/UI/Style/UiStyleTable.h"
@@ -39,9 +40,9 @@ int32_t GameStartupMyTeamId()
     return ScriptNotNull(UserInfo::get_Instance())->get_MyTeamId();
 }
 
-// The catch motion table, the ten catch condition tables and the defence
-// formations: the fielders' data, in the match library and so loaded here
-// beside the tables.
+// The catch motion table, the ten catch condition tables, the defence
+// formations and the throw and receive motion tables: the fielders' data, in
+// the match library and so loaded here beside the tables.
 void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
 {
     apply(CatchMotionTable::get_Instance());
@@ -56,6 +57,10 @@ void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
     apply(CatchConditionTable9::get_Instance());
     apply(CatchConditionTable10::get_Instance());
     apply(DefenceFormationTable::get_Instance());
+    apply(ThrowMotionRuleTable::get_Instance());
+    apply(ThrowMotionTable::get_Instance());
+    apply(ReceiveMotionRuleTable::get_Instance());
+    apply(ReceiveMotionTable::get_Instance());
 }
 }  // namespace
 
@@ -64,7 +69,8 @@ bool GameBootstrap::Initialize()
     LoadTables();
     // The recorded pitch paths load with the tables.
     ScriptNotNull(PitchLocationTable::get_Instance())->Init();
-    // A missing catch table stays empty: the catch plan then finds no motion.
+    // A missing catch or throw table stays empty: the catch plan then finds
+    // no motion, a throw or a reception none either.
     GameStartupForEachCatchTable([](IDataTable* table) { ScriptNotNull(table)->Load(); });
     RegisterIds();
     GetPersistentRoot();

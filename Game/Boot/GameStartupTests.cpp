@@ -20,6 +20,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
+#include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Game/UI/GameUi.h"
@@ -89,6 +90,10 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_NE(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch motions are loaded";
     EXPECT_GT(Game::CatchConditionTable10::GetRows()->m_Size, 0) << "the catch conditions are loaded";
     EXPECT_NE(nullptr, Game::DefenceFormationTable::Find(0, 1)) << "the defence formations are loaded";
+    EXPECT_NE(nullptr, Game::ThrowMotionTable::GetRow(1)) << "the throw motions are loaded";
+    EXPECT_NE(nullptr, Game::ReceiveMotionTable::GetRow(2)) << "the receive motions are loaded";
+    EXPECT_GT(Game::ThrowMotionRuleTable::get_Rules()->m_Size, 0) << "the throw motion rules are loaded";
+    EXPECT_GT(Game::ReceiveMotionRuleTable::get_Rules()->m_Size, 0) << "the receive motion rules are loaded";
     EXPECT_EQ(&Game::HighlightPlayResultProcessor::Make, Game::MatchContext::s_HighlightMaker) << "highlight matches get their processor";
     ASSERT_NE(nullptr, Game::MissionCondition::s_MyTeamId) << "the mission conditions know the user's team";
     Game::UserInfo::get_Instance()->set_MyTeamId(4321);
@@ -119,6 +124,10 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_EQ(nullptr, Game::CatchMotionTable::GetRow(101)) << "the catch tables are unloaded";
     EXPECT_EQ(0, Game::CatchConditionTable10::GetRows()->m_Size);
     EXPECT_EQ(nullptr, Game::DefenceFormationTable::Find(0, 1)) << "the formations are unloaded";
+    EXPECT_EQ(nullptr, Game::ThrowMotionTable::GetRow(1)) << "the throw tables are unloaded";
+    EXPECT_EQ(nullptr, Game::ReceiveMotionTable::GetRow(2));
+    EXPECT_EQ(0, Game::ThrowMotionRuleTable::get_Rules()->m_Size);
+    EXPECT_EQ(0, Game::ReceiveMotionRuleTable::get_Rules()->m_Size);
     EXPECT_EQ(nullptr, Game::MatchContext::s_HighlightMaker);
     EXPECT_EQ(nullptr, Game::MissionCondition::s_MyTeamId);
     EXPECT_EQ(nullptr, Game::UiStyleTable::get_Instance()->m_Colors) << "the palette is released";

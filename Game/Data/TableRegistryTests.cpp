@@ -364,10 +364,10 @@ TEST(TableRegistrySampleData, TheSampleDataBuiltIntoAFolderLoadsEveryTableAndLoa
     const std::string folder = pattern;
     const DataBuilder::PackResult packed = DataBuilder::PackTables(std::string(NUVEX_DATA_DIR) + "/Tables", folder);
     ASSERT_TRUE(packed.ok) << packed.error;
-    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 1 + 2 + 11 + 1, packed.tables)
+    EXPECT_EQ(kRegistryBuiltCount + 2 + 3 + 1 + 2 + 11 + 1 + 4, packed.tables)
         << "one file per table, two for DualListTable and GameTextTable, three set assets read on demand, the sample league of the tools, "
-           "the two pitch path sets the match's pitch path table loads, the eleven catch motion and condition tables and the defence "
-           "formations";
+           "the two pitch path sets the match's pitch path table loads, the eleven catch motion and condition tables, the defence "
+           "formations and the four throw and receive motion tables";
 
     Game::FolderTextAssetSource source(folder);
     Game::SetTextAssetSource(&source);

@@ -1,14 +1,16 @@
-// Fuzz target: any bytes as the text asset of the catch motion table and of
-// the ten catch condition tables, each loaded from them on its own (a bad
-// line ends its load as a data error, never a crash or an allocation sized
-// by an unchecked count), then looked up and cleared. Covers the rows'
-// column conversions, the condition kinds by name and the condition count
-// checked against the columns a line holds.
+// Fuzz target: any bytes as the text asset of the catch motion table, of
+// the ten catch condition tables and of the four throw and receive motion
+// tables, each loaded from them on its own (a bad line ends its load as a
+// data error, never a crash or an allocation sized by an unchecked count),
+// then looked up and cleared. Covers the rows' column conversions, the
+// condition kinds by name and the condition count checked against the
+// columns a line holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include "Game/Core/AssetLoader.h"
 #include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Logging/LogAssert.h"
 #include "Runtime/Threads/Thread.h"
@@ -60,6 +62,52 @@ void CatchTablesFuzzConditions()
     }
     table->Clear();
 }
+
+// A rule's lists hold exactly the count it declares, and it is not
+// negative.
+template<class Rule>
+void CatchTablesFuzzCheckRule(Rule* rule)
+{
+    if (rule->m_Count < 0 || rule->m_Kinds->m_Size != rule->m_Count || rule->m_Values->m_Size != rule->m_Count)
+        __builtin_trap();
+}
+
+void CatchTablesFuzzThrowTables()
+{
+    Game::ThrowMotionTable* throwMotions = Game::ThrowMotionTable::get_Instance();
+    Game::ReceiveMotionTable* receiveMotions = Game::ReceiveMotionTable::get_Instance();
+    throwMotions->Clear();
+    receiveMotions->Clear();
+    throwMotions->Load();
+    receiveMotions->Load();
+    throwMotions->Describe();
+    receiveMotions->Describe();
+    Game::ThrowMotionRuleTable* throwRules = Game::ThrowMotionRuleTable::get_Instance();
+    throwRules->Load();
+    throwRules->Describe();
+    ScriptingListOf<Game::ThrowMotionRule*>* rules = Game::ThrowMotionRuleTable::get_Rules();
+    for (int32_t i = 0; i < rules->m_Size; ++i)
+    {
+        Game::ThrowMotionRule* rule = rules->m_Items->Begin()[i];
+        CatchTablesFuzzCheckRule(rule);
+        Game::ThrowMotionTable::GetRow(rule->m_Result);
+        Game::ThrowMotionTable::GetRow(rule->m_LongResult);
+    }
+    throwRules->Clear();
+    Game::ReceiveMotionRuleTable* receiveRules = Game::ReceiveMotionRuleTable::get_Instance();
+    receiveRules->Load();
+    receiveRules->Describe();
+    ScriptingListOf<Game::ReceiveMotionRule*>* receive = Game::ReceiveMotionRuleTable::get_Rules();
+    for (int32_t i = 0; i < receive->m_Size; ++i)
+    {
+        Game::ReceiveMotionRule* rule = receive->m_Items->Begin()[i];
+        CatchTablesFuzzCheckRule(rule);
+        Game::ReceiveMotionTable::GetRow(rule->m_Result);
+    }
+    receiveRules->Clear();
+    throwMotions->Clear();
+    receiveMotions->Clear();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -93,5 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CatchTablesFuzzConditions<Game::CatchConditionTable9>();
     CatchTablesFuzzConditions<Game::CatchConditionTable10>();
     motions->Clear();
+    CatchTablesFuzzThrowTables();
     return 0;
 }

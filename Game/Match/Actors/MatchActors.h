@@ -48,9 +48,18 @@ public:
     int32_t m_RunLeg;
     int32_t get_RunLeg() { return m_RunLeg; }
     void set_RunLeg(int32_t value) { m_RunLeg = value; }
+    // Three run-state flags: the throw planner does not play on a runner
+    // with any of them set (with the exceptions its choice states).
+    bool m_Flag;
+    bool m_Flag2;
+    bool m_Flag3;
 
     MatchPlayer* get_Player() { return m_Player; }
     float get_LineOffset() { return m_LineOffset; }
+    bool get_IsForced() { return m_Forced; }
+    bool get_Flag() { return m_Flag; }
+    bool get_Flag2() { return m_Flag2; }
+    bool get_Flag3() { return m_Flag3; }
     bool get_IsOut() { return m_Out; }
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
@@ -439,6 +448,10 @@ public:
     int32_t get_OutcomeCode() { return m_PlanCode; }
     // The runner mover the group finds for an index, or null.
     virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
+    // The runner heading for a base: his time to it in seconds (distance
+    // over running speed); -1 without a runner, and until the runners'
+    // speeds are at hand.
+    virtual float GetRunnerTimeRatio(int32_t /*base*/) { return -1.0f; }
     // Told of every runner decision; nothing listens yet.
     virtual void OnDecision(bool /*out*/) {}
     // Before a pitch.

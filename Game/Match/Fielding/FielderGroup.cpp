@@ -13,6 +13,11 @@
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/BallCarryExecution.h"
+#include "Game/Match/Fielding/BaseStepExecution.h"
+#include "Game/Match/Fielding/ThrowFlight.h"
+#include "Game/Match/Fielding/ThrowPlanner.h"
+#include "Game/Match/Fielding/ThrowReception.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "ScriptApi/Core/GameObject.h"
@@ -60,12 +65,17 @@ void FielderGroup::CreateParts()
     // coverage, throw flight, throw reception, carry, user throw request,
     // base step, runner watch, pickup): each is created here once its play
     // code exists.
+    m_ThrowPlanner = ThrowPlanner::New(this);
     m_MotionPlanner = ScriptNew<FielderMotionPlanner>();
     m_MotionPlanner->m_Owner = this;
     m_CatchPlan = ScriptNew<CatchPlan>();
     m_CatchPlan->m_Owner = this;
+    m_ThrowFlight = ThrowFlight::New(this);
+    m_ThrowReception = ThrowReception::New(this);
+    m_BallCarry = BallCarryExecution::New(this);
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
+    m_BaseStep = BaseStepExecution::New(this);
     DelayedCallScheduler::Init(this);
 }
 

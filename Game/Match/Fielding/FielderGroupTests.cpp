@@ -6,6 +6,10 @@
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/BallCarryExecution.h"
+#include "Game/Match/Fielding/BaseStepExecution.h"
+#include "Game/Match/Fielding/ThrowFlight.h"
+#include "Game/Match/Fielding/ThrowReception.h"
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Game/Match/Fielding/testing/FieldUnitTestSupport.h"
 #include "Game/Match/Model/MatchState.h"
@@ -350,7 +354,7 @@ TEST_F(FielderGroupTest, AUserThrowIsServedNowOrKeptForLater)
     EXPECT_TRUE(request->Accept(3)) << "caught and no throw under way";
     Game::ThrowReception* reception = ScriptNew<Game::ThrowReception>();
     reception->m_Active = true;
-    reception->m_TargetBase = 1;
+    reception->m_Info->m_Target = 1;
     m_Group->m_ThrowReception = reception;
     request->Reset();
     EXPECT_FALSE(request->Accept(1));

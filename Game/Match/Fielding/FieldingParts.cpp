@@ -16,12 +16,6 @@ void FieldingPhase::Reset()
     m_Done = false;
 }
 
-void ThrowReception::Reset()
-{
-    FieldingPhase::Reset();
-    m_TargetBase = 0;
-}
-
 void RunnerWatch::Construct(FielderGroup* owner)
 {
     ScriptingObject::Construct();
@@ -34,24 +28,12 @@ void FieldingCoverage::Construct(FielderGroup* owner)
     m_Owner = owner;
 }
 
-void ThrowPlanner::Construct(FielderGroup* owner)
-{
-    ScriptingObject::Construct();
-    m_Owner = owner;
-}
-
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::FieldingPhase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingPhase");
 NUVEX_SCRIPT_FIELD(Game::FieldingPhase, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::ThrowFlight, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowFlight");
-NUVEX_SCRIPT_CLASS(Game::ThrowReception, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowReception");
-NUVEX_SCRIPT_CLASS(Game::BaseStepExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BaseStepExecution");
-NUVEX_SCRIPT_CLASS(Game::BallCarryExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallCarryExecution");
 NUVEX_SCRIPT_CLASS(Game::BallPickupExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallPickupExecution");
 NUVEX_SCRIPT_CLASS(Game::RunnerWatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerWatch");
 NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_Owner);
 NUVEX_SCRIPT_CLASS(Game::FieldingCoverage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingCoverage");
 NUVEX_SCRIPT_FIELD(Game::FieldingCoverage, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::ThrowPlanner, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ThrowPlanner");
-NUVEX_SCRIPT_FIELD(Game::ThrowPlanner, m_Owner);

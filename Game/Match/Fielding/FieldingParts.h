@@ -15,6 +15,7 @@
 namespace Game
 {
 class FielderGroup;
+class FielderMotion;
 
 // A phase of a fielding play: open while active and not done.
 class FieldingPhase : public ScriptingObject
@@ -36,30 +37,10 @@ public:
 // CatchPlan, the catch of the ball in play, has its own header
 // (CatchPlan.h).
 
-class ThrowFlight : public FieldingPhase
-{
-};
+// ThrowFlight and ThrowReception: ThrowFlight.h, ThrowReception.h.
 
-// The catch of a thrown ball at its target base (1 to 5; 0 none).
-class ThrowReception : public FieldingPhase
-{
-public:
-    int32_t m_TargetBase;
-    void Reset() override;
-};
-
-// The ball holder touching a base ahead of a runner.
-class BaseStepExecution : public FieldingPhase
-{
-public:
-    // Whether the runner now heading for the step's base is no longer the
-    // runner it was planned against (or none heads there).
-    virtual bool IsRunnerChanged() { return false; }
-};
-
-class BallCarryExecution : public FieldingPhase
-{
-};
+// BaseStepExecution and BallCarryExecution: BaseStepExecution.h,
+// BallCarryExecution.h.
 
 class BallPickupExecution : public FieldingPhase
 {
@@ -97,25 +78,12 @@ public:
     virtual void StepOrders(float /*clock*/) {}
     // clearCovers false keeps the covers and backups.
     virtual void Clear(bool /*clearCovers*/) {}
+    // The fielder covering base 1 to 4 (the backup instead when asked), or
+    // for base 5 the cut-off man; null when none.
+    virtual FielderMotion* GetBaseFielder(int32_t /*base*/, bool /*backup*/) { return nullptr; }
 };
 
-class ThrowPlanner : public ScriptingObject
-{
-public:
-    FielderGroup* m_Owner;
-
-    using ScriptingObject::Construct;
-    void Construct(FielderGroup* owner);
-    virtual void Reset() {}
-
-    // The current throw, as a peer's throw sets it up (Setup, in
-    // FieldingCompanions.cpp), and its arrival on the play clock.
-    class ThrowRecord* m_CurrentThrow;
-    float m_CurrentArrival;
-    void Setup(class FieldBall* ball, class FieldBall* secondBall, int32_t base, bool flag1, bool flag2, bool flag3, int32_t fielderKey,
-               NuvexEngine::Vector3 target, float startTime, float value2, float flightTime, float value4, float value5, float value6);
-    class ThrowRecord* get_CurrentThrow() { return m_CurrentThrow; }
-};
+// ThrowPlanner: ThrowPlanner.h.
 
 // FielderMotionPlanner, whose catch planning has landed, has its own header
 // (FielderMotionPlanner.h).

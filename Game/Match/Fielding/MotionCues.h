@@ -38,6 +38,8 @@ struct MotionCues
     static constexpr const char* SteerSpeedParam = "SteerSpeed";
     static constexpr const char* SteerArrivedParam = "SteerArrived";
     static constexpr const char* SteerStartCue = "SteerStart";
+    // The receive motion a throw's receiver plays (its row id, 0 none).
+    static constexpr const char* ReceiveMotionParam = "ReceiveMotion";
     // The delayed call that ends a catch's pin.
     static constexpr const char* PinReleaseKey = "PinRelease";
     // Catch planning: the play-ending flag and the catch motion's id set

@@ -3,6 +3,10 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/BallCarryExecution.h"
+#include "Game/Match/Fielding/BaseStepExecution.h"
+#include "Game/Match/Fielding/ThrowFlight.h"
+#include "Game/Match/Fielding/ThrowReception.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace Game
@@ -30,7 +34,7 @@ bool UserThrowRequest::Accept(int32_t base)
     const bool carryRunning = carry != nullptr && carry->IsOpen();
     if (plan != nullptr && plan->IsCaught() && (bothInactive || bothDone) && !carryRunning)
         return true;
-    if (reception == nullptr || !reception->IsOpen() || reception->m_TargetBase != base)
+    if (reception == nullptr || !reception->IsOpen() || reception->get_Target() != base)
         m_Target = base;
     return false;
 }
