@@ -3,6 +3,7 @@
 #include <string>
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Actors/DefenseGroup.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"

@@ -13,6 +13,8 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Fielding/ThrowFlight.h"
+#include "Game/Match/Fielding/ThrowReception.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"

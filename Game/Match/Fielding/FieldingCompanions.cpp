@@ -1,4 +1,5 @@
 #include "Game/Match/Fielding/FieldingCompanions.h"
+#include "Game/Match/Fielding/ThrowPlanner.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/FieldingRecords.h"
@@ -126,7 +127,7 @@ FieldingCompanions* FielderGroup::get_Companions()
 ThrowPlanner* FielderGroup::GetOrMakeThrowPlanner()
 {
     if (m_ThrowPlanner == nullptr)
-        m_ThrowPlanner = MatchNew<ThrowPlanner>(this);
+        m_ThrowPlanner = ThrowPlanner::New(this);
     return m_ThrowPlanner;
 }
 

@@ -99,6 +99,7 @@ private:
     // the turn and the relay leg from `from` to first base.
     float DoublePlayTotal(int32_t first, FieldMover* runner, const NuvexEngine::Vector3& from);
 
+public:
     // The current throw, as a peer's throw sets it up (Setup, in
     // FieldingCompanions.cpp), and its arrival on the play clock.
     class ThrowRecord* m_CurrentThrow;

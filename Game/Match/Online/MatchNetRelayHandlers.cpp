@@ -27,6 +27,7 @@
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingCompanions.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/ThrowPlanner.h"
 #include "Game/Match/Fielding/FieldingRecords.h"
 #include "Game/Match/Model/LineupEntry.h"
 #include "Game/Match/Model/MatchNew.h"

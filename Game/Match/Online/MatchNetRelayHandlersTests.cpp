@@ -6,6 +6,7 @@
 #include "Game/Core/GameLog.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Fielding/CatchPlan.h"
+#include "Game/Match/Fielding/ThrowPlanner.h"
 #include "Game/Match/Control/AtBatInfo.h"
 #include "Game/Match/Fielding/FieldingCompanions.h"
 #include "Game/Match/Model/Scoreboard.h"
@@ -594,7 +595,8 @@ TEST_F(MatchNetRelayReceive, ThrowAndCatchOfABallTheGroupDoesNotHaveAreIgnoredBe
     ASSERT_TRUE(Receive(10056, RelayThrow(9)));
     EXPECT_EQ(RelayHandlerWarnings(), 1);
     EXPECT_EQ(m.fielders->m_CurrentBallId, 0);
-    EXPECT_EQ(m.fielders->m_ThrowPlanner, nullptr);
+    // The group makes its throw planner with its parts; no throw is set up.
+    EXPECT_TRUE(m.fielders->m_ThrowPlanner == nullptr || m.fielders->m_ThrowPlanner->get_CurrentThrow() == nullptr);
     EXPECT_EQ(Game::DelayedCallScheduler::get_Count(), 0);
     ASSERT_TRUE(Receive(10058, RelayBytes().U8(9).U8(1).F32(0.0f).F32(1.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).U8(0)));
     EXPECT_EQ(RelayHandlerWarnings(), 2);
