@@ -2,12 +2,14 @@
 #include <iterator>
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/MatchRelayBase.h"
 #include "Game/Match/Actors/SubstitutionBook.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Model/MatchTestSupport.h"
+#include "Game/Match/Online/MatchNetRelay.h"
 #include "Game/Match/Running/testing/RunningTestSupport.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Game/Match/Actors/testing/AppearanceTestAssets.h"
@@ -51,6 +53,20 @@ TEST_F(MatchContextStateShortcuts, WithoutAMatchTheLineupEditorIsNullAndTheState
     EXPECT_THROW(MatchContext::GetBallInPlay(), ScriptingManagedException);
     EXPECT_THROW(MatchContext::GetPitchHistory(), ScriptingManagedException);
     EXPECT_THROW(MatchContext::GetBaseOccupancy(), ScriptingManagedException);
+}
+
+// The match's relay is a relay base: through it the screen functions reach
+// the controller constructed last, the one the relay holds.
+TEST_F(MatchContextStateShortcuts, TheRelayIsARelayBaseReachingTheNewController)
+{
+    StartQuickMatch();
+    Game::MatchNetRelay* relay = MatchContext::get_Relay();
+    ASSERT_NE(nullptr, relay);
+    EXPECT_EQ(ScriptingClassOf<Game::MatchRelayBase>(), ScriptingClassGetParent(ScriptingClassOf<Game::MatchNetRelay>()));
+    EXPECT_TRUE(ScriptingClassIsSubclassOf(ScriptingObjectGetClass(relay), ScriptingClassOf<Game::MatchRelayBase>()));
+    Game::MatchRelayBase* base = relay;
+    EXPECT_EQ(MatchContext::get_Controller(), base->get_CurrentController());
+    EXPECT_EQ(relay->get_Controller(), Game::MatchRelayBase::get_CurrentController());
 }
 
 TEST_F(MatchContextStateShortcuts, TheLineupEditorIsTheControllersSubstitutionBook)
