@@ -165,14 +165,14 @@ int32_t RunningBenchPlay(RunningBenchMatch& match, int32_t occupancy, int32_t co
     Game::RunDecider* decider = running->get_Decider();
     state->m_Outs = code % 3;
     state->m_SituationCode = 6;
-    state->m_BallInPlay = false;
+    state->m_Contact = false;
     RunningBenchPlace(match, occupancy);
     decider->ResetRunAnimations();
     if (occupancy == 1 || occupancy == 5)
         state->m_Steals->SetGo(1, code % 2 == 0);
     decider->StartRunnersOnPitch(0);
     decider->ApplyStealOrders(true);
-    state->m_BallInPlay = true;
+    state->m_Contact = true;
     match.controller->m_Fielders->m_PlanCode = code;
     running->BeginPlay();
     running->OnBatterRunStart();

@@ -22,7 +22,9 @@ class MatchTeam;
 class MatchPlayer;
 
 class MatchActions;
+class PitchChartEntry;
 class Scoreboard;
+class SubstitutionBook;
 class MatchEventHandler;
 class PlayLog;
 
@@ -101,6 +103,8 @@ public:
 
     // Null-safe shortcuts: they answer null, false or 0 without a match.
     static MatchActions* get_Actions();
+    // The controller's in-match lineup editor (its substitution book).
+    static SubstitutionBook* get_LineupEditor();
     static bool HasState() { return get_State() != nullptr; }
     static int32_t GetMatchMode();
     static int32_t GetMatchSubMode();
@@ -125,6 +129,38 @@ public:
     static int32_t GetStrikes();
     static int32_t GetOuts();
     static int32_t GetSituationCode();
+    // The match state's pitch, swing and marker values, under the names the
+    // screens and panels use: the call code of the last pitch, the pitch
+    // kind, its aim, speed and speed roll (the blend of the pitch path's
+    // slow and fast variants), the plate point moved by the pitch's break,
+    // the pitcher's shown aim and the zone-clamped target the automatic
+    // cursor moves to.
+    static int32_t GetSituationSubCode();
+    static int32_t GetPitchTypeId();
+    static NuvexEngine::Vector2 GetPitchTarget();
+    static float GetPitchSpeed();
+    static float GetPitchBlend();
+    static NuvexEngine::Vector2 GetPitchScreenPoint();
+    static NuvexEngine::Vector2 GetShownPitchTarget();
+    static NuvexEngine::Vector2 GetCursorTarget();
+    // The point the batter swings at (under the batting cursor) and the
+    // batter's touch point (under the marker panel's cursor).
+    static void SetContactPoint(float x, float y);
+    static void SetMarkerPoint(float x, float y);
+    // The pitch's anchor value (twice the touch radius) and whether the
+    // touch point lay within that radius of the pitch at its release.
+    static float GetMarkerScale();
+    static bool GetSpotFlag();
+    // The batter swung, the bat met the ball in a live play, the batter
+    // squared to bunt, and the batted-ball kind (100 the check swing).
+    static bool GetHitResultApplied();
+    static bool GetBallInPlay();
+    static bool GetSwingStarted();
+    static int32_t GetBatterAction();
+    // The pitches of the current at-bat.
+    static ScriptingListOf<PitchChartEntry*>* GetPitchHistory();
+    // The occupied bases as base running codes them (0 to 7).
+    static int32_t GetBaseOccupancy();
     static int32_t GetPlayState();
     static void ChangeState(int32_t state);
     static void SetPaused(bool paused);

@@ -1,15 +1,18 @@
-// The match context's shortcuts to the ball, the steal orders, the camera
-// and the match actions. Like the other non-null-safe shortcuts they need a
+// The match context's shortcuts to the ball, the steal orders, the match
+// state's pitch and swing values, base running, the camera and the match
+// actions. Like the other non-null-safe shortcuts they need a
 // running match and raise the runtime's null-reference exception without
 // one.
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/SubstitutionBook.h"
 #include "Game/Match/Ball/MatchBall.h"
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/MatchEventChannel.h"
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Actors/MatchActors.h"
 #include "Game/Presentation/PathSpline.h"
 #include "Game/Match/Stage/BroadcastCamera.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
@@ -31,11 +34,41 @@ StealOrders* MatchShortcutSteals()
     return ScriptNotNull(ScriptNotNull(MatchShortcutController()->m_State)->m_Steals);
 }
 
+MatchState* MatchShortcutState()
+{
+    return ScriptNotNull(MatchShortcutController()->m_State);
+}
+
 MatchBall* MatchShortcutBall()
 {
     return ScriptNotNull(MatchShortcutController()->m_Ball);
 }
 }  // namespace
+
+SubstitutionBook* MatchContext::get_LineupEditor()
+{
+    return s_Controller != nullptr ? s_Controller->m_Substitutions : nullptr;
+}
+
+int32_t MatchContext::GetSituationSubCode() { return MatchShortcutState()->m_CallCode; }
+int32_t MatchContext::GetPitchTypeId() { return MatchShortcutState()->m_PitchKind; }
+NuvexEngine::Vector2 MatchContext::GetPitchTarget() { return MatchShortcutState()->PitchTarget; }
+float MatchContext::GetPitchSpeed() { return MatchShortcutState()->m_PitchSpeed; }
+float MatchContext::GetPitchBlend() { return MatchShortcutState()->m_PitchSpeedRoll; }
+NuvexEngine::Vector2 MatchContext::GetPitchScreenPoint() { return MatchShortcutState()->m_BallPlatePoint; }
+NuvexEngine::Vector2 MatchContext::GetShownPitchTarget() { return MatchShortcutState()->m_PitchAimInput; }
+NuvexEngine::Vector2 MatchContext::GetCursorTarget() { return MatchShortcutState()->m_SwingCursor; }
+void MatchContext::SetContactPoint(float x, float y) { MatchShortcutState()->m_SwingPoint = NuvexEngine::Vector2(x, y); }
+void MatchContext::SetMarkerPoint(float x, float y) { MatchShortcutState()->m_TouchPoint = NuvexEngine::Vector2(x, y); }
+float MatchContext::GetMarkerScale() { return MatchShortcutState()->m_PitchAnchor; }
+bool MatchContext::GetSpotFlag() { return MatchShortcutState()->m_AltContactRule; }
+bool MatchContext::GetHitResultApplied() { return MatchShortcutState()->m_Swung; }
+bool MatchContext::GetBallInPlay() { return MatchShortcutState()->m_Contact; }
+bool MatchContext::GetSwingStarted() { return MatchShortcutState()->m_BuntStance; }
+int32_t MatchContext::GetBatterAction() { return MatchShortcutState()->m_HitKind; }
+ScriptingListOf<PitchChartEntry*>* MatchContext::GetPitchHistory() { return MatchShortcutState()->m_PitchChart; }
+
+int32_t MatchContext::GetBaseOccupancy() { return ScriptNotNull(MatchShortcutController()->m_Running)->GetOccupancyCode(); }
 
 bool MatchContext::AnyStealOrdered() { return MatchShortcutSteals()->AnyRunnerGoing(); }
 bool MatchContext::StealOrderedFirst() { return MatchShortcutSteals()->GetGo(1); }
@@ -91,6 +124,25 @@ ScriptingObject* MatchContext::GetBroadcastCameraTarget() { return ScriptNotNull
 NUVEX_SCRIPT_CLASS(Game::BroadcastCamera, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BroadcastCamera");
 NUVEX_SCRIPT_FIELD(Game::BroadcastCamera, m_Rig);
 NUVEX_SCRIPT_FIELD(Game::BroadcastCamera, m_Target);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, get_LineupEditor);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetSituationSubCode);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPitchTypeId);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPitchTarget);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPitchSpeed);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPitchBlend);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPitchScreenPoint);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetShownPitchTarget);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetCursorTarget);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, SetContactPoint);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, SetMarkerPoint);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetMarkerScale);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetSpotFlag);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetHitResultApplied);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetBallInPlay);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetSwingStarted);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetBatterAction);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetPitchHistory);
+NUVEX_SCRIPT_METHOD(Game::MatchContext, GetBaseOccupancy);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, AnyStealOrdered);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, StealOrderedFirst);
 NUVEX_SCRIPT_METHOD(Game::MatchContext, StealOrderedSecond);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include "Game/Data/AbilitySet.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/PitchTypeTable.h"
 #include "Game/Data/TuningTables.h"
@@ -10,6 +11,11 @@
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/MatchRelayBase.h"
 #include "Game/Match/Actors/MatchScreen.h"
+#include "Game/Match/Actors/MatchTeam.h"
+#include "Game/Match/Actors/PlayerAbilities.h"
+#include "Game/Match/Ball/MatchBall.h"
+#include "Game/Match/Ball/PitchLocationRecord.h"
+#include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Ball/testing/BallScene.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchNew.h"

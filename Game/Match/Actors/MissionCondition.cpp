@@ -306,7 +306,7 @@ void MissionCondition::Count(bool matchOver)
         case 8013:
         case 8014:
             if (MissionUserAtBat() && MissionState()->get_SituationCode() == 12 &&
-                MissionState()->get_SituationSubCode() == 10 + (m_ConditionId - 8011))
+                MissionState()->get_CallCode() == 10 + (m_ConditionId - 8011))
                 m_Value += 1;
             return;
         case 8020:
@@ -332,7 +332,7 @@ void MissionCondition::Count(bool matchOver)
             if (MissionUserAtBat())
             {
                 MatchState* state = MissionState();
-                if (state->get_BatterAction() == 100 && !state->get_HoldRunners() && state->get_BallInPlay())
+                if (state->get_HitKind() == 100 && !state->get_Foul() && state->get_Contact())
                     m_Value += 1;
             }
             return;
@@ -425,7 +425,7 @@ void MissionCondition::Count(bool matchOver)
         case 9002:
         case 9003:
             if (MissionUserInField() && MissionState()->get_SituationCode() == 5 &&
-                MissionState()->get_HitResultApplied() == (m_ConditionId == 9003))
+                MissionState()->get_Swung() == (m_ConditionId == 9003))
                 m_Value += 1;
             return;
         case 9004:
@@ -474,7 +474,7 @@ void MissionCondition::Count(bool matchOver)
                 for (int32_t position = 11; position <= 13; ++position)
                 {
                     FieldMover* runner = MissionMoverOf(MatchContext::GetPlayerAtPosition(position));
-                    if (runner == nullptr || state->get_BallInPlay() || state->get_SituationCode() == 3)
+                    if (runner == nullptr || state->get_Contact() || state->get_SituationCode() == 3)
                         continue;
                     if (runner->m_Forced && state->get_SituationCode() == 4)
                         continue;
@@ -491,14 +491,14 @@ void MissionCondition::Count(bool matchOver)
             if (MissionUserInField())
             {
                 MatchState* state = MissionState();
-                if (state->get_PitchOutcome() != 5)
+                if (state->get_PickoffBase() != 5)
                     return;
                 for (int32_t position = 11; position <= 13; ++position)
                 {
                     FieldMover* runner = MissionMoverOf(MatchContext::GetPlayerAtPosition(position));
                     if (runner == nullptr || !runner->get_IsOut())
                         continue;
-                    const bool counts = state->get_BallInPlay() ? !runner->m_Forced : runner->m_Base > position - 10;
+                    const bool counts = state->get_Contact() ? !runner->m_Forced : runner->m_Base > position - 10;
                     if (counts)
                         m_Value += 1;
                 }

@@ -307,7 +307,7 @@ TEST_F(MissionConditionTest, SituationRulesAddOnePerStepWhileTheirTestHolds)
     MatchCondition* grand = Mission(8014, 9);
     MatchCondition* scoring = Mission(8074, 9);
     state->m_SituationCode = 12;
-    state->m_SituationSubCode = 13;
+    state->m_CallCode = 13;
     m_Running->m_Occupancy = 7;
     m_Running->m_Scoring = 1;
     grand->Evaluate(0);
@@ -315,7 +315,7 @@ TEST_F(MissionConditionTest, SituationRulesAddOnePerStepWhileTheirTestHolds)
     scoring->Evaluate(0);
     EXPECT_EQ(2, grand->GetValue());
     EXPECT_EQ(1, scoring->GetValue());
-    state->m_SituationSubCode = 12;
+    state->m_CallCode = 12;
     grand->Evaluate(0);
     EXPECT_EQ(2, grand->GetValue());
 }
@@ -357,7 +357,7 @@ TEST_F(MissionConditionTest, FieldingRulesReadTheCountTheResultFlagAndThePlayCod
     batter->m_Mover = ScriptNew<Game::FieldMover>();
     batter->m_Mover->m_Out = true;
     state->m_SituationCode = 5;
-    state->m_HitResultApplied = true;
+    state->m_Swung = true;
     state->m_Strikes = 2;
     state->m_Balls = 3;
     m_Running->m_PlayCode = 5;
@@ -430,7 +430,7 @@ TEST_F(MissionConditionTest, IdsWithoutARuleCountNothing)
 {
     Game::MatchState* state = m_Controller->m_State;
     state->m_SituationCode = 12;
-    state->m_SituationSubCode = 10;
+    state->m_CallCode = 10;
     for (int32_t id : {8015, 8101, 9005, 9009, 9032, 9040})
     {
         MatchCondition* task = Mission(id, 1);

@@ -140,23 +140,6 @@ public:
     NUVEX_MATCH_PROPERTY(float, PitchFloat1)
     NUVEX_MATCH_PROPERTY(float, PitchFloat2)
     NUVEX_MATCH_PROPERTY(float, PitchFloat3)
-    // What base running and the mission conditions read of the play: the
-    // ball is in play, the runners are held on this play, the batter's
-    // action (0 swing, 1 bunt, 100 the check swing; 2 and 3 stop the run),
-    // whether the swing started, the batting zone 1-9, the pitch speed
-    // factor, the mute of runner events before the play is under way, the
-    // situation sub code (the plate umpire's call), whether the hit's result
-    // has been applied and the pitch's outcome code.
-    NUVEX_MATCH_PROPERTY(bool, BallInPlay)
-    NUVEX_MATCH_PROPERTY(bool, HoldRunners)
-    NUVEX_MATCH_PROPERTY(int32_t, BatterAction)
-    NUVEX_MATCH_PROPERTY(bool, SwingStarted)
-    NUVEX_MATCH_PROPERTY(int32_t, BattingZone)
-    NUVEX_MATCH_PROPERTY(float, PitchSpeedFactor)
-    NUVEX_MATCH_PROPERTY(bool, RunEventMute)
-    NUVEX_MATCH_PROPERTY(int32_t, SituationSubCode)
-    NUVEX_MATCH_PROPERTY(bool, HitResultApplied)
-    NUVEX_MATCH_PROPERTY(int32_t, PitchOutcome)
 
     // Does nothing: Setup gives every value.
     void Construct() { ScriptingObject::Construct(); }

@@ -565,7 +565,7 @@ void MatchNetRelay::SendSummary(ScriptingObject* summary)
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");
+NUVEX_SCRIPT_CLASS(Game::MatchNetRelay, Game::MatchRelayBase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchNetRelay");
 NUVEX_SCRIPT_FIELD(Game::MatchNetRelay, m_Controller);
 NUVEX_SCRIPT_METHOD(Game::MatchNetRelay, HandleMessage);
 NUVEX_SCRIPT_METHOD(Game::MatchNetRelay, get_Session);

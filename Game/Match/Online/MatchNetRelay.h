@@ -23,6 +23,7 @@
 // Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Match/Actors/MatchRelayBase.h"
 
 namespace Game
 {
@@ -41,7 +42,7 @@ class PacketWriter;
 class ThrowContext;
 class ThrowRecord;
 
-class MatchNetRelay : public ScriptingObject
+class MatchNetRelay : public MatchRelayBase
 {
 public:
     static constexpr int32_t kPayloadMode = 14;

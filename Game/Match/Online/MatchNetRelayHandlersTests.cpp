@@ -490,6 +490,33 @@ TEST_F(MatchNetRelayReceive, BattedBallIsLiveByTheBatterActionAndReadsThePlanOnl
     EXPECT_EQ(m.fielders->get_Companions()->m_Tracker->m_Ball, ball);
 }
 
+// The received batted ball is what base running and the screens read: a
+// live play starts the batter's run, a foul or a dead play does not, and
+// the context's shortcuts report the message's values.
+TEST_F(MatchNetRelayReceive, BattedBallReachesBaseRunningAndTheContextShortcuts)
+{
+    struct Case
+    {
+        int32_t action;
+        bool hold;
+        bool runs;
+    };
+    const Case cases[] = {{0, false, true}, {100, false, true}, {4, true, false}, {7, false, false}};
+    const ScriptingStringPtr runStart = ScriptingStringNew(Game::BaseRunningLogic::kRunStartName);
+    for (const Case& c : cases)
+    {
+        Game::DelayedCallScheduler::Reset();
+        Game::DelayedCallScheduler::Init(m.fielders);
+        m.state->m_BuntStance = false;
+        ASSERT_TRUE(Receive(10046, RelayBattedBall(c.action, 10, c.hold, 0)));
+        EXPECT_EQ(c.runs, Game::DelayedCallScheduler::IsPending(runStart)) << c.action << "/" << c.hold;
+        EXPECT_EQ(c.action, Game::MatchContext::GetBatterAction());
+        EXPECT_EQ(c.action != 7, Game::MatchContext::GetBallInPlay()) << c.action;
+        EXPECT_TRUE(Game::MatchContext::GetHitResultApplied());
+        EXPECT_FALSE(Game::MatchContext::GetSwingStarted());
+    }
+}
+
 // --- 10048, 10050 ------------------------------------------------------------------------------
 
 TEST_F(MatchNetRelayReceive, BatterInputGoesTo23And24WhenItsFlagIsSet)

@@ -148,7 +148,7 @@ void BaseRunningLogic::BeginPlay()
     StartBatterPhase(3, true);
     MatchState* state = BaseRunningState(m_Controller);
     FielderGroup* fielders = m_Controller != nullptr ? m_Controller->get_Fielders() : nullptr;
-    ApplyFieldingOutcome(state != nullptr && state->m_HoldRunners, fielders != nullptr ? fielders->get_OutcomeCode() : 12);
+    ApplyFieldingOutcome(state != nullptr && state->m_Foul, fielders != nullptr ? fielders->get_OutcomeCode() : 12);
     if (FieldMover* batter = m_RunnerSlots[0])
     {
         if (MatchPlayer* player = batter->get_Player())
@@ -416,7 +416,7 @@ int32_t BaseRunningLogic::GetBaseTarget(int32_t base)
         FieldMover* batter = m_RunnerSlots[0];
         // Without a batter-runner nobody is heading to first: the fielders'
         // coverage asks this while the slot is empty between batters.
-        if (state != nullptr && state->m_BallInPlay && batter != nullptr
+        if (state != nullptr && state->m_Contact && batter != nullptr
             && ((!batter->get_IsOut() && batter->get_Kind() == 8) || batter->get_Kind() == 1))
             return 10;
     }
@@ -641,7 +641,7 @@ void BaseRunningLogic::StartBatterPhase(int32_t phase, bool schedule)
     if (batter != nullptr && batter->get_AnimDriver() != nullptr)
         batter->get_AnimDriver()->SetPhase(phase);
     MatchState* state = BaseRunningState(m_Controller);
-    const int32_t action = state != nullptr ? state->m_BatterAction : 0;
+    const int32_t action = state != nullptr ? state->m_HitKind : 0;
     const bool hand = BaseRunningHand(batter);
     bool stop = false;
     float delay = 0.0f;
@@ -658,13 +658,13 @@ void BaseRunningLogic::StartBatterPhase(int32_t phase, bool schedule)
             static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), this,
                 ScriptingFindMethod(ScriptingClassOf<BaseRunningLogic>(), "OnBatterSwingStep", 0))),
             RunningConstants::Get(28));
-        delay = SumBatterPhaseTimes(2, 3, action, state != nullptr && state->m_SwingStarted, hand);
+        delay = SumBatterPhaseTimes(2, 3, action, state != nullptr && state->m_BuntStance, hand);
         if (!schedule)
             return;
     }
     else if (!schedule)
         return;
-    if (state == nullptr || !state->m_BallInPlay || stop || state->m_HoldRunners)
+    if (state == nullptr || !state->m_Contact || stop || state->m_Foul)
         return;
     DelayedCallScheduler::Schedule(ScriptingStringNew(kRunStartName),
         static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), this,
@@ -700,7 +700,7 @@ float BaseRunningLogic::GetSwingTime(int32_t batterAction, bool hand)
     if (batterAction != 0)
         return 0.0f;
     MatchState* state = BaseRunningState(m_Controller);
-    const int32_t zone = state != nullptr ? state->m_BattingZone : 0;
+    const int32_t zone = state != nullptr ? state->m_HitDetail : 0;
     if (zone < 1 || zone > 9)
         return 0.0f;
     return RunningConstants::Get(46 + zone + (hand ? 9 : 0));
@@ -730,7 +730,7 @@ void BaseRunningLogic::GetBatterDriverValues(int32_t argument, int32_t& a, int32
 void BaseRunningLogic::OnBatterSwingStep()
 {
     MatchState* state = BaseRunningState(m_Controller);
-    if (state != nullptr && state->m_SwingStarted)
+    if (state != nullptr && state->m_BuntStance)
         StartBatterPhase(3, false);
 }
 

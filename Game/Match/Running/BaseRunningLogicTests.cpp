@@ -220,7 +220,7 @@ TEST_F(BaseRunningLogicTest, SetBaseTargetRecordsOnceAndAsksForCoverage)
 
 TEST_F(BaseRunningLogicTest, BatterRunnerCountsAsHeadingToFirstWhileTheBallIsInPlay)
 {
-    m_State->m_BallInPlay = true;
+    m_State->m_Contact = true;
     // The batter's slot is empty between batters: nobody heads to first.
     EXPECT_EQ(0, m_Running->GetBaseTarget(1));
     Game::FieldMover* batter = AddRunner(10);
@@ -229,9 +229,9 @@ TEST_F(BaseRunningLogicTest, BatterRunnerCountsAsHeadingToFirstWhileTheBallIsInP
     EXPECT_EQ(0, m_Running->GetBaseTarget(1));
     batter->m_Kind = 1;
     EXPECT_EQ(10, m_Running->GetBaseTarget(1)) << "running to first";
-    m_State->m_BallInPlay = false;
+    m_State->m_Contact = false;
     EXPECT_EQ(0, m_Running->GetBaseTarget(1));
-    m_State->m_BallInPlay = true;
+    m_State->m_Contact = true;
     m_Running->SetBaseTarget(11, 1, false);
     EXPECT_EQ(11, m_Running->GetBaseTarget(1));
 }
@@ -358,11 +358,11 @@ TEST_F(BaseRunningLogicTest, SwingTimesByActionZoneAndHand)
     for (const Case& c : {Case{100, 5, false, 34}, Case{1, 5, true, 33}, Case{0, 1, false, 47}, Case{0, 1, true, 56}, Case{0, 9, false, 55},
              Case{0, 9, true, 64}, Case{0, 10, false, -1}, Case{0, 0, true, -1}, Case{2, 3, false, -1}})
     {
-        m_State->m_BattingZone = c.zone;
+        m_State->m_HitDetail = c.zone;
         const float expected = c.constant < 0 ? 0.0f : Game::RunningConstants::Get(c.constant);
         EXPECT_FLOAT_EQ(expected, m_Running->GetSwingTime(c.action, c.hand)) << c.action << " zone " << c.zone;
     }
-    m_State->m_BattingZone = 2;
+    m_State->m_HitDetail = 2;
     EXPECT_FLOAT_EQ(Game::RunningConstants::Get(29), m_Running->GetBatterPhaseTime(1, 0, false, false));
     EXPECT_FLOAT_EQ(Game::RunningConstants::Get(30), m_Running->GetBatterPhaseTime(2, 0, false, false));
     EXPECT_FLOAT_EQ(Game::RunningConstants::Get(31), m_Running->GetBatterPhaseTime(2, 0, true, false));
@@ -376,8 +376,8 @@ TEST_F(BaseRunningLogicTest, BatterPhaseSchedulesTheRunStartOnThePlayClock)
 {
     Game::DelayedCallScheduler::Init(m_Fielders);
     Game::FieldMover* batter = AddRunner(10);
-    m_State->m_BallInPlay = true;
-    m_State->m_BattingZone = 5;
+    m_State->m_Contact = true;
+    m_State->m_HitDetail = 5;
     m_Running->StartBatterPhase(3, true);
     EXPECT_EQ(3, batter->get_AnimDriver()->m_Phase);
     EXPECT_TRUE(Game::DelayedCallScheduler::IsPending(ScriptingStringNew(Game::BaseRunningLogic::kRunStartName)));
@@ -398,9 +398,9 @@ TEST_F(BaseRunningLogicTest, BatterPhaseSchedulesTheRunStartOnThePlayClock)
              Case{true, false, 0, false}})
     {
         Game::DelayedCallScheduler::Clear();
-        m_State->m_BallInPlay = c.inPlay;
-        m_State->m_HoldRunners = c.hold;
-        m_State->m_BatterAction = c.action;
+        m_State->m_Contact = c.inPlay;
+        m_State->m_Foul = c.hold;
+        m_State->m_HitKind = c.action;
         m_Running->StartBatterPhase(3, c.schedule);
         EXPECT_FALSE(Game::DelayedCallScheduler::IsPending(ScriptingStringNew(Game::BaseRunningLogic::kRunStartName)))
             << c.inPlay << c.hold << c.action << c.schedule;

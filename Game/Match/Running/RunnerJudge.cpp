@@ -145,7 +145,7 @@ bool RunnerJudge::CanAdvance(int32_t kind, FieldMover* runner, bool flagB, bool 
             if (!IsAutoDecision(flagC, runner->get_State() == 8))
                 return false;
             const int32_t code = running != nullptr ? running->get_PlayCode() : 0;
-            if (!RunDecider::IsSendCode(runner, state != nullptr && state->m_HoldRunners, flagB, code))
+            if (!RunDecider::IsSendCode(runner, state != nullptr && state->m_Foul, flagB, code))
                 return false;
             base = runner->get_RunnerIndex() + 1;
             credit = RunnerJudgeAbility(runner, 9);
@@ -184,7 +184,7 @@ bool RunnerJudge::CanTakeBase(int32_t slotIndex, int32_t base, bool checkAhead, 
             return false;
         if (!q->get_MayRun())
             return false;
-        if (state != nullptr && state->m_HoldRunners)
+        if (state != nullptr && state->m_Foul)
             return false;
         if (p == nullptr)
         {
@@ -409,7 +409,7 @@ bool RunnerJudge::CheckSituation(FieldMover* runner, bool arriving)
         return s != 11 && s != 12 && s != 3 && !runner->get_IsOut();
     if (s >= 0 && s <= 2)
     {
-        if (state != nullptr && state->m_RunEventMute)
+        if (state != nullptr && state->m_ThrowPending)
             return false;
         if (BaseRunningLogic* running = Running())
             running->RaiseRunnerEvent(3, runner->get_Player());
@@ -606,7 +606,7 @@ bool RunnerJudge::DecideSteal(int32_t position)
     {
         const int32_t pitchType = pitcher->get_Abilities() != nullptr ? pitcher->get_Abilities()->FirstPitchKind() : 0;
         const float clip = s_DeliveryTime != nullptr ? s_DeliveryTime() : 0.0f;
-        const float flight = s_PitchFlightTime != nullptr ? s_PitchFlightTime(pitchType, state->m_PitchSpeedFactor) : 0.0f;
+        const float flight = s_PitchFlightTime != nullptr ? s_PitchFlightTime(pitchType, state->m_PitchSpeedRoll) : 0.0f;
         delivery = clip + 1.1f * flight;
     }
     float throwTime = 0.0f;

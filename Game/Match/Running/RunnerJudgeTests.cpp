@@ -170,9 +170,9 @@ TEST_F(RunnerJudgeTest, TagUpRaceNeedsASendCodeAndTheRunnersAhead)
         EXPECT_EQ(code == 5 || code == 6, m_Judge->CanAdvance(3, Slot(3), false, true)) << code;
     }
     m_Running->m_PlayCode = 5;
-    m_State->m_HoldRunners = true;
+    m_State->m_Foul = true;
     EXPECT_FALSE(m_Judge->CanAdvance(3, Slot(3), false, true)) << "runners held";
-    m_State->m_HoldRunners = false;
+    m_State->m_Foul = false;
     Slot(2)->SetOnBase(false);
     EXPECT_FALSE(m_Judge->CanAdvance(3, Slot(2), false, true)) << "off its base without flagB";
     EXPECT_TRUE(m_Judge->CanAdvance(3, Slot(2), true, true));
@@ -197,9 +197,9 @@ TEST_F(RunnerJudgeTest, CanTakeBaseCheckingAhead)
     second->SetMayRun(false);
     EXPECT_FALSE(m_Judge->CanTakeBase(2, 3, true, true));
     second->SetMayRun(true);
-    m_State->m_HoldRunners = true;
+    m_State->m_Foul = true;
     EXPECT_FALSE(m_Judge->CanTakeBase(2, 3, true, true));
-    m_State->m_HoldRunners = false;
+    m_State->m_Foul = false;
     second->SetCommitted(true);
     EXPECT_TRUE(m_Judge->CanTakeBase(2, 3, true, true));
     EXPECT_FALSE(second->get_Committed()) << "an empty base uncommits";
@@ -377,7 +377,7 @@ TEST_F(RunnerJudgeTest, ArrivalsByTheSituationCode)
     {
         m_Events.clear();
         m_State->m_SituationCode = c.situation;
-        m_State->m_RunEventMute = c.mute;
+        m_State->m_ThrowPending = c.mute;
         EXPECT_EQ(c.answer, m_Judge->OnRunnerArrived(first)) << c.situation;
         EXPECT_EQ(c.events, m_Events.size()) << c.situation;
     }

@@ -65,7 +65,7 @@ bool RunnerPlayApplier::Apply(bool holdFlag, int32_t code)
 bool RunnerPlayApplier::Precheck(bool holdFlag, int32_t code)
 {
     MatchState* state = m_Controller->get_State();
-    if (state != nullptr && state->m_BallInPlay)
+    if (state != nullptr && state->m_Contact)
     {
         if (!holdFlag)
             return true;

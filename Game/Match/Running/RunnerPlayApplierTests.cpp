@@ -17,7 +17,7 @@ protected:
         RunningFixture::SetUp();
         m_Applier = m_Running->get_PlayApplier();
         m_Start = m_Running->get_FieldingStart();
-        m_State->m_BallInPlay = true;
+        m_State->m_Contact = true;
     }
     // Bases loaded and a batter-runner, at rest, outs at the start.
     void LoadBases(int32_t outs)
@@ -128,7 +128,7 @@ TEST_F(RunnerPlayApplierTest, PrecheckHoldsOrLetsTheCodeThrough)
 
     // Ball not in play: code 13 is applied, any other holds the runners.
     m_Running->Reset(true);
-    m_State->m_BallInPlay = false;
+    m_State->m_Contact = false;
     m_Throws[2] = m_Throws[3] = m_Throws[4] = 100.0f;
     EXPECT_TRUE(m_Applier->Apply(false, 13));
     EXPECT_EQ("7 7 7", States());
