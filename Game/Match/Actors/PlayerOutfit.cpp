@@ -397,7 +397,7 @@ void PlayerOutfit::HideBattingParts()
 
 void PlayerOutfit::RefreshForCamera(bool useValue, bool value)
 {
-    if (ScriptNotNull(m_Owner)->get_Position() != 2)
+    if (m_Owner == nullptr || m_Owner->get_Position() != 2)
         return;
     MatchCameraDirector* director = m_Controller != nullptr ? m_Controller->get_CameraDirector() : nullptr;
     if (director != nullptr && director->IsShotFlagB())

@@ -812,3 +812,20 @@ TEST_F(PlayerOutfitTest, SmallOperationsActOnTheFirstMatchAndDestroyReleasesEver
     EXPECT_FALSE(m_Outfit->HasPartId(10));
 }
 }  // namespace
+
+namespace
+{
+TEST_F(PlayerOutfitTest, AMatchPlayerDressesItsModelThroughARealOutfit)
+{
+    Game::MatchPlayerParts::set_Current(nullptr);
+    m_Player->m_Outfit = nullptr;
+    m_Player->m_Position = 10;
+    m_Player->SetupOutfit(kOutfitKit);
+    ASSERT_NE(nullptr, m_Player->get_Outfit());
+    EXPECT_TRUE(m_Player->get_Outfit()->HasPartId(1109));
+    EXPECT_TRUE(Shown(1109)) << "dressed as the batter";
+    m_Options.values[Game::GameOptions::kQualityLevel] = 0;
+    m_Player->get_Outfit()->ApplyShadowSettings();
+    EXPECT_FALSE(m_Player->get_Outfit()->get_CastShadows());
+}
+}  // namespace
