@@ -58,6 +58,17 @@ TeamLookRow* TeamLookTable::Get(int32_t lookId)
     return static_cast<TeamLookRow*>(DataTables::FindKeyedLogged(table->m_Map, lookId, table));
 }
 
+TeamLookRow* TeamLookTable::FindByCode(int32_t code)
+{
+    TeamLookRow* found = nullptr;
+    get_Instance()->m_Map->ForEach([&](int32_t, ScriptingObject* value) {
+        TeamLookRow* row = static_cast<TeamLookRow*>(value);
+        if (found == nullptr && row != nullptr && (row->m_Value4 == code || row->m_Value3 == code))
+            found = row;
+    });
+    return found;
+}
+
 int32_t TeamLookTable::get_Count()
 {
     return get_Instance()->m_Map->get_Count();
@@ -78,6 +89,7 @@ NUVEX_SCRIPT_IMPLEMENTS(Game::TeamLookTable, Game::IDataTable);
 NUVEX_SCRIPT_FIELD(Game::TeamLookTable, m_Map, kScriptingFieldPrivate);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::TeamLookTable, Describe);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::TeamLookTable, Load);
+NUVEX_SCRIPT_METHOD(Game::TeamLookTable, FindByCode);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::TeamLookTable, Unload);
 NUVEX_SCRIPT_METHOD(Game::TeamLookTable, LoadFile);
 NUVEX_SCRIPT_METHOD(Game::TeamLookTable, Get);

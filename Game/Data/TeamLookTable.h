@@ -42,6 +42,9 @@ public:
 
     // The row of the look id; every miss (0 included) logs and gives null.
     static TeamLookRow* Get(int32_t lookId);
+    // The first row, in load order, whose look value A or B (columns 4 and
+    // 3) is the code; null without a log when none is.
+    static TeamLookRow* FindByCode(int32_t code);
     static int32_t get_Count();
 };
 }  // namespace Game

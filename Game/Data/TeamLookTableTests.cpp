@@ -40,6 +40,22 @@ TEST_F(TeamLookTableTest, SevenColumnsGiveTheIdFourNumbersANameAndAFlagSetOnlyBy
     EXPECT_EQ("TeamLookTable (3 rows)", Utf8(TeamLookTable::get_Instance()->Describe()));
 }
 
+TEST_F(TeamLookTableTest, FindByCodeTakesTheFirstRowWithTheCodeAsEitherLookValueWithoutLogging)
+{
+    m_Assets.Set("TeamLookTable", "8\t1\t2\t70\t71\tA\t0\n"
+                                  "3\t1\t2\t72\t70\tB\t1\n"
+                                  "5\t1\t2\t73\t74\tC\t1\n");
+    ASSERT_TRUE(TeamLookTable::get_Instance()->Load());
+    Recorder log;
+    EXPECT_EQ(8, TeamLookTable::FindByCode(70)->m_Id) << "load order, not id order";
+    EXPECT_EQ(8, TeamLookTable::FindByCode(71)->m_Id);
+    EXPECT_EQ(3, TeamLookTable::FindByCode(72)->m_Id);
+    EXPECT_EQ(5, TeamLookTable::FindByCode(74)->m_Id);
+    EXPECT_EQ(nullptr, TeamLookTable::FindByCode(1)) << "the first two numbers are not look values";
+    EXPECT_EQ(nullptr, TeamLookTable::FindByCode(99));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(TeamLookTableTest, EveryMissLogsAndGivesNull)
 {
     m_Assets.Set("TeamLookTable", "3\t1\t2\t3\t4\tA\t0\n");

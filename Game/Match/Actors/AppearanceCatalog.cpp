@@ -10,7 +10,10 @@
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Match/Actors/AppearanceApplier.h"
+#include "Game/Match/Actors/DefenseGroup.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Actors/PlayerActor.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Control/MatchController.h"
@@ -77,6 +80,27 @@ const char* const kCatalogNames[Game::AppearanceNames::kCount] = {
     "Motion_Outfield", "Motion_Runner", "Motion_Bench",  "Motion_Idle"};
 
 Game::IAppearanceAssetSource* g_CatalogAssetSource = nullptr;
+
+// The catalog whose prefabs the defence group and the actors make models
+// and extras from: the last one initialised.
+Game::AppearanceCatalog* g_CatalogInstalled = nullptr;
+
+NuvexEngine::GameObject* CatalogSlotObject(ScriptingArrayOf<ScriptingObject*>* slots, int32_t slot)
+{
+    if (slots == nullptr || slot < 0 || slot >= slots->Length())
+        return nullptr;
+    return ScriptAs<NuvexEngine::GameObject>((*slots)[slot]);
+}
+
+NuvexEngine::GameObject* CatalogInstalledPrefabSlot(int32_t slot)
+{
+    return g_CatalogInstalled != nullptr ? CatalogSlotObject(g_CatalogInstalled->m_PrefabSlots, slot) : nullptr;
+}
+
+NuvexEngine::GameObject* CatalogInstalledExtraPrefab(int32_t slot)
+{
+    return g_CatalogInstalled != nullptr ? CatalogSlotObject(g_CatalogInstalled->m_ExtraPrefabs, slot) : nullptr;
+}
 
 ScriptingStringPtr CatalogText(const char* text)
 {
@@ -243,9 +267,8 @@ void AppearanceCatalog::Init(bool presetMode)
     m_Materials = ScriptNew<AssetMap>();
     m_Textures = ScriptNew<AssetMap>();
     m_MotionSets = ScriptNew<AssetMap>();
-    // The player appearance code that applies the assets is not part of
-    // this build: no applier.
-    m_Appearance = nullptr;
+    m_Appearance = ScriptNew<AppearanceApplier>();
+    static_cast<AppearanceApplier*>(m_Appearance)->Construct(this);
     m_PartIds = ScriptListNew<int32_t>(0);
     m_SideListA = ScriptListNew<int32_t>(0);
     m_SideListB = ScriptListNew<int32_t>(0);
@@ -255,6 +278,7 @@ void AppearanceCatalog::Init(bool presetMode)
     m_Controllers = ScriptNewArray<ScriptingObject*>(kControllerCount);
     m_ExtraPrefabs = ScriptNewArray<ScriptingObject*>(kExtraPrefabCount);
     m_NextIndex = 0;
+    InstallPrefabLookups();
 
     if (presetMode)
     {
@@ -271,6 +295,13 @@ void AppearanceCatalog::Init(bool presetMode)
         QueueStep(2, &AppearanceCatalog::PreloadNextPart);
     QueueStep(1, &AppearanceCatalog::LoadMatchStadiumSet);
     QueueStep(1, &AppearanceCatalog::BuildStadium);
+}
+
+void AppearanceCatalog::InstallPrefabLookups()
+{
+    g_CatalogInstalled = this;
+    DefenseGroup::s_PrefabSlotOf = &CatalogInstalledPrefabSlot;
+    PlayerActor::s_ExtraPrefabOf = &CatalogInstalledExtraPrefab;
 }
 
 void AppearanceCatalog::QueueStep(int32_t weight, AppearanceLoadStep::Step step)

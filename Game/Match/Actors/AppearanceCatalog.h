@@ -107,8 +107,8 @@ public:
     // The name-capture rig's component (preset mode; none in match mode
     // and until the capture exists in this build).
     ScriptingObject* m_Capture;
-    // The applier of the assets: the player appearance code, not part of
-    // this build (none).
+    // The applier of the assets (an AppearanceApplier, made by Init), which
+    // builds the outfit parts.
     ScriptingObject* m_Appearance;
     bool m_PresetMode;
     bool m_SecondFlag;
@@ -151,7 +151,10 @@ public:
     void Dispose() override { Release(); }
     ScriptingObject* GetClipSet(ScriptingStringPtr key) override { return GetMotionSet(key); }
 
+    // Also installs this catalog's prefabs as the defence group's prefab
+    // slots (slot 0: the player body) and the actors' extra prefabs.
     void Init(bool presetMode);
+    void InstallPrefabLookups();
     // Clears the four maps and the four id lists; the capture, the slots
     // and the kit values stay.
     void Release();

@@ -13,7 +13,10 @@
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Match/Actors/AppearanceApplier.h"
 #include "Game/Match/Actors/AppearanceCatalog.h"
+#include "Game/Match/Actors/DefenseGroup.h"
+#include "Game/Match/Actors/PlayerActor.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
@@ -231,6 +234,8 @@ protected:
         Game::MatchContext::s_RunGate = nullptr;
         Game::MatchContext::s_Info = nullptr;
         AppearanceCatalog::SetController(nullptr);
+        Game::DefenseGroup::s_PrefabSlotOf = nullptr;
+        Game::PlayerActor::s_ExtraPrefabOf = nullptr;
         for (Game::IDataTable* table : std::initializer_list<Game::IDataTable*>{
                  Game::AppearanceItemTable::get_Instance(), Game::AppearanceModelTable::get_Instance(), Game::PlayerOutfitTable::get_Instance(),
                  Game::SessionSettingTable::get_Instance(), Game::TeamLookTable::get_Instance(), Game::TeamTable::get_Instance(),
@@ -656,6 +661,36 @@ TEST_F(AppearanceCatalogFixture, ReleaseClearsMapsAndListsAndKeepsCaptureSlotsAn
     GameLogTesting::Recorder log;
     EXPECT_EQ(nullptr, m_Catalog->GetPrefab(ScriptingStringNew("Cap"))) << "released: a logged miss, no crash";
     EXPECT_TRUE(m_Catalog->PreloadNextPart()) << "nothing left to preload";
+}
+
+TEST_F(AppearanceCatalogFixture, InitInstallsItsPrefabsForTheDefenceGroupAndTheActorsAndMakesItsApplier)
+{
+    Game::DefenseGroup::s_PrefabSlotOf = nullptr;
+    Game::PlayerActor::s_ExtraPrefabOf = nullptr;
+    InitMatchMode();
+    ASSERT_NE(nullptr, Game::DefenseGroup::s_PrefabSlotOf);
+    ASSERT_NE(nullptr, Game::PlayerActor::s_ExtraPrefabOf);
+    EXPECT_NE(nullptr, ScriptAs<Game::AppearanceApplier>(m_Catalog->get_Appearance())) << "the outfit parts' applier";
+
+    auto* body = static_cast<NuvexEngine::GameObject*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::GameObject>()));
+    auto* extra = static_cast<NuvexEngine::GameObject*>(ScriptingObjectNew(ScriptingClassOf<NuvexEngine::GameObject>()));
+    (*m_Catalog->m_PrefabSlots)[0] = body;
+    (*m_Catalog->m_ExtraPrefabs)[1] = extra;
+    EXPECT_EQ(body, Game::DefenseGroup::s_PrefabSlotOf(0)) << "slot 0: the player body";
+    EXPECT_EQ(extra, Game::PlayerActor::s_ExtraPrefabOf(1));
+    EXPECT_EQ(nullptr, Game::PlayerActor::s_ExtraPrefabOf(0));
+    for (int32_t outside : {-1, 4, 40})
+        EXPECT_EQ(nullptr, Game::DefenseGroup::s_PrefabSlotOf(outside)) << outside;
+    EXPECT_EQ(nullptr, Game::PlayerActor::s_ExtraPrefabOf(2));
+    (*m_Catalog->m_PrefabSlots)[1] = ScriptNew<FakeAsset>();
+    EXPECT_EQ(nullptr, Game::DefenseGroup::s_PrefabSlotOf(1)) << "a slot that holds no game object";
+
+    // The last catalog initialised serves, in either mode.
+    AppearanceCatalog* preset = ScriptNew<AppearanceCatalog>();
+    preset->Init(true);
+    EXPECT_EQ(nullptr, Game::DefenseGroup::s_PrefabSlotOf(0));
+    (*preset->m_ExtraPrefabs)[0] = extra;
+    EXPECT_EQ(extra, Game::PlayerActor::s_ExtraPrefabOf(0));
 }
 
 TEST_F(AppearanceCatalogFixture, LookupsLogMissesButNotAnEmptyMotionSetName)

@@ -136,6 +136,9 @@ public:
     uint8_t get_Side() { return m_Side; }
     void set_Side(uint8_t value) { m_Side = value; }
     int32_t get_Hand() { return m_Hand; }
+    // The code the outfit looks up in the team look rows (whether names are
+    // printed on the kit): the look value of the player's side.
+    int32_t DisplayCode() { return m_LookValue; }
     bool get_DataOnly() { return m_DataOnly; }
     LineupSlot* get_Lineup() { return m_Lineup; }
     int32_t get_Fatigue() { return m_Fatigue; }

@@ -1,17 +1,15 @@
 #pragma once
 // The objects a match player puts on its model: the on-field actor (its
-// own header, PlayerActor.h), the outfit in its least form, until its own
-// part of the match code fills it (it moves out into its own header then),
-// and the fielder unit. The
-// least ones keep what they are handed and answer "nothing there": no
-// equipment, no fielder motion on the model, nothing dressed. Every hook is virtual,
-// so that tests can put recording objects in their place (MatchPlayerParts).
+// own header, PlayerActor.h), the outfit (its own header, PlayerOutfit.h)
+// and the fielder unit. Every hook is virtual, so that tests can put
+// recording objects in their place (MatchPlayerParts).
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Behaviour.h"
 #include "ScriptApi/Core/Quaternion.h"
 #include "ScriptApi/Core/Vector3.h"
 #include "Game/Match/Actors/PlayerActor.h"
+#include "Game/Match/Actors/PlayerOutfit.h"
 
 template<class K, class V>
 class ScriptingDictionaryOf;
@@ -32,20 +30,6 @@ class MatchPlayer;
 class MotionAction;
 class FielderMotion;
 class TrajectoryBuilder;
-
-// The part and kit visibility of the player's model.
-class PlayerOutfit : public ScriptingObject
-{
-public:
-    MatchPlayer* m_Owner;
-
-    using ScriptingObject::Construct;
-    void Construct(MatchPlayer* owner);
-    // Dresses the model in a kit (0: the kit of the player's side).
-    virtual void Init(int32_t /*kitId*/) {}
-    // The model's shadow settings applied again.
-    virtual void ApplyShadowSettings() {}
-};
 
 // The fielder unit (the player's motion object): the executing end of play
 // resolution. The fielding logic never moves a fielder directly: it appends

@@ -65,6 +65,12 @@ void StageLinks::PlayReaction(MatchController* controller, int32_t position, int
 {
     ScriptNotNull(ScriptNotNull(controller)->m_Defense)->PlayReaction(position, value, variant, true);
 }
+
+void StageLinks::RefreshCatcherDisplay(MatchController* /*controller*/, MatchPlayer* catcher, bool /*shotFlagB*/)
+{
+    if (catcher != nullptr && catcher->get_Outfit() != nullptr)
+        catcher->get_Outfit()->RefreshForCamera(false, true);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::StageLinks, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StageLinks");

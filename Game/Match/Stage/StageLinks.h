@@ -41,9 +41,9 @@ public:
     virtual void PlayAction(MatchController* /*controller*/, int32_t /*position*/, int32_t /*value*/, int32_t /*variant*/) {}
     // DefenseGroup.ResetPose: a fielder turns toward home plate.
     virtual void ResetPose(MatchController* /*controller*/, MatchPlayer* /*player*/) {}
-    // The catcher's display refresh after a view change (through his run
-    // state, when he has an actor and one).
-    virtual void RefreshCatcherDisplay(MatchController* /*controller*/, MatchPlayer* /*catcher*/, bool /*shotFlagB*/) {}
+    // The catcher's display refresh after a view change: his outfit's
+    // RefreshForCamera (false, true), which reads the shot flag itself.
+    virtual void RefreshCatcherDisplay(MatchController* controller, MatchPlayer* catcher, bool shotFlagB);
 
     static inline StageLinks* s_Current = nullptr;
     // The installed links, or the default ones.
