@@ -2,7 +2,9 @@
 #include <string>
 #include "Game/Match/Control/OnlinePlayState.h"
 #include "Game/Match/Control/PitchTestSupport.h"
+#include "Game/Match/Control/PitchCycleStates.h"
 #include "Game/Match/Control/PlayResultStates.h"
+#include "Game/Match/Model/MatchTestSupport.h"
 #include "Game/Match/Model/MatchConditionList.h"
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Match/Online/MatchNetRelay.h"
@@ -51,6 +53,37 @@ class OnlineResultSteps : public Game::PlayResultSteps
 public:
     void RunNewPlayHook(Game::MatchController*) override { Note("hook.newPlay"); }
     void RecomputeAbilities(Game::MatchPlayer*) override {}
+};
+
+// The pitch cycle's steps whose owners the entries' tests leave out; the
+// at-bat start stops at a CPU substitution when asked to.
+class OnlineCycleSteps : public Game::PitchCycleSteps
+{
+public:
+    bool m_Substitutes;
+    bool RunCpuSubstitutions(Game::MatchController*) override { return m_Substitutes; }
+    void LinkRecords(Game::MatchPlayer*, Game::MatchPlayer*) override {}
+    void RebindStatLines(Game::MatchController*) override {}
+    void ApplyModifiers(Game::MatchController*) override {}
+    void PresentStealStart(Game::MatchController*) override { Note("steps.stealStart"); }
+    void PresentStrikeout(Game::MatchController*) override {}
+    void FollowBall(Game::MatchController*) override {}
+    void BeginFovPulse(Game::MatchController*) override {}
+};
+
+// The play flow's music and the half's substitutions, left out of the
+// play-log entry's test.
+class OnlineFlowSteps : public Game::PlayFlowSteps
+{
+public:
+    void PlayMusic(Game::MatchController*, int32_t, bool, float, float) override {}
+};
+class OnlineHalfSteps : public Game::PlayResultSteps
+{
+public:
+    void ShowModel(Game::MatchPlayer*, bool) override {}
+    void ResetDefenseForHalf(Game::MatchController*) override {}
+    ScriptingListOf<Game::SubstitutionRecord*>* GetSubstitutions(Game::MatchTeam*) override { return nullptr; }
 };
 
 // Pitch clock 15 s, time-out 60 s, inactivity 30 s.
@@ -383,6 +416,95 @@ TEST_F(OnlineFixture, PitchClockHoldsAndStopsOnceThePitchIsDecided)
     EXPECT_EQ("", Log());
 }
 
+// --- Entries -------------------------------------------------------------------------
+
+class OnlineEntryFixture : public OnlineFixture
+{
+protected:
+    OnlineCycleSteps* m_Steps = nullptr;
+    void SetUp() override
+    {
+        OnlineFixture::SetUp();
+        m_Steps = ScriptNew<OnlineCycleSteps>();
+        Game::PitchCycleSteps::set_Current(m_Steps);
+    }
+    void TearDown() override
+    {
+        Game::PitchCycleSteps::set_Current(nullptr);
+        OnlineFixture::TearDown();
+    }
+};
+
+TEST_F(OnlineEntryFixture, TheAtBatStartSetsThePickoffsEvenAfterACpuSubstitution)
+{
+    MatchTesting::FillMatchTuning(2.75f);
+    m_Steps->m_Substitutes = true;
+    m_State->m_PickoffsLeft = 0;
+    m_Mode->EnterState(16);
+    EXPECT_FALSE(m_Mode->m_Timer->m_Running) << "the play flow's at-bat start stopped at the substitution";
+    EXPECT_EQ(2, m_State->m_PickoffsLeft);
+}
+
+TEST_F(OnlineEntryFixture, TheAimAndThrowEntriesSetThePitchClockAndSendTheAlignment)
+{
+    m_Home->get_Alignment()->m_RequestedId = 6;
+    m_State->m_DecisionTimeLeft = 0.0f;
+    m_Mode->Enter17();
+    EXPECT_FLOAT_EQ(15.0f, m_State->m_DecisionTimeLeft);
+    EXPECT_NE(std::string::npos, Log().find("relay.10067(6) ")) << Log();
+    Log().clear();
+    m_State->m_DecisionTimeLeft = 0.0f;
+    m_Mode->Enter18();
+    EXPECT_FLOAT_EQ(15.0f, m_State->m_DecisionTimeLeft);
+    EXPECT_EQ(std::string::npos, Log().find("relay.")) << Log();
+}
+
+TEST_F(OnlineEntryFixture, TheBattedBallEntryTellsTheOtherDeviceAUserIsReady)
+{
+    m_Away->m_IsUser = true;
+    m_Away->m_AutoPlay = 0;
+    m_Mode->Enter22();
+    EXPECT_NE(std::string::npos, Log().find("relay.10047")) << Log();
+    Log().clear();
+    m_Away->m_AutoPlay = 1;
+    m_Mode->Enter22();
+    EXPECT_EQ(std::string::npos, Log().find("relay.10047")) << "an automatic side is not ready by hand";
+}
+
+TEST_F(OnlineEntryFixture, TheCallEntrySendsTheBatterInputAndStartsTheStealReaction)
+{
+    m_Away->m_IsUser = false;
+    m_Away->m_AutoPlay = 1;
+    m_State->m_AutoPlayAllowed = true;
+    m_State->m_RunEventMute = false;
+    m_State->m_Steals->SetGo(2, true);
+    m_State->m_Outs = 3;
+    m_Mode->Enter23();
+    EXPECT_TRUE(m_State->m_RunEventMute);
+    EXPECT_NE(std::string::npos, Log().find("relay.10049 fielders.runnerPlay ")) << Log();
+
+    Log().clear();
+    m_State->m_AutoPlayAllowed = false;
+    m_State->m_RunEventMute = false;
+    m_State->m_Steals->SetGo(2, false);
+    m_Mode->Enter23();
+    EXPECT_FALSE(m_State->m_RunEventMute) << "the batting side is not played here";
+    EXPECT_EQ(std::string::npos, Log().find("relay.10049")) << Log();
+    EXPECT_EQ(std::string::npos, Log().find("fielders.runnerPlay")) << Log();
+}
+
+TEST_F(OnlineEntryFixture, TheHalfStartSendsThePlayLogThenClearsIt)
+{
+    Game::PlayFlowSteps::set_Current(ScriptNew<OnlineFlowSteps>());
+    Game::PlayResultSteps::set_Current(ScriptNew<OnlineHalfSteps>());
+    m_Controller->m_OnlinePlays->Add(ScriptNew<Game::PlayLogEvent>());
+    m_Mode->Enter33();
+    Game::PlayFlowSteps::set_Current(nullptr);
+    Game::PlayResultSteps::set_Current(nullptr);
+    EXPECT_NE(std::string::npos, Log().find("relay.10079 ")) << Log();
+    EXPECT_EQ(0, m_Controller->m_OnlinePlays->get_Count()) << "what was sent is not sent again";
+}
+
 // --- Further hooks -------------------------------------------------------------------
 
 TEST_F(OnlineFixture, ThePitchReportSendsThePitchAndTheStealOrders)
@@ -498,5 +620,8 @@ TEST_F(OnlineFixture, KindFivePitchesAtOnceAndClosesTheTimeOutAtEveryStep)
 }
 }  // namespace OnlinePlayStateTest
 
+NUVEX_SCRIPT_CLASS(OnlinePlayStateTest::OnlineCycleSteps, Game::PitchCycleSteps, NUVEX_GAME_ASSEMBLY, "OnlinePlayStateTest", "OnlineCycleSteps");
+NUVEX_SCRIPT_CLASS(OnlinePlayStateTest::OnlineFlowSteps, Game::PlayFlowSteps, NUVEX_GAME_ASSEMBLY, "OnlinePlayStateTest", "OnlineFlowSteps");
+NUVEX_SCRIPT_CLASS(OnlinePlayStateTest::OnlineHalfSteps, Game::PlayResultSteps, NUVEX_GAME_ASSEMBLY, "OnlinePlayStateTest", "OnlineHalfSteps");
 NUVEX_SCRIPT_CLASS(OnlinePlayStateTest::OnlineResultSteps, Game::PlayResultSteps, NUVEX_GAME_ASSEMBLY, "OnlinePlayStateTest", "OnlineResultSteps");
 NUVEX_SCRIPT_CLASS(OnlinePlayStateTest::OnlineRelay, PitchTesting::Relay, NUVEX_GAME_ASSEMBLY, "OnlinePlayStateTest", "OnlineRelay");
