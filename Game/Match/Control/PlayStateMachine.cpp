@@ -2,7 +2,9 @@
 #include "Game/Core/GameLog.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Match/Control/AutoPlayState.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/OnlinePlayState.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -162,7 +164,11 @@ PlayState* PlayModeSlot::CreateMode(int32_t kind)
 {
     switch (kind)
     {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11:
+        case 3: return ScriptNew<AutoPlayState>();
+        case 4: return ScriptNew<OnlinePlayState>();
+        case 5: return ScriptNew<OnlineAutoPlayState>();
+        case 6: return ScriptNew<FixedSpeedAutoPlayState>();
+        case 1: case 2: case 7: case 9: case 11:
         {
             PlayModeHandler* mode = ScriptNew<PlayModeHandler>();
             mode->m_Kind = kind;
