@@ -3,6 +3,7 @@
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/Mode1PlayState.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -162,7 +163,12 @@ PlayState* PlayModeSlot::CreateMode(int32_t kind)
 {
     switch (kind)
     {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11:
+        case 1: return ScriptNew<Mode1PlayState>();
+        case 2: return ScriptNew<Mode2PlayState>();
+        case 7: return ScriptNew<Mode7PlayState>();
+        case 9: return ScriptNew<Mode9PlayState>();
+        case 11: return ScriptNew<Mode11PlayState>();
+        case 3: case 4: case 5: case 6:
         {
             PlayModeHandler* mode = ScriptNew<PlayModeHandler>();
             mode->m_Kind = kind;

@@ -10,6 +10,7 @@
 #include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
 #include "Game/Match/Stage/StageLinks.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 #include "Game/Match/Stage/StageTables.h"
 #include "ScriptApi/Core/Random.h"
 #include "ScriptApi/Core/Time.h"
