@@ -4,6 +4,7 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/Mode1PlayState.h"
+#include "Game/Match/Control/Mode3PlayState.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -168,7 +169,8 @@ PlayState* PlayModeSlot::CreateMode(int32_t kind)
         case 7: return ScriptNew<Mode7PlayState>();
         case 9: return ScriptNew<Mode9PlayState>();
         case 11: return ScriptNew<Mode11PlayState>();
-        case 3: case 4: case 5: case 6:
+        case 3: return ScriptNew<Mode3PlayState>();
+        case 4: case 5: case 6:
         {
             PlayModeHandler* mode = ScriptNew<PlayModeHandler>();
             mode->m_Kind = kind;
