@@ -7,6 +7,7 @@
 #include "Game/Match/Actors/PresetHit.h"
 #include "Game/Match/Control/ControlTestSupport.h"
 #include "Game/Match/Control/MatchParts.h"
+#include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/Mode3PlayState.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         ControlFixture::SetUp();
+        // Scripted draws: each range answers its lower bound.
+        PitchTesting::InstallRandom();
         Game::MatchController* c = m_Controller;
         c->m_PresetHit = ScriptNew<Game::PresetHit>();
         c->m_AwayTeam = Game::MatchNew<Game::MatchTeam>(c);
