@@ -10,6 +10,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -91,6 +92,23 @@ void Mode3PlayState::Enter17()
     MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(controller->GetFieldingTeam())->GetPitcher());
     ScriptNotNull(controller->m_State)->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PickPitchType();
     controller->ChangeState(19, false);
+}
+
+void Mode3PlayState::Fixed31()
+{
+    if (!(kSideChangeWait < ScriptNotNull(m_Timer)->m_Elapsed))
+        return;
+    m_Timer->Start(false);
+    Mode3Controller()->ChangeState(32, false);
+}
+
+int32_t Mode3PlayState::NextAfterAtBat(bool atBatEnded)
+{
+    const int32_t next = Mode1PlayState::NextAfterAtBat(atBatEnded);
+    PlayModeSlot* slot = Mode3Controller()->m_ModeSlot;
+    if (next == 16 && slot != nullptr && slot->m_RequestedKind != 0 && slot->m_RequestedKind != 3)
+        return 31;
+    return next;
 }
 
 void Mode3PlayState::PollEngine()

@@ -47,6 +47,12 @@ public:
     void Fixed16() override;
     // The automatic pitch choice.
     void Enter17() override;
+    // The change of sides waits 2.0 s, then the new half (32).
+    static constexpr float kSideChangeWait = 2.0f;
+    void Fixed31() override;
+    // The at-bat close, with a pending switch to another mode taking the
+    // match to the change of sides (31) rather than the next at-bat.
+    int32_t NextAfterAtBat(bool atBatEnded) override;
 
     // One poll round (at most kPollLimit engine polls), then the next
     // at-bat is prepared (state 17) unless the half or the match ended.

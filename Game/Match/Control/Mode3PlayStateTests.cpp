@@ -10,6 +10,7 @@
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/Mode3PlayState.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
+#include "Game/Match/Simulation/PlayTimer.h"
 
 namespace Mode3PlayStateTest
 {
@@ -220,6 +221,43 @@ TEST_F(Mode3PlayStateFixture, ResultTypesFixThePitchAndBattedBall)
         EXPECT_FALSE(Preset()->m_Active) << type << ": the fixed pitch only";
     }
     EXPECT_EQ(16, mode->m_AppliedCount);
+}
+
+TEST_F(Mode3PlayStateFixture, APendingModeEndsTheHalfAndTheSideChangeWaitsTwoSeconds)
+{
+    struct Case
+    {
+        int32_t requested;
+        int32_t next;
+    };
+    const Case cases[] = {{0, 16}, {3, 16}, {1, 31}, {4, 31}};
+    for (const Case& c : cases)
+    {
+        m_Controller->m_ModeSlot->m_RequestedKind = c.requested;
+        m_Controller->m_State->m_SituationCode = 3;
+        m_Controller->m_State->m_Outs = 1;
+        m_Machine->m_Pending = 0;
+        Mode3PlayState* mode = Make();
+        mode->m_Timer->Start(true);
+        mode->CloseAtBat();
+        EXPECT_EQ(c.next, m_Machine->m_Pending) << c.requested;
+    }
+    m_Controller->m_ModeSlot->m_RequestedKind = 1;
+    m_Controller->m_State->m_SituationCode = 2;
+    m_Machine->m_Pending = 0;
+    Make()->CloseAtBat();
+    EXPECT_EQ(17, m_Machine->m_Pending) << "an at-bat that goes on is finished first";
+
+    Mode3PlayState* mode = Make();
+    m_Machine->m_Pending = 0;
+    mode->m_Timer->Start(true);
+    mode->m_Timer->m_Elapsed = 2.0f;
+    mode->Fixed31();
+    EXPECT_EQ(0, m_Machine->m_Pending);
+    mode->m_Timer->m_Elapsed = 2.01f;
+    mode->Fixed31();
+    EXPECT_EQ(32, m_Machine->m_Pending);
+    EXPECT_FALSE(mode->m_Timer->m_Running);
 }
 
 TEST_F(Mode3PlayStateFixture, TheControllerMakesItsPresetAndKindThreeIsThisMode)
