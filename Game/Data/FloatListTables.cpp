@@ -33,5 +33,8 @@ NUVEX_SCRIPT_CLASS(Game::FloatListTableDefinition, ScriptingObject, NUVEX_GAME_A
 NUVEX_GAME_FLOAT_LIST_TABLE(Game::DecisionTuningTable, "DecisionTuningTable");
 NUVEX_GAME_FLOAT_LIST_TABLE(Game::DifferenceCurveTable, "DifferenceCurveTable");
 NUVEX_GAME_FLOAT_LIST_TABLE(Game::AimTuning, "AimTuning");
+NUVEX_GAME_FLOAT_LIST_TABLE(Game::SpeedTuning, "SpeedTuning");
+NUVEX_GAME_FLOAT_LIST_TABLE(Game::AutoPlayTuning, "AutoPlayTuning");
+NUVEX_GAME_FLOAT_LIST_TABLE(Game::BattedBallTuning, "BattedBallTuning");
 
 #undef NUVEX_GAME_FLOAT_LIST_TABLE

@@ -70,4 +70,28 @@ class AimTuning : public FloatListTable<AimTuning>
 public:
     static constexpr const char* kAssetName = "AimTuning";
 };
+
+// The play modes' time scales by entry (the options' speed table).
+class SpeedTuning : public FloatListTable<SpeedTuning>
+{
+public:
+    static constexpr const char* kAssetName = "SpeedTuning";
+};
+
+// The engine-driven mode's waits: entries 10 to 16 for states 29 to 31
+// and 33 to 36.
+class AutoPlayTuning : public FloatListTable<AutoPlayTuning>
+{
+public:
+    static constexpr const char* kAssetName = "AutoPlayTuning";
+};
+
+// The engine-driven mode's batted ball of a hit: launch angle range
+// (entries 0, 1), spray angle range (2, 3), exit speed at the centre and at
+// the lines (4, 5).
+class BattedBallTuning : public FloatListTable<BattedBallTuning>
+{
+public:
+    static constexpr const char* kAssetName = "BattedBallTuning";
+};
 }  // namespace Game

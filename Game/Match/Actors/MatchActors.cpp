@@ -3,6 +3,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptIterator.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "Game/Core/GameLog.h"
 #include <string>
@@ -150,10 +151,88 @@ void MatchRunGate::AddStep(MatchLoadStep* step)
     if (step == nullptr)
         return;
     if (m_Steps == nullptr)
-        m_Steps = ScriptListNew<MatchLoadStep*>(0);
+        m_Steps = ScriptListNew<MatchLoadStep*>(5);
     ScriptListAdd(m_Steps, step);
     ++m_PendingTasks;
     ++m_TaskCount;
+}
+
+void MatchRunGate::Clear()
+{
+    if (m_Steps == nullptr)
+        return;
+    // The steps not yet run no longer hold the gate.
+    const int32_t unrun = m_Steps->m_Size - m_NextStep;
+    m_PendingTasks = m_PendingTasks > unrun ? m_PendingTasks - unrun : 0;
+    m_TaskCount = m_TaskCount > unrun ? m_TaskCount - unrun : 0;
+    ScriptListClear(m_Steps);
+    m_NextStep = 0;
+}
+
+bool MatchRunGate::RunAll()
+{
+    while (RunNextStep())
+    {
+        if (m_PendingTasks > 0)
+            --m_PendingTasks;
+    }
+    m_Done = true;
+    return true;
+}
+
+void MatchRunGate::AddToCurrent(MatchLoadStep* step)
+{
+    if (MatchRunGate* gate = MatchContext::GetRunGate())
+        gate->AddStep(step);
+}
+
+void MatchRunGate::Enqueue(int32_t value, ScriptingObject* object)
+{
+    MatchLoadJob* job = ScriptNew<MatchLoadJob>();
+    job->m_Value = value;
+    job->m_Object = object;
+    AddToCurrent(job);
+}
+
+bool MatchRunGateHosted::Start()
+{
+    m_Started = true;
+    // As a coroutine started on the host, its first step runs at once.
+    m_Routine = RunRoutine();
+    StepFrame();
+    return true;
+}
+
+void MatchRunGateHosted::StepFrame()
+{
+    if (m_Started && m_Routine != nullptr && !m_Routine->MoveNext())
+        m_Routine = nullptr;
+}
+
+void MatchRunGateHosted::Stop()
+{
+    m_Started = false;
+    m_Routine = nullptr;
+    Clear();
+}
+
+ScriptingIEnumerator* MatchRunGateHosted::RunRoutine()
+{
+    m_Done = false;
+    m_NextStep = 0;
+    co_yield nullptr;
+    // The list is read afresh each frame: a step queued while the routine
+    // runs is run too.
+    while (m_Steps != nullptr && m_NextStep < m_Steps->m_Size)
+    {
+        RunNextStep();
+        if (m_PendingTasks > 0)
+            --m_PendingTasks;
+        co_yield nullptr;
+    }
+    co_yield nullptr;
+    m_PendingTasks = 0;
+    m_Done = true;
 }
 
 bool MatchRunGate::RunNextStep()
@@ -288,8 +367,15 @@ NUVEX_SCRIPT_CLASS(Game::MatchRunGate, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUV
 NUVEX_SCRIPT_FIELD(Game::MatchRunGate, m_Steps, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchRunGate, Progress);
 NUVEX_SCRIPT_METHOD(Game::MatchRunGate, AddStep);
+NUVEX_SCRIPT_METHOD(Game::MatchRunGate, RunAll);
+NUVEX_SCRIPT_METHOD(Game::MatchRunGate, Clear);
+NUVEX_SCRIPT_METHOD(Game::MatchRunGate, AddToCurrent);
+NUVEX_SCRIPT_METHOD(Game::MatchRunGate, Enqueue);
+NUVEX_SCRIPT_CLASS(Game::MatchLoadJob, Game::MatchLoadStep, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchLoadJob");
 NUVEX_SCRIPT_CLASS(Game::MatchRunGateHosted, Game::MatchRunGate, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRunGateHosted");
 NUVEX_SCRIPT_FIELD(Game::MatchRunGateHosted, m_Host);
+NUVEX_SCRIPT_FIELD(Game::MatchRunGateHosted, m_Routine, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchRunGateHosted, RunRoutine);
 NUVEX_SCRIPT_CLASS(Game::MatchStartSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStartSettings");
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_RuleValue);
 NUVEX_SCRIPT_STATIC_FIELD(Game::MatchStartSettings, s_Second);

@@ -933,6 +933,7 @@ public:
         {
         }
         m_PendingTasks = 0;
+        m_Done = true;
         return true;
     }
     // One frame of a gate that runs its tasks over frames; nothing for the
@@ -948,26 +949,60 @@ public:
     virtual void Run() { Start(); }
     // (tasks done + 1) / (tasks + 1), within 0 and 1.
     float Progress();
+
+    // The frame job queue's own operations. m_Done is set once every
+    // queued step has run (RunAll, or the hosted gate's run routine).
+    bool m_Done;
+    bool get_IsDone() { return m_Done; }
+    int32_t get_Count() { return m_Steps == nullptr ? 0 : m_Steps->m_Size; }
+    int32_t get_Index() { return m_NextStep; }
+    // The queued steps dropped (a later run has nothing to run).
+    void Clear();
+    // Every queued step run once in this frame, in queue order; then done.
+    bool RunAll();
+    // A step for the current match's gate; nothing without one.
+    static void AddToCurrent(MatchLoadStep* step);
+    // The standard step of a value and an object, for the current gate.
+    static void Enqueue(int32_t value, ScriptingObject* object);
+};
+
+// The standard loading step: a value and an object that its queuer reads
+// back once the step has run.
+class MatchLoadJob : public MatchLoadStep
+{
+public:
+    int32_t m_Value;
+    ScriptingObject* m_Object;
+    bool m_Ran;
+
+    bool Run() override
+    {
+        m_Ran = true;
+        return true;
+    }
 };
 
 // The match scene's gate: started on its host component, it runs one start
 // task per frame of the host (StepFrame, called from the host's per-frame
 // hook) instead of all at once, so the scene can show the progress.
+//
+// The run routine begins as the gate starts (done cleared, index 0), then
+// runs one queued step per frame, then waits one frame more and sets done
+// the frame after: n steps are done after n + 2 frames. Start tasks that are not steps
+// finish with the routine.
 class MatchRunGateHosted : public MatchRunGate
 {
 public:
     ScriptingObject* m_Host;
+    // The run routine while it runs (null before Start and after Stop).
+    ScriptingIEnumerator* m_Routine;
 
-    bool Start() override
-    {
-        m_Started = true;
-        return true;
-    }
-    void StepFrame() override
-    {
-        if (m_Started)
-            FinishStartTask();
-    }
+    bool Start() override;
+    void StepFrame() override;
+    // The routine stopped and the queued steps dropped.
+    void Stop() override;
+    // The run routine itself: one MoveNext per frame.
+    ScriptingIEnumerator* RunRoutine();
 };
 
 // The two static settings of a match start; the rules' third value goes to

@@ -26,6 +26,7 @@
 #include "Game/Presentation/PathSpline.h"
 #include "Game/Presentation/SplineBasisTables.h"
 #include "Game/UI/ScreenHolder.h"
+#include "Game/Data/AbilitySet.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
 #include "Tools/DataBuilder/SplineBasisWriter.h"

@@ -17,6 +17,12 @@ void PresetHit::Reset()
     m_HitValueB = 0.0f;
     m_Active = false;
     m_Suppressed = false;
+    m_NoHit = false;
+    m_PitchSet = false;
+    m_PitchSlot = 0;
+    m_PitchLocation = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+    m_PitchHitByPitch = false;
+    m_PitchTaken = false;
 }
 }  // namespace Game
 
@@ -27,4 +33,11 @@ NUVEX_SCRIPT_FIELD(Game::PresetHit, m_HitDirection);
 NUVEX_SCRIPT_FIELD(Game::PresetHit, m_HitValueB);
 NUVEX_SCRIPT_FIELD(Game::PresetHit, m_Active);
 NUVEX_SCRIPT_FIELD(Game::PresetHit, m_Suppressed);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_Enabled);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_NoHit);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_PitchSet);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_PitchSlot);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_PitchLocation);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_PitchHitByPitch);
+NUVEX_SCRIPT_FIELD(Game::PresetHit, m_PitchTaken);
 NUVEX_SCRIPT_METHOD(Game::PresetHit, Reset);

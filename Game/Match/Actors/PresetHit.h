@@ -21,10 +21,21 @@ public:
     // The preset replaces the batter's contact.
     bool m_Active;
     bool m_Suppressed;
+    // The engine-driven mode's override: on while a pitch's presentation is
+    // fixed in advance; the hit is none (a swing and miss or a take).
+    bool m_Enabled;
+    bool m_NoHit;
+    // The fixed pitch: set, its pitch slot and location, and its two
+    // outcomes (hit by pitch; a ball or strike the batter does not swing at).
+    bool m_PitchSet;
+    int32_t m_PitchSlot;
+    NuvexEngine::Vector3 m_PitchLocation;
+    bool m_PitchHitByPitch;
+    bool m_PitchTaken;
 
     // HitVector forward (0, 0, 1), everything else 0 or false.
     void Construct();
-    // Back to the constructor's values.
+    // Back to the constructor's values (the enabled flag is kept).
     void Reset();
 };
 }  // namespace Game

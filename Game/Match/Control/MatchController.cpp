@@ -1,4 +1,5 @@
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Actors/PresetHit.h"
 #include <cmath>
 #include "Game/Match/Actors/AppearanceCatalog.h"
 #include "Game/Match/Actors/LineupEditEntry.h"
@@ -46,6 +47,7 @@ void MatchController::Construct()
     MatchActorLoader::s_Controller = this;
     MatchRelayBase::s_CurrentController = this;
     m_PhaseTimer = ScriptNew<PlayTimer>();
+    m_PresetHit = ScriptNew<PresetHit>();
 }
 
 bool MatchController::Setup(MatchInfo* info, bool quick)
@@ -420,6 +422,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchController, m_AwayTeam);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_HomeTeam);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_ActorDepth);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_PhaseTimer);
+NUVEX_SCRIPT_FIELD(Game::MatchController, m_PresetHit);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_TimerMark);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_ViewToggle);
 NUVEX_SCRIPT_FIELD(Game::MatchController, m_Broadcast);

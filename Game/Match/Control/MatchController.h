@@ -53,6 +53,7 @@ class MatchAnnouncer;
 class MatchTeam;
 class MatchPlayer;
 class PlayTimer;
+class PresetHit;
 class MatchNetRelay;
 class MatchControllerCallback;
 class AtBatInfo;
@@ -129,6 +130,9 @@ public:
     // first use.
     AtBatInfo* m_AtBatInfo;
     AtBatInfo* GetAtBatInfo();
+    // The pitch and batted ball fixed in advance (the engine-driven mode's
+    // override); made with the controller.
+    PresetHit* m_PresetHit;
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);

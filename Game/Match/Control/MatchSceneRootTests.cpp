@@ -215,6 +215,9 @@ TEST_F(MatchSceneRootFixture, ExceptionsOfUpdateAndFixedUpdateAreReportedAndTheN
     EXPECT_EQ(2, m_Steps->m_Reports);
     controller->m_Fielders = fielders;
     controller->m_Ball = ball;
+    // The user's mode asked for the opening state as it started: it takes
+    // effect with this fixed step (its entry stops the phase timer).
+    m_Root->FixedUpdate();
     controller->m_PhaseTimer->Start(true);
     m_Root->Update();
     m_Root->FixedUpdate();

@@ -4,6 +4,8 @@
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Control/AutoPlayState.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Control/Mode1PlayState.h"
+#include "Game/Match/Control/Mode3PlayState.h"
 #include "Game/Match/Control/OnlinePlayState.h"
 #include "Game/Match/Control/PlayFlowHandler.h"
 #include "Game/Match/Model/MatchState.h"
@@ -164,16 +166,17 @@ PlayState* PlayModeSlot::CreateMode(int32_t kind)
 {
     switch (kind)
     {
-        case 3: return ScriptNew<AutoPlayState>();
+        case 1: return ScriptNew<Mode1PlayState>();
+        case 2: return ScriptNew<Mode2PlayState>();
+        // Kind 3 is the engine-driven play, which starts as the automatic
+        // play of kind 6 does (both sides played by the game).
+        case 3: return ScriptNew<Mode3PlayState>();
         case 4: return ScriptNew<OnlinePlayState>();
         case 5: return ScriptNew<OnlineAutoPlayState>();
         case 6: return ScriptNew<FixedSpeedAutoPlayState>();
-        case 1: case 2: case 7: case 9: case 11:
-        {
-            PlayModeHandler* mode = ScriptNew<PlayModeHandler>();
-            mode->m_Kind = kind;
-            return mode;
-        }
+        case 7: return ScriptNew<Mode7PlayState>();
+        case 9: return ScriptNew<Mode9PlayState>();
+        case 11: return ScriptNew<Mode11PlayState>();
         default:
         {
             ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
