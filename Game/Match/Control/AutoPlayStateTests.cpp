@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Game/Match/Control/AutoPlayState.h"
+#include "Game/Match/Control/Mode3PlayState.h"
 #include "Game/Match/Control/ModeSideRecords.h"
 #include "Game/Match/Control/OnlinePlayState.h"
 #include "Game/Match/Control/PitchTestSupport.h"
@@ -58,7 +59,8 @@ protected:
 
 TEST_F(AutoPlayFixture, CreateModeMakesTheClassOfEachAutomaticAndOnlineKind)
 {
-    EXPECT_NE(nullptr, dynamic_cast<Game::AutoPlayState*>(Game::PlayModeSlot::CreateMode(3)));
+    // Kind 3 is the engine-driven play, its own class.
+    EXPECT_NE(nullptr, dynamic_cast<Game::Mode3PlayState*>(Game::PlayModeSlot::CreateMode(3)));
     EXPECT_NE(nullptr, dynamic_cast<Game::FixedSpeedAutoPlayState*>(Game::PlayModeSlot::CreateMode(6)));
     Game::PlayState* online = Game::PlayModeSlot::CreateMode(4);
     EXPECT_NE(nullptr, dynamic_cast<Game::OnlinePlayState*>(online));

@@ -138,7 +138,7 @@ void Mode1PlayState::Enter19()
 {
     PlayFlowHandler::Enter19();
     MatchController* controller = Mode1Controller();
-    const int32_t outcome = ScriptNotNull(controller->m_State)->m_PitchOutcome;
+    const int32_t outcome = ScriptNotNull(controller->m_State)->m_PickoffBase;
     controller->ChangeState(outcome == kPitchThrownOutcome ? 20 : 25, false);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Game/Data/FloatListTables.h"
+#include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
@@ -266,7 +267,7 @@ TEST_F(Mode1PlayStateFixture, ThePitchOutcomeCodeChoosesThePitchOrThePickoffPlay
     const int32_t codes[][2] = {{5, 20}, {1, 25}, {2, 25}, {3, 25}, {0, 25}, {7, 25}};
     for (const auto& code : codes)
     {
-        m_Controller->m_State->m_PitchOutcome = code[0];
+        m_Controller->m_State->m_PickoffBase = code[0];
         m_Machine->m_Pending = 0;
         Make<Mode1PlayState>()->Enter19();
         EXPECT_EQ(code[1], m_Machine->m_Pending) << code[0];

@@ -270,7 +270,7 @@ void OnlinePlayState::Enter23()
     MatchState* state = get_State();
     if (PlaysHere(get_BattingTeam()))
     {
-        state->m_RunEventMute = true;
+        state->m_ThrowPending = true;
         GetRelay()->SendBatterInput();
     }
     if (state->AnyStealOrdered())

@@ -476,19 +476,19 @@ TEST_F(OnlineEntryFixture, TheCallEntrySendsTheBatterInputAndStartsTheStealReact
     m_Away->m_IsUser = false;
     m_Away->m_AutoPlay = 1;
     m_State->m_AutoPlayAllowed = true;
-    m_State->m_RunEventMute = false;
+    m_State->m_ThrowPending = false;
     m_State->m_Steals->SetGo(2, true);
     m_State->m_Outs = 3;
     m_Mode->Enter23();
-    EXPECT_TRUE(m_State->m_RunEventMute);
+    EXPECT_TRUE(m_State->m_ThrowPending);
     EXPECT_NE(std::string::npos, Log().find("relay.10049 fielders.runnerPlay ")) << Log();
 
     Log().clear();
     m_State->m_AutoPlayAllowed = false;
-    m_State->m_RunEventMute = false;
+    m_State->m_ThrowPending = false;
     m_State->m_Steals->SetGo(2, false);
     m_Mode->Enter23();
-    EXPECT_FALSE(m_State->m_RunEventMute) << "the batting side is not played here";
+    EXPECT_FALSE(m_State->m_ThrowPending) << "the batting side is not played here";
     EXPECT_EQ(std::string::npos, Log().find("relay.10049")) << Log();
     EXPECT_EQ(std::string::npos, Log().find("fielders.runnerPlay")) << Log();
 }
