@@ -981,5 +981,12 @@ TEST_F(FieldingCoverageTest, TheGroupCreatesAndDrivesItsCoverage)
     EXPECT_EQ(nullptr, m_Coverage->GetOrder(Unit(6)));
     m_Play->Update();
     EXPECT_EQ(1, CurrentType(6));
+
+    // The formation's start places through the group.
+    Game::DefenceFormationRow* row = ScriptNew<Game::DefenceFormationRow>();
+    (*row->m_StartPoints)[7] = Vector3(3, 0, 88);
+    EXPECT_TRUE(m_Play->PlaceFieldersAtStart(row, false, nullptr, nullptr));
+    EXPECT_EQ(row, m_Coverage->get_Formation());
+    EXPECT_EQ(Vector3(3, 0, 88), m_Seated[8].actor->m_At);
 }
 }  // namespace
