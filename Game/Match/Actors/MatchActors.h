@@ -60,6 +60,9 @@ public:
     bool get_Flag() { return m_Flag; }
     bool get_Flag2() { return m_Flag2; }
     bool get_Flag3() { return m_Flag3; }
+    // He runs on the pitch (set from the base-running decision).
+    bool m_IsRunning;
+    bool get_IsRunning() { return m_IsRunning; }
     bool get_IsOut() { return m_Out; }
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
@@ -459,7 +462,8 @@ public:
     // Every fielder back to his place (a restored match).
     virtual void Reset() {}
     // Base coverage of a kind (clears the pending throw and marks it set).
-    virtual void SetupBaseCoverage(int32_t /*kind*/) {}
+    // The coverage's play type (FieldingCoverage::SetupFieldingCoverage).
+    virtual void SetupBaseCoverage(int32_t kind);
     virtual void HoldRunnerOnFirst();
     virtual void CatcherSetTrigger() {}
     virtual void ReadyMotion() {}
@@ -634,10 +638,11 @@ public:
     void EmptyStepA() {}
     void EmptyStepB() {}
     // What later parts do in these steps; nothing until each lands: the
-    // coverage's orders rebased on the clock, the throw planner's actions
+    // coverage's orders rebased on the clock (RebaseOrders, the coverage's
+    // RebaseTimes, filled), the throw planner's actions
     // for a holder and its throw on the move after a catch, the pick-up
     // phase of a loose pitch (its start, the catcher's run and its step).
-    virtual void RebaseOrders(float /*clock*/) {}
+    virtual void RebaseOrders(float clock);
     virtual void PlanThrowActions(class FielderMotion* /*holder*/) {}
     virtual void ThrowAfterCatch() {}
     virtual void StartLoosePitchPickup() {}
@@ -646,12 +651,8 @@ public:
     // start places from it.
     bool ApplyFormation(int32_t formationId, bool flag);
     // The coverage's placing of the fielders at a formation's start
-    // points with the runners on first and third (either may be null);
-    // nothing is placed until the coverage's play code lands.
-    virtual bool PlaceFieldersAtStart(class DefenceFormationRow* /*row*/, bool /*flag*/, MatchPlayer* /*onFirst*/, MatchPlayer* /*onThird*/)
-    {
-        return true;
-    }
+    // points with the runners on first and third (either may be null).
+    virtual bool PlaceFieldersAtStart(class DefenceFormationRow* row, bool flag, MatchPlayer* onFirst, MatchPlayer* onThird);
     // A fielding event that can record an out, to the match controller
     // (MatchController::OnFieldingEvent).
     virtual void ReportFieldingEvent(int32_t kind, MatchPlayer* player, int32_t base);

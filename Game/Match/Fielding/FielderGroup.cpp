@@ -70,6 +70,7 @@ void FielderGroup::CreateParts()
     m_MotionPlanner->m_Owner = this;
     m_CatchPlan = ScriptNew<CatchPlan>();
     m_CatchPlan->m_Owner = this;
+    m_Coverage = FieldingCoverage::New(this);
     m_ThrowFlight = ThrowFlight::New(this);
     m_ThrowReception = ThrowReception::New(this);
     m_BallCarry = BallCarryExecution::New(this);
@@ -227,6 +228,23 @@ void FielderGroup::Update()
         AbandonBaseStep(false);
     if (m_Coverage != nullptr)
         m_Coverage->StepOrders(m_PlayClock);
+}
+
+void FielderGroup::SetupBaseCoverage(int32_t kind)
+{
+    if (m_Coverage != nullptr)
+        m_Coverage->SetupFieldingCoverage(kind);
+}
+
+void FielderGroup::RebaseOrders(float clock)
+{
+    if (m_Coverage != nullptr)
+        m_Coverage->RebaseTimes(clock);
+}
+
+bool FielderGroup::PlaceFieldersAtStart(DefenceFormationRow* row, bool flag, MatchPlayer* onFirst, MatchPlayer* onThird)
+{
+    return m_Coverage != nullptr ? m_Coverage->PlaceFieldersAtStart(row, flag, onFirst, onThird) : true;
 }
 
 void FielderGroup::Clear()

@@ -22,6 +22,7 @@ class CatchChoice;
 class CatchMotionRow;
 class FielderGroup;
 class FielderMotion;
+class FielderOrder;
 class TrajectoryBuilder;
 
 class FielderMotionPlanner : public ScriptingObject
@@ -50,5 +51,8 @@ public:
     // The turn after a catch (the throw motion planning fills it; nothing
     // until then).
     virtual void PlanCatchEnd(FielderMotion* /*unit*/) {}
+    // A released fielder order turned into motion (nothing until the
+    // order's motion planning lands).
+    virtual void ExecuteOrder(FielderOrder* /*order*/) {}
 };
 }  // namespace Game

@@ -22,12 +22,6 @@ void RunnerWatch::Construct(FielderGroup* owner)
     m_Owner = owner;
 }
 
-void FieldingCoverage::Construct(FielderGroup* owner)
-{
-    ScriptingObject::Construct();
-    m_Owner = owner;
-}
-
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::FieldingPhase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingPhase");
@@ -35,5 +29,3 @@ NUVEX_SCRIPT_FIELD(Game::FieldingPhase, m_Owner);
 NUVEX_SCRIPT_CLASS(Game::BallPickupExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallPickupExecution");
 NUVEX_SCRIPT_CLASS(Game::RunnerWatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerWatch");
 NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::FieldingCoverage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingCoverage");
-NUVEX_SCRIPT_FIELD(Game::FieldingCoverage, m_Owner);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector3.h"
+#include "Game/Match/Fielding/FieldingCoverage.h"
 
 namespace Game
 {
@@ -63,25 +64,8 @@ public:
     virtual void Reset() { m_Armed = false; }
 };
 
-// The cover and backup fielders per base and their fielder orders.
-class FieldingCoverage : public ScriptingObject
-{
-public:
-    FielderGroup* m_Owner;
-    // The current play type (2 pick-off, 4 pitch).
-    int32_t m_PlayType;
-
-    using ScriptingObject::Construct;
-    void Construct(FielderGroup* owner);
-    int32_t get_PlayType() { return m_PlayType; }
-    // Steps the fielder orders with the play clock.
-    virtual void StepOrders(float /*clock*/) {}
-    // clearCovers false keeps the covers and backups.
-    virtual void Clear(bool /*clearCovers*/) {}
-    // The fielder covering base 1 to 4 (the backup instead when asked), or
-    // for base 5 the cut-off man; null when none.
-    virtual FielderMotion* GetBaseFielder(int32_t /*base*/, bool /*backup*/) { return nullptr; }
-};
+// FieldingCoverage, the covers, backups and fielder orders:
+// FieldingCoverage.h.
 
 // ThrowPlanner: ThrowPlanner.h.
 

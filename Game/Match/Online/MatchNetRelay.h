@@ -30,6 +30,7 @@ namespace Game
 class CatchRecord;
 class DefenseGroup;
 class FieldBall;
+class FielderOrder;
 class FielderTarget;
 class MatchActions;
 class MatchController;
@@ -163,6 +164,10 @@ public:
     virtual void SendBallHandled(FieldBall* ball, int32_t action, int32_t kind, MatchPlayer* fielder, float x, float y);
     // 10085 (F): a fielder's run target.
     virtual void SendFielderTarget(FielderTarget* target);
+    // 10085 as the coverage sends it: a new fielder order (position, type,
+    // start, arrival, target x and z). Goes nowhere until the relay's
+    // fielder-order message is written.
+    virtual void SendFielderOrder(FielderOrder* /*order*/) {}
     // 10087: the match summary, written by the protocol's record writer.
     virtual void SendSummary(ScriptingObject* summary);
 
