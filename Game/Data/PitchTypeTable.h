@@ -17,6 +17,11 @@ public:
     int32_t m_Id;
     uint8_t m_BreakDirection;
     ScriptingArrayOf<uint8_t>* m_LevelThresholds;
+    // The speed range of the kind and the scale its speeds are read in
+    // (the computer's flight time); 0 until the table's data holds them.
+    float m_MinSpeed;
+    float m_MaxSpeed;
+    float m_SpeedScale;
 };
 
 class PitchTypeTable : public Singleton<PitchTypeTable>

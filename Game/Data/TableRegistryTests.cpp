@@ -69,7 +69,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "ClubTable",          "IconSetTable",          "NamedColorTable",    "TeamLookTable",      "ClubGroupTable",     "TeamTable",
     "PlayerTable",        "PlayerSlotTable",       "PlayerPositionTable", "PitchMixTable",    "PitchMixRateTable",  "PlayerAbilityTable",
     "PlayerExtraTable",   "BallTuning",         "MatchTuning",           "PlayConstTable",     "PlayTuning",         "ResultConstTable",
-    "TenValueTuning",     "DecisionTuningTable",   "DifferenceCurveTable", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3",
+    "TenValueTuning",     "DecisionTuningTable",   "DifferenceCurveTable", "TuningVariantTable", "FieldTuningTable", "ActorTuning", "EffectStyleTable1", "EffectStyleTable2", "EffectStyleTable3",
     "ResultTuning",       "BattingCurveTable",     "PitchingCurveTable", "MovementCurveTable", "SituationRuleTable",
     "PinchHitRuleTable",  "DefenseSubRuleTable",   "PinchRunRuleTable",  "RunnerRuleTable",    "ReliefRuleTable",
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
@@ -124,6 +124,9 @@ protected:
     {
         m_Assets.Set("PlayTuning", RegistryTestRows(74));
         m_Assets.Set("BallTuning", RegistryTestRows(24));
+        m_Assets.Set("TuningVariantTable", "1\t2\t3\n");
+        m_Assets.Set("FieldTuningTable", "1\t2\t3\t4\t5\n");
+        m_Assets.Set("ActorTuning", "1\t2\n");
         m_Assets.Set("ResultTuning", RegistryTestRows(27));
         m_Assets.Set("MatchTuning", RegistryTestRows(55));
         m_Assets.Set("RunningTuning", RegistryTestRows(23));

@@ -53,6 +53,8 @@
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
+#include "Game/Data/TuningVariant.h"
+#include "Game/Data/FixedTuningTables.h"
 #include "Game/Data/ValueRangeTable.h"
 #include "Game/Data/ValueSumTable.h"
 #include "Game/Data/WeeklyRewardTables.h"
@@ -113,6 +115,9 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<TenValueTuning>(registry);
     TableSetsRegister<DecisionTuningTable>(registry);
     TableSetsRegister<DifferenceCurveTable>(registry);
+    TableSetsRegister<TuningVariantTable>(registry);
+    TableSetsRegister<FieldTuningTable>(registry);
+    TableSetsRegister<ActorTuning>(registry);
     TableSetsRegister<EffectStyleTable1>(registry);
     TableSetsRegister<EffectStyleTable2>(registry);
     TableSetsRegister<EffectStyleTable3>(registry);

@@ -24,6 +24,8 @@ class MatchController;
 class TeamInfo;
 
 class MatchPlayer;
+class MatchState;
+class PitchAid;
 
 // A runner of the play (the batter-runner or a runner on base): its player,
 // the base it has reached and the base it runs to, and its flags.
@@ -784,6 +786,70 @@ public:
     virtual bool ChooseBunt() { return false; }
     virtual int32_t GetBuntKind() { return 0; }
     virtual bool DecideSwing() { return false; }
+
+    // The match the decisions read (Game/Match/AI): the state, the players
+    // by field position, the fielding team's pitcher and the batting
+    // team's current batter.
+    MatchState* get_State();
+    DefenseGroup* get_DefenseGroup();
+    MatchPlayer* get_Pitcher();
+    MatchPlayer* get_Batter();
+    // The controller's scripted pitch sequence when one is running, else null.
+    PitchAid* get_ActiveScript();
+    // The steal race's pitch flight time, answered by the running match's
+    // decider from the match set-up to its end.
+    static void InstallMatchServices();
+    static void RemoveMatchServices();
+
+    // Batted-ball contact (Game/Match/AI/PlayDeciderContact.cpp). Offsets
+    // are in half contact-box sizes (W, V) and the swing window (O, -1 the
+    // earliest moment, 1 the latest).
+    // The bat at (sx, sy) touches the ball crossing at (bx, by); sets the
+    // state's SweetSpotHit.
+    bool TestContact(float bx, float by, float sx, float sy);
+    float GetLaunchAngle(float rating, float v);
+    float GetSprayAngle(int32_t hand, float rating, float o, float w);
+    float GetHitPower(int32_t kind, float stuff, float o, float w, float v);
+    float GetContactQuality(float a2, float a3, float w, float v);
+    float GetLocationFactor();
+    float GetPitchResistance(int32_t kind, float stuff);
+    static float GetAngleFactor(float angle);
+    bool IsContactOverride() { return false; }
+
+    // Pitch planning (Game/Match/AI/PlayDeciderPitch.cpp): the pitch plan
+    // written into the state, the pitch's control, flight time and stuff.
+    void PlanPitch(bool autoPlan);
+    // A uniform point of a zone cell (cells 0-2 the top row).
+    static NuvexEngine::Vector2 PickPointInCell(int32_t cell);
+    // 0 aim at the centre, 1 the batter's side, 2 low; 3 only when no
+    // effect has any weight.
+    int32_t PickPitchEffect();
+    float GetPitchControl(int32_t kind);
+    float GetFlightTime(int32_t kind, float t);
+    float GetFlightTimeRandom(int32_t kind);
+    float GetPitchStuff(int32_t kind);
+    bool RollPitchCommand();
+    float ComputeBatterEdge();
+    float ComputePitcherEdge();
+    // Cell of a 5 x 5 grid of zone thirds around the zone centre.
+    static int32_t GetGrid5Cell(float x, float y);
+
+    // The computer batter and runners (Game/Match/AI/PlayDeciderSwing.cpp).
+    bool DecideSwing(int32_t mode, int32_t balls, int32_t strikes, int32_t hand, float x, float y);
+    float DrawSwingTiming();
+    // 0 in the zone and read in it, 1 in but read out, 2 out but read in,
+    // 3 out and read out.
+    static int32_t GetPitchOutcome(int32_t mode, float x, float y);
+    bool RollCountChance();
+    void PlanSteals();
+    void PlaceRunnersAtLead();
+    // 1 the runner on first, 2 on second, 5 none (runner null).
+    int32_t PickStealRunner(MatchPlayer*& runner);
+    bool RollStealChance(MatchPlayer* runner);
+    int32_t PlanRunnerThreat();
+    bool HasRunnersOnFirstAndSecond();
+    bool IsForcedOutcome() { return false; }
+    bool IsEnabled() { return true; }
 };
 
 // The pitcher's situation class after a strikeout (0 to 10, from the
@@ -863,6 +929,23 @@ public:
     int32_t m_Intent;
     void Construct();
     virtual void Reset() { m_Intent = 4; }
+    // A scripted pitch sequence drives the pitch plan while it is active;
+    // until the scripted sequences land none is.
+    virtual bool IsScriptActive() { return false; }
+    // The current step's mode, when the step sets one.
+    virtual bool GetStepMode(int32_t& mode)
+    {
+        mode = 0;
+        return false;
+    }
+    // The current step's repertoire slot and target, when the step sets
+    // the pitch.
+    virtual bool GetStepPitch(int32_t& slot, NuvexEngine::Vector3& target)
+    {
+        slot = 0;
+        target = NuvexEngine::Vector3(0.0f, 0.0f, 0.0f);
+        return false;
+    }
 };
 
 class AidC : public ScriptingObject

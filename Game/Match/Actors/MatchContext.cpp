@@ -1,4 +1,6 @@
 #include "Game/Match/Actors/MatchContext.h"
+#include "Game/Data/FixedTuningTables.h"
+#include "Game/Data/TuningVariant.h"
 #include "Game/Match/Simulation/PlayResultProcessor.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchRecords.h"
@@ -56,6 +58,9 @@ bool MatchContext::StartMatch(MatchInfo* info, MatchRunGate* gate, bool quick)
     const int32_t ruleValue = ScriptNotNull(ScriptNotNull(info)->m_Rules)->m_ThirdValue;
     MatchStartSettings::s_RuleValue = ruleValue;
     MatchStartSettings::s_Second = ruleValue;
+    // The rules' variant picks the match-play and field tuning of this match.
+    TuningVariant::Select(ruleValue);
+    FieldTuningVariant::Select(ruleValue);
     if (!controller->Setup(info, quick))
         return false;
     if (quick)

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Game/Data/FixedTuningTables.h"
+#include "Game/Data/TuningVariant.h"
 #include <string>
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -127,6 +129,20 @@ TEST_F(MatchContextFixture, TheRulesValueGoesToBothStartSettings)
     ASSERT_TRUE(MatchContext::StartMatch(info, nullptr, true));
     EXPECT_EQ(7, Game::MatchStartSettings::s_RuleValue);
     EXPECT_EQ(7, Game::MatchStartSettings::s_Second);
+    Game::TuningVariant::Select(2);
+    Game::FieldTuningVariant::Select(2);
+}
+
+TEST_F(MatchContextFixture, TheRulesVariantSelectsBothTuningVariants)
+{
+    for (int32_t variant : {0, 4, 2})
+    {
+        Game::MatchInfo* info = Info(1, false, false);
+        info->m_Rules->m_ThirdValue = variant;
+        ASSERT_TRUE(MatchContext::StartMatch(info, nullptr, true));
+        EXPECT_EQ(variant, Game::TuningVariant::s_Current);
+        EXPECT_EQ(variant, Game::FieldTuningVariant::s_Current);
+    }
 }
 
 TEST_F(MatchContextFixture, OnlyKindValuesThreeAndSixGetTheHighlightProcessorAtStart)

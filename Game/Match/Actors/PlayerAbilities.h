@@ -69,7 +69,7 @@ public:
     float GetPairAverage(int32_t category);
     // Which 1: the record's value 1 of the pitch kind; which 0: its value 0
     // plus the pitch form bonus; any other: the lowest ability value.
-    float GetPitchValue(int32_t kind, int32_t which);
+    virtual float GetPitchValue(int32_t kind, int32_t which);
 
     // Slots.
     virtual int32_t GetSlotKind(int32_t slot);

@@ -56,6 +56,7 @@ bool MatchController::Setup(MatchInfo* info, bool quick)
     ScriptNotNull(info);
     // The zone, situation and reaction services the play states consult.
     MatchRandom::InstallMatchServices();
+    PlayDecider::InstallMatchServices();
 
     m_State = make->NewMatchState();
     m_State->Setup(info->m_Rules);
@@ -145,6 +146,7 @@ void MatchController::End()
     // The zone and reaction services belong to a running match: the next
     // match installs them again, and nothing between matches reads a zone.
     MatchRandom::RemoveMatchServices();
+    PlayDecider::RemoveMatchServices();
     if (m_ModeRecords != nullptr)
     {
         m_ModeRecords->Dispose();

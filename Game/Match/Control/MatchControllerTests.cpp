@@ -287,7 +287,10 @@ TEST_F(MatchControllerFixture, SetupInstallsTheZoneAndStrikeoutReactionServices)
     Game::MatchGeometry::s_Clamp = nullptr;
     Game::StrikeoutReaction::s_Classify = nullptr;
     Game::StrikeoutReaction::s_PickReaction = nullptr;
+    Game::RunnerJudge::s_PitchFlightTime = nullptr;
     Start(1);
+    EXPECT_NE(nullptr, Game::RunnerJudge::s_PitchFlightTime) << "the decider times the pitch of the steal race";
+    EXPECT_EQ(0.0f, Game::RunnerJudge::s_PitchFlightTime(0, 0.5f)) << "a kind without a row";
 
     Game::MatchRandom::ResetZone();
     EXPECT_TRUE(Game::MatchGeometry::IsInZone(NuvexEngine::Vector2(0.0f, 0.72f)));
@@ -323,6 +326,7 @@ TEST_F(MatchControllerFixture, EndTakesTheZoneAndStrikeoutReactionServicesBack)
     EXPECT_EQ(nullptr, Game::MatchGeometry::s_Clamp) << "a later pitch cycle must not clamp to an ended match's zone";
     EXPECT_EQ(nullptr, Game::StrikeoutReaction::s_Classify);
     EXPECT_EQ(nullptr, Game::StrikeoutReaction::s_PickReaction);
+    EXPECT_EQ(nullptr, Game::RunnerJudge::s_PitchFlightTime) << "the steal race's flight time";
 }
 
 TEST_F(MatchControllerFixture, SetupGivesTheBaseRunningItsRules)

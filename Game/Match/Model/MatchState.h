@@ -68,6 +68,18 @@ public:
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, PitchAimInput)
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, BallPlatePoint)
     NUVEX_MATCH_PROPERTY(int32_t, PitchSlot)
+    // The last contact test met the ball in the bat's sweet spot; the
+    // contact assist hits every ball inside the contact box.
+    NUVEX_MATCH_PROPERTY(bool, SweetSpotHit)
+    NUVEX_MATCH_PROPERTY(bool, ContactAssist)
+    // The computer's pitch plan beside PitchKind, PitchTarget and
+    // PitchSlot: the mode (0-3), the effect (0-3), the control, the flight
+    // time and the target the user aimed at.
+    NUVEX_MATCH_PROPERTY(int32_t, PitchMode)
+    NUVEX_MATCH_PROPERTY(int32_t, PitchEffect)
+    NUVEX_MATCH_PROPERTY(float, PitchControl)
+    NUVEX_MATCH_PROPERTY(float, PitchFlightTime)
+    NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, ManualTarget)
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, SwingCursor)
     NUVEX_MATCH_PROPERTY(bool, AltContactRule)
     NUVEX_MATCH_PROPERTY(int32_t, PickoffBase)
