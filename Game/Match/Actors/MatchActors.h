@@ -641,13 +641,14 @@ public:
     void EmptyStepB() {}
     // What later parts do in these steps; nothing until each lands: the
     // coverage's orders rebased on the clock (RebaseOrders, the coverage's
-    // RebaseTimes, filled), the throw planner's actions
-    // for a holder and its throw on the move after a catch, the pick-up
-    // phase of a loose pitch (its start, the catcher's run and its step).
+    // RebaseTimes) and the throw planner's actions for a holder and its
+    // throw on the move after a catch.
     virtual void RebaseOrders(float clock);
     virtual void PlanThrowActions(class FielderMotion* /*holder*/) {}
     virtual void ThrowAfterCatch() {}
-    virtual void StartLoosePitchPickup() {}
+    // The pick-up phase of a loose pitch: its start for the catcher, his
+    // run planned as a catch (task 4) and the PickupStep at its time.
+    virtual void StartLoosePitchPickup();
     // The formation row of the match rules' set and that id: false (and
     // nothing changed) without one; else FormationId and the fielders'
     // start places from it.

@@ -110,6 +110,38 @@ void CatchPlan::Set(int32_t activeCode, int32_t ballId, int32_t code1, int32_t c
     m_IsSet = true;
 }
 
+bool CatchPlan::CaptureExchange()
+{
+    CatchChoice* choice = m_Choice;
+    if (!m_Active || choice == nullptr || !CatchPlanIsLive(choice->m_Fielder))
+        return false;
+    m_ActiveCode = m_Owner != nullptr ? m_Owner->get_PlayCode() : 0;
+    m_Code1 = choice->m_Fielder->get_FieldPosition();
+    m_Code2 = choice->m_ReachMode;
+    m_Code3 = choice->m_ApproachSide;
+    m_Code4 = choice->m_MotionKind;
+    m_Flag1 = choice->m_OnTheFly;
+    m_Flag2 = choice->m_AfterFence;
+    m_Values[0] = choice->m_CatchPoint.x;
+    m_Values[1] = choice->m_CatchPoint.z;
+    m_Values[2] = choice->m_CatchHeight;
+    m_Values[3] = choice->m_CatchTime;
+    m_Values[4] = choice->m_ApproachAngle;
+    m_Values[5] = choice->m_BallSpeedKmh;
+    m_Values[6] = choice->m_NeededSpeed;
+    m_Values[7] = choice->m_SpareTime;
+    m_FielderKey = choice->m_Motion != nullptr ? choice->m_Motion->m_Id : 0;
+    m_IsSet = true;
+    return true;
+}
+
+void CatchPlan::ApplyExchange()
+{
+    const int32_t ballClass = m_Flag1 ? 1 : 5;
+    ApplyRemote(m_ActiveCode, m_Code1, ballClass, m_Code2, m_Code3, m_Code4, m_Flag1, m_Flag2, m_FielderKey, m_Values[0], m_Values[1], m_Values[2],
+                m_Values[3], m_Values[4], m_Values[5], m_Values[6], m_Values[7]);
+}
+
 Vector3 CatchPlan::GetCatchPoint()
 {
     return m_Choice != nullptr ? m_Choice->m_CatchPoint : Vector3(0.0f, 0.0f, 0.0f);

@@ -141,5 +141,20 @@ public:
     // Replaces the exchanged plan (values: eight floats) and marks it set.
     void Set(int32_t activeCode, int32_t ballId, int32_t code1, int32_t code2, int32_t code3, int32_t code4, bool flag1,
              const float* values, bool flag2, int32_t fielderKey);
+    // The exchanged form carries the choice as ApplyRemote takes it: the
+    // active code is the group's play code; codes 1 to 4 the catching
+    // fielder's position, the reach mode, the approach side and the motion
+    // kind; flags 1 and 2 on the fly and after the fence; the eight values
+    // catch x, catch z, catch height, catch time, approach angle, ball
+    // speed (km/h), needed speed and spare time; the fielder key the catch
+    // motion's id. The ball class is not sent: a finished choice's is 1 on
+    // the fly, else 5.
+    // Writes the current choice into the exchanged form and marks it set;
+    // false, the form left as it was, without an active choice whose
+    // fielder is live.
+    bool CaptureExchange();
+    // Fills the plan from the stored exchanged form through ApplyRemote,
+    // with its refusals (the plan then inactive, without a choice).
+    void ApplyExchange();
 };
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/BallCarryExecution.h"
+#include "Game/Match/Fielding/BallPickupExecution.h"
 #include "Game/Match/Fielding/BaseStepExecution.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Fielding/ThrowPlanner.h"
@@ -77,6 +78,7 @@ void FielderGroup::CreateParts()
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
     m_BaseStep = BaseStepExecution::New(this);
+    m_BallPickup = BallPickupExecution::New(this);
     DelayedCallScheduler::Init(this);
 }
 

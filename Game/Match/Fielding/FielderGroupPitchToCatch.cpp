@@ -15,6 +15,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Fielding/ThrowReception.h"
+#include "Game/Match/Fielding/BallPickupExecution.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
@@ -199,11 +200,42 @@ void FielderGroup::OnPitchGotAway()
         catcher->SetAnimBool(PitchToCatchName(MotionCues::CatcherChaseParam), true);
 }
 
+void FielderGroup::StartLoosePitchPickup()
+{
+    // The catcher goes after the pitch that got away, planned as a catch
+    // of the loose ball, and picks it up at the pick-up time.
+    BallPickupExecution* pickup = m_BallPickup;
+    FielderMotion* catcher = GetFielderAt(1);
+    TrajectoryBuilder* body = GetBallBody();
+    if (pickup == nullptr)
+        return;
+    pickup->Start(catcher, body);
+    if (!pickup->get_Active())
+        return;
+    if (m_MotionPlanner != nullptr)
+        m_MotionPlanner->PlanCatch(catcher, body, pickup->get_Choice(), m_PlayClock);
+    catcher->m_Task = 4;
+    PitchToCatchSchedule(this, kPickupStepKey, "CompletePickup", pickup->get_PickupTime());
+}
+
 void FielderGroup::CompletePickup()
 {
-    // The pick-up phase's record of who picks the ball up arrives with its
-    // play code; until then there is nobody to hand the ball to.
     m_BallArrived = false;
+    BallPickupExecution* pickup = m_BallPickup;
+    FielderMotion* fielder = pickup != nullptr ? pickup->get_Fielder() : nullptr;
+    PlayerActor* actor = PitchToCatchActorOf(fielder);
+    if (actor == nullptr)
+        return;
+    fielder->StopWatchWindows();
+    m_BallHolderPosition = fielder->get_FieldPosition();
+    AttachBall(actor->get_CatchHand(), fielder->GetBodyTransform());
+    if (m_MotionPlanner != nullptr)
+        m_MotionPlanner->PlanCatchEnd(fielder);
+    pickup->set_Done(true);
+    DecideNextAction(0, 0);
+    BaseRunningLogic* running = m_Controller != nullptr ? m_Controller->get_BaseRunning() : nullptr;
+    if (running != nullptr)
+        running->OnBallHeld(1, m_PlanCode);
 }
 
 void FielderGroup::OnThirdOutCoverage()

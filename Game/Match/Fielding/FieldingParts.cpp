@@ -26,6 +26,5 @@ void RunnerWatch::Construct(FielderGroup* owner)
 
 NUVEX_SCRIPT_CLASS(Game::FieldingPhase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FieldingPhase");
 NUVEX_SCRIPT_FIELD(Game::FieldingPhase, m_Owner);
-NUVEX_SCRIPT_CLASS(Game::BallPickupExecution, Game::FieldingPhase, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallPickupExecution");
 NUVEX_SCRIPT_CLASS(Game::RunnerWatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RunnerWatch");
 NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_Owner);

@@ -43,9 +43,7 @@ public:
 // BaseStepExecution and BallCarryExecution: BaseStepExecution.h,
 // BallCarryExecution.h.
 
-class BallPickupExecution : public FieldingPhase
-{
-};
+// BallPickupExecution: BallPickupExecution.h.
 
 // The runners' snapshot a waiting ball holder watches.
 class RunnerWatch : public ScriptingObject

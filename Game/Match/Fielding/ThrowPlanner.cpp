@@ -4,6 +4,10 @@
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Fielding/BallPickupExecution.h"
+#include "Game/Match/Fielding/CatchChoice.h"
+#include "Game/Match/Fielding/CatchMotionTables.h"
+#include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/FieldingMath.h"
 #include "Game/Match/Fielding/FieldingParts.h"
@@ -122,11 +126,31 @@ PlayAction* ThrowPlanner::GetSlot(int32_t slot)
 void ThrowPlanner::ReadCatch(ThrowPlannerCatch& out)
 {
     out = ThrowPlannerCatch{};
+    CatchPlan* plan = m_Owner != nullptr ? m_Owner->get_CatchPlan() : nullptr;
+    if (plan == nullptr)
+        return;
+    out.open = plan->IsOpen();
+    CatchChoice* choice = plan->get_Choice();
+    if (choice == nullptr)
+        return;
+    out.hasChoice = true;
+    out.startPoint = choice->m_StartPoint;
+    out.catchPoint = choice->m_CatchPoint;
+    out.catchTime = choice->m_CatchTime;
+    out.runningCatch = choice->m_Motion != nullptr && choice->m_Motion->m_RunningCatch == 1;
+    out.onTheFly = choice->m_OnTheFly;
+    out.endsPlay = choice->m_EndsPlay;
 }
 
-bool ThrowPlanner::ReadPickup(NuvexEngine::Vector3& /*catchPoint*/, float& /*catchTime*/)
+bool ThrowPlanner::ReadPickup(NuvexEngine::Vector3& catchPoint, float& catchTime)
 {
-    return false;
+    // Only a started pick-up has a point and a time to go by.
+    BallPickupExecution* pickup = m_Owner != nullptr ? m_Owner->get_BallPickup() : nullptr;
+    if (pickup == nullptr || !pickup->get_Active())
+        return false;
+    catchPoint = pickup->get_PickupPoint();
+    catchTime = pickup->get_PickupTime();
+    return true;
 }
 
 void ThrowPlanner::PlanActions(FielderMotion* holder)

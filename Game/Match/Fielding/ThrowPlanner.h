@@ -83,9 +83,9 @@ public:
     // outside 1-6.
     float GetEndTime(int32_t slot);
 
-    // The catch under way and the pick-up of a loose ball, as the planner
-    // reads them: nothing (no open plan, no choice, no pick-up) until the
-    // catch plan's choices and the pick-up phase answer here.
+    // The catch under way (the group's catch plan: whether it is open, and
+    // its current choice) and the pick-up of a loose ball (the started
+    // pick-up phase's point and time; false when none is started).
     virtual void ReadCatch(ThrowPlannerCatch& out);
     virtual bool ReadPickup(NuvexEngine::Vector3& catchPoint, float& catchTime);
 

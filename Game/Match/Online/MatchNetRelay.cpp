@@ -284,6 +284,10 @@ void MatchNetRelay::SendBattedBall()
     // leading byte then, the rest is padding.
     FielderGroup* fielders = ScriptNotNull(ScriptNotNull(m_Controller)->m_Fielders);
     CatchPlan* plan = fielders->get_CatchPlan();
+    // The plan made here goes out as its current choice; a received one
+    // as it came.
+    if (plan != nullptr)
+        plan->CaptureExchange();
     if (plan == nullptr || !plan->get_IsSet())
     {
         for (int32_t i = 0; i < 7; ++i)

@@ -576,6 +576,9 @@ void MatchNetRelay::OnBattedBall(PacketReader* reader)
             fielders->m_CatchPlan = plan;
         }
         plan->Set(activeCode, ballId, codes[0], codes[1], codes[2], codes[3], flag1, values, flag2, fielderKey);
+        // The peer's catch goes through the plan's checks: a missing
+        // fielder or a value that is not a number leaves no catch here.
+        plan->ApplyExchange();
         fielders->get_Companions()->m_Tracker->Track(fielders->FindBall(ballId));
     }
     // The batter's run: base running's batter phase 2.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "Game/Core/GameLog.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Fielding/CatchChoice.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/ThrowPlanner.h"
 #include "Game/Match/Control/AtBatInfo.h"
@@ -515,6 +516,66 @@ TEST_F(MatchNetRelayReceive, BattedBallReachesBaseRunningAndTheContextShortcuts)
         EXPECT_TRUE(Game::MatchContext::GetHitResultApplied());
         EXPECT_FALSE(Game::MatchContext::GetSwingStarted());
     }
+}
+
+TEST_F(MatchNetRelayReceive, APeersCatchPlanWithAValueThatIsNotANumberOrWithoutItsFielderIsRefused)
+{
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    Game::FielderMotion* centre = RelayTesting::PlaceRelayFielder(m, 8);
+    RelayTesting::AddRelayCatchMotion(3100, 0.25f, 0.5f);
+    struct Case
+    {
+        const char* name;
+        int32_t position;
+        int32_t badValue;
+        float bad;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"sound", 8, -1, 0.0f, true},         {"catch x not a number", 8, 0, kNaN, false}, {"catch time infinite", 8, 3, kInf, false},
+        {"spare time -inf", 8, 7, -kInf, false}, {"no fielder there", 7, -1, 0.0f, false},  {"position 0", 0, -1, 0.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        m.plan->Reset();
+        m.fielders->set_PlayCode(0);
+        centre->m_Task = 0;
+        float values[8] = {3.0f, 70.0f, 120.0f, 2.5f, 10.0f, 60.0f, 5.0f, 0.5f};
+        if (c.badValue >= 0)
+            values[c.badValue] = c.bad;
+        RelayBytes planned = RelayBattedBall(0, 10, false, 1);
+        planned.U8(9).U8(4).U8(c.position).U8(1).U8(2).U8(1).Bool(true).Bool(false);
+        for (float value : values)
+            planned.F32(value);
+        planned.I32(3100);
+        ASSERT_TRUE(Receive(10046, planned)) << c.name;
+        EXPECT_TRUE(m.plan->get_IsSet()) << c.name << ": the exchanged form is kept as it came";
+        EXPECT_EQ(m.plan->get_Active(), c.applied) << c.name;
+        EXPECT_EQ(m.plan->get_Choice() != nullptr, c.applied) << c.name;
+        EXPECT_EQ(m.fielders->get_PlayCode(), c.applied ? 9 : 0) << c.name;
+        EXPECT_EQ(centre->m_Task, c.applied ? 3 : 0) << c.name;
+        if (c.applied)
+        {
+            EXPECT_EQ(m.plan->get_Choice()->m_Fielder, centre);
+            EXPECT_EQ(m.plan->get_Choice()->m_CatchPoint, NuvexEngine::Vector3(3.0f, 0.0f, 70.0f));
+            EXPECT_FLOAT_EQ(m.plan->get_CatchTime(), 2.5f);
+        }
+    }
+    // A motion id without a row: the first row and kind 1, as ApplyRemote
+    // falls back.
+    Game::CatchMotionRow* first = RelayTesting::AddRelayCatchMotion(1, 0.0f, 0.0f);
+    RelayBytes unknown = RelayBattedBall(0, 10, false, 1);
+    unknown.U8(9).U8(4).U8(8).U8(1).U8(2).U8(4).Bool(false).Bool(false);
+    for (int32_t i = 0; i < 8; ++i)
+        unknown.F32(1.0f);
+    unknown.I32(777);
+    ASSERT_TRUE(Receive(10046, unknown));
+    ASSERT_NE(m.plan->get_Choice(), nullptr);
+    EXPECT_EQ(m.plan->get_Choice()->m_Motion, first);
+    EXPECT_EQ(m.plan->get_Choice()->m_MotionKind, 1);
+    EXPECT_EQ(m.plan->get_Choice()->m_BallClass, 5) << "on the ground";
+    Game::CatchMotionTable::get_Instance()->Clear();
 }
 
 // --- 10048, 10050 ------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include "Game/Core/GameLog.h"
+#include "Game/Match/Fielding/CatchChoice.h"
+#include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Model/ScoreTotals.h"
 #include "Game/Match/Online/testing/RelayTestSupport.h"
@@ -354,6 +356,77 @@ TEST_F(MatchNetRelaySend, BattedBallCarriesTheHitAndTheCatchPlanOrItsZeroBlock)
     set.I32(12345);
     EXPECT_EQ(One().payload, set.bytes) << "the ball id 260 goes as its low byte 4";
     EXPECT_EQ(set.bytes.size(), unset.bytes.size()) << "both forms are the same size";
+}
+
+TEST_F(MatchNetRelaySend, TheCatchPlanMadeHereGoesOutAsItsChoiceAndComesBackThroughApplyRemote)
+{
+    Game::FielderMotion* shortstop = RelayTesting::PlaceRelayFielder(m, 6);
+    Game::CatchMotionRow* row = RelayTesting::AddRelayCatchMotion(3100, 0.25f, 0.5f);
+    Game::CatchChoice* choice = ScriptNew<Game::CatchChoice>();
+    choice->m_Fielder = shortstop;
+    choice->m_BallClass = 1;
+    choice->m_ReachMode = 2;
+    choice->m_ApproachSide = 3;
+    choice->m_MotionKind = 4;
+    choice->m_OnTheFly = true;
+    choice->m_CatchPoint = NuvexEngine::Vector3(-12.5f, 0.0f, 40.25f);
+    choice->m_CatchHeight = 150.0f;
+    choice->m_CatchTime = 2.75f;
+    choice->m_ApproachAngle = -33.0f;
+    choice->m_BallSpeedKmh = 88.0f;
+    choice->m_NeededSpeed = 4.5f;
+    choice->m_SpareTime = 0.375f;
+    choice->m_Motion = row;
+    m.plan->m_Choice = choice;
+    m.plan->set_Active(true);
+    m.plan->m_BallId = 4;
+    m.fielders->set_PlayCode(5);
+
+    m.relay->SendBattedBall();
+    const RelaySent sent = One();
+    RelayBytes block;
+    block.U8(1).U8(5).U8(4).U8(6).U8(2).U8(3).U8(4).Bool(true).Bool(false);
+    block.F32(-12.5f).F32(40.25f).F32(150.0f).F32(2.75f).F32(-33.0f).F32(88.0f).F32(4.5f).F32(0.375f).I32(3100);
+    ASSERT_GE(sent.payload.size(), block.bytes.size());
+    EXPECT_EQ(std::vector<uint8_t>(sent.payload.end() - static_cast<std::ptrdiff_t>(block.bytes.size()), sent.payload.end()), block.bytes)
+        << "play code, ball, position, reach, side, kind, flags, the eight values and the motion id";
+
+    // The peer's side: nothing planned, then the packet.
+    m.plan->Reset();
+    m.fielders->set_PlayCode(0);
+    shortstop->m_Task = 0;
+    ScriptingArrayOf<uint8_t>* bytes = ScriptNewArray<uint8_t>(static_cast<int32_t>(sent.payload.size()));
+    for (size_t i = 0; i < sent.payload.size(); ++i)
+        (*bytes)[static_cast<int32_t>(i)] = sent.payload[i];
+    Game::PacketReader* reader = ScriptNew<Game::PacketReader>();
+    reader->ConstructOverBytes(bytes);
+    ASSERT_TRUE(m.relay->HandleMessage(10046, reader));
+
+    Game::CatchChoice* got = m.plan->get_Choice();
+    ASSERT_NE(got, nullptr);
+    EXPECT_NE(got, choice);
+    EXPECT_TRUE(m.plan->get_Active());
+    EXPECT_EQ(got->m_Fielder, shortstop);
+    EXPECT_EQ(got->m_BallClass, 1) << "on the fly";
+    EXPECT_EQ(got->m_ReachMode, 2);
+    EXPECT_EQ(got->m_ApproachSide, 3);
+    EXPECT_EQ(got->m_MotionKind, 4);
+    EXPECT_TRUE(got->m_OnTheFly);
+    EXPECT_FALSE(got->m_AfterFence);
+    EXPECT_EQ(got->m_CatchPoint, NuvexEngine::Vector3(-12.5f, 0.0f, 40.25f));
+    EXPECT_FLOAT_EQ(got->m_CatchHeight, 150.0f);
+    EXPECT_FLOAT_EQ(got->m_CatchTime, 2.75f);
+    EXPECT_FLOAT_EQ(got->m_ApproachAngle, -33.0f);
+    EXPECT_FLOAT_EQ(got->m_BallSpeedKmh, 88.0f);
+    EXPECT_FLOAT_EQ(got->m_NeededSpeed, 4.5f);
+    EXPECT_FLOAT_EQ(got->m_SpareTime, 0.375f);
+    EXPECT_EQ(got->m_Motion, row);
+    EXPECT_FLOAT_EQ(m.plan->get_CatchTime(), 2.75f);
+    EXPECT_EQ(m.fielders->get_PlayCode(), 5);
+    EXPECT_EQ(shortstop->m_Task, 3);
+    EXPECT_FLOAT_EQ(shortstop->m_TaskStartTime, 3.0f);
+    EXPECT_FLOAT_EQ(shortstop->m_TaskTime, 3.25f);
+    Game::CatchMotionTable::get_Instance()->Clear();
 }
 
 TEST_F(MatchNetRelaySend, RunnerFieldingAndTargetRecordsAreWrittenWithoutHeightsWhereTheWireHasNone)

@@ -20,6 +20,7 @@
 #include "Game/Match/Control/MatchActions.h"
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Control/PlayStateMachine.h"
+#include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/FieldingParts.h"
 #include "Game/Match/Fielding/FieldingRecords.h"
@@ -272,6 +273,32 @@ inline Game::MatchPlayer* PlaceRelayRunner(RelayMatch& m, int32_t position, int3
     player->m_Actor = actor;
     m.running->m_RunnerSlots[position - 10] = mover;
     return player;
+}
+
+// A live fielder of the group at a fielding position 1 to 9, with a
+// player of that position.
+inline int g_RelayLiveFielder = 0;
+inline Game::FielderMotion* PlaceRelayFielder(RelayMatch& m, int32_t position)
+{
+    Game::MatchPlayer* player = ScriptNew<Game::MatchPlayer>();
+    player->m_Position = position;
+    Game::FielderMotion* unit = ScriptNew<Game::FielderMotion>();
+    unit->m_CachedPtr = &g_RelayLiveFielder;
+    unit->m_Player = player;
+    m.fielders->SetFielder(position - 1, unit);
+    return unit;
+}
+
+// A catch motion row put straight into its table (the caller clears the
+// table after the test).
+inline Game::CatchMotionRow* AddRelayCatchMotion(int32_t id, float windowStart, float windowEnd)
+{
+    Game::CatchMotionRow* row = ScriptNew<Game::CatchMotionRow>();
+    row->m_Id = id;
+    row->m_WindowStart = windowStart;
+    row->m_WindowEnd = windowEnd;
+    Game::CatchMotionTable::get_Instance()->m_Rows->Set(id, row);
+    return row;
 }
 
 struct RelaySent
