@@ -112,7 +112,7 @@ public:
     bool m_WaitAtEnd;
     int32_t m_CloseCalls;
     class RunnerAnimDriver* m_AnimDriver;
-    class RunnerPathSet* m_Paths;
+    class RunPathSet* m_Paths;
 
     // Field position - 10 (0 the batter-runner, 1-3 the runners); -1
     // without a player.
@@ -167,7 +167,7 @@ public:
     NuvexEngine::Vector3 get_FieldPoint() { return m_FieldPoint; }
     void set_FieldPoint(NuvexEngine::Vector3 point);
     class RunnerAnimDriver* get_AnimDriver() { return m_AnimDriver; }
-    class RunnerPathSet* get_Paths() { return m_Paths; }
+    class RunPathSet* get_Paths() { return m_Paths; }
     // A straight timed move at the runner's speed (or over `duration`
     // seconds when positive).
     void MoveTo(NuvexEngine::Vector3 point, float duration);

@@ -9,7 +9,7 @@
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Running/RunnerAnimDriver.h"
 #include "Game/Match/Running/RunnerJudge.h"
-#include "Game/Match/Running/RunningConstants.h"
+#include "Game/Data/MoverConstants.h"
 #include "ScriptApi/Core/Time.h"
 #include <cmath>
 
@@ -187,13 +187,13 @@ void FieldMover::EnterState(int32_t state)
             m_OnBase = true;
             m_Advancing = false;
             m_Kind = m_Base + 8;
-            MoveTo(MatchRandom::GetBasePosition(index), RunningConstants::Get(27));
+            MoveTo(MatchRandom::GetBasePosition(index), MoverConstants::Get(27));
             m_WaitAtEnd = true;
             break;
         case 5:
             m_Forced = m_OnBase = m_Advancing = false;
             m_TargetBase = index;
-            if (m_LeadDistance < RunningConstants::Get(1))
+            if (m_LeadDistance < MoverConstants::Get(1))
             {
                 ResetMoves();
                 set_FieldPoint(MatchRandom::GetBasePosition(index));
