@@ -43,7 +43,12 @@ void MoveBase::Finish()
     m_Timer->Start(false);
 }
 
-bool MoveBase::FinishUnplayable(float duration, NuvexEngine::Vector3 end, ScriptingStringPtr who, const char* kind)
+ScriptingStringPtr MoveBase::RunnerName()
+{
+    return m_Target != nullptr ? m_Target->get_name() : nullptr;
+}
+
+bool MoveBase::FinishUnplayable(float duration, NuvexEngine::Vector3 end, const char* kind)
 {
     if (std::isfinite(duration) && duration >= 0.0f)
         return false;
@@ -51,6 +56,7 @@ bool MoveBase::FinishUnplayable(float duration, NuvexEngine::Vector3 end, Script
     // runner would never arrive and the play never settle. End the move at
     // its end point instead, once.
     std::string text = std::string(kind) + ": the move of ";
+    ScriptingStringPtr who = RunnerName();
     text += who != nullptr ? ScriptingStringToUtf8(who) : std::string("an unnamed runner");
     text += " has no playable duration; it ends at once";
     GameLog::Error(ScriptingStringNew(text.c_str()));

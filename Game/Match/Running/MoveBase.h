@@ -62,9 +62,12 @@ protected:
     // move is done or its clock stopped.
     float AdvanceOwnClock();
     // A time that cannot be played (not finite, or below 0): the move ends
-    // at `end` at once, with one error log line naming `who`. Answers
-    // whether it did so.
-    bool FinishUnplayable(float duration, NuvexEngine::Vector3 end, ScriptingStringPtr who, const char* kind);
+    // at `end` at once, with one error log line naming the runner
+    // (RunnerName). Answers whether it did so.
+    bool FinishUnplayable(float duration, NuvexEngine::Vector3 end, const char* kind);
+    // The name the fault log gives the runner: the target object's (null
+    // without a target). Asked only when a move cannot be played.
+    virtual ScriptingStringPtr RunnerName();
     void Finish();
 };
 }  // namespace Game

@@ -50,7 +50,7 @@ void PathMove::Step(float t)
     RunPathRow* row = m_Row;
     if (row == nullptr)
         return;
-    if (FinishUnplayable(row->m_TotalTime, row->m_End, m_Player != nullptr ? m_Player->GetName() : nullptr, "PathMove"))
+    if (FinishUnplayable(row->m_TotalTime, row->m_End, "PathMove"))
         return;
     if (t >= row->m_TotalTime)
     {
@@ -125,6 +125,11 @@ void PathMove::Clear()
 void PathMove::Stop()
 {
     Finish();
+}
+
+ScriptingStringPtr PathMove::RunnerName()
+{
+    return m_Player != nullptr && m_Player->get_Record() != nullptr ? m_Player->GetName() : nullptr;
 }
 
 float PathMove::GetDuration()

@@ -49,6 +49,9 @@ public:
     // TotalTime - t (t = -1: the own clock); 0 without a row.
     float GetRemaining(float t) override;
 
+    // The player's name for the fault log.
+    ScriptingStringPtr RunnerName() override;
+
     RunPathTable::RowList* get_Rows() { return m_Rows; }
     void set_Rows(RunPathTable::RowList* rows) { m_Rows = rows; }
     RunPathRow* get_Row() { return m_Row; }

@@ -30,7 +30,7 @@ void StraightMove::Start(bool restartTimer, bool face, NuvexEngine::Vector3 from
 
 void StraightMove::Step(float t)
 {
-    if (FinishUnplayable(m_Duration, m_To, m_Target != nullptr ? m_Target->get_name() : nullptr, "StraightMove"))
+    if (FinishUnplayable(m_Duration, m_To, "StraightMove"))
         return;
     if (t > m_Duration || m_Duration == 0.0f)
     {
