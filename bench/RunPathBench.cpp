@@ -22,6 +22,7 @@
 #include "Game/Match/Running/PathMove.h"
 #include "Game/Match/Running/RunPathSet.h"
 #include "PeerRatioReporter.h"
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeForTests.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptingApi.h"
@@ -32,6 +33,7 @@ constexpr int32_t kRunPathBenchSteps = 64;
 constexpr int32_t kRunPathBenchSegments = 32;
 
 uint64_t s_RunPathBenchAllocations = 0;
+uint64_t s_RunPathBenchManagedAllocations = 0;
 uint64_t s_RunPathBenchStepsRun = 0;
 int32_t s_RunPathBenchRows = 0;
 
@@ -117,6 +119,7 @@ void RunPathBenchStep(benchmark::State& state)
 {
     RunPathBenchLeg& leg = RunPathBenchTheLeg();
     const uint64_t before = MemoryManager::GetCurrentThreadAllocationCount();
+    const uint64_t managedBefore = GetScriptRuntimeThreadAllocationCount();
     uint64_t steps = 0;
     for (auto _ : state)
     {
@@ -125,6 +128,7 @@ void RunPathBenchStep(benchmark::State& state)
         steps += kRunPathBenchSteps;
     }
     s_RunPathBenchAllocations += MemoryManager::GetCurrentThreadAllocationCount() - before;
+    s_RunPathBenchManagedAllocations += GetScriptRuntimeThreadAllocationCount() - managedBefore;
     s_RunPathBenchStepsRun += steps;
     benchmark::DoNotOptimize(leg.move->m_Done);
 }
@@ -177,9 +181,9 @@ int main(int argc, char** argv)
                 "(target: within 3x, no allocation per step)\n",
         kRunPathBenchSteps, kRunPathBenchSegments, kRunPathBenchSteps);
     reporter.PrintRatios();
-    std::printf("allocations per step (labelled allocator): %.4f over %llu steps\n",
-        s_RunPathBenchStepsRun > 0 ? static_cast<double>(s_RunPathBenchAllocations) / static_cast<double>(s_RunPathBenchStepsRun) : 0.0,
-        static_cast<unsigned long long>(s_RunPathBenchStepsRun));
+    const double steps = s_RunPathBenchStepsRun > 0 ? static_cast<double>(s_RunPathBenchStepsRun) : 1.0;
+    std::printf("allocations per step: %.4f labelled, %.4f managed, over %llu steps\n", static_cast<double>(s_RunPathBenchAllocations) / steps,
+        static_cast<double>(s_RunPathBenchManagedAllocations) / steps, static_cast<unsigned long long>(s_RunPathBenchStepsRun));
     const auto build = reporter.Times().find("Nuvex/Build");
     if (build != reporter.Times().end() && s_RunPathBenchRows > 0)
         std::printf("RunPathSet.Build: %.3f us per row (%d rows, N = %d)\n", build->second / s_RunPathBenchRows, s_RunPathBenchRows, kRunPathBenchSegments);

@@ -12,6 +12,8 @@
 #include "Game/Match/Running/RunPathSet.h"
 #include "Game/Match/Running/testing/MoveRecorder.h"
 #include "Game/Match/Simulation/PlayTimer.h"
+#include "Platform/Host/ScriptRuntime/ScriptRuntimeForTests.h"
+#include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace
@@ -80,6 +82,19 @@ TEST_F(PathMoveTest, TheLeadInThenTheCurveByArcLength)
     EXPECT_TRUE(m_Move->get_Done()) << "t at TotalTime";
     EXPECT_FALSE(m_Move->get_Timer()->get_Running());
     EXPECT_EQ(placed, m_Points.size()) << "nothing placed at the end";
+}
+
+TEST_F(PathMoveTest, AStepAllocatesNothing)
+{
+    m_Move->SetRow(PathMoveTestRow(), true);
+    m_Points.reserve(64);
+    m_Move->Step(5.0f);  // the sink's first call
+    const uint64_t managed = GetScriptRuntimeThreadAllocationCount();
+    const uint64_t native = MemoryManager::GetCurrentThreadAllocationCount();
+    for (int32_t i = 0; i < 40; ++i)
+        m_Move->Step(0.25f * static_cast<float>(i));
+    EXPECT_EQ(0u, GetScriptRuntimeThreadAllocationCount() - managed) << "the curve is looked up, never built, while stepping";
+    EXPECT_EQ(0u, MemoryManager::GetCurrentThreadAllocationCount() - native);
 }
 
 TEST_F(PathMoveTest, WithoutALeadInTheCurvePlaysFromTheStart)
