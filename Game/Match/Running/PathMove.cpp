@@ -26,15 +26,22 @@ void PathMove::SetRow(RunPathRow* row, bool start)
 
 float PathMove::CurveParameter(const float* segments, int32_t n, float w)
 {
+    int32_t index = 0;
+    float before = 0.0f;
+    return CurveParameter(segments, n, w, index, before);
+}
+
+float PathMove::CurveParameter(const float* segments, int32_t n, float w, int32_t& index, float& before)
+{
     if (n < 1)
         return 1.0f;
-    float before = 0.0f;
-    for (int32_t i = 0; i < n; ++i)
+    for (int32_t i = index; i < n; ++i)
     {
         const float length = segments[i];
         const float sum = before + length;
         if (w <= sum)
         {
+            index = i;
             // A segment of length 0 (a degenerate curve) would divide 0 by
             // 0: its start is the answer.
             const float within = length > 0.0f ? (w - before) / length : 0.0f;
@@ -42,6 +49,8 @@ float PathMove::CurveParameter(const float* segments, int32_t n, float w)
         }
         before = sum;
     }
+    index = 0;
+    before = 0.0f;
     return 1.0f;
 }
 
@@ -67,7 +76,13 @@ void PathMove::Step(float t)
     const float lead = NuvexEngine::Vector3::Distance(row->m_ControlB, row->m_Start);
     const float w = (t - row->m_LeadTime) / (row->m_TotalTime - row->m_LeadTime) * (row->m_PathLength - lead);
     const int32_t n = row->m_Segments != nullptr ? row->m_Segments->Length() : 0;
-    const float u = CurveParameter(n > 0 ? row->m_Segments->Begin() : nullptr, n, w);
+    if (row != m_WalkRow || w < m_WalkBefore || m_WalkIndex >= n)
+    {
+        m_WalkRow = row;
+        m_WalkIndex = 0;
+        m_WalkBefore = 0.0f;
+    }
+    const float u = CurveParameter(n > 0 ? row->m_Segments->Begin() : nullptr, n, w, m_WalkIndex, m_WalkBefore);
     const NuvexEngine::Vector3 p = RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u);
     Face(p);
     Place(p);

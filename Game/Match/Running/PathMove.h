@@ -61,5 +61,16 @@ public:
     // lengths (n of them): u = 1 past the last segment and for n below 1;
     // a zero-length segment gives the parameter at its start.
     static float CurveParameter(const float* segments, int32_t n, float w);
+    // The same walk from segment `index` whose start lies `before` metres
+    // along the curve (0, 0: from the first); both are left at the segment
+    // found, so a later, larger w can go on from there with the same sums.
+    static float CurveParameter(const float* segments, int32_t n, float w, int32_t& index, float& before);
+
+private:
+    // Where the last step's walk ended on m_Row: runners only move forward,
+    // so the next step goes on from there (same sums, same result).
+    RunPathRow* m_WalkRow;
+    int32_t m_WalkIndex;
+    float m_WalkBefore;
 };
 }  // namespace Game

@@ -84,6 +84,26 @@ TEST_F(PathMoveTest, TheLeadInThenTheCurveByArcLength)
     EXPECT_EQ(placed, m_Points.size()) << "nothing placed at the end";
 }
 
+TEST_F(PathMoveTest, StepsForwardBackAndOntoAnotherRowMatchAFreshWalk)
+{
+    RunPathRow* row = PathMoveTestRow();
+    const float lengths[] = {2.0f, 8.0f, 1.0f, 9.0f};  // still 20 m of curve
+    for (int32_t i = 0; i < 4; ++i)
+        row->m_Segments->Begin()[i] = lengths[i];
+    m_Move->SetRow(row, true);
+    for (float t : {3.0f, 6.0f, 8.5f, 11.5f, 4.0f, 2.5f, 9.0f})
+    {
+        m_Move->Step(t);
+        const float w = (t - 2.0f) / 10.0f * 20.0f;
+        const float u = Game::PathMove::CurveParameter(lengths, 4, w);
+        EXPECT_NEAR(Game::RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u).z, Last().z, 1e-5f) << t;
+    }
+    RunPathRow* other = PathMoveTestRow();
+    m_Move->SetRow(other, true);
+    m_Move->Step(3.0f);
+    EXPECT_NEAR(6.0f, Last().z, 1e-5f) << "the new row's own segments";
+}
+
 TEST_F(PathMoveTest, AStepAllocatesNothing)
 {
     m_Move->SetRow(PathMoveTestRow(), true);
