@@ -75,7 +75,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "RunningTuning",      "FielderCurveTable",     "ValueRangeTable",    "StadiumObjectSetTable", "StadiumPresetTable", "StadiumTable",
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",
     "DefenseSituationTable", "AppearanceItemTable", "AppearanceModelTable", "PlayerOutfitTable", "BodyShapeTable", "SessionSettingTable", "PlayerStatTable", "NamedEntryTable", "BattedBallPresetTable",
-    "MatchEventTable",    "ReactionTable",      "IdValueTable",
+    "MatchEventTable",    "ReactionTable",      "IdValueTable",       "RunPathTable",       "MoverConstants",
     "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "MissionGroupTable",  "MissionTable",          "RewardTable",        "MatchConditionTable", "LevelStepTable",
@@ -156,6 +156,8 @@ protected:
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");
         m_Assets.Set("IntConstantTable", "1\t2\t3\n");
         m_Assets.Set("GameConstants", "1.5\t2.5\n");
+        m_Assets.Set("RunPathTable", "2\t1\t1\t19.1\t0\t19.4\t0\t0\t38.5\t-25\t14\t-12\t4.5\t-35\t16\t-20\t6\n");
+        m_Assets.Set("MoverConstants", "0\t0.5\n");
         m_Assets.Set("ExpBoostTable", "1\t1\t10\n");
         m_Assets.Set("HubSlotTable", "1\t1\t0\t0\t1\n");
         m_Assets.Set("ValueSumTable", "1\t1\t1\t1\t1\n");

@@ -30,6 +30,7 @@
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/MatchEventTables.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Data/MoverConstants.h"
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/OutfitTables.h"
 #include "Game/Data/PlayerStatTable.h"
@@ -38,6 +39,7 @@
 #include "Game/Data/ProgressTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/RunPathTable.h"
 #include "Game/Data/SessionSettingTable.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/SetCatalogueTables.h"
@@ -174,6 +176,11 @@ void TableSets::RegisterMatchTables()
     TableSetsRegister<ReactionTable>(registry);
     // The id-value rows, their place as unsettled; it reads no other table.
     TableSetsRegister<IdValueTable>(registry);
+    // The runners' path templates and mover constants, their places as
+    // unsettled; neither reads another table while loading (the runners'
+    // own path sets read both when a match builds them).
+    TableSetsRegister<RunPathTable>(registry);
+    TableSetsRegister<MoverConstants>(registry);
 }
 
 // 2 tables; none built yet.

@@ -39,6 +39,7 @@
 #include "Game/Data/ItemAmount.h"
 #include "Game/Data/MatchConditionTable.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Data/MoverConstants.h"
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/OutfitTables.h"
 #include "Game/Data/PlayerPool.h"
@@ -47,6 +48,7 @@
 #include "Game/Data/PlayerValueTables.h"
 #include "Game/Data/RandomTextColorTables.h"
 #include "Game/Data/RatingTables.h"
+#include "Game/Data/RunPathTable.h"
 #include "Game/Data/SessionSettingTable.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/SmallDataTables.h"
@@ -154,6 +156,16 @@ void DataTablesFuzzLookups()
                Game::PitchingCurveTable::Get(i) + Game::FielderCurveTable::Get(i) + Game::PlayConstTable::Get(i) +
                Game::ResultConstTable::Get(i);
     }
+    // The mover constants (65 from 0) and every run-path row by kind and
+    // start base.
+    for (int32_t i = 0; i <= 70; ++i)
+        sink = sink + Game::MoverConstants::Get(i);
+    Game::RunPathTable::GetAll()->ForEach([&](int32_t, Game::RunPathTable::BaseMap* bases) {
+        bases->ForEach([&](int32_t, Game::RunPathTable::RowList* rows) {
+            for (int32_t i = 0; i < rows->m_Size; ++i)
+                sink = sink + rows->m_Items->Begin()[i]->m_DistB1;
+        });
+    });
     ScriptingStringPtr name = ScriptingStringNew("Idle");
     for (int32_t kind = -1; kind <= 5; ++kind)
         sink = sink + (Game::StateNameTable::Contains(kind, name) ? 1.0f : 0.0f);

@@ -106,18 +106,16 @@ public:
     // The lead the runner took off its base, metres.
     float m_LeadDistance;
     // Where the runner stands on the field (its actor follows it), and the
-    // straight timed move under way: from, to, its length and time spent.
+    // straight timed move under way (made on the first move; its positions
+    // come back through PlaceFromMove).
     NuvexEngine::Vector3 m_FieldPoint;
-    NuvexEngine::Vector3 m_MoveFrom;
-    NuvexEngine::Vector3 m_MoveTo;
-    float m_MoveDuration;
-    float m_MoveElapsed;
+    class StraightMove* m_Straight;
     bool m_Moving;
     // A move to the lead-off point waits there; a tag-up waits on its base.
     bool m_WaitAtEnd;
     int32_t m_CloseCalls;
     class RunnerAnimDriver* m_AnimDriver;
-    class RunnerPathSet* m_Paths;
+    class RunPathSet* m_Paths;
 
     // Field position - 10 (0 the batter-runner, 1-3 the runners); -1
     // without a player.
@@ -170,9 +168,11 @@ public:
     void ResetMoves();
     void PlayCloseCall() { ++m_CloseCalls; }
     NuvexEngine::Vector3 get_FieldPoint() { return m_FieldPoint; }
+    // The straight move's position sink: the runner stands there.
+    void PlaceFromMove(NuvexEngine::Vector3 point, bool groundCast);
     void set_FieldPoint(NuvexEngine::Vector3 point);
     class RunnerAnimDriver* get_AnimDriver() { return m_AnimDriver; }
-    class RunnerPathSet* get_Paths() { return m_Paths; }
+    class RunPathSet* get_Paths() { return m_Paths; }
     // A straight timed move at the runner's speed (or over `duration`
     // seconds when positive).
     void MoveTo(NuvexEngine::Vector3 point, float duration);

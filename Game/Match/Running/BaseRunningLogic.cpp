@@ -17,7 +17,7 @@
 #include "Game/Match/Running/RunnerEventRecord.h"
 #include "Game/Match/Running/RunnerJudge.h"
 #include "Game/Match/Running/RunnerPlayApplier.h"
-#include "Game/Match/Running/RunningConstants.h"
+#include "Game/Data/MoverConstants.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/GameObject.h"
@@ -657,7 +657,7 @@ void BaseRunningLogic::StartBatterPhase(int32_t phase, bool schedule)
         DelayedCallScheduler::Schedule(ScriptingStringNew(kSwingStepName),
             static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), this,
                 ScriptingFindMethod(ScriptingClassOf<BaseRunningLogic>(), "OnBatterSwingStep", 0))),
-            RunningConstants::Get(28));
+            MoverConstants::Get(28));
         delay = SumBatterPhaseTimes(2, 3, action, state != nullptr && state->m_BuntStance, hand);
         if (!schedule)
             return;
@@ -676,8 +676,8 @@ float BaseRunningLogic::GetBatterPhaseTime(int32_t phase, int32_t batterAction, 
 {
     switch (phase)
     {
-        case 1: return RunningConstants::Get(29);
-        case 2: return RunningConstants::Get(swingStarted ? 31 : 30);
+        case 1: return MoverConstants::Get(29);
+        case 2: return MoverConstants::Get(swingStarted ? 31 : 30);
         case 3: return GetSwingTime(batterAction, hand);
         default: return 0.0f;
     }
@@ -694,16 +694,16 @@ float BaseRunningLogic::SumBatterPhaseTimes(int32_t from, int32_t to, int32_t ba
 float BaseRunningLogic::GetSwingTime(int32_t batterAction, bool hand)
 {
     if (batterAction == 100)
-        return RunningConstants::Get(34);
+        return MoverConstants::Get(34);
     if (batterAction == 1)
-        return RunningConstants::Get(33);
+        return MoverConstants::Get(33);
     if (batterAction != 0)
         return 0.0f;
     MatchState* state = BaseRunningState(m_Controller);
     const int32_t zone = state != nullptr ? state->m_HitDetail : 0;
     if (zone < 1 || zone > 9)
         return 0.0f;
-    return RunningConstants::Get(46 + zone + (hand ? 9 : 0));
+    return MoverConstants::Get(46 + zone + (hand ? 9 : 0));
 }
 
 void BaseRunningLogic::SetBatterAnimatorValue(bool value)

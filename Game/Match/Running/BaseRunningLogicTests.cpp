@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Running/RunnerPlayApplier.h"
-#include "Game/Match/Running/RunningConstants.h"
+#include "Game/Data/MoverConstants.h"
 #include "Game/Match/Running/testing/RunningTestSupport.h"
 
 NUVEX_RUNNING_TEST_CLASSES();
@@ -359,17 +359,17 @@ TEST_F(BaseRunningLogicTest, SwingTimesByActionZoneAndHand)
              Case{0, 9, true, 64}, Case{0, 10, false, -1}, Case{0, 0, true, -1}, Case{2, 3, false, -1}})
     {
         m_State->m_HitDetail = c.zone;
-        const float expected = c.constant < 0 ? 0.0f : Game::RunningConstants::Get(c.constant);
+        const float expected = c.constant < 0 ? 0.0f : Game::MoverConstants::Get(c.constant);
         EXPECT_FLOAT_EQ(expected, m_Running->GetSwingTime(c.action, c.hand)) << c.action << " zone " << c.zone;
     }
     m_State->m_HitDetail = 2;
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(29), m_Running->GetBatterPhaseTime(1, 0, false, false));
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(30), m_Running->GetBatterPhaseTime(2, 0, false, false));
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(31), m_Running->GetBatterPhaseTime(2, 0, true, false));
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(48), m_Running->GetBatterPhaseTime(3, 0, true, false));
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(29), m_Running->GetBatterPhaseTime(1, 0, false, false));
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(30), m_Running->GetBatterPhaseTime(2, 0, false, false));
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(31), m_Running->GetBatterPhaseTime(2, 0, true, false));
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(48), m_Running->GetBatterPhaseTime(3, 0, true, false));
     EXPECT_FLOAT_EQ(0.0f, m_Running->GetBatterPhaseTime(4, 0, true, false));
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(31) + Game::RunningConstants::Get(48), m_Running->SumBatterPhaseTimes(2, 3, 0, true, false));
-    EXPECT_FLOAT_EQ(0.0f, Game::RunningConstants::Get(65));
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(31) + Game::MoverConstants::Get(48), m_Running->SumBatterPhaseTimes(2, 3, 0, true, false));
+    EXPECT_FLOAT_EQ(0.0f, Game::MoverConstants::Get(65));
 }
 
 TEST_F(BaseRunningLogicTest, BatterPhaseSchedulesTheRunStartOnThePlayClock)
@@ -381,7 +381,7 @@ TEST_F(BaseRunningLogicTest, BatterPhaseSchedulesTheRunStartOnThePlayClock)
     m_Running->StartBatterPhase(3, true);
     EXPECT_EQ(3, batter->get_AnimDriver()->m_Phase);
     EXPECT_TRUE(Game::DelayedCallScheduler::IsPending(ScriptingStringNew(Game::BaseRunningLogic::kRunStartName)));
-    m_Fielders->m_PlayClock = Game::RunningConstants::Get(51) + 0.01f;
+    m_Fielders->m_PlayClock = Game::MoverConstants::Get(51) + 0.01f;
     Game::DelayedCallScheduler::Tick();
     EXPECT_EQ(7, batter->get_State()) << "sent to first";
     EXPECT_EQ(1, batter->get_TargetBase());

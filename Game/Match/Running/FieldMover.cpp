@@ -6,10 +6,14 @@
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Control/MatchController.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Running/RunnerAnimDriver.h"
 #include "Game/Match/Running/RunnerJudge.h"
-#include "Game/Match/Running/RunningConstants.h"
+#include "Game/Match/Running/StraightMove.h"
+#include "Game/Match/Simulation/PlayTimer.h"
+#include "Game/Data/MoverConstants.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/Time.h"
 #include <cmath>
 
@@ -96,13 +100,18 @@ void FieldMover::Step(float seconds)
 {
     if (m_ClockRunning)
         m_Clock += seconds;
-    if (!m_Moving)
+    if (!m_Moving || m_Straight == nullptr)
         return;
-    m_MoveElapsed += seconds;
-    const float t = m_MoveDuration > 0.0f ? std::fmin(1.0f, m_MoveElapsed / m_MoveDuration) : 1.0f;
-    set_FieldPoint(NuvexEngine::Vector3(m_MoveFrom.x + (m_MoveTo.x - m_MoveFrom.x) * t, m_MoveFrom.y + (m_MoveTo.y - m_MoveFrom.y) * t,
-        m_MoveFrom.z + (m_MoveTo.z - m_MoveFrom.z) * t));
-    if (t >= 1.0f)
+    PlayTimer* timer = m_Straight->get_Timer();
+    const float t = timer->get_Elapsed() + seconds;
+    timer->set_Elapsed(t);
+    m_Straight->Step(t);
+    // The rules count a runner arrived the moment its time is up: a step
+    // that lands exactly on the duration (the move's own rule waits for the
+    // next) ends the move too.
+    if (!m_Straight->get_Done() && t >= m_Straight->m_Duration)
+        m_Straight->Stop();
+    if (m_Straight->get_Done())
     {
         m_Moving = false;
         OnMoveFinished();
@@ -111,15 +120,20 @@ void FieldMover::Step(float seconds)
 
 float FieldMover::GetRemainingTime()
 {
-    return m_Moving ? std::fmax(0.0f, m_MoveDuration - m_MoveElapsed) : 0.0f;
+    return m_Moving && m_Straight != nullptr ? std::fmax(0.0f, m_Straight->GetRemaining()) : 0.0f;
 }
 
 void FieldMover::ResetMoves()
 {
     m_Moving = false;
-    m_MoveElapsed = 0.0f;
-    m_MoveDuration = 0.0f;
+    if (m_Straight != nullptr)
+        m_Straight->Stop();
     m_WaitAtEnd = false;
+}
+
+void FieldMover::PlaceFromMove(NuvexEngine::Vector3 point, bool /*groundCast*/)
+{
+    set_FieldPoint(point);
 }
 
 void FieldMover::set_FieldPoint(NuvexEngine::Vector3 point)
@@ -131,15 +145,18 @@ void FieldMover::set_FieldPoint(NuvexEngine::Vector3 point)
 
 void FieldMover::MoveTo(NuvexEngine::Vector3 point, float duration)
 {
-    m_MoveFrom = m_FieldPoint;
-    m_MoveTo = point;
-    m_MoveElapsed = 0.0f;
     if (duration <= 0.0f)
     {
         const float speed = RunnerJudge::GetRunSpeed(this);
-        duration = speed > 0.0f ? FieldMoverDistance(m_MoveFrom, m_MoveTo) / speed : 0.0f;
+        duration = speed > 0.0f ? FieldMoverDistance(m_FieldPoint, point) / speed : 0.0f;
     }
-    m_MoveDuration = duration;
+    if (m_Straight == nullptr)
+    {
+        PositionSink* sink = static_cast<PositionSink*>(ScriptingDelegateCreate(
+            ScriptingClassOf<PositionSink>(), this, ScriptingFindMethodByName(ScriptingClassOf<FieldMover>(), "PlaceFromMove")));
+        m_Straight = MatchNew<StraightMove>(static_cast<NuvexEngine::GameObject*>(nullptr), sink);
+    }
+    m_Straight->Start(true, false, m_FieldPoint, point, duration);
     m_Moving = true;
     m_WaitAtEnd = false;
 }
@@ -187,13 +204,13 @@ void FieldMover::EnterState(int32_t state)
             m_OnBase = true;
             m_Advancing = false;
             m_Kind = m_Base + 8;
-            MoveTo(MatchRandom::GetBasePosition(index), RunningConstants::Get(27));
+            MoveTo(MatchRandom::GetBasePosition(index), MoverConstants::Get(27));
             m_WaitAtEnd = true;
             break;
         case 5:
             m_Forced = m_OnBase = m_Advancing = false;
             m_TargetBase = index;
-            if (m_LeadDistance < RunningConstants::Get(1))
+            if (m_LeadDistance < MoverConstants::Get(1))
             {
                 ResetMoves();
                 set_FieldPoint(MatchRandom::GetBasePosition(index));
@@ -315,3 +332,5 @@ void FieldMover::OnMoveFinished()
     }
 }
 }  // namespace Game
+
+NUVEX_SCRIPT_METHOD(Game::FieldMover, PlaceFromMove);

@@ -8,7 +8,7 @@
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Running/RunnerJudge.h"
-#include "Game/Match/Running/RunningConstants.h"
+#include "Game/Data/MoverConstants.h"
 #include <cmath>
 
 namespace Game
@@ -290,7 +290,7 @@ void RunDecider::ApplyStealOrders(bool automatic)
     for (int32_t slot = 1; slot <= 3; ++slot)
         if (running->GetRunnerSlot(slot) == nullptr)
             RunDeciderClearOrder(m_Controller, slot);
-    auto startTime = [&](int32_t slot) { return automatic ? RunningConstants::Get(20) : orders->GetJump(slot); };
+    auto startTime = [&](int32_t slot) { return automatic ? MoverConstants::Get(20) : orders->GetJump(slot); };
     if (orders->GetGo(3))
         StartSteal(3, true, startTime(3));
     if (orders->GetGo(2))
@@ -381,7 +381,7 @@ bool RunDecider::AllRunnersSettled()
 
 void RunDecider::CheckCloseCall(FieldMover* runner, float time)
 {
-    if (runner != nullptr && std::fabs(runner->GetRemainingTime() - time) <= RunningConstants::Get(16))
+    if (runner != nullptr && std::fabs(runner->GetRemainingTime() - time) <= MoverConstants::Get(16))
         runner->PlayCloseCall();
 }
 }  // namespace Game

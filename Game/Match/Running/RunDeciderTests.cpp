@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "Game/Match/Actors/PlayerParts.h"
 #include "Game/Match/Control/PitchTestSupport.h"
-#include "Game/Match/Running/RunningConstants.h"
+#include "Game/Data/MoverConstants.h"
 #include "Game/Match/Running/testing/RunningTestSupport.h"
 
 namespace
@@ -243,7 +243,7 @@ TEST_F(RunDeciderTest, StealOrdersStartTheRunnersBehindAFreeRunner)
     m_Running->Reset(true);
     Order(3, 0.3f);
     m_Decider->ApplyStealOrders(true);
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(20), Slot(3)->get_StealStartTime()) << "automatic start time";
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(20), Slot(3)->get_StealStartTime()) << "automatic start time";
 }
 
 TEST_F(RunDeciderTest, ARunnerAheadWithoutAnOrderBlocks)
@@ -326,7 +326,7 @@ TEST_F(RunDeciderTest, CloseCallWithinTheWindow)
     Game::FieldMover* first = Slot(1);
     m_Running->SendRunnerToBase(first, 2, 0);
     const float remaining = first->GetRemainingTime();
-    const float window = Game::RunningConstants::Get(16);
+    const float window = Game::MoverConstants::Get(16);
     Game::RunDecider::CheckCloseCall(first, remaining + window * 2.0f);
     EXPECT_EQ(0, first->m_CloseCalls);
     Game::RunDecider::CheckCloseCall(first, remaining + window * 0.5f);
@@ -346,7 +346,7 @@ TEST_F(RunDeciderTest, ControllerHooksReachTheOperations)
     Order(1, 0.2f);
     hooks->ResetChoice();
     EXPECT_EQ(3, Slot(1)->get_State()) << "the steal order starts on the pitch";
-    EXPECT_FLOAT_EQ(Game::RunningConstants::Get(20), Slot(1)->get_StealStartTime()) << "the game runs the bases";
+    EXPECT_FLOAT_EQ(Game::MoverConstants::Get(20), Slot(1)->get_StealStartTime()) << "the game runs the bases";
     Slot(1)->get_AnimDriver()->m_RunAction = 5;
     hooks->Reset();
     EXPECT_EQ(0, Slot(1)->get_AnimDriver()->m_RunAction);

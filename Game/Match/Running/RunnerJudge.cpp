@@ -12,7 +12,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Model/MatchState.h"
-#include "Game/Match/Running/RunnerPathSet.h"
+#include "Game/Match/Running/RunPathSet.h"
 #include <cmath>
 
 namespace Game
@@ -75,9 +75,9 @@ float RunnerJudge::GetRunTime(FieldMover* runner, bool usePath, NuvexEngine::Vec
         return speed > 0.0f ? RunnerJudgeDistance(from, to) / speed : -1.0f;
     if (!usePath)
         return runner->GetRemainingTime();
-    RunnerPathSet* paths = runner->get_Paths();
-    RunnerPath* path = paths != nullptr ? paths->FindPath(2, runner->get_RunnerIndex(), runner->get_ReachedBase()) : nullptr;
-    return path != nullptr ? path->get_Duration() : -1.0f;
+    RunPathSet* paths = runner->get_Paths();
+    RunPathRow* path = paths != nullptr ? paths->FindRow(2, runner->get_RunnerIndex(), runner->get_ReachedBase()) : nullptr;
+    return path != nullptr ? path->m_TotalTime : -1.0f;
 }
 
 float RunnerJudge::ThrowTimeToNextBase(int32_t index)

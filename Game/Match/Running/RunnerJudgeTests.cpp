@@ -7,7 +7,8 @@
 #include "Game/Match/Ball/TrajectoryBuilder.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
-#include "Game/Match/Running/RunnerPathSet.h"
+#include "Game/Data/MoverConstants.h"
+#include "Game/Match/Running/RunPathSet.h"
 #include "Game/Match/Running/testing/RunningTestSupport.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -59,9 +60,26 @@ TEST_F(RunnerJudgeTest, RunTimeFromSpeedOrTheMoveOrThePath)
     EXPECT_GT(remaining, 0.0f);
     EXPECT_FLOAT_EQ(remaining, m_Judge->GetRunTime(first, false, Base(1), Base(3)));
     EXPECT_EQ(-1.0f, m_Judge->GetRunTime(first, true, Base(1), Base(3))) << "no path";
-    first->m_Paths = ScriptNew<Game::RunnerPathSet>();
-    first->m_Paths->Add(2, 1, 1, 3.25f);
-    EXPECT_FLOAT_EQ(3.25f, m_Judge->GetRunTime(first, true, Base(1), Base(3)));
+    {
+        // A rounding leg (kind 2) from first of the runner's own set: its
+        // whole time at the runner's speed.
+        Game::RunPathRow* leg = ScriptNew<Game::RunPathRow>();
+        leg->m_Kind = 2;
+        leg->m_StartBaseKey = leg->m_LegBase = 1;
+        leg->m_Start = Base(1);
+        leg->m_End = Base(2);
+        leg->m_DistA0 = leg->m_DistA1 = 10.0f;
+        Game::RunPathTable::get_Instance()->AddRow(leg);
+        const float segments = Game::MoverConstants::Get(39);
+        Game::MoverConstants::get_Instance()->Set(39, 8.0f);
+        first->m_Paths = ScriptNew<Game::RunPathSet>();
+        first->m_Paths->Build(0.0f, 0.0f, 8.0f);
+        Game::RunPathTable::get_Instance()->Unload();
+        Game::MoverConstants::get_Instance()->Set(39, segments);
+    }
+    const float pathTime = first->m_Paths->FindRow(2, 1, 1)->m_TotalTime;
+    EXPECT_GT(pathTime, BaseRun() * 0.99f) << "the curve is no shorter than the straight leg";
+    EXPECT_FLOAT_EQ(pathTime, m_Judge->GetRunTime(first, true, Base(1), Base(3)));
     EXPECT_EQ(-1.0f, Game::RunnerJudge::TimeForDistance(nullptr, 1.0f));
     EXPECT_EQ(-1.0f, Game::RunnerJudge::DistanceForTime(nullptr, 1.0f));
     EXPECT_FLOAT_EQ(2.0f, Game::RunnerJudge::TimeForDistance(first, 16.0f));

@@ -5,10 +5,13 @@
 // coverage it is asked for, a relay that records the runner moves, and
 // runners (players with abilities and a mover with an animation driver,
 // so that the movers run their states headless).
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Game/Data/MoverConstants.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
 #include "Game/Match/Actors/EngineAnimatorCalls.h"
@@ -30,6 +33,24 @@
 
 namespace RunningTesting
 {
+// The mover constants of the sample data (Data/Tables/MoverConstants.txt),
+// or all 0 with `load` false.
+inline void SetMoverConstants(bool load)
+{
+    Game::MoverConstants* constants = Game::MoverConstants::get_Instance();
+    for (int32_t i = 0; i < Game::MoverConstants::kCount; ++i)
+        constants->Set(i, 0.0f);
+    if (!load)
+        return;
+    std::ifstream in(std::string(NUVEX_DATA_DIR) + "/Tables/MoverConstants.txt");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream cells(line);
+    std::string cell;
+    for (int32_t i = 0; std::getline(cells, cell, '\t'); ++i)
+        constants->Set(i, std::stof(cell));
+}
+
 // Throw times by base (float max for a base without one) and the bases
 // whose coverage was asked for.
 class Fielders : public Game::FielderGroup
@@ -134,6 +155,7 @@ protected:
         c->m_Running = m_Running;
         m_Running->Setup(false, c);
         ActorTesting::FillTable<Game::RunningTuning>({});
+        SetMoverConstants(true);
         Game::DelayedCallScheduler::Reset();
     }
     void TearDown() override
@@ -141,6 +163,7 @@ protected:
         Game::DelayedCallScheduler::Reset();
         Game::MatchContext::s_Relay = nullptr;
         Game::RunningTuning::get_Instance()->Unload();
+        SetMoverConstants(false);
         Game::RunnerJudge::s_PitchFlightTime = nullptr;
         Game::RunnerJudge::s_DeliveryTime = nullptr;
         Game::RunnerJudge::s_AutoRunOption = nullptr;
