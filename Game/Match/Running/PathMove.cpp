@@ -1,4 +1,7 @@
 #include "Game/Match/Running/PathMove.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Running/RunPathSet.h"
 #include "Game/Match/Simulation/PlayTimer.h"
@@ -13,6 +16,7 @@ void PathMove::Construct(NuvexEngine::GameObject* target, MatchPlayer* player, P
     m_Sink = sink;
     m_Timer = ScriptNew<PlayTimer>();
     m_Rows = ScriptListNew<RunPathRow*>(0);
+    ForgetWalk();
     Reset();
 }
 
@@ -20,6 +24,7 @@ void PathMove::SetRow(RunPathRow* row, bool start)
 {
     m_Row = row;
     m_Done = false;
+    ForgetWalk();
     if (start)
         m_Timer->Start(true);
 }
@@ -54,14 +59,74 @@ float PathMove::CurveParameter(const float* segments, int32_t n, float w, int32_
     return 1.0f;
 }
 
+void PathMove::ForgetWalk()
+{
+    m_WalkRow = nullptr;
+    m_WalkSegments = nullptr;
+    m_WalkCount = 0;
+    m_WalkIndex = 0;
+    m_WalkBefore = 0.0f;
+}
+
+void PathMove::StartWalk(RunPathRow* row)
+{
+    ForgetWalk();
+    m_WalkRow = row;
+    m_WalkStart = row->m_Start;
+    m_WalkControlB = row->m_ControlB;
+    m_WalkLeadTime = row->m_LeadTime;
+    m_WalkTotalTime = row->m_TotalTime;
+    m_WalkPathLength = row->m_PathLength;
+    m_WalkSegments = row->m_Segments;
+    m_WalkCount = row->m_Segments != nullptr ? row->m_Segments->Length() : 0;
+    m_WalkInvCount = m_WalkCount > 0 ? 1.0f / static_cast<float>(m_WalkCount) : 0.0f;
+    // The curve is played at a steady pace: its length over the time left
+    // after the lead-in (positive here: a step at or past TotalTime ends
+    // before reaching the curve).
+    const float lead = NuvexEngine::Vector3::Distance(row->m_ControlB, row->m_Start);
+    m_WalkScale = (row->m_PathLength - lead) / (row->m_TotalTime - row->m_LeadTime);
+}
+
+float PathMove::WalkTo(float w)
+{
+    const int32_t n = m_WalkCount;
+    if (n < 1)
+        return 1.0f;
+    const float* segments = m_WalkSegments->Begin();
+    int32_t i = m_WalkIndex;
+    float before = m_WalkBefore;
+    // The next segment when w has left the one held; without branches, as
+    // which steps cross a segment end follows no pattern a predictor learns.
+    const float after = before + segments[i];
+    const bool advance = w > after && i + 1 < n;
+    i += advance ? 1 : 0;
+    before = advance ? after : before;
+    const float length = segments[i];
+    if (w >= before && w <= before + length)
+    {
+        m_WalkIndex = i;
+        m_WalkBefore = before;
+        // A segment of length 0 holds only w = before: its start, not 0 / 0.
+        return (static_cast<float>(i) + (w - before) / std::max(length, std::numeric_limits<float>::min())) * m_WalkInvCount;
+    }
+    // A jump back or over several segments: the full walk.
+    if (w < m_WalkBefore)
+    {
+        m_WalkIndex = 0;
+        m_WalkBefore = 0.0f;
+    }
+    return CurveParameter(segments, n, w, m_WalkIndex, m_WalkBefore);
+}
+
 void PathMove::Step(float t)
 {
     RunPathRow* row = m_Row;
     if (row == nullptr)
         return;
-    if (FinishUnplayable(row->m_TotalTime, row->m_End, "PathMove"))
+    const float total = row->m_TotalTime;
+    if (!(std::isfinite(total) && total >= 0.0f) && FinishUnplayable(total, row->m_End, "PathMove"))
         return;
-    if (t >= row->m_TotalTime)
+    if (t >= total)
     {
         Finish();
         return;
@@ -73,17 +138,14 @@ void PathMove::Step(float t)
         Place(p);
         return;
     }
-    const float lead = NuvexEngine::Vector3::Distance(row->m_ControlB, row->m_Start);
-    const float w = (t - row->m_LeadTime) / (row->m_TotalTime - row->m_LeadTime) * (row->m_PathLength - lead);
-    const int32_t n = row->m_Segments != nullptr ? row->m_Segments->Length() : 0;
-    if (row != m_WalkRow || w < m_WalkBefore || m_WalkIndex >= n)
-    {
-        m_WalkRow = row;
-        m_WalkIndex = 0;
-        m_WalkBefore = 0.0f;
-    }
-    const float u = CurveParameter(n > 0 ? row->m_Segments->Begin() : nullptr, n, w, m_WalkIndex, m_WalkBefore);
+    if (row != m_WalkRow || total != m_WalkTotalTime || row->m_LeadTime != m_WalkLeadTime || row->m_PathLength != m_WalkPathLength ||
+        row->m_Segments != m_WalkSegments || row->m_Start != m_WalkStart || row->m_ControlB != m_WalkControlB)
+        StartWalk(row);
+    const float u = WalkTo((t - m_WalkLeadTime) * m_WalkScale);
     const NuvexEngine::Vector3 p = RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u);
+    // Nothing to face or place without a target or a sink.
+    if (m_Target == nullptr && m_Sink == nullptr)
+        return;
     Face(p);
     Place(p);
 }

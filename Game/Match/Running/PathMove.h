@@ -67,10 +67,29 @@ public:
     static float CurveParameter(const float* segments, int32_t n, float w, int32_t& index, float& before);
 
 private:
-    // Where the last step's walk ended on m_Row: runners only move forward,
-    // so the next step goes on from there (same sums, same result).
-    RunPathRow* m_WalkRow;
-    int32_t m_WalkIndex;
-    float m_WalkBefore;
+    // Everything a curve step needs that depends on the row only, worked
+    // out once per leg rather than per step. The walk through the segment
+    // table goes on from where the last step stood (runners only move
+    // forward, and a step rarely crosses more than one segment), so a step
+    // is a few loads, one division and no search.
+    RunPathRow* m_WalkRow;                // the row the walk belongs to (null: none)
+    NuvexEngine::Vector3 m_WalkStart;     // the row inputs the walk was made from:
+    NuvexEngine::Vector3 m_WalkControlB;  // a row changed by hand starts a new walk
+    float m_WalkLeadTime;
+    float m_WalkTotalTime;
+    float m_WalkPathLength;
+    ScriptingArrayOf<float>* m_WalkSegments;
+    int32_t m_WalkCount;      // the number of segments
+    float m_WalkInvCount;     // 1 / that number
+    float m_WalkScale;        // curve metres per second after the lead-in
+    int32_t m_WalkIndex;      // the segment the walk stands in
+    float m_WalkBefore;       // where that segment starts along the curve
+
+    // Forgets the walk: the next curve step makes a new one.
+    void ForgetWalk();
+    // A new walk for row, standing at the curve's start.
+    void StartWalk(RunPathRow* row);
+    // The curve parameter at w along the curve.
+    float WalkTo(float w);
 };
 }  // namespace Game

@@ -104,6 +104,28 @@ TEST_F(PathMoveTest, StepsForwardBackAndOntoAnotherRowMatchAFreshWalk)
     EXPECT_NEAR(6.0f, Last().z, 1e-5f) << "the new row's own segments";
 }
 
+TEST_F(PathMoveTest, SmallStepsOverEverySegmentAndARowChangedBetweenStepsMatchAFreshWalk)
+{
+    RunPathRow* row = PathMoveTestRow();
+    const float lengths[] = {6.0f, 0.0f, 5.0f, 9.0f};  // a zero-length segment inside
+    for (int32_t i = 0; i < 4; ++i)
+        row->m_Segments->Begin()[i] = lengths[i];
+    m_Move->SetRow(row, true);
+    for (int32_t k = 0; k < 40; ++k)
+    {
+        const float t = 2.0f + 0.25f * static_cast<float>(k);
+        m_Move->Step(t);
+        const float u = Game::PathMove::CurveParameter(lengths, 4, (t - 2.0f) * 2.0f);
+        EXPECT_NEAR(Game::RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u).z, Last().z, 1e-5f) << t;
+    }
+    // The same row, slowed down by hand without SetRow: the next step
+    // follows the new time, not the one the walk was made with.
+    row->m_TotalTime = 22.0f;
+    m_Move->Step(7.0f);
+    const float u = Game::PathMove::CurveParameter(lengths, 4, (7.0f - 2.0f) / 20.0f * 20.0f);
+    EXPECT_NEAR(Game::RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u).z, Last().z, 1e-5f);
+}
+
 TEST_F(PathMoveTest, AStepAllocatesNothing)
 {
     m_Move->SetRow(PathMoveTestRow(), true);
