@@ -13,6 +13,7 @@
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
+#include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -333,23 +334,24 @@ TEST_F(ResponseHandlersTest, TheHandlersWithTheirOwnFailureWork)
 // read whole before they apply, so their stores stay as they were too).
 TEST_F(ResponseHandlersTest, EveryTruncationOfEveryHandledReplyRaisesOrCompletesWithoutAPopup)
 {
-    for (uint16_t opcode : kHandledOpcodes)
+    std::set<uint16_t> seeded;
+    for (const NetTesting::ReplySeed& seed : NetTesting::ReplySeeds())
     {
-        for (const Bytes& seed : {Cat({I16(0), Bytes(24, 1)}), Cat({I16(10000), Bytes(24, 1)})})
+        seeded.insert(seed.opcode);
+        for (size_t cut = 0; cut <= seed.payload.size(); ++cut)
         {
-            for (size_t cut = 0; cut < seed.size(); ++cut)
+            m_Ui.Calls().clear();
+            const Bytes part(seed.payload.begin(), seed.payload.begin() + static_cast<std::ptrdiff_t>(cut));
+            const std::string raised = Raised([&] { Dispatch(seed.opcode, Reader(seed.opcode, part)); });
+            if (raised != "nothing raised")
             {
-                m_Ui.Calls().clear();
-                const Bytes part(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(cut));
-                const std::string raised = Raised([&] { Dispatch(opcode, Reader(opcode, part)); });
-                if (raised != "nothing raised")
-                {
-                    EXPECT_EQ("EndOfStreamException", raised) << opcode << " cut at " << cut;
-                    EXPECT_FALSE(m_Ui.Popped()) << opcode << " cut at " << cut;
-                }
+                EXPECT_EQ("EndOfStreamException", raised) << seed.name << " cut at " << cut;
+                EXPECT_FALSE(m_Ui.Popped()) << seed.name << " cut at " << cut;
             }
         }
     }
+    EXPECT_EQ(kHandledOpcodes, seeded) << "every dispatched opcode has seeds";
+    EXPECT_EQ(kHandledOpcodes, NetTesting::DispatchedOpcodes());
     EXPECT_TRUE(TakeSent().empty());
 }
 

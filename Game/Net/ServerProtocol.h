@@ -13,6 +13,12 @@
 // result code first, reading the rest only on success; so a failing reply
 // frees the request to go again at once. Replies are request opcode + 1.
 //
+// A parser that fills records, stores or screens reads the whole payload
+// into locals first and applies it only once the read succeeded: a reply
+// cut short raises the reader's error having changed nothing (the
+// truncation harness of the reply tests cuts every handled reply at every
+// length).
+//
 // Counts read from a payload size nothing beyond what the payload's
 // remaining bytes can hold (ReadCount16, CapacityFor); a negative 16-bit
 // count is an end-of-data error. A request list longer than its count type
