@@ -619,8 +619,11 @@ TEST_F(ResponseHandlersTest, TheSessionKickClosesTheGroupScreenClearsTheTourname
         m_Ui.Calls().clear();
         m_Ui.m_Present = c.screen ? std::set<int32_t>{76} : std::set<int32_t>{};
         if (c.connected)
+        {
             ASSERT_TRUE(Connected(4));
+        }
         ASSERT_TRUE(Connected(1));
+        ASSERT_EQ(c.connected, m_Session->IsConnected(4));
         s_Cleared = 0;
         Game::PacketReader* reader = Reader(12006, {3, 9}, 4);
         Game::ResponseRouting::ForwardSession(12006, reader);
