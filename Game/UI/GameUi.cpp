@@ -69,6 +69,22 @@ bool RecordingGameUi::IsSystemDialogOpen()
     return false;
 }
 
+void RecordingGameUi::RefreshTopBar()
+{
+    m_Calls.push_back("RefreshTopBar");
+}
+
+bool RecordingGameUi::IsScreenOpen(int32_t slot)
+{
+    m_Calls.push_back("ScreenOpen " + std::to_string(slot));
+    return false;
+}
+
+void RecordingGameUi::RefreshLobbyPage(int32_t key)
+{
+    m_Calls.push_back("RefreshLobbyPage " + std::to_string(key));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

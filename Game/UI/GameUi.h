@@ -63,6 +63,13 @@ public:
     virtual void HideHolderScreen(int32_t slot) = 0;
     // Whether the global system dialog is open.
     virtual bool IsSystemDialogOpen() = 0;
+    // UIRoot.RefreshTopBar: the shared top bar (name, currencies, icon).
+    virtual void RefreshTopBar() = 0;
+    // UIRoot.IsScreenOpen: the holder slot's screen exists and is active.
+    virtual bool IsScreenOpen(int32_t slot) = 0;
+    // When the current scene's root is the lobby root and its page machine's
+    // current key is the key, that page's refresh; nothing otherwise.
+    virtual void RefreshLobbyPage(int32_t key) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -73,8 +80,9 @@ public:
 // "ShowItems <id>x<amount>,... <text>", "WaitIndicator <show 0|1> <text>",
 // "MessagePopup <type> <first> | <second>", "ShowText <kind> <id> <seconds>",
 // "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
-// "HideHolderScreen <slot>", "SystemDialogOpen"); HolderBackKey,
-// IsHolderScreenPresent and IsSystemDialogOpen answer false. The
+// "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
+// "ScreenOpen <slot>", "RefreshLobbyPage <key>"); HolderBackKey,
+// IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
 class RecordingGameUi : public IGameUi
@@ -99,6 +107,9 @@ public:
     void CloseHolderScreen(int32_t slot) override;
     void HideHolderScreen(int32_t slot) override;
     bool IsSystemDialogOpen() override;
+    void RefreshTopBar() override;
+    bool IsScreenOpen(int32_t slot) override;
+    void RefreshLobbyPage(int32_t key) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
