@@ -248,6 +248,12 @@ TEST_F(ResponseHandlersTest, TheParserOnlyOpcodesRunTheirParserAndNothingElse)
     ASSERT_NE(nullptr, no);
     EXPECT_FALSE(*no);
     EXPECT_FALSE(m_Ui.Popped()) << "7609 shows no popup on a failure";
+    // Its parser hands the uid back only from a reply read whole.
+    int32_t uid = -1;
+    EXPECT_TRUE(Game::ServerProtocol::ParseRemoveItemReply(Reader(7609, Cat({I16(0), I32(55), B(1), B(0)})), uid).IsSuccess());
+    EXPECT_EQ(55, uid);
+    EXPECT_EQ("EndOfStreamException", Raised([&] { Game::ServerProtocol::ParseRemoveItemReply(Reader(7609, Cat({I16(0), I32(56), B(1)})), uid); }));
+    EXPECT_EQ(0, uid);
 
     // 7026 and 7027 carry no result code and show nothing whatever they hold.
     Game::PacketReader* notice = Reader(7026, Cat({I32(0x7FFF), Text("hi"), I32(1), I32(2), Bytes(8, 0xFF)}));
