@@ -19,6 +19,7 @@
 #include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
+#include "Game/Net/ResponseHandlers.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Game/UI/UserInfo.h"
 
@@ -82,6 +83,9 @@ bool GameBootstrap::Initialize()
     ScriptNotNull(MatchSessionState::get_Instance());
     ScriptNotNull(DataHub::get_Instance())->Init();
     ScriptNotNull(MissionTracker::get_Instance())->Init();
+    // The game-wide reply handling, for the run; the network runner routes
+    // to it from its first frame.
+    ScriptNotNull(ResponseHandlers::get_Instance());
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.

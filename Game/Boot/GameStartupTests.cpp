@@ -30,6 +30,7 @@
 #include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/Data/MissionTables.h"
 #include "Game/Missions/MissionTracker.h"
+#include "Game/Net/ResponseHandlers.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -137,6 +138,13 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     // A restart initialises the same managers again.
     ASSERT_TRUE(GameBootstrap::Initialize());
     EXPECT_NE(nullptr, Game::MatchPlayer::s_PitcherLineOf);
+}
+
+TEST_F(GameStartupTest, InitializeCreatesTheGameWideReplyHandling)
+{
+    Game::ResponseHandlers::s_Instance = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_NE(nullptr, Game::ResponseHandlers::s_Instance) << "the reply handling lives from start-up on";
 }
 
 TEST_F(GameStartupTest, InitializeBuildsTheMissionTrackerFromTheTablesAndResetDropsItsStores)

@@ -41,6 +41,18 @@ void GameLog::InfoFormat(ScriptingStringPtr format, ScriptingObjectArray* args)
     if (g_GameLogObserver != nullptr)
         g_GameLogObserver(GameLogKind::InfoFormat, format, args);
 }
+
+void GameLog::Info(ScriptingStringPtr text)
+{
+    if (g_GameLogObserver != nullptr)
+        g_GameLogObserver(GameLogKind::Info, text, nullptr);
+}
+
+void GameLog::Warning(ScriptingStringPtr text)
+{
+    if (g_GameLogObserver != nullptr)
+        g_GameLogObserver(GameLogKind::Warning, text, nullptr);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameLog, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameLog", kScriptingClassAbstract | kScriptingClassSealed);
@@ -49,3 +61,5 @@ NUVEX_SCRIPT_METHOD(Game::GameLog, ErrorFormat);
 NUVEX_SCRIPT_METHOD(Game::GameLog, WarningFormat);
 NUVEX_SCRIPT_METHOD(Game::GameLog, Break);
 NUVEX_SCRIPT_METHOD(Game::GameLog, InfoFormat);
+NUVEX_SCRIPT_METHOD(Game::GameLog, Info);
+NUVEX_SCRIPT_METHOD(Game::GameLog, Warning);

@@ -15,6 +15,8 @@ public:
     static void WarningFormat(ScriptingStringPtr format, ScriptingObjectArray* args);
     static void Break();
     static void InfoFormat(ScriptingStringPtr format, ScriptingObjectArray* args);
+    static void Info(ScriptingStringPtr text);
+    static void Warning(ScriptingStringPtr text);
 };
 
 enum class GameLogKind
@@ -23,7 +25,9 @@ enum class GameLogKind
     ErrorFormat,
     WarningFormat,
     Break,
-    InfoFormat
+    InfoFormat,
+    Info,
+    Warning
 };
 
 // Test seam: called with every log call (text or format, and the arguments)

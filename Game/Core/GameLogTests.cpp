@@ -18,7 +18,12 @@ TEST(GameLog, CallsDoNothingWithoutAnObserverAndAreCountedWithOne)
     Game::GameLog::Error(ScriptingStringNew("plain"));
     Game::GameLog::Break();
     Game::GameLog::InfoFormat(ScriptingStringNew("{1}"), args);
-    ASSERT_EQ(5u, log.Entries().size());
+    Game::GameLog::Info(ScriptingStringNew("info"));
+    Game::GameLog::Warning(ScriptingStringNew("warning"));
+    ASSERT_EQ(7u, log.Entries().size());
+    EXPECT_EQ(1, log.Count(GameLogKind::Info));
+    EXPECT_EQ(1, log.Count(GameLogKind::Warning));
+    EXPECT_EQ("warning", log.Entries()[6].text);
     EXPECT_EQ(1, log.Count(GameLogKind::InfoFormat));
     EXPECT_EQ(1, log.Count(GameLogKind::ErrorFormat));
     EXPECT_EQ(1, log.Count(GameLogKind::WarningFormat));

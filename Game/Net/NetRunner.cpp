@@ -9,6 +9,7 @@
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/RequestWatchdog.h"
+#include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/SessionCallbacks.h"
 #include "Game/Net/SessionRecords.h"
@@ -52,6 +53,13 @@ std::string NetRunnerDescribeOpcode(uint16_t opcode)
     return name != nullptr ? std::string(name) : "opcode " + std::to_string(opcode);
 }
 
+template<class THandler>
+THandler* NetRunnerRouting(const char* method)
+{
+    return static_cast<THandler*>(
+        ScriptingDelegateCreate(ScriptingClassOf<THandler>(), nullptr, ScriptingFindMethodByName(ScriptingClassOf<ResponseRouting>(), method)));
+}
+
 bool NetRunnerSendOnSlot(PacketWriter* writer, int32_t slot, bool immediate)
 {
     switch (slot)
@@ -73,11 +81,20 @@ void NetRunner::Init(NetSession* session, NuvexEngine::GameObject* object)
 {
     m_Session = session;
     PendingRequestSet::Reset();
+    InstallResponseRouting();
     if (object == nullptr)
         return;
     auto* callback = static_cast<WatchdogCallback*>(ScriptingDelegateCreate(
         ScriptingClassOf<WatchdogCallback>(), this, ScriptingFindMethodByName(ScriptingClassOf<NetRunner>(), "OnRequestTimedOut")));
     m_Watchdog = RequestWatchdog::Attach(object, callback, kRequestTimeoutSeconds);
+}
+
+void NetRunner::InstallResponseRouting()
+{
+    m_PacketHandler = NetRunnerRouting<PacketHandler>("Forward");
+    m_PacketHandler2 = NetRunnerRouting<PacketHandler2>("ForwardUnhandled");
+    m_PacketHandler3 = NetRunnerRouting<PacketHandler3>("ForwardUnhandled");
+    m_PacketHandler4 = NetRunnerRouting<PacketHandler4>("ForwardSession");
 }
 
 void NetRunner::OnRequestTimedOut()

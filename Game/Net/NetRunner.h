@@ -60,9 +60,16 @@ public:
     static constexpr const char* kConnectionLostFallback = "The connection was lost ({0}).";
     static constexpr int32_t kScreenOrientationAutoRotation = 5;
 
-    // Keeps the session; resets the pending requests and attaches the
-    // watchdog to the runner's object.
+    // Keeps the session; resets the pending requests, installs the
+    // game-wide reply handling and attaches the watchdog to the runner's
+    // object.
     void Init(NetSession* session, NuvexEngine::GameObject* object);
+    // The handlers every slot starts with, until a screen installs its own
+    // (which passes what it does not take to ResponseRouting.Forward):
+    // slot 1 (and any slot outside 2-4) to ResponseHandlers.Dispatch, slot
+    // 4's group server to its session messages, slots 2 and 3 to the
+    // unhandled-message log.
+    void InstallResponseRouting();
     // The watchdog's callback: a request got no reply in time.
     void OnRequestTimedOut();
 

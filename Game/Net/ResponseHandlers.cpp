@@ -1,20 +1,560 @@
 #include "Game/Net/ResponseHandlers.h"
+#include <string>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/LocalizedText.h"
+#include "Game/Missions/MissionReplies.h"
+#include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
+#include "Game/Net/PacketWriter.h"
+#include "Game/Net/ServerProtocol.h"
+#include "Game/UI/GameUi.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptReflection.h"
+#include "ScriptApi/Core/Debug.h"
 
 namespace Game
 {
-void ResponseHandlers::Dispatch(uint16_t opcode, PacketReader* reader)
+namespace
 {
-    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
-    args->Begin()[0] = ScriptBox(static_cast<int32_t>(opcode));
-    args->Begin()[1] = ScriptBox(reader != nullptr ? reader->get_Slot() : -1);
-    GameLog::WarningFormat(ScriptingStringNew("Unhandled message {0} on slot {1}"), args);
+ScriptingObjectArray* ResponseHandlersNameArgs(uint16_t opcode)
+{
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
+    args->Begin()[0] = ResponseHandlers::OpcodeName(opcode);
+    return args;
+}
+
+// A message without a result code whose family has not landed its parser:
+// logged, its payload left to the family.
+void ResponseHandlersAwaitFamily(uint16_t opcode, PacketReader*)
+{
+    GameLog::WarningFormat(ScriptingStringNew("The message {0} is not read yet."), ResponseHandlersNameArgs(opcode));
+}
+}  // namespace
+
+ScriptingStringPtr ResponseHandlers::OpcodeName(uint16_t opcode)
+{
+    return ScriptingStringNew(std::to_string(opcode).c_str());
+}
+
+ScriptingObject* ResponseHandlers::Dispatch(uint16_t opcode, PacketReader* reader)
+{
+    GameLog::InfoFormat(ScriptingStringNew("Reply {0}"), ResponseHandlersNameArgs(opcode));
+    switch (opcode)
+    {
+    case 7003: OnReply7003(reader); return nullptr;
+    case 7005: OnReply7005(reader); return nullptr;
+    case 7011: OnReply7011(reader); return nullptr;
+    case 7013: OnReply7013(reader); return nullptr;
+    case 7015: OnReply7015(reader); return nullptr;
+    case 7017: OnReply7017(reader); return nullptr;
+    case 7019: OnReply7019(reader); return nullptr;
+    case 7021: OnReply7021(reader); return nullptr;
+    case 7023: OnReply7023(reader); return nullptr;
+    case 7025: OnReply7025(reader); return nullptr;
+    case 7026: OnReply7026(reader); return nullptr;
+    case 7027: OnReply7027(reader); return nullptr;
+    case 7029: OnReply7029(reader); return nullptr;
+    case 7031: OnReply7031(reader); return nullptr;
+    case 7033: OnReply7033(reader); return nullptr;
+    case 7035: OnReply7035(reader); return nullptr;
+    case 7213: OnReply7213(reader); return nullptr;
+    case 7215: OnReply7215(reader); return nullptr;
+    case 7216: OnReply7216(reader); return nullptr;
+    case 7218: OnReply7218(reader); return nullptr;
+    case 7219: OnReply7219(reader); return nullptr;
+    case 7221: OnReply7221(reader); return nullptr;
+    case 7222: OnReply7222(reader); return nullptr;
+    case 7301: OnReply7301(reader); return nullptr;
+    case 7303: OnReply7303(reader); return nullptr;
+    case 7305: OnReply7305(reader); return nullptr;
+    case 7444: OnReply7444(reader); return nullptr;
+    case 7446: OnReply7446(reader); return nullptr;
+    case 7448: OnReply7448(reader); return nullptr;
+    case 7450: OnReply7450(reader); return nullptr;
+    case 7452: OnReply7452(reader); return nullptr;
+    case 7454: OnReply7454(reader); return nullptr;
+    case 7456: OnReply7456(reader); return nullptr;
+    case 7458: OnReply7458(reader); return nullptr;
+    case 7601: OnReply7601(reader); return nullptr;
+    case 7603: OnReply7603(reader); return nullptr;
+    case 7605: OnReply7605(reader); return nullptr;
+    case 7607: OnReply7607(reader); return nullptr;
+    case 7609: return ScriptBox(OnReply7609(reader));
+    case 7610: OnReply7610(reader); return nullptr;
+    case 7733: OnReply7733(reader); return nullptr;
+    case 7741: OnReply7741(reader); return nullptr;
+    case 8001: OnReply8001(reader); return nullptr;
+    case 8003: OnReply8003(reader); return nullptr;
+    case 8005: OnReply8005(reader); return nullptr;
+    case 8006: OnReply8006(reader); return nullptr;
+    case 8007: OnReply8007(reader); return nullptr;
+    case 8009: OnReply8009(reader); return nullptr;
+    case 8011: OnReply8011(reader); return nullptr;
+    case 8013: OnReply8013(reader); return nullptr;
+    case 8015: OnReply8015(reader); return nullptr;
+    case 8101: OnReply8101(reader); return nullptr;
+    case 8103: OnReply8103(reader); return nullptr;
+    case 8105: OnReply8105(reader); return nullptr;
+    case 8107: OnReply8107(reader); return nullptr;
+    case 8109: OnReply8109(reader); return nullptr;
+    case 8111: OnReply8111(reader); return nullptr;
+    case 8113: OnReply8113(reader); return nullptr;
+    case 8115: OnReply8115(reader); return nullptr;
+    case 8117: OnReply8117(reader); return nullptr;
+    case 8119: OnReply8119(reader); return nullptr;
+    case 8121: OnReply8121(reader); return nullptr;
+    case 8123: OnReply8123(reader); return nullptr;
+    case 8205: OnReply8205(reader); return nullptr;
+    case 8220: OnReply8220(reader); return nullptr;
+    case 8301: OnReply8301(reader); return nullptr;
+    case 8303: OnReply8303(reader); return nullptr;
+    default:
+        break;
+    }
+    return ScriptingStringNew((std::string(kFallbackPrefix) + std::to_string(opcode)).c_str());
+}
+
+// ---------------------------------------------------------------------------
+// The template
+// ---------------------------------------------------------------------------
+
+void ResponseHandlers::ShowFailurePopup(ResultCode code)
+{
+    GameUi().ShowMessagePopup(0, code.GetMessage(), LocalizedText::Get(kFailureTitleTextId));
+}
+
+bool ResponseHandlers::RunTemplate(PacketReader* reader, uint16_t replyOpcode)
+{
+    const ResultCode code = ServerProtocol::ParseResult(reader, static_cast<uint16_t>(replyOpcode - 1), true, true);
+    if (code.IsSuccess())
+        return true;
+    ShowFailurePopup(code);
+    return false;
+}
+
+bool ResponseHandlers::RunSilent(PacketReader* reader, uint16_t replyOpcode)
+{
+    return ServerProtocol::ParseResult(reader, static_cast<uint16_t>(replyOpcode - 1), true, true).IsSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// Reply handlers
+// ---------------------------------------------------------------------------
+
+void ResponseHandlers::OnReply7003(PacketReader* reader) { ResponseHandlersAwaitFamily(7003, reader); }
+void ResponseHandlers::OnReply7011(PacketReader* reader) { RunSilent(reader, 7011); }
+void ResponseHandlers::OnReply7013(PacketReader* reader) { RunSilent(reader, 7013); }
+void ResponseHandlers::OnReply7015(PacketReader* reader) { RunSilent(reader, 7015); }
+void ResponseHandlers::OnReply7017(PacketReader* reader) { RunSilent(reader, 7017); }
+void ResponseHandlers::OnReply7019(PacketReader* reader) { RunSilent(reader, 7019); }
+void ResponseHandlers::OnReply7021(PacketReader* reader) { RunSilent(reader, 7021); }
+void ResponseHandlers::OnReply7023(PacketReader* reader) { RunTemplate(reader, 7023); }
+void ResponseHandlers::OnReply7025(PacketReader* reader) { RunSilent(reader, 7025); }
+void ResponseHandlers::OnReply7029(PacketReader* reader) { ResponseHandlersAwaitFamily(7029, reader); }
+void ResponseHandlers::OnReply7031(PacketReader* reader) { RunTemplate(reader, 7031); }
+void ResponseHandlers::OnReply7033(PacketReader* reader) { RunSilent(reader, 7033); }
+void ResponseHandlers::OnReply7035(PacketReader* reader) { RunSilent(reader, 7035); }
+void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwaitFamily(7216, reader); }
+void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
+void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
+void ResponseHandlers::OnReply7222(PacketReader* reader) { ResponseHandlersAwaitFamily(7222, reader); }
+void ResponseHandlers::OnReply7301(PacketReader* reader) { RunTemplate(reader, 7301); }
+void ResponseHandlers::OnReply7303(PacketReader* reader) { RunTemplate(reader, 7303); }
+void ResponseHandlers::OnReply7305(PacketReader* reader) { RunTemplate(reader, 7305); }
+void ResponseHandlers::OnReply7444(PacketReader* reader) { RunTemplate(reader, 7444); }
+void ResponseHandlers::OnReply7446(PacketReader* reader) { RunTemplate(reader, 7446); }
+void ResponseHandlers::OnReply7448(PacketReader* reader) { RunTemplate(reader, 7448); }
+void ResponseHandlers::OnReply7450(PacketReader* reader) { RunTemplate(reader, 7450); }
+void ResponseHandlers::OnReply7452(PacketReader* reader) { RunTemplate(reader, 7452); }
+void ResponseHandlers::OnReply7454(PacketReader* reader) { RunTemplate(reader, 7454); }
+void ResponseHandlers::OnReply7456(PacketReader* reader) { RunTemplate(reader, 7456); }
+void ResponseHandlers::OnReply7458(PacketReader* reader) { RunTemplate(reader, 7458); }
+void ResponseHandlers::OnReply7601(PacketReader* reader) { RunTemplate(reader, 7601); }
+void ResponseHandlers::OnReply7603(PacketReader* reader) { RunTemplate(reader, 7603); }
+void ResponseHandlers::OnReply7605(PacketReader* reader) { RunTemplate(reader, 7605); }
+void ResponseHandlers::OnReply7607(PacketReader* reader) { RunTemplate(reader, 7607); }
+void ResponseHandlers::OnReply7610(PacketReader* reader) { ResponseHandlersAwaitFamily(7610, reader); }
+void ResponseHandlers::OnReply7733(PacketReader* reader) { RunTemplate(reader, 7733); }
+void ResponseHandlers::OnReply7741(PacketReader* reader) { RunTemplate(reader, 7741); }
+void ResponseHandlers::OnReply8001(PacketReader* reader) { RunSilent(reader, 8001); }
+void ResponseHandlers::OnReply8003(PacketReader* reader) { RunSilent(reader, 8003); }
+void ResponseHandlers::OnReply8005(PacketReader* reader) { RunTemplate(reader, 8005); }
+void ResponseHandlers::OnReply8006(PacketReader* reader) { ResponseHandlersAwaitFamily(8006, reader); }
+void ResponseHandlers::OnReply8007(PacketReader* reader) { ResponseHandlersAwaitFamily(8007, reader); }
+void ResponseHandlers::OnReply8009(PacketReader* reader) { ResponseHandlersAwaitFamily(8009, reader); }
+void ResponseHandlers::OnReply8011(PacketReader* reader) { RunTemplate(reader, 8011); }
+void ResponseHandlers::OnReply8013(PacketReader* reader) { RunTemplate(reader, 8013); }
+void ResponseHandlers::OnReply8015(PacketReader* reader) { RunTemplate(reader, 8015); }
+void ResponseHandlers::OnReply8101(PacketReader* reader) { RunTemplate(reader, 8101); }
+void ResponseHandlers::OnReply8103(PacketReader* reader) { RunTemplate(reader, 8103); }
+void ResponseHandlers::OnReply8105(PacketReader* reader) { RunTemplate(reader, 8105); }
+void ResponseHandlers::OnReply8107(PacketReader* reader) { RunTemplate(reader, 8107); }
+void ResponseHandlers::OnReply8109(PacketReader* reader) { RunTemplate(reader, 8109); }
+void ResponseHandlers::OnReply8111(PacketReader* reader) { RunTemplate(reader, 8111); }
+void ResponseHandlers::OnReply8113(PacketReader* reader) { RunTemplate(reader, 8113); }
+void ResponseHandlers::OnReply8115(PacketReader* reader) { RunTemplate(reader, 8115); }
+void ResponseHandlers::OnReply8117(PacketReader* reader) { RunTemplate(reader, 8117); }
+void ResponseHandlers::OnReply8119(PacketReader* reader) { RunTemplate(reader, 8119); }
+void ResponseHandlers::OnReply8121(PacketReader* reader) { RunTemplate(reader, 8121); }
+void ResponseHandlers::OnReply8123(PacketReader* reader) { RunTemplate(reader, 8123); }
+void ResponseHandlers::OnReply8220(PacketReader* reader) { ResponseHandlersAwaitFamily(8220, reader); }
+void ResponseHandlers::OnReply8301(PacketReader* reader) { RunTemplate(reader, 8301); }
+void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8303); }
+
+// The name check's code goes to the name screen, not to the popup; 7004
+// shows no indicator, so its reply hides none.
+void ResponseHandlers::OnReply7005(PacketReader* reader)
+{
+    ServerProtocol::ParseResult(reader, 7004, true, false);
+}
+
+// The session screen hides before the failure popup.
+void ResponseHandlers::OnReply7215(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseResult(reader, 7214, true, true);
+    if (code.IsSuccess())
+        return;
+    GameUi().HideHolderScreen(kSessionScreenSlot);
+    ShowFailurePopup(code);
+}
+
+// The invitation's outcome ends no mark and leaves the indicator alone.
+void ResponseHandlers::OnReply7219(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseResult(reader, 7218, false, false);
+    if (!code.IsSuccess())
+        ShowFailurePopup(code);
+}
+
+// A full tournament has its own text.
+void ResponseHandlers::OnReply8205(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseResult(reader, 8204, true, true);
+    if (code.IsSuccess())
+        return;
+    if (code.m_Code == kTournamentFullCode && code.m_Detail == 0)
+        GameUi().ShowText(0, kTournamentFullTextId, 0.0f);
+    else
+        ShowFailurePopup(code);
+}
+
+void ResponseHandlers::OnReply7026(PacketReader* reader)
+{
+    int32_t id = 0;
+    ScriptingStringPtr text = nullptr;
+    int32_t first = 0;
+    int32_t second = 0;
+    int64_t value = 0;
+    ServerProtocol::ParseServerNotice(reader, id, text, first, second, value);
+}
+
+void ResponseHandlers::OnReply7027(PacketReader* reader)
+{
+    ServerProtocol::ParseTextNotice(reader);
+}
+
+void ResponseHandlers::OnReply7213(PacketReader* reader)
+{
+    int32_t matchId = 0;  // a scratch value, dropped
+    ServerProtocol::ParseMatchServerAssignment(reader, matchId);
+}
+
+bool ResponseHandlers::OnReply7609(PacketReader* reader)
+{
+    int32_t uid = 0;
+    return ServerProtocol::ParseRemoveItemReply(reader, uid).IsSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// Fallbacks and session messages
+// ---------------------------------------------------------------------------
+
+void ResponseHandlers::OnUnhandledMessage(uint16_t opcode, PacketReader*)
+{
+    GameLog::WarningFormat(ScriptingStringNew("Unhandled message {0}"), ResponseHandlersNameArgs(opcode));
+}
+
+void ResponseHandlers::OnSessionMessage(uint16_t opcode, PacketReader* reader)
+{
+    if (opcode == kSessionKicked)
+    {
+        OnSessionKicked(reader);
+        return;
+    }
+    GameLog::InfoFormat(ScriptingStringNew("Session message {0}"), ResponseHandlersNameArgs(opcode));
+}
+
+void ResponseHandlers::OnSessionKicked(PacketReader* reader)
+{
+    reader->ReadByte();
+    IGameUi& ui = GameUi();
+    if (ui.IsHolderScreenPresent(kGroupScreenSlot))
+        ui.CloseHolderScreen(kGroupScreenSlot);
+    if (s_ClearLiveTournament != nullptr)
+        s_ClearLiveTournament();
+    NetSession* session = ServerProtocol::GetNetSession();
+    if (session != nullptr && session->IsConnected(kGroupServerSlot))
+        session->CloseConnection(kGroupServerSlot);
+}
+
+void ResponseHandlers::ParseDateNumber(int32_t value, int32_t& year, int32_t& month, int32_t& day)
+{
+    year = 0;
+    month = 0;
+    day = 0;
+    const std::string digits = std::to_string(value);
+    if (value < 0 || digits.size() < 8)
+        return;
+    year = std::stoi(digits.substr(0, 4));
+    month = std::stoi(digits.substr(4, 2));
+    day = std::stoi(digits.substr(digits.size() - 2));
+}
+
+bool ResponseHandlers::IsDebugBuild()
+{
+    return NuvexEngine::Debug::get_isDebugBuild();
+}
+
+// ---------------------------------------------------------------------------
+// Request operations
+// ---------------------------------------------------------------------------
+
+ResultCode ResponseHandlers::Request7004(ScriptingStringPtr name) { return ServerProtocol::RequestNameCheck(name); }
+ResultCode ResponseHandlers::Request7010(int32_t value) { return ServerProtocol::RequestProfileRanked(value); }
+ResultCode ResponseHandlers::Request7012(int32_t value) { return ServerProtocol::RequestProfileSlots(value); }
+ResultCode ResponseHandlers::Request7014(int32_t value) { return ServerProtocol::RequestProfileSettings(value); }
+ResultCode ResponseHandlers::Request7016(int32_t value) { return ServerProtocol::RequestProfileStats(value); }
+ResultCode ResponseHandlers::Request7018(int32_t value) { return ServerProtocol::RequestProfileStatSets(value); }
+ResultCode ResponseHandlers::Request7020(int32_t value) { return ServerProtocol::RequestProfileStats2(value); }
+ResultCode ResponseHandlers::Request7022(int32_t value) { return ServerProtocol::RequestUpgradeBook(value); }
+ResultCode ResponseHandlers::Request7024(int32_t value) { return ServerProtocol::RequestProfileInfo(value); }
+ResultCode ResponseHandlers::Request7028(uint8_t kind) { return ServerProtocol::RequestBadgeSeen(kind); }
+ResultCode ResponseHandlers::Request7030(ScriptingStringPtr name) { return ServerProtocol::RequestRename(name); }
+ResultCode ResponseHandlers::Request7032(int32_t value) { return ServerProtocol::RequestSelectEmblem(value); }
+ResultCode ResponseHandlers::Request7034(int32_t value) { return ServerProtocol::RequestSelectIcon(value); }
+ResultCode ResponseHandlers::Request7217() { return ServerProtocol::RequestCancelInvite(); }
+ResultCode ResponseHandlers::Request7220(uint8_t answer, uint8_t flag) { return ServerProtocol::RequestAnswerInvite(answer, flag); }
+ResultCode ResponseHandlers::Request7300(int32_t start, int32_t count) { return ServerProtocol::RequestRewardBoxPage(start, count); }
+ResultCode ResponseHandlers::Request7302(int32_t entryId) { return ServerProtocol::RequestRewardBoxClaim(entryId); }
+ResultCode ResponseHandlers::Request7302(ScriptingListOf<int32_t>* entryIds) { return ServerProtocol::RequestRewardBoxClaimMany(entryIds); }
+ResultCode ResponseHandlers::Request7304(int32_t entryId) { return ServerProtocol::RequestRewardBoxDelete(entryId); }
+ResultCode ResponseHandlers::Request7443(int32_t player, uint8_t value) { return ServerProtocol::RequestGrantPlayerPoints(player, value); }
+ResultCode ResponseHandlers::Request7445(int32_t player, uint8_t ability, uint8_t optionA, uint8_t optionB) { return ServerProtocol::RequestTrainPlayer(player, ability, optionA, optionB); }
+ResultCode ResponseHandlers::Request7447(int32_t player, uint8_t value) { return ServerProtocol::RequestUpgradePlayer(player, value); }
+ResultCode ResponseHandlers::Request7449(ScriptingListOf<int32_t>* players) { return ServerProtocol::RequestReleasePlayers(players); }
+ResultCode ResponseHandlers::Request7451(ScriptingListOf<int32_t>* players) { return ServerProtocol::RequestExchangePlayers(players); }
+ResultCode ResponseHandlers::Request7453(int32_t player, uint8_t value) { return ServerProtocol::RequestEquipGear(player, value); }
+ResultCode ResponseHandlers::Request7455(uint8_t lock, ScriptingListOf<int32_t>* players) { return ServerProtocol::RequestSetPlayerLock(lock, players); }
+ResultCode ResponseHandlers::Request7457(int32_t uid, int32_t count, uint8_t option, ScriptingListOf<int32_t>* players) { return ServerProtocol::RequestUseFormItem(uid, count, option, players); }
+ResultCode ResponseHandlers::Request7600(uint8_t key) { return ServerProtocol::RequestCatalogCategory(key); }
+ResultCode ResponseHandlers::Request7602(int32_t id) { return ServerProtocol::RequestCatalogEntry(id); }
+ResultCode ResponseHandlers::Request7604(int32_t id, uint8_t choice) { return ServerProtocol::RequestClaimCatalogEntry(id, choice); }
+ResultCode ResponseHandlers::Request7606(int32_t uid, int32_t count) { return ServerProtocol::RequestUseItem(uid, count); }
+ResultCode ResponseHandlers::Request7608(int32_t uid) { return ServerProtocol::RequestRemoveItem(uid); }
+ResultCode ResponseHandlers::Request7732(int32_t userId) { return ServerProtocol::RequestClubProfile(userId); }
+ResultCode ResponseHandlers::Request7740(int32_t player, uint8_t isPitcher) { return ServerProtocol::RequestPlayerRankedStats(player, isPitcher); }
+ResultCode ResponseHandlers::Request8010(int32_t missionId) { return ServerProtocol::RequestTrackedMissionReward(missionId); }
+ResultCode ResponseHandlers::Request8012() { return ServerProtocol::RequestAchievements(); }
+ResultCode ResponseHandlers::Request8014(MissionClaimRequest* claims) { return ServerProtocol::RequestClaimAchievements(claims); }
+ResultCode ResponseHandlers::Request8100(uint8_t value) { return ServerProtocol::RequestFriendOverview(value); }
+ResultCode ResponseHandlers::Request8102() { return ServerProtocol::RequestFriendList(); }
+ResultCode ResponseHandlers::Request8104(ScriptingStringPtr name) { return ServerProtocol::RequestFindUser(name); }
+ResultCode ResponseHandlers::Request8106() { return ServerProtocol::RequestReceivedFriendRequests(); }
+ResultCode ResponseHandlers::Request8108(int32_t userId, uint8_t key) { return ServerProtocol::RequestAnswerFriendRequest(userId, key); }
+ResultCode ResponseHandlers::Request8110(int32_t userId, uint8_t key) { return ServerProtocol::RequestAnswerFriendRequests(userId, key); }
+ResultCode ResponseHandlers::Request8110(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::RequestAnswerFriendRequestsList(entries); }
+ResultCode ResponseHandlers::Request8112() { return ServerProtocol::RequestSentFriendRequests(); }
+ResultCode ResponseHandlers::Request8114(int32_t userId, uint8_t key) { return ServerProtocol::RequestSendFriendRequest(userId, key); }
+ResultCode ResponseHandlers::Request8116(int32_t userId, uint8_t key) { return ServerProtocol::RequestCancelFriendRequests(userId, key); }
+ResultCode ResponseHandlers::Request8116(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::RequestCancelFriendRequestsList(entries); }
+ResultCode ResponseHandlers::Request8118(int32_t userId, uint8_t key) { return ServerProtocol::Request8118(userId, key); }
+ResultCode ResponseHandlers::Request8118(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::Request8118List(entries); }
+ResultCode ResponseHandlers::Request8120(int32_t userId, uint8_t key) { return ServerProtocol::RequestSendGift(userId, key); }
+ResultCode ResponseHandlers::Request8120(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::RequestSendGiftList(entries); }
+ResultCode ResponseHandlers::Request8122(int32_t userId, uint8_t key) { return ServerProtocol::RequestRemoveFriend(userId, key); }
+ResultCode ResponseHandlers::Request8300(int32_t a, int32_t b, int32_t c) { return ServerProtocol::RequestUpgradeLevel(a, b, c); }
+ResultCode ResponseHandlers::Request8302(int32_t kind) { return ServerProtocol::RequestUpgradePurchase(kind); }
+ResultCode ResponseHandlers::Request9000(ScriptingListOf<int32_t>* missionIds) { return ServerProtocol::RequestReportClearedMissions(missionIds); }
+ResultCode ResponseHandlers::RequestEmpty(uint16_t opcode) { return ServerProtocol::RequestEmpty(opcode); }
+
+ResultCode ResponseHandlers::Request7214(uint8_t inviteKind, int32_t kindCode, int32_t targetUserId, uint8_t flag)
+{
+    const int32_t state = ServerProtocol::s_MatchSession.state != nullptr ? ServerProtocol::s_MatchSession.state() : 0;
+    if (state == 5 || state == 10 || GameUi().IsSystemDialogOpen())
+    {
+        GameUi().ShowMessage(0, LocalizedText::Get(kInviteBusyTextId));
+        return ResultCode::Ok();
+    }
+    return ServerProtocol::RequestInvite(inviteKind, kindCode, targetUserId, flag);
+}
+
+ResultCode ResponseHandlers::Request8204(int32_t first, int32_t second)
+{
+    ResultCode result;
+    PacketWriter* writer = ServerProtocol::BeginPacket(8204, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteInt32(first);
+    writer->WriteInt32(second);
+    return ServerProtocol::SendPacket(writer, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The forwarders
+// ---------------------------------------------------------------------------
+
+void ResponseRouting::Forward(uint16_t opcode, PacketReader* reader)
+{
+    ResponseHandlers::get_Instance()->Dispatch(opcode, reader);
+}
+
+void ResponseRouting::ForwardUnhandled(uint16_t opcode, PacketReader* reader)
+{
+    ResponseHandlers::get_Instance()->OnUnhandledMessage(opcode, reader);
+}
+
+void ResponseRouting::ForwardSession(uint16_t opcode, PacketReader* reader)
+{
+    ResponseHandlers::get_Instance()->OnSessionMessage(opcode, reader);
 }
 }  // namespace Game
 
-NUVEX_SCRIPT_CLASS(Game::ResponseHandlers, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ResponseHandlers",
-                   kScriptingClassAbstract | kScriptingClassSealed);
+NUVEX_GAME_SINGLETON(Game::ResponseHandlers);
+NUVEX_SCRIPT_CLASS(Game::ResponseHandlers, Game::Singleton<Game::ResponseHandlers>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ResponseHandlers");
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Dispatch);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnUnhandledMessage);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnSessionMessage);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnSessionKicked);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, ParseDateNumber);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, IsDebugBuild);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7214);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8204);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7003);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7005);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7011);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7013);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7015);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7017);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7019);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7021);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7023);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7025);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7029);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7031);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7033);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7035);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7215);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7216);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7218);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7219);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7221);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7222);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7301);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7303);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7305);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7444);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7446);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7448);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7450);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7452);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7454);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7456);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7458);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7601);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7603);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7605);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7607);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7610);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7733);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7741);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8001);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8003);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8005);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8006);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8007);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8009);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8011);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8013);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8015);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8101);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8103);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8105);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8107);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8109);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8111);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8113);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8115);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8117);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8119);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8121);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8123);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8205);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8220);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8301);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply8303);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7026);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7027);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7213);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7609);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7004);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7010);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7012);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7014);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7016);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7018);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7020);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7022);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7024);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7028);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7030);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7032);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7034);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7217);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7220);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7300);
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request7302", static_cast<Game::ResultCode (*)(int32_t)>(&Game::ResponseHandlers::Request7302));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request7302", static_cast<Game::ResultCode (*)(ScriptingListOf<int32_t>*)>(&Game::ResponseHandlers::Request7302));
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7304);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7443);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7445);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7447);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7449);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7451);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7453);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7455);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7457);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7600);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7602);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7604);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7606);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7608);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7732);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request7740);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8010);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8012);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8014);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8100);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8102);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8104);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8106);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8108);
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8110", static_cast<Game::ResultCode (*)(int32_t, uint8_t)>(&Game::ResponseHandlers::Request8110));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8110", static_cast<Game::ResultCode (*)(ScriptingArrayOf<Game::FriendKey>*)>(&Game::ResponseHandlers::Request8110));
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8112);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8114);
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8116", static_cast<Game::ResultCode (*)(int32_t, uint8_t)>(&Game::ResponseHandlers::Request8116));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8116", static_cast<Game::ResultCode (*)(ScriptingArrayOf<Game::FriendKey>*)>(&Game::ResponseHandlers::Request8116));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8118", static_cast<Game::ResultCode (*)(int32_t, uint8_t)>(&Game::ResponseHandlers::Request8118));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8118", static_cast<Game::ResultCode (*)(ScriptingArrayOf<Game::FriendKey>*)>(&Game::ResponseHandlers::Request8118));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8120", static_cast<Game::ResultCode (*)(int32_t, uint8_t)>(&Game::ResponseHandlers::Request8120));
+NUVEX_SCRIPT_METHOD_AS(Game::ResponseHandlers, "Request8120", static_cast<Game::ResultCode (*)(ScriptingArrayOf<Game::FriendKey>*)>(&Game::ResponseHandlers::Request8120));
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8122);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8300);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request8302);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, Request9000);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, RequestEmpty);
+NUVEX_SCRIPT_CLASS(Game::ResponseRouting, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ResponseRouting",
+                   kScriptingClassAbstract | kScriptingClassSealed);
+NUVEX_SCRIPT_METHOD(Game::ResponseRouting, Forward);
+NUVEX_SCRIPT_METHOD(Game::ResponseRouting, ForwardUnhandled);
+NUVEX_SCRIPT_METHOD(Game::ResponseRouting, ForwardSession);

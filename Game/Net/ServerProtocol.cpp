@@ -102,6 +102,65 @@ int32_t ServerProtocol::CapacityFor(PacketReader* reader, int32_t count, int32_t
     return static_cast<int32_t>(count < fits ? count : fits);
 }
 
+ResultCode ServerProtocol::ParseResult(PacketReader* reader, uint16_t requestOpcode, bool endMark, bool indicator)
+{
+    if (endMark)
+        PendingRequestSet::End1(requestOpcode);
+    if (indicator)
+        GameUi().ShowWaitIndicator(false, nullptr);
+    return ReadResultCode(reader);
+}
+
+PacketWriter* ServerProtocol::BeginPacket(uint16_t opcode, RequestStyle style, ResultCode& result)
+{
+    result = ResultCode::Ok();
+    switch (style)
+    {
+    case RequestStyle::Checked:
+    case RequestStyle::CheckedNoIndicator:
+        if (!BeginRequest(1, opcode, style == RequestStyle::Checked))
+        {
+            result = ResultCode::AlreadyPending();
+            return nullptr;
+        }
+        break;
+    case RequestStyle::MarkUntested:
+        PendingRequestSet::Begin1(opcode);
+        GameUi().ShowWaitIndicator(true, nullptr);
+        break;
+    case RequestStyle::Unmarked:
+        break;
+    }
+    PacketWriter* writer = CreatePacket(opcode);
+    if (writer == nullptr)
+        result = ResultCode::SendFailed();
+    return writer;
+}
+
+ResultCode ServerProtocol::SendInt(uint16_t opcode, int32_t value)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(opcode, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteInt32(value);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::SendEmpty(uint16_t opcode)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(opcode, RequestStyle::Checked, result);
+    return writer != nullptr ? SendPacket(writer, 1) : result;
+}
+
+ResultCode ServerProtocol::RequestEmpty(uint16_t opcode)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(opcode, RequestStyle::Unmarked, result);
+    return writer != nullptr ? SendPacket(writer, 1) : result;
+}
+
 ScriptingStringPtr ServerProtocol::GetAccountKey(int32_t slot)
 {
     ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
@@ -161,6 +220,9 @@ MissionTracker* ServerProtocol::GetMissionTracker()
 }
 }  // namespace Game
 
+NUVEX_SCRIPT_STRUCT(Game::FriendKey, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FriendKey");
+NUVEX_SCRIPT_FIELD(Game::FriendKey, m_UserId);
+NUVEX_SCRIPT_FIELD(Game::FriendKey, m_Key);
 NUVEX_SCRIPT_CLASS(Game::LoginReply, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LoginReply");
 NUVEX_SCRIPT_FIELD(Game::LoginReply, m_ContinueLoading);
 NUVEX_SCRIPT_FIELD(Game::LoginReply, m_ReportFlag);
@@ -171,3 +233,4 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, GetAccountKey);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, SendNotice);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestLogin);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, GetNetSession);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestEmpty);

@@ -42,6 +42,49 @@ void RecordingGameUi::ShowMessagePopup(int32_t type, ScriptingStringPtr first, S
     m_Calls.push_back("MessagePopup " + std::to_string(type) + " " + ScriptingStringToUtf8(first) + " | " + ScriptingStringToUtf8(second));
 }
 
+void RecordingGameUi::ShowText(int32_t kind, int32_t textId, float seconds)
+{
+    m_Calls.push_back("ShowText " + std::to_string(kind) + " " + std::to_string(textId) + " " + GameUiNumber(seconds));
+}
+
+bool RecordingGameUi::IsHolderScreenPresent(int32_t slot)
+{
+    m_Calls.push_back("HolderScreenPresent " + std::to_string(slot));
+    return false;
+}
+
+void RecordingGameUi::CloseHolderScreen(int32_t slot)
+{
+    m_Calls.push_back("CloseHolderScreen " + std::to_string(slot));
+}
+
+void RecordingGameUi::HideHolderScreen(int32_t slot)
+{
+    m_Calls.push_back("HideHolderScreen " + std::to_string(slot));
+}
+
+bool RecordingGameUi::IsSystemDialogOpen()
+{
+    m_Calls.push_back("SystemDialogOpen");
+    return false;
+}
+
+void RecordingGameUi::RefreshTopBar()
+{
+    m_Calls.push_back("RefreshTopBar");
+}
+
+bool RecordingGameUi::IsScreenOpen(int32_t slot)
+{
+    m_Calls.push_back("ScreenOpen " + std::to_string(slot));
+    return false;
+}
+
+void RecordingGameUi::RefreshLobbyPage(int32_t key)
+{
+    m_Calls.push_back("RefreshLobbyPage " + std::to_string(key));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

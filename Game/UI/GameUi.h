@@ -52,6 +52,24 @@ public:
     // MessagePopup.Show (type, no callback, first text, second text): the
     // shared message popup with a message and a title.
     virtual void ShowMessagePopup(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second) = 0;
+    // MessagePopup.ShowText (kind, text id, seconds): one localized text
+    // with the default title.
+    virtual void ShowText(int32_t kind, int32_t textId, float seconds) = 0;
+    // Whether the main screen holder has a screen in the slot (active or not).
+    virtual bool IsHolderScreenPresent(int32_t slot) = 0;
+    // The screen of the holder slot runs its close operation (nothing when absent).
+    virtual void CloseHolderScreen(int32_t slot) = 0;
+    // The screen of the holder slot is hidden (nothing when absent).
+    virtual void HideHolderScreen(int32_t slot) = 0;
+    // Whether the global system dialog is open.
+    virtual bool IsSystemDialogOpen() = 0;
+    // UIRoot.RefreshTopBar: the shared top bar (name, currencies, icon).
+    virtual void RefreshTopBar() = 0;
+    // UIRoot.IsScreenOpen: the holder slot's screen exists and is active.
+    virtual bool IsScreenOpen(int32_t slot) = 0;
+    // When the current scene's root is the lobby root and its page machine's
+    // current key is the key, that page's refresh; nothing otherwise.
+    virtual void RefreshLobbyPage(int32_t key) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -60,7 +78,11 @@ public:
 // "StopMusic", "ResumeMusicIfSilent", "PlayEffect <id> <restart 0|1>
 // <fade-in> <delay>", "StopEffect <id> <fade>", "StopAllEffects",
 // "ShowItems <id>x<amount>,... <text>", "WaitIndicator <show 0|1> <text>",
-// "MessagePopup <type> <first> | <second>"); HolderBackKey answers false. The
+// "MessagePopup <type> <first> | <second>", "ShowText <kind> <id> <seconds>",
+// "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
+// "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
+// "ScreenOpen <slot>", "RefreshLobbyPage <key>"); HolderBackKey,
+// IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
 class RecordingGameUi : public IGameUi
@@ -80,6 +102,14 @@ public:
     void ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingStringPtr text) override;
     void ShowWaitIndicator(bool show, ScriptingStringPtr text) override;
     void ShowMessagePopup(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second) override;
+    void ShowText(int32_t kind, int32_t textId, float seconds) override;
+    bool IsHolderScreenPresent(int32_t slot) override;
+    void CloseHolderScreen(int32_t slot) override;
+    void HideHolderScreen(int32_t slot) override;
+    bool IsSystemDialogOpen() override;
+    void RefreshTopBar() override;
+    bool IsScreenOpen(int32_t slot) override;
+    void RefreshLobbyPage(int32_t key) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }

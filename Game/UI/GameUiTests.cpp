@@ -46,6 +46,22 @@ TEST(GameUi, TheWaitIndicatorCountsShowsAndHidesAndThePopupTakesBothTexts)
               ui.Calls());
 }
 
+TEST(GameUi, TheReplyHandlingsScreenSeamsRecordAndAnswerNotOpen)
+{
+    Game::RecordingGameUi ui;
+    ui.ShowText(0, 950105, 1.5f);
+    EXPECT_FALSE(ui.IsHolderScreenPresent(76));
+    ui.CloseHolderScreen(76);
+    ui.HideHolderScreen(18);
+    EXPECT_FALSE(ui.IsSystemDialogOpen());
+    ui.RefreshTopBar();
+    EXPECT_FALSE(ui.IsScreenOpen(10));
+    ui.RefreshLobbyPage(16);
+    EXPECT_EQ((Strings{"ShowText 0 950105 1.5", "HolderScreenPresent 76", "CloseHolderScreen 76", "HideHolderScreen 18", "SystemDialogOpen",
+                       "RefreshTopBar", "ScreenOpen 10", "RefreshLobbyPage 16"}),
+              ui.Calls());
+}
+
 TEST(GameUi, AnInstalledSeamAnswersUntilRemoved)
 {
     Game::RecordingGameUi installed;

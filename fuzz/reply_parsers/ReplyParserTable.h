@@ -21,5 +21,9 @@ inline const Entry kParsers[] = {
          Game::LoginReply* reply = nullptr;
          Game::ServerProtocol::ParseLoginReply(reader, reply);
      }},
+    {7609, [](Game::PacketReader* reader) {
+         int32_t uid = 0;
+         Game::ServerProtocol::ParseRemoveItemReply(reader, uid);
+     }},
 };
 }  // namespace ReplyParsersFuzz

@@ -35,5 +35,9 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "login-negative", 7002, {0xFF, 0xFF});
     ReplyParsersSeedWrite(out, "login-cut", 7002, {0x00, 0x00, 1});
     ReplyParsersSeedWrite(out, "login-one-byte", 7002, {0x00});
+    // 7609: code, uid, the two boost-slot flags.
+    ReplyParsersSeedWrite(out, "remove-item-ok", 7609, {0x00, 0x00, 55, 0, 0, 0, 1, 0});
+    ReplyParsersSeedWrite(out, "remove-item-failed", 7609, {0x10, 0x27});
+    ReplyParsersSeedWrite(out, "remove-item-cut", 7609, {0x00, 0x00, 55, 0, 0, 0, 1});
     return 0;
 }

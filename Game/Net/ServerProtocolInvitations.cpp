@@ -1,0 +1,55 @@
+// ServerProtocol's match session invitations (72xx) as the game-wide reply
+// handling sends them, and the match server assignment it parses.
+#include "Game/Net/PacketReader.h"
+#include "Game/Net/PacketWriter.h"
+#include "Game/Net/ServerProtocol.h"
+
+namespace Game
+{
+ResultCode ServerProtocol::ParseMatchServerAssignment(PacketReader* reader, int32_t& matchId)
+{
+    const int32_t readMatchId = reader->ReadInt32();
+    reader->ReadByte();         // kind: the connection it asks for is the match connection's
+    reader->ReadAsciiString();  // host
+    reader->ReadInt16();        // port
+    matchId = readMatchId;
+    return ResultCode::Ok();
+}
+
+ResultCode ServerProtocol::RequestInvite(uint8_t inviteKind, int32_t kindCode, int32_t targetUserId, uint8_t flag)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7214, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    if (s_MatchSession.storeInvite != nullptr)
+        s_MatchSession.storeInvite(targetUserId, inviteKind, kindCode);
+    writer->WriteByte(inviteKind);
+    writer->WriteInt32(kindCode);
+    writer->WriteInt32(targetUserId);
+    writer->WriteByte(flag);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::RequestCancelInvite()
+{
+    return SendEmpty(7217);
+}
+
+ResultCode ServerProtocol::RequestAnswerInvite(uint8_t answer, uint8_t flag)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7220, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    uint8_t mode = 0;
+    int32_t kindCode = 0;
+    if (s_MatchSession.readInvite != nullptr)
+        s_MatchSession.readInvite(mode, kindCode);
+    writer->WriteByte(answer);
+    writer->WriteByte(mode);
+    writer->WriteInt32(kindCode);
+    writer->WriteByte(flag);
+    return SendPacket(writer, 1);
+}
+}  // namespace Game

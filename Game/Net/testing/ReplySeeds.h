@@ -1,0 +1,70 @@
+#pragma once
+// The replies the game-wide reply handling is tested and fuzzed with: for
+// every opcode its dispatch takes, a few whole payloads (success, failure
+// codes, a negative wire code, and for the messages without a result code
+// their fields). The truncation harness cuts each one at every length; the
+// fuzz target reply_dispatch is seeded with them. Each reply family adds
+// seeds of its own bodies here as its parsers land.
+// Nothing here touches the script runtime.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace NetTesting
+{
+struct ReplySeed
+{
+    std::string name;
+    uint16_t opcode;
+    std::vector<uint8_t> payload;
+};
+
+// The opcodes the dispatch hands to a handler or a parser.
+inline const std::set<uint16_t>& DispatchedOpcodes()
+{
+    static const std::set<uint16_t> s_Opcodes = {
+        7003, 7005, 7011, 7013, 7015, 7017, 7019, 7021, 7023, 7025, 7026, 7027, 7029, 7031, 7033, 7035, 7213, 7215, 7216, 7218,
+        7219, 7221, 7222, 7301, 7303, 7305, 7444, 7446, 7448, 7450, 7452, 7454, 7456, 7458, 7601, 7603, 7605, 7607, 7609, 7610,
+        7733, 7741, 8001, 8003, 8005, 8006, 8007, 8009, 8011, 8013, 8015, 8101, 8103, 8105, 8107, 8109, 8111, 8113, 8115, 8117,
+        8119, 8121, 8123, 8205, 8220, 8301, 8303};
+    return s_Opcodes;
+}
+
+// The messages among them that carry no result code.
+inline const std::set<uint16_t>& OpcodesWithoutResultCode()
+{
+    static const std::set<uint16_t> s_Opcodes = {7003, 7026, 7027, 7029, 7213, 7216, 7222, 7610, 8006, 8007, 8009, 8220};
+    return s_Opcodes;
+}
+
+inline std::vector<ReplySeed> ReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    const std::vector<uint8_t> body(24, 1);
+    for (uint16_t opcode : DispatchedOpcodes())
+    {
+        const std::string id = std::to_string(opcode);
+        if (OpcodesWithoutResultCode().count(opcode) != 0)
+        {
+            seeds.push_back({id + "-body", opcode, body});
+            continue;
+        }
+        std::vector<uint8_t> ok = {0x00, 0x00};
+        ok.insert(ok.end(), body.begin(), body.end());
+        std::vector<uint8_t> code202 = {0xCA, 0x00};
+        code202.insert(code202.end(), body.begin(), body.end());
+        seeds.push_back({id + "-ok", opcode, ok});
+        seeds.push_back({id + "-202", opcode, code202});
+        seeds.push_back({id + "-failed", opcode, {0x10, 0x27}});  // 10000
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    // The fields of the messages the dispatch parses itself.
+    seeds.push_back({"7026-notice", 7026, {7, 0, 0, 0, 4, 0, 'h', 0, 'i', 0, 1, 0, 0, 0, 2, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0}});
+    seeds.push_back({"7027-text", 7027, {2, 0, 'o', 0}});
+    seeds.push_back({"7213-assignment", 7213, {9, 0, 0, 0, 1, 3, 0, 'a', 'b', 'c', 0x61, 0x1E}});
+    seeds.push_back({"7609-removed", 7609, {0, 0, 55, 0, 0, 0, 1, 0}});
+    seeds.push_back({"8205-full", 8205, {0x62, 0xEA}});  // 60002
+    return seeds;
+}
+}  // namespace NetTesting
