@@ -11,6 +11,7 @@
 #include "Game/Match/Fielding/FielderMotionPlanner.h"
 #include "Game/Match/Fielding/FielderOrder.h"
 #include "Game/Match/Fielding/FieldingConstants.h"
+#include "Game/Match/Fielding/FieldingMath.h"
 #include "Game/Match/Fielding/MotionCues.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Fielding/ThrowReception.h"
@@ -147,7 +148,7 @@ void FielderMotionPlanner::ExecuteOrder(FielderOrder* order)
             // Where the batted ball first comes down; the origin without a
             // live ball, as for the cut-in.
             TrajectoryBuilder* ball = m_Owner != nullptr ? m_Owner->GetBallBody() : nullptr;
-            const Vector3 landing = OrderBallIsLive(ball) ? OrderGround(ball->GetLandingPoint(0)) : kOrderOrigin;
+            const Vector3 landing = OrderBallIsLive(ball) ? OrderGround(FieldingMath::FirstLanding(ball)) : kOrderOrigin;
             OrderCue(unit, MotionCues::WatchBallCue, nullptr, -1, s);
             OrderTurn(unit, false, s, halfSecond, p, landing);
             unit->StartTurnInPlace(s + halfSecond);

@@ -23,20 +23,27 @@ public:
     bool IsObjectLive() override { return false; }
 };
 
+// The integers the recording animator was given (kept outside the script
+// object, which is never destructed).
+inline std::map<std::string, int32_t>& Integers()
+{
+    static std::map<std::string, int32_t> integers;
+    return integers;
+}
+
 // The recording animator that also answers the integers it was given.
 class Calls : public FieldUnitTesting::Calls
 {
 public:
-    std::map<std::string, int32_t> m_Integers;
     void SetInteger(ScriptingObject* animator, ScriptingStringPtr name, int32_t value) override
     {
-        m_Integers[ScriptingStringToUtf8(name)] = value;
+        Integers()[ScriptingStringToUtf8(name)] = value;
         FieldUnitTesting::Calls::SetInteger(animator, name, value);
     }
     int32_t GetInteger(ScriptingObject*, ScriptingStringPtr name) override
     {
-        auto found = m_Integers.find(ScriptingStringToUtf8(name));
-        return found != m_Integers.end() ? found->second : 0;
+        auto found = Integers().find(ScriptingStringToUtf8(name));
+        return found != Integers().end() ? found->second : 0;
     }
 };
 
@@ -317,6 +324,7 @@ TEST_F(FielderMotionPlannerOrdersTest, TheWalkOffVariantIsDrawnFrom0And1)
 // The cut-in of a fielder at (0, 20), 20 m from home plate.
 TEST_F(FielderMotionPlannerOrdersTest, TheCutInTakesALowNearBallWithTheCatchMotionOfItsHeightAndRun)
 {
+    OrderMotionTesting::Integers().clear();
     Game::EngineAnimatorCalls::set_Current(ScriptNew<OrderMotionTesting::Calls>());
     Fielder cut = Seat(4, Vector3(0, 0, 20));
     for (int32_t id = 101; id <= 109; ++id)
