@@ -11,7 +11,9 @@
 // stance, 2 run to the ball and catch on arrival, 3 catch in place, 4 run
 // to a point and then to the stance, 5 nothing, 6 run to a set-up point
 // and move into the catch, 7 play the ball off the fence. Side offsets are
-// mirrored for a player with the hand flag set. Main thread only.
+// mirrored for a player with the hand flag set. Fielder orders (the
+// coverage's covers, backups, cut-ins and walk-offs) become motion through
+// ExecuteOrder (FielderMotionPlannerOrders.cpp). Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector3.h"
