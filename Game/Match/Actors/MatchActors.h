@@ -62,6 +62,12 @@ public:
     bool get_Flag() { return m_Flag; }
     bool get_Flag2() { return m_Flag2; }
     bool get_Flag3() { return m_Flag3; }
+    // The run code the fielders' runner lookup reads: the runner's state
+    // (10 once he is arriving on a base: he no longer reacts to throws).
+    int32_t get_RunCode() { return m_State; }
+    // His motion reacts to a throw to the base he runs to; the runner
+    // animation fills it (nothing until then).
+    virtual void ReactToThrow() {}
     // He runs on the pitch (set from the base-running decision).
     bool m_IsRunning;
     bool get_IsRunning() { return m_IsRunning; }
@@ -322,6 +328,14 @@ public:
     // (mode, play code). The running's play code fills them.
     virtual bool get_StealOn() { return false; }
     virtual void OnBallHeld(int32_t /*mode*/, int32_t /*playCode*/) {}
+    // Told that the runner of a field position is played at a base (a
+    // throw goes there); the base-running judgement fills it.
+    virtual void OnThrowTo(int32_t /*position*/, int32_t /*base*/) {}
+    // The field position of the runner heading for a base (GetBaseTarget:
+    // for first base it may be 10, the batter-runner), and the runner
+    // heading home (FindRunnerByKind (4, includeScoring)).
+    int32_t GetPositionHeadingTo(int32_t base) { return GetBaseTarget(base); }
+    FieldMover* FindRunnerHeadingHome(bool includeScoring) { return FindRunnerByKind(4, includeScoring); }
     RunDecider* m_Decider;
     RunnerList* m_Arrivals;
     RunDecider* get_Decider();
@@ -451,12 +465,15 @@ public:
     virtual float EstimateThrowTime(MatchPlayer* fielder, int32_t base);
     // The play's FieldingOutcomeCode (1-13).
     int32_t get_OutcomeCode() { return m_PlanCode; }
-    // The runner mover the group finds for an index, or null.
-    virtual FieldMover* FindRunnerMover(int32_t /*index*/, bool /*flag*/) { return nullptr; }
+    // The runner heading for a base (1 to 3, 4 home plate; includeScoring:
+    // one already scoring counts at home plate), or null (RunnerLookup).
+    virtual FieldMover* FindRunnerMover(int32_t base, bool includeScoring);
     // The runner heading for a base: his time to it in seconds (distance
-    // over running speed); -1 without a runner, and until the runners'
-    // speeds are at hand.
-    virtual float GetRunnerTimeRatio(int32_t /*base*/) { return -1.0f; }
+    // over running speed); -1 without a runner.
+    virtual float GetRunnerTimeRatio(int32_t base);
+    // The runner heading for a base is played there: the base running is
+    // told and his motion reacts.
+    virtual void AdvanceRunnerMover(int32_t base);
     // Told of every runner decision; nothing listens yet.
     virtual void OnDecision(bool /*out*/) {}
     // Before a pitch.

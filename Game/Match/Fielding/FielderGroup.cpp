@@ -13,6 +13,8 @@
 #include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/FieldingParts.h"
+#include "Game/Match/Fielding/RunnerLookup.h"
+#include "Game/Match/Fielding/RunnerWatch.h"
 #include "Game/Match/Fielding/BallCarryExecution.h"
 #include "Game/Match/Fielding/BallPickupExecution.h"
 #include "Game/Match/Fielding/BaseStepExecution.h"
@@ -78,6 +80,7 @@ void FielderGroup::CreateParts()
     m_UserThrowRequest = ScriptNew<UserThrowRequest>();
     m_UserThrowRequest->m_Owner = this;
     m_BaseStep = BaseStepExecution::New(this);
+    m_RunnerWatch = RunnerWatch::New(this);
     m_BallPickup = BallPickupExecution::New(this);
     DelayedCallScheduler::Init(this);
 }
@@ -230,6 +233,21 @@ void FielderGroup::Update()
         AbandonBaseStep(false);
     if (m_Coverage != nullptr)
         m_Coverage->StepOrders(m_PlayClock);
+}
+
+FieldMover* FielderGroup::FindRunnerMover(int32_t base, bool includeScoring)
+{
+    return RunnerLookup::GetRunner(m_Controller, base, includeScoring);
+}
+
+float FielderGroup::GetRunnerTimeRatio(int32_t base)
+{
+    return RunnerLookup::GetRunnerTimeRatio(m_Controller, base);
+}
+
+void FielderGroup::AdvanceRunnerMover(int32_t base)
+{
+    RunnerLookup::AdvanceRunnerMover(m_Controller, base);
 }
 
 void FielderGroup::SetupBaseCoverage(int32_t kind)

@@ -11,7 +11,9 @@
 // stance, 2 run to the ball and catch on arrival, 3 catch in place, 4 run
 // to a point and then to the stance, 5 nothing, 6 run to a set-up point
 // and move into the catch, 7 play the ball off the fence. Side offsets are
-// mirrored for a player with the hand flag set. Main thread only.
+// mirrored for a player with the hand flag set. Fielder orders (the
+// coverage's covers, backups, cut-ins and walk-offs) become motion through
+// ExecuteOrder (FielderMotionPlannerOrders.cpp). Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector3.h"
@@ -51,8 +53,19 @@ public:
     // The turn after a catch (the throw motion planning fills it; nothing
     // until then).
     virtual void PlanCatchEnd(FielderMotion* /*unit*/) {}
-    // A released fielder order turned into motion (nothing until the
-    // order's motion planning lands).
-    virtual void ExecuteOrder(FielderOrder* /*order*/) {}
+    // A released fielder order turned into motion on its unit: the
+    // cancellations at the head of its type, then the runs, moves, turns and
+    // cues the type adds, timed from the order's start S to its arrival A.
+    // Nothing for a null order or a unit that is gone; types 10, 21 and any
+    // type outside 1 to 22 add nothing (FielderMotionPlannerOrders.cpp).
+    virtual void ExecuteOrder(FielderOrder* order);
+    // The point an ordered fielder looks at: the unit's focus point, or the
+    // catch point of the open catch plan, the thrower while the unit takes
+    // a throw, else the ball holder. With fullSearch false only the throw
+    // reception is asked (a fielder stopping short).
+    NuvexEngine::Vector3 GetLookPoint(FielderMotion* unit, bool fullSearch);
+    // The cut-in of an order of type 18: a fielder where the batted ball
+    // passes takes it as it goes by, when it comes low and near enough.
+    void PlanCutIn(FielderMotion* unit, float start, const NuvexEngine::Vector3& target);
 };
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "Game/Core/GameScriptClass.h"
 #include "ScriptApi/Core/Vector3.h"
 #include "Game/Match/Fielding/FieldingCoverage.h"
+#include "Game/Match/Fielding/RunnerWatch.h"
 
 namespace Game
 {
@@ -45,22 +46,8 @@ public:
 
 // BallPickupExecution: BallPickupExecution.h.
 
-// The runners' snapshot a waiting ball holder watches.
-class RunnerWatch : public ScriptingObject
-{
-public:
-    FielderGroup* m_Owner;
-    bool m_Armed;
-
-    using ScriptingObject::Construct;
-    void Construct(FielderGroup* owner);
-    bool IsArmed() { return m_Armed; }
-    void Disarm() { m_Armed = false; }
-    // Whether the runners changed since the last poll, at play-clock time
-    // `clock`.
-    virtual bool Poll(float /*clock*/) { return false; }
-    virtual void Reset() { m_Armed = false; }
-};
+// RunnerWatch, the runners' snapshot a waiting ball holder watches:
+// RunnerWatch.h.
 
 // FieldingCoverage, the covers, backups and fielder orders:
 // FieldingCoverage.h.

@@ -58,5 +58,11 @@ struct MotionCues
     static constexpr const char* ReadyResetTrigger = "ReadyReset";
     static constexpr const char* HoldBallParam = "HoldBall";
     static constexpr const char* CatcherChaseParam = "CatcherChase";
+    // Fielder orders: watching the batted ball, the start and the end of a
+    // short move, and the pitcher's walk-off variant (0 or 1).
+    static constexpr const char* WatchBallCue = "WatchBall";
+    static constexpr const char* MoveStartCue = "MoveStart";
+    static constexpr const char* ArriveCue = "Arrive";
+    static constexpr const char* PitcherLandParam = "PitcherLandVariant";
 };
 }  // namespace Game

@@ -29,6 +29,12 @@ void PlayAction::Reset()
     m_RunDirection = runDirection;
 }
 
+void PlayAction::MoveReleaseTime(float t)
+{
+    m_Duration += t - m_ReleaseTime;
+    m_ReleaseTime = t;
+}
+
 float PlayAction::TimeLeft(bool forced, float t)
 {
     const float left = GetEndTime(t) - t;

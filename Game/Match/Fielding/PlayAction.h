@@ -56,6 +56,8 @@ public:
     void set_Duration(float value) { m_Duration = value; }
     // Duration + (UseGivenTime ? t : StartTime).
     float GetEndTime(float t) { return m_Duration + (m_UseGivenTime ? t : m_StartTime); }
+    // The release moved to t, the end with it: Duration += t - ReleaseTime.
+    void MoveReleaseTime(float t);
     // GetEndTime(t) - t, plus the 0.45 s of a tag unless the runner is
     // forced or the action is a base touch (kind 11).
     float TimeLeft(bool forced, float t);
