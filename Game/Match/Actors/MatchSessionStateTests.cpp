@@ -506,7 +506,7 @@ TEST_F(MatchSessionStateTest, TheMessageTableAsCalls)
     EXPECT_EQ(2102, m_State->AwayTeamId());
     EXPECT_EQ(1, m_State->FirstSideIndex());
     // 10018: both ready; mode 1 uses 6, the others 11.
-    for (const auto c : {std::pair<int32_t, int32_t>{1, LobbyState::kBothReadyModeOne}, {2, LobbyState::kBothReady}, {0, LobbyState::kBothReady}})
+    for (const auto& c : {std::pair<int32_t, int32_t>{1, LobbyState::kBothReadyModeOne}, {2, LobbyState::kBothReady}, {0, LobbyState::kBothReady}})
     {
         m_State->m_Records->m_SessionMode = c.first;
         m_State->m_UserReady = false;
@@ -518,7 +518,7 @@ TEST_F(MatchSessionStateTest, TheMessageTableAsCalls)
         EXPECT_EQ(c.second, m_State->m_LobbyState) << c.first;
     }
     // 10024: closed by the other side; mode 1 back to 3, the others 8.
-    for (const auto c : {std::pair<int32_t, int32_t>{1, LobbyState::kOpen}, {2, LobbyState::kClosed}})
+    for (const auto& c : {std::pair<int32_t, int32_t>{1, LobbyState::kOpen}, {2, LobbyState::kClosed}})
     {
         m_State->m_Records->m_SessionMode = c.first;
         m_State->SetFirstSideIndex(0);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/Match/Actors/SessionMarker.h"
 #include "Game/Match/Actors/UnscaledClock.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/Time.h"
@@ -20,5 +21,14 @@ TEST(UnscaledClock, ReadsTheEnginesUnscaledTimeAndFrameDuration)
     AddInternalCall("NuvexEngine.Time::get_unscaledDeltaTime", reinterpret_cast<const void*>(&UnscaledClockTestDelta));
     EXPECT_EQ(NuvexEngine::Time::get_unscaledTime(), Game::UnscaledClock::get_Time());
     EXPECT_EQ(NuvexEngine::Time::get_unscaledDeltaTime(), Game::UnscaledClock::get_DeltaTime());
+}
+}  // namespace
+
+namespace
+{
+TEST(SessionMarker, IsAPlainObjectWithNothingOfItsOwn)
+{
+    static_assert(sizeof(Game::SessionMarker) == sizeof(ScriptingObject), "no fields");
+    EXPECT_NE(nullptr, ScriptNew<Game::SessionMarker>());
 }
 }  // namespace
