@@ -13,10 +13,18 @@ cmake -S . -B build/release -G Ninja \
 cmake --build build/release -j "$(nproc)" --target databuilder player
 # The sample data goes into the Data folder beside the player.
 build/release/Tools/databuilder Data build/release/Classes/Data
-# Without arguments the player runs a budget of 300 frames and ends;
-# "-frames N" sets another, and a run without "-frames" goes on in real
-# time until interrupted (Ctrl-C, SIGTERM).
-if [ "$#" -eq 0 ]; then
-  set -- -frames 300
+# Without "-frames" the player runs a budget of 300 frames and ends;
+# "-frames N" sets another. "-seed N" seeds the session match the player
+# plays and prints after its report (a fixed seed without it). To run in
+# real time until interrupted (Ctrl-C, SIGTERM), start
+# build/release/Classes/player without "-frames".
+has_frames=0
+for arg in "$@"; do
+  if [ "$arg" = "-frames" ]; then
+    has_frames=1
+  fi
+done
+if [ "$has_frames" -eq 0 ]; then
+  set -- "$@" -frames 300
 fi
 exec build/release/Classes/player "$@"

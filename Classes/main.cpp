@@ -10,8 +10,16 @@
 // after N frames. Without it the player runs in real time at the engine's
 // target frame rate until SIGINT or SIGTERM. At the end it prints a short
 // report (data folder, scenes, script classes by assembly, game tables,
-// services, frame times) and one line with the frames run, the frame rate
-// asked for and the game time reached.
+// services, frame times), then the session match the game played while it
+// ran, and one line with the frames run, the frame rate asked for and the
+// game time reached.
+//
+// The session match: before the engine shuts down, the game sets up a mode-0
+// session with the two sample session teams, plays it headless through the
+// at-bat simulation and keeps its line score, box score and winner, printed
+// after the report. "-seed N" (0 to 4294967295) seeds the engine's random
+// generator for it; without it the seed is fixed, so one seed always prints
+// the same match.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -25,7 +33,11 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/TableRegistry.h"
+#include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Session/SessionFlow.h"
+#include "Game/Match/Session/SessionMatchReport.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "Classes/Shell/ShellEnvironment.h"
 #include "Platform/Host/iOS/HostApplication.h"
@@ -34,8 +46,10 @@
 #include "Platform/Host/iOS/OpenGLES/HostEAGL.h"
 #include "Runtime/BaseClasses/GlobalCallbacks.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Math/Random.h"
 #include "Runtime/Misc/Player/Player.h"
 #include "Runtime/SceneManager/RuntimeSceneManager.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "Runtime/Scripting/ScriptingLookupReport.h"
 
 namespace
@@ -57,6 +71,16 @@ struct PlayerRunSummary
     double worstFrameMs = 0.0;
 };
 PlayerRunSummary s_PlayerRunSummary;
+
+// The session match of the run: the two sample session teams (the first
+// side, the user's, is home), a whole match (level 5) in stadium 1.
+constexpr uint32_t kPlayerDefaultSeed = 20261217u;
+constexpr int32_t kPlayerMatchFirstTeam = 2101;
+constexpr int32_t kPlayerMatchSecondTeam = 2102;
+constexpr int32_t kPlayerMatchLevel = 5;
+constexpr int32_t kPlayerMatchStadium = 1;
+uint32_t s_PlayerSeed = kPlayerDefaultSeed;
+std::string s_PlayerMatchText;
 
 // Frames as the display link runs them: input, then the player loop.
 struct PlayerFrameTimes
@@ -121,9 +145,58 @@ int64_t PlayerFrameBudget(int argc, char** argv)
     return -1;
 }
 
+// "-seed N": a number from 0 to 4294967295; the default seed without the
+// option, and with an error line for a value that is not such a number.
+uint32_t PlayerSeed(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "-seed") != 0)
+            continue;
+        char* end = nullptr;
+        const char* text = i + 1 < argc ? argv[i + 1] : "";
+        const unsigned long long seed = std::strtoull(text, &end, 10);
+        if (end == text || *end != '\0' || text[0] == '-' || seed > 0xFFFFFFFFull)
+        {
+            std::fprintf(stderr, "Nuvex player: -seed needs a number from 0 to 4294967295; the default seed %u is used\n",
+                         kPlayerDefaultSeed);
+            return kPlayerDefaultSeed;
+        }
+        return static_cast<uint32_t>(seed);
+    }
+    return kPlayerDefaultSeed;
+}
+
+// The session match, played while the game's tables are loaded: its text,
+// or the reason it was not played.
+std::string PlayerPlaySessionMatch()
+{
+    std::string text = "Session match (seed " + std::to_string(s_PlayerSeed) + "): " + Game::SessionMatchReport::TeamLabel(kPlayerMatchSecondTeam) +
+                       " at " + Game::SessionMatchReport::TeamLabel(kPlayerMatchFirstTeam) + "\n";
+    if (!Game::GameBootstrap::get_IsInitialized() || Game::MatchSessionState::s_Instance == nullptr)
+        return text + "  not played: the game did not start\n";
+    try
+    {
+        GetGlobalRandom().Seed(s_PlayerSeed);
+        if (!Game::SessionFlow::SetUpModeZero(kPlayerMatchFirstTeam, kPlayerMatchSecondTeam, kPlayerMatchLevel, kPlayerMatchStadium, 1, 1))
+            return text + "  not played: the sample session teams are missing\n";
+        if (!Game::SessionFlow::StartSessionMatch())
+            return text + "  not played: the match could not be set up\n";
+        Game::SessionFlow::ResolveSessionMatch();
+        text += Game::SessionMatchReport::Build(Game::MatchContext::get_Controller());
+    }
+    catch (const ScriptingManagedException&)
+    {
+        text += "  stopped: the simulation raised an exception\n";
+    }
+    Game::SessionFlow::EndSessionMatch();
+    return text;
+}
+
 // Read while the engine still runs: terminate cleans it up.
 void PlayerRecordRunSummary()
 {
+    s_PlayerMatchText = PlayerPlaySessionMatch();
     PlayerRunSummary& summary = s_PlayerRunSummary;
     summary.framesRun = NuvexFramesRun();
     NuvexAppController* controller = GetAppController();
@@ -194,12 +267,15 @@ int main(int argc, char** argv)
     NuvexInstallEngineShellCalls();
     SetHostRunLoopClock(HostRealRunLoopClock());
     HostSetDisplayLinkFrameBudget(PlayerFrameBudget(argc, argv));
+    s_PlayerSeed = PlayerSeed(argc, argv);
     HostSetApplicationRunEndedHandler(&PlayerRecordRunSummary);
     SetNuvexEngineFrameFunction(&PlayerTimedFrame);
     GetGlobalCallbacks().afterSceneLoaded.Register(&PlayerCountSceneLoad);
 
     const int status = NuvexProcessEntry(argc, argv, NuvexDefaultProcessEntrySteps());
     PlayerPrintReport();
+    if (!s_PlayerMatchText.empty())
+        std::printf("\n%s\n", s_PlayerMatchText.c_str());
     std::printf("Nuvex player: %" PRId64 " frames run, %" PRId64 " frames per second asked, game time %.3f s\n",
                 s_PlayerRunSummary.framesRun, s_PlayerRunSummary.frameRate, s_PlayerRunSummary.gameTime);
     return status;

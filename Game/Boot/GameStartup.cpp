@@ -80,7 +80,7 @@ bool GameBootstrap::Initialize()
     // built yet). The daily callback scheduler is the
     // start-up order's timer scheduler.
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Init();
-    ScriptNotNull(MatchSessionState::get_Instance());
+    ScriptNotNull(MatchSessionState::get_Instance())->Init();
     ScriptNotNull(DataHub::get_Instance())->Init();
     ScriptNotNull(MissionTracker::get_Instance())->Init();
     // The game-wide reply handling, for the run; the network runner routes

@@ -10,6 +10,7 @@
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/ColorSetTable.h"
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Data/SessionTables.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TableRegistry.h"
@@ -79,7 +80,9 @@ TEST_F(GameStartupTest, InitializeStartsEveryBuiltServiceAndResetTakesThemDown)
     EXPECT_TRUE(Game::TableRegistry::get_Instance()->get_PassComplete());
     ASSERT_NE(nullptr, GameBootstrap::s_Shortcuts) << "the shortcuts are registered";
     EXPECT_NE(nullptr, GameBootstrap::s_PersistentRoot);
-    EXPECT_NE(nullptr, Game::MatchSessionState::s_Instance);
+    ASSERT_NE(nullptr, Game::MatchSessionState::s_Instance);
+    EXPECT_NE(nullptr, Game::MatchSessionState::s_Instance->m_MatchInfo) << "MatchSessionState.Init made the session's match";
+    EXPECT_EQ(Game::SessionConstantTable::Get(0), Game::MatchSessionState::s_Instance->m_SlotCount) << "its slots from the session constants";
     ASSERT_NE(nullptr, Game::DataHub::s_Instance);
     EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_Players) << "DataHub.Init made the stores";
     EXPECT_NE(nullptr, Game::DataHub::s_Instance->m_HubSlots);

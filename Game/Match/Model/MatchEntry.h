@@ -123,6 +123,9 @@ public:
     NUVEX_MATCH_PROPERTY(SprayChart*, SideTable)
     // A highlight match (kind value 3 or 6) starts its processor at once.
     NUVEX_MATCH_PROPERTY(bool, BeginFlag)
+    // The first value of the match's value range, written by the session's
+    // level.
+    NUVEX_MATCH_PROPERTY(int32_t, RangeValue)
 
     // Both sides, the three runners (0, 0); the rest zero, false or null.
     void Construct();
