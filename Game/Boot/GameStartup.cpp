@@ -20,6 +20,7 @@
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/ResponseHandlers.h"
+#include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Game/UI/UserInfo.h"
 
@@ -63,6 +64,26 @@ void GameStartupForEachCatchTable(void (*apply)(IDataTable* table))
     apply(ReceiveMotionRuleTable::get_Instance());
     apply(ReceiveMotionTable::get_Instance());
 }
+// The reply handling reads the session's lobby state (a challenge waits
+// while a match starts) and keeps the challenge in its invitation record.
+int32_t GameStartupSessionState()
+{
+    return ScriptNotNull(MatchSessionState::get_Instance())->m_LobbyState;
+}
+
+void GameStartupStoreInvite(int32_t targetUserId, uint8_t mode, int32_t kindCode)
+{
+    MatchSessionState* session = ScriptNotNull(MatchSessionState::get_Instance());
+    session->m_Invitation.m_Target = targetUserId;
+    session->SetInvitation(mode, kindCode);
+}
+
+void GameStartupReadInvite(uint8_t& mode, int32_t& kindCode)
+{
+    const SessionInvitation& invitation = ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation;
+    mode = invitation.m_Mode;
+    kindCode = invitation.m_Value;
+}
 }  // namespace
 
 bool GameBootstrap::Initialize()
@@ -86,6 +107,7 @@ bool GameBootstrap::Initialize()
     // The game-wide reply handling, for the run; the network runner routes
     // to it from its first frame.
     ScriptNotNull(ResponseHandlers::get_Instance());
+    ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.
@@ -113,6 +135,7 @@ void GameBootstrap::Reset()
     MatchAudio::ClearService();
     MatchContext::s_HighlightMaker = nullptr;
     MissionCondition::s_MyTeamId = nullptr;
+    ServerProtocol::s_MatchSession = MatchSessionAccess{};
 }
 }  // namespace Game
 

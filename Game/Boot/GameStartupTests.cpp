@@ -32,6 +32,7 @@
 #include "Game/Data/MissionTables.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/ResponseHandlers.h"
+#include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Tools/DataBuilder/TablePacker.h"
 
@@ -148,6 +149,30 @@ TEST_F(GameStartupTest, InitializeCreatesTheGameWideReplyHandling)
     Game::ResponseHandlers::s_Instance = nullptr;
     ASSERT_TRUE(GameBootstrap::Initialize());
     EXPECT_NE(nullptr, Game::ResponseHandlers::s_Instance) << "the reply handling lives from start-up on";
+}
+
+TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitation)
+{
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    const Game::MatchSessionAccess access = Game::ServerProtocol::s_MatchSession;
+    ASSERT_NE(nullptr, access.state);
+    ASSERT_NE(nullptr, access.storeInvite);
+    ASSERT_NE(nullptr, access.readInvite);
+    Game::MatchSessionState* session = Game::MatchSessionState::get_Instance();
+    session->m_LobbyState = Game::LobbyState::kStarting;
+    EXPECT_EQ(Game::LobbyState::kStarting, access.state()) << "a challenge reads the lobby state";
+
+    access.storeInvite(4711, 2, 77);
+    EXPECT_EQ(4711, session->m_Invitation.m_Target);
+    uint8_t mode = 0;
+    int32_t kindCode = 0;
+    access.readInvite(mode, kindCode);
+    EXPECT_EQ(2, mode);
+    EXPECT_EQ(77, kindCode) << "the answer sends back what the challenge stored";
+
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.state) << "reset takes the access away";
+    session->Reset();
 }
 
 TEST_F(GameStartupTest, InitializeBuildsTheMissionTrackerFromTheTablesAndResetDropsItsStores)

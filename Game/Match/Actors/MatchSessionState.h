@@ -60,6 +60,16 @@ struct LobbyState
     static constexpr int32_t kBothReady = 11;
 };
 
+// The challenge of the session: sent (the target) or received (its mode and
+// value, which the answer sends back).
+struct SessionInvitation
+{
+    int32_t m_Target = 0;
+    uint8_t m_AnswerFlag = 0;
+    uint8_t m_Mode = 0;
+    int32_t m_Value = 0;
+};
+
 class MatchSessionState : public Singleton<MatchSessionState>
 {
 public:
@@ -97,8 +107,15 @@ public:
     int32_t m_PendingRulesValue;
     bool m_HasPendingRulesValue;
     ScriptingStringPtr m_OpponentName;
+    SessionInvitation m_Invitation;
 
     void Construct();
+    // Stores the challenge's mode and value in the invitation record.
+    void SetInvitation(uint8_t mode, int32_t value)
+    {
+        m_Invitation.m_Mode = mode;
+        m_Invitation.m_Value = value;
+    }
 
     // Lobby 13, the slot count from SessionConstantTable index 0 (a
     // negative count gives no slots), ready flags clear, phase and match
