@@ -202,7 +202,12 @@ NUVEX_SCRIPT_CLASS(JsonFoundHandler, ScriptingDelegate, NUVEX_BRIDGE_ASSEMBLY, N
 NUVEX_SCRIPT_METHOD(JsonFoundHandler, Invoke);
 
 NUVEX_SCRIPT_CLASS(JsonNode, ScriptingObject, NUVEX_BRIDGE_ASSEMBLY, NUVEX_BRIDGE_NAMESPACE, "JsonNode");
-NUVEX_SCRIPT_ENUM(JsonNode::Kind, NUVEX_BRIDGE_ASSEMBLY, NUVEX_BRIDGE_NAMESPACE, "JsonNode/Kind");
+// The kind, nested in the node's class ("JsonNode/Kind").
+NUVEX_SCRIPT_REGISTRAR([] {
+    ScriptingClassRegistration r = ScriptingDetail::EnumRegistration<JsonNode::Kind>(nullptr, "", "Kind", 0u);
+    r.declaringKey = ScriptingKeyOf<JsonNode>();
+    return r;
+}());
 NUVEX_SCRIPT_FIELD(JsonNode, kind);
 NUVEX_SCRIPT_FIELD(JsonNode, values);
 NUVEX_SCRIPT_FIELD(JsonNode, names);

@@ -254,3 +254,33 @@ TEST(JsonNodeCopy, RebuildsFromTheCompactText)
     EXPECT_EQ(raw->Copy()->kind, Kind::Array);
 }
 }  // namespace
+
+namespace
+{
+TEST(JsonNodeScriptClass, IsFoundByNameWithItsFieldsAndCalledThroughTheRuntime)
+{
+    ScriptingClassPtr klass = ScriptingClassFromName(NUVEX_BRIDGE_ASSEMBLY, NUVEX_BRIDGE_NAMESPACE, "JsonNode");
+    ASSERT_NE(klass, nullptr);
+    const char* expected[] = {"kind", "values", "names", "text", "number", "isInteger", "integer", "boolean"};
+    ASSERT_EQ(ScriptingClassGetFieldCount(klass), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_STREQ(ScriptingFieldGetName(ScriptingClassGetFieldAt(klass, i)), expected[i]);
+    EXPECT_NE(ScriptingClassFromName(NUVEX_BRIDGE_ASSEMBLY, NUVEX_BRIDGE_NAMESPACE, "JsonNode/Kind"), nullptr);
+    for (const char* name : {"JsonNodeFiller", "JsonMissingHandler", "JsonFoundHandler"})
+        EXPECT_NE(ScriptingClassFromName(NUVEX_BRIDGE_ASSEMBLY, NUVEX_BRIDGE_NAMESPACE, name), nullptr) << name;
+
+    ScriptingMethodPtr parse = ScriptingFindMethod(klass, "Parse", 4);
+    ASSERT_NE(parse, nullptr);
+    ScriptingStringPtr text = JsonNodeTesting::Text("{\"a\":[1]}");
+    int32_t maxDepth = -2;
+    bool keep = false;
+    bool strict = false;
+    void* args[] = {text, &maxDepth, &keep, &strict};
+    ScriptingExceptionPtr exception = nullptr;
+    auto* node = static_cast<JsonNode*>(ScriptingInvokeMethod(parse, nullptr, args, &exception));
+    ASSERT_EQ(exception, nullptr);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(JsonNodeTesting::Compact(node), "{\"a\":[1]}");
+    EXPECT_GT(ScriptingClassGetMethodCount(klass), 60);
+}
+}  // namespace
