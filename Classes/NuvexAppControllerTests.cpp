@@ -10,6 +10,7 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMLog.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "Runtime/Utilities/ProcessExit.h"
 
@@ -23,7 +24,6 @@ namespace
 struct AppControllerRecordingSdk : QMSDK
 {
     std::vector<std::string>* order = nullptr;
-    std::vector<std::string> log;
     QMUser* user = nullptr;
     void didReceiveLocalNotification(UIApplication*, UILocalNotification*) override { order->push_back("sdk"); }
     void didReceiveRemoteNotification(UIApplication*, NSMutableDictionary*) override { order->push_back("sdk"); }
@@ -33,8 +33,16 @@ struct AppControllerRecordingSdk : QMSDK
         return false;
     }
     QMUser* getUser() override { return user; }
-    void pushLog(const std::string& line) override { log.push_back(line); }
 };
+
+// The SDK log's messages, without their time stamps.
+std::vector<std::string> AppControllerSdkLogMessages()
+{
+    std::vector<std::string> messages;
+    for (const std::string& entry : QMLog::sharedManager().logs())
+        messages.push_back(entry.substr(entry.find("] ") + 2));
+    return messages;
+}
 
 struct AppControllerRecordingUser : QMUser
 {
@@ -50,6 +58,7 @@ protected:
         AppControllerTest::SetUp();
         m_Sdk.order = &m_Order;
         m_PreviousSdk = SetQMSDK(&m_Sdk);
+        QMLog::clearLogs();
     }
     void TearDown() override
     {
@@ -255,9 +264,10 @@ TEST_F(AppControllerEventTest, ARemoteNotificationWritesItsMessageIdAndPayloadTo
     payload->setObject(id.Get(), "gcm.message_id");
     m_Controller->didReceiveRemoteNotification(m_Application, payload.Get());
     EXPECT_EQ(m_Order, (std::vector<std::string>{"kNuvexDidReceiveRemoteNotification", "sdk"}));
-    ASSERT_EQ(m_Sdk.log.size(), 2u);
-    EXPECT_EQ(m_Sdk.log[0], "[didReceiveRemoteNotification] Message ID: m-17");
-    EXPECT_EQ(m_Sdk.log[1], "[didReceiveRemoteNotification] {\n    gcm.message_id = m-17;\n}");
+    const std::vector<std::string> log = AppControllerSdkLogMessages();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "[didReceiveRemoteNotification] Message ID: m-17");
+    EXPECT_EQ(log[1], "[didReceiveRemoteNotification] {\n    gcm.message_id = m-17;\n}");
     EXPECT_EQ(GetRemoteNotifications().size(), 1u);
 }
 
@@ -269,7 +279,7 @@ TEST_F(AppControllerEventTest, TheFetchVariantCallsTheCompletionHandlerWithNewDa
         m_Order.push_back("handler " + std::to_string(result));
     });
     EXPECT_EQ(m_Order, (std::vector<std::string>{"kNuvexDidReceiveRemoteNotification", "handler 1", "sdk"}));
-    EXPECT_TRUE(m_Sdk.log.empty());
+    EXPECT_TRUE(AppControllerSdkLogMessages().empty());
     m_Controller->didReceiveRemoteNotification(m_Application, payload.Get(), nullptr);  // no handler: fine
 }
 
