@@ -18,6 +18,7 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"

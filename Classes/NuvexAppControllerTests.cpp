@@ -1,5 +1,6 @@
 #include "Classes/NuvexAppController.h"
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Classes/NuvexAppControllerTestSupport.h"
@@ -11,6 +12,7 @@
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "Runtime/Utilities/ProcessExit.h"
 
@@ -44,11 +46,6 @@ std::vector<std::string> AppControllerSdkLogMessages()
     return messages;
 }
 
-struct AppControllerRecordingUser : QMUser
-{
-    std::vector<std::string> tokens;
-    void setPushToken(const std::string& token) override { tokens.push_back(token); }
-};
 
 class AppControllerEventTest : public AppControllerTest
 {
@@ -325,7 +322,8 @@ TEST_F(AppControllerEventTest, ARegistrationFailureIsPostedKeptByTheEngineAndPri
 TEST_F(AppControllerEventTest, ARegisteredTokenReachesTheEngineAndTheSignedInUsersPushToken)
 {
     Observe("kNuvexDidRegisterForRemoteNotificationsWithDeviceToken");
-    AppControllerRecordingUser user;
+    QMUser user;
+    ASSERT_FALSE(user.pushToken().has_value());
     m_Sdk.user = &user;
     const unsigned char bytes[] = {1, 2, 3};
     NSRef<NSData> token(NSData::dataWithBytes(bytes, sizeof(bytes)));
@@ -333,10 +331,10 @@ TEST_F(AppControllerEventTest, ARegisteredTokenReachesTheEngineAndTheSignedInUse
     EXPECT_EQ(m_Order, std::vector<std::string>{"kNuvexDidRegisterForRemoteNotificationsWithDeviceToken"});
     ASSERT_NE(GetRemoteDeviceToken(), nullptr) << "the engine keeps a copy";
     EXPECT_EQ(GetRemoteDeviceToken()->length(), sizeof(bytes));
-    EXPECT_EQ(user.tokens, std::vector<std::string>{""}) << "the push client has no token on this host";
+    EXPECT_EQ(user.pushToken(), std::optional<std::string>("")) << "the push client has no token on this host";
     NSRef<NSString> fresh(NSString::stringWithUTF8String("reg-1"));
     m_Controller->didReceivePushRegistrationToken(fresh.Get());
-    EXPECT_EQ(user.tokens.back(), "reg-1");
+    EXPECT_EQ(user.pushToken(), std::optional<std::string>("reg-1"));
     m_Sdk.user = nullptr;
 }
 

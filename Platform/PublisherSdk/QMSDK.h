@@ -13,16 +13,11 @@ class NSMutableDictionary;
 class NSObject;
 class NSString;
 class QMSDKDelegate;
+// The signed-in user record (Sdk/QMUser.h).
+class QMUser;
 class UIApplication;
 class UILocalNotification;
 
-// The signed-in user record.
-class QMUser
-{
-public:
-    virtual ~QMUser() = default;
-    virtual void setPushToken(const std::string& token) = 0;
-};
 
 // `QMServiceMode`: which of the publisher's services the SDK talks to.
 enum QMServiceMode : int32_t

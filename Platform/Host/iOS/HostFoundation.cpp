@@ -75,6 +75,30 @@ NSMutableDictionary::~NSMutableDictionary()
         entry.second->Release();
 }
 
+NSMutableArray* NSMutableArray::array()
+{
+    return new NSMutableArray();
+}
+
+void NSMutableArray::addObject(NSObject* value)
+{
+    if (value == nullptr)
+        return;
+    value->Retain();
+    m_Items.push_back(value);
+}
+
+NSMutableArray::~NSMutableArray()
+{
+    for (NSObject* item : m_Items)
+        item->Release();
+}
+
+NSNull* NSNull::null()
+{
+    return new NSNull();
+}
+
 NSError* NSError::errorWithDomain(const char* domain, int64_t code, const char* localizedDescription)
 {
     NSError* error = new NSError();

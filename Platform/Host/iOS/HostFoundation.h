@@ -66,6 +66,37 @@ private:
     std::vector<std::pair<std::string, NSObject*>> m_Entries;
 };
 
+// Retained values in order (`NSMutableArray`).
+class NSMutableArray : public NSObject
+{
+public:
+    static NSMutableArray* array();
+    // Retains the value; null is ignored (the platform raises).
+    void addObject(NSObject* value);
+    size_t count() const { return m_Items.size(); }
+    // Borrowed; null past the end.
+    NSObject* objectAtIndex(size_t index) const { return index < m_Items.size() ? m_Items[index] : nullptr; }
+
+protected:
+    ~NSMutableArray() override;
+
+private:
+    NSMutableArray() = default;
+    std::vector<NSObject*> m_Items;
+};
+
+// The null object (`[NSNull null]`). The platform has one; here each call
+// makes one (+1), so nothing outlives the objects that hold it: tell it by
+// its class, not by identity.
+class NSNull : public NSObject
+{
+public:
+    static NSNull* null();
+
+private:
+    NSNull() = default;
+};
+
 // An error: domain, code and an optional localized description (empty text
 // when the error carries none).
 class NSError : public NSObject
