@@ -31,6 +31,26 @@ void QMSDK::setServiceMode(int32_t mode)
     m_ServiceMode = mode;
 }
 
+int32_t QMSDK::getPlatformType() const
+{
+    return m_PlatformType;
+}
+
+void QMSDK::setPlatformType(int32_t type)
+{
+    m_PlatformType = type;
+}
+
+UIViewController* QMSDK::getGameRootViewController() const
+{
+    return m_GameRootViewController;
+}
+
+void QMSDK::setGameRootViewController(UIViewController* controller)
+{
+    m_GameRootViewController = controller;
+}
+
 bool QMSDK::openURL(UIApplication*, NSString*, NSString*, NSObject*)
 {
     return false;

@@ -17,6 +17,7 @@ class QMSDKDelegate;
 class QMUser;
 class UIApplication;
 class UILocalNotification;
+class UIViewController;
 
 
 // `QMServiceMode`: which of the publisher's services the SDK talks to.
@@ -40,6 +41,13 @@ public:
     // `getServiceMode`, `setServiceMode:`: beta (0) until start-up sets it.
     virtual int32_t getServiceMode() const;
     virtual void setServiceMode(int32_t mode);
+    // The signed-in `QMPlatformType` (-1 none until a sign-in).
+    virtual int32_t getPlatformType() const;
+    virtual void setPlatformType(int32_t type);
+    // `getGameRootViewController`, `setGameRootViewController:`: the
+    // controller that presents every SDK screen (borrowed; none until set).
+    virtual UIViewController* getGameRootViewController() const;
+    virtual void setGameRootViewController(UIViewController* controller);
     // `application:openURL:sourceApplication:annotation:`: NO here.
     virtual bool openURL(UIApplication* application, NSString* url, NSString* sourceApplication, NSObject* annotation);
     virtual void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication* application, NSData* token);
@@ -51,6 +59,8 @@ public:
 private:
     QMSDKDelegate* m_Delegate = nullptr;
     int32_t m_ServiceMode = kQMServiceModeBeta;
+    int32_t m_PlatformType = -1;
+    UIViewController* m_GameRootViewController = nullptr;
 };
 
 // The push messaging client: no service on this host, so no registration
