@@ -143,9 +143,9 @@ public:
                                     const std::string& stringCancel2, UIViewController* viewController, QMAlertHandler handler);
 
     // ---- Web views.
-    // A web view (+1 to the container's subviews; borrowed) with the frame
-    // and a clear background, pinned to the container's four edges; null
-    // without a container.
+    // A web view with the frame and a clear background, added to the
+    // container and pinned to its four edges; null without a container.
+    // The caller owns the view (deleting it takes it out of the container).
     static WKWebView* attachWebView(UIView* container, const CGRect& frame);
     // Loads the address when both are given and it contains "http".
     static void loadWebViewURL(WKWebView* webView, const std::string& address);
