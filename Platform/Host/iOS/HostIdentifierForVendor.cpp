@@ -1,11 +1,11 @@
 #include "Platform/Host/iOS/HostIdentifierForVendor.h"
 
+#include "Platform/Host/iOS/HostFileWriting.h"
 #include "Platform/Host/iOS/HostPlatformShell.h"
 
 #include <uuid/uuid.h>
 
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 
 namespace
@@ -44,21 +44,8 @@ std::string UIDeviceIdentifierForVendor()
     uuid_generate_random(made);
     char text[37];
     uuid_unparse_upper(made, text);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << text << '\n';
-        if (!out.flush())
-            return std::string();
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-    {
-        std::filesystem::remove(temporary, error);
+    if (!NSDataWriteToFileAtomically(path, std::string(text) + "\n", 0600))
         return std::string();
-    }
     return text;
 }
 

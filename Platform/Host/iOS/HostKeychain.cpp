@@ -1,13 +1,10 @@
 #include "Platform/Host/iOS/HostKeychain.h"
 
+#include "Platform/Host/iOS/HostFileWriting.h"
 #include "Platform/Host/iOS/HostPlatformShell.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -104,30 +101,7 @@ bool KeychainSave(const std::vector<SecGenericPassword>& items)
         text += KeychainHex(item.service) + '\t' + KeychainHex(item.account) + '\t' + KeychainHex(item.generic) + '\t' +
                 KeychainHex(std::string(item.data.begin(), item.data.end())) + '\n';
     }
-    const std::string temporary = path + ".saving";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    // A file left by an earlier run may have wider rights: narrow them.
-    bool written = ::fchmod(fd, 0600) == 0;
-    size_t done = 0;
-    while (written && done < text.size())
-    {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        if (written)
-            done += static_cast<size_t>(n);
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return NSDataWriteToFileAtomically(path, text, 0600);
 }
 
 bool KeychainMatches(const SecGenericPassword& item, const SecGenericPasswordQuery& query)

@@ -3,6 +3,7 @@
 #include "Platform/Host/iOS/HostBundle.h"
 #include "Platform/Host/iOS/HostDateFormatter.h"
 #include "Platform/Host/iOS/HostDeviceFacts.h"
+#include "Platform/Host/iOS/HostFileWriting.h"
 #include "Platform/Host/iOS/HostFoundation.h"
 #include "Platform/Host/iOS/HostIdentifierForVendor.h"
 #include "Platform/Host/iOS/HostJSONSerialization.h"
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace
 {
@@ -427,26 +427,7 @@ bool QMUtil::saveStreamToFile(const std::string& fileName, const std::string& te
     const char* documents = GetUserDocumentsDirectory();
     if (documents == nullptr || documents[0] == '\0')
         return false;
-    std::error_code error;
-    std::filesystem::create_directories(documents, error);
-    const std::string path = std::string(documents) + "/" + fileName;
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-        {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-    {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return NSDataWriteToFileAtomically(std::string(documents) + "/" + fileName, text);
 }
 
 // ---- QMDevice.
