@@ -69,6 +69,14 @@ void NSMutableDictionary::setObject(NSObject* value, const std::string& key)
     m_Entries.emplace_back(key, value);
 }
 
+void NSMutableDictionary::addObjectForNewKey(NSObject* value, std::string key)
+{
+    if (value == nullptr)
+        return;
+    value->Retain();
+    m_Entries.emplace_back(std::move(key), value);
+}
+
 NSMutableDictionary::~NSMutableDictionary()
 {
     for (auto& entry : m_Entries)

@@ -54,6 +54,10 @@ public:
     NSObject* objectForKey(const std::string& key) const;
     // Retains the value; a null value removes the key.
     void setObject(NSObject* value, const std::string& key);
+    // Retains the value and adds it at the end without looking for the key:
+    // for builders that know every key is new (a reader with thousands of
+    // members would otherwise compare each with all before it).
+    void addObjectForNewKey(NSObject* value, std::string key);
     size_t count() const { return m_Entries.size(); }
     const std::string& keyAt(size_t index) const { return m_Entries[index].first; }
     NSObject* valueAt(size_t index) const { return m_Entries[index].second; }

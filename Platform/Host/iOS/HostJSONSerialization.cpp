@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -45,13 +48,25 @@ NSObject* JSONSerializationObjectFrom(const rapidjson::Value& value, int depth)
         }
         case rapidjson::kObjectType:
         {
-            NSRef<NSMutableDictionary> dictionary(NSMutableDictionary::dictionary());
+            // A repeated member keeps its first place and its last value.
+            std::vector<std::pair<std::string, const rapidjson::Value*>> members;
+            std::unordered_map<std::string, size_t> places;
             for (const auto& member : value.GetObject())
             {
-                NSRef<NSObject> made(JSONSerializationObjectFrom(member.value, depth + 1));
+                std::string name(member.name.GetString(), member.name.GetStringLength());
+                auto [place, added] = places.emplace(name, members.size());
+                if (added)
+                    members.emplace_back(std::move(name), &member.value);
+                else
+                    members[place->second].second = &member.value;
+            }
+            NSRef<NSMutableDictionary> dictionary(NSMutableDictionary::dictionary());
+            for (auto& [name, memberValue] : members)
+            {
+                NSRef<NSObject> made(JSONSerializationObjectFrom(*memberValue, depth + 1));
                 if (!made)
                     return nullptr;
-                dictionary->setObject(made.Get(), std::string(member.name.GetString(), member.name.GetStringLength()));
+                dictionary->addObjectForNewKey(made.Get(), std::move(name));
             }
             dictionary->Retain();
             return dictionary.Get();

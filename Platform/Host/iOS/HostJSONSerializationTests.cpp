@@ -34,6 +34,21 @@ TEST(HostJSONSerialization, ReadingGivesMutableContainersTextsNumbersAndNull)
     EXPECT_EQ(dynamic_cast<NSNumber*>(root->objectForKey("big"))->objCType(), 'd') << "beyond 64 bits: a double";
 }
 
+TEST(HostJSONSerialization, AnObjectWithManyMembersKeepsThemAllInOrder)
+{
+    std::string text = "{";
+    for (int i = 0; i < 20000; ++i)
+        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += ",\"k5\":-5}";
+    NSRef<NSObject> parsed(JSONSerializationTestParse(text));
+    auto* root = dynamic_cast<NSMutableDictionary*>(parsed.Get());
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->count(), 20000u);
+    EXPECT_EQ(root->keyAt(19999), "k19999");
+    EXPECT_EQ(root->keyAt(5), "k5");
+    EXPECT_EQ(dynamic_cast<NSNumber*>(root->valueAt(5))->longLongValue(), -5) << "the repeated member's last value, first place";
+}
+
 TEST(HostJSONSerialization, TextThatIsNotJsonGivesNoObjectAndACocoaError)
 {
     const std::string cases[] = {"", "not json", "{\"a\":", "\"fragment\"", "12", "[1,]", std::string(600, '[') + std::string(600, ']')};
