@@ -3,10 +3,13 @@
 // file, a Documents folder and a vendor identifier of the test's own, the
 // beta service, the system log silenced, the clock fixed, and a shell whose
 // folders lie in the test's temporary folder.
+#include "Platform/Host/iOS/HostAlerts.h"
 #include "Platform/Host/iOS/HostDateFormatter.h"
 #include "Platform/Host/iOS/HostDeviceFacts.h"
 #include "Platform/Host/iOS/HostIdentifierForVendor.h"
 #include "Platform/Host/iOS/HostKeychain.h"
+#include "Platform/Host/iOS/HostMailComposer.h"
+#include "Platform/Host/iOS/HostPhotoAlbum.h"
 #include "Platform/Host/iOS/HostRunLoop.h"
 #include "Platform/Host/iOS/HostUserDefaults.h"
 #include "Platform/Host/iOS/SystemLog.h"
@@ -94,4 +97,32 @@ protected:
     std::unique_ptr<HostUserDefaults> m_Defaults;
     HostUserDefaults* m_PreviousDefaults = nullptr;
     std::function<void(const char*)> m_PreviousSink;
+};
+
+// Alerts, mail and the album reset around each test.
+class QMUtilPresentationTest : public QMUtilTest
+{
+protected:
+    void SetUp() override
+    {
+        QMUtilTest::SetUp();
+        ResetHostAlertsForTests();
+        ResetHostMailForTests();
+        SetHostPhotoAlbumFolder(m_Root + "/Photos");
+    }
+    void TearDown() override
+    {
+        ResetHostAlertsForTests();
+        ResetHostMailForTests();
+        SetHostPhotoAlbumFolder("");
+        QMUtilTest::TearDown();
+    }
+    std::vector<std::string> ActionTitles(UIViewController& root)
+    {
+        std::vector<std::string> titles;
+        if (auto* alert = dynamic_cast<UIAlertController*>(root.presentedViewController()))
+            for (const UIAlertAction& action : alert->actions())
+                titles.push_back(action.title);
+        return titles;
+    }
 };
