@@ -17,6 +17,8 @@
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "PlatformDependent/iPhonePlayer/ApplicationPlayerBindings.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
@@ -302,9 +304,9 @@ void NuvexAppController::didReceiveRemoteNotification(UIApplication* application
     if (payload != nullptr)
     {
         if (auto* messageId = dynamic_cast<NSString*>(payload->objectForKey("gcm.message_id")))
-            GetQMSDK().pushLog("[didReceiveRemoteNotification] Message ID: " + messageId->UTF8String());
+            QMLog::pushLog("[didReceiveRemoteNotification] Message ID: %@", {messageId->UTF8String()});
     }
-    GetQMSDK().pushLog("[didReceiveRemoteNotification] " + AppControllerDescribe(payload));
+    QMLog::pushLog("[didReceiveRemoteNotification] %@", {AppControllerDescribe(payload)});
 }
 
 void NuvexAppController::didReceiveRemoteNotification(UIApplication* application, NSMutableDictionary* payload,

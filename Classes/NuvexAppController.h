@@ -21,6 +21,7 @@
 #include <memory>
 #include "Classes/UI/NuvexAppController+ViewHandling.h"
 #include "Platform/Host/iOS/HostApplication.h"
+#include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
 
 class CADisplayLink;
 class DisplayConnection;
@@ -58,7 +59,7 @@ inline constexpr int32_t kNuvexApiOpenGLES2 = 2;
 inline constexpr int32_t kNuvexApiOpenGLES3 = 3;
 inline constexpr int32_t kNuvexApiMetal = 4;
 
-class NuvexAppController : public UIApplicationDelegate, public NuvexAppControllerViewHandling
+class NuvexAppController : public UIApplicationDelegate, public NuvexAppControllerViewHandling, public QMSDKDelegate
 {
 public:
     // `init`: becomes the process-wide controller. A subclass whose class

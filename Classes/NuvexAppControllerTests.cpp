@@ -1,5 +1,6 @@
 #include "Classes/NuvexAppController.h"
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Classes/NuvexAppControllerTestSupport.h"
@@ -10,6 +11,8 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneNotifications.h"
 #include "Runtime/Utilities/ProcessExit.h"
 
@@ -23,7 +26,6 @@ namespace
 struct AppControllerRecordingSdk : QMSDK
 {
     std::vector<std::string>* order = nullptr;
-    std::vector<std::string> log;
     QMUser* user = nullptr;
     void didReceiveLocalNotification(UIApplication*, UILocalNotification*) override { order->push_back("sdk"); }
     void didReceiveRemoteNotification(UIApplication*, NSMutableDictionary*) override { order->push_back("sdk"); }
@@ -33,14 +35,17 @@ struct AppControllerRecordingSdk : QMSDK
         return false;
     }
     QMUser* getUser() override { return user; }
-    void pushLog(const std::string& line) override { log.push_back(line); }
 };
 
-struct AppControllerRecordingUser : QMUser
+// The SDK log's messages, without their time stamps.
+std::vector<std::string> AppControllerSdkLogMessages()
 {
-    std::vector<std::string> tokens;
-    void setPushToken(const std::string& token) override { tokens.push_back(token); }
-};
+    std::vector<std::string> messages;
+    for (const std::string& entry : QMLog::sharedManager().logs())
+        messages.push_back(entry.substr(entry.find("] ") + 2));
+    return messages;
+}
+
 
 class AppControllerEventTest : public AppControllerTest
 {
@@ -50,6 +55,7 @@ protected:
         AppControllerTest::SetUp();
         m_Sdk.order = &m_Order;
         m_PreviousSdk = SetQMSDK(&m_Sdk);
+        QMLog::clearLogs();
     }
     void TearDown() override
     {
@@ -255,9 +261,10 @@ TEST_F(AppControllerEventTest, ARemoteNotificationWritesItsMessageIdAndPayloadTo
     payload->setObject(id.Get(), "gcm.message_id");
     m_Controller->didReceiveRemoteNotification(m_Application, payload.Get());
     EXPECT_EQ(m_Order, (std::vector<std::string>{"kNuvexDidReceiveRemoteNotification", "sdk"}));
-    ASSERT_EQ(m_Sdk.log.size(), 2u);
-    EXPECT_EQ(m_Sdk.log[0], "[didReceiveRemoteNotification] Message ID: m-17");
-    EXPECT_EQ(m_Sdk.log[1], "[didReceiveRemoteNotification] {\n    gcm.message_id = m-17;\n}");
+    const std::vector<std::string> log = AppControllerSdkLogMessages();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "[didReceiveRemoteNotification] Message ID: m-17");
+    EXPECT_EQ(log[1], "[didReceiveRemoteNotification] {\n    gcm.message_id = m-17;\n}");
     EXPECT_EQ(GetRemoteNotifications().size(), 1u);
 }
 
@@ -269,7 +276,7 @@ TEST_F(AppControllerEventTest, TheFetchVariantCallsTheCompletionHandlerWithNewDa
         m_Order.push_back("handler " + std::to_string(result));
     });
     EXPECT_EQ(m_Order, (std::vector<std::string>{"kNuvexDidReceiveRemoteNotification", "handler 1", "sdk"}));
-    EXPECT_TRUE(m_Sdk.log.empty());
+    EXPECT_TRUE(AppControllerSdkLogMessages().empty());
     m_Controller->didReceiveRemoteNotification(m_Application, payload.Get(), nullptr);  // no handler: fine
 }
 
@@ -315,7 +322,8 @@ TEST_F(AppControllerEventTest, ARegistrationFailureIsPostedKeptByTheEngineAndPri
 TEST_F(AppControllerEventTest, ARegisteredTokenReachesTheEngineAndTheSignedInUsersPushToken)
 {
     Observe("kNuvexDidRegisterForRemoteNotificationsWithDeviceToken");
-    AppControllerRecordingUser user;
+    QMUser user;
+    ASSERT_FALSE(user.pushToken().has_value());
     m_Sdk.user = &user;
     const unsigned char bytes[] = {1, 2, 3};
     NSRef<NSData> token(NSData::dataWithBytes(bytes, sizeof(bytes)));
@@ -323,10 +331,10 @@ TEST_F(AppControllerEventTest, ARegisteredTokenReachesTheEngineAndTheSignedInUse
     EXPECT_EQ(m_Order, std::vector<std::string>{"kNuvexDidRegisterForRemoteNotificationsWithDeviceToken"});
     ASSERT_NE(GetRemoteDeviceToken(), nullptr) << "the engine keeps a copy";
     EXPECT_EQ(GetRemoteDeviceToken()->length(), sizeof(bytes));
-    EXPECT_EQ(user.tokens, std::vector<std::string>{""}) << "the push client has no token on this host";
+    EXPECT_EQ(user.pushToken(), std::optional<std::string>("")) << "the push client has no token on this host";
     NSRef<NSString> fresh(NSString::stringWithUTF8String("reg-1"));
     m_Controller->didReceivePushRegistrationToken(fresh.Get());
-    EXPECT_EQ(user.tokens.back(), "reg-1");
+    EXPECT_EQ(user.pushToken(), std::optional<std::string>("reg-1"));
     m_Sdk.user = nullptr;
 }
 

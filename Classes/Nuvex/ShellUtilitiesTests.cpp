@@ -23,7 +23,7 @@ TEST(ShellUtilities, TheCopyBufferRoundTripsThroughThePasteboard)
 // loop on its third turn.
 struct ShellAlertRecord
 {
-    UIAlertController alert{};
+    DebugAlertController alert{};
     int shown = 0;
     int pumps = 0;
     std::vector<double> runs;
@@ -33,7 +33,7 @@ ShellAlertRecord s_ShellAlert;
 TEST(ShellUtilities, TheBlockingAlertPumpsEveryTenthOfASecondUntilOk)
 {
     s_ShellAlert = ShellAlertRecord();
-    const DebugAlertPresenter previousPresenter = SetDebugAlertPresenter([](const UIAlertController& alert) {
+    const DebugAlertPresenter previousPresenter = SetDebugAlertPresenter([](const DebugAlertController& alert) {
         s_ShellAlert.alert = alert;
         ++s_ShellAlert.shown;
     });
@@ -58,7 +58,7 @@ TEST(ShellUtilities, AnAlertAnsweredAtOnceDoesNotPump)
 {
     s_ShellAlert = ShellAlertRecord();
     const DebugAlertPresenter previous = SetDebugAlertPresenter(
-        [](const UIAlertController& alert) { alert.action.handler(alert.action.context); });
+        [](const DebugAlertController& alert) { alert.action.handler(alert.action.context); });
     ShowBlockingDebugAlert("x", [] { ++s_ShellAlert.pumps; });
     SetDebugAlertPresenter(previous);
     EXPECT_EQ(s_ShellAlert.pumps, 0);

@@ -11,14 +11,44 @@ PushMessagingClient* s_PushMessagingInstalled = nullptr;
 
 void QMSDK::didFinishLaunching(UIApplication*, NSMutableDictionary*) {}
 
-void QMSDK::setDelegate(void* delegate)
+void QMSDK::setDelegate(QMSDKDelegate* delegate)
 {
     m_Delegate = delegate;
 }
 
-void* QMSDK::delegate() const
+QMSDKDelegate* QMSDK::delegate() const
 {
     return m_Delegate;
+}
+
+int32_t QMSDK::getServiceMode() const
+{
+    return m_ServiceMode;
+}
+
+void QMSDK::setServiceMode(int32_t mode)
+{
+    m_ServiceMode = mode;
+}
+
+int32_t QMSDK::getPlatformType() const
+{
+    return m_PlatformType;
+}
+
+void QMSDK::setPlatformType(int32_t type)
+{
+    m_PlatformType = type;
+}
+
+UIViewController* QMSDK::getGameRootViewController() const
+{
+    return m_GameRootViewController;
+}
+
+void QMSDK::setGameRootViewController(UIViewController* controller)
+{
+    m_GameRootViewController = controller;
 }
 
 bool QMSDK::openURL(UIApplication*, NSString*, NSString*, NSObject*)
@@ -34,8 +64,6 @@ QMUser* QMSDK::getUser()
 {
     return nullptr;
 }
-
-void QMSDK::pushLog(const std::string&) {}
 
 QMSDK& GetQMSDK()
 {

@@ -3,23 +3,29 @@
 // and to the push messaging client. The SDK itself is not part of this
 // build: the installed objects are stand-ins that answer NO or nil and do
 // nothing, until the SDK's own implementation is installed (SetQMSDK,
-// SetPushMessagingClient). Its 16 delegate callbacks belong to the SDK's
-// bridge. Main thread only.
+// SetPushMessagingClient). The SDK reports through its QMSDKDelegate and
+// logs through QMLog (Sdk/QMLog.h). Main thread only.
+#include <cstdint>
 #include <string>
 
 class NSData;
 class NSMutableDictionary;
 class NSObject;
 class NSString;
+class QMSDKDelegate;
+// The signed-in user record (Sdk/QMUser.h).
+class QMUser;
 class UIApplication;
 class UILocalNotification;
+class UIViewController;
 
-// The signed-in user record.
-class QMUser
+
+// `QMServiceMode`: which of the publisher's services the SDK talks to.
+enum QMServiceMode : int32_t
 {
-public:
-    virtual ~QMUser() = default;
-    virtual void setPushToken(const std::string& token) = 0;
+    kQMServiceModeAlpha = -1,
+    kQMServiceModeBeta = 0,
+    kQMServiceModeReal = 1
 };
 
 class QMSDK
@@ -30,8 +36,18 @@ public:
     virtual void didFinishLaunching(UIApplication* application, NSMutableDictionary* launchOptions);
     // `setDelgate:` (and the shared manager's `delegate`): the delegate is
     // borrowed; null clears it.
-    virtual void setDelegate(void* delegate);
-    virtual void* delegate() const;
+    virtual void setDelegate(QMSDKDelegate* delegate);
+    virtual QMSDKDelegate* delegate() const;
+    // `getServiceMode`, `setServiceMode:`: beta (0) until start-up sets it.
+    virtual int32_t getServiceMode() const;
+    virtual void setServiceMode(int32_t mode);
+    // The signed-in `QMPlatformType` (-1 none until a sign-in).
+    virtual int32_t getPlatformType() const;
+    virtual void setPlatformType(int32_t type);
+    // `getGameRootViewController`, `setGameRootViewController:`: the
+    // controller that presents every SDK screen (borrowed; none until set).
+    virtual UIViewController* getGameRootViewController() const;
+    virtual void setGameRootViewController(UIViewController* controller);
     // `application:openURL:sourceApplication:annotation:`: NO here.
     virtual bool openURL(UIApplication* application, NSString* url, NSString* sourceApplication, NSObject* annotation);
     virtual void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication* application, NSData* token);
@@ -39,11 +55,12 @@ public:
     virtual void didReceiveLocalNotification(UIApplication* application, UILocalNotification* notification);
     // `getUser`: nil here.
     virtual QMUser* getUser();
-    // `QMLog pushLog:`: one formatted line for the SDK's log.
-    virtual void pushLog(const std::string& line);
 
 private:
-    void* m_Delegate = nullptr;
+    QMSDKDelegate* m_Delegate = nullptr;
+    int32_t m_ServiceMode = kQMServiceModeBeta;
+    int32_t m_PlatformType = -1;
+    UIViewController* m_GameRootViewController = nullptr;
 };
 
 // The push messaging client: no service on this host, so no registration

@@ -1,4 +1,5 @@
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
 #include <gtest/gtest.h>
 
 TEST(QMSDK, TheStandInAnswersNoAndNilAndKeepsOnlyItsDelegate)
@@ -6,10 +7,11 @@ TEST(QMSDK, TheStandInAnswersNoAndNilAndKeepsOnlyItsDelegate)
     QMSDK& sdk = GetQMSDK();
     EXPECT_FALSE(sdk.openURL(nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(sdk.getUser(), nullptr);
-    int delegate = 0;
+    QMSDKDelegate delegate;
     sdk.setDelegate(&delegate);
     EXPECT_EQ(sdk.delegate(), &delegate);
     sdk.setDelegate(nullptr);
+    EXPECT_EQ(sdk.getServiceMode(), kQMServiceModeBeta) << "beta until start-up names a mode";
     EXPECT_EQ(GetPushMessagingClient().registrationToken(), "") << "no push service: no token ever";
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/Host/iOS/ClassRuntime.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <memory>
@@ -115,12 +116,32 @@ NSValue* NSValue::valueWithPointer(const void* pointer)
 
 NSNumber* NSNumber::numberWithBool(bool value)
 {
-    return new NSNumber(value ? 1 : 0);
+    return new NSNumber(value ? 1 : 0, 'c');
 }
 
 NSNumber* NSNumber::numberWithInt(int64_t value)
 {
+    return new NSNumber(value, 'q');
+}
+
+NSNumber* NSNumber::numberWithDouble(double value)
+{
     return new NSNumber(value);
+}
+
+int64_t NSNumber::longLongValue() const
+{
+    if (m_Type != 'd')
+        return m_Value;
+    // Truncated toward zero; out of range and not-a-number saturate rather
+    // than run into undefined behaviour.
+    if (!(m_Real == m_Real))
+        return 0;
+    if (m_Real >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (m_Real <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(m_Real);
 }
 
 Class NSClassFromString(const char* name)

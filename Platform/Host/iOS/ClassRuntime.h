@@ -60,20 +60,29 @@ private:
     const void* m_Pointer;
 };
 
-// `numberWithBool:` boxes a flag, `numberWithInt:` an integer; each reads
-// back as the other (`boolValue` is true for any value but 0).
+// `numberWithBool:` boxes a flag, `numberWithInt:` an integer,
+// `numberWithDouble:` a double; each reads back as the others
+// (`boolValue` is true for any value but 0, a double reads as an integer
+// truncated). `objCType` tells which was boxed: 'c' a flag, 'q' an integer,
+// 'd' a double.
 class NSNumber : public NSObject
 {
 public:
     static NSNumber* numberWithBool(bool value);
     static NSNumber* numberWithInt(int64_t value);
-    bool boolValue() const override { return m_Value != 0; }
-    int32_t intValue() const { return static_cast<int32_t>(m_Value); }
-    int64_t longLongValue() const { return m_Value; }
+    static NSNumber* numberWithDouble(double value);
+    bool boolValue() const override { return m_Type == 'd' ? m_Real != 0.0 : m_Value != 0; }
+    int32_t intValue() const { return static_cast<int32_t>(longLongValue()); }
+    int64_t longLongValue() const;
+    double doubleValue() const { return m_Type == 'd' ? m_Real : static_cast<double>(m_Value); }
+    char objCType() const { return m_Type; }
 
 private:
-    explicit NSNumber(int64_t value) : m_Value(value) {}
+    NSNumber(int64_t value, char type) : m_Value(value), m_Type(type) {}
+    explicit NSNumber(double value) : m_Value(0), m_Real(value), m_Type('d') {}
     int64_t m_Value;
+    double m_Real = 0.0;
+    char m_Type;
 };
 
 // What a raising message throws: a name (the platform's general one unless

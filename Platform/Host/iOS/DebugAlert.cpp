@@ -41,9 +41,9 @@ void DebugAlertSleep(double seconds)
 
 // The console's alert: the text now, the button once a line arrives.
 std::thread* s_DebugAlertConsoleReader = nullptr;
-void DebugAlertPresentOnConsole(const UIAlertController& alert)
+void DebugAlertPresentOnConsole(const DebugAlertController& alert)
 {
-    const UIAlertAction action = alert.action;
+    const DebugAlertAction action = alert.action;
     fprintf(stdout, "%s: %s\n[%s] press Enter to continue\n", alert.title, alert.message != nullptr ? alert.message : "",
             action.title);
     fflush(stdout);
@@ -75,7 +75,7 @@ DebugAlertRunLoop SetDebugAlertRunLoop(DebugAlertRunLoop runLoop)
 void ShowBlockingDebugAlert(const char* message, void (*pump)())
 {
     std::atomic<bool> dismissed{false};
-    const UIAlertController alert{"Debug", message != nullptr ? message : "", {"Ok", &DebugAlertDismiss, &dismissed}};
+    const DebugAlertController alert{"Debug", message != nullptr ? message : "", {"Ok", &DebugAlertDismiss, &dismissed}};
     const DebugAlertPresenter presenter = s_DebugAlertPresenter.load();
     if (presenter != nullptr)
         presenter(alert);

@@ -13,25 +13,25 @@ using DebugAlertResponder = void (*)(const char* text);
 DebugAlertResponder SetDebugAlertResponder(DebugAlertResponder responder);
 DebugAlertResponder GetDebugAlertResponder();
 
-// The alert controller's record: title, message and its actions; pressing
-// an action runs its handler.
-struct UIAlertAction
+// The debug alert's record (what its alert controller shows): title,
+// message and its action; pressing the action runs its handler.
+struct DebugAlertAction
 {
     const char* title;
     void (*handler)(void* context);
     void* context;
 };
-struct UIAlertController
+struct DebugAlertController
 {
     const char* title;
     const char* message;
-    UIAlertAction action;  // the one button
+    DebugAlertAction action;  // the one button
 };
 
 // Shows `alert` (the presenter a test installs, else the console: a thread
 // waits for a line on standard input and then presses the button) and
 // returns at once; the button's handler runs later, on any thread.
-using DebugAlertPresenter = void (*)(const UIAlertController& alert);
+using DebugAlertPresenter = void (*)(const DebugAlertController& alert);
 DebugAlertPresenter SetDebugAlertPresenter(DebugAlertPresenter presenter);
 // Runs the current run loop for `seconds`; the host's has no sources of its
 // own, so it waits that long. Tests install their own.

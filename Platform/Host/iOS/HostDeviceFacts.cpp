@@ -1,4 +1,5 @@
 #include "Platform/Host/iOS/HostDeviceFacts.h"
+#include <optional>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -89,8 +90,28 @@ std::string HostLanguageTagFromLocale(const char* locale)
     return tag;
 }
 
+namespace
+{
+std::optional<std::vector<std::string>> g_DeviceFactsLanguages;
+}
+
+void SetHostPreferredLanguagesForTests(const std::vector<std::string>* languages)
+{
+    if (languages != nullptr)
+        g_DeviceFactsLanguages = *languages;
+    else
+        g_DeviceFactsLanguages.reset();
+}
+
+bool HostCellularCarrierName(std::string& /*name*/)
+{
+    return false;
+}
+
 std::vector<std::string> HostPreferredLanguages()
 {
+    if (g_DeviceFactsLanguages)
+        return *g_DeviceFactsLanguages;
     std::vector<std::string> languages;
     const char* locale = nullptr;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})

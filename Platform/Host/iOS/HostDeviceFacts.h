@@ -29,6 +29,12 @@ std::string HostVendorIdentifier();
 // language (the first set of LC_ALL, LC_MESSAGES and LANG); empty when that
 // is "C" or "POSIX" or none is set.
 std::vector<std::string> HostPreferredLanguages();
+// Tests: answer `languages` from HostPreferredLanguages instead (null
+// restores the process locale).
+void SetHostPreferredLanguagesForTests(const std::vector<std::string>* languages);
+// The cellular carrier's name (CoreTelephony's subscriber carrier): this
+// host has no cellular network, so there is none.
+bool HostCellularCarrierName(std::string& name);
 // A POSIX locale name as a language tag: the part before '.' or '@', '_'
 // turned into '-'; "" for "", "C" and "POSIX".
 std::string HostLanguageTagFromLocale(const char* locale);

@@ -106,3 +106,15 @@ TEST(HostDeviceFacts, TheLanguageFollowsTheProcessLocaleVariablesInOrder)
             unsetenv(names[i]);
     }
 }
+
+TEST(HostDeviceFacts, PreferredLanguagesCanBeSetForTestsAndThereIsNoCarrier)
+{
+    const std::vector<std::string> korean = {"ko-KR", "en-US"};
+    SetHostPreferredLanguagesForTests(&korean);
+    EXPECT_EQ(HostPreferredLanguages(), korean);
+    SetHostPreferredLanguagesForTests(nullptr);
+    EXPECT_LE(HostPreferredLanguages().size(), 1u) << "the process locale again";
+    std::string carrier = "unchanged";
+    EXPECT_FALSE(HostCellularCarrierName(carrier));
+    EXPECT_EQ(carrier, "unchanged");
+}

@@ -69,10 +69,42 @@ void NSMutableDictionary::setObject(NSObject* value, const std::string& key)
     m_Entries.emplace_back(key, value);
 }
 
+void NSMutableDictionary::addObjectForNewKey(NSObject* value, std::string key)
+{
+    if (value == nullptr)
+        return;
+    value->Retain();
+    m_Entries.emplace_back(std::move(key), value);
+}
+
 NSMutableDictionary::~NSMutableDictionary()
 {
     for (auto& entry : m_Entries)
         entry.second->Release();
+}
+
+NSMutableArray* NSMutableArray::array()
+{
+    return new NSMutableArray();
+}
+
+void NSMutableArray::addObject(NSObject* value)
+{
+    if (value == nullptr)
+        return;
+    value->Retain();
+    m_Items.push_back(value);
+}
+
+NSMutableArray::~NSMutableArray()
+{
+    for (NSObject* item : m_Items)
+        item->Release();
+}
+
+NSNull* NSNull::null()
+{
+    return new NSNull();
 }
 
 NSError* NSError::errorWithDomain(const char* domain, int64_t code, const char* localizedDescription)

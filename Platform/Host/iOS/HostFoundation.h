@@ -54,6 +54,10 @@ public:
     NSObject* objectForKey(const std::string& key) const;
     // Retains the value; a null value removes the key.
     void setObject(NSObject* value, const std::string& key);
+    // Retains the value and adds it at the end without looking for the key:
+    // for builders that know every key is new (a reader with thousands of
+    // members would otherwise compare each with all before it).
+    void addObjectForNewKey(NSObject* value, std::string key);
     size_t count() const { return m_Entries.size(); }
     const std::string& keyAt(size_t index) const { return m_Entries[index].first; }
     NSObject* valueAt(size_t index) const { return m_Entries[index].second; }
@@ -64,6 +68,37 @@ protected:
 private:
     NSMutableDictionary() = default;
     std::vector<std::pair<std::string, NSObject*>> m_Entries;
+};
+
+// Retained values in order (`NSMutableArray`).
+class NSMutableArray : public NSObject
+{
+public:
+    static NSMutableArray* array();
+    // Retains the value; null is ignored (the platform raises).
+    void addObject(NSObject* value);
+    size_t count() const { return m_Items.size(); }
+    // Borrowed; null past the end.
+    NSObject* objectAtIndex(size_t index) const { return index < m_Items.size() ? m_Items[index] : nullptr; }
+
+protected:
+    ~NSMutableArray() override;
+
+private:
+    NSMutableArray() = default;
+    std::vector<NSObject*> m_Items;
+};
+
+// The null object (`[NSNull null]`). The platform has one; here each call
+// makes one (+1), so nothing outlives the objects that hold it: tell it by
+// its class, not by identity.
+class NSNull : public NSObject
+{
+public:
+    static NSNull* null();
+
+private:
+    NSNull() = default;
 };
 
 // An error: domain, code and an optional localized description (empty text

@@ -35,11 +35,20 @@ public:
     bool isFirstResponder() const;
 };
 
-// A width constraint of a view: equal to `constant`, multiplier 1.
+// A layout constraint: `firstItem.firstAttribute` relates to
+// `secondItem.secondAttribute` times `multiplier` plus `constant`. A width
+// constraint of a view has no second item (equal to `constant`,
+// multiplier 1).
 struct NSLayoutConstraint
 {
     double constant = 0.0;
     bool installed = false;
+    const UIView* firstItem = nullptr;
+    int32_t firstAttribute = 0;
+    int32_t relation = 0;  // NSLayoutRelationEqual
+    const UIView* secondItem = nullptr;
+    int32_t secondAttribute = 0;
+    double multiplier = 1.0;
 };
 
 // A toolbar with Done and Cancel items; the items' actions are what the

@@ -207,6 +207,15 @@ size_t HostUserDefaults::LoadFromText(const std::string& text)
     return count;
 }
 
+std::vector<std::string> HostUserDefaults::Keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(m_Values.size());
+    for (const auto& entry : m_Values)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 bool HostUserDefaults::Synchronize()
 {
     if (m_FilePath.empty())

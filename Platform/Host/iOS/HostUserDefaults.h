@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 struct HostDefaultsValue
 {
@@ -47,6 +48,8 @@ public:
     // The stored value, or null; valid until the key changes.
     const HostDefaultsValue* Find(const std::string& key) const;
     void Remove(const std::string& key);
+    // Every key, in key order (`dictionaryRepresentation`'s keys).
+    std::vector<std::string> Keys() const;
 
     // Writes every value to the file now. False when there is no file or it
     // could not be written (the previous file then stays as it was).

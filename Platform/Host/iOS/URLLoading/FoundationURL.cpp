@@ -226,6 +226,13 @@ void NSMutableURLRequest::setValueForHTTPHeaderField(std::string value, std::str
     m_Headers.emplace_back(std::string(field), std::move(value));
 }
 
+void NSMutableURLRequest::setAllHTTPHeaderFields(const NSDictionary::Entries& fields)
+{
+    m_Headers.clear();
+    for (const auto& [name, value] : fields)
+        setValueForHTTPHeaderField(value, name);
+}
+
 const std::string* NSMutableURLRequest::valueForHTTPHeaderField(std::string_view field) const
 {
     for (const auto& entry : m_Headers)

@@ -158,6 +158,10 @@ public:
     // replaces its value.
     void setValueForHTTPHeaderField(std::string value, std::string_view field);
     const std::string* valueForHTTPHeaderField(std::string_view field) const;
+    // `setAllHTTPHeaderFields:`: the given fields replace every field set so
+    // far (an empty list leaves none); a name repeated without regard to
+    // case keeps its last value.
+    void setAllHTTPHeaderFields(const NSDictionary::Entries& fields);
     const NSDictionary::Entries& allHTTPHeaderFields() const { return m_Headers; }
     const std::optional<std::vector<uint8_t>>& HTTPBody() const { return m_Body; }
     void setHTTPBody(std::vector<uint8_t> body) { m_Body = std::move(body); }

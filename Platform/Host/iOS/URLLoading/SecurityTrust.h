@@ -13,14 +13,12 @@
 // user made, which this host has none of. A trust without certificates
 // fails the evaluation call itself.
 #include "Platform/Host/iOS/ClassRuntime.h"
+#include "Platform/Host/iOS/SecurityStatus.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-using OSStatus = int32_t;
-constexpr OSStatus errSecSuccess = 0;
-constexpr OSStatus errSecParam = -50;
 
 enum SecTrustResultType : uint32_t
 {
