@@ -620,7 +620,7 @@ public:
     void OnPitchReachedCatcher();
     void OnPitchGotAway();
     void OnThirdOutCoverage();
-    void OnBallInPlay();
+    virtual void OnBallInPlay();
     // 1 caught in the air by an infielder, 4 or 5 by an outfielder within
     // or beyond 55 m of home plate; 7 fielded on the ground by an
     // infielder, 10 or 11 by an outfielder within or beyond 55 m of the
