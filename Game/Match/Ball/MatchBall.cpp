@@ -440,12 +440,6 @@ Vector3 MatchBall::PitchPointAt(float progress)
     return HasPitchPath() ? m_PitchPath->GetPoint(progress) : Vector3(0.0f, 0.0f, 0.0f);
 }
 
-void MatchBall::SetContactPoint(Vector3 point)
-{
-    if (m_BallObject != nullptr)
-        ScriptNotNull(m_BallObject->get_transform())->set_position(point);
-}
-
 void MatchBall::Start()
 {
     const Vector3 start = m_Trajectory != nullptr ? m_Trajectory->m_StartPosition : GetPosition();

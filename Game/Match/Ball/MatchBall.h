@@ -178,9 +178,9 @@ public:
     // The batted ball leaves: the batted-ball state (2) at the start of the
     // path built last, whose playback the build began.
     virtual void Start();
-    // The ball object onto the point where the bat met it (nothing while
-    // unbound).
-    virtual void SetContactPoint(NuvexEngine::Vector3 point);
+    // A batted ball about to be launched from the point where the bat met
+    // it: the batted-ball state (2) there (PlaceFlying), out of any hand.
+    virtual void SetContactPoint(NuvexEngine::Vector3 point) { PlaceFlying(point.x, point.y, point.z); }
     virtual void Launch(bool curveOn, NuvexEngine::Vector3 point, float pitchDeg, float yawDeg, float speed, float curveYaw, float curveParam)
     {
         LaunchBatted(curveOn, point, pitchDeg, yawDeg, speed, curveYaw, curveParam);
