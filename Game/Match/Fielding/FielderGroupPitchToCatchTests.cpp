@@ -472,6 +472,36 @@ TEST_F(FielderGroupPitchToCatchTest, CompleteCatchReportsOnlyCatchesInTheAirAndA
     EXPECT_EQ(std::string::npos, Log().find("throwAfterCatch")) << "three outs";
 }
 
+// The defence group's launch after contact starts the group's first pass;
+// a ball to be caught on the fly becomes situation 6.
+TEST_F(FielderGroupPitchToCatchTest, TheLaunchAfterContactStartsTheFieldersPlayOnTheBall)
+{
+    m_Controller->m_Fielders = m_Play;
+    m_Defense->m_Controller = m_Controller;
+    const struct
+    {
+        const char* what;
+        float yaw;
+        float pitch;
+        float speed;
+        int32_t code;
+    } balls[] = {{"fly ball", -20, 30, 38, 6}, {"ground ball", 20, -10, 35, 10}};
+    for (const auto& b : balls)
+    {
+        Game::DelayedCallScheduler::Clear();
+        SeatDefence();
+        Hit(b.yaw, b.pitch, b.speed);
+        Game::MatchState* state = m_Controller->m_State;
+        state->m_Contact = true;
+        state->m_SituationCode = 10;
+        m_Defense->AfterContact();
+        EXPECT_TRUE(m_Plan->get_Active()) << b.what;
+        EXPECT_TRUE(Pending(Game::FielderGroup::kCatchTimeStepKey)) << b.what << ": the first pass";
+        EXPECT_FALSE(Pending(Game::FielderGroup::kCatchStepKey)) << b.what;
+        EXPECT_EQ(b.code, state->m_SituationCode) << b.what;
+    }
+}
+
 // The catching fielder, frame by frame from the launch to the ball in his
 // glove, stands at his planned stance at the catch time.
 TEST_F(FielderGroupPitchToCatchTest, AFlyBallAndAGroundBallAreCaughtAtThePlannedStance)
