@@ -1,9 +1,17 @@
 #include "Game/Core/GameOptions.h"
+#include <string>
 #include "Runtime/Scripting/ScriptReflection.h"
+#include "Runtime/Scripting/ScriptingApi.h"
+#include "ScriptApi/Core/PlayerPrefs.h"
 
 namespace
 {
 Game::IGameOptionsStore* g_GameOptionsStore = nullptr;
+
+ScriptingStringPtr GameOptionsBallKey(ScriptingStringPtr prefix, const char* suffix)
+{
+    return ScriptingStringNew((ScriptingStringToUtf8(prefix) + suffix).c_str());
+}
 }  // namespace
 
 namespace Game
@@ -41,6 +49,37 @@ float GameOptions::GetFloat(int32_t option)
         return value;
     return kDefaultVolume;
 }
+
+void GameOptions::SaveBattedBall(ScriptingStringPtr prefix, int32_t batterId, float x, float y, float z, float launch, float spray, float speed)
+{
+    using NuvexEngine::PlayerPrefs;
+    PlayerPrefs::SetInt(GameOptionsBallKey(prefix, kBattedBallBatterKey), batterId);
+    PlayerPrefs::SetFloat(GameOptionsBallKey(prefix, kBattedBallXKey), x);
+    PlayerPrefs::SetFloat(GameOptionsBallKey(prefix, kBattedBallYKey), y);
+    PlayerPrefs::SetFloat(GameOptionsBallKey(prefix, kBattedBallZKey), z);
+    PlayerPrefs::SetFloat(GameOptionsBallKey(prefix, kBattedBallLaunchKey), launch);
+    PlayerPrefs::SetFloat(GameOptionsBallKey(prefix, kBattedBallSprayKey), spray);
+    PlayerPrefs::SetFloat(GameOptionsBallKey(prefix, kBattedBallSpeedKey), speed);
+}
+
+int32_t GameOptions::LoadBattedBallBatter(ScriptingStringPtr prefix)
+{
+    return NuvexEngine::PlayerPrefs::GetInt(GameOptionsBallKey(prefix, kBattedBallBatterKey), 0);
+}
+
+bool GameOptions::LoadBattedBall(ScriptingStringPtr prefix, NuvexEngine::Vector3& point, float& launch, float& spray, float& speed)
+{
+    using NuvexEngine::PlayerPrefs;
+    // A saved ball always has its batter (a player id is never 0).
+    if (LoadBattedBallBatter(prefix) == 0)
+        return false;
+    point = NuvexEngine::Vector3(PlayerPrefs::GetFloat(GameOptionsBallKey(prefix, kBattedBallXKey)), PlayerPrefs::GetFloat(GameOptionsBallKey(prefix, kBattedBallYKey)),
+                                 PlayerPrefs::GetFloat(GameOptionsBallKey(prefix, kBattedBallZKey)));
+    launch = PlayerPrefs::GetFloat(GameOptionsBallKey(prefix, kBattedBallLaunchKey));
+    spray = PlayerPrefs::GetFloat(GameOptionsBallKey(prefix, kBattedBallSprayKey));
+    speed = PlayerPrefs::GetFloat(GameOptionsBallKey(prefix, kBattedBallSpeedKey));
+    return true;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameOptions, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameOptions", kScriptingClassAbstract | kScriptingClassSealed);
@@ -52,3 +91,5 @@ NUVEX_SCRIPT_METHOD(Game::GameOptions, GetFloat);
 NUVEX_SCRIPT_STATIC_FIELD(Game::GameOptions, s_PaletteKey, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, get_PaletteKey);
 NUVEX_SCRIPT_METHOD(Game::GameOptions, set_PaletteKey);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, SaveBattedBall);
+NUVEX_SCRIPT_METHOD(Game::GameOptions, LoadBattedBallBatter);

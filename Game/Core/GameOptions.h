@@ -10,6 +10,7 @@
 // its default. Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "ScriptApi/Core/Vector3.h"
 
 namespace Game
 {
@@ -46,6 +47,23 @@ public:
     static constexpr int32_t kLastVolumeOption = 14;
     static constexpr float kDefaultVolume = 100.0f;
     static float GetFloat(int32_t option);
+
+    // The last fair batted ball of a play mode, kept in the preferences
+    // store under keys of the mode's name (the prefix) and fixed suffixes:
+    // the batter's player id, the contact point, the launch angle, the
+    // spray angle and the exit speed.
+    static void SaveBattedBall(ScriptingStringPtr prefix, int32_t batterId, float x, float y, float z, float launch, float spray, float speed);
+    // False, the outs untouched, when the mode has none saved.
+    static bool LoadBattedBall(ScriptingStringPtr prefix, NuvexEngine::Vector3& point, float& launch, float& spray, float& speed);
+    // The saved batter's player id; 0 when none is saved.
+    static int32_t LoadBattedBallBatter(ScriptingStringPtr prefix);
+    static constexpr const char* kBattedBallBatterKey = "_BattedBallBatter";
+    static constexpr const char* kBattedBallXKey = "_BattedBallX";
+    static constexpr const char* kBattedBallYKey = "_BattedBallY";
+    static constexpr const char* kBattedBallZKey = "_BattedBallZ";
+    static constexpr const char* kBattedBallLaunchKey = "_BattedBallLaunch";
+    static constexpr const char* kBattedBallSprayKey = "_BattedBallSpray";
+    static constexpr const char* kBattedBallSpeedKey = "_BattedBallSpeed";
 
     // The palette key: the theme whose colour set the UI palette loads at
     // start-up (0, no theme, until the options set it).

@@ -401,8 +401,6 @@ void DefenseGroup::ContinueAfterPitch(MatchPlayer* /*unused*/)
     if (controller->GetPlayState() == kDefensePitchCaughtState)
         controller->ChangeState(kDefenseNextPitchState, false);
 }
-
-void DefenseGroup::PlayBattedBall(MatchPlayer* /*batter*/) {}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::DefenseModelEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DefenseModelEntry");

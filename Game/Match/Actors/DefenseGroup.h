@@ -157,12 +157,22 @@ public:
     // Sets an action and its variant on the animator of the player at a
     // position and triggers it.
     virtual void PlayReaction(int32_t /*position*/, int32_t /*kind*/, int32_t /*reaction*/, bool /*flag*/) {}
-    // The swing against the pitch, without and with a chosen point: they set
-    // the state's swing, contact and launch values and the situation code.
-    virtual void ResolveContact() {}
-    virtual void ResolveContactAt(float /*x*/, float /*y*/) {}
-    // Launches the batted ball (code 6 when the catch plan flags it).
-    virtual void AfterContact() {}
+    // The swing against the pitch, without and with a chosen point (the
+    // automatic and the aimed swing; DefenseGroupContact.cpp). Nothing while
+    // the ball is busy. They mark the swing applied (Swung), judge the hit
+    // batter, find where the pitch is at the contact time and, when the bat
+    // meets it, draw the batted ball (contact point, launch and spray
+    // angles, exit speed, the aimed flag and the two ball judgements) into
+    // the state, mark it in play (Contact), build its path, judge it fair
+    // or foul, set the situation code and start the ball.
+    virtual void ResolveContact();
+    virtual void ResolveContactAt(float x, float y);
+    // Launches the batted ball in play and starts the fielders' play on it
+    // (code 6 when the catch plan takes it on the fly).
+    virtual void AfterContact();
+    // The aimed swing's timing class of a window value: 0 below 0.05, 1
+    // below 0.4, 2 below 0.6, 3 below 0.95, else 4.
+    static int32_t ClassifySwingTiming(float value);
     // Whether the play is over, first answer wins: three outs; a hit
     // batter; situation 13, 7, 12 or 11; runners still running (not over);
     // a fielding side neither the user's nor played automatically; no
@@ -185,5 +195,13 @@ public:
     virtual void SetupBatter() {}
 private:
     ScriptingListOf<DefenseModelEntry*>* ModelsOf(int32_t side) { return side != 0 ? m_HomeModels : m_AwayModels; }
+    // The contact resolutions' shared steps: the start (false when the
+    // resolution ends there; else the contact time and the pitch's point
+    // then), the outcome written into the state, and the finish.
+    bool BeginContact(bool aimed, float& time, NuvexEngine::Vector3& point);
+    void WriteContact(NuvexEngine::Vector3 point, float launch, float spray, float speed, bool aimed, float judgeA, float judgeB);
+    void FinishContact();
+    // The ball's path from the state's stored batted ball.
+    void BuildHitPath();
 };
 }  // namespace Game

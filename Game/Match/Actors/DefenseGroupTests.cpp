@@ -625,7 +625,7 @@ TEST_F(DefenseGroupTest, TheSituationCodeComesFromThePathMarkersThenTheOutcome)
         state->m_TacticFlag = c.tactic;
         state->m_Strikes = c.strikes;
         state->m_HitByPitch = c.hitByPitch;
-        state->m_BattedBallReady = c.inPlay;
+        state->m_Contact = c.inPlay;
         state->m_SituationCode = 99;
         m_Group->UpdateSituation();
         EXPECT_EQ(c.code, state->m_SituationCode) << "marks " << c.markA << "/" << c.markB << " foul " << c.foul << " tactic " << c.tactic

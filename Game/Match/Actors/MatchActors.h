@@ -484,13 +484,20 @@ public:
     // The coverage's play type (FieldingCoverage::SetupFieldingCoverage).
     virtual void SetupBaseCoverage(int32_t kind);
     virtual void HoldRunnerOnFirst();
-    virtual void CatcherSetTrigger() {}
-    virtual void ReadyMotion() {}
+    // The play states' calls of one pitch, each the entry point of the
+    // step from the pitch to the catch (FielderGroupPitchToCatch.cpp): the
+    // catcher's set sign; the fielders' ready motion as the pitch is
+    // delivered (OnPitchStarted); the catcher holding the pitch while
+    // runners go (OnPitchReachedCatcher); the pitch getting away
+    // (OnPitchGotAway); a stored batted ball resumed (RestartPlay with the
+    // mode); a strikeout (OnThirdOutCoverage).
+    virtual void CatcherSetTrigger();
+    virtual void ReadyMotion() { OnPitchStarted(); }
     virtual void SetOrder(int32_t /*order*/) {}
-    virtual void StartRunnerPlay() {}
-    virtual void StartThrowPlay() {}
-    virtual void SetState(int32_t /*state*/) {}
-    virtual void RecordStrikeout() {}
+    virtual void StartRunnerPlay() { OnPitchReachedCatcher(); }
+    virtual void StartThrowPlay() { OnPitchGotAway(); }
+    virtual void SetState(int32_t state) { RestartPlay(state); }
+    virtual void RecordStrikeout() { OnThirdOutCoverage(); }
     // The kind of the current catch plan (2 a catch), or 0 without one.
     int32_t m_CatchPlanKind;
     // Whether a fielder stands at a position 1 to 9, and its catch value.
@@ -637,7 +644,7 @@ public:
     void OnPitchReachedCatcher();
     void OnPitchGotAway();
     void OnThirdOutCoverage();
-    void OnBallInPlay();
+    virtual void OnBallInPlay();
     // 1 caught in the air by an infielder, 4 or 5 by an outfielder within
     // or beyond 55 m of home plate; 7 fielded on the ground by an
     // infielder, 10 or 11 by an outfielder within or beyond 55 m of the

@@ -434,6 +434,17 @@ float MatchBall::PathDepthAt(float progress)
 {
     return HasPitchPath() ? m_PitchPath->GetPoint(progress).z : 0.0f;
 }
+
+Vector3 MatchBall::PitchPointAt(float progress)
+{
+    return HasPitchPath() ? m_PitchPath->GetPoint(progress) : Vector3(0.0f, 0.0f, 0.0f);
+}
+
+void MatchBall::Start()
+{
+    const Vector3 start = m_Trajectory != nullptr ? m_Trajectory->m_StartPosition : GetPosition();
+    PlaceFlying(start.x, start.y, start.z);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::BallTargetProvider, ScriptingDelegate, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BallTargetProvider", kScriptingClassSealed);

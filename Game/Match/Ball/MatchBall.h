@@ -172,7 +172,15 @@ public:
     // The distance from the plate of the ball's point on its path at a moment.
     virtual float PathDistanceAt(float /*moment*/) { return 0.0f; }
     virtual float PathDepthAt(float progress);
-    virtual void SetContactPoint(NuvexEngine::Vector3 /*point*/) {}
+    // The pitch's point at a progress along its path (the zero vector
+    // without a path): where the bat meets a pitch swung at then.
+    virtual NuvexEngine::Vector3 PitchPointAt(float progress);
+    // The batted ball leaves: the batted-ball state (2) at the start of the
+    // path built last, whose playback the build began.
+    virtual void Start();
+    // A batted ball about to be launched from the point where the bat met
+    // it: the batted-ball state (2) there (PlaceFlying), out of any hand.
+    virtual void SetContactPoint(NuvexEngine::Vector3 point) { PlaceFlying(point.x, point.y, point.z); }
     virtual void Launch(bool curveOn, NuvexEngine::Vector3 point, float pitchDeg, float yawDeg, float speed, float curveYaw, float curveParam)
     {
         LaunchBatted(curveOn, point, pitchDeg, yawDeg, speed, curveYaw, curveParam);

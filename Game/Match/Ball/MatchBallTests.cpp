@@ -289,6 +289,32 @@ TEST_F(MatchBallTest, HoldingReparentsToTheHandAndAnyOtherStateReturnsHome)
     EXPECT_EQ(nullptr, m_Ball->get_Holder());
 }
 
+TEST_F(MatchBallTest, ABattedBallLeavesTheGloveFromItsContactPointAndStartsWhereItsPathStarts)
+{
+    NewBall();
+    Node* glove = m_Scene.NewObject("Glove");
+    glove->localPosition = Vector3(10, 1, 20);
+    m_Ball->HoldBy(glove->object, m_Stadium->object);
+    m_Ball->SetContactPoint(Vector3(0.1f, 0.8f, 0.3f));
+    EXPECT_EQ(2, m_Ball->get_State());
+    EXPECT_EQ(m_Stadium, m_BallNode->parent) << "out of the glove";
+    EXPECT_EQ(Vector3(0.1f, 0.8f, 0.3f), BallPosition());
+
+    m_Ball->HoldBy(glove->object, m_Stadium->object);
+    m_Builder->m_StartPosition = Vector3(0.2f, 0.9f, 0.4f);
+    m_Ball->Start();
+    EXPECT_EQ(2, m_Ball->get_State());
+    EXPECT_EQ(Vector3(0.2f, 0.9f, 0.4f), BallPosition());
+}
+
+TEST_F(MatchBallTest, APitchIsMetAtItsPathsPointAndNowhereWithoutAPath)
+{
+    NewBall();
+    EXPECT_EQ(Vector3(0, 0, 0), m_Ball->PitchPointAt(0.5f));
+    Game::PathSpline* path = m_Ball->PreparePitch(NewRecord(6), 0.25f, Vector3(-0.6f, 1.9f, 17.8f), Vector3(0.1f, 0.8f, 0.0f));
+    EXPECT_EQ(path->GetPoint(0.7f), m_Ball->PitchPointAt(0.7f));
+}
+
 TEST_F(MatchBallTest, ABallWithoutASceneParentIsDetachedByANullParent)
 {
     m_BallNode->parent = nullptr;

@@ -1,4 +1,5 @@
 #include "Game/Match/Control/MatchController.h"
+#include <string>
 #include "Game/Match/Actors/PresetHit.h"
 #include <cmath>
 #include "Game/Match/Actors/AppearanceCatalog.h"
@@ -284,6 +285,13 @@ MatchTeam* MatchController::GetFieldingTeam()
 int32_t MatchController::GetModeKind()
 {
     return ScriptNotNull(m_ModeSlot)->GetKind();
+}
+
+ScriptingStringPtr MatchController::PlayModeName(int32_t kind)
+{
+    if (kind < 1 || kind > 11)
+        return ScriptingStringNew("NoMode");
+    return ScriptingStringNew(("Mode" + std::to_string(kind)).c_str());
 }
 
 bool MatchController::IsOnlineKind()

@@ -155,6 +155,10 @@ public:
     MatchTeam* GetFieldingTeam();
 
     int32_t GetModeKind();
+    // A play mode's enumeration name (the key prefix of its saved batted
+    // ball): "Mode" and the number for 1 to 11, "NoMode" otherwise (12, no
+    // mode object).
+    static ScriptingStringPtr PlayModeName(int32_t kind);
     bool IsOnlineKind();
     bool IsOfflineKind() { return !IsOnlineKind(); }
     bool IsFullControlKind();

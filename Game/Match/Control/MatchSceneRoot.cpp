@@ -5,6 +5,7 @@
 #include "Game/Match/Control/MatchController.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/UI/GameUtil.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "ScriptApi/Core/Time.h"
 
@@ -23,6 +24,14 @@ MatchSceneSteps* SceneRootSteps()
     return MatchSceneSteps::get_Current();
 }
 }  // namespace
+
+void MatchSceneSteps::SetTimingValues(float first, float second, float third)
+{
+    GameUtil* util = GameUtil::get_Instance();
+    util->set_FactorA(first);
+    util->set_FactorB(second);
+    util->set_FactorC(third);
+}
 
 MatchSceneSteps* MatchSceneSteps::get_Current()
 {

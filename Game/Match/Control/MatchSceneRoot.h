@@ -36,8 +36,9 @@ public:
     // flow's root preparation and the session client's start.
     virtual void RunFirstSceneStartup() {}
     virtual void ResetPopups() {}
-    // The three timing values of the game utilities.
-    virtual void SetTimingValues(float /*first*/, float /*second*/, float /*third*/) {}
+    // The three timing values of the game utilities (GameUtil's FactorA to
+    // FactorC; the first two are also the contact resolution's distances).
+    virtual void SetTimingValues(float first, float second, float third);
     virtual void ResetTouchHandler() {}
     virtual ScriptingObject* CreateSessionListener(MatchSceneRoot* /*root*/) { return nullptr; }
     virtual ScriptingObject* OpenMatchScreen(int32_t /*slot*/) { return nullptr; }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/UI/GameUtil.h"
 #include <string>
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -237,6 +238,20 @@ TEST_F(MatchSceneRootFixture, TeardownRunsInItsOrder)
     EXPECT_FALSE(gate->m_Started) << "the gate stopped its run gate";
     EXPECT_EQ(nullptr, MatchSceneRoot::get_Controller());
     EXPECT_EQ(nullptr, MatchSceneRoot::get_Info());
+}
+
+TEST_F(MatchSceneRootFixture, TheDefaultStepsSetTheGameUtilitiesTimingValues)
+{
+    Game::GameUtil* util = Game::GameUtil::get_Instance();
+    const float saved[] = {util->FactorA, util->FactorB, util->FactorC};
+    Game::MatchSceneSteps* steps = ScriptNew<Game::MatchSceneSteps>();
+    steps->SetTimingValues(0.055f, 0.17f, 3.5f);
+    EXPECT_EQ(0.055f, util->get_FactorA());
+    EXPECT_EQ(0.17f, util->get_FactorB());
+    EXPECT_EQ(3.5f, util->get_FactorC());
+    util->FactorA = saved[0];
+    util->FactorB = saved[1];
+    util->FactorC = saved[2];
 }
 
 TEST_F(MatchSceneRootFixture, TheStaticHandlers)

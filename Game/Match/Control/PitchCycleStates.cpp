@@ -210,7 +210,7 @@ void PitchCycleStates::Enter18()
 
 void PitchCycleStates::Enter19()
 {
-    ScriptNotNull(PitchCycleController()->m_Fielders)->SetupBaseCoverage(1);
+    ScriptNotNull(PitchCycleController()->m_Fielders)->OnPitcherSet();
 }
 
 void PitchCycleStates::Enter20()

@@ -204,8 +204,11 @@ TEST_F(PitchCycleFixture, Enter18And19)
     PitchCycleStates::Enter18();
     m_Away->m_IsUser = true;
     PitchCycleStates::Enter18();
+    m_Fielders->m_ClockRunning = true;
     PitchCycleStates::Enter19();
     EXPECT_EQ(Log(), "camera.batterView(0,0,18) fielders.coverage(1) ");
+    EXPECT_FALSE(m_Fielders->m_ClockRunning) << "the pitcher takes the ball: the clock stops";
+    EXPECT_EQ(1, m_Fielders->m_BallHolderPosition);
 }
 
 TEST_F(PitchCycleFixture, Enter20WithAnOrderedWalkGoesTo23WithoutThePitch)

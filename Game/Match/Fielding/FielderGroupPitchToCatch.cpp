@@ -127,6 +127,12 @@ void FielderGroup::HoldRunnerOnFirst()
         catcher->SetAnimTrigger(PitchToCatchName(MotionCues::CatcherSignCue));
 }
 
+void FielderGroup::CatcherSetTrigger()
+{
+    if (FielderMotion* catcher = GetFielderAt(1))
+        catcher->SetAnimTrigger(PitchToCatchName(MotionCues::CatcherSignCue));
+}
+
 void FielderGroup::OnPitchStarted()
 {
     for (int32_t slot = 0; slot < kPitchToCatchSlots; ++slot)

@@ -404,6 +404,46 @@ TEST_F(FielderGroupPitchToCatchTest, RestartPlayStandsTheFieldersAtContactAndSch
         EXPECT_TRUE(Pending(key)) << key;
 }
 
+TEST_F(FielderGroupPitchToCatchTest, ThePlayStatesCallsReachTheirEntryPoints)
+{
+    SeatDefence();
+    m_Play->CatcherSetTrigger();
+    EXPECT_NE(std::string::npos, Log().find("trigger(CatcherSign)")) << "the catcher's set sign";
+    EXPECT_EQ(std::string::npos, Log().find("int(CatchCode,100)")) << "nobody else moves";
+
+    Log().clear();
+    m_Play->m_PlayClock = 2.0f;
+    m_Play->ReadyMotion();
+    EXPECT_TRUE(m_Play->m_ClockRunning) << "the pitch is delivered";
+    EXPECT_EQ(0.0f, m_Play->m_PlayClock);
+    EXPECT_NE(std::string::npos, Log().find("reset(ReadyReset)"));
+    EXPECT_NE(std::string::npos, Log().find("coverage(3)"));
+
+    Log().clear();
+    m_Play->m_PlayClock = 0.5f;
+    m_Play->StartRunnerPlay();
+    EXPECT_EQ(2, m_Play->m_BallHolderPosition) << "the catcher holds the pitch";
+    EXPECT_EQ("rebase(0.5) coverage(5) decide ", Log());
+
+    Log().clear();
+    SetOuts(2);
+    m_Play->RecordStrikeout();
+    EXPECT_EQ("", Log());
+    SetOuts(3);
+    m_Play->RecordStrikeout();
+    EXPECT_EQ("coverage(22) ", Log()) << "the third out's coverage";
+
+    Log().clear();
+    m_Play->StartThrowPlay();
+    EXPECT_EQ("bool(CatcherChase,1) ", Log()) << "the pitch got away, nobody on base";
+
+    Log().clear();
+    m_Play->SetState(1);
+    EXPECT_EQ("", Log()) << "only a stored batted ball resumed (2) restarts the play";
+    m_Play->SetState(2);
+    EXPECT_NE(std::string::npos, Log().find("coverage(7)")) << Log();
+}
+
 TEST_F(FielderGroupPitchToCatchTest, CompleteCatchReportsOnlyCatchesInTheAirAndAStepCancelledEarlyDoesNotRunAgain)
 {
     SeatDefence();
@@ -430,6 +470,36 @@ TEST_F(FielderGroupPitchToCatchTest, CompleteCatchReportsOnlyCatchesInTheAirAndA
     EXPECT_EQ(std::string::npos, Log().find("event(")) << "on the ground: no report";
     EXPECT_NE(std::string::npos, Log().find("coverage(22)"));
     EXPECT_EQ(std::string::npos, Log().find("throwAfterCatch")) << "three outs";
+}
+
+// The defence group's launch after contact starts the group's first pass;
+// a ball to be caught on the fly becomes situation 6.
+TEST_F(FielderGroupPitchToCatchTest, TheLaunchAfterContactStartsTheFieldersPlayOnTheBall)
+{
+    m_Controller->m_Fielders = m_Play;
+    m_Defense->m_Controller = m_Controller;
+    const struct
+    {
+        const char* what;
+        float yaw;
+        float pitch;
+        float speed;
+        int32_t code;
+    } balls[] = {{"fly ball", -20, 30, 38, 6}, {"ground ball", 20, -10, 35, 10}};
+    for (const auto& b : balls)
+    {
+        Game::DelayedCallScheduler::Clear();
+        SeatDefence();
+        Hit(b.yaw, b.pitch, b.speed);
+        Game::MatchState* state = m_Controller->m_State;
+        state->m_Contact = true;
+        state->m_SituationCode = 10;
+        m_Defense->AfterContact();
+        EXPECT_TRUE(m_Plan->get_Active()) << b.what;
+        EXPECT_TRUE(Pending(Game::FielderGroup::kCatchTimeStepKey)) << b.what << ": the first pass";
+        EXPECT_FALSE(Pending(Game::FielderGroup::kCatchStepKey)) << b.what;
+        EXPECT_EQ(b.code, state->m_SituationCode) << b.what;
+    }
 }
 
 // The catching fielder, frame by frame from the launch to the ball in his

@@ -152,6 +152,17 @@ public:
     NUVEX_MATCH_PROPERTY(float, PitchFloat1)
     NUVEX_MATCH_PROPERTY(float, PitchFloat2)
     NUVEX_MATCH_PROPERTY(float, PitchFloat3)
+    // The contact resolution's outcome beside the launch values (which keep
+    // their last values until the next batted ball): a batted ball was
+    // drawn, the aimed swing's timing class (0-4) and its miss, a fixed hit
+    // used up, and the distance of the first landing from home plate.
+    NUVEX_MATCH_PROPERTY(bool, BallHit)
+    NUVEX_MATCH_PROPERTY(int32_t, SwingTimingClass)
+    NUVEX_MATCH_PROPERTY(bool, SwingMissed)
+    NUVEX_MATCH_PROPERTY(bool, OverrideHitUsed)
+    NUVEX_MATCH_PROPERTY(float, HitDistance)
+    // No random mis-hit inside the aimed swing's timing window.
+    NUVEX_MATCH_PROPERTY(bool, NoMishit)
 
     // Does nothing: Setup gives every value.
     void Construct() { ScriptingObject::Construct(); }
