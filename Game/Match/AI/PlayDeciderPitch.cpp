@@ -53,21 +53,21 @@ void PlayDecider::PlanPitch(bool autoPlan)
     MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
     PlayerAbilities* abilities = ScriptNotNull(pitcher->get_Abilities());
     if (!autoPlan)
-        state->PitchTarget = state->m_ManualTarget;
+        state->PitchTarget = state->m_PitchAimInput;
     else
     {
         const float r = NuvexEngine::Random::Range(0.0f, 1.0f);
-        state->m_PitchMode = r < 0.25f ? 3 : (r < 0.5f ? 2 : (r < 0.75f ? 1 : 0));
+        state->m_PitchIntent = r < 0.25f ? 3 : (r < 0.5f ? 2 : (r < 0.75f ? 1 : 0));
         int32_t cell = abilities->PickZone();
         MatchTeam* fielding = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam());
         if (!fielding->get_IsUser() && MatchRandom::Chance(FieldTuningVariant::Get(68)))
             cell = PlayerAbilities::kCentreZone;
         state->PitchTarget = PickPointInCell(cell);
     }
-    if (state->m_PitchMode == 0)
+    if (state->m_PitchIntent == 0)
     {
-        state->m_PitchEffect = PickPitchEffect();
-        switch (state->m_PitchEffect)
+        state->m_PitchAim = PickPitchEffect();
+        switch (state->m_PitchAim)
         {
         case 1:
             state->PitchTarget.x = ScriptNotNull(get_Batter())->get_Hand() != 0 ? 0.55f : -0.55f;
@@ -83,7 +83,7 @@ void PlayDecider::PlanPitch(bool autoPlan)
     }
     else
     {
-        state->m_PitchEffect = 3;
+        state->m_PitchAim = 3;
         const NuvexEngine::Vector2 offset = MatchRandom::ScatterPitch(state->PitchTarget.x, state->PitchTarget.y);
         state->PitchTarget = NuvexEngine::Vector2(state->PitchTarget.x + offset.x, state->PitchTarget.y + offset.y);
     }
@@ -91,7 +91,7 @@ void PlayDecider::PlanPitch(bool autoPlan)
     {
         int32_t mode = 0;
         if (script->GetStepMode(mode))
-            state->m_PitchMode = mode == 4 ? 1 : mode;
+            state->m_PitchIntent = mode == 4 ? 1 : mode;
         int32_t slot = 0;
         NuvexEngine::Vector3 target;
         if (script->GetStepPitch(slot, target))
@@ -101,11 +101,11 @@ void PlayDecider::PlanPitch(bool autoPlan)
                 kind = abilities->FirstPitchKind();
             state->m_PitchKind = kind;
             state->PitchTarget = NuvexEngine::Vector2(target.x, target.y);
-            state->m_ManualTarget = state->PitchTarget;
+            state->m_PitchAimInput = state->PitchTarget;
         }
     }
     state->m_PitchSlot = abilities->FindPitchSlot(state->m_PitchKind);
-    state->m_PitchControl = GetPitchControl(state->m_PitchKind);
+    state->m_PitchQuality = GetPitchControl(state->m_PitchKind);
     state->m_PitchFlightTime = GetFlightTime(state->m_PitchKind, NuvexEngine::Random::get_value());
 }
 
@@ -163,7 +163,7 @@ float PlayDecider::GetPitchControl(int32_t kind)
     const float condition = PitchPlanCondition(pitcher);
     if (condition > MatchTuning::Get(37))
         control -= PitchPlanInverse(MatchTuning::Get(37), MatchTuning::Get(38), condition) * MatchTuning::Get(43);
-    if (ScriptNotNull(get_State())->m_PitchMode == 0)
+    if (ScriptNotNull(get_State())->m_PitchIntent == 0)
         control *= MatchTuning::Get(22);
     return control;
 }
@@ -181,7 +181,7 @@ float PlayDecider::GetFlightTime(int32_t kind, float t)
     const float condition = PitchPlanCondition(pitcher);
     if (condition > 0.0f)
         speed -= PitchPlanInverse(0.0f, MatchTuning::Get(37), condition) * MatchTuning::Get(42) * 1000.0f;
-    if (ScriptNotNull(get_State())->m_PitchMode == 0)
+    if (ScriptNotNull(get_State())->m_PitchIntent == 0)
         speed *= MatchTuning::Get(21);
     MatchBall* ball = ScriptNotNull(m_Controller)->get_Ball();
     const float distance = ball != nullptr ? ball->get_ReleaseDistance() : 0.0f;
@@ -195,7 +195,7 @@ float PlayDecider::GetPitchStuff(int32_t kind)
     MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
     const float a = PitchPlanAbility(pitcher, MatchRandom::IsFirstPitchGroup(pitcher, kind) ? 14 : 15);
     float stuff = NuvexEngine::Random::Range(a * (1.0f - (MatchTuning::Get(25) + PitchPlanCurve(9, 8, PitchPlanAbility(pitcher, 18)))), a);
-    if (ScriptNotNull(get_State())->m_PitchMode == 0)
+    if (ScriptNotNull(get_State())->m_PitchIntent == 0)
         stuff *= MatchTuning::Get(20);
     return std::fmin(std::fmax(stuff, BallTuning::Get(1)), BallTuning::Get(0));
 }
@@ -213,9 +213,9 @@ bool PlayDecider::RollPitchCommand()
     float value = MatchRandom::LerpByAbility(FieldTuningVariant::Get(74), FieldTuningVariant::Get(75), grade)
                   + MatchRandom::LerpByAbility(FieldTuningVariant::Get(78), FieldTuningVariant::Get(79), 1.0f)
                   + MatchRandom::LerpByAbility(FieldTuningVariant::Get(80), FieldTuningVariant::Get(81), level * 0.01f);
-    if (state->m_PitchMode == 1)
+    if (state->m_PitchIntent == 1)
         value *= FieldTuningVariant::Get(83);
-    else if (state->m_PitchMode == 0)
+    else if (state->m_PitchIntent == 0)
         value *= FieldTuningVariant::Get(82);
     return MatchRandom::Chance(value);
 }
