@@ -43,6 +43,73 @@ bool PitchPlanScoringPosition(DefenseGroup* defense)
     ScriptNotNull(defense);
     return defense->GetPlayerAtPosition(12) != nullptr || defense->GetPlayerAtPosition(13) != nullptr;
 }
+
+int32_t PitchPlanEffect(PlayDecider* decider, MatchPlayer* pitcher)
+{
+    MatchState* state = ScriptNotNull(decider->get_State());
+    MatchPlayer* batter = ScriptNotNull(decider->get_Batter());
+    const float a19 = PitchPlanAbility(pitcher, 19);
+    const float b1 = PitchPlanAbility(batter, 1);
+    const NuvexEngine::Vector2 target = state->PitchTarget;
+    float w0 = std::fmax(0.0f, MatchTuning::Get(17) + PitchPlanCurve(11, 10, a19));
+    const float side = MatchTuning::Get(48);
+    const bool batterSide = batter->get_Hand() == 0 ? target.x < -side : target.x > side;
+    float w1 = batterSide ? std::fmax(0.0f, MatchTuning::Get(18) + PitchPlanCurve(13, 12, a19)) : 0.0f;
+    float w2 = target.y < MatchTuning::Get(47) ? std::fmax(0.0f, MatchTuning::Get(19) + PitchPlanCurve(15, 14, a19)) : 0.0f;
+    const float condition = PitchPlanCondition(pitcher);
+    if (condition > MatchTuning::Get(40))
+        w0 += PitchPlanInverse(MatchTuning::Get(40), MatchTuning::Get(41), condition) * MatchTuning::Get(46) * 0.01f;
+    const float gap = MatchRandom::ContestPercent(a19, b1);
+    w0 *= 1.0f + DecisionTuningTable::Get(10) * 0.01f * gap;
+    w1 *= 1.0f + DecisionTuningTable::Get(11) * 0.01f * gap;
+    w2 *= 1.0f + DecisionTuningTable::Get(12) * 0.01f * gap;
+    const float total = w0 + w1 + w2;
+    const float r = NuvexEngine::Random::Range(0.0f, total);
+    // 3 means no effect can be drawn at all. The draw includes the total:
+    // a draw on it belongs to the last band that has any weight.
+    if (!(total > 0.0f))
+        return 3;
+    if (r < w0)
+        return 0;
+    if (r < w0 + w1)
+        return 1;
+    if (r < total)
+        return 2;
+    return w2 > 0.0f ? 2 : (w1 > 0.0f ? 1 : 0);
+}
+
+float PitchPlanControl(PlayDecider* decider, MatchPlayer* pitcher, int32_t kind)
+{
+    ScriptNotNull(pitcher);
+    float control = MatchRandom::AbilityFactor(ScriptNotNull(pitcher->get_Abilities())->GetPitchValue(kind, 0));
+    const float condition = PitchPlanCondition(pitcher);
+    if (condition > MatchTuning::Get(37))
+        control -= PitchPlanInverse(MatchTuning::Get(37), MatchTuning::Get(38), condition) * MatchTuning::Get(43);
+    if (ScriptNotNull(decider->get_State())->m_PitchIntent == 0)
+        control *= MatchTuning::Get(22);
+    return control;
+}
+
+float PitchPlanFlightTime(PlayDecider* decider, MatchPlayer* pitcher, int32_t kind, float t)
+{
+    PitchTypeRow* row = PitchTypeTable::GetRow(kind);
+    // A kind the table does not know has no speed to time.
+    if (row == nullptr)
+        return 0.0f;
+    ScriptNotNull(pitcher);
+    const float rating = ScriptNotNull(pitcher->get_Abilities())->GetPitchValue(row->m_Id, 1);
+    float speed = MatchRandom::LerpByAbility(row->m_MinSpeed, row->m_MaxSpeed, rating);
+    speed = PitchPlanLerp(speed * (1.0f - MatchTuning::Get(26)), speed, t);
+    const float condition = PitchPlanCondition(pitcher);
+    if (condition > 0.0f)
+        speed -= PitchPlanInverse(0.0f, MatchTuning::Get(37), condition) * MatchTuning::Get(42) * 1000.0f;
+    if (ScriptNotNull(decider->get_State())->m_PitchIntent == 0)
+        speed *= MatchTuning::Get(21);
+    MatchBall* ball = ScriptNotNull(decider->m_Controller)->get_Ball();
+    const float distance = ball != nullptr ? ball->get_ReleaseDistance() : 0.0f;
+    return distance * 3600.0f / (speed / row->m_SpeedScale);
+}
+
 }  // namespace
 
 void PlayDecider::PlanPitch(bool autoPlan)
@@ -66,7 +133,7 @@ void PlayDecider::PlanPitch(bool autoPlan)
     }
     if (state->m_PitchIntent == 0)
     {
-        state->m_PitchAim = PickPitchEffect();
+        state->m_PitchAim = PitchPlanEffect(this, pitcher);
         switch (state->m_PitchAim)
         {
         case 1:
@@ -105,8 +172,8 @@ void PlayDecider::PlanPitch(bool autoPlan)
         }
     }
     state->m_PitchSlot = abilities->FindPitchSlot(state->m_PitchKind);
-    state->m_PitchQuality = GetPitchControl(state->m_PitchKind);
-    state->m_PitchFlightTime = GetFlightTime(state->m_PitchKind, NuvexEngine::Random::get_value());
+    state->m_PitchQuality = PitchPlanControl(this, pitcher, state->m_PitchKind);
+    state->m_PitchFlightTime = PitchPlanFlightTime(this, pitcher, state->m_PitchKind, NuvexEngine::Random::get_value());
 }
 
 NuvexEngine::Vector2 PlayDecider::PickPointInCell(int32_t cell)
@@ -121,72 +188,11 @@ NuvexEngine::Vector2 PlayDecider::PickPointInCell(int32_t cell)
     return NuvexEngine::Vector2(x, y);
 }
 
-int32_t PlayDecider::PickPitchEffect()
-{
-    MatchState* state = ScriptNotNull(get_State());
-    MatchPlayer* pitcher = get_Pitcher();
-    MatchPlayer* batter = ScriptNotNull(get_Batter());
-    const float a19 = PitchPlanAbility(pitcher, 19);
-    const float b1 = PitchPlanAbility(batter, 1);
-    const NuvexEngine::Vector2 target = state->PitchTarget;
-    float w0 = std::fmax(0.0f, MatchTuning::Get(17) + PitchPlanCurve(11, 10, a19));
-    const float side = MatchTuning::Get(48);
-    const bool batterSide = batter->get_Hand() == 0 ? target.x < -side : target.x > side;
-    float w1 = batterSide ? std::fmax(0.0f, MatchTuning::Get(18) + PitchPlanCurve(13, 12, a19)) : 0.0f;
-    float w2 = target.y < MatchTuning::Get(47) ? std::fmax(0.0f, MatchTuning::Get(19) + PitchPlanCurve(15, 14, a19)) : 0.0f;
-    const float condition = PitchPlanCondition(pitcher);
-    if (condition > MatchTuning::Get(40))
-        w0 += PitchPlanInverse(MatchTuning::Get(40), MatchTuning::Get(41), condition) * MatchTuning::Get(46) * 0.01f;
-    const float gap = MatchRandom::ContestPercent(a19, b1);
-    w0 *= 1.0f + DecisionTuningTable::Get(10) * 0.01f * gap;
-    w1 *= 1.0f + DecisionTuningTable::Get(11) * 0.01f * gap;
-    w2 *= 1.0f + DecisionTuningTable::Get(12) * 0.01f * gap;
-    const float total = w0 + w1 + w2;
-    const float r = NuvexEngine::Random::Range(0.0f, total);
-    // 3 means no effect can be drawn at all. The draw includes the total:
-    // a draw on it belongs to the last band that has any weight.
-    if (!(total > 0.0f))
-        return 3;
-    if (r < w0)
-        return 0;
-    if (r < w0 + w1)
-        return 1;
-    if (r < total)
-        return 2;
-    return w2 > 0.0f ? 2 : (w1 > 0.0f ? 1 : 0);
-}
+int32_t PlayDecider::PickPitchEffect() { return PitchPlanEffect(this, get_Pitcher()); }
 
-float PlayDecider::GetPitchControl(int32_t kind)
-{
-    MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
-    float control = MatchRandom::AbilityFactor(ScriptNotNull(pitcher->get_Abilities())->GetPitchValue(kind, 0));
-    const float condition = PitchPlanCondition(pitcher);
-    if (condition > MatchTuning::Get(37))
-        control -= PitchPlanInverse(MatchTuning::Get(37), MatchTuning::Get(38), condition) * MatchTuning::Get(43);
-    if (ScriptNotNull(get_State())->m_PitchIntent == 0)
-        control *= MatchTuning::Get(22);
-    return control;
-}
+float PlayDecider::GetPitchControl(int32_t kind) { return PitchPlanControl(this, get_Pitcher(), kind); }
 
-float PlayDecider::GetFlightTime(int32_t kind, float t)
-{
-    PitchTypeRow* row = PitchTypeTable::GetRow(kind);
-    // A kind the table does not know has no speed to time.
-    if (row == nullptr)
-        return 0.0f;
-    MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
-    const float rating = ScriptNotNull(pitcher->get_Abilities())->GetPitchValue(row->m_Id, 1);
-    float speed = MatchRandom::LerpByAbility(row->m_MinSpeed, row->m_MaxSpeed, rating);
-    speed = PitchPlanLerp(speed * (1.0f - MatchTuning::Get(26)), speed, t);
-    const float condition = PitchPlanCondition(pitcher);
-    if (condition > 0.0f)
-        speed -= PitchPlanInverse(0.0f, MatchTuning::Get(37), condition) * MatchTuning::Get(42) * 1000.0f;
-    if (ScriptNotNull(get_State())->m_PitchIntent == 0)
-        speed *= MatchTuning::Get(21);
-    MatchBall* ball = ScriptNotNull(m_Controller)->get_Ball();
-    const float distance = ball != nullptr ? ball->get_ReleaseDistance() : 0.0f;
-    return distance * 3600.0f / (speed / row->m_SpeedScale);
-}
+float PlayDecider::GetFlightTime(int32_t kind, float t) { return PitchPlanFlightTime(this, get_Pitcher(), kind, t); }
 
 float PlayDecider::GetFlightTimeRandom(int32_t kind) { return GetFlightTime(kind, NuvexEngine::Random::get_value()); }
 
