@@ -192,7 +192,11 @@ int32_t PlayDecider::PickPitchEffect() { return PitchPlanEffect(this, get_Pitche
 
 float PlayDecider::GetPitchControl(int32_t kind) { return PitchPlanControl(this, get_Pitcher(), kind); }
 
-float PlayDecider::GetFlightTime(int32_t kind, float t) { return PitchPlanFlightTime(this, get_Pitcher(), kind, t); }
+float PlayDecider::GetFlightTime(int32_t kind, float t)
+{
+    // A kind the table does not know has no speed to time, pitcher or not.
+    return PitchTypeTable::GetRow(kind) != nullptr ? PitchPlanFlightTime(this, get_Pitcher(), kind, t) : 0.0f;
+}
 
 float PlayDecider::GetFlightTimeRandom(int32_t kind) { return GetFlightTime(kind, NuvexEngine::Random::get_value()); }
 
