@@ -4,12 +4,8 @@
 
 namespace Game::CurveTableOps
 {
-float Get(ScriptingListOf<float>* values, int32_t index, IDataTable* table)
+float Missing(int32_t index, IDataTable* table)
 {
-    // Only the upper end is answered softly: a negative index goes on to the
-    // list's own range check, as a caller's fault.
-    if (index < values->m_Size)
-        return ScriptListGet(values, index);
     ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
     args->Begin()[0] = table->Describe();
     args->Begin()[1] = ScriptBox(index);

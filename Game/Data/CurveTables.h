@@ -24,7 +24,14 @@ class CurveTableDefinition : public ScriptingObject
 
 namespace CurveTableOps
 {
-float Get(ScriptingListOf<float>* values, int32_t index, IDataTable* table);
+// An index at or past the end: logged with the table, 0.
+float Missing(int32_t index, IDataTable* table);
+// Only the upper end is answered softly: a negative index goes on to the
+// list's own range check, as a caller's fault.
+inline float Get(ScriptingListOf<float>* values, int32_t index, IDataTable* table)
+{
+    return index < values->m_Size ? ScriptListGet(values, index) : Missing(index, table);
+}
 }  // namespace CurveTableOps
 
 // T names its asset (kAssetName) and its exact count (kCount). The load

@@ -21,13 +21,6 @@ bool LoadFile(ScriptingListOf<float>* values, ScriptingStringPtr label, Scriptin
     return false;
 }
 
-float Get(ScriptingListOf<float>* values, int32_t index)
-{
-    if (index < 0 || index >= values->m_Size)
-        return 0.0f;
-    return values->m_Items->Begin()[index];
-}
-
 ScriptingStringPtr Describe(const char* name, ScriptingListOf<float>* values)
 {
     ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);

@@ -20,7 +20,14 @@ class TuningTableDefinition : public ScriptingObject
 namespace TuningTableOps
 {
 bool LoadFile(ScriptingListOf<float>* values, ScriptingStringPtr label, ScriptingStringPtr assetName, int32_t count);
-float Get(ScriptingListOf<float>* values, int32_t index);
+// The value at index; 0 outside the values. Inline: the match reads
+// tuning values in every formula of every pitch.
+inline float Get(ScriptingListOf<float>* values, int32_t index)
+{
+    if (index < 0 || index >= values->m_Size)
+        return 0.0f;
+    return values->m_Items->Begin()[index];
+}
 ScriptingStringPtr Describe(const char* name, ScriptingListOf<float>* values);
 ScriptingListOf<float>* NewValues();
 }  // namespace TuningTableOps

@@ -9,6 +9,7 @@
 #include "Game/Match/Actors/MatchRandom.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Model/MatchState.h"
+#include "ScriptApi/Core/Mathf.h"
 #include <cmath>
 
 namespace Game
@@ -23,6 +24,11 @@ float ContactSweetShareH() { return PlayTuning::Get(2) / PlayTuning::Get(4); }
 float ContactCurve(int32_t to, int32_t from, float rating)
 {
     return MatchRandom::LerpByAbility(BattingCurveTable::Get(to), BattingCurveTable::Get(from), rating);
+}
+// The same range at an ability factor already worked out.
+float ContactCurveAt(int32_t to, int32_t from, float factor)
+{
+    return NuvexEngine::Mathf::Lerp(BattingCurveTable::Get(to), BattingCurveTable::Get(from), factor);
 }
 }  // namespace
 
@@ -113,12 +119,14 @@ float PlayDecider::GetLocationFactor()
 float PlayDecider::GetContactQuality(float a2, float a3, float w, float v)
 {
     const float l1 = ContactCurve(55, 54, a3);
-    const float l2 = ContactCurve(57, 56, a2);
-    const float l3 = ContactCurve(59, 58, a2);
-    const float l4 = ContactCurve(61, 60, a2);
-    const float l5 = ContactCurve(63, 62, a2);
-    const float l6 = ContactCurve(65, 64, a2);
-    const float l7 = ContactCurve(67, 66, a2);
+    // Six ranges by the same rating: its factor once.
+    const float f2 = MatchRandom::AbilityFactor(a2);
+    const float l2 = ContactCurveAt(57, 56, f2);
+    const float l3 = ContactCurveAt(59, 58, f2);
+    const float l4 = ContactCurveAt(61, 60, f2);
+    const float l5 = ContactCurveAt(63, 62, f2);
+    const float l6 = ContactCurveAt(65, 64, f2);
+    const float l7 = ContactCurveAt(67, 66, f2);
     const bool otherSide = (w < 0.0f) != (ScriptNotNull(get_Batter())->get_Hand() != 0);
     const float rw = ContactSweetShareW();
     const float rh = ContactSweetShareH();

@@ -43,89 +43,11 @@ bool PitchPlanScoringPosition(DefenseGroup* defense)
     ScriptNotNull(defense);
     return defense->GetPlayerAtPosition(12) != nullptr || defense->GetPlayerAtPosition(13) != nullptr;
 }
-}  // namespace
 
-void PlayDecider::PlanPitch(bool autoPlan)
+int32_t PitchPlanEffect(PlayDecider* decider, MatchPlayer* pitcher)
 {
-    MatchState* state = ScriptNotNull(get_State());
-    if (state->m_PitchKind < 1)
-        return;
-    MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
-    PlayerAbilities* abilities = ScriptNotNull(pitcher->get_Abilities());
-    if (!autoPlan)
-        state->PitchTarget = state->m_ManualTarget;
-    else
-    {
-        const float r = NuvexEngine::Random::Range(0.0f, 1.0f);
-        state->m_PitchMode = r < 0.25f ? 3 : (r < 0.5f ? 2 : (r < 0.75f ? 1 : 0));
-        int32_t cell = abilities->PickZone();
-        MatchTeam* fielding = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam());
-        if (!fielding->get_IsUser() && MatchRandom::Chance(FieldTuningVariant::Get(68)))
-            cell = PlayerAbilities::kCentreZone;
-        state->PitchTarget = PickPointInCell(cell);
-    }
-    if (state->m_PitchMode == 0)
-    {
-        state->m_PitchEffect = PickPitchEffect();
-        switch (state->m_PitchEffect)
-        {
-        case 1:
-            state->PitchTarget.x = ScriptNotNull(get_Batter())->get_Hand() != 0 ? 0.55f : -0.55f;
-            break;
-        case 2:
-            state->PitchTarget.y = 0.1f;
-            break;
-        default:
-            state->PitchTarget = NuvexEngine::Vector2(MatchRandom::ZoneCenter.x, MatchRandom::ZoneCenter.y);
-            state->m_PitchKind = abilities->FirstPitchKind();
-            break;
-        }
-    }
-    else
-    {
-        state->m_PitchEffect = 3;
-        const NuvexEngine::Vector2 offset = MatchRandom::ScatterPitch(state->PitchTarget.x, state->PitchTarget.y);
-        state->PitchTarget = NuvexEngine::Vector2(state->PitchTarget.x + offset.x, state->PitchTarget.y + offset.y);
-    }
-    if (PitchAid* script = get_ActiveScript())
-    {
-        int32_t mode = 0;
-        if (script->GetStepMode(mode))
-            state->m_PitchMode = mode == 4 ? 1 : mode;
-        int32_t slot = 0;
-        NuvexEngine::Vector3 target;
-        if (script->GetStepPitch(slot, target))
-        {
-            int32_t kind = abilities->GetSlotKind(slot);
-            if (kind < 1)
-                kind = abilities->FirstPitchKind();
-            state->m_PitchKind = kind;
-            state->PitchTarget = NuvexEngine::Vector2(target.x, target.y);
-            state->m_ManualTarget = state->PitchTarget;
-        }
-    }
-    state->m_PitchSlot = abilities->FindPitchSlot(state->m_PitchKind);
-    state->m_PitchControl = GetPitchControl(state->m_PitchKind);
-    state->m_PitchFlightTime = GetFlightTime(state->m_PitchKind, NuvexEngine::Random::get_value());
-}
-
-NuvexEngine::Vector2 PlayDecider::PickPointInCell(int32_t cell)
-{
-    const NuvexEngine::Rect zone = MatchRandom::StrikeZone;
-    const float w = zone.get_width();
-    const float h = zone.get_height();
-    const int32_t column = cell % 3;
-    const int32_t row = 2 - cell / 3;
-    const float x = NuvexEngine::Random::Range(column * w / 3.0f, column * w / 3.0f + w / 3.0f) - w / 2.0f;
-    const float y = zone.get_yMin() + NuvexEngine::Random::Range(row * h / 3.0f, row * h / 3.0f + h / 3.0f);
-    return NuvexEngine::Vector2(x, y);
-}
-
-int32_t PlayDecider::PickPitchEffect()
-{
-    MatchState* state = ScriptNotNull(get_State());
-    MatchPlayer* pitcher = get_Pitcher();
-    MatchPlayer* batter = ScriptNotNull(get_Batter());
+    MatchState* state = ScriptNotNull(decider->get_State());
+    MatchPlayer* batter = ScriptNotNull(decider->get_Batter());
     const float a19 = PitchPlanAbility(pitcher, 19);
     const float b1 = PitchPlanAbility(batter, 1);
     const NuvexEngine::Vector2 target = state->PitchTarget;
@@ -156,36 +78,124 @@ int32_t PlayDecider::PickPitchEffect()
     return w2 > 0.0f ? 2 : (w1 > 0.0f ? 1 : 0);
 }
 
-float PlayDecider::GetPitchControl(int32_t kind)
+float PitchPlanControl(PlayDecider* decider, MatchPlayer* pitcher, int32_t kind)
 {
-    MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
+    ScriptNotNull(pitcher);
     float control = MatchRandom::AbilityFactor(ScriptNotNull(pitcher->get_Abilities())->GetPitchValue(kind, 0));
     const float condition = PitchPlanCondition(pitcher);
     if (condition > MatchTuning::Get(37))
         control -= PitchPlanInverse(MatchTuning::Get(37), MatchTuning::Get(38), condition) * MatchTuning::Get(43);
-    if (ScriptNotNull(get_State())->m_PitchMode == 0)
+    if (ScriptNotNull(decider->get_State())->m_PitchIntent == 0)
         control *= MatchTuning::Get(22);
     return control;
 }
 
-float PlayDecider::GetFlightTime(int32_t kind, float t)
+float PitchPlanFlightTime(PlayDecider* decider, MatchPlayer* pitcher, int32_t kind, float t)
 {
     PitchTypeRow* row = PitchTypeTable::GetRow(kind);
     // A kind the table does not know has no speed to time.
     if (row == nullptr)
         return 0.0f;
-    MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
+    ScriptNotNull(pitcher);
     const float rating = ScriptNotNull(pitcher->get_Abilities())->GetPitchValue(row->m_Id, 1);
     float speed = MatchRandom::LerpByAbility(row->m_MinSpeed, row->m_MaxSpeed, rating);
     speed = PitchPlanLerp(speed * (1.0f - MatchTuning::Get(26)), speed, t);
     const float condition = PitchPlanCondition(pitcher);
     if (condition > 0.0f)
         speed -= PitchPlanInverse(0.0f, MatchTuning::Get(37), condition) * MatchTuning::Get(42) * 1000.0f;
-    if (ScriptNotNull(get_State())->m_PitchMode == 0)
+    if (ScriptNotNull(decider->get_State())->m_PitchIntent == 0)
         speed *= MatchTuning::Get(21);
-    MatchBall* ball = ScriptNotNull(m_Controller)->get_Ball();
+    MatchBall* ball = ScriptNotNull(decider->m_Controller)->get_Ball();
     const float distance = ball != nullptr ? ball->get_ReleaseDistance() : 0.0f;
     return distance * 3600.0f / (speed / row->m_SpeedScale);
+}
+
+}  // namespace
+
+void PlayDecider::PlanPitch(bool autoPlan)
+{
+    MatchState* state = ScriptNotNull(get_State());
+    if (state->m_PitchKind < 1)
+        return;
+    MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
+    PlayerAbilities* abilities = ScriptNotNull(pitcher->get_Abilities());
+    if (!autoPlan)
+        state->PitchTarget = state->m_PitchAimInput;
+    else
+    {
+        const float r = NuvexEngine::Random::Range(0.0f, 1.0f);
+        state->m_PitchIntent = r < 0.25f ? 3 : (r < 0.5f ? 2 : (r < 0.75f ? 1 : 0));
+        int32_t cell = abilities->PickZone();
+        MatchTeam* fielding = ScriptNotNull(ScriptNotNull(m_Controller)->GetFieldingTeam());
+        if (!fielding->get_IsUser() && MatchRandom::Chance(FieldTuningVariant::Get(68)))
+            cell = PlayerAbilities::kCentreZone;
+        state->PitchTarget = PickPointInCell(cell);
+    }
+    if (state->m_PitchIntent == 0)
+    {
+        state->m_PitchAim = PitchPlanEffect(this, pitcher);
+        switch (state->m_PitchAim)
+        {
+        case 1:
+            state->PitchTarget.x = ScriptNotNull(get_Batter())->get_Hand() != 0 ? 0.55f : -0.55f;
+            break;
+        case 2:
+            state->PitchTarget.y = 0.1f;
+            break;
+        default:
+            state->PitchTarget = NuvexEngine::Vector2(MatchRandom::ZoneCenter.x, MatchRandom::ZoneCenter.y);
+            state->m_PitchKind = abilities->FirstPitchKind();
+            break;
+        }
+    }
+    else
+    {
+        state->m_PitchAim = 3;
+        const NuvexEngine::Vector2 offset = MatchRandom::ScatterPitch(state->PitchTarget.x, state->PitchTarget.y);
+        state->PitchTarget = NuvexEngine::Vector2(state->PitchTarget.x + offset.x, state->PitchTarget.y + offset.y);
+    }
+    if (PitchAid* script = get_ActiveScript())
+    {
+        int32_t mode = 0;
+        if (script->GetStepMode(mode))
+            state->m_PitchIntent = mode == 4 ? 1 : mode;
+        int32_t slot = 0;
+        NuvexEngine::Vector3 target;
+        if (script->GetStepPitch(slot, target))
+        {
+            int32_t kind = abilities->GetSlotKind(slot);
+            if (kind < 1)
+                kind = abilities->FirstPitchKind();
+            state->m_PitchKind = kind;
+            state->PitchTarget = NuvexEngine::Vector2(target.x, target.y);
+            state->m_PitchAimInput = state->PitchTarget;
+        }
+    }
+    state->m_PitchSlot = abilities->FindPitchSlot(state->m_PitchKind);
+    state->m_PitchQuality = PitchPlanControl(this, pitcher, state->m_PitchKind);
+    state->m_PitchFlightTime = PitchPlanFlightTime(this, pitcher, state->m_PitchKind, NuvexEngine::Random::get_value());
+}
+
+NuvexEngine::Vector2 PlayDecider::PickPointInCell(int32_t cell)
+{
+    const NuvexEngine::Rect zone = MatchRandom::StrikeZone;
+    const float w = zone.get_width();
+    const float h = zone.get_height();
+    const int32_t column = cell % 3;
+    const int32_t row = 2 - cell / 3;
+    const float x = NuvexEngine::Random::Range(column * w / 3.0f, column * w / 3.0f + w / 3.0f) - w / 2.0f;
+    const float y = zone.get_yMin() + NuvexEngine::Random::Range(row * h / 3.0f, row * h / 3.0f + h / 3.0f);
+    return NuvexEngine::Vector2(x, y);
+}
+
+int32_t PlayDecider::PickPitchEffect() { return PitchPlanEffect(this, get_Pitcher()); }
+
+float PlayDecider::GetPitchControl(int32_t kind) { return PitchPlanControl(this, get_Pitcher(), kind); }
+
+float PlayDecider::GetFlightTime(int32_t kind, float t)
+{
+    // A kind the table does not know has no speed to time, pitcher or not.
+    return PitchTypeTable::GetRow(kind) != nullptr ? PitchPlanFlightTime(this, get_Pitcher(), kind, t) : 0.0f;
 }
 
 float PlayDecider::GetFlightTimeRandom(int32_t kind) { return GetFlightTime(kind, NuvexEngine::Random::get_value()); }
@@ -195,7 +205,7 @@ float PlayDecider::GetPitchStuff(int32_t kind)
     MatchPlayer* pitcher = ScriptNotNull(get_Pitcher());
     const float a = PitchPlanAbility(pitcher, MatchRandom::IsFirstPitchGroup(pitcher, kind) ? 14 : 15);
     float stuff = NuvexEngine::Random::Range(a * (1.0f - (MatchTuning::Get(25) + PitchPlanCurve(9, 8, PitchPlanAbility(pitcher, 18)))), a);
-    if (ScriptNotNull(get_State())->m_PitchMode == 0)
+    if (ScriptNotNull(get_State())->m_PitchIntent == 0)
         stuff *= MatchTuning::Get(20);
     return std::fmin(std::fmax(stuff, BallTuning::Get(1)), BallTuning::Get(0));
 }
@@ -213,9 +223,9 @@ bool PlayDecider::RollPitchCommand()
     float value = MatchRandom::LerpByAbility(FieldTuningVariant::Get(74), FieldTuningVariant::Get(75), grade)
                   + MatchRandom::LerpByAbility(FieldTuningVariant::Get(78), FieldTuningVariant::Get(79), 1.0f)
                   + MatchRandom::LerpByAbility(FieldTuningVariant::Get(80), FieldTuningVariant::Get(81), level * 0.01f);
-    if (state->m_PitchMode == 1)
+    if (state->m_PitchIntent == 1)
         value *= FieldTuningVariant::Get(83);
-    else if (state->m_PitchMode == 0)
+    else if (state->m_PitchIntent == 0)
         value *= FieldTuningVariant::Get(82);
     return MatchRandom::Chance(value);
 }

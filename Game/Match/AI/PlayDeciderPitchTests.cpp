@@ -65,11 +65,11 @@ protected:
 TEST_F(PlayDeciderPitchTest, NothingIsPlannedWithoutAPitchKind)
 {
     m_State->m_PitchKind = 0;
-    m_State->m_PitchMode = 2;
-    m_State->m_ManualTarget = NuvexEngine::Vector2(0.3f, 0.4f);
+    m_State->m_PitchIntent = 2;
+    m_State->m_PitchAimInput = NuvexEngine::Vector2(0.3f, 0.4f);
     m_Decider->PlanPitch(false);
     EXPECT_EQ(0.0f, m_State->PitchTarget.x);
-    EXPECT_EQ(2, m_State->m_PitchMode);
+    EXPECT_EQ(2, m_State->m_PitchIntent);
     EXPECT_EQ(0, m_State->m_PitchSlot);
 }
 
@@ -87,8 +87,8 @@ TEST_F(PlayDeciderPitchTest, AutoModeByTheDraw)
         m_State->m_PitchKind = 36;
         Randoms().floats = {c.r};
         m_Decider->PlanPitch(true);
-        EXPECT_EQ(c.mode, m_State->m_PitchMode) << c.r;
-        EXPECT_EQ(3, m_State->m_PitchEffect) << "every mode: no effect weight in mode 0, the scatter in the others";
+        EXPECT_EQ(c.mode, m_State->m_PitchIntent) << c.r;
+        EXPECT_EQ(3, m_State->m_PitchAim) << "every mode: no effect weight in mode 0, the scatter in the others";
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(PlayDeciderPitchTest, ModeZeroEffectsMoveTheTarget)
 {
     FillTable<Game::MatchTuning>({{17, 1.0f}, {18, 1.0f}, {19, 1.0f}, {47, 0.9f}, {48, 0.1f}});
     m_Home->m_IsUser = true;
-    m_State->m_ManualTarget = NuvexEngine::Vector2(-0.2f, 0.5f);
+    m_State->m_PitchAimInput = NuvexEngine::Vector2(-0.2f, 0.5f);
     struct Case
     {
         int32_t hand;
@@ -137,10 +137,10 @@ TEST_F(PlayDeciderPitchTest, ModeZeroEffectsMoveTheTarget)
     {
         m_Batter->m_Hand = c.hand;
         m_State->m_PitchKind = 36;
-        m_State->m_PitchMode = 0;
+        m_State->m_PitchIntent = 0;
         Randoms().floats = {c.draw};
         m_Decider->PlanPitch(false);
-        EXPECT_EQ(c.effect, m_State->m_PitchEffect) << c.draw;
+        EXPECT_EQ(c.effect, m_State->m_PitchAim) << c.draw;
         EXPECT_FLOAT_EQ(c.x, m_State->PitchTarget.x) << c.draw;
         EXPECT_FLOAT_EQ(c.y, m_State->PitchTarget.y) << c.draw;
         EXPECT_EQ(c.kind, m_State->m_PitchKind) << c.draw;
@@ -171,17 +171,17 @@ TEST_F(PlayDeciderPitchTest, ScriptedStepsSetTheModeAndThePitch)
     script->m_HasPitch = true;
     script->m_Slot = 7;  // empty: the first kind
     script->m_Target = NuvexEngine::Vector3(0.1f, 0.6f, 9.0f);
-    m_State->m_PitchMode = 2;
+    m_State->m_PitchIntent = 2;
     m_Decider->PlanPitch(false);
-    EXPECT_EQ(1, m_State->m_PitchMode) << "mode 4 becomes 1";
+    EXPECT_EQ(1, m_State->m_PitchIntent) << "mode 4 becomes 1";
     EXPECT_EQ(31, m_State->m_PitchKind);
     EXPECT_EQ(2, m_State->m_PitchSlot);
     EXPECT_FLOAT_EQ(0.1f, m_State->PitchTarget.x);
-    EXPECT_FLOAT_EQ(0.6f, m_State->m_ManualTarget.y);
+    EXPECT_FLOAT_EQ(0.6f, m_State->m_PitchAimInput.y);
     script->m_Mode = 2;
     script->m_Slot = 5;
     m_Decider->PlanPitch(false);
-    EXPECT_EQ(2, m_State->m_PitchMode);
+    EXPECT_EQ(2, m_State->m_PitchIntent);
     EXPECT_EQ(36, m_State->m_PitchKind);
     EXPECT_EQ(5, m_State->m_PitchSlot);
     script->m_HasPitch = false;
@@ -217,11 +217,11 @@ TEST_F(PlayDeciderPitchTest, FlightTimeIsDistanceOverSpeedInItsScale)
     ball->m_ReleaseDistance = 18.0f;
     m_Controller->m_Ball = ball;
     m_PitcherAbilities->m_PitchValue[1] = 60.0f;  // halfway: 120
-    m_State->m_PitchMode = 1;
+    m_State->m_PitchIntent = 1;
     EXPECT_FLOAT_EQ(18.0f * 3600.0f / 120.0f, m_Decider->GetFlightTime(36, 1.0f));
     FillTable<Game::MatchTuning>({{26, 0.5f}, {21, 2.0f}});
     EXPECT_FLOAT_EQ(18.0f * 3600.0f / 60.0f, m_Decider->GetFlightTime(36, 0.0f)) << "t = 0 takes the slow end";
-    m_State->m_PitchMode = 0;
+    m_State->m_PitchIntent = 0;
     EXPECT_FLOAT_EQ(18.0f * 3600.0f / 240.0f, m_Decider->GetFlightTime(36, 1.0f)) << "mode 0 scales the speed";
     row->m_SpeedScale = 2.0f;
     EXPECT_FLOAT_EQ(18.0f * 3600.0f / 120.0f, m_Decider->GetFlightTime(36, 1.0f));
@@ -233,12 +233,12 @@ TEST_F(PlayDeciderPitchTest, StuffStaysInsideTheRatingRange)
     m_PitcherAbilities->m_Values[14] = 90.0f;
     m_PitcherAbilities->m_Values[15] = 50.0f;
     FillTable<Game::MatchTuning>({{20, 3.0f}});
-    m_State->m_PitchMode = 1;
+    m_State->m_PitchIntent = 1;
     Randoms().floats = {90.0f};
     EXPECT_FLOAT_EQ(90.0f, m_Decider->GetPitchStuff(36)) << "slot 5 reads ability 14";
     Randoms().floats = {50.0f};
     EXPECT_FLOAT_EQ(50.0f, m_Decider->GetPitchStuff(31)) << "slot 2 reads ability 15";
-    m_State->m_PitchMode = 0;
+    m_State->m_PitchIntent = 0;
     Randoms().floats = {90.0f};
     EXPECT_FLOAT_EQ(100.0f, m_Decider->GetPitchStuff(36)) << "scaled past the top, clamped";
     FillTable<Game::MatchTuning>({{20, 0.1f}});
@@ -249,10 +249,10 @@ TEST_F(PlayDeciderPitchTest, StuffStaysInsideTheRatingRange)
 TEST_F(PlayDeciderPitchTest, ControlFallsWithConditionAndModeZero)
 {
     m_PitcherAbilities->m_PitchValue[0] = 60.0f;
-    m_State->m_PitchMode = 1;
+    m_State->m_PitchIntent = 1;
     EXPECT_FLOAT_EQ(0.5f, m_Decider->GetPitchControl(36));
     FillTable<Game::MatchTuning>({{22, 0.5f}});
-    m_State->m_PitchMode = 0;
+    m_State->m_PitchIntent = 0;
     EXPECT_FLOAT_EQ(0.25f, m_Decider->GetPitchControl(36));
 }
 
@@ -285,5 +285,31 @@ TEST_F(PlayDeciderPitchTest, BatterEdgeReadsTheScoringPositionColumns)
     EXPECT_FLOAT_EQ(0.5f, m_Decider->ComputeBatterEdge()) << "no gap weight in either column";
     EXPECT_FALSE(m_Decider->IsForcedOutcome());
     EXPECT_TRUE(m_Decider->IsEnabled());
+}
+TEST_F(PlayDeciderPitchTest, TheControllersPitchPreparationIsThePlan)
+{
+    m_Home->m_IsUser = true;
+    m_State->m_PitchKind = 0;
+    m_State->m_PitchIntent = 4;
+    m_Decider->PreparePitch(true);
+    EXPECT_EQ(4, m_State->m_PitchIntent) << "no kind, no plan";
+
+    m_State->m_PitchKind = 36;
+    Randoms().floats = {0.3f};
+    m_Decider->PreparePitch(true);
+    EXPECT_EQ(2, m_State->m_PitchIntent) << "automatic: the mode is drawn";
+    EXPECT_EQ(5, m_State->m_PitchSlot);
+
+    // The user's pitch: his aim becomes the target, his intent stays.
+    m_State->m_PitchKind = 31;
+    m_State->m_PitchIntent = 2;
+    m_State->m_PitchAimInput = NuvexEngine::Vector2(0.25f, 0.5f);
+    Randoms() = PitchTesting::RandomScript();
+    m_Decider->PreparePitch(false);
+    EXPECT_EQ(2, m_State->m_PitchIntent);
+    EXPECT_EQ(2, m_State->m_PitchSlot);
+    EXPECT_EQ(3, m_State->m_PitchAim);
+    EXPECT_FLOAT_EQ(0.25f, m_State->PitchTarget.x) << "no scatter tuning: the aim itself";
+    EXPECT_FLOAT_EQ(0.5f, m_State->PitchTarget.y);
 }
 }  // namespace

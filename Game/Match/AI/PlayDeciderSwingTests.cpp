@@ -2,6 +2,7 @@
 #include "Game/Data/FixedTuningTables.h"
 #include "Game/Data/TuningVariant.h"
 #include "Game/Match/AI/testing/DecisionTestSupport.h"
+#include "Game/Match/Ball/MatchBall.h"
 
 namespace PlayDeciderSwingTesting
 {
@@ -176,5 +177,32 @@ TEST_F(PlayDeciderSwingTest, RunnerThreatRollsTheRunnersBaseColumns)
     Randoms().floats = {20.0f};
     EXPECT_EQ(2, m_Decider->PlanRunnerThreat());
     EXPECT_FALSE(m_Decider->RollStealChance(m_Batter)) << "not a runner: (0, 0)";
+}
+TEST_F(PlayDeciderSwingTest, TheControllersSwingQuestionReadsThePitchTheCountAndWhereTheBallCrosses)
+{
+    // Mode 2 in the zone: f1 = [4] x [31], middle cell [22], count 1-1.
+    SetCpu({{4, 0.5f}, {31, 1.0f}, {22, 0.8f}, {5, 0.0f}, {6, 0.0f}, {7, 0.0f}});
+    m_State->m_PitchIntent = 2;
+    m_State->m_Balls = 1;
+    m_State->m_Strikes = 1;
+    m_State->PitchTarget = NuvexEngine::Vector2(0.0f, 0.72f);
+    Randoms().floats = {40.0f};
+    EXPECT_TRUE(m_Decider->DecideSwing()) << "no ball: the pitch target, chance 40";
+    Randoms().floats = {40.5f};
+    EXPECT_FALSE(m_Decider->DecideSwing());
+
+    // With a ball, where it crosses the plate: far outside, no swing.
+    m_Controller->m_Ball = ScriptNew<Game::MatchBall>();
+    m_Controller->m_Ball->m_PitchLocation = NuvexEngine::Vector2(2.0f, 0.72f);
+    Randoms().floats = {0.0f};
+    EXPECT_FALSE(m_Decider->DecideSwing());
+    m_Controller->m_Ball->m_PitchLocation = NuvexEngine::Vector2(0.0f, 0.72f);
+    Randoms().floats = {40.0f};
+    EXPECT_TRUE(m_Decider->DecideSwing());
+    m_State->m_Strikes = 0;
+    m_State->m_Balls = 0;
+    SetCpu({{8, 0.5f}});
+    Randoms().floats = {20.5f};
+    EXPECT_FALSE(m_Decider->DecideSwing()) << "0-0: the count factor halves the chance";
 }
 }  // namespace

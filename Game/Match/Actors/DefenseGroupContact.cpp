@@ -84,7 +84,8 @@ namespace Game
 bool DefenseGroup::HitByPitchTest()
 {
     MatchController* controller = ScriptNotNull(m_Controller);
-    if (ScriptNotNull(controller->get_State())->get_PitchIntent() == 1)
+    // A pitch aimed at the batter (aim 1) hits him.
+    if (ScriptNotNull(controller->get_State())->get_PitchAim() == 1)
         return true;
     MatchPlayer* batter = GetPlayerAtPosition(10);
     PlayerActor* actor = ScriptNotNull(batter)->get_Actor();

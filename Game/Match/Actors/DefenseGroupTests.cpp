@@ -578,10 +578,13 @@ TEST_F(DefenseGroupTest, APitchHitsTheBatterByIntentOrByItsLateralValueOnHisSide
     {
         model->localPosition = Vector3(c.batterX, 0, 0);
         m_Controller->m_Ball->m_PitchLocation = NuvexEngine::Vector2(c.lateral, 0.6f);
+        m_Controller->m_State->m_PitchAim = 3;
         m_Controller->m_State->m_PitchIntent = 0;
         EXPECT_EQ(c.hit, m_Group->HitByPitchTest()) << "batter x " << c.batterX << " lateral " << c.lateral;
         m_Controller->m_State->m_PitchIntent = 1;
-        EXPECT_TRUE(m_Group->HitByPitchTest()) << "intent 1 hits whatever the lateral value";
+        EXPECT_EQ(c.hit, m_Group->HitByPitchTest()) << "the planner's mode 1 is an ordinary pitch";
+        m_Controller->m_State->m_PitchAim = 1;
+        EXPECT_TRUE(m_Group->HitByPitchTest()) << "aim 1 hits whatever the lateral value";
     }
 }
 

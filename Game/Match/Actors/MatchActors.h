@@ -801,8 +801,8 @@ public:
     MatchController* m_Controller;
     using ScriptingObject::Construct;
     void Construct(MatchController* controller);
-    // Completes the current pitch in the match state.
-    virtual void PreparePitch(bool /*autoPlay*/) {}
+    // Completes the current pitch in the match state (PlanPitch).
+    virtual void PreparePitch(bool autoPlay);
     virtual void Reset() {}
     // The swing timing planned for a pitch intent.
     virtual float PlanSwing(int32_t /*intent*/) { return 0.0f; }
@@ -810,7 +810,10 @@ public:
     virtual float GetAnchor() { return 0.0f; }
     virtual bool ChooseBunt() { return false; }
     virtual int32_t GetBuntKind() { return 0; }
-    virtual bool DecideSwing() { return false; }
+    // The computer batter's swing at the current pitch: DecideSwing with the
+    // pitch's intent, the count, the batter's hand and where the ball
+    // crosses the plate (the pitch target without a ball).
+    virtual bool DecideSwing();
 
     // The match the decisions read (Game/Match/AI): the state, the players
     // by field position, the fielding team's pitcher and the batting

@@ -28,8 +28,6 @@ namespace
 constexpr int32_t kMatchRandomZoneWidthTuning = 3;
 constexpr int32_t kMatchRandomZoneHeightTuning = 4;
 constexpr int32_t kMatchRandomZoneBottomTuning = 5;
-constexpr int32_t kMatchRandomHighestAbilityTuning = 0;
-constexpr int32_t kMatchRandomLowestAbilityTuning = 1;
 constexpr float kMatchRandomZoneInset = 0.1f;
 constexpr float kMatchRandomDugoutX = 22.0f;
 constexpr float kMatchRandomOutsideMargin = 0.2f;
@@ -572,25 +570,6 @@ float MatchRandom::InverseLerp(float a, float b, float value, bool unclamped)
 {
     float raw = 0.0f;
     return InverseLerp(a, b, value, unclamped, raw);
-}
-
-float MatchRandom::AbilityFactor(float value, float& raw)
-{
-    const float lowest = BallTuning::Get(kMatchRandomLowestAbilityTuning);
-    const float highest = BallTuning::Get(kMatchRandomHighestAbilityTuning);
-    raw = (value - lowest) / (highest - lowest);
-    return NuvexEngine::Mathf::Clamp01(raw);
-}
-
-float MatchRandom::AbilityFactor(float value)
-{
-    float raw = 0.0f;
-    return AbilityFactor(value, raw);
-}
-
-float MatchRandom::LerpByAbility(float from, float to, float value)
-{
-    return NuvexEngine::Mathf::Lerp(from, to, AbilityFactor(value));
 }
 
 bool MatchRandom::Chance(float percent)

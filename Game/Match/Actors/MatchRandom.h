@@ -19,6 +19,7 @@
 // plane of the plate.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Game/Data/TuningTables.h"
 #include "ScriptApi/Core/Rect.h"
 #include "ScriptApi/Core/Vector2.h"
 #include "ScriptApi/Core/Vector3.h"
@@ -251,4 +252,25 @@ public:
     // Takes back what InstallMatchServices installed, at the match's end.
     static void RemoveMatchServices();
 };
+
+// The ability factor is read in nearly every formula of a pitch: inline.
+inline float MatchRandom::AbilityFactor(float value, float& raw)
+{
+    // BallTuning 1 and 0: the lowest and highest rating.
+    const float lowest = BallTuning::Get(1);
+    const float highest = BallTuning::Get(0);
+    raw = (value - lowest) / (highest - lowest);
+    return NuvexEngine::Mathf::Clamp01(raw);
+}
+
+inline float MatchRandom::AbilityFactor(float value)
+{
+    float raw = 0.0f;
+    return AbilityFactor(value, raw);
+}
+
+inline float MatchRandom::LerpByAbility(float from, float to, float value)
+{
+    return NuvexEngine::Mathf::Lerp(from, to, AbilityFactor(value));
+}
 }  // namespace Game

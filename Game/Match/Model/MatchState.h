@@ -72,14 +72,10 @@ public:
     // contact assist hits every ball inside the contact box.
     NUVEX_MATCH_PROPERTY(bool, SweetSpotHit)
     NUVEX_MATCH_PROPERTY(bool, ContactAssist)
-    // The computer's pitch plan beside PitchKind, PitchTarget and
-    // PitchSlot: the mode (0-3), the effect (0-3), the control, the flight
-    // time and the target the user aimed at.
-    NUVEX_MATCH_PROPERTY(int32_t, PitchMode)
-    NUVEX_MATCH_PROPERTY(int32_t, PitchEffect)
-    NUVEX_MATCH_PROPERTY(float, PitchControl)
+    // The pitch plan's flight time (the planner's mode is PitchIntent, its
+    // effect PitchAim, its control PitchQuality and the user's aim
+    // PitchAimInput).
     NUVEX_MATCH_PROPERTY(float, PitchFlightTime)
-    NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, ManualTarget)
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, SwingCursor)
     NUVEX_MATCH_PROPERTY(bool, AltContactRule)
     NUVEX_MATCH_PROPERTY(int32_t, PickoffBase)

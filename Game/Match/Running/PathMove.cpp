@@ -1,6 +1,7 @@
 #include "Game/Match/Running/PathMove.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Running/RunPathSet.h"
@@ -87,7 +88,7 @@ void PathMove::StartWalk(RunPathRow* row)
     m_WalkScale = (row->m_PathLength - lead) / (row->m_TotalTime - row->m_LeadTime);
 }
 
-float PathMove::WalkTo(float w)
+inline float PathMove::WalkTo(float w)
 {
     const int32_t n = m_WalkCount;
     if (n < 1)
@@ -118,9 +119,47 @@ float PathMove::WalkTo(float w)
     return CurveParameter(segments, n, w, m_WalkIndex, m_WalkBefore);
 }
 
+// The row's inputs compared bit for bit with those the walk was made from,
+// all at once rather than field by field: one branch a step.
+inline bool PathMove::WalkInputsChanged(RunPathRow* row)
+{
+    const auto bits = [](float value) {
+        uint32_t word;
+        std::memcpy(&word, &value, sizeof word);
+        return word;
+    };
+    const uint32_t floats = (bits(row->m_TotalTime) ^ bits(m_WalkTotalTime)) | (bits(row->m_LeadTime) ^ bits(m_WalkLeadTime)) |
+        (bits(row->m_PathLength) ^ bits(m_WalkPathLength)) | (bits(row->m_Start.x) ^ bits(m_WalkStart.x)) |
+        (bits(row->m_Start.y) ^ bits(m_WalkStart.y)) | (bits(row->m_Start.z) ^ bits(m_WalkStart.z)) |
+        (bits(row->m_ControlB.x) ^ bits(m_WalkControlB.x)) | (bits(row->m_ControlB.y) ^ bits(m_WalkControlB.y)) |
+        (bits(row->m_ControlB.z) ^ bits(m_WalkControlB.z));
+    return (floats | static_cast<uint32_t>(row->m_Segments != m_WalkSegments)) != 0;
+}
+
 void PathMove::Step(float t)
 {
     RunPathRow* row = m_Row;
+    // The common step: on the curve of the leg the walk was made for (its
+    // time was playable then, and no input has changed since).
+    if (row != nullptr && row == m_WalkRow && t >= m_WalkLeadTime && t < m_WalkTotalTime && !WalkInputsChanged(row)) [[likely]]
+        StepCurve(row, t);
+    else
+        StepOther(row, t);
+}
+
+inline void PathMove::StepCurve(RunPathRow* row, float t)
+{
+    const float u = WalkTo((t - m_WalkLeadTime) * m_WalkScale);
+    const NuvexEngine::Vector3 p = RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u);
+    // Nothing to face or place without a target or a sink.
+    if (m_Target == nullptr && m_Sink == nullptr)
+        return;
+    Face(p);
+    Place(p);
+}
+
+__attribute__((noinline)) void PathMove::StepOther(RunPathRow* row, float t)
+{
     if (row == nullptr)
         return;
     const float total = row->m_TotalTime;
@@ -138,16 +177,9 @@ void PathMove::Step(float t)
         Place(p);
         return;
     }
-    if (row != m_WalkRow || total != m_WalkTotalTime || row->m_LeadTime != m_WalkLeadTime || row->m_PathLength != m_WalkPathLength ||
-        row->m_Segments != m_WalkSegments || row->m_Start != m_WalkStart || row->m_ControlB != m_WalkControlB)
+    if (row != m_WalkRow || WalkInputsChanged(row))
         StartWalk(row);
-    const float u = WalkTo((t - m_WalkLeadTime) * m_WalkScale);
-    const NuvexEngine::Vector3 p = RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u);
-    // Nothing to face or place without a target or a sink.
-    if (m_Target == nullptr && m_Sink == nullptr)
-        return;
-    Face(p);
-    Place(p);
+    StepCurve(row, t);
 }
 
 void PathMove::StepLegs(float t)

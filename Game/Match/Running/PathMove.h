@@ -91,5 +91,11 @@ private:
     void StartWalk(RunPathRow* row);
     // The curve parameter at w along the curve.
     float WalkTo(float w);
+    // The row differs from the inputs the walk was made from.
+    bool WalkInputsChanged(RunPathRow* row);
+    // A step on the walk's curve, and every other step (no row, the
+    // lead-in, the end, a time that cannot be played, a new walk).
+    void StepCurve(RunPathRow* row, float t);
+    void StepOther(RunPathRow* row, float t);
 };
 }  // namespace Game

@@ -126,6 +126,27 @@ TEST_F(PathMoveTest, SmallStepsOverEverySegmentAndARowChangedBetweenStepsMatchAF
     EXPECT_NEAR(Game::RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u).z, Last().z, 1e-5f);
 }
 
+TEST_F(PathMoveTest, AStartOrLeadInEndMovedByHandBetweenCurveStepsIsFollowed)
+{
+    RunPathRow* row = PathMoveTestRow();
+    m_Move->SetRow(row, true);
+    m_Move->Step(7.0f);
+    EXPECT_NEAR(14.0f, Last().z, 1e-5f);
+    // A start 4 m further back makes an 8 m lead-in: 16 m of curve over the
+    // same 10 s, so 7 s is 8 m along it (u = 0.4), not 10 m.
+    row->m_Start = Vector3(0, 0, -4);
+    m_Move->Step(7.0f);
+    EXPECT_NEAR(12.0f, Last().z, 1e-5f);
+    row->m_Start = Vector3(0, 0, 0);
+    m_Move->Step(7.0f);
+    EXPECT_NEAR(14.0f, Last().z, 1e-5f);
+    // The lead-in's end moved back to the start: no lead-in, 24 m of curve.
+    row->m_ControlB = Vector3(0, 0, 0);
+    m_Move->Step(7.0f);
+    const float u = Game::PathMove::CurveParameter(row->m_Segments->Begin(), 4, 5.0f * 2.4f);
+    EXPECT_NEAR(Game::RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u).z, Last().z, 1e-5f);
+}
+
 TEST_F(PathMoveTest, AStepAllocatesNothing)
 {
     m_Move->SetRow(PathMoveTestRow(), true);

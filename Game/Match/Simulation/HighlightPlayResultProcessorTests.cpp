@@ -88,11 +88,24 @@ public:
     void Reset() override { m_Notes->Note(5); }
 };
 
+// Proposes the pinch hitter it is given and nothing else.
 class HighlightTestPlanner : public Game::SubstitutionPlanner
 {
 public:
     MatchPlayer* m_Hitter = nullptr;
     MatchPlayer* PickPinchHitter() override { return m_Hitter; }
+    MatchPlayer* PickReliefByRules() override { return nullptr; }
+    MatchPlayer* PickReliefSimple() override { return nullptr; }
+    MatchPlayer* PickPinchRunner(MatchPlayer*& leaving) override
+    {
+        leaving = nullptr;
+        return nullptr;
+    }
+    MatchPlayer* PickDefensiveSub(MatchPlayer*& leaving) override
+    {
+        leaving = nullptr;
+        return nullptr;
+    }
 };
 
 class HighlightTestTeam : public Game::LeagueTeam

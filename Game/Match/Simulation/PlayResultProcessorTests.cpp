@@ -20,12 +20,24 @@ using Game::MatchPlayer;
 using Game::PlayResultCode;
 using Game::StepResult;
 
-// Proposes the pinch hitter it is given.
+// Proposes the pinch hitter it is given and nothing else.
 class PlayResultTestPlanner : public Game::SubstitutionPlanner
 {
 public:
     MatchPlayer* m_Hitter = nullptr;
     MatchPlayer* PickPinchHitter() override { return m_Hitter; }
+    MatchPlayer* PickReliefByRules() override { return nullptr; }
+    MatchPlayer* PickReliefSimple() override { return nullptr; }
+    MatchPlayer* PickPinchRunner(MatchPlayer*& leaving) override
+    {
+        leaving = nullptr;
+        return nullptr;
+    }
+    MatchPlayer* PickDefensiveSub(MatchPlayer*& leaving) override
+    {
+        leaving = nullptr;
+        return nullptr;
+    }
 };
 
 // Notes the swaps it is asked for and refuses them when told to.
