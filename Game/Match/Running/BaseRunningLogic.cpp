@@ -776,6 +776,15 @@ float FielderGroup::EstimateThrowTime(MatchPlayer* /*fielder*/, int32_t /*base*/
 {
     return 3.4028235e38f;
 }
+int32_t BaseRunningLogic::CountForcedRunners()
+{
+    int32_t count = 0;
+    for (FieldMover* runner : m_RunnerSlots)
+        if (runner != nullptr && runner->get_Forced() && !runner->get_IsOut())
+            ++count;
+    return count;
+}
+
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::BaseRunningLogic, OnBatterSwingStep);
