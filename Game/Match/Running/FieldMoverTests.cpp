@@ -10,6 +10,7 @@
 #include "Game/Match/Running/StraightMove.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
+#include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Running/testing/RunningTestSupport.h"
 
 namespace
@@ -50,6 +51,7 @@ protected:
     void SetUp() override
     {
         RunningFixture::SetUp();
+        PitchTesting::InstallRandom();  // every even draw comes out true
         Game::RunPathTable::get_Instance()->Unload();
         g_FieldMoverTestHooks = &m_Hooks;
         FieldMover::s_LeadTime = &FieldMoverTestLeadTime;
@@ -61,6 +63,7 @@ protected:
         FieldMover::s_FollowBase = nullptr;
         g_FieldMoverTestHooks = nullptr;
         Game::RunPathTable::get_Instance()->Unload();
+        PitchTesting::Randoms() = PitchTesting::RandomScript();
         RunningFixture::TearDown();
     }
     // A rounding leg (kind 2) of the runner on first from first to second,
@@ -428,7 +431,7 @@ TEST_F(FieldMoverTest, NotifyArrivalClaimsTheNextBaseOnce)
 
 TEST_F(FieldMoverTest, LeadOffSignalFollowsTheRunnersLead)
 {
-    m_Controller->m_CameraDirector = Game::MatchNew<Game::MatchCameraDirector>(m_Controller);
+    m_Controller->m_CameraDirector = ScriptNew<Game::MatchCameraDirector>();
     FieldMover* third = AddRunner(13);
     third->m_TargetBase = 4;
     m_Controller->m_CameraDirector->m_ViewId = 57;

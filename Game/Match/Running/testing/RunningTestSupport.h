@@ -116,6 +116,15 @@ public:
     int32_t m_OrderClears;
     void StartForcedRunners() override { ++m_ForcedStarts; }
     void ClearOrders(int32_t) override { ++m_OrderClears; }
+    // The pushes after arrivals: their count and the last as position x 10
+    // + base.
+    int32_t m_Pushes;
+    int32_t m_LastPush;
+    void PushRunners(int32_t position, int32_t base) override
+    {
+        ++m_Pushes;
+        m_LastPush = position * 10 + base;
+    }
     void RaiseRunnerEvent(int32_t kind, Game::MatchPlayer* player) override
     {
         m_Events->push_back(kind * 100 + (player != nullptr ? player->get_Position() : 0));
