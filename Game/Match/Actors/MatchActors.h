@@ -85,11 +85,13 @@ public:
 
     // The runner as base running drives it (Game/Match/Running/FieldMover.cpp):
     // m_Base is the base it last reached, m_Scored its scores flag. The
-    // state codes are the base-running states (1 rest, 3 steal start, 4
-    // hold, 5 named runner, 7 run, 8 part of the way, 9 back, 10 arrival,
-    // 11 turn back, 12 steal given up, 13 tag up, 14 play over); the kind is
-    // the RunnerKind (1-4 running toward a base, 5-7 going back, 8 the
-    // batter at the plate, 9-12 standing on a base).
+    // state codes are the runner states (Game/Match/Running/RunnerStates.cpp:
+    // 1 reset on the start base, 2 idle, 3 delayed start, 4 scramble back,
+    // 5 walk back, 6 hold, 7 run, 8 lead off, 9 return from the lead, 10
+    // reach a base, 11 hesitate, 12 stand at the start base, 13 dive back,
+    // 14 leave the field); the kind is the run leg (1-4 running toward a
+    // base, 5-7 going back, 8 the batter at the plate, 9-12 standing on a
+    // base, 12 having scored).
     int32_t m_State;
     int32_t m_AssignedBase;
     int32_t m_Kind;

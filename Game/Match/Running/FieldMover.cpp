@@ -166,7 +166,13 @@ void FieldMover::StepMove()
 
 bool FieldMover::IsWithin(float distance, int32_t base)
 {
-    return FieldMoverDistance(GetActorPosition(), MatchRandom::GetBasePosition(base)) <= distance;
+    // Squared, on every fixed step of a run: no square root.
+    if (distance < 0.0f)
+        return false;
+    const NuvexEngine::Vector3 a = GetActorPosition();
+    const NuvexEngine::Vector3 b = MatchRandom::GetBasePosition(base);
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz <= distance * distance;
 }
 
 void FieldMover::StartRun(int32_t mode, bool face, NuvexEngine::Vector3 from, NuvexEngine::Vector3 to)
