@@ -384,8 +384,9 @@ public:
     // to rest; the slots are emptied unless keepRunners.
     virtual void Reset(bool keepRunners);
     virtual void PrepareBatter(int32_t /*kind*/) {}
-    // Prepares a runner's movement (a runner's animator was reset).
-    virtual void PrepareRunner(FieldMover* /*mover*/) {}
+    // Prepares a runner's movement (a runner's animator was reset): his
+    // animation driver back to no motion.
+    virtual void PrepareRunner(FieldMover* mover);
     // The ball is put in play (BeginPlay).
     virtual void StartPlay() { BeginPlay(); }
     // Told whether the ball is foul, with the fielders' plan value.

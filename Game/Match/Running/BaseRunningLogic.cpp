@@ -776,6 +776,12 @@ float FielderGroup::EstimateThrowTime(MatchPlayer* /*fielder*/, int32_t /*base*/
 {
     return 3.4028235e38f;
 }
+void BaseRunningLogic::PrepareRunner(FieldMover* mover)
+{
+    if (mover != nullptr && mover->get_AnimDriver() != nullptr)
+        mover->get_AnimDriver()->Reset();
+}
+
 int32_t BaseRunningLogic::CountForcedRunners()
 {
     int32_t count = 0;

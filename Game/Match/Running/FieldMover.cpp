@@ -25,7 +25,9 @@
 #include "Game/Match/Stage/MatchCameraDirector.h"
 #include "Game/Data/MoverConstants.h"
 #include "Runtime/Scripting/ScriptingApi.h"
+#include "ScriptApi/Core/GameObject.h"
 #include "ScriptApi/Core/Time.h"
+#include "ScriptApi/Core/Transform.h"
 #include <cmath>
 
 namespace Game
@@ -187,8 +189,8 @@ void FieldMover::StartRun(int32_t mode, bool face, NuvexEngine::Vector3 from, Nu
     }
     else if (mode != 0)
         straight = ChoosePath(kind);
+    // Every row rebuilt for the runner's speed as it is now.
     m_Paths->SetSpeed(RunSpeed());
-    m_Paths->Rebuild();
     const float speed = m_Paths->get_Speed();
     if (!straight)
     {
@@ -361,7 +363,7 @@ void FieldMover::SetFlag(bool value)
                 m_Straight->Stop();
             if (m_AnimDriver != nullptr)
             {
-                m_AnimDriver->ApplyMotion(4, false);
+                m_AnimDriver->SetMotionParam(4, false);
                 m_AnimDriver->m_TriggerDistance = 0.0f;
                 m_AnimDriver->m_Arrived = false;
                 m_AnimDriver->ApplyMotion(3, true);
@@ -383,7 +385,13 @@ void FieldMover::PlaceOnBaseLine(float distance)
     const NuvexEngine::Vector3 position(p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t, p0.z + (p1.z - p0.z) * t);
     m_FieldPoint = position;
     if (PlayerActor* actor = m_Player != nullptr ? m_Player->get_Actor() : nullptr)
+    {
         actor->SetWorldPosition(position, true);
+        // The body itself stands on the line as computed, unsnapped.
+        NuvexEngine::GameObject* body = actor->get_GameObject();
+        if (NuvexEngine::Object::op_Implicit(body))
+            ScriptNotNull(body->get_transform())->set_position(position);
+    }
     if (m_Paths != nullptr)
         m_Paths->MoveRowStart(start, start, position);
     if (PlayerAnimator* animator = m_Player != nullptr ? m_Player->get_PlayerAnimator() : nullptr)
@@ -457,7 +465,8 @@ bool FieldMover::ShouldHold()
     RunnerJudge* judge = running->get_Judge();
     if (running->IsHoldTest() && judge != nullptr && !judge->CanAdvance(1, this, false, false))
         return true;
-    FieldMover* occupant = running->GetRunner(m_AssignedBase + 10);
+    const int32_t goal = m_AssignedBase;
+    FieldMover* occupant = goal >= 1 && goal <= 3 ? running->GetRunner(running->GetBaseOccupant(goal)) : nullptr;
     return occupant != nullptr && occupant != this && !occupant->get_Advancing();
 }
 

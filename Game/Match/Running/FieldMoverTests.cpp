@@ -509,6 +509,17 @@ TEST_F(FieldMoverTest, ShouldHoldBehindARunnerGoingBackOrByTheHoldTest)
     EXPECT_FALSE(first->ShouldHold());
 }
 
+TEST_F(FieldMoverTest, PreparingARunnerResetsHisDriver)
+{
+    FieldMover* first = AddRunner(11);
+    first->get_AnimDriver()->m_TriggerDistance = 3.0f;
+    first->get_AnimDriver()->m_Arrived = true;
+    m_Running->PrepareRunner(first);
+    EXPECT_FLOAT_EQ(0.0f, first->get_AnimDriver()->get_TriggerDistance());
+    EXPECT_FALSE(first->get_AnimDriver()->get_Arrived());
+    m_Running->PrepareRunner(nullptr);
+}
+
 TEST_F(FieldMoverTest, SmallAnswers)
 {
     FieldMover* first = AddRunner(11, 8.0f);
