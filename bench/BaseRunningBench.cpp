@@ -76,7 +76,7 @@ Game::MatchPlayer* RunningBenchPlayer(Game::MatchController* controller, int32_t
     (*player->m_Abilities->m_Derived)[1] = speed;
     Game::FieldMover* mover = ScriptNew<Game::FieldMover>();
     mover->m_Player = player;
-    mover->m_AnimDriver = ScriptNew<Game::RunnerAnimDriver>();
+    mover->m_AnimDriver = Game::MatchNew<Game::RunnerAnimDriver>(controller, mover);
     player->m_Mover = mover;
     return player;
 }

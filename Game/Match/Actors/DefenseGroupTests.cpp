@@ -533,7 +533,7 @@ TEST_F(DefenseGroupTest, RunnerAnimationGoesThroughTheDeciderToTheRunnersAnimato
     Log().clear();
     m_Group->SetRunnerAnimation(11, 1, 0, true);
     EXPECT_EQ("reset(Action) reset(RunStart) reset(RunStop) int(MotionGroup,1) int(MotionVariant,0) reset(Action) reset(RunStart) reset(RunStop) "
-              "trigger(RunStart) ",
+              "trigger(Action) ",
               Log());
     Log().clear();
     m_Group->SetRunnerAnimation(12, 1, 1, true);
@@ -676,7 +676,7 @@ TEST_F(DefenseGroupTest, ThePlayIsOverByTheFirstTestThatAnswersInOrder)
         state->m_Outs = c.outs;
         state->m_HitByPitch = c.hitByPitch;
         state->m_SituationCode = c.code;
-        running->m_RunLeg = c.runLeg;
+        running->set_RunLeg(c.runLeg);
         running->m_Safe = c.safe;
         m_Home->m_AutoPlay = c.userFielding ? 0 : 1;
         throwFlight->m_Active = c.throwOpen;

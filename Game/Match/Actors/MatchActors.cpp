@@ -64,7 +64,7 @@ void BaseRunningLogic::RegisterBatter(MatchPlayer* batter)
 
 void RunDecider::SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger)
 {
-    MatchController* controller = MatchContext::get_Controller();
+    MatchController* controller = m_Controller != nullptr ? m_Controller : MatchContext::get_Controller();
     BaseRunningLogic* running = controller != nullptr ? controller->get_BaseRunning() : nullptr;
     FieldMover* runner = running != nullptr ? running->GetRunner(position) : nullptr;
     MatchPlayer* player = runner != nullptr ? runner->get_Player() : nullptr;
@@ -75,12 +75,12 @@ void RunDecider::SetRunAnimation(int32_t position, int32_t a, int32_t b, bool tr
     animator->SetInteger(AnimParams::Bat(5), a);
     animator->SetInteger(AnimParams::Bat(6), b);
     if (trigger)
-        animator->SetTrigger(AnimParams::Bat(0), true, 1);
+        animator->SetTrigger(AnimParams::Bat(2), true, 1);
 }
 
 bool RunDecider::AllSettled()
 {
-    MatchController* controller = ScriptNotNull(MatchContext::get_Controller());
+    MatchController* controller = ScriptNotNull(m_Controller != nullptr ? m_Controller : MatchContext::get_Controller());
     const int32_t code = ScriptNotNull(controller->get_State())->get_SituationCode();
     if (code == 13 || code == 7)
         return true;
@@ -89,9 +89,9 @@ bool RunDecider::AllSettled()
         return true;
     for (FieldMover* mover : running->m_RunnerSlots)
     {
-        if (mover == nullptr || mover->m_Safe)
+        if (mover == nullptr || mover->m_Safe || mover->m_Out)
             continue;
-        if (mover->m_RunLeg >= 1 && mover->m_RunLeg <= 7)
+        if (mover->m_Kind >= 1 && mover->m_Kind <= 7)
             return false;
     }
     return true;

@@ -26,6 +26,7 @@ class TeamInfo;
 class MatchPlayer;
 class MatchState;
 class PitchAid;
+class BaseRunningLogic;
 
 // A runner of the play (the batter-runner or a runner on base): its player,
 // the base it has reached and the base it runs to, and its flags.
@@ -46,10 +47,9 @@ public:
     // Puts the runner at a point of his path to a base at a step (the
     // peer's runner); the running code fills it.
     virtual void Place(int32_t /*step*/, int32_t /*base*/, NuvexEngine::Vector3 /*point*/) {}
-    // The run-leg code (8 the batter at home).
-    int32_t m_RunLeg;
-    int32_t get_RunLeg() { return m_RunLeg; }
-    void set_RunLeg(int32_t value) { m_RunLeg = value; }
+    // The run-leg code: the kind (m_Kind below; 8 the batter at home).
+    int32_t get_RunLeg() { return m_Kind; }
+    void set_RunLeg(int32_t value) { m_Kind = value; }
     // Three run-state flags: the throw planner does not play on a runner
     // with any of them set (with the exceptions its choice states).
     bool m_Flag;
@@ -75,8 +75,9 @@ public:
     virtual void SetOut(bool out) { m_Out = out; }
     // A mover action (4 sends a runner back to its base).
     virtual void SetAction(int32_t /*action*/) {}
-    // Binds the mover to its player; then the runner state it starts in.
-    virtual void Init(MatchPlayer* player) { m_Player = player; }
+    // Binds the mover to its player (see FieldMover.cpp); then the runner
+    // state it starts in.
+    virtual void Init(MatchPlayer* player);
     // The mover's state without force (SetState).
     virtual void ChangeState(int32_t state) { SetState(state, false); }
     // Sends the runner to a base (1 to 3 the bases, 4 home plate; 4 also
@@ -90,11 +91,13 @@ public:
 
     // The runner as base running drives it (Game/Match/Running/FieldMover.cpp):
     // m_Base is the base it last reached, m_Scored its scores flag. The
-    // state codes are the base-running states (1 rest, 3 steal start, 4
-    // hold, 5 named runner, 7 run, 8 part of the way, 9 back, 10 arrival,
-    // 11 turn back, 12 steal given up, 13 tag up, 14 play over); the kind is
-    // the RunnerKind (1-4 running toward a base, 5-7 going back, 8 the
-    // batter at the plate, 9-12 standing on a base).
+    // state codes are the runner states (Game/Match/Running/RunnerStates.cpp:
+    // 1 reset on the start base, 2 idle, 3 delayed start, 4 scramble back,
+    // 5 walk back, 6 hold, 7 run, 8 lead off, 9 return from the lead, 10
+    // reach a base, 11 hesitate, 12 stand at the start base, 13 dive back,
+    // 14 leave the field); the kind is the run leg (1-4 running toward a
+    // base, 5-7 going back, 8 the batter at the plate, 9-12 standing on a
+    // base, 12 having scored).
     int32_t m_State;
     int32_t m_AssignedBase;
     int32_t m_Kind;
@@ -106,19 +109,11 @@ public:
     bool m_MayRun;
     bool m_HoldMark;
     float m_StealStartTime;
-    // The running clock (seconds) and whether it runs.
-    float m_Clock;
-    bool m_ClockRunning;
-    // The lead the runner took off its base, metres.
-    float m_LeadDistance;
     // Where the runner stands on the field (its actor follows it), and the
-    // straight timed move under way (made on the first move; its positions
-    // come back through PlaceFromMove).
+    // straight timed move (made with the mover's parts; its positions come
+    // back through PlaceFromMove).
     NuvexEngine::Vector3 m_FieldPoint;
     class StraightMove* m_Straight;
-    bool m_Moving;
-    // A move to the lead-off point waits there; a tag-up waits on its base.
-    bool m_WaitAtEnd;
     int32_t m_CloseCalls;
     class RunnerAnimDriver* m_AnimDriver;
     class RunPathSet* m_Paths;
@@ -160,18 +155,21 @@ public:
     void SetHoldMark(bool value) { m_HoldMark = value; }
     float get_StealStartTime() { return m_StealStartTime; }
     void SetStealStartTime(float value) { m_StealStartTime = value; }
-    // Places the runner that far from its starting base toward the next.
-    void SetLeadOff(float distance);
-    float get_LeadDistance() { return m_LeadDistance; }
+    // Places the runner that far from its starting base toward the next
+    // (PlaceOnBaseLine).
+    void SetLeadOff(float distance) { PlaceOnBaseLine(distance); }
+    float get_LeadDistance() { return m_LineOffset; }
+    // The running clock (the mover's timer): set and started, and read.
     void SetClock(float seconds);
-    float get_Clock() { return m_Clock; }
-    // Adds the frame time to the running clock while it runs and steps the
-    // move under way.
-    void Tick();
+    float get_Clock();
+    // One fixed step (FixedStep), and one of a given length.
+    void Tick() { FixedStep(); }
     void Step(float seconds);
-    bool IsMoving() { return m_Moving; }
+    // A current move under way on a running clock.
+    bool IsMoving();
+    // The current move's time left (never below 0); 0 while not moving.
     float GetRemainingTime();
-    void ResetMoves();
+    void ResetMoves() { StopMoves(); }
     void PlayCloseCall() { ++m_CloseCalls; }
     NuvexEngine::Vector3 get_FieldPoint() { return m_FieldPoint; }
     // The straight move's position sink: the runner stands there.
@@ -179,14 +177,115 @@ public:
     void set_FieldPoint(NuvexEngine::Vector3 point);
     class RunnerAnimDriver* get_AnimDriver() { return m_AnimDriver; }
     class RunPathSet* get_Paths() { return m_Paths; }
-    // A straight timed move at the runner's speed (or over `duration`
-    // seconds when positive).
+    // A straight timed move from where the runner stands at the runner's
+    // speed (or over `duration` seconds when positive).
     void MoveTo(NuvexEngine::Vector3 point, float duration);
 
-private:
+    // The field mover proper (Game/Match/Running/FieldMover.cpp; its states
+    // in RunnerStates.cpp). Under the names above: the current base is
+    // m_Base, the next base m_TargetBase, the goal base m_AssignedBase, the
+    // run leg m_Kind, the scoring flag m_Scored, must-run m_Committed,
+    // settled m_Stealing, can-act m_MayRun, the start wait
+    // m_StealStartTime, the hold flag m_HoldMark, the path set m_Paths.
+    MatchController* m_Controller;
+    class PlayTimer* m_Timer;
+    class MoveBase* m_CurrentMove;
+    class PathMove* m_Path;
+    bool m_Awarded;
+    bool m_StateEntered;
+
+    // The controller's timing table (index, argument): the runners' lead
+    // times 69 and 70; installed by the controller's timing owner (until
+    // then 0).
+    using LeadTimeFunction = float (*)(MatchController* controller, int32_t index, int32_t argument);
+    static inline LeadTimeFunction s_LeadTime = nullptr;
+    // The controller's runner camera rig following a base with a lead
+    // time; installed by the presentation (until then nothing follows).
+    using FollowBaseFunction = void (*)(MatchController* controller, int32_t base, float time);
+    static inline FollowBaseFunction s_FollowBase = nullptr;
+
+    MatchController* get_Controller() { return m_Controller; }
+    // The controller the mover works in: the one Init bound, else its
+    // player's.
+    MatchController* get_MatchController();
+    class PlayTimer* get_Timer() { return m_Timer; }
+    class MoveBase* get_CurrentMove() { return m_CurrentMove; }
+    class StraightMove* get_Straight() { return m_Straight; }
+    class PathMove* get_Path() { return m_Path; }
+    bool get_Awarded() { return m_Awarded; }
+    void set_Awarded(bool value) { m_Awarded = value; }
+    bool get_StateEntered() { return m_StateEntered; }
+    void set_StateEntered(bool value) { m_StateEntered = value; }
+    float get_WaitTime() { return m_StealStartTime; }
+    void set_WaitTime(float value) { m_StealStartTime = value; }
+    void set_LineOffset(float value) { m_LineOffset = value; }
+    // Field position - 10: 0 the batter, 1 to 3 the runners.
+    int32_t get_StartBase();
+    // Where the runner stands: his actor's position, or without an actor
+    // the mover's own field point.
+    NuvexEngine::Vector3 GetActorPosition();
+
+    // The runner back on his start base: bases, driver, run leg, flags
+    // (Forced kept), moves stopped.
+    void ResetOnBase();
+    // The current state's fixed-step work, then the running timer advances
+    // by the engine's frame time.
+    void FixedStep();
+    // A state change for the batter or a runner only: nothing for the same
+    // state without force, nor before the mover has its driver; else the
+    // old state's exit, the new state and its entry.
+    void ChangeState(int32_t state, bool force);
+    // A run from `from` to `to`: mode 0 straight, 1 the curved rounding
+    // path, other modes choose (ChoosePath). A missing path row falls back
+    // to the straight move.
+    void StartRun(int32_t mode, bool face, NuvexEngine::Vector3 from, NuvexEngine::Vector3 to);
+    // The path kind of a chosen run; answers whether it is straight.
+    bool ChoosePath(int32_t& kind);
+    void StartStraight(bool face, NuvexEngine::Vector3 from, NuvexEngine::Vector3 to, float duration);
+    // SetTargetBase (base, force).
+    void SetTarget(int32_t base, bool force) { SetTargetBase(base, force); }
+    // The go signal (see FieldMover.cpp).
+    void SetFlag(bool value);
+    // Sets the runner at his lead: that far along the line to the next base.
+    void PlaceOnBaseLine(float distance);
+    float DistanceToBase(int32_t base);
+    // The current move's time left at the timer's time; -1 without a timer.
+    float RemainingMoveTime();
+    bool CurrentMoveIsPath();
+    bool IsCommitted() { return m_Forced || m_Committed; }
+    void StopMoves();
+    void SetTimerElapsed(float t);
+    // Seconds this runner needs for d metres at the path set's speed.
+    float TimeForDistance(float d);
+    BaseRunningLogic* get_BaseRunning();
+    bool BattingTeamTest();
+    bool CanTagUp();
+    bool ShouldHold();
+    bool CanSettle();
+    void NotifyArrival();
+    void LeadOffSignal();
+    void PlayFixedState();
+    // The runner's speed (metres per second) as base running reckons it.
+    float RunSpeed();
+
+    // The state operations (RunnerStates.cpp).
     void EnterState(int32_t state);
+    void UpdateState();
     void ExitState(int32_t state);
-    void OnMoveFinished();
+
+private:
+    // Makes the moves and the path set a mover run without an actor lacks
+    // (a headless runner given a driver).
+    void EnsureMoves();
+    // The run leg of a runner back on his base: 11, 10, 9 for bases 3, 2, 1.
+    void SetRunLegByBase();
+    // Steps the current move at the timer's time.
+    void StepMove();
+    // The actor is within `distance` of base(`base`).
+    bool IsWithin(float distance, int32_t base);
+    // The entries of states 10 (reach a base) and 14 (leave the field).
+    void EnterReachBase(BaseRunningLogic* running, class RunnerJudge* judge, int32_t position);
+    void EnterLeaveField(BaseRunningLogic* running);
 };
 
 // The runners that have arrived at their bases during a play.
@@ -230,9 +329,6 @@ public:
     // slot below filled, move up one base; with pinUnforced the others are
     // pinned to their base.
     void AdvanceOnAward(bool pinUnforced);
-    // Two animator integers (run-animation ids 5 and 6) and optionally the
-    // trigger (id 2) on the runner's animator, its run triggers reset first.
-    void SetRunnerAnimation(int32_t position, int32_t value5, int32_t value6, bool trigger);
     void AdvanceAllTwoBases();
     void HomeRun();
     void EndPlay();
@@ -243,16 +339,16 @@ public:
     void StopAllRunners();
     bool NotTwoOutFullCount();
     bool MoreThanOneForcedOut();
-    bool AllRunnersSettled();
     static void CheckCloseCall(FieldMover* runner, float time);
     // Drops the steal orders of the match state that the runner ahead
     // blocks; the base-running judgement fills it.
     virtual void ValidateStealOrders() {}
-    // The defence group's forms: the run animation of the runner at a
-    // position through his player's animator wrapper (10 the batter-runner,
-    // 11 to 13; nobody there: nothing), and whether the play's runners are
-    // settled (always for situation codes 13 and 7, else when each runner
-    // slot is empty, safe or not running a leg 1 to 7).
+    // The run animation of the runner at a position through his player's
+    // animator wrapper (10 the batter-runner, 11 to 13; nobody there:
+    // nothing): the run triggers reset, the two run integers (run-animation
+    // ids 5 and 6) and with trigger the run trigger (id 2). Whether the
+    // play's runners are settled: always for situation codes 13 and 7, else
+    // when each runner slot is empty, safe, out or not running a leg 1 to 7.
     virtual void SetRunAnimation(int32_t position, int32_t a, int32_t b, bool trigger);
     virtual bool AllSettled();
 };
@@ -294,8 +390,9 @@ public:
     // to rest; the slots are emptied unless keepRunners.
     virtual void Reset(bool keepRunners);
     virtual void PrepareBatter(int32_t /*kind*/) {}
-    // Prepares a runner's movement (a runner's animator was reset).
-    virtual void PrepareRunner(FieldMover* /*mover*/) {}
+    // Prepares a runner's movement (a runner's animator was reset): his
+    // animation driver back to no motion.
+    virtual void PrepareRunner(FieldMover* mover);
     // The ball is put in play (BeginPlay).
     virtual void StartPlay() { BeginPlay(); }
     // Told whether the ball is foul, with the fielders' plan value.
@@ -438,6 +535,20 @@ public:
     void OnBatterPhaseSync();
     static constexpr const char* kSwingStepName = "BatterSwingStep";
     static constexpr const char* kRunStartName = "BatterRunStart";
+
+    // What the field movers ask of the running beyond the registry
+    // (Game/Match/Running/BaseRunningLogic.cpp): the force count (slotted
+    // runners still in play whose forced flag is set). The planner's hold
+    // test, the claim test, the
+    // order list, the forced runners' start and the push of the runners
+    // behind an arrival are hooks the running rules fill: until then no
+    // hold, no claims, no orders kept, nothing started or pushed.
+    int32_t CountForcedRunners();
+    virtual bool IsHoldTest() { return false; }
+    virtual bool IsClaimOpen() { return false; }
+    virtual void ClearOrders(int32_t /*index*/) {}
+    virtual void StartForcedRunners() {}
+    virtual void PushRunners(int32_t /*position*/, int32_t /*base*/) {}
 };
 
 class FielderGroup : public ScriptingObject
@@ -476,6 +587,9 @@ public:
     virtual void AdvanceRunnerMover(int32_t base);
     // Told of every runner decision; nothing listens yet.
     virtual void OnDecision(bool /*out*/) {}
+    // A runner reached a base (his go flag and scoring flag with it);
+    // nothing listens until the group's runner watch does.
+    virtual void OnRunnerReachedBase(int32_t /*base*/, bool /*flag*/, bool /*scoring*/) {}
     // Before a pitch.
     virtual void ResetForPitch() {}
     // Every fielder back to his place (a restored match).

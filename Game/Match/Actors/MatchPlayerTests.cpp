@@ -152,6 +152,12 @@ public:
         return ScriptNew<Mover>();
     }
 };
+// The recording factory, with the match's own movers.
+class RealMoverFactory : public Factory
+{
+public:
+    Game::FieldMover* NewMover(Game::MatchPlayer* player) override { return MatchPlayerParts::NewMover(player); }
+};
 }  // namespace MatchPlayerTesting
 
 NUVEX_SCRIPT_CLASS(MatchPlayerTesting::Animator, Game::PlayerAnimator, NUVEX_GAME_ASSEMBLY, "MatchPlayerTesting", "Animator");
@@ -162,6 +168,7 @@ NUVEX_SCRIPT_CLASS(MatchPlayerTesting::Outfit, Game::PlayerOutfit, NUVEX_GAME_AS
 NUVEX_SCRIPT_CLASS(MatchPlayerTesting::Parts, Game::ModelPartIndex, NUVEX_GAME_ASSEMBLY, "MatchPlayerTesting", "Parts");
 NUVEX_SCRIPT_CLASS(MatchPlayerTesting::Mover, Game::FieldMover, NUVEX_GAME_ASSEMBLY, "MatchPlayerTesting", "Mover");
 NUVEX_SCRIPT_CLASS(MatchPlayerTesting::Factory, Game::MatchPlayerParts, NUVEX_GAME_ASSEMBLY, "MatchPlayerTesting", "Factory");
+NUVEX_SCRIPT_CLASS(MatchPlayerTesting::RealMoverFactory, MatchPlayerTesting::Factory, NUVEX_GAME_ASSEMBLY, "MatchPlayerTesting", "RealMoverFactory");
 
 namespace
 {
@@ -374,6 +381,27 @@ TEST_F(MatchPlayerTest, RunningSetUpMakesANewMoverForTheBatterAndRunnersOnly)
         player->SetupRunning();
         EXPECT_EQ("", Log()) << position;
     }
+}
+
+TEST_F(MatchPlayerTest, RunningSetUpGivesARealMoverReadyOnItsBase)
+{
+    Game::MatchPlayerParts::set_Current(ScriptNew<MatchPlayerTesting::RealMoverFactory>());
+    MatchPlayer* player = NewPlayer();
+    player->AttachModel(MatchPlayerLiveModel());
+    ASSERT_NE(nullptr, player->get_Actor());
+    player->m_Position = 12;
+    player->SetupRunning();
+    Game::FieldMover* mover = player->get_Mover();
+    ASSERT_NE(nullptr, mover);
+    EXPECT_EQ(m_Controller, mover->get_Controller());
+    ASSERT_NE(nullptr, mover->get_AnimDriver());
+    EXPECT_NE(nullptr, mover->get_Straight());
+    EXPECT_NE(nullptr, mover->get_Path());
+    EXPECT_NE(nullptr, mover->get_Paths());
+    EXPECT_EQ(1, mover->get_State()) << "reset on its start base";
+    EXPECT_EQ(2, mover->get_ReachedBase());
+    EXPECT_EQ(10, mover->get_RunLeg());
+    EXPECT_TRUE(mover->get_OnBase());
 }
 
 TEST_F(MatchPlayerTest, SetRoleChangesPositionAndHandWithoutModelOrOutfit)

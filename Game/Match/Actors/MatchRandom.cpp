@@ -406,6 +406,15 @@ NuvexEngine::Vector3 MatchRandom::GetDugoutPoint(bool side)
     return NuvexEngine::Vector3(positive ? kMatchRandomDugoutX : -kMatchRandomDugoutX, 0.3f, -3.0f);
 }
 
+int32_t MatchRandom::NextLeg(int32_t leg, bool flag)
+{
+    static constexpr int32_t kForward[9] = {0, 2, 3, 4, 12, 1, 2, 3, 1};
+    static constexpr int32_t kTurned[9] = {0, 2, 5, 6, 7, 2, 3, 4, 1};
+    if (leg < 1 || leg > 8)
+        return leg;
+    return flag ? kTurned[leg] : kForward[leg];
+}
+
 NuvexEngine::Vector3 MatchRandom::GetStandPoint(int32_t position, bool hand)
 {
     // The batter's box is this far beside the plate's centre.
@@ -814,6 +823,7 @@ NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetDefaultPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, MatchesStadiumSide);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetDugoutPoint);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetStandPoint);
+NUVEX_SCRIPT_METHOD(Game::MatchRandom, NextLeg);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, GetHeightPoint);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, IsInfieldPosition);
 NUVEX_SCRIPT_METHOD(Game::MatchRandom, IsCodeInSetA);

@@ -127,6 +127,10 @@ public:
     // hand true) or a runner (11 to 13, on his base) stands; the origin
     // for any other position.
     static NuvexEngine::Vector3 GetStandPoint(int32_t position, bool hand);
+    // The run leg of a runner going on from the leg he ran: flag clear
+    // (going on forward) 1-3 -> 2-4, 4 -> 12, 5-7 -> 1-3, 8 -> 1; flag set
+    // 1 -> 2, 2-4 -> 5-7, 5-7 -> 2-4, 8 -> 1. Other legs are kept.
+    static int32_t NextLeg(int32_t leg, bool flag);
     static bool MatchesStadiumSide(bool flag) { return flag == IsStandardStadium(); }
     static NuvexEngine::Vector3 GetHeightPoint(float x, float z) { return NuvexEngine::Vector3(x, 0.9228525f, z); }
 

@@ -339,6 +339,8 @@ NUVEX_SCRIPT_FIELD(Game::StealOrders, m_Go);
 NUVEX_SCRIPT_FIELD(Game::StealOrders, m_Jump);
 NUVEX_SCRIPT_CLASS(Game::GameSettings, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameSettings");
 NUVEX_SCRIPT_STATIC_FIELD(Game::GameSettings, MaxInnings);
+NUVEX_SCRIPT_STATIC_FIELD(Game::GameSettings, CentreCellHalfWidth);
+NUVEX_SCRIPT_STATIC_FIELD(Game::GameSettings, CentreCellHalfHeight);
 NUVEX_SCRIPT_CLASS(Game::MatchRules, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRules");
 NUVEX_SCRIPT_METHOD(Game::MatchRules, Reset);
 NUVEX_SCRIPT_CLASS(Game::TeamInfo, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamInfo");

@@ -63,6 +63,12 @@ class GameSettings : public ScriptingObject
 {
 public:
     static inline int32_t MaxInnings = 12;
+    // Settings 129 and 130: the half width and half height of the centre
+    // cell of the pitch zone grid (in the zone's -1..1 units; a third each
+    // makes the nine cells equal), read also as the upper and the lower
+    // timing bound of the batter's swing outcome.
+    static inline float CentreCellHalfWidth = 1.0f / 3.0f;
+    static inline float CentreCellHalfHeight = 1.0f / 3.0f;
 };
 
 class MatchRules : public ScriptingObject

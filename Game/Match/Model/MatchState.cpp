@@ -84,6 +84,9 @@ void MatchState::ResetForPitch()
     ClearPitchValues();
     ScriptNotNull(m_Steals)->Clear();
     m_HitKind = -1;
+    // A base is claimed by a forced runner within one play only.
+    for (bool& claimed : m_BaseClaimed)
+        claimed = false;
 }
 
 void MatchState::ResetCount()

@@ -159,6 +159,29 @@ public:
     NUVEX_MATCH_PROPERTY(float, HitDistance)
     // No random mis-hit inside the aimed swing's timing window.
     NUVEX_MATCH_PROPERTY(bool, NoMishit)
+    // What the runner animation driver reads of the pitch: four flags (A
+    // to D), two ints (A, B), the ball value, the timing value, the
+    // reference x value and the pitch location.
+    NUVEX_MATCH_PROPERTY(bool, PitchFlagA)
+    NUVEX_MATCH_PROPERTY(bool, PitchFlagB)
+    NUVEX_MATCH_PROPERTY(bool, PitchFlagC)
+    NUVEX_MATCH_PROPERTY(bool, PitchFlagD)
+    NUVEX_MATCH_PROPERTY(int32_t, PitchIntA)
+    NUVEX_MATCH_PROPERTY(int32_t, PitchIntB)
+    NUVEX_MATCH_PROPERTY(float, BallValue)
+    NUVEX_MATCH_PROPERTY(float, TimingValue)
+    NUVEX_MATCH_PROPERTY(float, ReferenceX)
+    NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, PitchLocation)
+    // Per base 1 to 3 (index base - 1): a runner forced there has claimed
+    // it this play (FieldMover::NotifyArrival).
+    bool m_BaseClaimed[3];
+    // Out-of-range bases read false and are not written.
+    bool GetBaseClaimed(int32_t base) { return base >= 1 && base <= 3 && m_BaseClaimed[base - 1]; }
+    void SetBaseClaimed(int32_t base, bool value)
+    {
+        if (base >= 1 && base <= 3)
+            m_BaseClaimed[base - 1] = value;
+    }
 
     // Does nothing: Setup gives every value.
     void Construct() { ScriptingObject::Construct(); }

@@ -776,6 +776,21 @@ float FielderGroup::EstimateThrowTime(MatchPlayer* /*fielder*/, int32_t /*base*/
 {
     return 3.4028235e38f;
 }
+void BaseRunningLogic::PrepareRunner(FieldMover* mover)
+{
+    if (mover != nullptr && mover->get_AnimDriver() != nullptr)
+        mover->get_AnimDriver()->Reset();
+}
+
+int32_t BaseRunningLogic::CountForcedRunners()
+{
+    int32_t count = 0;
+    for (FieldMover* runner : m_RunnerSlots)
+        if (runner != nullptr && runner->get_Forced() && !runner->get_IsOut())
+            ++count;
+    return count;
+}
+
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::BaseRunningLogic, OnBatterSwingStep);

@@ -108,17 +108,21 @@ TEST_F(BaseRunningLogicTest, BeginPlayAlignsStealingClocksAndAppliesTheOutcome)
     Game::FieldMover* first = AddRunner(11);
     Game::FieldMover* second = AddRunner(12);
     m_Running->Reset(true);
+    // Second is on his way to third, started 0.4 s into the pitch.
+    m_Running->SendRunnerToBase(second, 3, 0);
     second->m_Stealing = true;
     second->SetStealStartTime(0.4f);
     first->SetClock(5.0f);
     m_Controller->m_PitchClock = 1.5f;
-    m_Fielders->m_PlanCode = 9;
+    // An outcome that leaves the runners alone (one that holds them starts
+    // their runs back on new clocks).
+    m_Fielders->m_PlanCode = 13;
     m_State->m_Outs = 2;
     m_Running->m_StealStarted = true;
     m_Running->BeginPlay();
-    EXPECT_FLOAT_EQ(1.1f, second->get_Clock());
+    EXPECT_FLOAT_EQ(1.1f, second->get_Clock()) << "the stealing runner's run clock";
     EXPECT_FLOAT_EQ(0.0f, first->get_Clock());
-    EXPECT_EQ(9, m_Running->get_PlayCode());
+    EXPECT_EQ(13, m_Running->get_PlayCode());
     EXPECT_EQ(2, m_Running->get_StartOuts());
     EXPECT_FALSE(m_Running->get_StealStarted());
 }

@@ -131,23 +131,7 @@ void RunDecider::AdvanceOnAward(bool pinUnforced)
         runner->set_Kind(slot + 9);
         runner->SetTargetBase(slot + 1, true);
     }
-    SetRunnerAnimation(10, pinUnforced ? 3 : 2, 0, true);
-}
-
-void RunDecider::SetRunnerAnimation(int32_t position, int32_t value5, int32_t value6, bool trigger)
-{
-    BaseRunningLogic* running = RunDeciderRunning(m_Controller);
-    int32_t index = 0;
-    FieldMover* runner = running != nullptr ? running->GetRunner(position, index) : nullptr;
-    MatchPlayer* player = runner != nullptr ? runner->get_Player() : nullptr;
-    PlayerAnimator* animator = player != nullptr ? player->get_PlayerAnimator() : nullptr;
-    if (animator == nullptr)
-        return;
-    animator->ResetTriggersB();
-    animator->SetInteger(AnimParams::Bat(5), value5);
-    animator->SetInteger(AnimParams::Bat(6), value6);
-    if (trigger)
-        animator->SetTrigger(AnimParams::Bat(2), true, 1);
+    SetRunAnimation(10, pinUnforced ? 3 : 2, 0, true);
 }
 
 void RunDecider::AdvanceAllTwoBases()
@@ -192,7 +176,7 @@ void RunDecider::HomeRun()
             // home run's target is set once the batter-runner is at rest.
             runner->SetState(1, false);
             runner->SetTargetBase(4, true);
-            SetRunnerAnimation(10, 4, 0, true);
+            SetRunAnimation(10, 4, 0, true);
         }
     }
     for (int32_t slot = 0; slot <= 3; ++slot)
@@ -362,21 +346,6 @@ bool RunDecider::MoreThanOneForcedOut()
         if (FieldMover* runner = running->GetRunnerSlot(slot); runner != nullptr && runner->get_IsOut() && runner->get_Forced())
             ++count;
     return count > 1;
-}
-
-bool RunDecider::AllRunnersSettled()
-{
-    MatchState* state = m_Controller != nullptr ? m_Controller->get_State() : nullptr;
-    if (state != nullptr && (state->m_SituationCode == 13 || state->m_SituationCode == 7))
-        return true;
-    BaseRunningLogic* running = RunDeciderRunning(m_Controller);
-    for (int32_t slot = 0; running != nullptr && slot <= 3; ++slot)
-    {
-        FieldMover* runner = running->GetRunnerSlot(slot);
-        if (runner != nullptr && !runner->get_IsOut() && runner->get_Kind() >= 1 && runner->get_Kind() <= 7)
-            return false;
-    }
-    return true;
 }
 
 void RunDecider::CheckCloseCall(FieldMover* runner, float time)

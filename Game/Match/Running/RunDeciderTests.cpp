@@ -3,6 +3,8 @@
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Data/MoverConstants.h"
 #include "Game/Match/Running/testing/RunningTestSupport.h"
+#include "Game/Match/Actors/MatchRandom.h"
+#include "Game/Match/Running/StraightMove.h"
 
 namespace
 {
@@ -74,6 +76,7 @@ TEST_F(RunDeciderTest, AwardWithTheBasesLoadedMovesEveryoneAndScoresFromThird)
     Occupy(7);
     AddAnimatedRunner(10);
     m_Running->Reset(true);
+    m_AnimatorCalls.clear();  // the reset's own motion writes
     m_Decider->AwardBases(false);
     EXPECT_EQ("1/9/n 2/10/n 3/11/n 4/12/s", Awards());
     EXPECT_TRUE(Slot(3)->get_OnBase());
@@ -87,6 +90,7 @@ TEST_F(RunDeciderTest, AwardWithFirstAndThirdPinsTheUnforcedRunner)
     Occupy(5);
     AddAnimatedRunner(10);
     m_Running->Reset(true);
+    m_AnimatorCalls.clear();  // the reset's own motion writes
     Order(3, 0.3f);
     Order(1, 0.2f);
     Slot(3)->m_TargetBase = 4;
@@ -133,6 +137,7 @@ TEST_F(RunDeciderTest, HomeRunHidesTheBaseRunnersAndScoresEveryone)
     Occupy(3);
     Game::FieldMover* batter = AddAnimatedRunner(10);
     m_Running->Reset(true);
+    m_AnimatorCalls.clear();  // the reset's own motion writes
     m_Decider->HomeRun();
     EXPECT_EQ("4/12/s - - 4/12/s", Awards());
     EXPECT_EQ(1, batter->get_State());
@@ -148,7 +153,11 @@ TEST_F(RunDeciderTest, EndPlayStopsEveryRunnerOnce)
     ASSERT_TRUE(first->IsMoving());
     m_Decider->EndPlay();
     EXPECT_EQ(14, first->get_State());
-    EXPECT_FALSE(first->IsMoving());
+    // The run to second is over: he walks off to his bench.
+    const NuvexEngine::Vector3 bench = Game::MatchRandom::GetDugoutPoint(first->get_Player()->get_Side() != 0);
+    EXPECT_EQ(first->get_Straight(), first->get_CurrentMove());
+    EXPECT_FLOAT_EQ(bench.x, first->get_Straight()->m_To.x);
+    EXPECT_FLOAT_EQ(bench.z, first->get_Straight()->m_To.z);
     first->m_CloseCalls = 0;
     m_Decider->EndPlay();
     EXPECT_EQ(14, first->get_State());
@@ -308,16 +317,16 @@ TEST_F(RunDeciderTest, SituationQueries)
     Slot(0)->SetForced(true);
     EXPECT_TRUE(m_Decider->MoreThanOneForcedOut());
 
-    EXPECT_TRUE(m_Decider->AllRunnersSettled());
+    EXPECT_TRUE(m_Decider->AllSettled());
     Slot(2)->m_Kind = 3;
-    EXPECT_FALSE(m_Decider->AllRunnersSettled()) << "still running";
+    EXPECT_FALSE(m_Decider->AllSettled()) << "still running";
     m_State->m_SituationCode = 13;
-    EXPECT_TRUE(m_Decider->AllRunnersSettled());
+    EXPECT_TRUE(m_Decider->AllSettled());
     m_State->m_SituationCode = 7;
-    EXPECT_TRUE(m_Decider->AllRunnersSettled());
+    EXPECT_TRUE(m_Decider->AllSettled());
     m_State->m_SituationCode = 6;
     Slot(2)->m_Out = true;
-    EXPECT_TRUE(m_Decider->AllRunnersSettled());
+    EXPECT_TRUE(m_Decider->AllSettled());
 }
 
 TEST_F(RunDeciderTest, CloseCallWithinTheWindow)

@@ -252,7 +252,7 @@ TEST_F(RunnerPlayTest, SingleThroughTheInfieldScoresFromThird)
     EXPECT_EQ(4, Slot(3)->get_ReachedBase());
     EXPECT_EQ(1, Slot(0)->get_ReachedBase());
     EXPECT_TRUE(Slot(3)->get_Scores()) << "the batter-runner reached first safely";
-    EXPECT_TRUE(m_Running->get_Decider()->AllRunnersSettled());
+    EXPECT_TRUE(m_Running->get_Decider()->AllSettled());
     m_Running->get_Decider()->EndPlay();
     m_Running->get_Decider()->SettleRunnersAfterPlay();
     EXPECT_EQ(4, m_Running->GetOccupancyCode()) << "first and second";

@@ -105,6 +105,26 @@ class Running : public Game::BaseRunningLogic
 {
 public:
     std::vector<int32_t>* m_Events;
+    // The claim and hold tests as the test sets them (clear: the least
+    // forms' answers).
+    bool m_ClaimOpen;
+    bool m_HoldTest;
+    bool IsClaimOpen() override { return m_ClaimOpen; }
+    bool IsHoldTest() override { return m_HoldTest; }
+    // How often the forced runners were started and the order list cleared.
+    int32_t m_ForcedStarts;
+    int32_t m_OrderClears;
+    void StartForcedRunners() override { ++m_ForcedStarts; }
+    void ClearOrders(int32_t) override { ++m_OrderClears; }
+    // The pushes after arrivals: their count and the last as position x 10
+    // + base.
+    int32_t m_Pushes;
+    int32_t m_LastPush;
+    void PushRunners(int32_t position, int32_t base) override
+    {
+        ++m_Pushes;
+        m_LastPush = position * 10 + base;
+    }
     void RaiseRunnerEvent(int32_t kind, Game::MatchPlayer* player) override
     {
         m_Events->push_back(kind * 100 + (player != nullptr ? player->get_Position() : 0));
@@ -183,7 +203,7 @@ protected:
             (*player->m_Abilities->m_Derived)[index] = value;
         Game::FieldMover* mover = ScriptNew<Game::FieldMover>();
         mover->m_Player = player;
-        mover->m_AnimDriver = ScriptNew<Game::RunnerAnimDriver>();
+        mover->m_AnimDriver = Game::MatchNew<Game::RunnerAnimDriver>(m_Controller, mover);
         player->m_Mover = mover;
         return player;
     }
