@@ -143,7 +143,7 @@ protected:
         m_Controller->m_PresetHit = ScriptNew<Game::PresetHit>();
         m_State->m_PitchSpeed = 0.5f;
         m_State->m_SwingDelay = 0.2f;
-        m_State->m_PitchIntent = 0;
+        m_State->m_PitchAim = 0;
         m_State->PitchTarget = NuvexEngine::Vector2(0.0f, 0.72f);
         m_BatterAbilities->m_Values[1] = 100.0f;
         // The contact box 0.4 x 0.2, its sweet spot 0.2 x 0.1.
@@ -193,7 +193,7 @@ TEST_F(DefenseGroupContactTest, ABusyBallIsLeftAlone)
 
 TEST_F(DefenseGroupContactTest, AHitBatterEndsTheResolutionWithCodeThreeAndNoBattedBall)
 {
-    m_State->m_PitchIntent = 1;
+    m_State->m_PitchAim = 1;
     m_State->m_Contact = true;
     m_Group->ResolveContact();
     EXPECT_EQ("", Log()) << "no pitch point, no path";
@@ -209,11 +209,11 @@ TEST_F(DefenseGroupContactTest, AHitBatterEndsTheResolutionWithCodeThreeAndNoBat
     preset->m_PitchHitByPitch = false;
     m_Ball->m_Point = Vector3(3.0f, 3.0f, 0.0f);
     m_Group->ResolveContactAt(0.0f, 0.7f);
-    EXPECT_FALSE(m_State->m_HitByPitch) << "the fixed value overrides intent 1";
+    EXPECT_FALSE(m_State->m_HitByPitch) << "the fixed value overrides aim 1";
     EXPECT_EQ("pitchAt(0.31) ", Log());
 
     Log().clear();
-    m_State->m_PitchIntent = 0;
+    m_State->m_PitchAim = 0;
     preset->m_PitchHitByPitch = true;
     m_Group->ResolveContactAt(0.0f, 0.7f);
     EXPECT_TRUE(m_State->m_HitByPitch);
