@@ -6,6 +6,7 @@
 // handlers write them and the session screens read them. Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
