@@ -151,6 +151,7 @@ protected:
     void TearDown() override
     {
         Game::MatchContext::s_Relay = nullptr;
+        ControlTesting::RemoveOptions();
         CatchPlanTest::TearDown();
     }
     // A runner heading for `base`, `time` seconds from it.
@@ -185,12 +186,12 @@ protected:
     {
         m_Controller->m_ModeSlot->m_Mode = ScriptNew<HeldBallTesting::OnlineMode>();
     }
-    // The fielding side (home) is the user's, throwing by hand.
+    // The fielding side (home) is the user's, throwing by hand (no option
+    // store: every option off).
     void UserFieldsByHand()
     {
         m_Away->m_IsUser = false;
         m_Home->m_IsUser = true;
-        Game::GameOptions::SetInt(4, 0);
     }
     // A throw or a carry to the base is under way.
     bool BallGoesTo(int32_t base)
@@ -314,6 +315,16 @@ TEST_F(FielderGroupHeldBallTest, AUserThrowingByHandWaitsForHisRequest)
     m_Group->DecideNextAction(0, 0);
     EXPECT_TRUE(BallGoesTo(3));
     EXPECT_EQ(0, m_Group->get_UserThrowRequest()->get_Target()) << "served and cleared";
+}
+
+TEST_F(FielderGroupHeldBallTest, WithAutomaticThrowsOnTheUsersSideThrowsByItself)
+{
+    Runner(2, 10.0f, true);
+    UserFieldsByHand();
+    ControlTesting::InstallOptions([](int32_t option) { return option == 4; });
+    ShortstopHolds();
+    m_Group->DecideNextAction(0, 0);
+    EXPECT_TRUE(BallGoesTo(2));
 }
 
 TEST_F(FielderGroupHeldBallTest, AnInfielderNeverThrowsToTheCutOffMan)
