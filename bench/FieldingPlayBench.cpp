@@ -28,6 +28,7 @@
 #include "Game/Match/Fielding/FieldingCoverage.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Model/MatchState.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "PeerRatioReporter.h"
 #include "Runtime/ScriptBindings/MathBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
@@ -126,6 +127,7 @@ struct FieldingPlayBenchScene
         Game::MatchController* controller = ScriptNew<Game::MatchController>();
         ScriptingGCHandleNew(controller, false);
         controller->m_State = ScriptNew<Game::MatchState>();
+        controller->m_State->m_Scoreboard = ScriptNew<Game::Scoreboard>();
         controller->m_Running = ScriptNew<FieldingPlayBenchSupport::Running>();
         ball = ScriptNew<Game::MatchBall>();
         ball->m_Controller = controller;

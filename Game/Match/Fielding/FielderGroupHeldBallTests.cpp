@@ -135,7 +135,11 @@ protected:
         const Vector3 places[6] = {Vector3(0, 0, 18.4f), Vector3(0, 0, -1), Vector3(19.1f, 0, 19.4f), Vector3(0, 0, 38.5f), Vector3(-10, 0, 32),
                                    Vector3(-20, 0, 24)};
         for (int32_t position = 1; position <= 6; ++position)
+        {
             m_Seated[position] = Seat(position, places[position - 1]);
+            // The ball leaves his hand at shoulder height.
+            m_Seated[position].unit->m_Body = places[position - 1] + Vector3(0, 1.5f, 0);
+        }
         m_Seated[1].unit->m_Player->m_Position = 1;
         m_Covers->m_Covers[1] = m_Seated[3].unit;
         m_Covers->m_Covers[2] = m_Seated[4].unit;
@@ -248,6 +252,38 @@ TEST_F(FielderGroupHeldBallTest, ALateReleaseStillThrowsAFiniteBall)
     EXPECT_GT(m_Group->get_ThrowReception()->get_Info()->m_CatchTime, m_Group->m_PlayClock);
     EXPECT_TRUE(m_Group->get_ThrowFlight()->get_Done());
     EXPECT_EQ(0, m_Group->m_BallHolderPosition);
+}
+
+// The throw to second is released from the shortstop's hand; the arrival
+// step comes when the ball's path has covered the distance to the target
+// point, 0.9 m short of it unless the throw is a toss.
+TEST_F(FielderGroupHeldBallTest, ATossIsTimedToTheFullDistanceAnyOtherThrow0Point9MetresShort)
+{
+    for (bool toss : {false, true})
+    {
+        Runner(2, 10.0f, true);
+        ShortstopHolds();
+        m_Group->get_ThrowFlight()->Reset();
+        m_Group->get_ThrowReception()->Reset();
+        m_Group->m_PlayClock = 0.0f;
+        m_Group->DecideNextAction(0, 0);
+        ASSERT_TRUE(m_Group->get_ThrowFlight()->get_Active());
+        Game::ThrowInfo* info = m_Group->get_ThrowFlight()->get_Info();
+        info->m_Toss = toss;
+        m_Group->m_PlayClock = m_Group->m_ReleaseTime;
+        m_Group->ReleaseThrow();
+        const Vector3 from = m_Seated[6].unit->m_Body;
+        const float distance = Vector3::Distance(Vector3(from.x, 0, from.z), Vector3(info->m_TargetPoint.x, 0, info->m_TargetPoint.z));
+        const float covered = toss ? distance : distance - 0.9f;
+        const float flight = m_Ball->m_Trajectory->TimeAtPathDistance(covered);
+        EXPECT_GT(flight, 0.0f) << "toss " << toss;
+        EXPECT_FLOAT_EQ(m_Group->m_PlayClock + flight, m_Group->get_ThrowReception()->get_Info()->m_CatchTime) << "toss " << toss;
+        EXPECT_FLOAT_EQ(m_Ball->m_Trajectory->PositionAt(flight).y * 100.0f, m_Group->get_ThrowReception()->get_Info()->m_CatchHeight)
+            << "the catch height in centimetres";
+        EXPECT_EQ(m_Seated[4].unit, m_Group->get_ThrowReception()->get_Receiver());
+        EXPECT_EQ(9, m_Seated[4].unit->m_Task) << "the receiver is planned";
+        Game::DelayedCallScheduler::Clear();
+    }
 }
 
 TEST_F(FielderGroupHeldBallTest, NothingIsDecidedWithThreeOutsOrWhileAThrowIsUnderWay)
