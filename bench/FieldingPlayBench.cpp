@@ -4,7 +4,8 @@
 //   for 5 s of play clock through the fielder group's frame step: the
 //   decision, the throw to second with its release and arrival, the
 //   relay's decision and throw to first, the arrival there and the wait;
-//   the ball's path built by the real trajectory builder at each release.
+//   the ball's path built by the real trajectory builder at each release
+//   (its playback on the ball object, presentation, is left out).
 // - Floor/DoublePlay: the same 300 frames stepping the nine fielders' units
 //   alone, each with a run and a turn laid out (what the group's frame
 //   step cannot do without).
@@ -194,10 +195,7 @@ void FieldingPlayBenchPlay(benchmark::State& state)
         scene.group->m_Events = 0;
         scene.group->DecideNextAction(0, 0);
         for (int32_t frame = 0; frame < kFieldingPlayBenchFrames; ++frame)
-        {
             scene.group->Update();
-            scene.ball->m_Trajectory->FixedStep(kFieldingPlayBenchFrame);
-        }
         events += scene.group->m_Events;
     }
     benchmark::DoNotOptimize(events);
