@@ -322,6 +322,8 @@ public:
     // The home side leads while it bats in the ninth inning or later
     // (counting the runners whose run is on its way when asked).
     virtual bool IsGameDecided(bool countScoring);
+    // The runners react to a pick-off throw to a base (nothing yet).
+    virtual void OnPickoffThrow(int32_t /*base*/) {}
 
     // Run action 0 for the runners on base.
     void ResetRunAnimations();
@@ -559,10 +561,11 @@ public:
     // The frame step of the defence (FielderGroup.cpp): nothing while the
     // clock is stopped.
     virtual void Update();
-    // The pitcher's pickoff throw to base 1 to 3.
-    virtual void Pickoff(int32_t /*base*/) {}
-    // A throw to a target (1 to 5) when the group's throw check passes.
-    virtual void ThrowToTarget(int32_t /*target*/) {}
+    // The pitcher's pickoff throw to base 1 to 3 (PickoffThrow).
+    virtual void Pickoff(int32_t base);
+    // A throw to a target (1 to 5) when the group's throw check passes
+    // (RequestUserThrow).
+    virtual void ThrowToTarget(int32_t target);
     // The defensive formation of that id (ApplyFormation).
     virtual void ApplyAlignment(int32_t id, bool flag);
     // The current plan code (13 leaves the runners alone).
@@ -572,7 +575,8 @@ public:
     // outside 0..4), the coverage of the base a runner heads to, and the
     // estimated throw of a fielder to a base (float max until estimated).
     virtual float GetThrowTime(int32_t base, bool forced);
-    virtual void SetupCoverage(int32_t /*base*/) {}
+    // A runner was given a target base (OnRunnerTargetsBase).
+    virtual void SetupCoverage(int32_t base);
     virtual float EstimateThrowTime(MatchPlayer* fielder, int32_t base);
     // The play's FieldingOutcomeCode (1-13).
     int32_t get_OutcomeCode() { return m_PlanCode; }
@@ -709,12 +713,13 @@ public:
     // End of a half-inning: every unit's actions cleared and the parts
     // reset; the clock, the holder, the play code and the slots stay.
     void Clear();
-    // The steps the play code of the held ball fills (nothing yet): the
-    // pending throw's release, the holder's next decision and giving up a
-    // base step.
-    virtual void ReleaseThrow() {}
-    virtual void DecideNextAction(int32_t /*mode*/, int32_t /*flag*/) {}
-    virtual void AbandonBaseStep(bool /*flag*/) {}
+    // The held ball (Game/Match/Fielding/FielderGroupHeldBall.cpp): the
+    // pending throw's release, the holder's next decision (chosenTarget 0:
+    // the planner's or the user's choice; forcedBase handed to the
+    // planner) and giving up a base step.
+    virtual void ReleaseThrow();
+    virtual void DecideNextAction(int32_t chosenTarget, int32_t forcedBase);
+    virtual void AbandonBaseStep(bool skipDecide);
     // The delayed-call key of the pending throw's release.
     static constexpr const char* kReleaseStepKey = "ReleaseStep";
 
@@ -742,7 +747,9 @@ public:
     virtual void OnThrowCancelled() {}
     virtual void OnBallHandled(int32_t /*action*/) {}
     virtual void RefreshPositions() {}
-    virtual void OnThrowArrived() {}
+    // The throw reached its receiver (the group's own arrival step, or a
+    // peer's throw): he holds the ball and decides again.
+    virtual void OnThrowArrived();
     virtual void OnCatchArrived() {}
     // From the pitch to the catch (FielderGroupPitchToCatch.cpp): the play
     // states' entry points in the order of a pitch, the two passes of a
@@ -782,8 +789,8 @@ public:
     // RebaseTimes) and the throw planner's actions for a holder and its
     // throw on the move after a catch.
     virtual void RebaseOrders(float clock);
-    virtual void PlanThrowActions(class FielderMotion* /*holder*/) {}
-    virtual void ThrowAfterCatch() {}
+    virtual void PlanThrowActions(class FielderMotion* holder);
+    virtual void ThrowAfterCatch();
     // The pick-up phase of a loose pitch: its start for the catcher, his
     // run planned as a catch (task 4) and the PickupStep at its time.
     virtual void StartLoosePitchPickup();
@@ -797,6 +804,52 @@ public:
     // A fielding event that can record an out, to the match controller
     // (MatchController::OnFieldingEvent).
     virtual void ReportFieldingEvent(int32_t kind, MatchPlayer* player, int32_t base);
+    // The group's handler `method` (no arguments) under `key`, run when
+    // the play clock reaches `time`.
+    void ScheduleStep(const char* key, const char* method, float time);
+
+    // From the held ball to throws, touches and carries
+    // (FielderGroupHeldBall.cpp). The steps' keys; the throw's arrival
+    // shares the key a peer's throw arrival uses.
+    static constexpr const char* kLooseThrowStepKey = "LooseThrowStep";
+    static constexpr const char* kAfterReleaseStepKey = "AfterReleaseStep";
+    static constexpr const char* kCarryArrivalStepKey = "CarryArrivalStep";
+    static constexpr const char* kBaseTouchStepKey = "BaseTouchStep";
+    // Starts the action's base touch: true when it started.
+    virtual bool StepOnBase(class PlayAction* action);
+    // Starts a throw or relay (kind 6 or 7): the flight, the thrower's
+    // motion, the release step, the reception and the coverage; dropped
+    // when the flight cannot be set up.
+    virtual void ExecuteThrow(class PlayAction* action);
+    // The thrown ball came down uncaught: the receiver picks it up.
+    void OnLooseThrow();
+    // The carrier reached his base.
+    void OnCarryArrived();
+    // A runner heads for a base; one reached a base (flags: not a
+    // fielding matter).
+    virtual void OnRunnerTargetsBase(int32_t base);
+    virtual void OnRunnerArrival(int32_t base, bool flagA, bool flagB);
+    // The base touch beat the runner: the out.
+    void ResolveBaseStep();
+    // The user asked for a throw to a base: served now or kept.
+    virtual void RequestUserThrow(int32_t base);
+    // The pitcher's pick-off throw to a base, once per held-ball play.
+    virtual void PickoffThrow(int32_t target);
+    // The play handler is of kind 4 or 5 and the fielding side is the
+    // peer's: the peer's messages drive this side's fielding.
+    bool IsPeerFielding();
+    // The play handler is of kind 4 or 5 and the fielding side is the
+    // user's: this side's fielding goes to the peer.
+    bool SendsToPeer();
+    // A throw of the action set up and started (the flight, the release
+    // step, the reception); false, nothing started, when the flight cannot
+    // be set up.
+    bool BeginThrow(class PlayAction* action, bool atBase, bool wide);
+    // The started throw, carry and base touch (kind 1 started, 2 made, 3
+    // abandoned, with two times) to the peer through the match relay.
+    void SendThrowToPeer();
+    void SendCarryToPeer();
+    void SendBaseTouchToPeer(int32_t kind, float first, float second);
 };
 
 // The voice reactions of the match: each numbered match event the play

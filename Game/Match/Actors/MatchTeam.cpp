@@ -403,6 +403,13 @@ bool MatchTeam::UserOption4()
     return GameOptions::GetBool(kTeamOptionFour);
 }
 
+bool MatchTeam::IsAutoThrow()
+{
+    if (m_AutoPlay != 0 || !m_IsUser)
+        return false;
+    return ScriptNotNull(m_Controller)->IsOnlineKind() || GameOptions::GetBool(kTeamOptionFour);
+}
+
 bool MatchTeam::UserOption5()
 {
     if (m_AutoPlay != 0 || !m_IsUser || ScriptNotNull(m_Controller)->IsOnlineKind())

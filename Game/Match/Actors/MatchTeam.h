@@ -160,6 +160,10 @@ public:
     bool UserOption3();
     bool UserOption4();
     bool UserOption5();
+    // The fielding side throws by itself: the user's side played by hand
+    // and, outside the online kinds (where the peer's throws drive the
+    // play), option 4 on.
+    virtual bool IsAutoThrow();
 
     // Presentation of every player of the batting order, then of the staff.
     virtual void PauseAnimations();

@@ -4,6 +4,7 @@
 #include "Game/Match/Fielding/CatchChoice.h"
 #include "Game/Match/Fielding/DelayedCallScheduler.h"
 #include "Game/Match/Fielding/testing/CatchPlanTestSupport.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace BallPickupTesting
@@ -134,6 +135,8 @@ TEST_F(BallPickupExecutionTest, TheLoosePitchSendsTheCatcherAndHisPickupHandsHim
     auto* ball = ScriptNew<BallPickupTesting::Ball>();
     ball->m_Body = StillBall();
     m_Controller->m_Ball = ball;
+    // The holder's decision after the pick-up asks which side fields.
+    m_Controller->m_State->m_Scoreboard = ScriptNew<Game::Scoreboard>();
     Game::DelayedCallScheduler::Init(m_Group);
 
     m_Group->StartLoosePitchPickup();

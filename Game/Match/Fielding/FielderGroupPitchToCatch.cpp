@@ -71,14 +71,19 @@ void FielderGroup::ReportFieldingEvent(int32_t kind, MatchPlayer* player, int32_
         m_Controller->OnFieldingEvent(kind, player, base);
 }
 
+void FielderGroup::ScheduleStep(const char* key, const char* method, float time)
+{
+    ScriptingMethodPtr handler = ScriptingFindMethod(ScriptingClassOf<FielderGroup>(), method, 0);
+    ScriptingSystemAction* action =
+        static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), this, handler));
+    DelayedCallScheduler::Schedule(PitchToCatchName(key), action, time - m_PlayClock);
+}
+
 // Schedules the group's handler `method` under `key` to fire when the play
 // clock reaches `time`.
 static void PitchToCatchSchedule(FielderGroup* group, const char* key, const char* method, float time)
 {
-    ScriptingMethodPtr handler = ScriptingFindMethod(ScriptingClassOf<FielderGroup>(), method, 0);
-    ScriptingSystemAction* action =
-        static_cast<ScriptingSystemAction*>(ScriptingDelegateCreate(ScriptingClassOf<ScriptingSystemAction>(), group, handler));
-    DelayedCallScheduler::Schedule(PitchToCatchName(key), action, time - group->m_PlayClock);
+    group->ScheduleStep(key, method, time);
 }
 
 // The formation set of the match rules' variant; the rules carry no

@@ -64,5 +64,15 @@ struct MotionCues
     static constexpr const char* MoveStartCue = "MoveStart";
     static constexpr const char* ArriveCue = "Arrive";
     static constexpr const char* PitcherLandParam = "PitcherLandVariant";
+    // The held ball: the throw motion's id, the set position before it,
+    // the prefix of the throw states' names, the base step and its out,
+    // the carrier's arrival, and whether a caught throw ends the play.
+    static constexpr const char* ThrowMotionParam = "ThrowMotion";
+    static constexpr const char* ThrowSetCue = "ThrowSet";
+    static constexpr const char* ThrowStatePrefix = "Throw";
+    static constexpr const char* BaseStepCue = "BaseStep";
+    static constexpr const char* BaseOutCue = "BaseStepOut";
+    static constexpr const char* CarryArriveCue = "CarryArrive";
+    static constexpr const char* ThrowCatchEndParam = "ThrowCatchEnd";
 };
 }  // namespace Game
