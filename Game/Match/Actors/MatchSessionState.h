@@ -19,6 +19,7 @@
 #include <cstdint>
 #include "Game/Core/Singleton.h"
 #include "Game/Match/Model/MatchProperty.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
