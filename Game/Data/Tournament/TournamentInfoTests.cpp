@@ -7,7 +7,21 @@
 #include "Game/Data/Tournament/TournamentTableRows.h"
 #include "Game/Data/TournamentRewardTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptDelegate.h"
 #include "Runtime/Scripting/ScriptGuid.h"
+
+namespace TournamentInfoTestPredicates
+{
+// Accepts tournaments in state 2 (nulls refused).
+class RunningOnly : public ScriptingObject
+{
+public:
+    bool Test(ScriptingObject* item) { return item != nullptr && static_cast<Game::TournamentInfo*>(item)->get_State() == 2; }
+};
+}  // namespace TournamentInfoTestPredicates
+
+NUVEX_SCRIPT_CLASS(TournamentInfoTestPredicates::RunningOnly, ScriptingObject, NUVEX_GAME_ASSEMBLY, "TournamentInfoTest", "RunningOnly");
+NUVEX_SCRIPT_METHOD(TournamentInfoTestPredicates::RunningOnly, Test);
 
 namespace
 {
@@ -308,5 +322,29 @@ TEST_F(TournamentInfoTest, TheListAnswersNullOutsideItsRangeAndChangesNothing)
     EXPECT_EQ(2, list->get_Count());
     list->Clear();
     EXPECT_EQ(0, list->get_Count());
+}
+TEST_F(TournamentInfoTest, FindAndFindAllFollowThePredicateInListOrder)
+{
+    using Predicate = Game::ItemPredicateOf<TournamentInfo*>;
+    ScriptingMethodPtr method = ScriptingFindMethod(ScriptingClassOf<TournamentInfoTestPredicates::RunningOnly>(), "Test", 1);
+    auto* running = static_cast<Predicate*>(ScriptingDelegateCreate(ScriptingClassOf<Predicate>(), ScriptNew<TournamentInfoTestPredicates::RunningOnly>(), method));
+    TournamentInfoList* list = TournamentInfoList::Create(4);
+    const int32_t states[] = {1, 2, 4, 2};
+    for (int32_t state : states)
+    {
+        TournamentInfo* info = ScriptNew<TournamentInfo>();
+        info->set_State(state);
+        list->Add(info);
+    }
+    list->Add(nullptr);
+    EXPECT_EQ(list->GetAt(1), list->Find(running));
+    ScriptingListOf<TournamentInfo*>* found = list->FindAll(running);
+    ASSERT_EQ(2, found->m_Size);
+    EXPECT_EQ(list->GetAt(1), found->m_Items->Begin()[0]);
+    EXPECT_EQ(list->GetAt(3), found->m_Items->Begin()[1]);
+    list->RemoveAt(1);
+    list->RemoveAt(2);
+    EXPECT_EQ(nullptr, list->Find(running));
+    EXPECT_EQ(0, list->FindAll(running)->m_Size);
 }
 }  // namespace
