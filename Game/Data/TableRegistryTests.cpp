@@ -90,7 +90,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "GameConstants"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable", "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -151,6 +151,7 @@ protected:
         m_Assets.Set("TeamLookTable", "1\t0\t0\t0\t0\tlook\t0\n");
         m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
         m_Assets.Set("ErrorTextTable", "20001\tNot enough coins\t0\n");
+        m_Assets.Set("TournamentRewardTable", "1\t10\t100\t0\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");

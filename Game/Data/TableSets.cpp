@@ -16,6 +16,7 @@
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/IdValueTable.h"
+#include "Game/Data/TournamentRewardTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
@@ -327,11 +328,14 @@ void TableSets::RegisterAppTables()
 void TableSets::RegisterScenarioTables() {}
 
 // 7 tables. Built so far: ErrorTextTable (the failure popup's texts by
-// server result code).
+// server result code) and TournamentRewardTable (the knockout
+// tournament's reward rows; its place among the feature tables is not
+// settled, so it follows the error texts; it reads no other table).
 void TableSets::RegisterFeatureTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
     TableSetsRegister<ErrorTextTable>(registry);
+    TableSetsRegister<TournamentRewardTable>(registry);
 }
 
 // 13 tables. Built so far: GameConstants (the ball judgement's 28 float

@@ -33,6 +33,11 @@ namespace Game
 {
 class MissionClaimRequest;
 class MissionTracker;
+class TournamentEntry;
+class TournamentEntryList;
+class TournamentGroupList;
+class TournamentInfo;
+class TournamentPairing;
 class NetSession;
 class PacketReader;
 class UserInfo;
@@ -254,6 +259,47 @@ public:
 
     // Any opcode with an empty payload on slot 1: neither mark nor indicator.
     static ResultCode RequestEmpty(uint16_t opcode);
+
+    // --- Tournament records (82xx, 12xxx) ------------------------------------
+    // The record readers. Each reads its whole record before it hands
+    // anything out: a record cut short raises the reader's error, a date
+    // outside the OLE Automation range ArgumentException, and nothing is
+    // made or changed.
+    // A new entry: Init, then team id, level byte, name, icon, Value5,
+    // points, state byte, Value11 and the entry time (OLE date).
+    static bool ReadTournamentEntry(PacketReader* reader, TournamentEntry*& entry);
+    // The entry of the whole-state reply 12004: the entry, then its bracket
+    // slot, reached round, done flag and one skipped byte.
+    static bool ReadTournamentBracketEntry(PacketReader* reader, TournamentEntry*& entry);
+    // A new pairing: group key, id, state and result kind bytes, both
+    // slots, four signed 16-bit values (scores, extras), winner.
+    static bool ReadTournamentPairing(PacketReader* reader, TournamentPairing*& pairing);
+    // The 19 items of a tournament into info (a new record when null),
+    // applied only once all are read.
+    static bool ReadTournamentInfo(PacketReader* reader, TournamentInfo*& info);
+
+    // Parts of the tournament messages that change the records (the model
+    // that owns the records calls them). Each reads its whole part, then
+    // applies it.
+    // 12010, 12011: a byte count of (team id, round, slot); each entry found
+    // by team id takes its reached round and slot.
+    static void ApplyTournamentEntryPositions(PacketReader* reader, TournamentEntryList* entries);
+    // 12011: a byte count of pairings; a pairing already in the groups
+    // (same key and id) takes the new values, others are filed under their
+    // key (a group made when missing); then SortAll. The own flag from
+    // ownEntry's slot (false without one); the phase stays as received.
+    static void ApplyTournamentPairingUpdates(PacketReader* reader, TournamentGroupList* groups, TournamentEntry* ownEntry);
+    // 12016 (reply to 12015 on the group server): on success a byte sets
+    // ownEntry's done flag when there is an own entry.
+    static ResultCode ParseTournamentEntryDone(PacketReader* reader, TournamentEntry* ownEntry);
+    // 12017: a team id and a byte, the done flag of that team's entry; an
+    // unknown team gives kind 1001 with the opcode as its text.
+    static ResultCode ApplyTournamentEntryDonePush(PacketReader* reader, TournamentEntryList* entries);
+    // 12022: the result of (round, pairing) and the winner advanced into
+    // (next round, next pairing) on the side byte's side; the own entry
+    // reaches the next round when it won.
+    static void ApplyTournamentResultPush(PacketReader* reader, TournamentGroupList* groups, TournamentEntry* ownEntry);
+    static constexpr uint16_t kUnknownTournamentEntryKind = 1001;
 
     // --- Shortcuts to the singletons the parsers write to -------------------
     // Each is the singleton's instance, created on first use. The stores of

@@ -61,6 +61,7 @@
 #include "Game/Data/TeamLineupTables.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
+#include "Game/Data/TournamentRewardTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -136,6 +137,7 @@ void DataTablesFuzzLookups()
         Game::TeamTable::GetGroupValue(key);
         Game::HubSlotTable::Get(key);
         Game::ValueSumTable::Find(key, key);
+        Game::TournamentRewardTable::GetRow(key);
         Game::ValueSumTable::SumValues(key, key);
         if (key >= 0)
             Game::IntConstantTable::Get(key);
