@@ -80,3 +80,4 @@ NUVEX_SCRIPT_METHOD(Game::BadgeStore, IsLit);
 NUVEX_SCRIPT_METHOD(Game::BadgeStore, GetCount);
 NUVEX_SCRIPT_METHOD(Game::BadgeStore, GetLitTotal);
 NUVEX_SCRIPT_METHOD(Game::BadgeStore, Clear);
+NUVEX_SCRIPT_LIST(Game::BadgeEntry*);

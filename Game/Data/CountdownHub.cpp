@@ -66,3 +66,4 @@ NUVEX_SCRIPT_METHOD(Game::CountdownHub, get_Main);
 NUVEX_SCRIPT_METHOD(Game::CountdownHub, get_Count);
 NUVEX_SCRIPT_METHOD(Game::CountdownHub, Tick);
 NUVEX_SCRIPT_METHOD(Game::CountdownHub, Reset);
+NUVEX_SCRIPT_LIST(Game::CountdownEntry*);

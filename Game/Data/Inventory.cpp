@@ -72,3 +72,4 @@ NUVEX_SCRIPT_METHOD(Game::Inventory, GetSlot);
 NUVEX_SCRIPT_METHOD(Game::Inventory, get_Count);
 NUVEX_SCRIPT_METHOD(Game::Inventory, Reset);
 NUVEX_SCRIPT_METHOD(Game::Inventory, HasItemRow);
+NUVEX_SCRIPT_LIST(Game::InventorySlot*);

@@ -7,11 +7,11 @@ ServerNotice* ServerNotice::New(int32_t id, ScriptingStringPtr text, int64_t val
 {
     ServerNotice* notice = ScriptNew<ServerNotice>();
     notice->m_Id = id;
-    notice->m_Args = ScriptListNew<ScriptingObject*>(4);
-    ScriptListAdd(notice->m_Args, static_cast<ScriptingObject*>(text));
-    ScriptListAdd(notice->m_Args, ScriptBox(value));
-    ScriptListAdd(notice->m_Args, ScriptBox(first));
-    ScriptListAdd(notice->m_Args, ScriptBox(second));
+    notice->m_Args = ScriptNewArray<ScriptingObject*>(4);
+    notice->m_Args->Begin()[0] = text;
+    notice->m_Args->Begin()[1] = ScriptBox(value);
+    notice->m_Args->Begin()[2] = ScriptBox(first);
+    notice->m_Args->Begin()[3] = ScriptBox(second);
     return notice;
 }
 
@@ -52,3 +52,4 @@ NUVEX_SCRIPT_METHOD(Game::NoticeQueue, Enqueue);
 NUVEX_SCRIPT_METHOD(Game::NoticeQueue, Dequeue);
 NUVEX_SCRIPT_METHOD(Game::NoticeQueue, get_Count);
 NUVEX_SCRIPT_METHOD(Game::NoticeQueue, get_HasNotices);
+NUVEX_SCRIPT_LIST(Game::ServerNotice*);

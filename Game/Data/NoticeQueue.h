@@ -14,7 +14,7 @@ class ServerNotice : public ScriptingObject
 {
 public:
     int32_t m_Id;
-    ScriptingListOf<ScriptingObject*>* m_Args;
+    ScriptingObjectArray* m_Args;  // four
 
     static ServerNotice* New(int32_t id, ScriptingStringPtr text, int64_t value, int32_t first, int32_t second);
 };

@@ -43,3 +43,4 @@ NUVEX_SCRIPT_CLASS(Game::SelectableList, Game::OwnedItemList<Game::SelectableEnt
 NUVEX_SCRIPT_METHOD(Game::SelectableList, AddEntry);
 NUVEX_SCRIPT_METHOD(Game::SelectableList, Select);
 NUVEX_SCRIPT_METHOD(Game::SelectableList, Update);
+NUVEX_SCRIPT_LIST(Game::SelectableEntry*);

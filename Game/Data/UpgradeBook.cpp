@@ -72,3 +72,4 @@ NUVEX_SCRIPT_METHOD(Game::UpgradeBook, GetKindValue);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, GetLevel);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, get_Snapshot);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, set_Snapshot);
+NUVEX_SCRIPT_LIST(Game::UpgradeLevel*);
