@@ -4,11 +4,15 @@
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/SelectableList.h"
+#include "Game/Net/NetRunner.h"
 #include "Game/Net/ResponseHandlers.h"
+#include "Game/Net/SessionCallbacks.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptReflection.h"
+#include "Runtime/Scripting/ScriptDelegate.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 namespace Game
 {
@@ -31,6 +35,14 @@ ResultCode LoginSequence::Start()
 void LoginSequence::Forward(uint16_t opcode, PacketReader* reader)
 {
     get_Instance()->OnMessage(opcode, reader);
+}
+
+void LoginSequence::Install(NetRunner* runner)
+{
+    if (runner == nullptr)
+        return;
+    runner->set_PacketHandler(static_cast<PacketHandler*>(ScriptingDelegateCreate(
+        ScriptingClassOf<PacketHandler>(), nullptr, ScriptingFindMethodByName(ScriptingClassOf<LoginSequence>(), "Forward"))));
 }
 
 void LoginSequence::OnMessage(uint16_t opcode, PacketReader* reader)

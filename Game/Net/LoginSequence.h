@@ -21,6 +21,7 @@
 
 namespace Game
 {
+class NetRunner;
 class PacketReader;
 
 class LoginSequence : public Singleton<LoginSequence>
@@ -44,6 +45,9 @@ public:
     void OnMessage(uint16_t opcode, PacketReader* reader);
     // The static form of OnMessage a packet handler calls.
     static void Forward(uint16_t opcode, PacketReader* reader);
+    // Makes Forward the runner's slot-1 packet handler (the title screen
+    // does on start; the lobby's screens install their own after it).
+    static void Install(NetRunner* runner);
 
     int32_t get_DataCount() { return m_DataCount; }
     bool get_Finished() { return m_Finished; }
