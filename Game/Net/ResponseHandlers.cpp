@@ -1,8 +1,11 @@
 #include "Game/Net/ResponseHandlers.h"
 #include <string>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/NoticeQueue.h"
+#include "Game/Data/SelectableList.h"
 #include "Game/Data/UpgradeBook.h"
+#include "Game/Data/UserProfile.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/NetSession.h"
@@ -144,13 +147,6 @@ bool ResponseHandlers::RunSilent(PacketReader* reader, uint16_t replyOpcode)
 // Reply handlers
 // ---------------------------------------------------------------------------
 
-void ResponseHandlers::OnReply7011(PacketReader* reader) { RunSilent(reader, 7011); }
-void ResponseHandlers::OnReply7013(PacketReader* reader) { RunSilent(reader, 7013); }
-void ResponseHandlers::OnReply7015(PacketReader* reader) { RunSilent(reader, 7015); }
-void ResponseHandlers::OnReply7017(PacketReader* reader) { RunSilent(reader, 7017); }
-void ResponseHandlers::OnReply7019(PacketReader* reader) { RunSilent(reader, 7019); }
-void ResponseHandlers::OnReply7021(PacketReader* reader) { RunSilent(reader, 7021); }
-void ResponseHandlers::OnReply7025(PacketReader* reader) { RunSilent(reader, 7025); }
 void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwaitFamily(7216, reader); }
 void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
 void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
@@ -229,6 +225,54 @@ void ResponseHandlers::OnReply7003(PacketReader* reader)
         GameUi().ShowMessagePopup(0, LocalizedText::Get(kSessionNoticeTextIds[reason]), LocalizedText::Get(kFailureTitleTextId));
 }
 
+// The profile replies fill the profile screen's model and redraw the
+// screen on success; a failure shows nothing.
+void ResponseHandlers::OnReply7011(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileRankedReply(reader, model->m_ShownId, model->m_ShownValue, model->m_MatchOptions, model->m_ModeStore).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7013(PacketReader* reader)
+{
+    if (ServerProtocol::ParseProfileSlotsReply(reader, ProfileModel::GetOrCreate()->m_SlotValues).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7015(PacketReader* reader)
+{
+    if (ServerProtocol::ParseProfileSettingsReply(reader, ProfileModel::GetOrCreate()->m_Settings).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7017(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileStatsReply(reader, model->m_Profile, model->m_StatSetA).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7019(PacketReader* reader)
+{
+    if (ServerProtocol::ParseProfileStatSetsReply(reader, ProfileModel::GetOrCreate()->m_StatSets).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7021(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileStats2Reply(reader, model->m_Profile, model->m_StatSetB).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7025(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
 // The snapshot is applied to the user's book, not kept as its own.
 void ResponseHandlers::OnReply7023(PacketReader* reader)
 {
@@ -261,19 +305,27 @@ void ResponseHandlers::OnReply7031(PacketReader* reader)
     if (ui.IsHolderScreenPresent(kNameEntryScreenSlot))
         ui.CloseHolderScreen(kNameEntryScreenSlot);
     ui.RefreshTopBar();
+    ProfileModel::GetOrCreate()->m_Profile->set_UserName(ServerProtocol::GetUserInfo()->get_UserName());
+    ProfileModel::RefreshScreen();
     ui.ShowText(0, kRenamedTextId, 0.0f);
 }
 
 void ResponseHandlers::OnReply7033(PacketReader* reader)
 {
-    if (ServerProtocol::ParseSelectEmblemReply(reader).IsSuccess())
-        GameUi().RefreshTopBar();
+    if (!ServerProtocol::ParseSelectEmblemReply(reader).IsSuccess())
+        return;
+    ProfileModel::GetOrCreate()->m_EmblemId = ServerProtocol::GetUserInfo()->get_Emblems()->GetSelectedId();
+    ProfileModel::RefreshScreen();
+    GameUi().RefreshTopBar();
 }
 
 void ResponseHandlers::OnReply7035(PacketReader* reader)
 {
-    if (ServerProtocol::ParseSelectIconReply(reader).IsSuccess())
-        GameUi().RefreshTopBar();
+    if (!ServerProtocol::ParseSelectIconReply(reader).IsSuccess())
+        return;
+    ProfileModel::GetOrCreate()->m_IconId = ServerProtocol::GetUserInfo()->get_ProfileIconId();
+    ProfileModel::RefreshScreen();
+    GameUi().RefreshTopBar();
 }
 
 // The session screen hides before the failure popup.

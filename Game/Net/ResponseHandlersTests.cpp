@@ -192,7 +192,9 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
     std::set<uint16_t> reached;
     for (uint32_t opcode = 6990; opcode <= 8400; ++opcode)
     {
-        Game::PacketReader* reader = Reader(static_cast<uint16_t>(opcode), Bytes(64, 0));
+        // Long enough for every handled reply's fields (the stats replies
+        // read 151 bytes after their code).
+        Game::PacketReader* reader = Reader(static_cast<uint16_t>(opcode), Bytes(256, 0));
         ScriptingObject* result = nullptr;
         try
         {

@@ -38,6 +38,13 @@ class PacketReader;
 class UserInfo;
 class PacketWriter;
 class UpgradeSnapshot;
+class MatchStore;
+class ProfileExtra;
+class ProfileMatchOptions;
+class ProfileSettings;
+class ProfileSlotValue;
+class ProfileStatSet;
+class UserProfile;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -180,6 +187,33 @@ public:
     static ResultCode RequestProfileStats2(int32_t userId);
     static ResultCode RequestUpgradeBook(int32_t userId);
     static ResultCode RequestProfileInfo(int32_t userId);
+    // The profile replies write into the parts of the profile screen's
+    // model they are given, after the whole reply is read; on a failure
+    // code they store nothing. A stat set index outside 0 to 2 or a fixed
+    // element index outside 0 and 1 raises IndexOutOfRangeException (the
+    // runner logs it) with nothing stored.
+    // 7011: int32 ignored, int32 shown id, byte shown value; byte ignored,
+    // bytes o1-o3, int32 ignored, bytes o4-o8; byte N, N x { byte mode,
+    // int32 wins, losses, draws, rank, points, int32 ignored } -> mode 3's
+    // entry for mode byte 3, mode 4's for any other.
+    static ResultCode ParseProfileRankedReply(PacketReader* reader, int32_t& shownId, int32_t& shownValue, ProfileMatchOptions* options,
+                                              MatchStore* modes);
+    // 7013: int32 ignored, byte N, N x { byte index, int32 A, B, C }; an
+    // index of 3 or more is skipped.
+    static ResultCode ParseProfileSlotsReply(PacketReader* reader, ScriptingArrayOf<ProfileSlotValue*>* slots);
+    // 7015: see the settings' fields; code 402 stores nothing.
+    static constexpr uint16_t kSettingsUnchangedCode = 402;
+    static ResultCode ParseProfileSettingsReply(PacketReader* reader, ProfileSettings* settings);
+    // 7017, 7021: the profile's first (second) stats flag, cleared on a
+    // failure and set from the reply on success; the set created when
+    // absent: 18 pitching and 18 batting counters, then the stat book.
+    static ResultCode ParseProfileStatsReply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set);
+    static ResultCode ParseProfileStats2Reply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set);
+    // 7019: int32 ignored, then four indexed lists into the three sets.
+    static ResultCode ParseProfileStatSetsReply(PacketReader* reader, ScriptingArrayOf<ProfileStatSet*>* sets);
+    // 7025: the viewed user's profile, the extra values and the ranked
+    // grades of modes 3 and 4 (other modes ignored).
+    static ResultCode ParseProfileInfoReply(PacketReader* reader, UserProfile* profile, ProfileExtra* extra, MatchStore* modes);
     // An upgrade snapshot: byte N, N x { int32 ignored, int32 value }, byte
     // M, M x { int32 ignored, int32 id, int32 level }.
     static UpgradeSnapshot* ReadUpgradeSnapshot(PacketReader* reader);

@@ -12,6 +12,9 @@
 #include "Game/Data/CountdownHub.h"
 #include "Game/Data/GroupModel.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/Players/StatLines.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/LocalizedText.h"
@@ -167,6 +170,144 @@ ResultCode ProfileParseSelect(PacketReader* reader, uint16_t requestOpcode, Sele
     const int16_t value16 = reader->ReadInt16();
     const int32_t seconds = reader->ReadInt32();
     list->Update(id, flagA, value16, seconds);
+    return result;
+}
+
+// --- The profile pages' readers ---------------------------------------------------
+
+constexpr int32_t kProfileCounters = ProfileStatSet::kCounters;
+constexpr int32_t kProfileBookValues = ProfileStatBookEntry::kValues;
+
+struct ProfileBookEntryLine
+{
+    bool flagA;
+    bool flagB;
+    int32_t first[kProfileBookValues];
+    int32_t second[kProfileBookValues];
+};
+
+struct ProfileFixedLine
+{
+    int32_t index;
+    int32_t values[3];
+};
+
+struct ProfileBookLines
+{
+    std::vector<ProfileBookEntryLine> entries;
+    std::vector<ProfileFixedLine> fixed;
+};
+
+struct ProfileCounterLine
+{
+    int32_t values[kProfileCounters];
+};
+
+// An index the record has no element for: the runtime's checked index
+// error, raised while reading, so nothing is stored.
+int32_t ProfileCheckedIndex(int32_t index, int32_t count)
+{
+    if (index < 0 || index >= count)
+        ScriptingRaiseCorlibException("System", "IndexOutOfRangeException", "A profile reply names an element the record does not have.");
+    return index;
+}
+
+ProfileBookEntryLine ProfileReadBookEntry(PacketReader* reader)
+{
+    ProfileBookEntryLine line;
+    line.flagA = reader->ReadByte() == 1;
+    line.flagB = reader->ReadByte() == 1;
+    for (int32_t i = 0; i < kProfileBookValues; ++i)
+    {
+        line.first[i] = reader->ReadInt32();
+        line.second[i] = reader->ReadInt32();
+    }
+    return line;
+}
+
+ProfileFixedLine ProfileReadFixed(PacketReader* reader)
+{
+    ProfileFixedLine line;
+    line.index = ProfileCheckedIndex(reader->ReadByte(), ProfileStatBook::kFixed);
+    for (int32_t& value : line.values)
+        value = reader->ReadInt32();
+    return line;
+}
+
+ProfileBookLines ProfileReadBook(PacketReader* reader)
+{
+    ProfileBookLines book;
+    const int32_t entryCount = reader->ReadByte();
+    book.entries.reserve(static_cast<size_t>(ServerProtocol::CapacityFor(reader, entryCount, 74)));
+    for (int32_t i = 0; i < entryCount; ++i)
+        book.entries.push_back(ProfileReadBookEntry(reader));
+    const int32_t fixedCount = reader->ReadByte();
+    book.fixed.reserve(static_cast<size_t>(ServerProtocol::CapacityFor(reader, fixedCount, 13)));
+    for (int32_t i = 0; i < fixedCount; ++i)
+        book.fixed.push_back(ProfileReadFixed(reader));
+    return book;
+}
+
+ProfileCounterLine ProfileReadCounters(PacketReader* reader)
+{
+    ProfileCounterLine line;
+    for (int32_t& value : line.values)
+        value = reader->ReadInt32();
+    return line;
+}
+
+void ProfileApplyCounters(StatLineBase* line, const ProfileCounterLine& counters)
+{
+    for (int32_t i = 0; i < kProfileCounters; ++i)
+        (*line->m_Counters)[i] = counters.values[i];
+}
+
+void ProfileApplyBookEntry(ProfileStatBook* book, const ProfileBookEntryLine& line)
+{
+    ScriptingArrayOf<int32_t>* first = ScriptNewArray<int32_t>(kProfileBookValues);
+    ScriptingArrayOf<int32_t>* second = ScriptNewArray<int32_t>(kProfileBookValues);
+    for (int32_t i = 0; i < kProfileBookValues; ++i)
+    {
+        first->Begin()[i] = line.first[i];
+        second->Begin()[i] = line.second[i];
+    }
+    book->Add(line.flagA, line.flagB, first, second);
+}
+
+void ProfileApplyFixed(ProfileStatBook* book, const ProfileFixedLine& line)
+{
+    ProfileStatFixed* fixed = book->m_Fixed->Begin()[line.index];
+    for (int32_t i = 0; i < 3; ++i)
+        fixed->m_Values->Begin()[i] = line.values[i];
+}
+
+// 7017 and 7021: flag, counters and book read whole; the set created when
+// absent.
+ResultCode ProfileParseStats(PacketReader* reader, uint16_t requestOpcode, bool UserProfile::*flag, UserProfile* profile, ProfileStatSet*& set)
+{
+    ServerProtocol::EndReply(1, requestOpcode, true);
+    const ResultCode result = ServerProtocol::ReadResultCode(reader);
+    if (!result.IsSuccess())
+    {
+        if (profile != nullptr)
+            profile->*flag = false;
+        return result;
+    }
+    reader->ReadInt32();
+    const bool flagValue = reader->ReadByte() == 1;
+    const ProfileCounterLine pitching = ProfileReadCounters(reader);
+    const ProfileCounterLine batting = ProfileReadCounters(reader);
+    const ProfileBookLines book = ProfileReadBook(reader);
+    if (profile != nullptr)
+        profile->*flag = flagValue;
+    if (set == nullptr)
+        set = ScriptNew<ProfileStatSet>();
+    ProfileApplyCounters(set->m_Pitching, pitching);
+    ProfileApplyCounters(set->m_Batting, batting);
+    for (const ProfileBookEntryLine& entry : book.entries)
+        ProfileApplyBookEntry(set->m_Book, entry);
+    for (const ProfileFixedLine& fixed : book.fixed)
+        ProfileApplyFixed(set->m_Book, fixed);
     return result;
 }
 }  // namespace
@@ -347,6 +488,259 @@ ResultCode ServerProtocol::RequestProfileStats2(int32_t userId) { return SendInt
 ResultCode ServerProtocol::RequestUpgradeBook(int32_t userId) { return SendInt(7022, userId); }
 ResultCode ServerProtocol::RequestProfileInfo(int32_t userId) { return SendInt(7024, userId); }
 
+
+ResultCode ServerProtocol::ParseProfileRankedReply(PacketReader* reader, int32_t& shownId, int32_t& shownValue, ProfileMatchOptions* options,
+                                                   MatchStore* modes)
+{
+    struct Line
+    {
+        uint8_t mode;
+        int32_t wins, losses, draws, rank, points;
+    };
+    EndReply(1, 7010, true);
+    const ResultCode result = ReadResultCode(reader);
+    if (!result.IsSuccess())
+        return result;
+    reader->ReadInt32();
+    const int32_t readShownId = reader->ReadInt32();
+    const int32_t readShownValue = reader->ReadByte();
+    reader->ReadByte();
+    uint8_t o[9];
+    o[1] = reader->ReadByte();
+    o[2] = reader->ReadByte();
+    o[3] = reader->ReadByte();
+    reader->ReadInt32();
+    for (int32_t i = 4; i <= 8; ++i)
+        o[i] = reader->ReadByte();
+    const int32_t count = reader->ReadByte();
+    std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(CapacityFor(reader, count, 25)));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Line line;
+        line.mode = reader->ReadByte();
+        line.wins = reader->ReadInt32();
+        line.losses = reader->ReadInt32();
+        line.draws = reader->ReadInt32();
+        line.rank = reader->ReadInt32();
+        line.points = reader->ReadInt32();
+        reader->ReadInt32();
+        lines.push_back(line);
+    }
+    shownId = readShownId;
+    shownValue = readShownValue;
+    if (options != nullptr)
+    {
+        options->m_O2 = o[2];
+        options->m_O1 = o[1];
+        options->m_O4 = o[4];
+        options->m_O5 = o[5] != 0;
+        options->m_O6 = o[6];
+        options->m_O8 = o[8];
+        options->m_O7 = o[7];
+        options->m_O3 = o[3];
+    }
+    for (const Line& line : lines)
+    {
+        MatchStoreEntry* entry = modes != nullptr ? modes->GetEntry(line.mode == 3 ? 3 : 4) : nullptr;
+        if (entry == nullptr)
+            continue;
+        entry->SetGrade(line.rank, line.points);
+        entry->m_Wins = line.wins;
+        entry->m_Losses = line.losses;
+        entry->m_Draws = line.draws;
+    }
+    return result;
+}
+
+ResultCode ServerProtocol::ParseProfileSlotsReply(PacketReader* reader, ScriptingArrayOf<ProfileSlotValue*>* slots)
+{
+    struct Line
+    {
+        int32_t index, a, b, c;
+    };
+    EndReply(1, 7012, true);
+    const ResultCode result = ReadResultCode(reader);
+    if (!result.IsSuccess())
+        return result;
+    reader->ReadInt32();
+    const int32_t count = reader->ReadByte();
+    std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(CapacityFor(reader, count, 13)));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Line line;
+        line.index = reader->ReadByte();
+        line.a = reader->ReadInt32();
+        line.b = reader->ReadInt32();
+        line.c = reader->ReadInt32();
+        lines.push_back(line);
+    }
+    for (const Line& line : lines)
+    {
+        if (slots == nullptr || line.index >= slots->Length())
+            continue;  // skipped silently
+        ProfileSlotValue* slot = slots->Begin()[line.index];
+        slot->m_ValueA = line.a;
+        slot->m_ValueB = line.b;
+        slot->m_ValueC = line.c;
+    }
+    return result;
+}
+
+ResultCode ServerProtocol::ParseProfileSettingsReply(PacketReader* reader, ProfileSettings* settings)
+{
+    EndReply(1, 7014, true);
+    const ResultCode result = ReadResultCode(reader);
+    if (!result.IsSuccess())
+        return result;
+    reader->ReadInt32();
+    const int32_t s1 = reader->ReadInt32();
+    const int32_t s2 = reader->ReadByte();
+    reader->ReadByte();
+    const int32_t s3 = reader->ReadByte();
+    const int32_t s4 = reader->ReadByte();
+    const int32_t s5 = reader->ReadByte();
+    const bool s6 = reader->ReadByte() != 0;
+    const int32_t s7 = reader->ReadByte();
+    const int32_t s8 = reader->ReadByte();
+    const int32_t s9 = reader->ReadByte();
+    const int32_t s10 = reader->ReadInt32();
+    const int64_t s11 = reader->ReadInt64();
+    if (result.m_Code == kSettingsUnchangedCode || settings == nullptr)
+        return result;
+    settings->m_S1 = s1;
+    settings->m_S2 = s2;
+    settings->m_S4 = s4;
+    settings->m_S3 = s3;
+    settings->m_S5 = s5;
+    settings->m_S6 = s6;
+    settings->m_S7 = s7;
+    settings->m_S9 = s9;
+    settings->m_S8 = s8;
+    settings->m_S10 = s10;
+    settings->m_S11 = s11;
+    return result;
+}
+
+ResultCode ServerProtocol::ParseProfileStatsReply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set)
+{
+    return ProfileParseStats(reader, 7016, &UserProfile::m_FirstStatsFlag, profile, set);
+}
+
+ResultCode ServerProtocol::ParseProfileStats2Reply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set)
+{
+    return ProfileParseStats(reader, 7020, &UserProfile::m_SecondStatsFlag, profile, set);
+}
+
+ResultCode ServerProtocol::ParseProfileStatSetsReply(PacketReader* reader, ScriptingArrayOf<ProfileStatSet*>* sets)
+{
+    EndReply(1, 7018, true);
+    const ResultCode result = ReadResultCode(reader);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t setCount = sets != nullptr ? sets->Length() : 0;
+    reader->ReadInt32();
+    std::vector<std::pair<int32_t, ProfileCounterLine>> pitching;
+    std::vector<std::pair<int32_t, ProfileCounterLine>> batting;
+    for (auto* list : {&pitching, &batting})
+    {
+        const int32_t count = reader->ReadByte();
+        list->reserve(static_cast<size_t>(CapacityFor(reader, count, 73)));
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const int32_t index = ProfileCheckedIndex(reader->ReadByte(), setCount);
+            list->emplace_back(index, ProfileReadCounters(reader));
+        }
+    }
+    std::vector<std::pair<int32_t, ProfileBookEntryLine>> entries;
+    const int32_t entryCount = reader->ReadByte();
+    entries.reserve(static_cast<size_t>(CapacityFor(reader, entryCount, 75)));
+    for (int32_t i = 0; i < entryCount; ++i)
+    {
+        const int32_t index = ProfileCheckedIndex(reader->ReadByte(), setCount);
+        entries.emplace_back(index, ProfileReadBookEntry(reader));
+    }
+    std::vector<std::pair<int32_t, ProfileFixedLine>> fixed;
+    const int32_t fixedCount = reader->ReadByte();
+    fixed.reserve(static_cast<size_t>(CapacityFor(reader, fixedCount, 14)));
+    for (int32_t i = 0; i < fixedCount; ++i)
+    {
+        const int32_t index = ProfileCheckedIndex(reader->ReadByte(), setCount);
+        fixed.emplace_back(index, ProfileReadFixed(reader));
+    }
+    for (const auto& [index, counters] : pitching)
+        ProfileApplyCounters(sets->Begin()[index]->m_Pitching, counters);
+    for (const auto& [index, counters] : batting)
+        ProfileApplyCounters(sets->Begin()[index]->m_Batting, counters);
+    for (const auto& [index, entry] : entries)
+        ProfileApplyBookEntry(sets->Begin()[index]->m_Book, entry);
+    for (const auto& [index, line] : fixed)
+        ProfileApplyFixed(sets->Begin()[index]->m_Book, line);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseProfileInfoReply(PacketReader* reader, UserProfile* profile, ProfileExtra* extra, MatchStore* modes)
+{
+    struct Line
+    {
+        int32_t mode, rank, points;
+    };
+    EndReply(1, 7024, true);
+    const ResultCode result = ReadResultCode(reader);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t teamId = reader->ReadInt32();
+    const int32_t valueA = reader->ReadByte();
+    ScriptingStringPtr userName = reader->ReadString();
+    const int32_t valueB = reader->ReadInt32();
+    const int32_t valueC = reader->ReadInt32();
+    const int64_t loginValue = reader->ReadInt64();
+    const int32_t valueD = reader->ReadInt32();
+    const bool firstStatsFlag = reader->ReadByte() == 1;
+    const int32_t valueE = reader->ReadByte();
+    const int32_t extraValue = reader->ReadInt32();
+    reader->ReadInt32();
+    const int32_t firstValue = reader->ReadInt32();
+    const int32_t secondValue = reader->ReadInt32();
+    const int32_t count = reader->ReadByte();
+    std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(CapacityFor(reader, count, 25)));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Line line;
+        line.mode = reader->ReadByte();
+        for (int32_t j = 0; j < 3; ++j)
+            reader->ReadInt32();
+        line.rank = reader->ReadInt32();
+        line.points = reader->ReadInt32();
+        reader->ReadInt32();
+        lines.push_back(line);
+    }
+    if (profile != nullptr)
+    {
+        profile->set_TeamId(teamId);
+        profile->m_ValueA = valueA;
+        profile->set_UserName(userName);
+        profile->m_ValueB = valueB;
+        profile->m_ValueC = valueC;
+        profile->set_LoginValue(loginValue);
+        profile->m_ValueD = valueD;
+        profile->m_FirstStatsFlag = firstStatsFlag;
+        profile->m_ValueE = valueE;
+    }
+    if (extra != nullptr)
+    {
+        extra->m_Value = extraValue;
+        extra->m_FirstValue = firstValue;
+        extra->m_SecondValue = secondValue;
+    }
+    if (modes != nullptr)
+        for (const Line& line : lines)
+            modes->SetGrade(line.mode, line.rank, line.points);
+    return result;
+}
+
 UpgradeSnapshot* ServerProtocol::ReadUpgradeSnapshot(PacketReader* reader)
 {
     return ProfileNewSnapshot(ProfileReadSnapshot(reader));
@@ -469,3 +863,10 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseRenameReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSelectEmblemReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSelectIconReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestLeaveMatch);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileRankedReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileSlotsReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileSettingsReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileStatsReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileStats2Reply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileStatSetsReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseProfileInfoReply);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 #include "Game/Core/GameOptions.h"
@@ -8,6 +10,8 @@
 #include "Game/Data/GroupModel.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/Players/StatLines.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/LocalizedText.h"
@@ -445,5 +449,123 @@ TEST_F(ServerProtocolProfileTest, TheUpgradeBookReplyHandsOutItsSnapshotAndTheDi
     EXPECT_EQ(1, book->GetKindValue(1));
     EXPECT_EQ(0, book->GetKindValue(3));
     EXPECT_EQ(0, book->GetLevel(301)) << "every entry reset";
+}
+
+// --- Profile pages ---------------------------------------------------------------------
+
+TEST_F(ServerProtocolProfileTest, TheRankedProfileStoresOptionsInFieldOrderAndGradesByMode)
+{
+    Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+    PendingRequestSet::Begin1(7010);
+    ASSERT_TRUE(ServerProtocol::ParseProfileRankedReply(Reader(7011, NetTesting::WithCode(0, NetTesting::ProfileRankedBytes())), model->m_ShownId,
+                                                        model->m_ShownValue, model->m_MatchOptions, model->m_ModeStore)
+                    .IsSuccess());
+    EXPECT_FALSE(PendingRequestSet::IsPending1(7010));
+    EXPECT_EQ(12, model->m_ShownId);
+    EXPECT_EQ(3, model->m_ShownValue);
+    Game::ProfileMatchOptions* o = model->m_MatchOptions;
+    EXPECT_EQ((std::vector<int32_t>{2, 1, 4, 1, 6, 8, 7, 3}), (std::vector<int32_t>{o->m_O2, o->m_O1, o->m_O4, o->m_O5, o->m_O6, o->m_O8, o->m_O7, o->m_O3}));
+    Game::MatchStoreEntry* live = model->m_ModeStore->GetEntry(3);
+    Game::MatchStoreEntry* stored = model->m_ModeStore->GetEntry(4);
+    EXPECT_EQ((std::vector<int32_t>{43, 503, 13, 23, 33}), (std::vector<int32_t>{live->m_Rank, live->m_Points, live->m_Wins, live->m_Losses, live->m_Draws}));
+    EXPECT_EQ((std::vector<int32_t>{47, 507, 17}), (std::vector<int32_t>{stored->m_Rank, stored->m_Points, stored->m_Wins})) << "mode byte 7 is mode 4";
+}
+
+TEST_F(ServerProtocolProfileTest, SlotsSkipIndexesBeyondTheRecordAndSettingsKeepTheirValuesOn402)
+{
+    Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+    ASSERT_TRUE(ServerProtocol::ParseProfileSlotsReply(Reader(7013, NetTesting::WithCode(0, NetTesting::ProfileSlotsBytes())), model->m_SlotValues).IsSuccess());
+    Game::ProfileSlotValue* first = model->m_SlotValues->Begin()[0];
+    Game::ProfileSlotValue* third = model->m_SlotValues->Begin()[2];
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 21, 22, 23}), (std::vector<int32_t>{first->m_ValueA, first->m_ValueB, first->m_ValueC, third->m_ValueA, third->m_ValueB, third->m_ValueC}));
+    EXPECT_EQ(0, model->m_SlotValues->Begin()[1]->m_ValueA);
+
+    namespace W = NetTesting::LoginBytes;
+    Bytes settings;
+    W::I32(settings, -1);
+    W::I32(settings, 1);
+    for (uint8_t b : {2, 0xEE, 3, 4, 5, 6, 7, 8, 9})
+        W::I8(settings, b);
+    W::I32(settings, 10);
+    W::I64(settings, 11LL << 40);
+    const Bytes unchanged = NetTesting::WithCode(402, settings);
+    ASSERT_TRUE(ServerProtocol::ParseProfileSettingsReply(Reader(7015, unchanged), model->m_Settings).IsSuccess());
+    EXPECT_EQ(0, model->m_Settings->m_S1) << "402: read, nothing stored";
+    ASSERT_TRUE(ServerProtocol::ParseProfileSettingsReply(Reader(7015, NetTesting::WithCode(0, settings)), model->m_Settings).IsSuccess());
+    Game::ProfileSettings* st = model->m_Settings;
+    EXPECT_EQ((std::vector<int64_t>{1, 2, 4, 3, 5, 1, 7, 9, 8, 10, 11LL << 40}),
+              (std::vector<int64_t>{st->m_S1, st->m_S2, st->m_S4, st->m_S3, st->m_S5, st->m_S6, st->m_S7, st->m_S9, st->m_S8, st->m_S10, st->m_S11}));
+}
+
+TEST_F(ServerProtocolProfileTest, TheStatsRepliesSetTheirFlagCountersAndBookAndRefuseAFixedIndexBeyondTwo)
+{
+    Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+    model->m_Profile->m_FirstStatsFlag = true;
+    ServerProtocol::ParseProfileStatsReply(Reader(7017, {0x10, 0x27}), model->m_Profile, model->m_StatSetA);
+    EXPECT_FALSE(model->m_Profile->m_FirstStatsFlag) << "cleared on a failure";
+    EXPECT_EQ(nullptr, model->m_StatSetA);
+    ASSERT_TRUE(ServerProtocol::ParseProfileStatsReply(Reader(7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes())), model->m_Profile,
+                                                       model->m_StatSetA)
+                    .IsSuccess());
+    EXPECT_TRUE(model->m_Profile->m_FirstStatsFlag);
+    EXPECT_FALSE(model->m_Profile->m_SecondStatsFlag);
+    ASSERT_NE(nullptr, model->m_StatSetA) << "created when absent";
+    EXPECT_EQ(18, model->m_StatSetA->m_Pitching->GetStat(17));
+    EXPECT_EQ(118, model->m_StatSetA->m_Batting->GetStat(17)) << "all 18 batting counters";
+    Game::ProfileStatBook* book = model->m_StatSetA->m_Book;
+    ASSERT_EQ(1, book->m_Entries->m_Size);
+    EXPECT_EQ(1008, ScriptListGet(book->m_Entries, 0)->m_Second->Begin()[8] - 100);
+    EXPECT_EQ(9, book->m_Fixed->Begin()[1]->m_Values->Begin()[2]);
+
+    // 7021 writes the second flag and set B; a fixed index of 2 raises the
+    // checked index error and stores nothing.
+    EXPECT_EQ("IndexOutOfRangeException",
+              Raised([&] { ServerProtocol::ParseProfileStats2Reply(Reader(7021, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2))), model->m_Profile, model->m_StatSetB); }));
+    EXPECT_FALSE(model->m_Profile->m_SecondStatsFlag);
+    EXPECT_EQ(nullptr, model->m_StatSetB);
+    ASSERT_TRUE(ServerProtocol::ParseProfileStats2Reply(Reader(7021, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(0))), model->m_Profile, model->m_StatSetB).IsSuccess());
+    EXPECT_TRUE(model->m_Profile->m_SecondStatsFlag);
+    EXPECT_EQ(7, model->m_StatSetB->m_Book->m_Fixed->Begin()[0]->m_Values->Begin()[0]);
+}
+
+TEST_F(ServerProtocolProfileTest, TheStatSetsGoToTheirIndexAndAnIndexBeyondTheThreeSetsStoresNothing)
+{
+    Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+    EXPECT_EQ("IndexOutOfRangeException",
+              Raised([&] { ServerProtocol::ParseProfileStatSetsReply(Reader(7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3))), model->m_StatSets); }));
+    EXPECT_EQ(0, model->m_StatSets->Begin()[0]->m_Batting->GetStat(0)) << "values after the bad index are not stored either";
+    ASSERT_TRUE(ServerProtocol::ParseProfileStatSetsReply(Reader(7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(2))), model->m_StatSets).IsSuccess());
+    EXPECT_EQ(18, model->m_StatSets->Begin()[2]->m_Pitching->GetStat(17));
+    EXPECT_EQ(201, model->m_StatSets->Begin()[0]->m_Batting->GetStat(0));
+    EXPECT_EQ(1, model->m_StatSets->Begin()[1]->m_Book->m_Entries->m_Size);
+    EXPECT_EQ(6, model->m_StatSets->Begin()[2]->m_Book->m_Fixed->Begin()[0]->m_Values->Begin()[2]);
+}
+
+TEST_F(ServerProtocolProfileTest, TheProfileInfoFillsTheProfileTheExtraAndTheGradesOfModesThreeAndFour)
+{
+    static int32_t s_Redrawn = 0;
+    s_Redrawn = 0;
+    Game::ProfileModel* open = ScriptNew<Game::ProfileModel>();
+    Game::ProfileModel::s_OpenModel = open;
+    Game::ProfileModel::s_RefreshScreen = [] { ++s_Redrawn; };
+    PendingRequestSet::Begin1(7024);
+    Game::ResponseHandlers::get_Instance()->Dispatch(7025, Reader(7025, NetTesting::WithCode(0, NetTesting::ProfileInfoBytes())));
+    Game::ProfileModel::s_OpenModel = nullptr;
+    Game::ProfileModel::s_RefreshScreen = nullptr;
+    EXPECT_EQ(1, s_Redrawn);
+    Game::UserProfile* p = open->m_Profile;
+    EXPECT_EQ(77, p->get_TeamId());
+    EXPECT_EQ("Viewed", ScriptingStringToUtf8(p->get_UserName()));
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), (std::vector<int32_t>{p->m_ValueA, p->m_ValueB, p->m_ValueC, p->m_ValueD, p->m_ValueE}));
+    EXPECT_EQ(99LL << 33, p->get_LoginValue());
+    EXPECT_TRUE(p->m_FirstStatsFlag);
+    EXPECT_EQ((std::vector<int32_t>{60, 1, 61, 2, 62}),
+              (std::vector<int32_t>{open->m_Extra->m_Value, open->m_Extra->m_FirstKind, open->m_Extra->m_FirstValue, open->m_Extra->m_SecondKind, open->m_Extra->m_SecondValue}));
+    EXPECT_EQ(30, open->m_ModeStore->GetEntry(3)->m_Rank);
+    EXPECT_EQ(400, open->m_ModeStore->GetEntry(4)->m_Points) << "mode 5 is ignored, not taken as mode 4";
+    // A failure redraws nothing and shows nothing.
+    m_Ui.Calls().clear();
+    Game::ResponseHandlers::get_Instance()->Dispatch(7011, Reader(7011, {0x10, 0x27}));
+    EXPECT_FALSE(std::any_of(m_Ui.Calls().begin(), m_Ui.Calls().end(), [](const std::string& c) { return c.rfind("MessagePopup", 0) == 0; }));
 }
 }  // namespace

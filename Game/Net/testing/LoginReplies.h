@@ -222,6 +222,134 @@ inline std::vector<uint8_t> RenameBytes(const std::string& name, int32_t renameC
     return out;
 }
 
+// The profile replies after the code, with sample values.
+// 7011: shown id 12, shown value 3, options 1 to 8, modes 3 and 7.
+inline std::vector<uint8_t> ProfileRankedBytes()
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I32(out, -1);
+    I32(out, 12);
+    I8(out, 3);
+    I8(out, 0xEE);
+    for (uint8_t o : {1, 2, 3})
+        I8(out, o);
+    I32(out, -1);
+    for (uint8_t o : {4, 5, 6, 7, 8})
+        I8(out, o);
+    I8(out, 2);
+    for (uint8_t mode : {3, 7})
+    {
+        I8(out, mode);
+        for (int32_t value : {10 + mode, 20 + mode, 30 + mode, 40 + mode, 500 + mode, -1})
+            I32(out, value);
+    }
+    return out;
+}
+
+// 7013: indexes 0, 2 and 3 (the last skipped).
+inline std::vector<uint8_t> ProfileSlotsBytes()
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I32(out, -1);
+    I8(out, 3);
+    for (uint8_t index : {0, 2, 3})
+    {
+        I8(out, index);
+        for (int32_t value : {index * 10 + 1, index * 10 + 2, index * 10 + 3})
+            I32(out, value);
+    }
+    return out;
+}
+
+inline void ProfileBookEntryBytes(std::vector<uint8_t>& out, uint8_t flagA, uint8_t flagB, int32_t base)
+{
+    using namespace LoginBytes;
+    I8(out, flagA);
+    I8(out, flagB);
+    for (int32_t i = 0; i < 9; ++i)
+    {
+        I32(out, base + i);
+        I32(out, base + 100 + i);
+    }
+}
+
+// 7017 and 7021: flag 1, counters 1..18 and 101..118, one book entry, fixed
+// element `fixedIndex`.
+inline std::vector<uint8_t> ProfileStatsBytes(uint8_t fixedIndex = 1)
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I32(out, -1);
+    I8(out, 1);
+    for (int32_t i = 0; i < 18; ++i)
+        I32(out, i + 1);
+    for (int32_t i = 0; i < 18; ++i)
+        I32(out, i + 101);
+    I8(out, 1);
+    ProfileBookEntryBytes(out, 1, 0, 1000);
+    I8(out, 1);
+    I8(out, fixedIndex);
+    for (int32_t value : {7, 8, 9})
+        I32(out, value);
+    return out;
+}
+
+// 7019: set `index` gets pitching, set 0 batting, set 1 a book entry, set 2
+// a fixed element.
+inline std::vector<uint8_t> ProfileStatSetsBytes(uint8_t index = 2)
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I32(out, -1);
+    I8(out, 1);
+    I8(out, index);
+    for (int32_t i = 0; i < 18; ++i)
+        I32(out, i + 1);
+    I8(out, 1);
+    I8(out, 0);
+    for (int32_t i = 0; i < 18; ++i)
+        I32(out, i + 201);
+    I8(out, 1);
+    I8(out, 1);
+    ProfileBookEntryBytes(out, 0, 1, 2000);
+    I8(out, 1);
+    I8(out, 2);
+    I8(out, 0);
+    for (int32_t value : {4, 5, 6})
+        I32(out, value);
+    return out;
+}
+
+// 7025: team 77, name "Viewed", modes 3, 4 and 5.
+inline std::vector<uint8_t> ProfileInfoBytes()
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I32(out, 77);
+    I8(out, 1);
+    Text(out, "Viewed");
+    I32(out, 2);
+    I32(out, 3);
+    I64(out, 99LL << 33);
+    I32(out, 4);
+    I8(out, 1);
+    I8(out, 5);
+    I32(out, 60);
+    I32(out, -1);
+    I32(out, 61);
+    I32(out, 62);
+    I8(out, 3);
+    for (uint8_t mode : {3, 4, 5})
+    {
+        I8(out, mode);
+        for (int32_t value : {-1, -1, -1, mode * 10, mode * 100, -1})
+            I32(out, value);
+    }
+    return out;
+}
+
 // A result code, then a body.
 inline std::vector<uint8_t> WithCode(uint16_t code, const std::vector<uint8_t>& body)
 {

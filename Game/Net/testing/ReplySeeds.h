@@ -45,7 +45,14 @@ inline const std::set<uint16_t>& OpcodesWithoutResultCode()
 inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
 {
     static const std::map<uint16_t, std::vector<uint8_t>> s_Bodies = {
+        {7011, ProfileRankedBytes()},
+        {7013, ProfileSlotsBytes()},
+        {7015, std::vector<uint8_t>(29, 1)},
+        {7017, ProfileStatsBytes()},
+        {7019, ProfileStatSetsBytes()},
+        {7021, ProfileStatsBytes()},
         {7023, UpgradeSnapshotBytes({4, 5, 6}, {{301, 2}})},
+        {7025, ProfileInfoBytes()},
         {7031, RenameBytes("Newname", 2, {10, 20, 30})},
         {7033, SelectableBytes({21, 1, 0, 3, 0}, false)},
         {7035, SelectableBytes({12, 1, 0, 4, 0}, false)},
