@@ -5,6 +5,7 @@
 // Replies end their request's mark and hide the wait indicator; the name
 // check's reply ends the mark only; the server's notices touch neither.
 #include <cstdint>
+#include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/ServerProtocol.h"
@@ -61,5 +62,24 @@ inline const Entry kParsers[] = {
     {7031, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseRenameReply(reader); }},
     {7033, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSelectEmblemReply(reader); }},
     {7035, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSelectIconReply(reader); }},
+    {7011, [](Game::PacketReader* reader) {
+         Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+         Game::ServerProtocol::ParseProfileRankedReply(reader, model->m_ShownId, model->m_ShownValue, model->m_MatchOptions, model->m_ModeStore);
+     }},
+    {7013, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseProfileSlotsReply(reader, ScriptNew<Game::ProfileModel>()->m_SlotValues); }},
+    {7015, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseProfileSettingsReply(reader, ScriptNew<Game::ProfileModel>()->m_Settings); }},
+    {7017, [](Game::PacketReader* reader) {
+         Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+         Game::ServerProtocol::ParseProfileStatsReply(reader, model->m_Profile, model->m_StatSetA);
+     }},
+    {7019, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseProfileStatSetsReply(reader, ScriptNew<Game::ProfileModel>()->m_StatSets); }},
+    {7021, [](Game::PacketReader* reader) {
+         Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+         Game::ServerProtocol::ParseProfileStats2Reply(reader, model->m_Profile, model->m_StatSetB);
+     }},
+    {7025, [](Game::PacketReader* reader) {
+         Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
+         Game::ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore);
+     }},
 };
 }  // namespace ReplyParsersFuzz
