@@ -43,6 +43,7 @@ class ProfileExtra;
 class ProfileMatchOptions;
 class ProfileSettings;
 class ProfileSlotValue;
+class ProfileStatBook;
 class ProfileStatSet;
 class UserProfile;
 
@@ -209,6 +210,9 @@ public:
     // absent: 18 pitching and 18 batting counters, then the stat book.
     static ResultCode ParseProfileStatsReply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set);
     static ResultCode ParseProfileStats2Reply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set);
+    // A stat book (byte N entries, byte M fixed elements), read whole, then
+    // added to the book (created when absent).
+    static void ReadStatBook(PacketReader* reader, ProfileStatBook*& book);
     // 7019: int32 ignored, then four indexed lists into the three sets.
     static ResultCode ParseProfileStatSetsReply(PacketReader* reader, ScriptingArrayOf<ProfileStatSet*>* sets);
     // 7025: the viewed user's profile, the extra values and the ranked
@@ -231,6 +235,9 @@ public:
     // int32 count, int32 seconds } -> BadgeStore.Set, after the whole list
     // is read.
     static ResultCode ParseBadgeListNotice(PacketReader* reader);
+    // The badge list alone (as 7029 and inside 7008), read whole, then
+    // into the BadgeStore.
+    static void ReadBadgeList(PacketReader* reader);
     // 7030: UnicodeText new name.
     static ResultCode RequestRename(ScriptingStringPtr newName);
     // 7031: UnicodeText name, int32 rename count, 3 x int32 ignored, 3 x

@@ -623,6 +623,17 @@ ResultCode ServerProtocol::ParseProfileSettingsReply(PacketReader* reader, Profi
     return result;
 }
 
+void ServerProtocol::ReadStatBook(PacketReader* reader, ProfileStatBook*& book)
+{
+    const ProfileBookLines lines = ProfileReadBook(reader);
+    if (book == nullptr)
+        book = ScriptNew<ProfileStatBook>();
+    for (const ProfileBookEntryLine& entry : lines.entries)
+        ProfileApplyBookEntry(book, entry);
+    for (const ProfileFixedLine& fixed : lines.fixed)
+        ProfileApplyFixed(book, fixed);
+}
+
 ResultCode ServerProtocol::ParseProfileStatsReply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set)
 {
     return ProfileParseStats(reader, 7016, &UserProfile::m_FirstStatsFlag, profile, set);
@@ -794,9 +805,14 @@ ResultCode ServerProtocol::RequestBadgeSeen(uint8_t kind)
     return SendPacket(writer, 1);
 }
 
-ResultCode ServerProtocol::ParseBadgeListNotice(PacketReader* reader)
+void ServerProtocol::ReadBadgeList(PacketReader* reader)
 {
     ProfileApplyBadges(ProfileReadBadges(reader));
+}
+
+ResultCode ServerProtocol::ParseBadgeListNotice(PacketReader* reader)
+{
+    ReadBadgeList(reader);
     return ResultCode::Ok();
 }
 
@@ -859,6 +875,8 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseInventoryNotice);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMissionProgressNotice);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseUpgradeBookReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseBadgeListNotice);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ReadBadgeList);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ReadStatBook);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseRenameReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSelectEmblemReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSelectIconReply);

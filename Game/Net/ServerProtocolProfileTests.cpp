@@ -528,6 +528,25 @@ TEST_F(ServerProtocolProfileTest, TheStatsRepliesSetTheirFlagCountersAndBookAndR
     EXPECT_EQ(7, model->m_StatSetB->m_Book->m_Fixed->Begin()[0]->m_Values->Begin()[0]);
 }
 
+TEST_F(ServerProtocolProfileTest, AStatBookIsCreatedWhenAbsentAndItsEntriesFoundByTheirFlags)
+{
+    namespace W = NetTesting::LoginBytes;
+    Bytes bytes;
+    W::I8(bytes, 2);
+    NetTesting::ProfileBookEntryBytes(bytes, 1, 1, 10);
+    NetTesting::ProfileBookEntryBytes(bytes, 1, 1, 20);
+    W::I8(bytes, 0);
+    Game::ProfileStatBook* book = nullptr;
+    ServerProtocol::ReadStatBook(Reader(7017, bytes), book);
+    ASSERT_NE(nullptr, book);
+    ASSERT_EQ(1, book->m_Entries->m_Size) << "the entry of the same two flags is found again";
+    EXPECT_EQ(20, ScriptListGet(book->m_Entries, 0)->m_First->Begin()[0]);
+    Game::ProfileStatBook* kept = book;
+    EXPECT_EQ("EndOfStreamException", Raised([&] { ServerProtocol::ReadStatBook(Reader(7017, Bytes(bytes.begin(), bytes.end() - 1)), book); }));
+    EXPECT_EQ(kept, book);
+    EXPECT_EQ(20, ScriptListGet(book->m_Entries, 0)->m_First->Begin()[0]);
+}
+
 TEST_F(ServerProtocolProfileTest, TheStatSetsGoToTheirIndexAndAnIndexBeyondTheThreeSetsStoresNothing)
 {
     Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
