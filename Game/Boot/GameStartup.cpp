@@ -7,6 +7,7 @@
 #include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Inventory.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
@@ -97,13 +98,14 @@ bool GameBootstrap::Initialize()
     RegisterIds();
     GetPersistentRoot();
     // The managers, in the start-up order (RefreshTimer, SeasonFlow,
-    // FeatureModel, Inventory and the others after MissionTracker are not
-    // built yet). The daily callback scheduler is the
+    // FeatureModel and the others after MissionTracker but the inventory
+    // are not built yet). The daily callback scheduler is the
     // start-up order's timer scheduler.
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Init();
     ScriptNotNull(MatchSessionState::get_Instance())->Init();
     ScriptNotNull(DataHub::get_Instance())->Init();
     ScriptNotNull(MissionTracker::get_Instance())->Init();
+    ScriptNotNull(Inventory::get_Instance())->Reset();
     // The game-wide reply handling, for the run; the network runner routes
     // to it from its first frame.
     ScriptNotNull(ResponseHandlers::get_Instance());
@@ -129,6 +131,7 @@ void GameBootstrap::Reset()
     ClearShortcuts();
     ScriptNotNull(DataHub::get_Instance())->Reset();
     ScriptNotNull(MissionTracker::get_Instance())->Reset();
+    ScriptNotNull(Inventory::get_Instance())->Reset();
     UiStyleTable::Release();
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;

@@ -30,6 +30,7 @@
 #include "Game/UI/Style/ThemeTable.h"
 #include "Game/Data/DailyCallbackScheduler.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Data/Inventory.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
@@ -149,6 +150,17 @@ TEST_F(GameStartupTest, InitializeCreatesTheGameWideReplyHandling)
     Game::ResponseHandlers::s_Instance = nullptr;
     ASSERT_TRUE(GameBootstrap::Initialize());
     EXPECT_NE(nullptr, Game::ResponseHandlers::s_Instance) << "the reply handling lives from start-up on";
+}
+
+TEST_F(GameStartupTest, InitializeCreatesAnEmptyInventoryAndResetEmptiesIt)
+{
+    Game::Inventory::s_Instance = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, Game::Inventory::s_Instance) << "the login's inventory notice has its store from start-up on";
+    EXPECT_EQ(0, Game::Inventory::get_Instance()->get_Count());
+    Game::Inventory::get_Instance()->AddOrUpdate(1, 900, 1, 0, 0, 0);
+    GameBootstrap::Reset();
+    EXPECT_EQ(0, Game::Inventory::get_Instance()->get_Count()) << "a reset game holds no items";
 }
 
 TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitation)

@@ -70,5 +70,16 @@ public:
     static inline int32_t s_PaletteKey = 0;
     static int32_t get_PaletteKey() { return s_PaletteKey; }
     static void set_PaletteKey(int32_t key) { s_PaletteKey = key; }
+
+    // The two display options (0 and 1) the lobby shows from: kept for
+    // the run, not saved; 0 until set, and any other index answers 0.
+    static constexpr int32_t kDisplayOptions = 2;
+    static inline int32_t s_DisplayOptions[kDisplayOptions] = {0, 0};
+    static int32_t GetDisplayOption(int32_t index) { return index >= 0 && index < kDisplayOptions ? s_DisplayOptions[index] : 0; }
+    static void SetDisplayOption(int32_t index, int32_t value)
+    {
+        if (index >= 0 && index < kDisplayOptions)
+            s_DisplayOptions[index] = value;
+    }
 };
 }  // namespace Game

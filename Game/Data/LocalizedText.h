@@ -47,5 +47,9 @@ public:
     using RowValueLookup = int32_t (*)(int32_t key);
     static inline RowValueLookup s_RowValueLookup = nullptr;
     static int32_t GetRowValue(int32_t key);
+
+    // The server's display value (the login's user data sets it), which the
+    // display functions pass on to player records; -1 until set.
+    static inline int32_t s_ServerDisplayValue = -1;
 };
 }  // namespace Game

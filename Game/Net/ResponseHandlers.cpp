@@ -1,6 +1,11 @@
 #include "Game/Net/ResponseHandlers.h"
 #include <string>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/NoticeQueue.h"
+#include "Game/Data/SelectableList.h"
+#include "Game/Data/UpgradeBook.h"
+#include "Game/Data/UserProfile.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/NetSession.h"
@@ -8,6 +13,7 @@
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 #include "ScriptApi/Core/Debug.h"
@@ -141,19 +147,6 @@ bool ResponseHandlers::RunSilent(PacketReader* reader, uint16_t replyOpcode)
 // Reply handlers
 // ---------------------------------------------------------------------------
 
-void ResponseHandlers::OnReply7003(PacketReader* reader) { ResponseHandlersAwaitFamily(7003, reader); }
-void ResponseHandlers::OnReply7011(PacketReader* reader) { RunSilent(reader, 7011); }
-void ResponseHandlers::OnReply7013(PacketReader* reader) { RunSilent(reader, 7013); }
-void ResponseHandlers::OnReply7015(PacketReader* reader) { RunSilent(reader, 7015); }
-void ResponseHandlers::OnReply7017(PacketReader* reader) { RunSilent(reader, 7017); }
-void ResponseHandlers::OnReply7019(PacketReader* reader) { RunSilent(reader, 7019); }
-void ResponseHandlers::OnReply7021(PacketReader* reader) { RunSilent(reader, 7021); }
-void ResponseHandlers::OnReply7023(PacketReader* reader) { RunTemplate(reader, 7023); }
-void ResponseHandlers::OnReply7025(PacketReader* reader) { RunSilent(reader, 7025); }
-void ResponseHandlers::OnReply7029(PacketReader* reader) { ResponseHandlersAwaitFamily(7029, reader); }
-void ResponseHandlers::OnReply7031(PacketReader* reader) { RunTemplate(reader, 7031); }
-void ResponseHandlers::OnReply7033(PacketReader* reader) { RunSilent(reader, 7033); }
-void ResponseHandlers::OnReply7035(PacketReader* reader) { RunSilent(reader, 7035); }
 void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwaitFamily(7216, reader); }
 void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
 void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
@@ -205,7 +198,134 @@ void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8
 // shows no indicator, so its reply hides none.
 void ResponseHandlers::OnReply7005(PacketReader* reader)
 {
-    ServerProtocol::ParseResult(reader, 7004, true, false);
+    const ResultCode code = ServerProtocol::ParseNameCheckReply(reader);
+    if (s_NameCheckResult != nullptr)
+        s_NameCheckResult(code.m_Code);
+}
+
+void ResponseHandlers::NameCheckState(uint16_t code, int32_t& state, int32_t& textId)
+{
+    switch (code)
+    {
+    case 0: state = 1; textId = 928020; return;
+    case 10101: state = 2; textId = 928014; return;
+    case 10102: state = 3; textId = 928012; return;
+    case 10103: state = 4; textId = 928012; return;
+    case 20101: state = 5; textId = 928013; return;
+    default: state = 6; textId = 928021; return;
+    }
+}
+
+// Reasons 0 and 1 have their texts; any other shows nothing.
+void ResponseHandlers::OnReply7003(PacketReader* reader)
+{
+    uint8_t reason = 0;
+    ServerProtocol::ParseSessionNotice(reader, reason);
+    if (reason <= 1)
+        GameUi().ShowMessagePopup(0, LocalizedText::Get(kSessionNoticeTextIds[reason]), LocalizedText::Get(kFailureTitleTextId));
+}
+
+// The profile replies fill the profile screen's model and redraw the
+// screen on success; a failure shows nothing.
+void ResponseHandlers::OnReply7011(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileRankedReply(reader, model->m_ShownId, model->m_ShownValue, model->m_MatchOptions, model->m_ModeStore).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7013(PacketReader* reader)
+{
+    if (ServerProtocol::ParseProfileSlotsReply(reader, ProfileModel::GetOrCreate()->m_SlotValues).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7015(PacketReader* reader)
+{
+    if (ServerProtocol::ParseProfileSettingsReply(reader, ProfileModel::GetOrCreate()->m_Settings).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7017(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileStatsReply(reader, model->m_Profile, model->m_StatSetA).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7019(PacketReader* reader)
+{
+    if (ServerProtocol::ParseProfileStatSetsReply(reader, ProfileModel::GetOrCreate()->m_StatSets).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7021(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileStats2Reply(reader, model->m_Profile, model->m_StatSetB).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+void ResponseHandlers::OnReply7025(PacketReader* reader)
+{
+    ProfileModel* model = ProfileModel::GetOrCreate();
+    if (ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore).IsSuccess())
+        ProfileModel::RefreshScreen();
+}
+
+// The snapshot is applied to the user's book, not kept as its own.
+void ResponseHandlers::OnReply7023(PacketReader* reader)
+{
+    UpgradeSnapshot* snapshot = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradeBookReply(reader, snapshot);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    ServerProtocol::GetUserInfo()->get_UpgradeBook()->Apply(snapshot);
+}
+
+// The badges stored, then the top bar's badge count redrawn.
+void ResponseHandlers::OnReply7029(PacketReader* reader)
+{
+    ServerProtocol::ParseBadgeListNotice(reader);
+    GameUi().RefreshTopBar();
+}
+
+void ResponseHandlers::OnReply7031(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseRenameReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    if (ui.IsHolderScreenPresent(kNameEntryScreenSlot))
+        ui.CloseHolderScreen(kNameEntryScreenSlot);
+    ui.RefreshTopBar();
+    ProfileModel::GetOrCreate()->m_Profile->set_UserName(ServerProtocol::GetUserInfo()->get_UserName());
+    ProfileModel::RefreshScreen();
+    ui.ShowText(0, kRenamedTextId, 0.0f);
+}
+
+void ResponseHandlers::OnReply7033(PacketReader* reader)
+{
+    if (!ServerProtocol::ParseSelectEmblemReply(reader).IsSuccess())
+        return;
+    ProfileModel::GetOrCreate()->m_EmblemId = ServerProtocol::GetUserInfo()->get_Emblems()->GetSelectedId();
+    ProfileModel::RefreshScreen();
+    GameUi().RefreshTopBar();
+}
+
+void ResponseHandlers::OnReply7035(PacketReader* reader)
+{
+    if (!ServerProtocol::ParseSelectIconReply(reader).IsSuccess())
+        return;
+    ProfileModel::GetOrCreate()->m_IconId = ServerProtocol::GetUserInfo()->get_ProfileIconId();
+    ProfileModel::RefreshScreen();
+    GameUi().RefreshTopBar();
 }
 
 // The session screen hides before the failure popup.
@@ -246,6 +366,7 @@ void ResponseHandlers::OnReply7026(PacketReader* reader)
     int32_t second = 0;
     int64_t value = 0;
     ServerProtocol::ParseServerNotice(reader, id, text, first, second, value);
+    NoticeQueue::get_Instance()->Enqueue(ServerNotice::New(id, text, value, first, second));
 }
 
 void ResponseHandlers::OnReply7027(PacketReader* reader)

@@ -43,12 +43,24 @@ public:
     static constexpr int32_t kGroupScreenSlot = 76;
     static constexpr uint16_t kSessionKicked = 12006;
     static constexpr int32_t kGroupServerSlot = 4;
+    // 7003's texts for reasons 0 and 1.
+    static constexpr int32_t kSessionNoticeTextIds[2] = {999905, 999906};
+    // The name-entry screen (7005's code, closed by 7031) and 7031's text.
+    static constexpr int32_t kNameEntryScreenSlot = 9;
+    static constexpr int32_t kRenamedTextId = 928022;
     // The fallback text's prefix, before the opcode's name.
     static constexpr const char* kFallbackPrefix = "No reply handler for ";
 
     // The live tournament model's clear (match key 0, not joined, lists
     // emptied): the tournament feature installs it; none, nothing.
     static inline void (*s_ClearLiveTournament)() = nullptr;
+
+    // The name-entry screen takes 7005's code when it is open; it installs
+    // this while open (none: the code goes nowhere).
+    static inline void (*s_NameCheckResult)(uint16_t code) = nullptr;
+    // The name-entry screen's state and text for a name check's code (the
+    // state before any reply is 0 with text 928010).
+    static void NameCheckState(uint16_t code, int32_t& state, int32_t& textId);
 
     void Construct() { Singleton<ResponseHandlers>::Construct(); }
 

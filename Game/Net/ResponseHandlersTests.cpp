@@ -192,7 +192,9 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
     std::set<uint16_t> reached;
     for (uint32_t opcode = 6990; opcode <= 8400; ++opcode)
     {
-        Game::PacketReader* reader = Reader(static_cast<uint16_t>(opcode), Bytes(64, 0));
+        // Long enough for every handled reply's fields (the stats replies
+        // read 151 bytes after their code).
+        Game::PacketReader* reader = Reader(static_cast<uint16_t>(opcode), Bytes(256, 0));
         ScriptingObject* result = nullptr;
         try
         {
@@ -215,7 +217,11 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
     }
     EXPECT_EQ(kHandledOpcodes, reached);
     EXPECT_TRUE(TakeSent().empty()) << "no handler repeats or sends a request";
-    EXPECT_FALSE(m_Ui.Popped()) << "code 0 is a success";
+    // Code 0 is a success: the only texts shown are success work (7003's
+    // reason 0 and 7031's renamed text).
+    for (const std::string& call : m_Ui.Calls())
+        if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
+            EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0") << call;
 }
 
 TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesThrough)
@@ -291,12 +297,19 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
             ClearPending();
             const uint16_t request = static_cast<uint16_t>(opcode - 1);
             ASSERT_TRUE(Game::ServerProtocol::BeginRequest(1, request, opcode != 7005 && opcode != 7219));
-            Dispatch(opcode, Reader(opcode, I16(code.wire)));
+            // A success carries its reply's body where the parser reads on.
+            Bytes payload = I16(code.wire);
+            if (const auto body = NetTesting::SuccessBodies().find(opcode); code.success && body != NetTesting::SuccessBodies().end())
+                payload = Cat({payload, body->second});
+            Dispatch(opcode, Reader(opcode, payload));
             const std::string at = std::to_string(opcode) + " code " + std::to_string(code.wire);
             EXPECT_EQ(opcode == 7219, PendingRequestSet::IsPending1(request)) << at << ": only 7219 ends no mark";
             EXPECT_EQ(0, m_Ui.WaitCount()) << at << ": the indicator shown for the request is hidden again";
             const bool popup = !code.success && kSilent.count(opcode) == 0 && opcode != 7005;
-            EXPECT_EQ(popup, m_Ui.Popped()) << at;
+            if (opcode == 7031 && code.success)
+                EXPECT_EQ("ShowText 0 928022 0", m_Ui.Calls().back()) << at << ": the rename's own text on success";
+            else
+                EXPECT_EQ(popup, m_Ui.Popped()) << at;
             if (popup)
             {
                 // Kind 0, the code's message as body, text 900085 as title.

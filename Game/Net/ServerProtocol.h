@@ -42,6 +42,15 @@ class NetSession;
 class PacketReader;
 class UserInfo;
 class PacketWriter;
+class UpgradeSnapshot;
+class MatchStore;
+class ProfileExtra;
+class ProfileMatchOptions;
+class ProfileSettings;
+class ProfileSlotValue;
+class ProfileStatBook;
+class ProfileStatSet;
+class UserProfile;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -147,12 +156,34 @@ public:
     static inline int32_t (*s_FriendTuning)(int32_t index) = nullptr;
 
     // --- Login, user data and profile (70xx) --------------------------------
+    // The account key goes out as written and never reaches a log line.
     // 7001: AsciiText account key.
     static ResultCode RequestLogin(ScriptingStringPtr accountKey);
-    // 7002: byte continue, byte report flag.
+    // 7002: byte continue, byte report flag (the record only from a reply
+    // read whole).
     static ResultCode ParseLoginReply(PacketReader* reader, LoginReply*& reply);
+    // 7003 (no result code): byte reason, handed back.
+    static ResultCode ParseSessionNotice(PacketReader* reader, uint8_t& reason);
     // 7004: UnicodeText name; marked, no indicator.
     static ResultCode RequestNameCheck(ScriptingStringPtr name);
+    // 7005: the result code only; the mark of 7004 ended, no indicator hidden.
+    static ResultCode ParseNameCheckReply(PacketReader* reader);
+    // 7006: empty.
+    static ResultCode RequestUserData();
+    // 7007: the mark of 7006 ended, the indicator hidden, game option 52
+    // set to 1, then the result code read.
+    static constexpr int32_t kUserDataOption = 52;
+    static ResultCode ParseUserDataReply(PacketReader* reader);
+    // 7008 (no result code): the signed-in user's data, read whole, then
+    // stored in UserInfo, the data hub and the other stores in the login's
+    // order. Returns Ok.
+    static ResultCode ParseUserDataNotice(PacketReader* reader);
+    // 7009 (no result code): the inventory lines (an int16 count) through
+    // Inventory.AddOrUpdate, then boost slots 2 and 1 cleared and set.
+    static ResultCode ParseInventoryNotice(PacketReader* reader);
+    // 8008 (no result code): byte count, per entry int32 group, key, value,
+    // a byte ignored, byte done (== 1) -> MissionTracker.UpdateMission.
+    static ResultCode ParseMissionProgressNotice(PacketReader* reader);
     // 7010 to 7024 (even): int32 user id.
     static ResultCode RequestProfileRanked(int32_t userId);
     static ResultCode RequestProfileSlots(int32_t userId);
@@ -162,19 +193,80 @@ public:
     static ResultCode RequestProfileStats2(int32_t userId);
     static ResultCode RequestUpgradeBook(int32_t userId);
     static ResultCode RequestProfileInfo(int32_t userId);
-    // 7028: byte kind; neither mark nor indicator.
-    static ResultCode RequestBadgeSeen(uint8_t kind);
-    // 7030: UnicodeText new name.
-    static ResultCode RequestRename(ScriptingStringPtr newName);
-    // 7032, 7034: int32 id.
-    static ResultCode RequestSelectEmblem(int32_t id);
-    static ResultCode RequestSelectIcon(int32_t id);
+    // The profile replies write into the parts of the profile screen's
+    // model they are given, after the whole reply is read; on a failure
+    // code they store nothing. A stat set index outside 0 to 2 or a fixed
+    // element index outside 0 and 1 raises IndexOutOfRangeException (the
+    // runner logs it) with nothing stored.
+    // 7011: int32 ignored, int32 shown id, byte shown value; byte ignored,
+    // bytes o1-o3, int32 ignored, bytes o4-o8; byte N, N x { byte mode,
+    // int32 wins, losses, draws, rank, points, int32 ignored } -> mode 3's
+    // entry for mode byte 3, mode 4's for any other.
+    static ResultCode ParseProfileRankedReply(PacketReader* reader, int32_t& shownId, int32_t& shownValue, ProfileMatchOptions* options,
+                                              MatchStore* modes);
+    // 7013: int32 ignored, byte N, N x { byte index, int32 A, B, C }; an
+    // index of 3 or more is skipped.
+    static ResultCode ParseProfileSlotsReply(PacketReader* reader, ScriptingArrayOf<ProfileSlotValue*>* slots);
+    // 7015: see the settings' fields; code 402 stores nothing.
+    static constexpr uint16_t kSettingsUnchangedCode = 402;
+    static ResultCode ParseProfileSettingsReply(PacketReader* reader, ProfileSettings* settings);
+    // 7017, 7021: the profile's first (second) stats flag, cleared on a
+    // failure and set from the reply on success; the set created when
+    // absent: 18 pitching and 18 batting counters, then the stat book.
+    static ResultCode ParseProfileStatsReply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set);
+    static ResultCode ParseProfileStats2Reply(PacketReader* reader, UserProfile* profile, ProfileStatSet*& set);
+    // A stat book (byte N entries, byte M fixed elements), read whole, then
+    // added to the book (created when absent).
+    static void ReadStatBook(PacketReader* reader, ProfileStatBook*& book);
+    // 7019: int32 ignored, then four indexed lists into the three sets.
+    static ResultCode ParseProfileStatSetsReply(PacketReader* reader, ScriptingArrayOf<ProfileStatSet*>* sets);
+    // 7025: the viewed user's profile, the extra values and the ranked
+    // grades of modes 3 and 4 (other modes ignored).
+    static ResultCode ParseProfileInfoReply(PacketReader* reader, UserProfile* profile, ProfileExtra* extra, MatchStore* modes);
+    // An upgrade snapshot: byte N, N x { int32 ignored, int32 value }, byte
+    // M, M x { int32 ignored, int32 id, int32 level }.
+    static UpgradeSnapshot* ReadUpgradeSnapshot(PacketReader* reader);
+    // 7023: the snapshot after the code (null first; null on a failure).
+    static ResultCode ParseUpgradeBookReply(PacketReader* reader, UpgradeSnapshot*& snapshot);
     // 7026 (no result code): int32 id, UnicodeText text, int32 first,
     // int32 second, int64 value; read whole, handed back.
     static ResultCode ParseServerNotice(PacketReader* reader, int32_t& id, ScriptingStringPtr& text, int32_t& first, int32_t& second,
                                         int64_t& value);
     // 7027 (no result code): UnicodeText, read and dropped.
     static ResultCode ParseTextNotice(PacketReader* reader);
+    // 7028: byte kind; neither mark nor indicator.
+    static ResultCode RequestBadgeSeen(uint8_t kind);
+    // 7029 (no result code), also inside 7008: byte N, N x { byte kind,
+    // int32 count, int32 seconds } -> BadgeStore.Set, after the whole list
+    // is read.
+    static ResultCode ParseBadgeListNotice(PacketReader* reader);
+    // The badge list alone (as 7029 and inside 7008), read whole, then
+    // into the BadgeStore.
+    static void ReadBadgeList(PacketReader* reader);
+    // 7030: UnicodeText new name.
+    static ResultCode RequestRename(ScriptingStringPtr newName);
+    // 7031: UnicodeText name, int32 rename count, 3 x int32 ignored, 3 x
+    // int64 amounts -> the profile's name, the rename count, amounts 0-2
+    // (the previous amounts kept).
+    static ResultCode ParseRenameReply(PacketReader* reader);
+    // 7032, 7034: int32 id.
+    static ResultCode RequestSelectEmblem(int32_t id);
+    static ResultCode RequestSelectIcon(int32_t id);
+    // 7033, 7035: int32 id, byte flagA (== 1), int16 value, int32 seconds
+    // -> the emblem (icon) list's Update; 7035 also makes the selected icon
+    // the profile icon.
+    static ResultCode ParseSelectEmblemReply(PacketReader* reader);
+    static ResultCode ParseSelectIconReply(PacketReader* reader);
+    // 7038: empty; neither mark nor indicator.
+    static ResultCode RequestLeaveMatch();
+
+    // What the user data needs of tables that install themselves when they
+    // land: the icon and emblem tables' default ids (appended to the lists,
+    // 0 until installed) and the weekday table's value of today (display
+    // option 1; without it, today's day of the week, 0 Sunday to 6).
+    static inline int32_t s_DefaultIconId = 0;
+    static inline int32_t s_DefaultEmblemId = 0;
+    static inline int32_t (*s_WeekdayValue)() = nullptr;
 
     // --- Match session invitations (72xx) -------------------------------------
     // 7213 (no result code, no mark, no indicator): int32 match id, byte

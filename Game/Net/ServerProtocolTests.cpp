@@ -150,6 +150,19 @@ TEST_F(ServerProtocolTest, TheVariantsNoticeAndSlots)
     EXPECT_TRUE(sent[2].payload.empty());
     EXPECT_EQ(0, m_Ui.WaitCount());
     EXPECT_EQ(0, PendingRequestSet::GetCount(1));
+    // 7037 likewise, and the leave-match request 7038 (empty, unmarked, no indicator).
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(ResultCode::Ok(), ServerProtocol::SendNotice(7037));
+        EXPECT_EQ(ResultCode::Ok(), ServerProtocol::RequestLeaveMatch());
+    }
+    const std::vector<Sent> more = TakeSent();
+    ASSERT_EQ(4u, more.size());
+    EXPECT_EQ(7037, more[2].opcode);
+    EXPECT_EQ(7038, more[3].opcode);
+    EXPECT_TRUE(more[3].payload.empty());
+    EXPECT_EQ(0, m_Ui.WaitCount());
+    EXPECT_EQ(0, PendingRequestSet::GetCount(1));
 
     // No indicator, mark kept; slot 2 and slot 4 sets; slot 4 never refuses.
     EXPECT_TRUE(ServerProtocol::BeginRequest(1, 7004, false));

@@ -3,12 +3,15 @@
 //
 //   gameserver [--config <AppConfig.txt>] [--port <n>] [--accept <byte>]
 //              [--hello-value <n>] [--reply <opcode>:<hex payload>]...
+//              [--login]
 //
 // The protocol identifier comes from the app configuration the game reads
 // (its "HelloGuidText"; by default Data/Resources/Config/AppConfig.txt).
 // Each --reply answers every frame of the opcode with opcode + 1 and the
-// payload. Every received frame is printed; the server stops when its
-// standard input closes.
+// payload. --login plays the game-level login whole: 7001 answered with
+// 7002 (go on), 7006 with 7007 and the three login data messages 7008,
+// 7009 and 8008 of a sample user. Every received frame is printed; the
+// server stops when its standard input closes.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include <thread>
 #include <rapidjson/document.h>
 #include "Game/Net/testing/GameServer.h"
+#include "Game/Net/testing/LoginReplies.h"
 
 namespace
 {
@@ -40,7 +44,7 @@ bool GameServerHex(const std::string& text, std::vector<uint8_t>& out)
 int GameServerUsage()
 {
     std::fprintf(stderr, "usage: gameserver [--config <AppConfig.txt>] [--port <n>] [--accept <byte>] [--hello-value <n>] "
-                         "[--reply <opcode>:<hex payload>]...\n");
+                         "[--reply <opcode>:<hex payload>]... [--login]\n");
     return 2;
 }
 }  // namespace
@@ -50,9 +54,15 @@ int main(int argc, char** argv)
     std::string configPath = "Data/Resources/Config/AppConfig.txt";
     NetTesting::GameServerOptions options;
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> replies;
+    bool login = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string option = argv[i];
+        if (option == "--login")
+        {
+            login = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return GameServerUsage();
         const std::string value = argv[++i];
@@ -108,6 +118,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "gameserver: cannot listen on port %u\n", options.port);
         return 1;
     }
+    if (login)
+        NetTesting::ScriptLogin(server);
     for (const auto& reply : replies)
     {
         NetTesting::ServerBatch batch;

@@ -4,7 +4,8 @@
 // and the payload. The parser runs on the payload against fresh stores:
 // only the reader's end-of-data error (a managed error) may come out, and
 // the parser ends its request's pending mark and wait indicator whatever
-// the payload holds.
+// the payload holds (a notice ends neither, the name check's reply only the
+// mark).
 #include <cstdint>
 #include <cstdlib>
 #include "Game/Net/PendingRequestSet.h"
@@ -52,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A payload shorter than its fields: the dispatcher logs it.
     }
     Game::SetGameUi(nullptr);
-    if (Game::PendingRequestSet::IsPending1(static_cast<uint16_t>(entry.opcode - 1)) || ui.WaitCount() != -1)
+    using ReplyParsersFuzz::Ends;
+    const bool pending = Game::PendingRequestSet::IsPending1(static_cast<uint16_t>(entry.opcode - 1));
+    if (pending != (entry.ends == Ends::Nothing) || ui.WaitCount() != (entry.ends == Ends::MarkAndIndicator ? -1 : 0))
         abort();  // the mark and the indicator end before anything is read
     if (reader->get_Position() > reader->get_Length())
         abort();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/ReplySeeds.h"
 
 namespace
 {
@@ -39,5 +41,17 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "remove-item-ok", 7609, {0x00, 0x00, 55, 0, 0, 0, 1, 0});
     ReplyParsersSeedWrite(out, "remove-item-failed", 7609, {0x10, 0x27});
     ReplyParsersSeedWrite(out, "remove-item-cut", 7609, {0x00, 0x00, 55, 0, 0, 0, 1});
+    // The login family, as the test server plays the login and the reply
+    // seeds hold the family's replies.
+    const NetTesting::LoginScript login;
+    ReplyParsersSeedWrite(out, "user-data-ok", 7007, {0x00, 0x00});
+    ReplyParsersSeedWrite(out, "user-data", 7008, NetTesting::UserDataBytes(login.userData));
+    ReplyParsersSeedWrite(out, "inventory", 7009, NetTesting::InventoryBytes(login.inventory, login.boost2, login.boost1));
+    ReplyParsersSeedWrite(out, "missions", 8008, NetTesting::MissionProgressBytes(login.missions));
+    for (const NetTesting::ReplySeed& seed : NetTesting::ReplySeeds())
+        if (seed.opcode >= 7003 && seed.opcode <= 7035)
+            ReplyParsersSeedWrite(out, "profile-" + seed.name, seed.opcode, seed.payload);
+    ReplyParsersSeedWrite(out, "stats-bad-index", 7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2)));
+    ReplyParsersSeedWrite(out, "stat-sets-bad-index", 7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3)));
     return 0;
 }

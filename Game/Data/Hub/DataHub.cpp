@@ -19,6 +19,7 @@ namespace Game
 void DataHub::Construct()
 {
     Singleton<DataHub>::Construct();
+    m_IdList = ScriptListNew<int32_t>(0);
     m_ClubId = 0;
     m_TeamId = 0;
     m_EntryFlag = 0;
@@ -240,6 +241,15 @@ void DataHub::MarkHubSlots(int32_t value)
     if (m_HubSlots != nullptr)
         m_HubSlots->Mark(value);
 }
+void DataHub::ClearIdList()
+{
+    ScriptListClear(m_IdList);
+}
+
+void DataHub::AddId(int32_t id)
+{
+    ScriptListAdd(m_IdList, id);
+}
 }  // namespace Game
 
 NUVEX_GAME_SINGLETON(Game::DataHub);
@@ -260,6 +270,10 @@ NUVEX_SCRIPT_FIELD(Game::DataHub, m_KeyedRecords, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::DataHub, m_PairedSlots, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::DataHub, m_ModeRecords, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::DataHub, m_SpareOverall, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::DataHub, m_IdList, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::DataHub, get_IdList);
+NUVEX_SCRIPT_METHOD(Game::DataHub, ClearIdList);
+NUVEX_SCRIPT_METHOD(Game::DataHub, AddId);
 NUVEX_SCRIPT_STATIC_FIELD(Game::DataHub, s_ConditionDay, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::DataHub, Init);
 NUVEX_SCRIPT_METHOD(Game::DataHub, Reset);

@@ -11,6 +11,7 @@
 // forwarding operation whose store is missing does nothing. Main thread only.
 #include <cstdint>
 #include "Game/Core/Singleton.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
@@ -57,6 +58,7 @@ public:
     PairedSlotStore* m_PairedSlots;
     ModeRecordStore* m_ModeRecords;
     int32_t m_SpareOverall;
+    ScriptingListOf<int32_t>* m_IdList;  // the login's id list, in order
 
     // The day of the week the players' conditions were last set for (0 to
     // 6), shared by every hub.
@@ -128,6 +130,12 @@ public:
     void SetHubSlot(int32_t slot, int32_t valueA, int32_t valueB, ScriptingStringPtr text, bool flag);
     HubSlot* GetHubSlot(int32_t slot);
     void MarkHubSlots(int32_t value);
+
+    // The id list the login's user data fills: emptied, then ids added in
+    // order.
+    ScriptingListOf<int32_t>* get_IdList() { return m_IdList; }
+    void ClearIdList();
+    void AddId(int32_t id);
 
 private:
     // The players of the group, or null without a player store.

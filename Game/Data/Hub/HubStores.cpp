@@ -311,6 +311,23 @@ void MatchStore::Reset()
     m_Value = 0;
 }
 
+MatchStoreEntry* MatchStore::GetEntry(int32_t mode)
+{
+    const int32_t number = mode == 3 ? 3 : 4;
+    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
+        if (ScriptListGet(m_Entries, i)->m_Number == number)
+            return ScriptListGet(m_Entries, i);
+    return nullptr;
+}
+
+void MatchStore::SetGrade(int32_t mode, int32_t rank, int32_t points)
+{
+    if (mode != 3 && mode != 4)
+        return;
+    if (MatchStoreEntry* entry = GetEntry(mode))
+        entry->SetGrade(rank, points);
+}
+
 void SeasonHolder::Construct()
 {
     ScriptingObject::Construct();
@@ -437,6 +454,13 @@ NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY,
 NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");
 NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Number, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Rank);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Points);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Wins);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Losses);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Draws);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, SetGrade);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, GetGamesPlayed);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreSetup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreSetup");
 NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_Mode, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_SubMode, kScriptingFieldPrivate);
@@ -447,6 +471,8 @@ NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Setup, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Third, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, Reset);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, GetEntry);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, SetGrade);
 NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonHolder");
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Settings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Season, kScriptingFieldPrivate);

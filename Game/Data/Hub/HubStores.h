@@ -167,7 +167,19 @@ class MatchStoreEntry : public ScriptingObject
 {
 public:
     int32_t m_Number;
+    // The ranked mode's grade (rank and points) and its detail's counts.
+    int32_t m_Rank;
+    int32_t m_Points;
+    int32_t m_Wins;
+    int32_t m_Losses;
+    int32_t m_Draws;
     void Construct();
+    void SetGrade(int32_t rank, int32_t points)
+    {
+        m_Rank = rank;
+        m_Points = points;
+    }
+    int32_t GetGamesPlayed() { return m_Wins + m_Losses + m_Draws; }
 };
 
 // The match description the store prepares: mode 2, sub-mode 10 at first.
@@ -194,6 +206,11 @@ public:
     void Construct();
     // Entries emptied, description and third record reset, value 0.
     virtual void Reset();
+    // The entry of ranked mode 3 for mode 3, of mode 4 for any other; null
+    // when the store holds none.
+    MatchStoreEntry* GetEntry(int32_t mode);
+    // The grade of the entry of mode 3 or 4; other modes nothing.
+    void SetGrade(int32_t mode, int32_t rank, int32_t points);
 };
 
 // The seasons of the server: a settings record, the server's season state

@@ -7,9 +7,11 @@
 // seeds of its own bodies here as its parsers land.
 // Nothing here touches the script runtime.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
+#include "Game/Net/testing/LoginReplies.h"
 
 namespace NetTesting
 {
@@ -36,6 +38,26 @@ inline const std::set<uint16_t>& OpcodesWithoutResultCode()
 {
     static const std::set<uint16_t> s_Opcodes = {7003, 7026, 7027, 7029, 7213, 7216, 7222, 7610, 8006, 8007, 8009, 8220};
     return s_Opcodes;
+}
+
+// The bodies after a success code of the replies whose parsers read on
+// (the template's tests append them to a success code).
+inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
+{
+    static const std::map<uint16_t, std::vector<uint8_t>> s_Bodies = {
+        {7011, ProfileRankedBytes()},
+        {7013, ProfileSlotsBytes()},
+        {7015, std::vector<uint8_t>(29, 1)},
+        {7017, ProfileStatsBytes()},
+        {7019, ProfileStatSetsBytes()},
+        {7021, ProfileStatsBytes()},
+        {7023, UpgradeSnapshotBytes({4, 5, 6}, {{301, 2}})},
+        {7025, ProfileInfoBytes()},
+        {7031, RenameBytes("Newname", 2, {10, 20, 30})},
+        {7033, SelectableBytes({21, 1, 0, 3, 0}, false)},
+        {7035, SelectableBytes({12, 1, 0, 4, 0}, false)},
+    };
+    return s_Bodies;
 }
 
 inline std::vector<ReplySeed> ReplySeeds()
@@ -65,6 +87,13 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"7213-assignment", 7213, {9, 0, 0, 0, 1, 3, 0, 'a', 'b', 'c', 0x61, 0x1E}});
     seeds.push_back({"7609-removed", 7609, {0, 0, 55, 0, 0, 0, 1, 0}});
     seeds.push_back({"8205-full", 8205, {0x62, 0xEA}});  // 60002
+    // The login family's bodies.
+    for (uint8_t reason : {0, 1, 2})
+        seeds.push_back({"7003-reason" + std::to_string(reason), 7003, {reason}});
+    seeds.push_back({"7005-taken", 7005, {0x75, 0x27}});  // 10101
+    for (const auto& [opcode, body] : SuccessBodies())
+        seeds.push_back({std::to_string(opcode) + "-body", opcode, WithCode(0, body)});
+    seeds.push_back({"7029-badges", 7029, BadgeListBytes({{1, 2, 60}, {3, 0, 0}, {4, 1, -1}})});
     return seeds;
 }
 }  // namespace NetTesting
