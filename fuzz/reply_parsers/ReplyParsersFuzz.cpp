@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::RecordingGameUi ui;
     Game::SetGameUi(&ui);
     Game::PendingRequestSet::Clear1();
-    Game::PendingRequestSet::Begin1(static_cast<uint16_t>(entry.opcode - 1));
+    if (entry.endsRequest)
+        Game::PendingRequestSet::Begin1(static_cast<uint16_t>(entry.opcode - 1));
     try
     {
         entry.parse(reader);
@@ -52,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A payload shorter than its fields: the dispatcher logs it.
     }
     Game::SetGameUi(nullptr);
-    if (Game::PendingRequestSet::IsPending1(static_cast<uint16_t>(entry.opcode - 1)) || ui.WaitCount() != -1)
+    if (entry.endsRequest && (Game::PendingRequestSet::IsPending1(static_cast<uint16_t>(entry.opcode - 1)) || ui.WaitCount() != -1))
         abort();  // the mark and the indicator end before anything is read
+    if (!entry.endsRequest && (Game::PendingRequestSet::GetCount(1) != 0 || ui.WaitCount() != 0))
+        abort();  // a shared reader touches neither
     if (reader->get_Position() > reader->get_Length())
         abort();
     return 0;

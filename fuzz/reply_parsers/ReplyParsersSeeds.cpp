@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "Game/Net/testing/ReplySeeds.h"
 
 namespace
 {
@@ -39,5 +40,16 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "remove-item-ok", 7609, {0x00, 0x00, 55, 0, 0, 0, 1, 0});
     ReplyParsersSeedWrite(out, "remove-item-failed", 7609, {0x10, 0x27});
     ReplyParsersSeedWrite(out, "remove-item-cut", 7609, {0x00, 0x00, 55, 0, 0, 0, 1});
+    // The match progress replies (78xx and 79xx lineup change and inning check).
+    for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
+        ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);
+    // Opcode 0 runs the last shared reader of the table (the match record
+    // skip): 3 int32, 2 bytes, int16, 3 bytes, 2 int32, 4 bytes, 6 int32,
+    // an empty line-score list and empty blocks after it.
+    std::vector<uint8_t> record(12 + 2 + 2 + 3 + 8 + 4 + 24, 1);
+    record.insert(record.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    record.insert(record.end(), 12, 2);
+    record.insert(record.end(), {0, 0});
+    ReplyParsersSeedWrite(out, "match-record-skip", 0, record);
     return 0;
 }

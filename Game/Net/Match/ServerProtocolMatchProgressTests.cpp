@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 #include "Game/Core/GameLogRecorder.h"
@@ -31,6 +32,7 @@
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
+#include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -767,6 +769,42 @@ TEST_F(MatchProgressFixture, SkipReadersConsumeExactlyTheirStructures)
             c.second(Reader(cut));
         })) << name;
     }
+}
+
+// Every cut of every progress reply either completes or raises the
+// reader's end-of-data error having applied nothing, and always ends the
+// request's mark and hides the indicator.
+TEST_F(MatchProgressFixture, EveryTruncationOfAProgressReplyRaisesOrCompletesAndAppliesNothingWhenItRaises)
+{
+    PutRunner(3, 33, 111);
+    std::set<uint16_t> seeded;
+    for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
+    {
+        seeded.insert(seed.opcode);
+        const uint16_t request = static_cast<uint16_t>(seed.opcode - 1);
+        const bool lineup = seed.opcode == 7826 || seed.opcode == 7919;
+        for (size_t cut = 0; cut <= seed.payload.size(); ++cut)
+        {
+            Notes().clear();
+            m_Ui.ResetWaitCount();
+            PendingRequestSet::Begin1(request);
+            const std::vector<uint8_t> part(seed.payload.begin(), seed.payload.begin() + static_cast<std::ptrdiff_t>(cut));
+            const std::string raised = Raised([&] {
+                if (lineup)
+                    ServerProtocol::ParseLineupChangeReply(request, Reader(part, seed.opcode));
+                else
+                    ServerProtocol::ParseInningCheckReply(request, Reader(part, seed.opcode));
+            });
+            EXPECT_FALSE(PendingRequestSet::IsPending1(request)) << seed.name << " cut at " << cut;
+            EXPECT_EQ(-1, m_Ui.WaitCount()) << seed.name << " cut at " << cut;
+            if (raised != "nothing raised")
+            {
+                EXPECT_EQ("EndOfStreamException", raised) << seed.name << " cut at " << cut;
+                EXPECT_EQ("", Notes()) << seed.name << " cut at " << cut;
+            }
+        }
+    }
+    EXPECT_EQ((std::set<uint16_t>{7826, 7829, 7919, 7922}), seeded);
 }
 
 NUVEX_SCRIPT_CLASS(MatchProgressTest::ProgressTeam, Game::MatchTeam, NUVEX_GAME_ASSEMBLY, "MatchProgressTest", "ProgressTeam");
