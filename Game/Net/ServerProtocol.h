@@ -31,6 +31,17 @@
 
 namespace Game
 {
+class MatchEntry;
+class MatchItemState;
+class MatchPairing;
+class MatchPlayerCard;
+class MatchTeam;
+class MatchTriple;
+class MatchValueRowHolder;
+class ModeSideRecords;
+class PlayLog;
+class PlayerTally;
+struct MatchEntryRunner;
 class MissionClaimRequest;
 class MissionTracker;
 class TournamentEntry;
@@ -392,6 +403,133 @@ public:
     // reaches the next round when it won.
     static void ApplyTournamentResultPush(PacketReader* reader, TournamentGroupList* groups, TournamentEntry* ownEntry);
     static constexpr uint16_t kUnknownTournamentEntryKind = 1001;
+
+    // --- Shared match records (match start, resume and result blocks) -------
+    // Built above the match model (Game/Net/Match, library
+    // nuvex_game_netmatch). Each reader takes the reader at its block and
+    // consumes exactly that block; none reads a result code or touches the
+    // pending marks or the wait indicator. Counts are bytes. Every reader
+    // reads its whole block before it changes anything: a block cut short
+    // raises the reader's end-of-data error with the target as it was (out
+    // values are set only at the end).
+    //
+    // byte N; N x {int32 instance id, int32 player id, int32 value, 8 x
+    // byte (byte values 1 to 8), 21 x byte growth, 3 x int32 gear item ids
+    // of slots 0 to 2}: a new list in wire order.
+    static void ReadPlayerCards(PacketReader* reader, ScriptingListOf<MatchPlayerCard*>*& cards);
+    // byte N; N x {int32 id (instance and player id), int32 value, 4 x byte
+    // (byte values 5 to 8)}.
+    static void ReadPlayerCardsShort(PacketReader* reader, ScriptingListOf<MatchPlayerCard*>*& cards);
+    // byte N; N x {int32 first, int32 third, int32 second}; sorted when N >= 2.
+    static void ReadRankedTriples(PacketReader* reader, ScriptingListOf<MatchTriple*>*& triples);
+    // byte N; N x {int32 id, byte value 1, byte value 2}.
+    static void ReadItemStates(PacketReader* reader, ScriptingListOf<MatchItemState*>*& states);
+    // byte N; N x 3 x int32, dropped.
+    static ResultCode SkipTripleList(PacketReader* reader);
+    // byte N; N x {int32 instance id, 18 x int16 counters}: a batter or
+    // pitcher line per entry whose instance id names a card (its player id
+    // above 0), appended to the stat lines of the entry's home side (side
+    // 0) or away side (1), the list made when missing. Other lines are
+    // dropped.
+    static void ReadStatLines(PacketReader* reader, bool pitching, int32_t side, ScriptingListOf<MatchPlayerCard*>* cards, MatchEntry* entry);
+    // byte N; N x {byte kind, int32 value, byte}: the value of the last
+    // entry of kind 0; untouched without one.
+    static void ReadLeadValue(PacketReader* reader, int32_t& value);
+    // byte N; N x {byte order, int32 id A, int32 id B, int16, int16, byte,
+    // double}: appended; a non-zero order swaps the two ids.
+    static void ReadPairings(PacketReader* reader, ScriptingListOf<MatchPairing*>* pairings);
+    // byte N; N x {byte flag 1, byte flag 2, 9 x {int16 first, int16
+    // second}}; byte M; M x {byte row index, 3 x int16 cells}: rows appended
+    // to the holder (made when null; a flag is true for the byte 1 only),
+    // then the cells set. A cell block naming a row the holder will not
+    // have is the runtime's index error, raised before anything changes.
+    static void ReadValueRows(PacketReader* reader, MatchValueRowHolder*& holder);
+    // byte N; N x {int32 value 1, int32 value 4, byte value 2, byte value 3,
+    // byte value 5, byte (ignored), byte values 6 to 9}: a new slot-record
+    // log (PlayLog) sorted by value 1, the sequence.
+    static void ReadEntryTail(PacketReader* reader, PlayLog*& records);
+
+    // --- Match progress (77xx, 78xx, 79xx) ----------------------------------
+    // The running match is MatchContext's controller with its
+    // ModeSideRecords. Lineup change and inning check refuse while pending
+    // (mark and indicator); the others send unmarked and answer Ok when the
+    // packet was handed over, SendFailed otherwise (and without a match).
+    // byte side flag (1 away, 0 home), byte count, count x (int32 outgoing,
+    // int32 incoming) of the SubstitutionPairs; more than 255 pairs: SendFailed.
+    static ResultCode SendLineupChange(uint16_t opcode, uint8_t sideFlag, ScriptingListOf<ScriptingObject*>* pairs);
+    // The reply of the request opcode: read whole, then the pairs go to the
+    // side's team (MatchController::ApplySubstitutions, runners moved).
+    static ResultCode ParseLineupChangeReply(uint16_t opcode, PacketReader* reader);
+    // byte half, byte inning of the running match.
+    static ResultCode SendInningCheck(uint16_t opcode);
+    // Clears the report-pending flag first; on success needs the match's
+    // progress record (else the client's code 0, detail 1001) and reads
+    // half and inning, a difference only logged.
+    static ResultCode ParseInningCheckReply(uint16_t opcode, PacketReader* reader);
+    static ResultCode SendInningSnapshot(uint16_t opcode);
+    // byte side (0 home, 1 away), int32 that side's pitcher's player id.
+    static ResultCode SendSideValue(uint16_t opcode, int32_t side);
+    static ResultCode SendGameSnapshot(uint16_t opcode);
+    static ResultCode SendMatchKind(uint16_t opcode, uint8_t value);
+    // The client's game kind as the 78xx and 79xx families send it: 0 -> 0,
+    // 2 -> 1, 3 -> 2, any other -> 0.
+    static uint8_t SendingKindCode(int32_t kind);
+
+    static ResultCode SendRankedInningSnapshot();  // 7728
+    static ResultCode SendRankedSideValue(int32_t side);  // 7729
+    static ResultCode SendRankedGameSnapshot();  // 7727
+    static ResultCode RequestLeagueLineupChange(uint8_t sideFlag, ScriptingListOf<ScriptingObject*>* pairs);  // 7825
+    static ResultCode ParseLeagueLineupChangeReply(PacketReader* reader);
+    static ResultCode RequestLeagueInningCheck();  // 7828
+    static ResultCode ParseLeagueInningCheckReply(PacketReader* reader);
+    static ResultCode SendLeagueInningSnapshot();  // 7827
+    static ResultCode SendLeagueSideValue(int32_t side);  // 7831
+    static ResultCode SendLeagueGameSnapshot();  // 7830
+    static ResultCode SendLeagueMatchKind(int32_t kind);  // 7832
+    static ResultCode RequestSeasonLineupChange(uint8_t sideFlag, ScriptingListOf<ScriptingObject*>* pairs);  // 7918
+    static ResultCode ParseSeasonLineupChangeReply(PacketReader* reader);
+    static ResultCode RequestSeasonInningCheck();  // 7921
+    static ResultCode ParseSeasonInningCheckReply(PacketReader* reader);
+    static ResultCode SendSeasonInningSnapshot();  // 7920
+    static ResultCode SendSeasonSideValue(int32_t side);  // 7924
+    static ResultCode SendSeasonGameSnapshot();  // 7923
+    static ResultCode SendSeasonMatchKind(int32_t kind);  // 7925
+
+    // Writers: the layouts of the readers above. A list goes out with at
+    // most 255 entries (its first ones) under a count that matches them;
+    // each answers how many entries it wrote.
+    static int32_t WriteItemStates(PacketWriter* writer, ScriptingListOf<MatchItemState*>* states);
+    // byte count; count x (int32 player id, byte value, uint16 tally A,
+    // uint16 tally B).
+    static int32_t WritePlayerTallies(PacketWriter* writer, ScriptingListOf<PlayerTally*>* tallies);
+    // The controller's play-log events from the record's mark on, in the
+    // entry-tail layout without value 1 (the sequence).
+    static int32_t WriteSlotRecords(PacketWriter* writer, ModeSideRecords* progress);
+    // Without a holder two zero bytes.
+    static void WriteValueRows(PacketWriter* writer, MatchValueRowHolder* holder);
+    // byte count of the team's pitching staff; each int32 player id, byte
+    // the player's fatigue, byte his record's condition; without a team one
+    // zero byte.
+    static int32_t WriteTeamPlayers(PacketWriter* writer, MatchTeam* team);
+
+    // Readers of the match start and resume replies.
+    // byte N; N x {int32 instance id, int32 player id, int32 value, 8 x byte}.
+    static void ReadPlayerCardsBase(PacketReader* reader, ScriptingListOf<MatchPlayerCard*>*& cards);
+    // The base form, then per card 21 x byte growth and 3 x int32 gear ids
+    // (read and dropped).
+    static void ReadPlayerCardsWithGrowth(PacketReader* reader, ScriptingListOf<MatchPlayerCard*>*& cards);
+    static void ReadPlayerCardsBaseCopy(PacketReader* reader, ScriptingListOf<MatchPlayerCard*>*& cards);
+    // int16 count; count x (byte inning, byte side, int16 runs): side 0 to
+    // the entry's first (away) side's line score, side 1 to the second
+    // (home) side's; any other side skipped.
+    static void ReadLineScores(PacketReader* reader, MatchEntry* entry);
+    static void ReadPlayerTallies(PacketReader* reader, ScriptingListOf<PlayerTally*>*& tallies);
+    static void ReadIntPair(PacketReader* reader, MatchEntryRunner& pair);
+    // Skip readers: everything read is dropped; each answers Ok.
+    static ResultCode SkipMatchTeams(PacketReader* reader);
+    static ResultCode SkipTeamBlock(PacketReader* reader);
+    static ResultCode SkipMatchRecord(PacketReader* reader);
+    static ResultCode SkipByteTriples(PacketReader* reader);
 
     // --- Shortcuts to the singletons the parsers write to -------------------
     // Each is the singleton's instance, created on first use. The stores of

@@ -8,17 +8,29 @@
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Net/PacketReader.h"
+#include "Game/Match/Actors/MatchPlayerCard.h"
+#include "Game/Match/Model/MatchEntry.h"
+#include "Game/Match/Model/MatchRecordBlocks.h"
+#include "Game/Match/Model/MatchValueRows.h"
+#include "Game/Match/Model/PlayLog.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace ReplyParsersFuzz
 {
 using Parser = void (*)(Game::PacketReader* reader);
 
+// What a parser does with its request's mark and the wait indicator: a
+// reply parser ends the mark and hides the indicator whatever the payload
+// (or only the mark, or neither for a notice); a shared match record reader
+// (opcode 0: picked by the remainder only) touches neither, runs on a fresh
+// entry and cards, and no mark is set for it.
 enum class Ends
 {
     MarkAndIndicator,
     MarkOnly,
-    Nothing
+    Nothing,
+    SharedReader
 };
 
 struct Entry
@@ -27,6 +39,20 @@ struct Entry
     Parser parse;
     Ends ends = Ends::MarkAndIndicator;
 };
+
+// Two cards (instance ids 1 and 2) the stat-line readers look players up in.
+inline ScriptingListOf<Game::MatchPlayerCard*>* FreshCards()
+{
+    auto* cards = ScriptListNew<Game::MatchPlayerCard*>(2);
+    for (int32_t id = 1; id <= 2; ++id)
+    {
+        Game::MatchPlayerCard* card = ScriptNew<Game::MatchPlayerCard>();
+        card->m_InstanceId = id;
+        card->m_PlayerId = 100 + id;
+        ScriptListAdd(cards, card);
+    }
+    return cards;
+}
 
 inline const Entry kParsers[] = {
     {7002, [](Game::PacketReader* reader) {
@@ -81,5 +107,36 @@ inline const Entry kParsers[] = {
          Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
          Game::ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore);
      }},
+    // The match progress replies (no running match: read, nothing applied).
+    {7826, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueLineupChangeReply(reader); }},
+    {7829, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueInningCheckReply(reader); }},
+    {7919, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSeasonLineupChangeReply(reader); }},
+    {7922, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSeasonInningCheckReply(reader); }},
+    // The shared match record readers and skip readers.
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchPlayerCard*>* l = nullptr; Game::ServerProtocol::ReadPlayerCards(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchPlayerCard*>* l = nullptr; Game::ServerProtocol::ReadPlayerCardsShort(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchPlayerCard*>* l = nullptr; Game::ServerProtocol::ReadPlayerCardsBase(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchPlayerCard*>* l = nullptr; Game::ServerProtocol::ReadPlayerCardsWithGrowth(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchPlayerCard*>* l = nullptr; Game::ServerProtocol::ReadPlayerCardsBaseCopy(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchTriple*>* l = nullptr; Game::ServerProtocol::ReadRankedTriples(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::MatchItemState*>* l = nullptr; Game::ServerProtocol::ReadItemStates(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipTripleList(r); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) {
+         auto* entry = ScriptNew<Game::MatchEntry>();
+         ScriptingListOf<Game::MatchPlayerCard*>* cards = FreshCards();
+         const bool pitching = r->ReadByte() & 1;
+         Game::ServerProtocol::ReadStatLines(r, pitching, pitching ? 1 : 0, cards, entry);
+     }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { int32_t v = 0; Game::ServerProtocol::ReadLeadValue(r, v); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::ReadPairings(r, ScriptListNew<Game::MatchPairing*>(0)); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::MatchValueRowHolder* h = nullptr; Game::ServerProtocol::ReadValueRows(r, h); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::PlayLog* l = nullptr; Game::ServerProtocol::ReadEntryTail(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::ReadLineScores(r, ScriptNew<Game::MatchEntry>()); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { ScriptingListOf<Game::PlayerTally*>* l = nullptr; Game::ServerProtocol::ReadPlayerTallies(r, l); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::MatchEntryRunner pair{}; Game::ServerProtocol::ReadIntPair(r, pair); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipByteTriples(r); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipTeamBlock(r); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipMatchTeams(r); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipMatchRecord(r); }, Ends::SharedReader},
 };
 }  // namespace ReplyParsersFuzz

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::RecordingGameUi ui;
     Game::SetGameUi(&ui);
     Game::PendingRequestSet::Clear1();
-    Game::PendingRequestSet::Begin1(static_cast<uint16_t>(entry.opcode - 1));
+    if (entry.ends != ReplyParsersFuzz::Ends::SharedReader)
+        Game::PendingRequestSet::Begin1(static_cast<uint16_t>(entry.opcode - 1));
     try
     {
         entry.parse(reader);
@@ -55,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::SetGameUi(nullptr);
     using ReplyParsersFuzz::Ends;
     const bool pending = Game::PendingRequestSet::IsPending1(static_cast<uint16_t>(entry.opcode - 1));
-    if (pending != (entry.ends == Ends::Nothing) || ui.WaitCount() != (entry.ends == Ends::MarkAndIndicator ? -1 : 0))
+    if (entry.ends != Ends::SharedReader && (pending != (entry.ends == Ends::Nothing) || ui.WaitCount() != (entry.ends == Ends::MarkAndIndicator ? -1 : 0)))
         abort();  // the mark and the indicator end before anything is read
+    if (entry.ends == ReplyParsersFuzz::Ends::SharedReader && (Game::PendingRequestSet::GetCount(1) != 0 || ui.WaitCount() != 0))
+        abort();  // a shared reader touches neither
     if (reader->get_Position() > reader->get_Length())
         abort();
     return 0;

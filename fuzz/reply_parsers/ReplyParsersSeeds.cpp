@@ -53,5 +53,16 @@ int main(int argc, char** argv)
             ReplyParsersSeedWrite(out, "profile-" + seed.name, seed.opcode, seed.payload);
     ReplyParsersSeedWrite(out, "stats-bad-index", 7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2)));
     ReplyParsersSeedWrite(out, "stat-sets-bad-index", 7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3)));
+    // The match progress replies (78xx and 79xx lineup change and inning check).
+    for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
+        ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);
+    // Opcode 0 runs the last shared reader of the table (the match record
+    // skip): 3 int32, 2 bytes, int16, 3 bytes, 2 int32, 4 bytes, 6 int32,
+    // an empty line-score list and empty blocks after it.
+    std::vector<uint8_t> record(12 + 2 + 2 + 3 + 8 + 4 + 24, 1);
+    record.insert(record.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    record.insert(record.end(), 12, 2);
+    record.insert(record.end(), {0, 0});
+    ReplyParsersSeedWrite(out, "match-record-skip", 0, record);
     return 0;
 }

@@ -54,6 +54,7 @@ class MatchTeam;
 class MatchPlayer;
 class PlayTimer;
 class PresetHit;
+class MatchValueRowHolder;
 class MatchNetRelay;
 class MatchControllerCallback;
 class AtBatInfo;
@@ -133,6 +134,9 @@ public:
     // The pitch and batted ball fixed in advance (the engine-driven mode's
     // override); made with the controller.
     PresetHit* m_PresetHit;
+    // The value rows the progress snapshots carry; null when the match
+    // keeps none.
+    MatchValueRowHolder* m_ValueRows;
 
     void Construct();
     bool Setup(MatchInfo* info, bool quick);

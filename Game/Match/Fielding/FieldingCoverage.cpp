@@ -16,6 +16,7 @@
 #include "Game/Match/Fielding/CatchPlan.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/FielderOrder.h"
+#include "Game/Match/Fielding/FieldingConstants.h"
 #include "Game/Match/Fielding/FieldingMath.h"
 #include "Game/Match/Fielding/ThrowFlight.h"
 #include "Game/Match/Fielding/ThrowReception.h"

@@ -20,7 +20,9 @@ namespace Game
 {
 class MatchController;
 class MatchInfo;
+class MatchValueRowHolder;
 class PlayLog;
+class StatLineBase;
 class SprayChart;
 class TeamStatSheet;
 
@@ -90,6 +92,9 @@ public:
     // (incoming id, outgoing id) pairs.
     NUVEX_MATCH_PROPERTY(ScriptingListOf<ScriptingObject*>*, Substitutions)
     NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchEntryKeyedRecord*>*, KeyedRecords)
+    // The batter and pitcher stat lines a match start reply lists for the
+    // side; null until the first line arrives.
+    NUVEX_MATCH_PROPERTY(ScriptingListOf<StatLineBase*>*, StatLines)
 
     static constexpr int32_t kLineScoreCapacity = 12;
 
@@ -126,6 +131,8 @@ public:
     // The first value of the match's value range, written by the session's
     // level.
     NUVEX_MATCH_PROPERTY(int32_t, RangeValue)
+    // The value rows the server keeps with the match; null until read.
+    NUVEX_MATCH_PROPERTY(MatchValueRowHolder*, ValueRows)
 
     // Both sides, the three runners (0, 0); the rest zero, false or null.
     void Construct();

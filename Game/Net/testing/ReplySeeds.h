@@ -96,4 +96,30 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"7029-badges", 7029, BadgeListBytes({{1, 2, 60}, {3, 0, 0}, {4, 1, -1}})});
     return seeds;
 }
+
+// The replies of the match progress messages (the lineup change and the
+// inning check of the 78xx and 79xx families), parsed by their callers'
+// handlers rather than the game-wide dispatch: success with fields, a
+// failure code, a negative wire code.
+inline std::vector<ReplySeed> MatchProgressReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    for (uint16_t opcode : {7826, 7919})
+    {
+        const std::string id = std::to_string(opcode);
+        seeds.push_back({id + "-two-pairs", opcode, {0, 0, 1, 2, 33, 0, 0, 0, 88, 0, 0, 0, 34, 0, 0, 0, 89, 0, 0, 0}});
+        seeds.push_back({id + "-home-none", opcode, {0, 0, 0, 0}});
+        seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    for (uint16_t opcode : {7829, 7922})
+    {
+        const std::string id = std::to_string(opcode);
+        seeds.push_back({id + "-same", opcode, {0, 0, 0, 1}});
+        seeds.push_back({id + "-differs", opcode, {0, 0, 1, 9}});
+        seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    return seeds;
+}
 }  // namespace NetTesting
