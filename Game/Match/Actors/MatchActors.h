@@ -591,9 +591,6 @@ public:
     virtual void AdvanceRunnerMover(int32_t base);
     // Told of every runner decision; nothing listens yet.
     virtual void OnDecision(bool /*out*/) {}
-    // A runner reached a base (his go flag and scoring flag with it);
-    // nothing listens until the group's runner watch does.
-    virtual void OnRunnerReachedBase(int32_t /*base*/, bool /*flag*/, bool /*scoring*/) {}
     // Before a pitch.
     virtual void ResetForPitch() {}
     // Every fielder back to his place (a restored match).

@@ -205,7 +205,7 @@ void FieldMover::EnterReachBase(BaseRunningLogic* running, RunnerJudge* judge, i
     RunnerAnimDriver* driver = m_AnimDriver;
     MatchController* controller = get_MatchController();
     if (FielderGroup* fielders = controller != nullptr ? controller->get_Fielders() : nullptr)
-        fielders->OnRunnerReachedBase(m_Base + (m_Advancing ? 1 : 0), m_Flag, m_Scored);
+        fielders->OnRunnerArrival(m_Base + (m_Advancing ? 1 : 0), m_Flag, m_Scored);
     if (!CanSettle())
         return;
     driver->StandMotion();

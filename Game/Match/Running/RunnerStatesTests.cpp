@@ -196,10 +196,14 @@ TEST_F(RunnerStatesTest, ReachBaseHoldsBehindARunnerStayingAndPushesTheRunnersBe
     FieldMover* third = AddRunner(13);
     third->m_Advancing = false;
     m_Running->m_Pushes = 0;
+    std::vector<std::string> arrivals;
+    m_Fielders->m_Arrivals = &arrivals;
     first->m_Base = 1;
     first->m_TargetBase = 2;
     first->m_AssignedBase = 3;
     first->ChangeState(10, false);
+    m_Fielders->m_Arrivals = nullptr;
+    EXPECT_EQ(std::vector<std::string>{"2:0:0"}, arrivals) << "the fielders hear of the base reached";
     EXPECT_EQ(10, first->get_State()) << "held: the runner on third stays";
     EXPECT_EQ(2, first->get_ReachedBase());
     EXPECT_EQ(2, first->get_TargetBase());

@@ -69,6 +69,13 @@ public:
     }
     void SetupCoverage(int32_t base) override { m_Coverage->push_back(base); }
     float EstimateThrowTime(Game::MatchPlayer*, int32_t) override { return m_CatcherThrow; }
+    // Base-reached notices as "base:go:scoring" texts, when a test asks.
+    std::vector<std::string>* m_Arrivals = nullptr;
+    void OnRunnerArrival(int32_t base, bool go, bool scoring) override
+    {
+        if (m_Arrivals != nullptr)
+            m_Arrivals->push_back(std::to_string(base) + ":" + std::to_string(go) + ":" + std::to_string(scoring));
+    }
 };
 
 // Runner moves as "position:code" texts.
