@@ -21,6 +21,7 @@ class HubSlot;
 class HubSlotStore;
 class KeyedRecordStore;
 class ListingStore;
+class MatchSides;
 class MatchStore;
 class ModeRecordStore;
 class PairedSlotStore;
@@ -57,6 +58,7 @@ public:
     PairedSlotStore* m_PairedSlots;
     ModeRecordStore* m_ModeRecords;
     int32_t m_SpareOverall;
+    MatchSides* m_MatchSides;
 
     // The day of the week the players' conditions were last set for (0 to
     // 6), shared by every hub.
@@ -103,6 +105,8 @@ public:
     void set_PairedSlots(PairedSlotStore* value) { m_PairedSlots = value; }
     ModeRecordStore* get_ModeRecords() { return m_ModeRecords; }
     void set_ModeRecords(ModeRecordStore* value) { m_ModeRecords = value; }
+    MatchSides* get_MatchSides() { return m_MatchSides; }
+    void set_MatchSides(MatchSides* value) { m_MatchSides = value; }
     UserInfo* get_User();
 
     // Derived values.
