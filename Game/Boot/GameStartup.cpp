@@ -8,6 +8,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchSessionState.h"
@@ -18,6 +19,7 @@
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/ThrowMotionTables.h"
+#include "Game/Match/Model/LadderSheets.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/ResponseHandlers.h"
@@ -118,6 +120,8 @@ bool GameBootstrap::Initialize()
     // processor.
     MatchContext::s_HighlightMaker = &HighlightPlayResultProcessor::Make;
     MissionCondition::s_MyTeamId = &GameStartupMyTeamId;
+    // The ranked ladders keep their stat lines in the match model's sheets.
+    LeagueGroupData::s_Sheets = LadderSheets::Access();
     set_IsInitialized(true);
     return true;
 }
@@ -139,6 +143,7 @@ void GameBootstrap::Reset()
     MatchContext::s_HighlightMaker = nullptr;
     MissionCondition::s_MyTeamId = nullptr;
     ServerProtocol::s_MatchSession = MatchSessionAccess{};
+    LeagueGroupData::s_Sheets = LeagueSheetAccess{};
 }
 }  // namespace Game
 

@@ -12,6 +12,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Match/Actors/MatchPlayer.h"
@@ -185,6 +186,18 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     GameBootstrap::Reset();
     EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.state) << "reset takes the access away";
     session->Reset();
+}
+
+TEST_F(GameStartupTest, InitializeGivesTheRankedLaddersTheirStatSheetsAndResetTakesThemAway)
+{
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    Game::LeagueGroupData* data = ScriptNew<Game::LeagueGroupData>();
+    Game::PitcherStatLine* line = data->GetOrAddPitcher(7, 100, 2);
+    ASSERT_NE(nullptr, line) << "the ladders keep stat lines once start-up ran";
+    EXPECT_EQ(line, data->GetOrAddPitcher(7, 100, 2));
+    EXPECT_NE(nullptr, data->get_Stats());
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::LeagueGroupData::s_Sheets.pitcher) << "reset takes the sheet operations away";
 }
 
 TEST_F(GameStartupTest, InitializeBuildsTheMissionTrackerFromTheTablesAndResetDropsItsStores)

@@ -11,6 +11,7 @@
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
+#include "Game/Net/RankedReplies.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
@@ -168,7 +169,15 @@ void ResponseHandlers::OnReply7605(PacketReader* reader) { RunTemplate(reader, 7
 void ResponseHandlers::OnReply7607(PacketReader* reader) { RunTemplate(reader, 7607); }
 void ResponseHandlers::OnReply7610(PacketReader* reader) { ResponseHandlersAwaitFamily(7610, reader); }
 void ResponseHandlers::OnReply7733(PacketReader* reader) { RunTemplate(reader, 7733); }
-void ResponseHandlers::OnReply7741(PacketReader* reader) { RunTemplate(reader, 7741); }
+// The player detail panel's ranked lines: the parser hands back the two
+// pairs (mode 3, mode 4) whatever the outcome.
+void ResponseHandlers::OnReply7741(PacketReader* reader)
+{
+    ScriptingListOf<RankedStatPair*>* pairs = nullptr;
+    const ResultCode code = ServerProtocol::ParsePlayerRankedStatsReply(reader, pairs);
+    if (!code.IsSuccess())
+        ShowFailurePopup(code);
+}
 void ResponseHandlers::OnReply8001(PacketReader* reader) { RunSilent(reader, 8001); }
 void ResponseHandlers::OnReply8003(PacketReader* reader) { RunSilent(reader, 8003); }
 void ResponseHandlers::OnReply8005(PacketReader* reader) { RunTemplate(reader, 8005); }

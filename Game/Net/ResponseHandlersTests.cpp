@@ -288,7 +288,9 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
     const Code codes[] = {{0, true}, {202, true}, {9999, true}, {10000, false}, {0xFFFF, false}};
     for (uint16_t opcode : kHandledOpcodes)
     {
-        if (kWithoutResultCode.count(opcode) != 0 || opcode == 7609)
+        // 7609 and 7741 read a payload after a successful code: their own
+        // tests cover them.
+        if (kWithoutResultCode.count(opcode) != 0 || opcode == 7609 || opcode == 7741)
             continue;
         for (const Code& code : codes)
         {

@@ -51,6 +51,8 @@ class TournamentInfo;
 class TournamentPairing;
 class NetSession;
 class PacketReader;
+class RankedRewardNotice;
+class RankedStatPair;
 class UserInfo;
 class PacketWriter;
 class UpgradeSnapshot;
@@ -325,6 +327,44 @@ public:
     static ResultCode ParseRemoveItemReply(PacketReader* reader, int32_t& uid);
     static ResultCode RequestClubProfile(int32_t userId);                      // 7732
     static ResultCode RequestPlayerRankedStats(int32_t player, uint8_t isPitcher);  // 7740
+
+    // --- Ranked mode status (77xx) ----------------------------------------------
+    // The ladders of mode 3 (live) and mode 4 (async) in the match store;
+    // any mode byte other than 3 selects the async one. Parsers read whole
+    // before they apply.
+    // A status reply's client errors: more than ten recent games, a slot
+    // number outside its mode's slot array (the read stops at that entry,
+    // what came before it applies).
+    static constexpr uint16_t kRankedTooManyGames = 1001;
+    static constexpr uint16_t kRankedSlotOutside = 1002;
+    static ResultCode RequestRankedStatus(uint8_t mode);                 // 7700: byte mode
+    // 7701: the mode's grade, result counts, current stat lines, recent
+    // games and slot records; the more-follows and notice flags handed back.
+    static ResultCode ParseRankedStatusReply(PacketReader* reader, uint8_t& mode, bool& moreFollows, bool& notice);
+    // 7702 (no result code, no mark, no indicator): the notice, and the
+    // grade of its mode set with (Value3, Value2).
+    static ResultCode ParseRankedRewardNotice(PacketReader* reader, RankedRewardNotice*& notice);
+    static ResultCode RequestRankedHistory(uint8_t mode, int32_t value);  // 7703: byte mode, int32 value
+    // 7704: history value, the history flag (code 101), the history anew.
+    static ResultCode ParseRankedHistoryReply(PacketReader* reader, uint8_t& mode);
+    static ResultCode Request7705(uint8_t value);                        // 7705: byte
+    static ResultCode Parse7705Reply(PacketReader* reader);
+    static ResultCode Request7707(uint8_t value);                        // 7707: byte
+    static ResultCode Parse7707Reply(PacketReader* reader);
+    static ResultCode RequestRankedRecord(uint8_t mode);                 // 7709: byte mode
+    // 7710: the season summary, record lines and the total stat lines.
+    static ResultCode ParseRankedRecordReply(PacketReader* reader, uint8_t& mode);
+    // 7741: two pairs (mode 3, mode 4) made before the code is read.
+    static ResultCode ParsePlayerRankedStatsReply(PacketReader* reader, ScriptingListOf<RankedStatPair*>*& pairs);
+    // 7745 and 7751 (no result code, no mark, no indicator): byte mode,
+    // int32 points, int32; the grade notice screen opens with them.
+    static ResultCode ParseGradeChangeNotice(PacketReader* reader);
+    // 7749: byte mode, the match sides' int32 values (user's, other's), the
+    // stored match result's int16 home and away runs.
+    static ResultCode RequestReportSlotMatch(uint8_t mode);
+    // 7750: a slot record of mode 3 or 4 stored at slot - 1; other modes
+    // store nothing; a slot outside the array is a client error.
+    static ResultCode ParseReportSlotMatchReply(PacketReader* reader);
 
     // --- Missions and achievements (80xx, 90xx) -------------------------------
     static ResultCode RequestTrackedMissionReward(int32_t missionId);  // 8010

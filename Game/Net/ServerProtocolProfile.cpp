@@ -13,6 +13,7 @@
 #include "Game/Data/GroupModel.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/Inventory.h"
@@ -546,9 +547,10 @@ ResultCode ServerProtocol::ParseProfileRankedReply(PacketReader* reader, int32_t
         if (entry == nullptr)
             continue;
         entry->SetGrade(line.rank, line.points);
-        entry->m_Wins = line.wins;
-        entry->m_Losses = line.losses;
-        entry->m_Draws = line.draws;
+        LeagueGroupData* detail = ScriptNotNull(entry->m_Detail);
+        detail->m_Wins = line.wins;
+        detail->m_ResultB = line.losses;
+        detail->m_ResultC = line.draws;
     }
     return result;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/Data/Hub/LeagueGroups.h"
 #include <algorithm>
 #include <map>
 #include <string>
@@ -467,8 +468,8 @@ TEST_F(ServerProtocolProfileTest, TheRankedProfileStoresOptionsInFieldOrderAndGr
     EXPECT_EQ((std::vector<int32_t>{2, 1, 4, 1, 6, 8, 7, 3}), (std::vector<int32_t>{o->m_O2, o->m_O1, o->m_O4, o->m_O5, o->m_O6, o->m_O8, o->m_O7, o->m_O3}));
     Game::MatchStoreEntry* live = model->m_ModeStore->GetEntry(3);
     Game::MatchStoreEntry* stored = model->m_ModeStore->GetEntry(4);
-    EXPECT_EQ((std::vector<int32_t>{43, 503, 13, 23, 33}), (std::vector<int32_t>{live->m_Rank, live->m_Points, live->m_Wins, live->m_Losses, live->m_Draws}));
-    EXPECT_EQ((std::vector<int32_t>{47, 507, 17}), (std::vector<int32_t>{stored->m_Rank, stored->m_Points, stored->m_Wins})) << "mode byte 7 is mode 4";
+    EXPECT_EQ((std::vector<int32_t>{43, 503, 13, 23, 33}), (std::vector<int32_t>{live->m_Grade->m_Value, live->m_Grade->m_Score, live->m_Detail->m_Wins, live->m_Detail->m_ResultB, live->m_Detail->m_ResultC}));
+    EXPECT_EQ((std::vector<int32_t>{47, 507, 17}), (std::vector<int32_t>{stored->m_Grade->m_Value, stored->m_Grade->m_Score, stored->m_Detail->m_Wins})) << "mode byte 7 is mode 4";
 }
 
 TEST_F(ServerProtocolProfileTest, SlotsSkipIndexesBeyondTheRecordAndSettingsKeepTheirValuesOn402)
@@ -580,8 +581,8 @@ TEST_F(ServerProtocolProfileTest, TheProfileInfoFillsTheProfileTheExtraAndTheGra
     EXPECT_TRUE(p->m_FirstStatsFlag);
     EXPECT_EQ((std::vector<int32_t>{60, 1, 61, 2, 62}),
               (std::vector<int32_t>{open->m_Extra->m_Value, open->m_Extra->m_FirstKind, open->m_Extra->m_FirstValue, open->m_Extra->m_SecondKind, open->m_Extra->m_SecondValue}));
-    EXPECT_EQ(30, open->m_ModeStore->GetEntry(3)->m_Rank);
-    EXPECT_EQ(400, open->m_ModeStore->GetEntry(4)->m_Points) << "mode 5 is ignored, not taken as mode 4";
+    EXPECT_EQ(30, open->m_ModeStore->GetEntry(3)->m_Grade->m_Value);
+    EXPECT_EQ(400, open->m_ModeStore->GetEntry(4)->m_Grade->m_Score) << "mode 5 is ignored, not taken as mode 4";
     // A failure redraws nothing and shows nothing.
     m_Ui.Calls().clear();
     Game::ResponseHandlers::get_Instance()->Dispatch(7011, Reader(7011, {0x10, 0x27}));

@@ -85,6 +85,12 @@ void RecordingGameUi::RefreshLobbyPage(int32_t key)
     m_Calls.push_back("RefreshLobbyPage " + std::to_string(key));
 }
 
+void RecordingGameUi::OpenGradeNotice(int32_t mode, int32_t points)
+{
+    m_Calls.push_back("GradeNotice " + std::to_string(kGradeNoticeSlot) + " " + std::to_string(kGradeNoticeSortOrder) + " " +
+                      std::to_string(mode) + " " + std::to_string(points));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

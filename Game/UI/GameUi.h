@@ -15,6 +15,10 @@ namespace Game
 {
 class ItemAmount;
 
+// The grade notice screen's place in the main screen holder.
+constexpr int32_t kGradeNoticeSlot = 48;
+constexpr int32_t kGradeNoticeSortOrder = 920;
+
 class IGameUi
 {
 public:
@@ -70,6 +74,9 @@ public:
     // When the current scene's root is the lobby root and its page machine's
     // current key is the key, that page's refresh; nothing otherwise.
     virtual void RefreshLobbyPage(int32_t key) = 0;
+    // The grade notice screen (holder slot 48, sort order 920) opened with a
+    // ranked mode and its points; it shows the tier those points reach.
+    virtual void OpenGradeNotice(int32_t mode, int32_t points) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -81,7 +88,8 @@ public:
 // "MessagePopup <type> <first> | <second>", "ShowText <kind> <id> <seconds>",
 // "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
 // "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
-// "ScreenOpen <slot>", "RefreshLobbyPage <key>"); HolderBackKey,
+// "ScreenOpen <slot>", "RefreshLobbyPage <key>", "GradeNotice <slot> <sort>
+// <mode> <points>"); HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
@@ -110,6 +118,7 @@ public:
     void RefreshTopBar() override;
     bool IsScreenOpen(int32_t slot) override;
     void RefreshLobbyPage(int32_t key) override;
+    void OpenGradeNotice(int32_t mode, int32_t points) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }

@@ -64,5 +64,63 @@ int main(int argc, char** argv)
     record.insert(record.end(), 12, 2);
     record.insert(record.end(), {0, 0});
     ReplyParsersSeedWrite(out, "match-record-skip", 0, record);
+    // The ranked status family.
+    auto i32 = [](std::vector<uint8_t>& bytes, int32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
+    };
+    std::vector<uint8_t> status = {0x00, 0x00, 1, 1};
+    i32(status, 77);
+    status.push_back(3);
+    for (int32_t value : {5, 1200, 0, 0, 7, 2, 1, 0, 0, 0, 0, 0})
+        i32(status, value);
+    status.push_back(1);  // one pitcher
+    i32(status, 101);
+    for (int i = 0; i < 18; ++i)
+        status.insert(status.end(), {static_cast<uint8_t>(i), 0});
+    status.push_back(0);  // no batters
+    status.push_back(1);  // one game
+    status.insert(status.end(), {1, 0, 0, 0, 0});
+    i32(status, 9);
+    i32(status, 90);
+    status.insert(status.end(), {1, 0, 'x', 0, 3, 0, 2, 0, 1});
+    i32(status, 4);
+    status.insert(status.end(), {0, 0, 0, 0, 0, 0, 0xF0, 0x3F});  // 1.0
+    status.push_back(1);  // one slot
+    i32(status, 1);
+    status.push_back(2);
+    i32(status, 50);
+    status.insert(status.end(), {1, 0, 2, 0});
+    ReplyParsersSeedWrite(out, "ranked-status-ok", 7701, status);
+    ReplyParsersSeedWrite(out, "ranked-status-cut", 7701, std::vector<uint8_t>(status.begin(), status.begin() + 40));
+    ReplyParsersSeedWrite(out, "ranked-status-failed", 7701, {0x10, 0x27});
+    std::vector<uint8_t> reward = {4, 1};
+    i32(reward, 3);
+    reward.insert(reward.end(), {10, 0, 0, 0, 0, 0, 0, 0});
+    for (int32_t value = 1; value <= 11; ++value)
+        i32(reward, value);
+    ReplyParsersSeedWrite(out, "ranked-reward", 7702, reward);
+    std::vector<uint8_t> history = {0x65, 0x00, 3};  // code 101
+    i32(history, 2);
+    history.push_back(0);
+    ReplyParsersSeedWrite(out, "ranked-history-empty", 7704, history);
+    ReplyParsersSeedWrite(out, "ranked-7706-ok", 7706, {0x00, 0x00});
+    ReplyParsersSeedWrite(out, "ranked-7708-ok", 7708, {0x00, 0x00});
+    std::vector<uint8_t> rankedRecord = {0x00, 0x00, 4};
+    for (int i = 0; i < 40; ++i)
+        i32(rankedRecord, i);
+    rankedRecord.insert(rankedRecord.end(), {0, 0, 0});
+    ReplyParsersSeedWrite(out, "ranked-rankedRecord", 7710, rankedRecord);
+    std::vector<uint8_t> stats = {0x00, 0x00, 0, 0, 0, 0, 1, 1, 4};
+    for (int i = 0; i < 18; ++i)
+        stats.insert(stats.end(), {static_cast<uint8_t>(i), 0});
+    ReplyParsersSeedWrite(out, "ranked-player-stats", 7741, stats);
+    ReplyParsersSeedWrite(out, "ranked-grade-notice", 7745, {3, 0xE8, 0x03, 0, 0, 0, 0, 0, 0});
+    std::vector<uint8_t> slot = {0x00, 0x00, 4};
+    i32(slot, 1);
+    slot.push_back(2);
+    i32(slot, 30);
+    slot.insert(slot.end(), {1, 0, 2, 0});
+    ReplyParsersSeedWrite(out, "ranked-slot-report", 7750, slot);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -36,6 +37,7 @@ void DataHub::Construct()
     m_PairedSlots = nullptr;
     m_ModeRecords = nullptr;
     m_SpareOverall = 0;
+    m_MatchSides = nullptr;
 }
 
 void DataHub::Init()
@@ -56,6 +58,7 @@ void DataHub::Init()
     set_PairedSlots(ScriptNew<PairedSlotStore>());
     m_Seasons->Init();
     set_Players(ScriptNew<PlayerStore>());
+    set_MatchSides(ScriptNew<MatchSides>());
 }
 
 void DataHub::Reset()
@@ -274,6 +277,7 @@ NUVEX_SCRIPT_FIELD(Game::DataHub, m_IdList, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::DataHub, get_IdList);
 NUVEX_SCRIPT_METHOD(Game::DataHub, ClearIdList);
 NUVEX_SCRIPT_METHOD(Game::DataHub, AddId);
+NUVEX_SCRIPT_FIELD(Game::DataHub, m_MatchSides, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(Game::DataHub, s_ConditionDay, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::DataHub, Init);
 NUVEX_SCRIPT_METHOD(Game::DataHub, Reset);
@@ -309,6 +313,8 @@ NUVEX_SCRIPT_METHOD(Game::DataHub, get_PairedSlots);
 NUVEX_SCRIPT_METHOD(Game::DataHub, set_PairedSlots);
 NUVEX_SCRIPT_METHOD(Game::DataHub, get_ModeRecords);
 NUVEX_SCRIPT_METHOD(Game::DataHub, set_ModeRecords);
+NUVEX_SCRIPT_METHOD(Game::DataHub, get_MatchSides);
+NUVEX_SCRIPT_METHOD(Game::DataHub, set_MatchSides);
 NUVEX_SCRIPT_METHOD(Game::DataHub, get_User);
 NUVEX_SCRIPT_METHOD(Game::DataHub, GetGroupOverall);
 NUVEX_SCRIPT_METHOD(Game::DataHub, GetTeamOverall);

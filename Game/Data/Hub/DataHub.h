@@ -22,6 +22,7 @@ class HubSlot;
 class HubSlotStore;
 class KeyedRecordStore;
 class ListingStore;
+class MatchSides;
 class MatchStore;
 class ModeRecordStore;
 class PairedSlotStore;
@@ -59,6 +60,7 @@ public:
     ModeRecordStore* m_ModeRecords;
     int32_t m_SpareOverall;
     ScriptingListOf<int32_t>* m_IdList;  // the login's id list, in order
+    MatchSides* m_MatchSides;
 
     // The day of the week the players' conditions were last set for (0 to
     // 6), shared by every hub.
@@ -105,6 +107,8 @@ public:
     void set_PairedSlots(PairedSlotStore* value) { m_PairedSlots = value; }
     ModeRecordStore* get_ModeRecords() { return m_ModeRecords; }
     void set_ModeRecords(ModeRecordStore* value) { m_ModeRecords = value; }
+    MatchSides* get_MatchSides() { return m_MatchSides; }
+    void set_MatchSides(MatchSides* value) { m_MatchSides = value; }
     UserInfo* get_User();
 
     // Derived values.

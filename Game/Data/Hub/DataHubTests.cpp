@@ -243,6 +243,8 @@ TEST_F(DataHubTest, InitMakesEveryStoreInItsFirstStateAndKeepsTheTeamId)
     EXPECT_EQ(4, ScriptListGet(m_Hub->get_MatchStore()->m_Entries, 1)->m_Number);
     EXPECT_EQ(2, m_Hub->get_MatchStore()->m_Setup->m_Mode);
     EXPECT_EQ(10, m_Hub->get_MatchStore()->m_Setup->m_SubMode);
+    EXPECT_NE(nullptr, m_Hub->get_MatchStore()->get_LiveEntry()->m_Detail) << "each ladder made with its data";
+    EXPECT_NE(nullptr, m_Hub->get_MatchSides()) << "the match sides of the slot match report";
     ASSERT_NE(nullptr, m_Hub->get_Seasons());
     EXPECT_NE(nullptr, m_Hub->get_Seasons()->get_Season()) << "the season holder is initialised";
     ASSERT_NE(nullptr, m_Hub->get_ModeRecords());

@@ -6,6 +6,7 @@
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/HubSlotTable.h"
+#include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -274,6 +275,30 @@ void MatchStoreEntry::Construct()
 {
     ScriptingObject::Construct();
     m_Number = 0;
+    m_Grade = nullptr;
+    m_Pairing = nullptr;
+    m_Detail = nullptr;
+    m_SearchCount = 0;
+    m_NoticeFlag = false;
+}
+
+void MatchStoreEntry::Init(int32_t mode)
+{
+    m_Number = mode;
+    m_Grade = ScriptNew<LeagueTier>();
+    m_Pairing = ScriptNew<LeagueGroupMatch>();
+    m_Pairing->m_Kind = mode;
+    m_Detail = ScriptNew<LeagueGroupData>();
+}
+
+void MatchStoreEntry::SetGrade(int32_t rank, int32_t points)
+{
+    ScriptNotNull(m_Grade)->Init(m_Number, rank, points);
+}
+
+int32_t MatchStoreEntry::GetGamesPlayed()
+{
+    return ScriptNotNull(m_Detail)->GetGamesPlayed();
 }
 
 void MatchStoreSetup::Construct()
@@ -286,6 +311,8 @@ void MatchStoreSetup::Reset()
 {
     m_Mode = kInitialMode;
     m_SubMode = kInitialSubMode;
+    m_HomeRuns = 0;
+    m_AwayRuns = 0;
 }
 
 void MatchStore::Construct()
@@ -295,12 +322,37 @@ void MatchStore::Construct()
     for (int32_t number : {3, 4})
     {
         MatchStoreEntry* entry = ScriptNew<MatchStoreEntry>();
-        entry->m_Number = number;
+        entry->Init(number);
         ScriptListAdd(m_Entries, entry);
     }
     m_Setup = ScriptNew<MatchStoreSetup>();
     m_Third = ScriptListNew<ScriptingObject*>(2);
     m_Value = 0;
+    m_RankedValue = 0;
+}
+
+MatchStoreEntry* MatchStore::get_LiveEntry()
+{
+    return m_Entries != nullptr && ScriptListCount(m_Entries) > 0 ? ScriptListGet(m_Entries, 0) : nullptr;
+}
+
+MatchStoreEntry* MatchStore::get_AsyncEntry()
+{
+    return m_Entries != nullptr && ScriptListCount(m_Entries) > 1 ? ScriptListGet(m_Entries, 1) : nullptr;
+}
+
+MatchStoreEntry* MatchStore::GetEntry(int32_t mode)
+{
+    return mode == 3 ? get_LiveEntry() : get_AsyncEntry();
+}
+
+void MatchStore::SetGrade(int32_t mode, int32_t rank, int32_t points)
+{
+    if (mode != 3 && mode != 4)
+        return;
+    MatchStoreEntry* entry = GetEntry(mode);
+    if (entry != nullptr)
+        entry->SetGrade(rank, points);
 }
 
 void MatchStore::Reset()
@@ -309,23 +361,6 @@ void MatchStore::Reset()
     m_Setup->Reset();
     ScriptListClear(m_Third);
     m_Value = 0;
-}
-
-MatchStoreEntry* MatchStore::GetEntry(int32_t mode)
-{
-    const int32_t number = mode == 3 ? 3 : 4;
-    for (int32_t i = 0; i < m_Entries->m_Size; ++i)
-        if (ScriptListGet(m_Entries, i)->m_Number == number)
-            return ScriptListGet(m_Entries, i);
-    return nullptr;
-}
-
-void MatchStore::SetGrade(int32_t mode, int32_t rank, int32_t points)
-{
-    if (mode != 3 && mode != 4)
-        return;
-    if (MatchStoreEntry* entry = GetEntry(mode))
-        entry->SetGrade(rank, points);
 }
 
 void SeasonHolder::Construct()
@@ -354,6 +389,9 @@ void PairedSlot::Construct()
     ScriptingObject::Construct();
     m_First = 0;
     m_Second = -1;
+    m_SecondValue = 0;
+    m_FirstValue = 0;
+    m_Amount = 0;
 }
 
 namespace
@@ -375,6 +413,27 @@ void PairedSlotStore::Construct()
         length = 0;
     m_First = PairedSlotStoreArray(length);
     m_Second = PairedSlotStoreArray(length);
+}
+
+ScriptingArrayOf<PairedSlot*>* PairedSlotStore::GetSlots(int32_t mode)
+{
+    if (mode == 3)
+        return m_First;
+    return mode == 4 ? m_Second : nullptr;
+}
+
+bool PairedSlotStore::HasSlot(int32_t mode, int32_t index)
+{
+    ScriptingArrayOf<PairedSlot*>* slots = GetSlots(mode);
+    return slots != nullptr && index >= 0 && index < slots->Length();
+}
+
+bool PairedSlotStore::SetSlot(int32_t mode, int32_t index, PairedSlot* record)
+{
+    if (!HasSlot(mode, index))
+        return false;
+    (*GetSlots(mode))[index] = record;
+    return true;
 }
 
 void ModeRecord::Construct()
@@ -454,23 +513,33 @@ NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY,
 NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");
 NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Number, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Rank);
-NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Points);
-NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Wins);
-NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Losses);
-NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Draws);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Grade, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Pairing, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Detail, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_SearchCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_NoticeFlag, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, Init);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, get_Mode);
 NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, SetGrade);
 NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, GetGamesPlayed);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, get_SearchCount);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, AddSearchCount);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, ResetSearchCount);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreSetup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreSetup");
 NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_Mode, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_SubMode, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_HomeRuns, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_AwayRuns, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchStoreSetup, Reset);
 NUVEX_SCRIPT_CLASS(Game::MatchStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStore");
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Setup, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Third, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_RankedValue, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, Reset);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, get_LiveEntry);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, get_AsyncEntry);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, GetEntry);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, SetGrade);
 NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonHolder");
@@ -484,9 +553,13 @@ NUVEX_SCRIPT_METHOD_AS(Game::SeasonHolder, "get_Season", &Game::SeasonHolder::Ge
 NUVEX_SCRIPT_CLASS(Game::PairedSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PairedSlot");
 NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_First, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_Second, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_SecondValue, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_FirstValue, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_Amount, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::PairedSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PairedSlotStore");
 NUVEX_SCRIPT_FIELD(Game::PairedSlotStore, m_First, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::PairedSlotStore, m_Second, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::PairedSlotStore, SetSlot);
 NUVEX_SCRIPT_CLASS(Game::ModeRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeRecord");
 NUVEX_SCRIPT_FIELD(Game::ModeRecord, m_A, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ModeRecord, m_B, kScriptingFieldPrivate);

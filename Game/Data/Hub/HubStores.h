@@ -20,6 +20,9 @@ namespace Game
 {
 class SeasonState;
 class CoachBooster;
+class LeagueGroupData;
+class LeagueGroupMatch;
+class LeagueTier;
 class ExpireTimer;
 class HubSlotRow;
 class PlayerRecord;
@@ -163,23 +166,27 @@ public:
     void Construct();
 };
 
+// One ranked ladder of the store: its number is its mode (3 live, 4 async).
 class MatchStoreEntry : public ScriptingObject
 {
 public:
     int32_t m_Number;
-    // The ranked mode's grade (rank and points) and its detail's counts.
-    int32_t m_Rank;
-    int32_t m_Points;
-    int32_t m_Wins;
-    int32_t m_Losses;
-    int32_t m_Draws;
+    LeagueTier* m_Grade;
+    LeagueGroupMatch* m_Pairing;
+    LeagueGroupData* m_Detail;
+    int32_t m_SearchCount;   // search periods elapsed while searching
+    bool m_NoticeFlag;
+
     void Construct();
-    void SetGrade(int32_t rank, int32_t points)
-    {
-        m_Rank = rank;
-        m_Points = points;
-    }
-    int32_t GetGamesPlayed() { return m_Wins + m_Losses + m_Draws; }
+    // The ladder of a mode: grade, pairing and data made anew.
+    void Init(int32_t mode);
+    int32_t get_Mode() { return m_Number; }
+    // The grade set with the entry's own mode.
+    void SetGrade(int32_t rank, int32_t points);
+    int32_t GetGamesPlayed();
+    int32_t get_SearchCount() { return m_SearchCount; }
+    void AddSearchCount(int32_t n) { m_SearchCount += n; }
+    void ResetSearchCount() { m_SearchCount = 0; }
 };
 
 // The match description the store prepares: mode 2, sub-mode 10 at first.
@@ -191,6 +198,9 @@ public:
 
     int32_t m_Mode;
     int32_t m_SubMode;
+    // The result of the match just played: its home and away runs.
+    int32_t m_HomeRuns;
+    int32_t m_AwayRuns;
     void Construct();
     void Reset();
 };
@@ -202,12 +212,17 @@ public:
     MatchStoreSetup* m_Setup;
     ScriptingListOf<ScriptingObject*>* m_Third;
     int32_t m_Value;
+    int32_t m_RankedValue;   // from the ranked status reply
 
     void Construct();
     // Entries emptied, description and third record reset, value 0.
     virtual void Reset();
-    // The entry of ranked mode 3 for mode 3, of mode 4 for any other; null
-    // when the store holds none.
+
+    // The ladders of mode 3 (live) and mode 4 (async); null once the
+    // entries are emptied.
+    MatchStoreEntry* get_LiveEntry();
+    MatchStoreEntry* get_AsyncEntry();
+    // The live entry for 3, the async entry for any other mode.
     MatchStoreEntry* GetEntry(int32_t mode);
     // The grade of the entry of mode 3 or 4; other modes nothing.
     void SetGrade(int32_t mode, int32_t rank, int32_t points);
@@ -237,11 +252,16 @@ public:
     ScriptingObject* GetSeasonObject() { return m_Season; }
 };
 
+// A ranked slot record: the 1-based slot number (First), a value (Second,
+// -1 at first), two values and an amount.
 class PairedSlot : public ScriptingObject
 {
 public:
     int32_t m_First;
     int32_t m_Second;   // -1 at first
+    int32_t m_SecondValue;
+    int32_t m_FirstValue;
+    int32_t m_Amount;
     void Construct();
 };
 
@@ -251,10 +271,17 @@ class PairedSlotStore : public ScriptingObject
 public:
     static constexpr int32_t kLengthSlot = 31;
 
-    ScriptingArrayOf<PairedSlot*>* m_First;
-    ScriptingArrayOf<PairedSlot*>* m_Second;
+    ScriptingArrayOf<PairedSlot*>* m_First;    // ranked mode 3
+    ScriptingArrayOf<PairedSlot*>* m_Second;   // ranked mode 4
 
     void Construct();
+    // The array of mode 3 or 4, else null.
+    ScriptingArrayOf<PairedSlot*>* GetSlots(int32_t mode);
+    // Whether the index falls inside the array of the mode.
+    bool HasSlot(int32_t mode, int32_t index);
+    // The record at the index of the array of mode 3 or 4; any other mode,
+    // or an index outside the array, stores nothing (false).
+    bool SetSlot(int32_t mode, int32_t index, PairedSlot* record);
 };
 
 class ModeRecord : public ScriptingObject

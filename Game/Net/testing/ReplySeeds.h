@@ -87,6 +87,18 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"7213-assignment", 7213, {9, 0, 0, 0, 1, 3, 0, 'a', 'b', 'c', 0x61, 0x1E}});
     seeds.push_back({"7609-removed", 7609, {0, 0, 55, 0, 0, 0, 1, 0}});
     seeds.push_back({"8205-full", 8205, {0x62, 0xEA}});  // 60002
+    // 7741: code, int32, kind (1 pitcher), two entries (modes 3 and 5) of
+    // eighteen int16 counters.
+    {
+        std::vector<uint8_t> stats = {0, 0, 9, 0, 0, 0, 1, 2};
+        for (uint8_t mode : {3, 5})
+        {
+            stats.push_back(mode);
+            for (int i = 0; i < 18; ++i)
+                stats.insert(stats.end(), {static_cast<uint8_t>(i + 1), 0});
+        }
+        seeds.push_back({"7741-stats", 7741, stats});
+    }
     // The login family's bodies.
     for (uint8_t reason : {0, 1, 2})
         seeds.push_back({"7003-reason" + std::to_string(reason), 7003, {reason}});

@@ -1,0 +1,45 @@
+#pragma once
+// The records the ranked status family's parsers hand back to the lobby:
+// the reward notice of message 7702 and a player's ranked stat lines of
+// reply 7741 (one pair per ranked mode).
+#include <cstdint>
+#include "Game/Core/GameScriptClass.h"
+
+namespace Game
+{
+class BatterStatLine;
+class ItemAmount;
+class PitcherStatLine;
+
+// Message 7702: a mode's season reward. Values 1 to 11 in wire order: the
+// first says whether a reward popup shows, the second is the points and
+// the third the rank the mode's grade is set to.
+class RankedRewardNotice : public ScriptingObject
+{
+public:
+    static constexpr int32_t kInitialMode = 2;
+    static constexpr int32_t kValueCount = 11;
+
+    int32_t m_Mode;
+    ScriptingArrayOf<int32_t>* m_Values;     // Value1 .. Value11 at 0 .. 10
+    ScriptingListOf<ItemAmount*>* m_Rewards;  // item id, int64 amount
+
+    void Construct();
+    // Value1 .. Value11 by their number (1-based); 0 for another number.
+    int32_t GetValue(int32_t number);
+};
+
+// One ranked mode's stat lines of a player: the pitcher line for a pitcher
+// query, the batter line otherwise. An unfilled pair holds two zero lines.
+class RankedStatPair : public ScriptingObject
+{
+public:
+    int32_t m_Mode;
+    PitcherStatLine* m_PitcherLine;
+    BatterStatLine* m_BatterLine;
+    bool m_IsPitcher;
+    bool m_Filled;
+
+    void Construct();
+};
+}  // namespace Game
