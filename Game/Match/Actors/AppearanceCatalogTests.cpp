@@ -18,6 +18,7 @@
 #include "Game/Match/Actors/DefenseGroup.h"
 #include "Game/Match/Actors/PlayerActor.h"
 #include "Game/Match/Actors/MatchContext.h"
+#include "ScriptApi/Core/GameObject.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Control/MatchController.h"

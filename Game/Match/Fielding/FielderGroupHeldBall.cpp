@@ -38,6 +38,7 @@
 #include "Game/Match/Fielding/UserThrowRequest.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Online/MatchNetRelay.h"
+#include "ScriptApi/Core/GameObject.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 #include "ScriptApi/Core/Transform.h"
