@@ -36,6 +36,7 @@ NUVEX_SCRIPT_FIELD(Game::BattedBallEntry, m_SprayMin);
 NUVEX_SCRIPT_FIELD(Game::BattedBallEntry, m_SprayMax);
 NUVEX_SCRIPT_FIELD(Game::BattedBallEntry, m_SpeedMin);
 NUVEX_SCRIPT_FIELD(Game::BattedBallEntry, m_SpeedMax);
+NUVEX_SCRIPT_LIST(Game::BattedBallEntry*);
 NUVEX_SCRIPT_CLASS(Game::BattedBallTable, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BattedBallTable");
 NUVEX_SCRIPT_METHOD(Game::BattedBallTable, PickRandom);
 NUVEX_SCRIPT_STATIC_FIELD(Game::BattedBallTable, s_Entries, kScriptingFieldPrivate);
