@@ -301,6 +301,9 @@ void Mode2PlayState::ChoosePitch()
 
 void Mode2PlayState::Enter17()
 {
+    // The flow's pitch set-up (ball in hand, the computer's plans, zones,
+    // the fielders' preparation), then the automatic choice.
+    PlayFlowHandler::Enter17();
     ChoosePitch();
 }
 

@@ -1,4 +1,5 @@
 #include "Game/Match/Control/Mode3PlayState.h"
+#include "Game/Match/Control/AutoPlayState.h"
 #include <cmath>
 #include "Game/Data/FloatListTables.h"
 #include "Game/Match/Actors/MatchActors.h"
@@ -51,16 +52,8 @@ void Mode3PlayState::Construct()
 
 bool Mode3PlayState::Attach(MatchController* controller)
 {
-    PlayFlowHandler::Attach(controller);
-    MatchController* match = ScriptNotNull(controller);
-    ScriptNotNull(match->m_AwayTeam)->set_AutoPlay(1);
-    ScriptNotNull(match->m_HomeTeam)->set_AutoPlay(1);
-    if (match->GetPlayState() == 0)
-        match->ChangeState(3, false);
-    if (match->m_CameraDirector != nullptr)
-        match->m_CameraDirector->set_Locked(false);
-    if (ScriptNotNull(match->m_State)->m_RuleValue2 == 0)
-        MatchNotice::Start(kAutoStartNotice);
+    // The start shared with the fixed-speed automatic kind.
+    AutoPlayState::Start(controller);
     return true;
 }
 
@@ -140,8 +133,13 @@ void Mode3PlayState::SetUpPitch()
     fielding->BuildZones();
     if (decider != nullptr)
         state->m_SwingTiming = decider->PlanSwing(state->m_PitchIntent);
+    // The fielder group's pitch preparation, as in the flow's own set-up.
     if (FielderGroup* fielders = controller->m_Fielders)
+    {
+        if (controller->m_Defense != nullptr && controller->m_Defense->GetPlayerAtPosition(11) != nullptr)
+            fielders->HoldRunnerOnFirst();
         fielders->CatcherSetTrigger();
+    }
 }
 
 void Mode3PlayState::Enter17()
@@ -163,8 +161,12 @@ void Mode3PlayState::Exit18()
         state->m_BuntSwing = false;
         state->m_FullSwing = true;
         state->m_SwingDelay = kPresetSwingDelay;
-        const NuvexEngine::Vector2 lateral = ScriptNotNull(controller->m_Ball)->GetPlatePosition();
-        preset->m_HitVector = NuvexEngine::Vector3(lateral.x, lateral.y, 0.0f);
+        // The bat meets the ball where the pitch crosses the plate.
+        if (MatchBall* ball = controller->m_Ball)
+        {
+            const NuvexEngine::Vector2 lateral = ball->GetPlatePosition();
+            preset->m_HitVector = NuvexEngine::Vector3(lateral.x, lateral.y, 0.0f);
+        }
     }
     else if (preset->m_PitchHitByPitch || preset->m_PitchTaken)
     {
@@ -309,7 +311,7 @@ void Mode3PlayState::PollEngine()
 bool Mode3PlayState::ReplaySavedBall()
 {
     MatchController* controller = Mode3Controller();
-    ScriptingStringPtr mode = MatchController::PlayModeName(controller->GetModeKind());
+    ScriptingStringPtr mode = MatchController::PlayModeName(GetKind());
     MatchPlayer* batter = ScriptNotNull(controller->GetBattingTeam())->GetCurrentBatter();
     if (batter == nullptr || GameOptions::LoadBattedBallBatter(mode) != batter->get_PlayerId())
         return false;
@@ -368,9 +370,9 @@ void Mode3PlayState::PrepareAtBat()
         controller->RefreshAlignment();
     }
     if (pitcher != nullptr)
-        MatchGeometry::s_PitcherRating = pitcher->GetRating();
+        MatchGeometry::s_PitcherRating = pitcher->m_Rating;
     if (batter != nullptr)
-        MatchGeometry::s_BatterRating = batter->GetRating();
+        MatchGeometry::s_BatterRating = batter->m_Rating;
     controller->ChangeState(17, false);
 }
 

@@ -21,8 +21,6 @@ class PresetHit;
 class Mode3PlayState : public Mode1PlayState
 {
 public:
-    // The start notice of the automatic modes.
-    static constexpr int32_t kAutoStartNotice = 2;
     // Engine polls per pitch at most.
     static constexpr int32_t kPollLimit = 1000;
     // The spray angle at which a hit's exit speed reaches entry 5.

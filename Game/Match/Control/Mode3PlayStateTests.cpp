@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
+#include "Game/Core/GameOptions.h"
+#include "Game/Match/Stage/testing/StageTestSupport.h"
 #include "Game/Data/FloatListTables.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
 #include "Game/Match/Actors/MatchActors.h"
@@ -236,6 +239,57 @@ TEST_F(Mode3PlayStateFixture, ResultTypesFixThePitchAndBattedBall)
         EXPECT_FALSE(Preset()->m_Active) << type << ": the fixed pitch only";
     }
     EXPECT_EQ(16, mode->m_AppliedCount);
+}
+
+TEST_F(Mode3PlayStateFixture, ARestoredAtBatShowsItsSavedBallOnceForTheSameBatter)
+{
+    StageTesting::InstallPreferences();
+    StageTesting::InstallFloatPreferences();
+    Game::GameOptions::SaveBattedBall(Game::MatchController::PlayModeName(3), 4711, 0.1f, 0.6f, 0.3f, 28.0f, -12.0f, 140.0f);
+    Game::MatchPlayer* batter = m_Controller->GetBattingTeam()->GetCurrentBatter();
+    batter->m_PlayerId = 4711;
+    m_Events = {7};
+    m_Engine->m_Record->m_ResultCode = 8;
+
+    // Not a restored at-bat: the engine as always.
+    Game::MatchContext::s_Info->m_Entry = nullptr;
+    Mode3PlayState* plain = Make();
+    plain->PollEngine();
+    EXPECT_EQ(1, m_Engine->m_Polls);
+
+    auto* entry = ScriptNew<Game::MatchEntry>();
+    entry->m_ResumeAtBat = true;
+    Game::MatchContext::s_Info->m_Entry = entry;
+    EXPECT_TRUE(Mode3PlayState::IsReplayEntry());
+    m_Engine->m_Polls = 0;
+    m_Engine->m_Next = 0;
+    m_Machine->m_Pending = 0;
+    Mode3PlayState* mode = Make();
+    mode->PollEngine();
+    EXPECT_EQ(0, m_Engine->m_Polls) << "the saved ball instead of the engine";
+    EXPECT_EQ(1, mode->m_PollCount);
+    EXPECT_EQ(17, m_Machine->m_Pending);
+    EXPECT_TRUE(Preset()->m_Enabled);
+    EXPECT_TRUE(Preset()->m_PitchSet);
+    EXPECT_TRUE(Preset()->m_Active);
+    EXPECT_FLOAT_EQ(0.6f, Preset()->m_HitVector.y);
+    EXPECT_FLOAT_EQ(28.0f, Preset()->m_HitValueA);
+    EXPECT_FLOAT_EQ(-12.0f, Preset()->m_HitDirection);
+    EXPECT_FLOAT_EQ(140.0f, Preset()->m_HitValueB);
+    mode->PollEngine();
+    EXPECT_EQ(1, m_Engine->m_Polls) << "only the first poll replays";
+    EXPECT_FALSE(Preset()->m_Enabled) << "result 8 shows no fixed play";
+
+    // Another batter is up: no replay, and this poll ends without a result.
+    batter->m_PlayerId = 99;
+    m_Engine->m_Polls = 0;
+    m_Engine->m_Next = 0;
+    mode = Make();
+    mode->PollEngine();
+    EXPECT_EQ(0, m_Engine->m_Polls);
+    EXPECT_EQ(1, mode->m_PollCount);
+    EXPECT_FALSE(Preset()->m_Enabled);
+    Game::MatchContext::s_Info->m_Entry = nullptr;
 }
 
 TEST_F(Mode3PlayStateFixture, ARecordedBattedBallIsDrawnWithinItsRanges)
