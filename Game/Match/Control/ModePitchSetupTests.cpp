@@ -16,6 +16,8 @@ class Steps : public Game::PitchCycleSteps
 public:
     void LinkRecords(Game::MatchPlayer*, Game::MatchPlayer*) override { ControlTesting::Note("steps.link"); }
     void RebindStatLines(Game::MatchController*) override { ControlTesting::Note("steps.rebind"); }
+    bool RunCpuSubstitutions(Game::MatchController*) override { return false; }
+    void ApplyModifiers(Game::MatchController*) override {}
 };
 
 // One recorded point per table: where the pitch of any kind arrives.
@@ -125,5 +127,24 @@ TEST_F(ModePitchSetupFixture, TheEnginesBatterIsPreparedForHisAtBat)
     EXPECT_EQ(80, Game::MatchGeometry::s_PitcherRating);
     EXPECT_EQ(70, Game::MatchGeometry::s_BatterRating);
     EXPECT_EQ(17, m_Machine->m_Pending);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(ModePitchSetupFixture, TheSelfPlayingModesCameraMovesOnForEachAtBatUnlessItKeepsView165)
+{
+    auto* mode = ScriptNew<Game::Mode2PlayState>();
+    m_Camera->m_ViewId = 40;
+    m_Camera->m_ViewC = 23;
+    mode->Enter16();
+    EXPECT_NE(std::string::npos, Log().find("camera.view(24,0) ")) << Log();
+    EXPECT_EQ(24, m_Camera->m_ViewC);
+
+    Log().clear();
+    m_Camera->m_ViewId = Game::Mode2PlayState::kKeptCameraView;
+    mode->Enter16();
+    EXPECT_EQ(std::string::npos, Log().find("camera.view(")) << Log();
+    EXPECT_EQ(24, m_Camera->m_ViewC);
 }
 }  // namespace
