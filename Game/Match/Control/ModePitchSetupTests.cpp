@@ -148,3 +148,25 @@ TEST_F(ModePitchSetupFixture, TheSelfPlayingModesCameraMovesOnForEachAtBatUnless
     EXPECT_EQ(24, m_Camera->m_ViewC);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(ModePitchSetupFixture, TheEngineDrivenModeSetsUpTheNewHalfOnlyWhileTheSidesChange)
+{
+    ActorTesting::ActorPlayerTables tables;
+    m_Pitcher->m_Record = ActorTesting::ActorPlayerTables::NewRecord();
+    auto* mode = ScriptNew<Game::Mode3PlayState>();
+    mode->m_Phase = 1;
+    mode->Enter32();
+    EXPECT_EQ("", Log()) << "a half ended by the at-bat close waits for the engine";
+
+    mode->m_Phase = 2;
+    mode->Enter32();
+    const std::string log = Log();
+    const size_t ball = log.find("ball.reset");
+    const size_t running = log.find("running.reset");
+    EXPECT_NE(std::string::npos, ball) << log;
+    EXPECT_NE(std::string::npos, running) << log;
+    EXPECT_LT(ball, running) << log;
+}
+}  // namespace
