@@ -1,7 +1,7 @@
 #include "Game/Match/Control/AutoPlayState.h"
 #include "Game/Match/Actors/MatchTeam.h"
 #include "Game/Match/Control/MatchController.h"
-#include "Game/Match/Control/ModeSideRecords.h"
+#include "Game/Match/Control/MatchNotice.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Stage/MatchCameraDirector.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -38,7 +38,7 @@ void AutoPlayState::Start(MatchController* controller)
         camera->set_Locked(false);
     if (ScriptNotNull(match->m_State)->m_RuleValue2 != 0)
         return;
-    ModeSideRecords::InvokeStartHook(kAutoPlayStartNotice);
+    MatchNotice::Start(kAutoPlayStartNotice);
 }
 
 void AutoPlayState::Construct()

@@ -7,7 +7,7 @@
 #include "Game/Match/Actors/PlayRecorder.h"
 #include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Control/MatchController.h"
-#include "Game/Match/Control/ModeSideRecords.h"
+#include "Game/Match/Control/MatchNotice.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Simulation/PlayTimer.h"
@@ -73,7 +73,7 @@ void Mode1PlayState::StartMode(MatchController* controller, int32_t notice)
     }
     m_Started = true;
     if (ScriptNotNull(match->m_State)->m_RuleValue2 == 0)
-        ModeSideRecords::InvokeStartHook(notice);
+        MatchNotice::Start(notice);
 }
 
 bool Mode1PlayState::Attach(MatchController* controller)
@@ -139,7 +139,30 @@ void Mode1PlayState::Enter19()
     PlayFlowHandler::Enter19();
     MatchController* controller = Mode1Controller();
     const int32_t outcome = ScriptNotNull(controller->m_State)->m_PickoffBase;
-    controller->ChangeState(outcome == kPitchThrownOutcome ? 20 : 25, false);
+    if (outcome == kPitchThrownOutcome)
+    {
+        controller->ChangeState(20, false);
+        return;
+    }
+    // A throw to a base (1 to 3) is the fielder group's pick-off play.
+    if (outcome >= 1 && outcome <= 3 && controller->m_Fielders != nullptr)
+        controller->m_Fielders->Pickoff(outcome);
+    controller->ChangeState(25, false);
+}
+
+void Mode1PlayState::Exit20()
+{
+    PlayFlowHandler::Exit20();
+    ScriptNotNull(Mode1Controller()->m_State)->m_PitchDone = 1;
+}
+
+void Mode1PlayState::Fixed23()
+{
+    PlayFlowHandler::Fixed23();
+    MatchState* state = ScriptNotNull(Mode1Controller()->m_State);
+    if (state->AnyStealOrdered() && state->m_Outs < 3)
+        return;
+    TimedStep(23, Mode1CountRunners(3) == 0 ? 28 : 30);
 }
 
 void Mode1PlayState::Exit21()
@@ -223,6 +246,16 @@ void Mode1PlayState::Fixed30()
     TimedStep(30, 28);
 }
 
+void Mode1PlayState::Fixed32()
+{
+    PlayFlowHandler::Fixed32();
+    MatchNotice::Query();
+    if (MatchNotice::IsSet())
+        return;
+    m_Timer->Start(false);
+    Mode1Controller()->ChangeState(16, false);
+}
+
 // ---------------------------------------------------------------------------
 // Mode 2
 // ---------------------------------------------------------------------------
@@ -238,7 +271,7 @@ bool Mode2PlayState::Attach(MatchController* controller)
     if (match->m_CameraDirector != nullptr)
         match->m_CameraDirector->set_Locked(false);
     if (ScriptNotNull(match->m_State)->m_RuleValue2 == 0)
-        ModeSideRecords::InvokeStartHook(kStartNotice);
+        MatchNotice::Start(kStartNotice);
     return true;
 }
 
@@ -249,12 +282,29 @@ float Mode2PlayState::GetTimeScale(int32_t state)
     return SpeedTuningScale(state == 21 ? 4 : 5);
 }
 
-void Mode2PlayState::Enter17()
+void Mode2PlayState::Enter16()
+{
+    Mode1PlayState::Enter16();
+    MatchCameraDirector* camera = Mode1Controller()->m_CameraDirector;
+    if (camera != nullptr && camera->get_ViewId() != kKeptCameraView)
+        camera->NextViewC();
+}
+
+void Mode2PlayState::ChoosePitch()
 {
     MatchController* controller = Mode1Controller();
     MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(controller->GetFieldingTeam())->GetPitcher());
     ScriptNotNull(controller->m_State)->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PickPitchType();
+    controller->PreparePitcher();
     controller->ChangeState(19, false);
+}
+
+void Mode2PlayState::Enter17()
+{
+    // The flow's pitch set-up (ball in hand, the computer's plans, zones,
+    // the fielders' preparation), then the automatic choice.
+    PlayFlowHandler::Enter17();
+    ChoosePitch();
 }
 
 // ---------------------------------------------------------------------------

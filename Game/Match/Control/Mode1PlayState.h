@@ -42,13 +42,21 @@ public:
     void Enter18() override;
     void Exit18() override;
     void Enter19() override;
+    void Exit20() override;
     void Exit21() override;
+    // After the pitch's call: the play waits while a steal runs with fewer
+    // than 3 outs, else moves on after its wait (28, or 30 when a runner
+    // scored).
+    void Fixed23() override;
     void Fixed26() override;
     void Enter28() override;
     void Fixed28() override;
     void Fixed29() override;
     void Enter30() override;
     void Fixed30() override;
+    // The change of sides goes on to the next at-bat once no match notice
+    // holds it.
+    void Fixed32() override;
 
     // A timed step from `state` to `next` (true when it moved).
     bool TimedStep(int32_t state, int32_t next);
@@ -79,8 +87,15 @@ public:
     bool Attach(MatchController* controller) override;
     int32_t GetKind() override { return 2; }
     float GetTimeScale(int32_t state) override;
-    // The automatic pitch choice: the pitcher's picked kind, then state 19.
+    // The camera moves on to its next view for the new at-bat (unless it
+    // shows view 165).
+    static constexpr int32_t kKeptCameraView = 165;
+    void Enter16() override;
+    // The automatic pitch choice: the pitcher's picked kind, the pitch
+    // prepared, then state 19.
     void Enter17() override;
+    // The pitch choice shared with the engine-driven mode.
+    static void ChoosePitch();
 };
 
 class Mode7PlayState : public Mode1PlayState

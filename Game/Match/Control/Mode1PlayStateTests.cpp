@@ -6,7 +6,9 @@
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Control/ControlTestSupport.h"
+#include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Control/MatchActions.h"
+#include "Game/Match/Control/MatchNotice.h"
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/Mode1PlayState.h"
 #include "Game/Match/Control/ModeSideRecords.h"
@@ -33,11 +35,32 @@ public:
     int32_t m_Counts[4];
     int32_t CountRunners(int32_t kind) override { return kind >= 0 && kind < 4 ? m_Counts[kind] : 0; }
 };
+
+// A fielder group that notes the pick-off plays it is handed.
+class PickoffFielders : public Game::FielderGroup
+{
+public:
+    void Pickoff(int32_t base) override { ControlTesting::Note("pickoff(" + std::to_string(base) + ")"); }
+};
+
+// A match notice that is up while m_Up is set.
+class HeldNotice : public Game::MatchNotice
+{
+public:
+    bool m_Up;
+    bool QueryMode() override
+    {
+        ControlTesting::Note("query");
+        return m_Up;
+    }
+};
 }  // namespace Mode1PlayStateTest
 
 NUVEX_SCRIPT_CLASS(Mode1PlayStateTest::NoticeFunctions, ScriptingObject, NUVEX_GAME_ASSEMBLY, "Mode1PlayStateTest", "NoticeFunctions");
 NUVEX_SCRIPT_METHOD(Mode1PlayStateTest::NoticeFunctions, Start);
 NUVEX_SCRIPT_CLASS(Mode1PlayStateTest::CountingRunning, Game::BaseRunningLogic, NUVEX_GAME_ASSEMBLY, "Mode1PlayStateTest", "CountingRunning");
+NUVEX_SCRIPT_CLASS(Mode1PlayStateTest::PickoffFielders, Game::FielderGroup, NUVEX_GAME_ASSEMBLY, "Mode1PlayStateTest", "PickoffFielders");
+NUVEX_SCRIPT_CLASS(Mode1PlayStateTest::HeldNotice, Game::MatchNotice, NUVEX_GAME_ASSEMBLY, "Mode1PlayStateTest", "HeldNotice");
 
 namespace
 {
@@ -59,7 +82,8 @@ protected:
         c->m_Director = Game::MatchNew<Game::MatchEventDirector>(c);
         m_Running = ScriptNew<Mode1PlayStateTest::CountingRunning>();
         c->m_Running = m_Running;
-        c->m_Fielders = ScriptNew<Game::FielderGroup>();
+        c->m_Fielders = ScriptNew<Mode1PlayStateTest::PickoffFielders>();
+        c->m_State->m_Steals = ScriptNew<Game::StealOrders>();
         c->m_AwayTeam = Game::MatchNew<Game::MatchTeam>(c);
         c->m_HomeTeam = Game::MatchNew<Game::MatchTeam>(c);
         Game::MatchTeamList* teams = Game::MatchContext::s_Info->m_Teams;
@@ -75,6 +99,8 @@ protected:
     void TearDown() override
     {
         Game::ModeSideRecords::StartHook = nullptr;
+        Game::MatchNotice::set_Current(nullptr);
+        Game::MatchNotice::Clear();
         Game::SpeedTuning::get_Instance()->Unload();
         Game::PlayTimingTable::Clear();
         ControlTesting::RemoveOptions();
@@ -264,14 +290,89 @@ TEST_F(Mode1PlayStateFixture, RunsBattedInAreCreditedOnlyWithAtMostOneOutOnThePl
 
 TEST_F(Mode1PlayStateFixture, ThePitchOutcomeCodeChoosesThePitchOrThePickoffPlay)
 {
-    const int32_t codes[][2] = {{5, 20}, {1, 25}, {2, 25}, {3, 25}, {0, 25}, {7, 25}};
-    for (const auto& code : codes)
+    struct Case
     {
-        m_Controller->m_State->m_PickoffBase = code[0];
+        int32_t code;
+        int32_t next;
+        const char* log;
+    };
+    const Case cases[] = {{5, 20, ""}, {1, 25, "pickoff(1) "}, {2, 25, "pickoff(2) "}, {3, 25, "pickoff(3) "}, {0, 25, ""}, {7, 25, ""}};
+    for (const Case& c : cases)
+    {
+        m_Controller->m_State->m_PickoffBase = c.code;
         m_Machine->m_Pending = 0;
+        Log().clear();
         Make<Mode1PlayState>()->Enter19();
-        EXPECT_EQ(code[1], m_Machine->m_Pending) << code[0];
+        EXPECT_EQ(c.next, m_Machine->m_Pending) << c.code;
+        EXPECT_EQ(c.log, Log()) << c.code;
     }
+}
+
+TEST_F(Mode1PlayStateFixture, TheDeliveredPitchIsMarkedUntilThePlayReset)
+{
+    Game::MatchState* state = m_Controller->m_State;
+    EXPECT_EQ(0, state->m_PitchDone);
+    Make<Mode1PlayState>()->Exit20();
+    EXPECT_EQ(1, state->m_PitchDone);
+    state->ResetForPitch();
+    EXPECT_EQ(0, state->m_PitchDone);
+}
+
+TEST_F(Mode1PlayStateFixture, AfterThePitchsCallTheStealHoldsThePlayWithFewerThanThreeOuts)
+{
+    // The wait of state 23 is 1 s here (no strikeout).
+    struct Case
+    {
+        bool steal;
+        int32_t outs;
+        int32_t scored;
+        int32_t next;
+    };
+    const Case cases[] = {
+        {true, 0, 0, 0}, {true, 2, 1, 0},  // the steal's play runs on
+        {true, 3, 0, 28}, {false, 1, 0, 28}, {false, 1, 1, 30},
+    };
+    for (const Case& c : cases)
+    {
+        Game::MatchState* state = m_Controller->m_State;
+        state->m_Steals->Clear();
+        state->m_Steals->SetGo(2, c.steal);
+        state->m_Outs = c.outs;
+        m_Running->m_Counts[3] = c.scored;
+        m_Machine->m_Pending = 0;
+        auto* mode = Make<Mode1PlayState>();
+        mode->m_Timer->Start(true);
+        mode->m_Timer->m_Elapsed = 1.0f;
+        mode->Fixed23();
+        EXPECT_EQ(0, m_Machine->m_Pending) << "the wait is not yet exceeded";
+        mode->m_Timer->m_Elapsed = 1.01f;
+        mode->Fixed23();
+        EXPECT_EQ(c.next, m_Machine->m_Pending) << c.steal << "/" << c.outs << "/" << c.scored;
+    }
+}
+
+TEST_F(Mode1PlayStateFixture, TheChangeOfSidesWaitsWhileAMatchNoticeIsUp)
+{
+    auto* mode = Make<Mode1PlayState>();
+    mode->m_Timer->Start(true);
+    m_Machine->m_Pending = 0;
+    mode->Fixed32();
+    EXPECT_EQ(16, m_Machine->m_Pending) << "without a notice the next at-bat follows at once";
+    EXPECT_FALSE(mode->m_Timer->m_Running);
+
+    auto* notice = ScriptNew<Mode1PlayStateTest::HeldNotice>();
+    notice->m_Up = true;
+    Game::MatchNotice::set_Current(notice);
+    mode->m_Timer->Start(true);
+    m_Machine->m_Pending = 0;
+    Log().clear();
+    mode->Fixed32();
+    EXPECT_EQ("query ", Log());
+    EXPECT_EQ(0, m_Machine->m_Pending);
+    EXPECT_TRUE(mode->m_Timer->m_Running);
+    notice->m_Up = false;
+    mode->Fixed32();
+    EXPECT_EQ(16, m_Machine->m_Pending) << "the notice closed";
 }
 
 TEST_F(Mode1PlayStateFixture, ShortenedModesJumpOverTheirStates)

@@ -1,4 +1,5 @@
 #include "Game/Match/Control/Mode3PlayState.h"
+#include "Game/Match/Control/AutoPlayState.h"
 #include <cmath>
 #include "Game/Data/FloatListTables.h"
 #include "Game/Match/Actors/MatchActors.h"
@@ -8,7 +9,17 @@
 #include "Game/Match/Actors/PlayerAbilities.h"
 #include "Game/Match/Actors/PresetHit.h"
 #include "Game/Match/Control/MatchController.h"
-#include "Game/Match/Control/ModeSideRecords.h"
+#include "Game/Core/GameOptions.h"
+#include "Game/Match/Actors/DefenseGroup.h"
+#include "Game/Match/Actors/MatchRandom.h"
+#include "Game/Match/Ball/BattedBallTable.h"
+#include "Game/Match/Ball/MatchBall.h"
+#include "Game/Match/Control/MatchNotice.h"
+#include "Game/Match/Control/MatchParts.h"
+#include "Game/Match/Control/PitchCycleStates.h"
+#include "Game/Match/Model/MatchEntry.h"
+#include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Stage/MatchAudio.h"
 #include "Game/Match/Model/MatchState.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
@@ -21,6 +32,9 @@ namespace Game
 {
 namespace
 {
+// The batter animator's hand parameter.
+constexpr int32_t kMode3HandParameter = 0;
+
 MatchController* Mode3Controller()
 {
     return ScriptNotNull(PlayState::s_Controller);
@@ -38,16 +52,8 @@ void Mode3PlayState::Construct()
 
 bool Mode3PlayState::Attach(MatchController* controller)
 {
-    PlayFlowHandler::Attach(controller);
-    MatchController* match = ScriptNotNull(controller);
-    ScriptNotNull(match->m_AwayTeam)->set_AutoPlay(1);
-    ScriptNotNull(match->m_HomeTeam)->set_AutoPlay(1);
-    if (match->GetPlayState() == 0)
-        match->ChangeState(3, false);
-    if (match->m_CameraDirector != nullptr)
-        match->m_CameraDirector->set_Locked(false);
-    if (ScriptNotNull(match->m_State)->m_RuleValue2 == 0)
-        ModeSideRecords::InvokeStartHook(kAutoStartNotice);
+    // The start shared with the fixed-speed automatic kind.
+    AutoPlayState::Start(controller);
     return true;
 }
 
@@ -81,17 +87,149 @@ PresetHit* Mode3PlayState::get_Override()
     return ScriptNotNull(Mode3Controller()->m_PresetHit);
 }
 
+bool Mode3PlayState::IsReplayEntry()
+{
+    MatchInfo* info = MatchContext::get_Info();
+    MatchEntry* entry = info != nullptr ? info->m_Entry : nullptr;
+    return entry != nullptr && entry->m_ResumeAtBat;
+}
+
+void Mode3PlayState::ExitReady()
+{
+    PlayFlowHandler::ExitReady();
+    if (PlayResultProcessor* engine = MatchContext::get_Simulator())
+        engine->Begin();
+}
+
 void Mode3PlayState::Fixed16()
 {
     PollEngine();
 }
 
-void Mode3PlayState::Enter17()
+void Mode3PlayState::SetUpPitch()
 {
     MatchController* controller = Mode3Controller();
-    MatchPlayer* pitcher = ScriptNotNull(ScriptNotNull(controller->GetFieldingTeam())->GetPitcher());
-    ScriptNotNull(controller->m_State)->m_PitchKind = ScriptNotNull(pitcher->get_Abilities())->PickPitchType();
-    controller->ChangeState(19, false);
+    MatchState* state = ScriptNotNull(controller->m_State);
+    MatchTeam* fielding = ScriptNotNull(controller->GetFieldingTeam());
+    MatchPlayer* pitcher = fielding->GetPitcher();
+    // A quick match (results without the scene) has no audio, camera, ball
+    // or fielders: only the match state's part is set up there.
+    if (MatchAudio* audio = controller->m_Audio)
+    {
+        controller->PlayTwoStrikeCheer();
+        const bool full = state->m_Strikes == 2 && state->m_Balls == 3;
+        audio->StopCue(full ? 29 : 30);
+        audio->PlayCue(full ? 30 : 29);
+    }
+    if (MatchCameraDirector* camera = controller->m_CameraDirector)
+        camera->SetView(pitcher != nullptr && pitcher->get_Hand() != 0 ? 25 : 22);
+    PlayDecider* decider = controller->m_Decider;
+    if (decider != nullptr)
+        decider->Reset();
+    if (BaseRunningLogic* running = controller->m_Running)
+        ScriptNotNull(running->get_Decider())->Reset();
+    if (MatchBall* ball = controller->m_Ball)
+        ball->AttachToHand(pitcher);
+    fielding->BuildZones();
+    if (decider != nullptr)
+        state->m_SwingTiming = decider->PlanSwing(state->m_PitchIntent);
+    // The fielder group's pitch preparation, as in the flow's own set-up.
+    if (FielderGroup* fielders = controller->m_Fielders)
+    {
+        if (controller->m_Defense != nullptr && controller->m_Defense->GetPlayerAtPosition(11) != nullptr)
+            fielders->HoldRunnerOnFirst();
+        fielders->CatcherSetTrigger();
+    }
+}
+
+void Mode3PlayState::Enter17()
+{
+    SetUpPitch();
+    Mode2PlayState::ChoosePitch();
+}
+
+void Mode3PlayState::Exit18()
+{
+    Mode1PlayState::Exit18();
+    PresetHit* preset = get_Override();
+    if (!preset->m_Enabled)
+        return;
+    MatchController* controller = Mode3Controller();
+    MatchState* state = ScriptNotNull(controller->m_State);
+    if (preset->m_Active)
+    {
+        state->m_BuntSwing = false;
+        state->m_FullSwing = true;
+        state->m_SwingDelay = kPresetSwingDelay;
+        // The bat meets the ball where the pitch crosses the plate.
+        if (MatchBall* ball = controller->m_Ball)
+        {
+            const NuvexEngine::Vector2 lateral = ball->GetPlatePosition();
+            preset->m_HitVector = NuvexEngine::Vector3(lateral.x, lateral.y, 0.0f);
+        }
+    }
+    else if (preset->m_PitchHitByPitch || preset->m_PitchTaken)
+    {
+        state->m_BuntSwing = false;
+        state->m_FullSwing = false;
+    }
+}
+
+void Mode3PlayState::RemoveBaseRunners()
+{
+    if (BaseRunningLogic* running = Mode3Controller()->m_Running)
+    {
+        for (int32_t position = 11; position <= 13; ++position)
+            running->RemoveRunner(position);
+    }
+}
+
+void Mode3PlayState::Enter31()
+{
+    MatchController* controller = Mode3Controller();
+    MatchState* state = ScriptNotNull(controller->m_State);
+    state->ClearPitchChart();
+    if (m_Phase == 2)
+        return;
+    RemoveBaseRunners();
+    m_Phase = 1;
+    state->NextHalfInning();
+    controller->ChangeState(32, true);
+}
+
+void Mode3PlayState::Enter32()
+{
+    if (m_Phase != 2)
+        return;
+    MatchController* controller = Mode3Controller();
+    PlayFlowSteps* steps = PlayFlowSteps::get_Current();
+    controller->PrepareHalfInning(0, controller->m_Stadium == nullptr || controller->m_Defense == nullptr);
+    if (MatchBall* ball = controller->m_Ball)
+        ball->Reset();
+    steps->HideTeamModels(controller->GetBattingTeam());
+    steps->HideTeamModels(controller->GetFieldingTeam());
+    DefenseGroup* defense = controller->m_Defense;
+    if (defense != nullptr)
+    {
+        defense->PreparePitcher();
+        defense->PrepareFielders();
+    }
+    if (FielderGroup* fielders = controller->m_Fielders)
+        fielders->Reset();
+    if (BaseRunningLogic* running = controller->m_Running)
+        running->Reset(true);
+    if (defense != nullptr)
+    {
+        for (int32_t position = 11; position <= 13; ++position)
+            if (MatchPlayer* runner = defense->GetPlayerAtPosition(position))
+                runner->ShowModel(true);
+    }
+}
+
+void Mode3PlayState::Exit31()
+{
+    // The next half was started in the match state on entry (or by the
+    // engine) and is set up on the field by state 32.
 }
 
 void Mode3PlayState::Fixed31()
@@ -124,6 +262,14 @@ void Mode3PlayState::PollEngine()
     PlayResultProcessor* engine = MatchContext::get_Simulator();
     for (int32_t poll = 0; poll < kPollLimit && engine != nullptr; ++poll)
     {
+        // A restored match shows its saved batted ball once, on the mode's
+        // first poll, when the same batter is up.
+        if (m_PollCount == 0 && IsReplayEntry())
+        {
+            ++m_PollCount;
+            ReplaySavedBall();
+            break;
+        }
         const int32_t event = engine->SimulateUntilBreak();
         if (event == StepResult::HandOver)
         {
@@ -147,7 +293,10 @@ void Mode3PlayState::PollEngine()
             return;
         }
         if (event == StepResult::HalfOver)
+        {
             m_Phase = 1;
+            RemoveBaseRunners();
+        }
         ++m_PollCount;
     }
     if (m_Phase == 1)
@@ -159,10 +308,71 @@ void Mode3PlayState::PollEngine()
     PrepareAtBat();
 }
 
+bool Mode3PlayState::ReplaySavedBall()
+{
+    MatchController* controller = Mode3Controller();
+    ScriptingStringPtr mode = MatchController::PlayModeName(GetKind());
+    MatchPlayer* batter = ScriptNotNull(controller->GetBattingTeam())->GetCurrentBatter();
+    if (batter == nullptr || GameOptions::LoadBattedBallBatter(mode) != batter->get_PlayerId())
+        return false;
+    PresetHit* preset = get_Override();
+    preset->Reset();
+    preset->m_Enabled = true;
+    FixPitch(preset);
+    preset->m_Active = true;
+    GameOptions::LoadBattedBall(mode, preset->m_HitVector, preset->m_HitValueA, preset->m_HitDirection, preset->m_HitValueB);
+    return true;
+}
+
+// The at-bat of the engine's batter: the flow's at-bat set-up again, now
+// that the engine may have moved the batting order on.
 void Mode3PlayState::PrepareAtBat()
 {
     MatchController* controller = Mode3Controller();
-    PlayFlowSteps::get_Current()->ResetForNextPitch(controller);
+    PlayFlowSteps* steps = PlayFlowSteps::get_Current();
+    MatchState* state = ScriptNotNull(controller->m_State);
+    MatchTeam* fielding = ScriptNotNull(controller->GetFieldingTeam());
+    MatchPlayer* batter = ScriptNotNull(controller->GetBattingTeam())->GetCurrentBatter();
+    MatchPlayer* pitcher = fielding->GetPitcher();
+    DefenseGroup* defense = controller->m_Defense;
+    BaseRunningLogic* running = controller->m_Running;
+    // The engine's batter may still stand on a base from its last step.
+    if (defense != nullptr && running != nullptr && batter != nullptr)
+    {
+        for (int32_t position = 11; position <= 13; ++position)
+            if (defense->GetPlayerAtPosition(position) == batter)
+                running->RemoveRunner(position);
+    }
+    state->ClearPitchChart();
+    if (defense != nullptr)
+        defense->PrepareBatter();
+    if (batter != nullptr && pitcher != nullptr)
+        PitchCycleSteps::get_Current()->LinkRecords(batter, pitcher);
+    steps->ResetForNextPitch(controller);
+    steps->RebindStatLines(controller);
+    if (batter != nullptr)
+    {
+        if (PlayerAnimator* animator = batter->get_PlayerAnimator())
+            animator->SetInteger(kMode3HandParameter, batter->get_Hand());
+    }
+    if (MatchCameraDirector* camera = controller->m_CameraDirector)
+        camera->SetView(pitcher != nullptr && pitcher->get_Hand() != 0 ? 25 : 22);
+    if (MatchAudio* audio = controller->m_Audio)
+    {
+        audio->StopClips(0.0f);
+        controller->PlayTwoStrikeCheer();
+        audio->StopCue(30);
+        audio->PlayCue(29);
+    }
+    if (controller->m_Fielders != nullptr)
+    {
+        ScriptNotNull(fielding->get_Alignment())->m_RequestedId = 0;
+        controller->RefreshAlignment();
+    }
+    if (pitcher != nullptr)
+        MatchGeometry::s_PitcherRating = pitcher->m_Rating;
+    if (batter != nullptr)
+        MatchGeometry::s_BatterRating = batter->m_Rating;
     controller->ChangeState(17, false);
 }
 
@@ -218,9 +428,20 @@ void Mode3PlayState::ApplyResult(int32_t resultType)
             preset->m_NoHit = true;
             preset->m_Active = NuvexEngine::Random::Range(0, 2) == 0;
             break;
+        case 16:
+        {
+            FixPitch(preset);
+            // A recorded batted ball when there is one; else the pitch only.
+            BattedBallEntry* recorded = BattedBallTable::PickRandom();
+            if (recorded == nullptr)
+                break;
+            preset->m_Active = true;
+            preset->m_HitValueB = NuvexEngine::Random::Range(recorded->m_SpeedMin, recorded->m_SpeedMax);
+            preset->m_HitDirection = NuvexEngine::Random::Range(recorded->m_SprayMin, recorded->m_SprayMax);
+            preset->m_HitValueA = NuvexEngine::Random::Range(recorded->m_LaunchMin, recorded->m_LaunchMax);
+            break;
+        }
         default:
-            // Type 16's recorded batted balls have no table yet: the fixed
-            // pitch only, as for a missing record.
             if (resultType <= 17)
                 FixPitch(preset);
             else

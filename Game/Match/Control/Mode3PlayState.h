@@ -21,8 +21,6 @@ class PresetHit;
 class Mode3PlayState : public Mode1PlayState
 {
 public:
-    // The start notice of the automatic modes.
-    static constexpr int32_t kAutoStartNotice = 2;
     // Engine polls per pitch at most.
     static constexpr int32_t kPollLimit = 1000;
     // The spray angle at which a hit's exit speed reaches entry 5.
@@ -43,13 +41,26 @@ public:
     float GetTimeScale(int32_t state) override;
     float GetStateDuration(int32_t state) override;
 
+    // The engine starts with the match (after the flow's own step).
+    void ExitReady() override;
     // The pitch waits for the engine (replacing the user mode's timed step).
     void Fixed16() override;
-    // The automatic pitch choice.
+    // The pitch set-up, then the automatic pitch choice.
     void Enter17() override;
+    // With a fixed batted ball the batter swings by himself (after a short
+    // delay, at the pitch's plate point); a fixed take or hit batter does
+    // not swing.
+    static constexpr float kPresetSwingDelay = 0.1f;
+    void Exit18() override;
+    // The engine's end of a half: the runners leave, the next half starts
+    // in the match state and the change of sides (32) follows.
+    void Enter31() override;
     // The change of sides waits 2.0 s, then the new half (32).
     static constexpr float kSideChangeWait = 2.0f;
     void Fixed31() override;
+    void Exit31() override;
+    // The new half on the field (only while the sides change).
+    void Enter32() override;
     // The at-bat close, with a pending switch to another mode taking the
     // match to the change of sides (31) rather than the next at-bat.
     int32_t NextAfterAtBat(bool atBatEnded) override;
@@ -61,9 +72,17 @@ public:
     void ApplyResult(int32_t resultType);
 
     static PresetHit* get_Override();
+    // A restored match that goes on within its at-bat: its saved batted
+    // ball is shown again on the first poll.
+    static bool IsReplayEntry();
 
 protected:
     void FixPitch(PresetHit* preset);
+    // The saved batted ball of this mode for the current batter into the
+    // override; false (nothing changed) for another batter.
+    bool ReplaySavedBall();
+    void RemoveBaseRunners();
     void PrepareAtBat();
+    void SetUpPitch();
 };
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
+#include "Game/Core/GameOptions.h"
+#include "Game/Match/Stage/testing/StageTestSupport.h"
 #include "Game/Data/FloatListTables.h"
 #include "Game/Match/Actors/ActorTestSupport.h"
 #include "Game/Match/Actors/MatchActors.h"
@@ -9,6 +12,10 @@
 #include "Game/Match/Control/MatchParts.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/Mode3PlayState.h"
+#include "Game/Match/Ball/BattedBallTable.h"
+#include "Game/Match/Model/MatchEntry.h"
+#include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/Scoreboard.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Simulation/PlayTimer.h"
 
@@ -30,10 +37,19 @@ public:
         return m_Next < m_Events->size() ? (*m_Events)[m_Next++] : 0;
     }
     ScriptingObject* GetNextRecord() override { return m_Record; }
+    void Begin() override { ControlTesting::Note("engine.begin"); }
+};
+
+// Base running that notes the runners it is told to remove.
+class RemovingRunning : public Game::BaseRunningLogic
+{
+public:
+    void RemoveRunner(int32_t position) override { ControlTesting::Note("remove(" + std::to_string(position) + ")"); }
 };
 }  // namespace Mode3PlayStateTest
 
 NUVEX_SCRIPT_CLASS(Mode3PlayStateTest::ScriptedEngine, Game::PlayResultProcessor, NUVEX_GAME_ASSEMBLY, "Mode3PlayStateTest", "ScriptedEngine");
+NUVEX_SCRIPT_CLASS(Mode3PlayStateTest::RemovingRunning, Game::BaseRunningLogic, NUVEX_GAME_ASSEMBLY, "Mode3PlayStateTest", "RemovingRunning");
 
 namespace
 {
@@ -68,9 +84,11 @@ protected:
         Game::BattedBallTuning::get_Instance()->Unload();
         Game::AutoPlayTuning::get_Instance()->Unload();
         Game::SpeedTuning::get_Instance()->Unload();
+        Game::BattedBallTable::Clear();
     }
     void TearDown() override
     {
+        Game::BattedBallTable::Clear();
         Game::MatchContext::s_Simulator = nullptr;
         Game::BattedBallTuning::get_Instance()->Unload();
         Game::AutoPlayTuning::get_Instance()->Unload();
@@ -221,6 +239,157 @@ TEST_F(Mode3PlayStateFixture, ResultTypesFixThePitchAndBattedBall)
         EXPECT_FALSE(Preset()->m_Active) << type << ": the fixed pitch only";
     }
     EXPECT_EQ(16, mode->m_AppliedCount);
+}
+
+TEST_F(Mode3PlayStateFixture, ARestoredAtBatShowsItsSavedBallOnceForTheSameBatter)
+{
+    StageTesting::InstallPreferences();
+    StageTesting::InstallFloatPreferences();
+    Game::GameOptions::SaveBattedBall(Game::MatchController::PlayModeName(3), 4711, 0.1f, 0.6f, 0.3f, 28.0f, -12.0f, 140.0f);
+    Game::MatchPlayer* batter = m_Controller->GetBattingTeam()->GetCurrentBatter();
+    batter->m_PlayerId = 4711;
+    m_Events = {7};
+    m_Engine->m_Record->m_ResultCode = 8;
+
+    // Not a restored at-bat: the engine as always.
+    Game::MatchContext::s_Info->m_Entry = nullptr;
+    Mode3PlayState* plain = Make();
+    plain->PollEngine();
+    EXPECT_EQ(1, m_Engine->m_Polls);
+
+    auto* entry = ScriptNew<Game::MatchEntry>();
+    entry->m_ResumeAtBat = true;
+    Game::MatchContext::s_Info->m_Entry = entry;
+    EXPECT_TRUE(Mode3PlayState::IsReplayEntry());
+    m_Engine->m_Polls = 0;
+    m_Engine->m_Next = 0;
+    m_Machine->m_Pending = 0;
+    Mode3PlayState* mode = Make();
+    mode->PollEngine();
+    EXPECT_EQ(0, m_Engine->m_Polls) << "the saved ball instead of the engine";
+    EXPECT_EQ(1, mode->m_PollCount);
+    EXPECT_EQ(17, m_Machine->m_Pending);
+    EXPECT_TRUE(Preset()->m_Enabled);
+    EXPECT_TRUE(Preset()->m_PitchSet);
+    EXPECT_TRUE(Preset()->m_Active);
+    EXPECT_FLOAT_EQ(0.6f, Preset()->m_HitVector.y);
+    EXPECT_FLOAT_EQ(28.0f, Preset()->m_HitValueA);
+    EXPECT_FLOAT_EQ(-12.0f, Preset()->m_HitDirection);
+    EXPECT_FLOAT_EQ(140.0f, Preset()->m_HitValueB);
+    mode->PollEngine();
+    EXPECT_EQ(1, m_Engine->m_Polls) << "only the first poll replays";
+    EXPECT_FALSE(Preset()->m_Enabled) << "result 8 shows no fixed play";
+
+    // Another batter is up: no replay, and this poll ends without a result.
+    batter->m_PlayerId = 99;
+    m_Engine->m_Polls = 0;
+    m_Engine->m_Next = 0;
+    mode = Make();
+    mode->PollEngine();
+    EXPECT_EQ(0, m_Engine->m_Polls);
+    EXPECT_EQ(1, mode->m_PollCount);
+    EXPECT_FALSE(Preset()->m_Enabled);
+    Game::MatchContext::s_Info->m_Entry = nullptr;
+}
+
+TEST_F(Mode3PlayStateFixture, ARecordedBattedBallIsDrawnWithinItsRanges)
+{
+    Game::BattedBallTable::Add(10.0f, 20.0f, -30.0f, -25.0f, 100.0f, 110.0f);
+    Mode3PlayState* mode = Make();
+    mode->ApplyResult(16);
+    EXPECT_TRUE(Preset()->m_PitchSet);
+    EXPECT_TRUE(Preset()->m_Active);
+    // The scripted draws answer each range's lower bound.
+    EXPECT_FLOAT_EQ(10.0f, Preset()->m_HitValueA);
+    EXPECT_FLOAT_EQ(-30.0f, Preset()->m_HitDirection);
+    EXPECT_FLOAT_EQ(100.0f, Preset()->m_HitValueB);
+}
+
+TEST_F(Mode3PlayStateFixture, AFixedBattedBallMakesTheBatterSwingAndAFixedTakeDoesNot)
+{
+    auto* ball = ScriptNew<PitchTesting::Ball>();
+    ball->m_Plate = NuvexEngine::Vector2(0.2f, 0.7f);
+    m_Controller->m_Ball = ball;
+    Game::MatchState* state = m_Controller->m_State;
+    Mode3PlayState* mode = Make();
+    struct Case
+    {
+        bool enabled;
+        bool active;
+        bool taken;
+        bool hitBatter;
+        bool fullSwing;
+        bool buntSwing;
+    };
+    const Case cases[] = {
+        {true, true, false, false, true, false},
+        {true, false, true, false, false, false},
+        {true, false, false, true, false, false},
+        {true, false, false, false, true, true},  // the fixed pitch only: the batter's own choice
+        {false, true, false, false, true, true},  // no override: untouched
+    };
+    for (const Case& c : cases)
+    {
+        Preset()->Reset();
+        Preset()->m_Enabled = c.enabled;
+        Preset()->m_Active = c.active;
+        Preset()->m_PitchTaken = c.taken;
+        Preset()->m_PitchHitByPitch = c.hitBatter;
+        state->m_FullSwing = true;
+        state->m_BuntSwing = true;
+        state->m_SwingDelay = 0.0f;
+        mode->Exit18();
+        EXPECT_EQ(c.fullSwing, state->m_FullSwing) << c.enabled << c.active << c.taken << c.hitBatter;
+        EXPECT_EQ(c.buntSwing, state->m_BuntSwing) << c.enabled << c.active << c.taken << c.hitBatter;
+    }
+    Preset()->Reset();
+    Preset()->m_Enabled = true;
+    Preset()->m_Active = true;
+    mode->Exit18();
+    EXPECT_FLOAT_EQ(0.1f, state->m_SwingDelay);
+    EXPECT_FLOAT_EQ(0.2f, Preset()->m_HitVector.x);
+    EXPECT_FLOAT_EQ(0.7f, Preset()->m_HitVector.y);
+    EXPECT_FLOAT_EQ(0.0f, Preset()->m_HitVector.z);
+}
+
+TEST_F(Mode3PlayStateFixture, TheEngineStartsWithTheMatchAndItsEndOfAHalfClearsTheBases)
+{
+    Mode3PlayState* mode = Make();
+    mode->ExitReady();
+    EXPECT_EQ("engine.begin ", ControlTesting::Log());
+
+    m_Controller->m_Running = ScriptNew<Mode3PlayStateTest::RemovingRunning>();
+    ControlTesting::Log().clear();
+    m_Events = {5, 0};
+    mode->PollEngine();
+    EXPECT_EQ("remove(11) remove(12) remove(13) ", ControlTesting::Log());
+    EXPECT_EQ(2, mode->m_Phase);
+}
+
+TEST_F(Mode3PlayStateFixture, TheHalfOverStartsTheNextHalfUnlessTheSidesAlreadyChange)
+{
+    Game::MatchState* state = m_Controller->m_State;
+    state->m_Scoreboard = ScriptNew<Game::Scoreboard>();
+    state->m_Scoreboard->m_Half = 0;
+    state->m_Outs = 3;
+    Mode3PlayState* mode = Make();
+    mode->m_Phase = 2;
+    m_Machine->m_Pending = 0;
+    mode->Enter31();
+    EXPECT_EQ(3, state->m_Outs) << "the engine's change of sides is under way";
+    EXPECT_EQ(0, m_Machine->m_Pending);
+
+    m_Controller->m_Running = ScriptNew<Mode3PlayStateTest::RemovingRunning>();
+    ControlTesting::Log().clear();
+    mode->m_Phase = 0;
+    mode->Enter31();
+    EXPECT_EQ("remove(11) remove(12) remove(13) ", ControlTesting::Log());
+    EXPECT_EQ(1, mode->m_Phase);
+    EXPECT_EQ(0, state->m_Outs);
+    EXPECT_EQ(1, state->m_Scoreboard->m_Half);
+    EXPECT_EQ(32, m_Machine->m_Current) << "state 32 at once";
+    mode->Exit31();
+    EXPECT_EQ(1, state->m_Scoreboard->m_Half) << "no second half change on leaving";
 }
 
 TEST_F(Mode3PlayStateFixture, APendingModeEndsTheHalfAndTheSideChangeWaitsTwoSeconds)

@@ -77,6 +77,7 @@ void MatchState::ClearPitchValues()
     m_PlayFlagCE = false;
     m_Swung = false;
     m_CallCode = kMatchStateNoCallCode;
+    m_PitchDone = 0;
 }
 
 void MatchState::ResetForPitch()

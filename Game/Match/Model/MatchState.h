@@ -172,6 +172,9 @@ public:
     NUVEX_MATCH_PROPERTY(float, TimingValue)
     NUVEX_MATCH_PROPERTY(float, ReferenceX)
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, PitchLocation)
+    // The pitch has been delivered (set once the delivery state is left;
+    // the play reset clears it).
+    NUVEX_MATCH_PROPERTY(uint8_t, PitchDone)
     // Per base 1 to 3 (index base - 1): a runner forced there has claimed
     // it this play (FieldMover::NotifyArrival).
     bool m_BaseClaimed[3];

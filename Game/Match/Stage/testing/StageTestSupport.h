@@ -56,6 +56,28 @@ inline void InstallPreferences()
     AddInternalCall("NuvexEngine.PlayerPrefs::GetInt(System.String,System.Int32)", reinterpret_cast<const void*>(&StagePrefsGetInt));
     AddInternalCall("NuvexEngine.PlayerPrefs::HasKey(System.String)", reinterpret_cast<const void*>(&StagePrefsHasKey));
 }
+// The float preferences beside them (a play mode's saved batted ball).
+inline std::map<std::string, float>& FloatPreferences()
+{
+    static std::map<std::string, float> values;
+    return values;
+}
+inline bool StagePrefsTrySetFloat(ScriptingStringPtr key, float value)
+{
+    FloatPreferences()[Text(key)] = value;
+    return true;
+}
+inline float StagePrefsGetFloat(ScriptingStringPtr key, float fallback)
+{
+    auto it = FloatPreferences().find(Text(key));
+    return it != FloatPreferences().end() ? it->second : fallback;
+}
+inline void InstallFloatPreferences()
+{
+    FloatPreferences().clear();
+    AddInternalCall("NuvexEngine.PlayerPrefs::TrySetFloat(System.String,System.Single)", reinterpret_cast<const void*>(&StagePrefsTrySetFloat));
+    AddInternalCall("NuvexEngine.PlayerPrefs::GetFloat(System.String,System.Single)", reinterpret_cast<const void*>(&StagePrefsGetFloat));
+}
 
 // --- Random and clock ----------------------------------------------------------
 // The script API binds each native once per process, so the presentation
