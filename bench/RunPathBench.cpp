@@ -5,7 +5,10 @@
 // - Floor/PathStep: the same quadratic Bezier evaluated at the same 64
 //   parameters, already known (the least any step can do).
 // Target: within 3x of the floor, and no allocation per step (counted
-// through the labelled allocator and printed).
+// through the labelled allocator and printed). The floor's loop is
+// vectorised by the compiler (four parameters at a time, bound by its
+// ordered sum); a step is one virtual call per point that also maps the
+// time to the parameter and checks its row.
 // - Nuvex/Build: RunPathSet.Build over a full table (the 20 legs of the
 //   sample data, two kinds from every start base), reported per row.
 // Run in a release build.
