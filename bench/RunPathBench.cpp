@@ -5,7 +5,10 @@
 // - Floor/PathStep: the same quadratic Bezier evaluated at the same 64
 //   parameters, already known (the least any step can do).
 // Target: within 3x of the floor, and no allocation per step (counted
-// through the labelled allocator and printed).
+// through the labelled allocator and printed). The floor's loop is
+// vectorised by the compiler (four parameters at a time, bound by its
+// ordered sum); a step is one virtual call per point that also maps the
+// time to the parameter and checks its row.
 // - Nuvex/Build: RunPathSet.Build over a full table (the 20 legs of the
 //   sample data, two kinds from every start base), reported per row.
 // Run in a release build.
@@ -181,6 +184,10 @@ int main(int argc, char** argv)
                 "(target: within 3x, no allocation per step)\n",
         kRunPathBenchSteps, kRunPathBenchSegments, kRunPathBenchSteps);
     reporter.PrintRatios();
+    // The leg both sides ran, read back rather than assumed.
+    const RunPathBenchLeg& leg = RunPathBenchTheLeg();
+    std::printf("leg: %.1f m start to end, %.1f m path, %d curve segments, %zu parameters\n",
+        NuvexEngine::Vector3::Distance(leg.row->m_Start, leg.row->m_End), leg.row->m_PathLength, leg.row->m_Segments->Length(), leg.parameters.size());
     const double steps = s_RunPathBenchStepsRun > 0 ? static_cast<double>(s_RunPathBenchStepsRun) : 1.0;
     std::printf("allocations per step: %.4f labelled, %.4f managed, over %llu steps\n", static_cast<double>(s_RunPathBenchAllocations) / steps,
         static_cast<double>(s_RunPathBenchManagedAllocations) / steps, static_cast<unsigned long long>(s_RunPathBenchStepsRun));

@@ -45,7 +45,8 @@ bool PlayDecider::TestContact(float bx, float by, float sx, float sy)
         state->m_SweetSpotHit = true;
         return true;
     }
-    if (state->m_ContactAssist)
+    // The batter's touch covered the pitch: every ball in the box is hit.
+    if (state->m_AltContactRule)
         return true;
     MatchPlayer* batter = ScriptNotNull(get_Batter());
     const float a0 = ScriptNotNull(batter->get_Abilities())->GetValue(0);

@@ -48,7 +48,7 @@ TEST_F(PlayDeciderContactTest, TheBoxEdgeIsInsideAndOnlyTheInnerBoxIsTheSweetSpo
     };
     for (const Case& c : cases)
     {
-        m_State->m_ContactAssist = c.assist;
+        m_State->m_AltContactRule = c.assist;
         m_State->m_SweetSpotHit = true;
         EXPECT_EQ(c.hit, m_Decider->TestContact(c.bx, c.by, 0.0f, 0.0f)) << c.bx << ", " << c.by << " assist " << c.assist;
         EXPECT_EQ(c.sweet, m_State->m_SweetSpotHit) << c.bx << ", " << c.by;

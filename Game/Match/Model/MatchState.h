@@ -68,15 +68,16 @@ public:
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, PitchAimInput)
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, BallPlatePoint)
     NUVEX_MATCH_PROPERTY(int32_t, PitchSlot)
-    // The last contact test met the ball in the bat's sweet spot; the
-    // contact assist hits every ball inside the contact box.
+    // The last contact test met the ball in the bat's sweet spot.
     NUVEX_MATCH_PROPERTY(bool, SweetSpotHit)
-    NUVEX_MATCH_PROPERTY(bool, ContactAssist)
     // The pitch plan's flight time (the planner's mode is PitchIntent, its
     // effect PitchAim, its control PitchQuality and the user's aim
     // PitchAimInput).
     NUVEX_MATCH_PROPERTY(float, PitchFlightTime)
     NUVEX_MATCH_PROPERTY(NuvexEngine::Vector2, SwingCursor)
+    // The batter's touch covered the pitch at its release: the contact
+    // test then hits every ball inside the contact box, and the ball
+    // flight and contact resolution use their second rule set.
     NUVEX_MATCH_PROPERTY(bool, AltContactRule)
     NUVEX_MATCH_PROPERTY(int32_t, PickoffBase)
     NUVEX_MATCH_PROPERTY(bool, DecisionMade)

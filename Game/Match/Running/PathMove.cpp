@@ -1,6 +1,7 @@
 #include "Game/Match/Running/PathMove.h"
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include "Game/Match/Actors/MatchPlayer.h"
@@ -63,7 +64,7 @@ float PathMove::CurveParameter(const float* segments, int32_t n, float w, int32_
 void PathMove::ForgetWalk()
 {
     m_WalkRow = nullptr;
-    m_WalkSegments = nullptr;
+    m_WalkInputs.segments = nullptr;
     m_WalkCount = 0;
     m_WalkIndex = 0;
     m_WalkBefore = 0.0f;
@@ -74,11 +75,11 @@ void PathMove::StartWalk(RunPathRow* row)
     ForgetWalk();
     m_WalkRow = row;
     m_WalkStart = row->m_Start;
-    m_WalkControlB = row->m_ControlB;
-    m_WalkLeadTime = row->m_LeadTime;
-    m_WalkTotalTime = row->m_TotalTime;
-    m_WalkPathLength = row->m_PathLength;
-    m_WalkSegments = row->m_Segments;
+    m_WalkInputs.controlB = row->m_ControlB;
+    m_WalkInputs.pathLength = row->m_PathLength;
+    m_WalkInputs.leadTime = row->m_LeadTime;
+    m_WalkInputs.totalTime = row->m_TotalTime;
+    m_WalkInputs.segments = row->m_Segments;
     m_WalkCount = row->m_Segments != nullptr ? row->m_Segments->Length() : 0;
     m_WalkInvCount = m_WalkCount > 0 ? 1.0f / static_cast<float>(m_WalkCount) : 0.0f;
     // The curve is played at a steady pace: its length over the time left
@@ -93,7 +94,7 @@ inline float PathMove::WalkTo(float w)
     const int32_t n = m_WalkCount;
     if (n < 1)
         return 1.0f;
-    const float* segments = m_WalkSegments->Begin();
+    const float* segments = m_WalkInputs.segments->Begin();
     int32_t i = m_WalkIndex;
     float before = m_WalkBefore;
     // The next segment when w has left the one held; without branches, as
@@ -119,21 +120,42 @@ inline float PathMove::WalkTo(float w)
     return CurveParameter(segments, n, w, m_WalkIndex, m_WalkBefore);
 }
 
+namespace
+{
+uint64_t PathMoveWord(const void* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+uint32_t PathMoveHalfWord(const void* at)
+{
+    uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+}  // namespace
+
 // The row's inputs compared bit for bit with those the walk was made from,
-// all at once rather than field by field: one branch a step.
+// a word at a time and all at once: one branch a step.
 inline bool PathMove::WalkInputsChanged(RunPathRow* row)
 {
-    const auto bits = [](float value) {
-        uint32_t word;
-        std::memcpy(&word, &value, sizeof word);
-        return word;
-    };
-    const uint32_t floats = (bits(row->m_TotalTime) ^ bits(m_WalkTotalTime)) | (bits(row->m_LeadTime) ^ bits(m_WalkLeadTime)) |
-        (bits(row->m_PathLength) ^ bits(m_WalkPathLength)) | (bits(row->m_Start.x) ^ bits(m_WalkStart.x)) |
-        (bits(row->m_Start.y) ^ bits(m_WalkStart.y)) | (bits(row->m_Start.z) ^ bits(m_WalkStart.z)) |
-        (bits(row->m_ControlB.x) ^ bits(m_WalkControlB.x)) | (bits(row->m_ControlB.y) ^ bits(m_WalkControlB.y)) |
-        (bits(row->m_ControlB.z) ^ bits(m_WalkControlB.z));
-    return (floats | static_cast<uint32_t>(row->m_Segments != m_WalkSegments)) != 0;
+    // The walk's copy of the inputs mirrors the row's own layout.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(sizeof(PathMove::WalkInputs) == 32, "four machine words");
+    static_assert(offsetof(RunPathRow, m_PathLength) - offsetof(RunPathRow, m_ControlB) == offsetof(PathMove::WalkInputs, pathLength)
+                      && offsetof(RunPathRow, m_LeadTime) - offsetof(RunPathRow, m_ControlB) == offsetof(PathMove::WalkInputs, leadTime)
+                      && offsetof(RunPathRow, m_TotalTime) - offsetof(RunPathRow, m_ControlB) == offsetof(PathMove::WalkInputs, totalTime)
+                      && offsetof(RunPathRow, m_Segments) - offsetof(RunPathRow, m_ControlB) == offsetof(PathMove::WalkInputs, segments),
+        "the walk's inputs lie in the row in the same order, without gaps");
+#pragma GCC diagnostic pop
+    const char* now = reinterpret_cast<const char*>(&row->m_ControlB);
+    const char* then = reinterpret_cast<const char*>(&m_WalkInputs);
+    const uint64_t block = (PathMoveWord(now) ^ PathMoveWord(then)) | (PathMoveWord(now + 8) ^ PathMoveWord(then + 8))
+        | (PathMoveWord(now + 16) ^ PathMoveWord(then + 16)) | (PathMoveWord(now + 24) ^ PathMoveWord(then + 24));
+    const uint64_t start = (PathMoveWord(&row->m_Start) ^ PathMoveWord(&m_WalkStart)) | (PathMoveHalfWord(&row->m_Start.z) ^ PathMoveHalfWord(&m_WalkStart.z));
+    return (block | start) != 0;
 }
 
 void PathMove::Step(float t)
@@ -141,7 +163,7 @@ void PathMove::Step(float t)
     RunPathRow* row = m_Row;
     // The common step: on the curve of the leg the walk was made for (its
     // time was playable then, and no input has changed since).
-    if (row != nullptr && row == m_WalkRow && t >= m_WalkLeadTime && t < m_WalkTotalTime && !WalkInputsChanged(row)) [[likely]]
+    if (row != nullptr && row == m_WalkRow && t >= m_WalkInputs.leadTime && t < m_WalkInputs.totalTime && !WalkInputsChanged(row)) [[likely]]
         StepCurve(row, t);
     else
         StepOther(row, t);
@@ -149,11 +171,15 @@ void PathMove::Step(float t)
 
 inline void PathMove::StepCurve(RunPathRow* row, float t)
 {
-    const float u = WalkTo((t - m_WalkLeadTime) * m_WalkScale);
+    const float u = WalkTo((t - m_WalkInputs.leadTime) * m_WalkScale);
     const NuvexEngine::Vector3 p = RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u);
     // Nothing to face or place without a target or a sink.
-    if (m_Target == nullptr && m_Sink == nullptr)
-        return;
+    if (m_Target != nullptr || m_Sink != nullptr)
+        Show(p);
+}
+
+__attribute__((noinline)) void PathMove::Show(NuvexEngine::Vector3 p)
+{
     Face(p);
     Place(p);
 }

@@ -72,13 +72,21 @@ private:
     // table goes on from where the last step stood (runners only move
     // forward, and a step rarely crosses more than one segment), so a step
     // is a few loads, one division and no search.
-    RunPathRow* m_WalkRow;                // the row the walk belongs to (null: none)
-    NuvexEngine::Vector3 m_WalkStart;     // the row inputs the walk was made from:
-    NuvexEngine::Vector3 m_WalkControlB;  // a row changed by hand starts a new walk
-    float m_WalkLeadTime;
-    float m_WalkTotalTime;
-    float m_WalkPathLength;
-    ScriptingArrayOf<float>* m_WalkSegments;
+    // The row's inputs a walk is made from, in the order they lie in the
+    // row (ControlB to the segment table), so that a step compares them
+    // with the row a machine word at a time: a row changed by hand (or a
+    // new segment table) starts a new walk.
+    struct WalkInputs
+    {
+        NuvexEngine::Vector3 controlB;
+        float pathLength;
+        float leadTime;
+        float totalTime;
+        ScriptingArrayOf<float>* segments;
+    };
+    RunPathRow* m_WalkRow;             // the row the walk belongs to (null: none)
+    WalkInputs m_WalkInputs;
+    NuvexEngine::Vector3 m_WalkStart;  // the row's Start, also an input
     int32_t m_WalkCount;      // the number of segments
     float m_WalkInvCount;     // 1 / that number
     float m_WalkScale;        // curve metres per second after the lead-in
@@ -97,5 +105,7 @@ private:
     // lead-in, the end, a time that cannot be played, a new walk).
     void StepCurve(RunPathRow* row, float t);
     void StepOther(RunPathRow* row, float t);
+    // Faces and places the point (a target or a sink is there).
+    void Show(NuvexEngine::Vector3 p);
 };
 }  // namespace Game

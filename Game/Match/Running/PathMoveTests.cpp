@@ -147,6 +147,51 @@ TEST_F(PathMoveTest, AStartOrLeadInEndMovedByHandBetweenCurveStepsIsFollowed)
     EXPECT_NEAR(Game::RunPathSet::CurvePoint(row->m_ControlB, row->m_ControlA, row->m_End, u).z, Last().z, 1e-5f);
 }
 
+// Each input the walk is made from, changed by hand between two curve
+// steps of the same row (no SetRow): the next step is where a move that
+// never walked this row before places the runner.
+TEST_F(PathMoveTest, EveryWalkInputChangedByHandStartsANewWalk)
+{
+    struct Case
+    {
+        const char* what;
+        void (*change)(RunPathRow* row);
+    };
+    const Case cases[] = {
+        {"lead-in end x", [](RunPathRow* row) { row->m_ControlB.x = 1.0f; }},
+        {"lead-in end z", [](RunPathRow* row) { row->m_ControlB.z = 2.0f; }},
+        {"path length", [](RunPathRow* row) { row->m_PathLength = 28.0f; }},
+        {"lead time", [](RunPathRow* row) { row->m_LeadTime = 1.0f; }},
+        {"total time", [](RunPathRow* row) { row->m_TotalTime = 16.0f; }},
+        {"start x", [](RunPathRow* row) { row->m_Start.x = -3.0f; }},
+        {"start z", [](RunPathRow* row) { row->m_Start.z = -2.0f; }},
+        {"a new segment table", [](RunPathRow* row) {
+             row->m_Segments = ScriptNewArray<float>(4);
+             const float lengths[] = {1.0f, 2.0f, 3.0f, 14.0f};
+             for (int32_t i = 0; i < 4; ++i)
+                 row->m_Segments->Begin()[i] = lengths[i];
+         }},
+    };
+    std::vector<Vector3> freshPoints;
+    std::vector<bool> freshCasts;
+    for (const Case& c : cases)
+    {
+        RunPathRow* row = PathMoveTestRow();
+        m_Move->SetRow(row, true);
+        m_Move->Step(5.0f);
+        m_Move->Step(6.0f);  // the walk stands in the second segment
+        c.change(row);
+        m_Move->Step(7.0f);
+        Game::PathMove* fresh = Game::MatchNew<Game::PathMove>(static_cast<NuvexEngine::GameObject*>(nullptr),
+            static_cast<Game::MatchPlayer*>(nullptr), MoveTesting::NewSink(&freshPoints, &freshCasts));
+        fresh->SetRow(row, true);
+        fresh->Step(7.0f);
+        ASSERT_FALSE(freshPoints.empty()) << c.what;
+        EXPECT_EQ(freshPoints.back(), Last()) << c.what;
+        EXPECT_NE(Vector3(0, 0, 14), Last()) << c.what << ": the old walk's point";
+    }
+}
+
 TEST_F(PathMoveTest, AStepAllocatesNothing)
 {
     m_Move->SetRow(PathMoveTestRow(), true);
