@@ -10,6 +10,7 @@
 #include "Game/Match/Online/MatchNetRelay.h"
 #include "Game/Match/Online/OnlineMatchSettings.h"
 #include "Game/Match/Online/OnlineTimeTuning.h"
+#include "Game/Match/Model/MatchCondition.h"
 
 namespace OnlinePlayStateTest
 {
