@@ -215,6 +215,15 @@ struct Service::State
         return buffer.GetString();
     }
 
+    std::string Serve(const LoopbackHttp::Request& request)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        requests.push_back({request.method, request.target, request.headers, request.body});
+        std::string reply = Handle(request);
+        replies.push_back(reply);
+        return reply;
+    }
+
     std::string Handle(const LoopbackHttp::Request& request)
     {
         std::string path = request.target.substr(0, request.target.find('?'));
@@ -398,14 +407,7 @@ Service::Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey)
     std::shared_ptr<State> state = m_State;
     m_Server = std::make_unique<LoopbackHttp::Server>(
         [state](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
-            std::string reply;
-            {
-                std::lock_guard<std::mutex> guard(state->lock);
-                state->requests.push_back({request.method, request.target, request.headers, request.body});
-                reply = state->Handle(request);
-                state->replies.push_back(reply);
-            }
-            responder.Send(200, {{"Content-Type", "application/json"}}, reply);
+            responder.Send(200, {{"Content-Type", "application/json"}}, state->Serve(request));
         },
         &identity);
     std::lock_guard<std::mutex> guard(m_State->lock);
@@ -415,6 +417,11 @@ Service::Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey)
 Service::~Service()
 {
     m_Server.reset();
+}
+
+std::string Service::Serve(const LoopbackHttp::Request& request)
+{
+    return m_State->Serve(request);
 }
 
 bool Service::IsRunning() const

@@ -92,6 +92,10 @@ public:
     // The service's replies so far, in order (for fuzz seeds).
     std::vector<std::string> Replies() const;
 
+    // Answers a request in process, exactly as over the network (recorded
+    // the same way): the fuzz seeds' writer.
+    std::string Serve(const LoopbackHttp::Request& request);
+
     // ---- Test-only replies: answer this method and path with `body`
     // instead (status 200) until cleared.
     void OverrideReply(const std::string& method, const std::string& path, const std::string& body);

@@ -19,6 +19,7 @@
 namespace
 {
 QMLoginEventHandler s_PlatformLoginEventHandler;
+QMPlatformTransport s_PlatformTransport;
 
 using PlatformReplyHandler = std::function<void(NSObject* reply)>;
 
@@ -68,6 +69,11 @@ void PlatformSend(const std::optional<std::string>& url, const char* method, NSD
     if (!url)
     {
         QueueMainBlock([handler = std::move(handler)] { handler(nullptr); });
+        return;
+    }
+    if (s_PlatformTransport)
+    {
+        s_PlatformTransport(*url, method, header, body, handler);
         return;
     }
     QMNetwork::sendAsyncRequest(*url, method, header, body,
@@ -225,6 +231,11 @@ bool QMPlatformAPI::replyFlag(NSMutableDictionary* reply, const char* key)
 QMLoginEventHandler QMPlatformAPI::setLoginEventHandler(QMLoginEventHandler handler)
 {
     return std::exchange(s_PlatformLoginEventHandler, std::move(handler));
+}
+
+QMPlatformTransport QMPlatformAPI::setTransportForTests(QMPlatformTransport transport)
+{
+    return std::exchange(s_PlatformTransport, std::move(transport));
 }
 
 // ---- Account.

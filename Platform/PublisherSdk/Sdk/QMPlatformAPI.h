@@ -21,6 +21,8 @@
 #include <functional>
 #include <string>
 
+class NSData;
+class NSDictionary;
 class NSMutableDictionary;
 class NSObject;
 
@@ -28,6 +30,11 @@ using QMPlatformCompletion = std::function<void(bool)>;
 // The sign-in flow's outcome step (`QMManager` `excuteLoginEvent:`): the
 // login or link reply, or null for none.
 using QMLoginEventHandler = std::function<void(NSMutableDictionary* reply)>;
+// Carries one request in place of the network: address, method, header
+// set and body (borrowed), then `deliver` with the parsed reply (null for
+// none).
+using QMPlatformTransport = std::function<void(const std::string& url, const std::string& method, NSDictionary* header, NSData* body,
+                                               const std::function<void(NSObject* reply)>& deliver)>;
 
 class QMPlatformAPI
 {
@@ -50,6 +57,9 @@ public:
     // The outcome step of the sign-in flow, installed by it; none until
     // then. Answers the previous one.
     static QMLoginEventHandler setLoginEventHandler(QMLoginEventHandler handler);
+    // The fuzz target's replies: every request goes to `transport` instead
+    // of QMNetwork (empty restores the network). Answers the previous one.
+    static QMPlatformTransport setTransportForTests(QMPlatformTransport transport);
 
     // The reply rules, shared with the other platform requests: "code" read
     // as an integer (a number, or a text that is one whole integer);
