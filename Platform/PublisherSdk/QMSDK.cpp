@@ -383,6 +383,26 @@ void QMSDK::ShowLogoPopup(bool)
     QMSDKTellDelegate(m_Delegate, "didFinishedShowLogo", [](QMSDKDelegate& d) { d.didFinishedShowLogo(); });
 }
 
+void QMSDK::signInPresentViewController(UIViewController* controller)
+{
+    QMLog::pushLog("[signIn] presentViewController - viewController : %@", {controller != nullptr ? "<UIViewController>" : "(null)"});
+    if (m_GameRootViewController != nullptr && controller != nullptr)
+        m_GameRootViewController->presentViewController(controller, true, nullptr);
+}
+
+void QMSDK::signInDismissViewController(UIViewController* controller)
+{
+    QMLog::pushLog("[signIn] dismissViewController - viewController : %@", {controller != nullptr ? "<UIViewController>" : "(null)"});
+    if (m_GameRootViewController != nullptr)
+        m_GameRootViewController->dismissViewController(true, nullptr);
+}
+
+void QMSDK::mailComposeControllerDidFinish(MFMailComposeViewController*, int64_t)
+{
+    if (m_GameRootViewController != nullptr)
+        m_GameRootViewController->dismissViewController(true, nullptr);
+}
+
 // ---- Application-delegate hooks.
 
 void QMSDK::didFinishLaunching(UIApplication* application, NSMutableDictionary* launchOptions)

@@ -21,6 +21,9 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Host/iOS/HostMailComposer.h"
+#include "Platform/Host/iOS/HostSocialSignIn.h"
+
 class NSData;
 class NSMutableDictionary;
 class NSObject;
@@ -95,7 +98,9 @@ public:
     virtual void updateControls() = 0;
 };
 
-class QMSDK
+// Also the Google sign-in client's UI delegate and the log mail composer's
+// delegate.
+class QMSDK : public GoogleSignInUIDelegate, public MFMailComposeViewControllerDelegate
 {
 public:
     using Text = std::optional<std::string>;
@@ -174,6 +179,12 @@ public:
     void applicationDidBecomeActive();
     // Removes the lifecycle observers (tests).
     void removeObservers();
+
+    // ---- The sign-in client's screens and the log mail, on the root,
+    // animated.
+    void signInPresentViewController(UIViewController* controller) override;
+    void signInDismissViewController(UIViewController* controller) override;
+    void mailComposeControllerDidFinish(MFMailComposeViewController* controller, int64_t result) override;
 
     // ---- Push handing-on (borrowed; null: nothing receives).
     void setPushReceiver(QMSDKPushReceiver* receiver) { m_PushReceiver = receiver; }

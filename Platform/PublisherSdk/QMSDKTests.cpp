@@ -319,3 +319,21 @@ TEST_F(QMPlatformTest, TheRootIsReplacedAndRestoredAndTheAccountScreenRefreshed)
     EXPECT_EQ(screen.updates, 1);
     m_Sdk->setAccountInfoViewController(nullptr);
 }
+
+TEST_F(QMPlatformTest, TheSignInClientsScreensAndTheLogMailGoOnTheRoot)
+{
+    m_Sdk->initSDK(kGameKey, kQMServiceModeBeta, m_RootController.get(), nullptr);
+    ASSERT_EQ(GoogleSignInClient::sharedInstance().uiDelegate, m_Sdk.get());
+    UIViewController signIn;
+    GoogleSignInClient::sharedInstance().uiDelegate->signInPresentViewController(&signIn);
+    EXPECT_EQ(m_RootController->presentedViewController(), &signIn);
+    EXPECT_TRUE(Logged("[signIn] presentViewController - viewController : <UIViewController>"));
+    GoogleSignInClient::sharedInstance().uiDelegate->signInDismissViewController(&signIn);
+    EXPECT_EQ(m_RootController->presentedViewController(), nullptr);
+    EXPECT_TRUE(Logged("[signIn] dismissViewController - viewController : <UIViewController>"));
+
+    UIViewController mail;
+    m_RootController->presentViewController(&mail, false, nullptr);
+    m_Sdk->mailComposeControllerDidFinish(nullptr, 3);
+    EXPECT_EQ(m_RootController->presentedViewController(), nullptr) << "any result dismisses the composer";
+}

@@ -16,6 +16,16 @@
 class NSMutableDictionary;
 class NSObject;
 class UIApplication;
+class UIViewController;
+
+// Presents and dismisses the sign-in client's own screens.
+class GoogleSignInUIDelegate
+{
+public:
+    virtual ~GoogleSignInUIDelegate() = default;
+    virtual void signInPresentViewController(UIViewController* controller) = 0;
+    virtual void signInDismissViewController(UIViewController* controller) = 0;
+};
 
 class GoogleSignInClient
 {
@@ -25,7 +35,7 @@ public:
     bool shouldFetchBasicProfile = false;
     // Borrowed.
     const void* delegate = nullptr;
-    const void* uiDelegate = nullptr;
+    GoogleSignInUIDelegate* uiDelegate = nullptr;
     // `handleURL:sourceApplication:annotation:`.
     bool handleURL(const std::string& url, const std::string& sourceApplication, NSObject* annotation);
     // The URLs it was handed, counted (tests).
