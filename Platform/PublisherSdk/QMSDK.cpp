@@ -383,6 +383,36 @@ void QMSDK::ShowLogoPopup(bool)
     QMSDKTellDelegate(m_Delegate, "didFinishedShowLogo", [](QMSDKDelegate& d) { d.didFinishedShowLogo(); });
 }
 
+void QMSDK::ShowBannerTestPopup()
+{
+    QMLog::pushLog("ShowBannerTestPopup");
+}
+
+void QMSDK::ShowSupportView()
+{
+    QMLog::pushLog("ShowSupportView");
+}
+
+void QMSDK::ShowAgreementView()
+{
+    QMLog::pushLog("ShowAgreementView");
+}
+
+void QMSDK::ShowBanner(const std::string& location)
+{
+    QMLog::pushLog("ShowBanner - name : %@", {location});
+}
+
+void QMSDK::AgreePushNotification(bool agreed)
+{
+    QMLog::pushLog("AgreePushNotification : %d", {agreed ? 1 : 0});
+}
+
+void QMSDK::AgreeNightPushNotification(bool agreed)
+{
+    QMLog::pushLog("AgreeNightPushNotification : %d", {agreed ? 1 : 0});
+}
+
 void QMSDK::signInPresentViewController(UIViewController* controller)
 {
     QMLog::pushLog("[signIn] presentViewController - viewController : %@", {controller != nullptr ? "<UIViewController>" : "(null)"});

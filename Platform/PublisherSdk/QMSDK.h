@@ -163,6 +163,15 @@ public:
     void RestoreLogin();
     // The logo splash: below system 9 `didFinishedShowLogo` at once.
     void ShowLogoPopup(bool fixedRotation);
+    // The forwarding methods' log lines. What they forward to (the banner
+    // test screen, support and agreement screens, banners, the push
+    // agreements) is not part of this build yet.
+    void ShowBannerTestPopup();
+    void ShowSupportView();
+    void ShowAgreementView();
+    void ShowBanner(const std::string& location);
+    void AgreePushNotification(bool agreed);
+    void AgreeNightPushNotification(bool agreed);
 
     // ---- Application-delegate hooks.
     virtual void didFinishLaunching(UIApplication* application, NSMutableDictionary* launchOptions);

@@ -337,3 +337,15 @@ TEST_F(QMPlatformTest, TheSignInClientsScreensAndTheLogMailGoOnTheRoot)
     m_Sdk->mailComposeControllerDidFinish(nullptr, 3);
     EXPECT_EQ(m_RootController->presentedViewController(), nullptr) << "any result dismisses the composer";
 }
+
+TEST_F(QMPlatformTest, TheForwardingMethodsWriteTheirLogLines)
+{
+    m_Sdk->ShowBannerTestPopup();
+    m_Sdk->ShowSupportView();
+    m_Sdk->ShowAgreementView();
+    m_Sdk->ShowBanner("lobby");
+    m_Sdk->AgreePushNotification(true);
+    m_Sdk->AgreeNightPushNotification(false);
+    EXPECT_EQ(LogMessages(), (std::vector<std::string>{"ShowBannerTestPopup", "ShowSupportView", "ShowAgreementView", "ShowBanner - name : lobby",
+                                                       "AgreePushNotification : 1", "AgreeNightPushNotification : 0"}));
+}
