@@ -18,6 +18,7 @@
 #include "Platform/PublisherSdk/Sdk/testing/QMUtilTestFixture.h"
 #include "Tools/LoopbackPublisherService/LoopbackPublisherService.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -85,23 +86,20 @@ protected:
     }
 
     // Turns the main run loop until `done` holds (completions arrive from
-    // connection threads as main-queue blocks); gives up after many idle
-    // turns so a lost completion fails the test instead of hanging it.
+    // connection threads as main-queue blocks). A lost completion fails the
+    // test after a minute instead of hanging it; nothing is timed.
     template<typename Done>
     bool RunUntil(Done done)
     {
-        for (int idle = 0; !done(); )
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done())
         {
-            if (GetQueuedMainBlockCount() == 0)
-            {
-                if (++idle > 2000000)
-                    return false;
-                std::this_thread::yield();
-            }
-            else
-            {
+            if (GetQueuedMainBlockCount() != 0)
                 RunMainRunLoopTurn();
-            }
+            else if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            else
+                std::this_thread::yield();
         }
         return true;
     }
