@@ -8,6 +8,7 @@
 #include "Platform/Host/iOS/HostFoundation.h"
 #include "Platform/Host/iOS/HostGameController.h"
 #include "Platform/Host/iOS/HostNotifications.h"
+#include "Platform/Host/iOS/HostSocialSignIn.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Classes/Sensors/iPhone_Sensors.h"
 #include "Platform/PublisherSdk/QMSDK.h"
@@ -369,4 +370,28 @@ TEST_F(AppControllerTest, TheShellsEngineCallsReachTheControllerAndTheMainViewsO
     SetTargetFrameRate(-1);
     SetContentOrientationProvider(nullptr);
     SetEngineShellCalls(EngineShellCalls());
+}
+
+TEST_F(AppControllerTest, TheHandOversReachTheSharedPublisherSdkFacade)
+{
+    ASSERT_EQ(&GetQMSDK(), &QMSDK::sharedManager()) << "no stand-in: the shell talks to the real facade";
+    QMLog::clearLogs();
+    ResetHostSocialSignInForTests();
+    NSRef<NSString> url(NSString::stringWithUTF8String("fb123://authorize?from=facebook"));
+    EXPECT_TRUE(m_Controller->openURL(m_Application, url.Get(), nullptr, nullptr));
+    EXPECT_EQ(QMSDK::sharedManager().delegate(), m_Controller);
+    EXPECT_EQ(FacebookLoginClient::sharedInstance().openedURLCount, 1) << "the facade routed the URL to the Facebook client";
+
+    const char secret[] = "device-token-bytes";
+    NSRef<NSData> token(NSData::dataWithBytes(secret, sizeof(secret) - 1));
+    m_Controller->didRegisterForRemoteNotificationsWithDeviceToken(m_Application, token.Get());
+    EXPECT_EQ(QMSDK::sharedManager().getUser()->pushToken(), "") << "the messaging client's token: none on this host";
+    bool masked = false;
+    for (const std::string& entry : QMLog::sharedManager().logs())
+        masked = masked || entry.find(std::string("didRegisterForRemoteNotificationsWithDeviceToken : ") + kQMLogTokenMask) != std::string::npos;
+    EXPECT_TRUE(masked);
+    EXPECT_EQ(QMLog::sharedManager().logText().find(secret), std::string::npos);
+    QMSDK::sharedManager().setDelegate(nullptr);
+    ResetHostSocialSignInForTests();
+    QMLog::clearLogs();
 }

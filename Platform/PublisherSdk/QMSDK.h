@@ -1,24 +1,39 @@
 #pragma once
-// The shell's door to the publisher SDK (sign-in, push handling, its log)
-// and to the push messaging client. The SDK itself is not part of this
-// build: the installed objects are stand-ins that answer NO or nil and do
-// nothing, until the SDK's own implementation is installed (SetQMSDK,
-// SetPushMessagingClient). The SDK reports through its QMSDKDelegate and
-// logs through QMLog (Sdk/QMLog.h). Main thread only.
+// QMSDK: the one entry point of the publisher SDK. One shared instance holds
+// the SDK's state (game key, service mode, signed-in platform, the user and
+// device records, the game's root view controller, the delegate of the
+// sixteen QMSDKDelegate callbacks and the platform's base URLs learned from
+// the configuration document); its methods are the surface the game bridge
+// and the application delegate call. Results come later through the
+// delegate; nothing here reports an error.
+//
+// The shell reaches the facade through GetQMSDK(): the shared instance,
+// unless a test installs another object (SetQMSDK).
+//
+// The configuration document and every platform base URL go over HTTPS,
+// certificates verified by the transport: the document carries the hosts
+// the tokens are sent to. Its host is a setting (kQMSettingConfigHostKey).
+//
+// Main thread only; network completions and the one-second lifecycle steps
+// run from the main run loop.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "Platform/Host/iOS/HostMailComposer.h"
+#include "Platform/Host/iOS/HostSocialSignIn.h"
 
 class NSData;
 class NSMutableDictionary;
 class NSObject;
 class NSString;
+class QMDevice;
 class QMSDKDelegate;
-// The signed-in user record (Sdk/QMUser.h).
 class QMUser;
 class UIApplication;
 class UILocalNotification;
 class UIViewController;
-
 
 // `QMServiceMode`: which of the publisher's services the SDK talks to.
 enum QMServiceMode : int32_t
@@ -28,40 +43,199 @@ enum QMServiceMode : int32_t
     kQMServiceModeReal = 1
 };
 
-class QMSDK
+// `QMPlatformType`: the signed-in identity provider.
+enum QMPlatformType : int32_t
+{
+    kQMPlatformTypeNone = -1,
+    kQMPlatformTypeFacebook = 0,
+    kQMPlatformTypeGoogle = 1,
+    kQMPlatformTypeGuest = 1000,
+    kQMPlatformTypeGameCenter = 1002,
+    kQMPlatformTypeAuto = 10000
+};
+
+// The configuration document's host ("host" or "host:port"), read from the
+// main bundle's information keys; the document is
+// "https://<host>/config/info.json".
+inline constexpr const char kQMSettingConfigHostKey[] = "QMSDKConfigHost";
+inline constexpr const char kQMSettingConfigHostDefault[] = "config.example.com";
+inline constexpr const char kQMConfigDocumentPath[] = "/config/info.json";
+// The Google sign-in client id in the application's information keys.
+inline constexpr const char kQMGoogleClientIDKey[] = "GoogleClientID";
+// The launch options' remote notification.
+inline constexpr const char kQMLaunchOptionsRemoteNotificationKey[] = "UIApplicationLaunchOptionsRemoteNotificationKey";
+// The lifecycle notifications the facade observes.
+inline constexpr const char kQMDidFinishLaunchingNotification[] = "UIApplicationDidFinishLaunchingNotification";
+inline constexpr const char kQMDidEnterBackgroundNotification[] = "UIApplicationDidEnterBackgroundNotification";
+inline constexpr const char kQMWillEnterForegroundNotification[] = "UIApplicationWillEnterForegroundNotification";
+inline constexpr const char kQMDidBecomeActiveNotification[] = "UIApplicationDidBecomeActiveNotification";
+// The screen classes the launch hook touches so that the storyboard finds
+// them.
+inline constexpr int kQMSDKScreenClassCount = 10;
+extern const char* const kQMSDKScreenClassNames[kQMSDKScreenClassCount];
+
+// What the facade hands on to the push handling (registration, received
+// notifications). Until push handling is installed nothing receives them.
+class QMSDKPushReceiver
 {
 public:
-    virtual ~QMSDK() = default;
-    // `didFinishLaunching:launchOptions:`.
+    virtual ~QMSDKPushReceiver() = default;
+    // `QMPush` `receiveNotification:userInfo:` (a launch's remote notification).
+    virtual void receiveLaunchNotification(UIApplication* /*application*/, NSMutableDictionary* /*payload*/) {}
+    // `QMPush` `registerPushToken:`.
+    virtual void registerPushToken(NSData* /*token*/) {}
+    // `QMAPNSListener` `receiveNotification:userInfo:` and
+    // `receiveLocalNotification:notification:`.
+    virtual void receiveNotification(UIApplication* /*application*/, NSMutableDictionary* /*payload*/) {}
+    virtual void receiveLocalNotification(UIApplication* /*application*/, UILocalNotification* /*notification*/) {}
+};
+
+// The account-information screen, as far as the facade tells it anything.
+class QMAccountInfoControls
+{
+public:
+    virtual ~QMAccountInfoControls() = default;
+    virtual void updateControls() = 0;
+};
+
+// Also the Google sign-in client's UI delegate and the log mail composer's
+// delegate.
+class QMSDK : public GoogleSignInUIDelegate, public MFMailComposeViewControllerDelegate
+{
+public:
+    using Text = std::optional<std::string>;
+
+    QMSDK();
+    virtual ~QMSDK();
+    QMSDK(const QMSDK&) = delete;
+    QMSDK& operator=(const QMSDK&) = delete;
+
+    // The shared instance, made on first use; lives for the process.
+    static QMSDK& sharedManager();
+
+    // ---- Start-up.
+    // Ignored without a game key or a root controller; a null delegate
+    // keeps the installed one.
+    void initSDK(const std::string& gameKey, int32_t mode, UIViewController* rootViewController, QMSDKDelegate* delegate);
+    void exitSDK() {}
+    void initPush();
+    void setVersion();
+    void showSDKVersionInfo();
+    // Fetches the configuration document (nothing for an empty text).
+    void checkServerInfo(const std::string& url);
+    // The configuration document's address from the host setting.
+    static std::string configurationDocumentURL();
+    // The base URL of the current mode: no value until the document named
+    // it; the empty text for an unknown mode.
+    Text getPlatformBaseUrl() const;
+
+    // ---- State.
+    virtual int32_t getServiceMode() const { return m_ServiceMode; }
+    virtual void setServiceMode(int32_t mode) { m_ServiceMode = mode; }
+    // `getUser`: the live user record (null only for a stand-in).
+    virtual QMUser* getUser();
+    const std::string& getGameKey() const { return m_GameKey; }
+    // Made on first use.
+    QMDevice* getDevice();
+    // `setDelgate:` (borrowed; null clears it).
+    virtual void setDelegate(QMSDKDelegate* delegate) { m_Delegate = delegate; }
+    virtual QMSDKDelegate* delegate() const { return m_Delegate; }
+    virtual UIViewController* getGameRootViewController() const { return m_GameRootViewController; }
+    virtual void setGameRootViewController(UIViewController* controller) { m_GameRootViewController = controller; }
+    void replacGameRootViewController(UIViewController* controller);
+    void restoreGameRootViewController();
+    UIViewController* gameRootViewControllerOriginal() const { return m_GameRootViewControllerOriginal; }
+    void setAccountInfoViewController(UIViewController* controller) { m_AccountInfoViewController = controller; }
+    UIViewController* accountInfoViewController() const { return m_AccountInfoViewController; }
+    void updateAccountInfoViewController();
+    // The signed-in `QMPlatformType`; the setter does not touch the cache.
+    virtual int32_t getPlatformType() const { return m_PlatformType; }
+    virtual void setPlatformType(int32_t type) { m_PlatformType = type; }
+
+    // ---- Names and types.
+    std::string getPlatformName() const;
+    static std::string getPlatformName(const std::string& providerId);
+    static int32_t getPlatformType(const std::string& displayName);
+    static int32_t getPlatformTypeForProvider(const std::string& providerId);
+    void clearPlatformInfo();
+    // Restores the user record saved at the last sign-in after a failed
+    // account link, then refreshes the link status.
+    void RestoreLogin();
+    // The logo splash: below system 9 `didFinishedShowLogo` at once.
+    void ShowLogoPopup(bool fixedRotation);
+    // The forwarding methods' log lines. What they forward to (the banner
+    // test screen, support and agreement screens, banners, the push
+    // agreements) is not part of this build yet.
+    void ShowBannerTestPopup();
+    void ShowSupportView();
+    void ShowAgreementView();
+    void ShowBanner(const std::string& location);
+    void AgreePushNotification(bool agreed);
+    void AgreeNightPushNotification(bool agreed);
+
+    // ---- Application-delegate hooks.
     virtual void didFinishLaunching(UIApplication* application, NSMutableDictionary* launchOptions);
-    // `setDelgate:` (and the shared manager's `delegate`): the delegate is
-    // borrowed; null clears it.
-    virtual void setDelegate(QMSDKDelegate* delegate);
-    virtual QMSDKDelegate* delegate() const;
-    // `getServiceMode`, `setServiceMode:`: beta (0) until start-up sets it.
-    virtual int32_t getServiceMode() const;
-    virtual void setServiceMode(int32_t mode);
-    // The signed-in `QMPlatformType` (-1 none until a sign-in).
-    virtual int32_t getPlatformType() const;
-    virtual void setPlatformType(int32_t type);
-    // `getGameRootViewController`, `setGameRootViewController:`: the
-    // controller that presents every SDK screen (borrowed; none until set).
-    virtual UIViewController* getGameRootViewController() const;
-    virtual void setGameRootViewController(UIViewController* controller);
-    // `application:openURL:sourceApplication:annotation:`: NO here.
+    // `application:openURL:sourceApplication:annotation:`.
     virtual bool openURL(UIApplication* application, NSString* url, NSString* sourceApplication, NSObject* annotation);
     virtual void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication* application, NSData* token);
     virtual void didReceiveRemoteNotification(UIApplication* application, NSMutableDictionary* payload);
     virtual void didReceiveLocalNotification(UIApplication* application, UILocalNotification* notification);
-    // `getUser`: nil here.
-    virtual QMUser* getUser();
+
+    // ---- Lifecycle.
+    void addObservers();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+    void applicationDidBecomeActive();
+    // Removes the lifecycle observers (tests).
+    void removeObservers();
+
+    // ---- The sign-in client's screens and the log mail, on the root,
+    // animated.
+    void signInPresentViewController(UIViewController* controller) override;
+    void signInDismissViewController(UIViewController* controller) override;
+    void mailComposeControllerDidFinish(MFMailComposeViewController* controller, int64_t result) override;
+
+    // ---- Push handing-on (borrowed; null: nothing receives).
+    void setPushReceiver(QMSDKPushReceiver* receiver) { m_PushReceiver = receiver; }
+
+    // ---- Properties.
+    bool isLoginLink = false;
+    bool isCheckLinked = false;
+    int32_t versionNumber = 0;
+    int32_t screenOrientation = 0;
+    std::string sdkVersion;
+    int64_t appState = -1;
+    std::string oldPlatformName;
+    std::string curPlatformName;
+    std::string pushAlertMessage;
+    Text platformUrlAlpha;
+    Text platformUrlBeta;
+    Text platformUrlReal;
+    // The copy of the user record taken at the last successful sign-in.
+    std::unique_ptr<QMUser> userInfoBefore;
+    // Replaces the live user record (restoring a saved one).
+    void setUser(QMUser user);
+
+    // Applies a configuration document's parsed reply (null: a network
+    // error); `checkServerInfo` calls it on the reply.
+    void applyServerInfo(NSObject* reply);
 
 private:
-    QMSDKDelegate* m_Delegate = nullptr;
+    std::string m_GameKey;
     int32_t m_ServiceMode = kQMServiceModeBeta;
-    int32_t m_PlatformType = -1;
+    int32_t m_PlatformType = kQMPlatformTypeNone;
+    std::unique_ptr<QMDevice> m_DeviceInfo;
+    std::unique_ptr<QMUser> m_UserInfo;
+    QMSDKDelegate* m_Delegate = nullptr;
     UIViewController* m_GameRootViewController = nullptr;
+    UIViewController* m_GameRootViewControllerOriginal = nullptr;
+    UIViewController* m_AccountInfoViewController = nullptr;
+    QMSDKPushReceiver* m_PushReceiver = nullptr;
 };
+
+// The SDK's log text of a reply: the JSON text (tokens masked), "(null)"
+// for none.
+std::string QMSDKDescribeForLog(const NSObject* value);
 
 // The push messaging client: no service on this host, so no registration
 // token ever arrives.
@@ -83,8 +257,8 @@ private:
     void* m_Delegate = nullptr;
 };
 
-// The installed objects (the stand-ins unless replaced); null restores the
-// stand-in. Answers the previous one.
+// The installed objects (the shared facade and the stand-in push client
+// unless replaced); null restores them. Answers the previous one.
 QMSDK& GetQMSDK();
 QMSDK* SetQMSDK(QMSDK* sdk);
 PushMessagingClient& GetPushMessagingClient();

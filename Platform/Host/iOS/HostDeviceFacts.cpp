@@ -1,5 +1,4 @@
 #include "Platform/Host/iOS/HostDeviceFacts.h"
-#include <optional>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include <ifaddrs.h>
 #include <link.h>
 #include <net/if.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
@@ -156,8 +156,23 @@ uint32_t HostReachabilityFlagsFromInterfaces(const std::vector<HostNetworkInterf
     return 0;
 }
 
+namespace
+{
+std::optional<uint32_t> s_HostReachabilityFlagsForTests;
+} // namespace
+
+void SetHostReachabilityFlagsForTests(const uint32_t* flags)
+{
+    s_HostReachabilityFlagsForTests = flags != nullptr ? std::optional<uint32_t>(*flags) : std::nullopt;
+}
+
 bool HostReachabilityFlags(uint32_t& flags)
 {
+    if (s_HostReachabilityFlagsForTests)
+    {
+        flags = *s_HostReachabilityFlagsForTests;
+        return true;
+    }
     flags = 0;
     struct ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)

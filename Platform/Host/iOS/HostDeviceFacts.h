@@ -53,6 +53,9 @@ uint32_t HostReachabilityFlagsFromInterfaces(const std::vector<HostNetworkInterf
 // The reachability flags of the zero address, from the host's interfaces;
 // false when they cannot be listed.
 bool HostReachabilityFlags(uint32_t& flags);
+// Tests: answer `*flags` from HostReachabilityFlags instead (null restores
+// the interfaces' answer).
+void SetHostReachabilityFlagsForTests(const uint32_t* flags);
 // Paths of the loaded executable images in load order, the program's own
 // executable first.
 std::vector<std::string> HostLoadedImagePaths();

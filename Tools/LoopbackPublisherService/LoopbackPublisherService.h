@@ -1,0 +1,110 @@
+#pragma once
+// A loopback publisher platform for the SDK's tests: an HTTPS service on
+// 127.0.0.1 (LoopbackHttp::Server with the test's TLS identity) that serves
+// the configuration document "/config/info.json" and the platform's account
+// and token requests with real state:
+//
+// - users found by provider identity ("idpKey", "idpUserID"; a guest
+//   without a user id by its "deviceKey"), made on their first login, each
+//   with a random platform user key and the identities linked to it;
+// - access and refresh tokens drawn from mbed TLS's random generator; an
+//   access token expires after its lifetime on the service's own clock,
+//   which only the test moves (AdvanceClock); a refresh hands out a new
+//   pair and retires the old refresh token; a logout retires the user's
+//   tokens;
+// - every request recorded as it arrived.
+//
+// The configuration document names this service for all three service
+// modes (alpha through its "/v1.0" prefix). Replies are JSON; a refusal is
+// an object with a non-zero "code".
+//
+// Thread-safe: requests arrive on the server's connection threads.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Tools/LoopbackHttpServer/LoopbackHttpServer.h"
+
+namespace LoopbackPublisher
+{
+// The codes of the service's refusals.
+inline constexpr int kCodeBadRequest = 400;
+inline constexpr int kCodeNotFound = 404;
+inline constexpr int kCodeUnknownGame = 2001;
+inline constexpr int kCodeTokenExpired = 1001;
+inline constexpr int kCodeTokenInvalid = 1002;
+inline constexpr int kCodeIdentityLinkedElsewhere = 3001;
+inline constexpr int kCodeIdentityNotLinked = 3002;
+
+// One request as it arrived.
+struct RecordedRequest
+{
+    std::string method;
+    std::string target;
+    LoopbackHttp::HeaderList headers;
+    std::string body;
+    // The first value of a header (names without case), or null.
+    const std::string* Header(const std::string& name) const;
+};
+
+// An identity at a provider, as the link status lists it.
+struct Identity
+{
+    std::string provider;
+    std::string userID;
+    std::string email;
+};
+
+class Service
+{
+public:
+    // Serves the game `gameKey` (requests naming another game are refused).
+    Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey);
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    bool IsRunning() const;
+    // "127.0.0.1:<port>": the configuration host.
+    std::string Host() const;
+    // "https://127.0.0.1:<port>".
+    std::string BaseUrl() const;
+
+    // ---- The clock, in seconds; it starts at 0.
+    void AdvanceClock(int64_t seconds);
+    int64_t Now() const;
+    // The access token lifetime (3600 seconds unless set).
+    void SetAccessTokenLifetime(int64_t seconds);
+
+    // ---- What happened.
+    std::vector<RecordedRequest> Requests() const;
+    void ClearRequests();
+    size_t UserCount() const;
+    // The platform user key of an identity ("" when unknown).
+    std::string UserKeyOf(const std::string& provider, const std::string& userID) const;
+    // Whether the token is a live access token now.
+    bool AccessTokenValid(const std::string& token) const;
+    // Every token value the service has handed out.
+    std::vector<std::string> IssuedTokens() const;
+    // The service's replies so far, in order (for fuzz seeds).
+    std::vector<std::string> Replies() const;
+
+    // Answers a request in process, exactly as over the network (recorded
+    // the same way): the fuzz seeds' writer.
+    std::string Serve(const LoopbackHttp::Request& request);
+
+    // ---- Test-only replies: answer this method and path with `body`
+    // instead (status 200) until cleared.
+    void OverrideReply(const std::string& method, const std::string& path, const std::string& body);
+    void ClearOverrides();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> m_State;
+    std::unique_ptr<LoopbackHttp::Server> m_Server;
+};
+} // namespace LoopbackPublisher

@@ -1,0 +1,118 @@
+// Any bytes as the reply of one publisher platform request (the
+// configuration document, or an account or token request, picked by the
+// first byte), applied to a fresh facade and user record. Nothing may
+// crash, every request's completion runs at most once, and the user's
+// platform tokens never reach the SDK log.
+#include "fuzz/publisher_replies/PublisherRepliesFuzz.h"
+
+#include "Platform/Host/iOS/HostDeviceFacts.h"
+#include "Platform/Host/iOS/HostFoundation.h"
+#include "Platform/Host/iOS/HostIdentifierForVendor.h"
+#include "Platform/Host/iOS/HostJSONSerialization.h"
+#include "Platform/Host/iOS/HostKeychain.h"
+#include "Platform/Host/iOS/HostRunLoop.h"
+#include "Platform/Host/iOS/HostUserDefaults.h"
+#include "Platform/Host/iOS/SystemLog.h"
+#include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMPlatformAPI.h"
+#include "Platform/PublisherSdk/Sdk/QMUser.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr const char kFuzzAccess[] = "fuzz-access-secret-7f3a";
+constexpr const char kFuzzRefresh[] = "fuzz-refresh-secret-9c1e";
+
+HostUserDefaults* s_FuzzDefaults = nullptr;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Defaults, keychain and vendor id in a folder of the run's own.
+    const std::string root = (std::filesystem::temp_directory_path() / ("publisher-replies-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(root);
+    s_FuzzDefaults = new HostUserDefaults(root + "/defaults.txt");
+    SetStandardUserDefaults(s_FuzzDefaults);
+    SetHostKeychainFile(root + "/generic-passwords");
+    SetHostIdentifierForVendorFile(root + "/identifier-for-vendor");
+    SetSystemLogSink([](const char*) {});
+    static const uint32_t reachable = 2;
+    SetHostReachabilityFlagsForTests(&reachable);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto request = static_cast<PublisherFuzzRequest>(data[0] % kPublisherFuzzRequestCount);
+    const uint8_t* reply = data + 1;
+    const size_t replySize = size - 1;
+
+    QMLog::clearLogs();
+    auto sdk = std::make_unique<QMSDK>();
+    SetQMSDK(sdk.get());
+    sdk->platformUrlBeta = "https://platform.invalid";
+    QMUser& user = *sdk->getUser();
+    user.setProvider("3");
+    user.setUid("fuzz-user");
+    user.setAccessTokenPlatform(std::string(kFuzzAccess));
+    user.setRefreshTokenPlatform(std::string(kFuzzRefresh));
+    sdk->userInfoBefore = std::make_unique<QMUser>(user.copy());
+    sdk->isLoginLink = request == kPublisherFuzzLoginForLink;
+    sdk->isCheckLinked = request == kPublisherFuzzLoginCheckLinked;
+
+    QMPlatformAPI::setTransportForTests([reply, replySize](const std::string&, const std::string&, NSDictionary*, NSData*,
+                                                           const std::function<void(NSObject*)>& deliver) {
+        NSRef<NSObject> parsed(NSJSONSerializationJSONObjectWithData(reply, replySize, nullptr));
+        deliver(parsed.Get());
+    });
+    int completions = 0;
+    auto completion = [&completions](bool) { ++completions; };
+    switch (request)
+    {
+    case kPublisherFuzzConfigDocument:
+    {
+        NSRef<NSObject> parsed(NSJSONSerializationJSONObjectWithData(reply, replySize, nullptr));
+        sdk->applyServerInfo(parsed.Get());
+        break;
+    }
+    case kPublisherFuzzLogin:
+    case kPublisherFuzzLoginForLink:
+    case kPublisherFuzzLoginCheckLinked: QMPlatformAPI::login(completion); break;
+    case kPublisherFuzzLogout: QMPlatformAPI::logout(completion); break;
+    case kPublisherFuzzLinkAccount: QMPlatformAPI::linkAccount(completion); break;
+    case kPublisherFuzzCheckLinked: QMPlatformAPI::checkLinked(completion); break;
+    case kPublisherFuzzLinkStatus: QMPlatformAPI::getAccountLinkStatus(completion); break;
+    case kPublisherFuzzCheckLinkFacebook: QMPlatformAPI::checkLinkAccount(0, completion); break;
+    case kPublisherFuzzCheckLinkGoogle: QMPlatformAPI::checkLinkAccount(1, completion); break;
+    case kPublisherFuzzCheckAccessToken: QMPlatformAPI::checkAccessToken(completion); break;
+    case kPublisherFuzzRefresh: QMPlatformAPI::getAccessToken(completion); break;
+    case kPublisherFuzzCheckValid: QMPlatformAPI::checkValidAPI(completion); break;
+    case kPublisherFuzzRequestCount: break;
+    }
+    while (RunMainRunLoopTurn())
+    {
+    }
+    if (completions > 1)
+        abort();
+    // (A reply may itself hold the texts, as a user key say: then the log
+    // may too.)
+    const std::string replyText(reinterpret_cast<const char*>(reply), replySize);
+    const std::string& log = QMLog::sharedManager().logText();
+    for (const char* secret : {kFuzzAccess, kFuzzRefresh})
+        if (replyText.find(secret) == std::string::npos && log.find(secret) != std::string::npos)
+            abort();
+    QMPlatformAPI::setTransportForTests(nullptr);
+    SetQMSDK(nullptr);
+    return 0;
+}
