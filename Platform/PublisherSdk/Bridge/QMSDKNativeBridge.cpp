@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Game/Core/UsageLog.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/QMSDK.h"
@@ -84,6 +85,18 @@ const char* NativeBridgeModeText(int32_t mode)
     default: return nullptr;
     }
 }
+
+// The game's usage-log calls reach the natives below wherever the bridge
+// is linked.
+struct NativeBridgeUsageLogInstaller
+{
+    NativeBridgeUsageLogInstaller()
+    {
+        const Game::UsageLogNatives natives = {&sdkLogForLogin, &sdkLogForActive, &sdkSetServiceMode};
+        Game::SetUsageLogNatives(&natives);
+    }
+};
+const NativeBridgeUsageLogInstaller g_NativeBridgeUsageLogInstaller;
 
 // "%@(%@)" over a name and a user key, a missing key written as the
 // platform writes nothing.

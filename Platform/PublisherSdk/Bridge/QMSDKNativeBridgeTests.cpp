@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "Game/Core/UsageLog.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostAlerts.h"
 #include "Platform/Host/iOS/HostWindow.h"
@@ -330,6 +331,14 @@ TEST_F(QMSDKNativeBridgePromptTest, AnUnlinkedIdentityLinksOnYesAndGoesBackOther
         EXPECT_EQ(calls, std::vector<std::string>{c.expected});
     }
     EXPECT_TRUE(LogHas("didFinishedLoginForLink - user.isLinked : 0"));
+}
+
+TEST_F(QMSDKNativeBridgeTest, TheGamesUsageLogReachesTheUsageNativesOnceTheBridgeIsLinked)
+{
+    Game::UsageLog::LogForLogin(ScriptingStringNew("game-log-key"));
+    Game::UsageLog::LogForActive(ScriptingStringNew("game-log-key"));
+    Game::UsageLog::SetServiceMode(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"logForLogin [game-log-key]", "logForActive [game-log-key]", "usageSetServiceMode 0"}));
 }
 
 TEST(QMSDKNativeBridgeDeathTest, ForceAbortEndsTheProcessWithSIGABRT)
