@@ -12,6 +12,7 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/QMUtil.h"
+#include "Platform/PublisherSdk/Sdk/testing/QMPlatformTestFixture.h"
 #include "Platform/PublisherSdk/Sdk/testing/QMUtilTestFixture.h"
 
 namespace
@@ -347,3 +348,51 @@ TEST(QMSDKNativeBridgeDeathTest, ForceAbortEndsTheProcessWithSIGABRT)
     EXPECT_EXIT(iosForceAbort(), ::testing::KilledBySignal(SIGABRT), "");
 }
 }  // namespace
+
+// The bridge over the real facade and the loopback publisher service.
+class QMSDKNativeBridgeFacadeTest : public QMPlatformTest
+{
+protected:
+    void SetUp() override
+    {
+        QMPlatformTest::SetUp();
+        QMSDKBridgeHooks hooks;
+        hooks.rootViewController = [this] { return m_RootController.get(); };
+        SetQMSDKBridgeHooks(hooks);
+    }
+    void TearDown() override
+    {
+        SetQMSDKBridgeHooks(QMSDKBridgeHooks());
+        QMPlatformTest::TearDown();
+    }
+};
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkHandsTheKeyModeAndRootAndKeepsTheDelegate)
+{
+    iosInitSDK(nullptr, kQMServiceModeAlpha);
+    EXPECT_EQ(m_Sdk->getGameKey(), "") << "a null key is the empty key: the SDK does not start";
+
+    std::string key = kGameKey;
+    iosInitSDK(key.c_str(), kQMServiceModeAlpha);
+    key.assign("changed after the call");
+    EXPECT_EQ(m_Sdk->getGameKey(), kGameKey);
+    EXPECT_EQ(m_Sdk->getServiceMode(), kQMServiceModeAlpha);
+    EXPECT_EQ(m_Sdk->getGameRootViewController(), m_RootController.get());
+    EXPECT_EQ(m_Sdk->delegate(), &m_Delegate) << "the delegate installed at launch stays";
+    ASSERT_TRUE(RunUntil([this] { return m_Sdk->platformUrlAlpha.has_value(); }));
+    EXPECT_EQ(m_Service->Requests().at(0).target, "/config/info.json");
+
+    iosSetServiceMode(kQMServiceModeBeta);
+    EXPECT_EQ(m_Sdk->getServiceMode(), kQMServiceModeBeta);
+    char* mode = iosGetServiceMode();
+    EXPECT_STREQ(mode, "BETA");
+    std::free(mode);
+
+    m_Sdk->getUser()->setAccessTokenPlatform("platform-secret");
+    char* user = iosGetUser();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(std::string(user), m_Sdk->getUser()->toJSONString());
+    std::free(user);
+    for (const std::string& line : LogMessages())
+        EXPECT_EQ(line.find("platform-secret"), std::string::npos) << line;
+}
