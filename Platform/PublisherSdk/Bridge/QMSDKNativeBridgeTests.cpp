@@ -264,6 +264,21 @@ TEST_F(QMSDKNativeBridgeTest, ScreensArePresentedAndTheAccountScreenBecomesTheGa
     EXPECT_EQ(sdk.getGameRootViewController(), &other) << "nothing without a root controller";
 }
 
+TEST_F(QMSDKNativeBridgeTest, TheDefaultRootIsTheKeyWindowsRootController)
+{
+    SetQMSDKBridgeHooks(QMSDKBridgeHooks());
+    iosSetGameRootViewController();
+    EXPECT_EQ(sdk.getGameRootViewController(), nullptr) << "no window yet";
+    {
+        UIWindow window(CGRect{});
+        window.setRootViewController(&root);
+        window.makeKeyAndVisible();
+        iosSetGameRootViewController();
+        window.setRootViewController(nullptr);
+    }
+    EXPECT_EQ(sdk.getGameRootViewController(), &root);
+}
+
 class QMSDKNativeBridgePromptTest : public QMSDKNativeBridgeTest
 {
 protected:
