@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include "Game/Core/QMSDKBridge.h"
+#include "Platform/PublisherSdk/Bridge/QMSDKSettings.h"
 #include "Platform/PublisherSdk/Json/JsonNode.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "ScriptApi/Core/Application.h"
@@ -50,9 +51,14 @@ constexpr const char* kAndroidConfigAppId = "mobilesdk_app_id";
 // The save rule's texts.
 constexpr const char* kAndroidConfigIndent = "    ";
 
+// The settings asset's Android texts.
 QMAndroidSettingsValues AndroidConfigDefaultSettings()
 {
-    return QMAndroidSettingsValues();
+    QMAndroidSettingsValues values;
+    values.androidValueA = ScriptingStringToUtf8(QMSDKSettings::GetAndroidValueA());
+    values.androidValueB = ScriptingStringToUtf8(QMSDKSettings::GetAndroidValueB());
+    values.androidValueC = ScriptingStringToUtf8(QMSDKSettings::GetAndroidValueC());
+    return values;
 }
 QMAndroidConfigWriter::SettingsSource g_AndroidConfigSettings = &AndroidConfigDefaultSettings;
 

@@ -20,8 +20,8 @@ namespace pugi
 class xml_node;
 }
 
-// The least of the SDK settings asset the writer reads: its three Android
-// texts (empty by default, as the asset's defaults).
+// What the writer reads of the SDK settings asset: its three Android
+// texts.
 struct QMAndroidSettingsValues
 {
     std::string androidValueA;
@@ -54,9 +54,8 @@ public:
     // when the prefix is not declared), equals `nameValue`.
     static pugi::xml_node FindNamedElement(pugi::xml_node parent, const char* nameValue, const char* elementName);
 
-    // Where the settings come from until the settings asset exists: a
-    // function answering the record; null restores the default (empty
-    // texts).
+    // Where the settings come from: a function answering the record; null
+    // restores the default, the settings asset (QMSDKSettings).
     typedef QMAndroidSettingsValues (*SettingsSource)();
     static void SetSettingsSource(SettingsSource source);
 };

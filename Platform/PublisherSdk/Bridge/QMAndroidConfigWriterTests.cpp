@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <vector>
 #include "Game/Core/QMSDKBridge.h"
 #include "Platform/PublisherSdk/Bridge/QMAndroidConfigWriter.h"
+#include "Platform/PublisherSdk/Bridge/QMSDKSettings.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "ScriptApi/Core/Debug.h"
 
@@ -302,3 +304,29 @@ TEST(QMAndroidConfigWriterClass, IsAScriptClassOfTheBridge)
     EXPECT_NE(ScriptingFindMethod(klass, "UpdateStringResources", 1), nullptr);
 }
 }  // namespace
+
+namespace
+{
+int g_AndroidConfigTestNative;
+void AndroidConfigTestCreateNative(NuvexEngine::ScriptableObject* self)
+{
+    self->m_CachedPtr = &g_AndroidConfigTestNative;  // a live engine object
+}
+}  // namespace
+
+TEST_F(QMAndroidConfigWriterTest, WithoutAnotherSourceTheSettingsAssetIsRead)
+{
+    QMAndroidConfigWriter::SetSettingsSource(nullptr);
+    AddInternalCall("NuvexEngine.ScriptableObject::CreateScriptableObject", reinterpret_cast<const void*>(&AndroidConfigTestCreateNative));
+    auto* asset = ScriptNew<QMSDKSettings>();
+    asset->androidValueA = ScriptingStringNew("7654321");
+    asset->androidValueB = ScriptingStringNew("13579");
+    asset->androidValueC = ScriptingStringNew("asset-key");
+    QMSDKSettings::instance = asset;
+    QMAndroidConfigWriter::UpdateManifest(ScriptingStringNew(Manifest().c_str()));
+    QMSDKSettings::instance = nullptr;
+    const std::vector<std::string> entries = MetaData();
+    for (const char* expected : {"meta-data com.qmsdk.ApplicationId=7654321", "meta-data com.qmsdk.SenderId=\\ 13579",
+                                 "meta-data com.qmsdk.ServiceKey=asset-key"})
+        EXPECT_NE(std::find(entries.begin(), entries.end(), expected), entries.end()) << expected;
+}
