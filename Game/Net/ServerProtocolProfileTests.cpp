@@ -14,7 +14,7 @@
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/Inventory.h"
-#include "Game/Data/ItemTable.h"
+#include "Game/Data/testing/ItemTableTestSupport.h"
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/MissionTables.h"
@@ -74,15 +74,8 @@ protected:
         ServerProtocol::s_WeekdayValue = [] { return 5; };
         Game::Inventory::s_HasItemRow = [](int32_t itemId) { return itemId >= 900 && itemId < 1000; };
         // Slots stay while their item has a row: items 900 to 999.
-        Game::ItemTable* items = Game::ItemTable::get_Instance();
-        items->Clear();
-        for (int32_t id = 900; id < 1000; ++id)
-        {
-            Game::ItemRow* row = ScriptNew<Game::ItemRow>();
-            row->Id = id;
-            items->m_Map->Add(id, row);
-            ScriptListAdd(items->m_Rows, row);
-        }
+        ItemTableTesting::ClearItemRows();
+        ItemTableTesting::AddItemRows(900, 999);
     }
     void TearDown() override
     {
@@ -90,7 +83,7 @@ protected:
         ServerProtocol::s_DefaultEmblemId = 0;
         ServerProtocol::s_WeekdayValue = nullptr;
         Game::Inventory::s_HasItemRow = nullptr;
-        Game::ItemTable::get_Instance()->Clear();
+        ItemTableTesting::ClearItemRows();
         Game::ResponseHandlers::s_NameCheckResult = nullptr;
         Game::SetGameOptionsStore(nullptr);
         Game::SetGameUi(nullptr);
