@@ -153,6 +153,12 @@ ItemEntry* ClaimResult::FindItem(int32_t itemId)
     return nullptr;
 }
 
+void ClaimListPage::Construct()
+{
+    m_Total = 0;
+    m_Entries = ScriptListNew<ClaimPageEntry*>(0);
+}
+
 void DiscardResult::Construct()
 {
     m_Ids = ScriptListNew<int32_t>(0);
@@ -196,6 +202,17 @@ NUVEX_SCRIPT_METHOD(Game::ClaimResult, ReadCurrencies);
 NUVEX_SCRIPT_METHOD(Game::ClaimResult, ReadItems);
 NUVEX_SCRIPT_METHOD(Game::ClaimResult, ReadPlayers);
 NUVEX_SCRIPT_METHOD(Game::ClaimResult, FindItem);
+NUVEX_SCRIPT_CLASS(Game::ClaimPageEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ClaimPageEntry");
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Id);
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Kind);
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_ItemId);
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Amount);
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_PlayerId);
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Seconds);
+NUVEX_SCRIPT_LIST(Game::ClaimPageEntry*);
+NUVEX_SCRIPT_CLASS(Game::ClaimListPage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ClaimListPage");
+NUVEX_SCRIPT_FIELD(Game::ClaimListPage, m_Total);
+NUVEX_SCRIPT_FIELD(Game::ClaimListPage, m_Entries);
 NUVEX_SCRIPT_CLASS(Game::DiscardResult, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "DiscardResult");
 NUVEX_SCRIPT_FIELD(Game::DiscardResult, m_Ids);
 NUVEX_SCRIPT_METHOD(Game::DiscardResult, ReadId);

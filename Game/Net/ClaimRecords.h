@@ -55,13 +55,36 @@ public:
     ScriptingListOf<ItemEntry*>* get_Items() { return m_Items; }
     ScriptingListOf<PlayerRecord*>* get_Players() { return m_Players; }
 
-private:
+    // ReadItems in two steps, for a parser that reads fields of its own
+    // after the players before anything is applied.
     struct Line
     {
         int32_t uid, itemId, amount, duration, extra;
     };
     void ReadItemLines(PacketReader* reader, std::vector<Line>& lines);
     void ApplyItemLines(const std::vector<Line>& lines, Inventory* inventory);
+};
+
+// One entry of a claim-list page (reply 7301), in wire order.
+class ClaimPageEntry : public ScriptingObject
+{
+public:
+    int32_t m_Id;
+    int32_t m_Kind;
+    int32_t m_ItemId;
+    int64_t m_Amount;
+    int32_t m_PlayerId;
+    int32_t m_Seconds;
+};
+
+// A claim-list page (reply 7301): the server's total and the page entries.
+class ClaimListPage : public ScriptingObject
+{
+public:
+    int32_t m_Total;
+    ScriptingListOf<ClaimPageEntry*>* m_Entries;
+
+    void Construct();
 };
 
 class DiscardResult : public ScriptingObject

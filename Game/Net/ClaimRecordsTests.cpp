@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <string>
 #include <vector>
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/Inventory.h"
@@ -166,5 +167,186 @@ TEST_F(ClaimRecordsTest, DiscardIdsCounterDefaultsAndTheRatio)
         ratio->m_Count3 = c.c3;
         EXPECT_FLOAT_EQ(c.rate, ratio->get_Rate()) << c.c1 << " " << c.c2 << " " << c.c3;
     }
+}
+}  // namespace
+
+#include "Game/Data/Hub/ClaimListModel.h"
+#include "Game/Data/ExpireTimer.h"
+#include "Game/Net/NetSession.h"
+#include "Game/Net/PendingRequestSet.h"
+#include "Game/Net/ResponseHandlers.h"
+#include "Game/Net/testing/ClaimReplies.h"
+#include "Game/Net/testing/SessionTestSupport.h"
+#include "Game/UI/UserInfo.h"
+#include "Game/UI/GameUi.h"
+
+namespace
+{
+std::vector<int32_t> g_ClaimOpened;
+
+// The claim-list handlers against a session whose sends are held, with a
+// screen that records the models it is opened with.
+class ClaimHandlersTest : public NetTesting::SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        Game::Singleton<Game::NetSession>::s_Instance = m_Session;
+        Game::PendingRequestSet::Clear1();
+        Game::SetGameUi(&m_Ui);
+        Game::ItemTable::get_Instance()->Clear();
+        m_Assets.Set("ItemTable", "900\t0\t0\t0\t0\t0\t0\t9\t0\t0\ta\n901\t0\t0\t0\t0\t0\t0\t9\t0\t0\tb\n902\t0\t0\t0\t0\t0\t0\t9\t0\t0\tc\n"
+                                  "903\t0\t0\t0\t0\t0\t0\t9\t0\t0\td\n");
+        ASSERT_TRUE(Game::ItemTable::get_Instance()->Load());
+        Game::Singleton<Game::Inventory>::s_Instance = nullptr;
+        g_ClaimOpened.clear();
+        Game::ClaimListModel::s_OpenModel = nullptr;
+        Game::ClaimListModel::s_OpenScreen = [](Game::ClaimListModel* model) { g_ClaimOpened.push_back(model->m_Entries->m_Size); };
+    }
+    void TearDown() override
+    {
+        Game::ClaimListModel::s_OpenScreen = nullptr;
+        Game::ClaimListModel::s_OpenModel = nullptr;
+        Game::ItemTable::get_Instance()->Clear();
+        Game::SetGameUi(nullptr);
+        Game::Singleton<Game::NetSession>::s_Instance = nullptr;
+        SessionFixture::TearDown();
+    }
+    static Game::PacketReader* Reply(uint16_t opcode, const Bytes& body)
+    {
+        Bytes payload;
+        I16(payload, 0);
+        payload.insert(payload.end(), body.begin(), body.end());
+        Game::PacketReader* reader = ScriptNew<Game::PacketReader>();
+        reader->ConstructOverBytes(NetTesting::ToArray(payload));
+        reader->m_Opcode = opcode;
+        reader->m_Slot = 1;
+        return reader;
+    }
+    std::vector<Bytes> SentPages()
+    {
+        std::vector<Bytes> sent;
+        while (Game::SendItem* item = m_Session->TakeHeld())
+            if (item->m_Opcode == 7300)
+                sent.emplace_back(item->m_Payload->Begin(), item->m_Payload->Begin() + item->m_Payload->Length());
+        return sent;
+    }
+    static Bytes PageRequest(int32_t start, int32_t count)
+    {
+        Bytes out;
+        I32(out, start);
+        I32(out, count);
+        return out;
+    }
+    // A model of `loaded` entries (ids 1..loaded) out of `total`, open.
+    static Game::ClaimListModel* OpenModel(int32_t loaded, int32_t total)
+    {
+        std::vector<NetTesting::ClaimPageLine> lines;
+        for (int32_t id = 1; id <= loaded; ++id)
+            lines.push_back({id, 0, 900, 1, 0, 60});
+        Game::ResponseHandlers::OnReply7301(Reply(7301, NetTesting::ClaimPageBytes(total, lines)));
+        return Game::ClaimListModel::s_OpenModel;
+    }
+    // The popup and top-bar calls, without the wait indicator's.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> shown;
+        for (const std::string& call : m_Ui.Calls())
+            if (call.rfind("WaitIndicator", 0) != 0)
+                shown.push_back(call);
+        return shown;
+    }
+    Game::RecordingGameUi m_Ui;
+    DataTableTesting::ScopedTableAssets m_Assets;
+};
+
+TEST_F(ClaimHandlersTest, APageAppendsEntriesOfEachFormAndOpensTheScreen)
+{
+    Game::ResponseHandlers::OnReply7301(
+        Reply(7301, NetTesting::ClaimPageBytes(7, {{5, 1, 900, 3, 0, 60}, {6, 2, 901, 9, 44, 30}, {7, 3, 0, 0, 0, 10}})));
+    Game::ClaimListModel* model = Game::ClaimListModel::s_OpenModel;
+    ASSERT_NE(nullptr, model);
+    EXPECT_EQ((std::vector<int32_t>{3}), g_ClaimOpened);
+    EXPECT_EQ(7, model->m_Total);
+    Game::ClaimEntry* item = model->Get(0);
+    EXPECT_EQ(5, item->m_Id);
+    EXPECT_EQ(1, item->m_Kind);
+    EXPECT_EQ(3, item->m_Item->get_Amount());
+    EXPECT_EQ(nullptr, item->m_Player);
+    EXPECT_FALSE(item->m_Timer->IsExpired());
+    Game::ClaimEntry* player = model->Get(1);
+    EXPECT_EQ(1, player->m_Item->get_Amount()) << "the player form counts one";
+    ASSERT_NE(nullptr, player->m_Player);
+    Game::ClaimEntry* neither = model->Get(2);
+    EXPECT_EQ(nullptr, neither->m_Item);
+    EXPECT_EQ(nullptr, neither->m_Player);
+    EXPECT_EQ(10, neither->m_Seconds);
+    EXPECT_TRUE(neither->m_Timer->IsExpired()) << "no timer started";
+    EXPECT_EQ(4, model->get_NextIndex());
+}
+
+TEST_F(ClaimHandlersTest, AClaimShowsThreeItemsRemovesTheClaimedAndLoadsTheRest)
+{
+    struct Case
+    {
+        int32_t loaded, total, claimed;
+        std::vector<Bytes> sent;
+        size_t opened;
+    };
+    const Case cases[] = {
+        {10, 20, 2, {PageRequest(9, 2)}, 1},
+        {5, 6, 2, {PageRequest(4, 1)}, 1},
+        {4, 4, 2, {}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        Game::ClaimListModel::s_OpenModel = nullptr;
+        g_ClaimOpened.clear();
+        Game::ClaimListModel* model = OpenModel(c.loaded, c.total);
+        ScriptListAdd(model->m_SelectedIds, 1);
+        model->m_Dirty = false;
+        SentPages();
+        m_Ui.Calls().clear();
+        std::vector<int32_t> claimed;
+        for (int32_t id = 1; id <= c.claimed; ++id)
+            claimed.push_back(id);
+        Game::ResponseHandlers::OnReply7303(Reply(
+            7303, NetTesting::ClaimResultBytes(claimed, {}, {0, 0, 0, 0, 0, 0}, {{1, 900, 1, 0, 0}, {2, 901, 1, 0, 0}, {3, 902, 1, 0, 0}, {4, 903, 1, 0, 0}})));
+        EXPECT_EQ(c.loaded - c.claimed, model->get_Loaded());
+        EXPECT_EQ(c.total - c.claimed, model->m_Total);
+        EXPECT_TRUE(model->m_Dirty);
+        EXPECT_EQ(0, model->m_SelectedIds->m_Size);
+        EXPECT_EQ(c.sent, SentPages()) << c.loaded << "/" << c.total;
+        EXPECT_EQ(c.opened, g_ClaimOpened.size());
+        EXPECT_EQ((std::vector<std::string>{"RefreshTopBar", "ShowItems 900x1,901x1,902x1 980030"}), Shown())
+            << "at most three items; all claimed";
+    }
+}
+
+TEST_F(ClaimHandlersTest, SomeLeftUnclaimedNamesBothCountsAndADiscardDropsOnlyLoadedIds)
+{
+    Game::ClaimListModel* model = OpenModel(3, 3);
+    m_Ui.Calls().clear();
+    Game::ResponseHandlers::OnReply7303(Reply(7303, NetTesting::ClaimResultBytes({1}, {2, 3}, {}, {})));
+    EXPECT_EQ((std::vector<std::string>{"RefreshTopBar", "ShowItems  980031"}), Shown()) << "980031 with (3, 1): a missing text shows its digits";
+    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes({9, 3})));
+    EXPECT_EQ(1, model->get_Loaded());
+    EXPECT_EQ(1, model->m_Total) << "the unknown id changes nothing";
+    EXPECT_EQ(2, ScriptListGet(model->m_Entries, 0)->m_Id);
+}
+
+TEST_F(ClaimHandlersTest, AClaimCutShortChangesNeitherInventoryNorModel)
+{
+    Game::ClaimListModel* model = OpenModel(2, 2);
+    Bytes body = NetTesting::ClaimResultBytes({1}, {}, {}, {{1, 900, 4, 0, 0}});
+    body.resize(body.size() - 3);
+    EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { Game::ResponseHandlers::OnReply7303(Reply(7303, body)); }));
+    EXPECT_EQ(0, Game::Inventory::get_Instance()->Count());
+    EXPECT_EQ(2, model->get_Loaded());
+    Game::ResponseHandlers::OnReply7303(Reply(7303, NetTesting::ClaimResultBytes({1}, {}, {}, {{1, 900, 4, 0, 0}})));
+    EXPECT_EQ(4, Game::Inventory::get_Instance()->GetSlot(1)->get_Count());
+    EXPECT_EQ(100, Game::UserInfo::get_Instance()->GetCurrency(0));
+    EXPECT_EQ(0, Game::UserInfo::get_Instance()->GetCurrency(8));
 }
 }  // namespace
