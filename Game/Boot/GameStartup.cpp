@@ -8,6 +8,8 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/ItemAmount.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
@@ -87,6 +89,16 @@ void GameStartupReadInvite(uint8_t& mode, int32_t& kindCode)
     mode = invitation.m_Mode;
     kindCode = invitation.m_Value;
 }
+bool GameStartupHasItemRow(int32_t itemId)
+{
+    return ItemTable::Get(itemId) != nullptr;
+}
+
+ScriptingObject* GameStartupItemRow(int32_t itemId)
+{
+    return ItemTable::Find(itemId);
+}
+
 }  // namespace
 
 bool GameBootstrap::Initialize()
@@ -108,6 +120,10 @@ bool GameBootstrap::Initialize()
     ScriptNotNull(DataHub::get_Instance())->Init();
     ScriptNotNull(MissionTracker::get_Instance())->Init();
     ScriptNotNull(Inventory::get_Instance())->Reset();
+    // Inventory lines and item amounts look their items up in the item
+    // table: a line of an item it does not hold makes no slot.
+    Inventory::s_HasItemRow = &GameStartupHasItemRow;
+    ItemAmount::s_RowLookup = &GameStartupItemRow;
     // The game-wide reply handling, for the run; the network runner routes
     // to it from its first frame.
     ScriptNotNull(ResponseHandlers::get_Instance());

@@ -10,6 +10,9 @@
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/ColorSetTable.h"
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Data/Inventory.h"
+#include "Game/Data/ItemAmount.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/LeagueGroups.h"
@@ -162,6 +165,24 @@ TEST_F(GameStartupTest, InitializeCreatesAnEmptyInventoryAndResetEmptiesIt)
     Game::Inventory::get_Instance()->AddOrUpdate(1, 900, 1, 0, 0, 0);
     GameBootstrap::Reset();
     EXPECT_EQ(0, Game::Inventory::get_Instance()->get_Count()) << "a reset game holds no items";
+}
+
+TEST_F(GameStartupTest, InitializeInstallsTheItemTableLookupsOfInventoryLinesAndAmounts)
+{
+    Game::Inventory::s_HasItemRow = nullptr;
+    Game::ItemAmount::s_RowLookup = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, Game::Inventory::s_HasItemRow);
+    ASSERT_NE(nullptr, Game::ItemAmount::s_RowLookup);
+    const int32_t coin = Game::ItemTable::GetIdOfCategory1();
+    ASSERT_GT(coin, 0) << "the sample item table holds a category-1 item";
+    EXPECT_EQ(Game::ItemTable::Get(coin), Game::ItemAmount::New(coin, 1)->get_Row());
+    EXPECT_NE(nullptr, Game::Inventory::get_Instance()->AddOrUpdate(1, coin, 1, 0, 0, 0));
+    EXPECT_EQ(nullptr, Game::Inventory::get_Instance()->AddOrUpdate(2, 987654, 1, 0, 0, 0)) << "an item the table does not hold makes no slot";
+    EXPECT_EQ(1, Game::Inventory::get_Instance()->get_Count());
+    GameBootstrap::Reset();
+    Game::Inventory::s_HasItemRow = nullptr;
+    Game::ItemAmount::s_RowLookup = nullptr;
 }
 
 TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitation)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/SelectableList.h"
 #include "Game/Data/UpgradeBook.h"
 
@@ -38,6 +40,10 @@ TEST(SelectableList, SelectMarksOneEntryOrNoneAndUpdateRenewsOrAddsAndSelects)
 
 TEST(Inventory, AddOrUpdateMergesAKnownUidAndSkipsAnItemWithoutTableRow)
 {
+    // Slots stay while their item has a table row.
+    DataTableTesting::ScopedTableAssets assets;
+    assets.Set("ItemTable", "900\t1\t0\t0\t0\t0\t0\t0\t0\t0\titem\n1\t1\t0\t0\t0\t0\t0\t0\t0\t0\tone\n");
+    ASSERT_TRUE(Game::ItemTable::get_Instance()->Load());
     Game::Inventory::s_HasItemRow = [](int32_t itemId) { return itemId == 900; };
     Game::Inventory* inventory = ScriptNew<Game::Inventory>();
     EXPECT_NE(nullptr, inventory->AddOrUpdate(1, 900, 2, 0, 0, 0));
@@ -49,6 +55,7 @@ TEST(Inventory, AddOrUpdateMergesAKnownUidAndSkipsAnItemWithoutTableRow)
     Game::Inventory::s_HasItemRow = nullptr;
     EXPECT_NE(nullptr, inventory->AddOrUpdate(3, 1, 1, 0, 0, 0)) << "without an item table every id above 0 is known";
     EXPECT_EQ(nullptr, inventory->AddOrUpdate(4, 0, 1, 0, 0, 0));
+    Game::ItemTable::get_Instance()->Clear();
 }
 
 TEST(UpgradeBook, ApplyGivesKindsOneThreeFourTheValuesAndResetsTheEntries)

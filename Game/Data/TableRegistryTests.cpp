@@ -76,7 +76,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",
     "DefenseSituationTable", "AppearanceItemTable", "AppearanceModelTable", "PlayerOutfitTable", "BodyShapeTable", "SessionSettingTable", "PlayerStatTable", "NamedEntryTable", "BattedBallPresetTable",
     "MatchEventTable",    "ReactionTable",      "IdValueTable",       "RunPathTable",       "MoverConstants",
-    "GameTextTable",         "ExtraTextTable",     "RandomTextTable",
+    "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "ItemTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "MissionGroupTable",  "MissionTable",          "RewardTable",        "MatchConditionTable", "LevelStepTable",
     "PairListTable",      "EightColumnTable",      "ControllerOffsetTable",
@@ -152,6 +152,7 @@ protected:
         m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
         m_Assets.Set("ErrorTextTable", "20001\tNot enough coins\t0\n");
         m_Assets.Set("TournamentRewardTable", "1\t10\t100\t0\n");
+        m_Assets.Set("ItemTable", "900\t9001\t1\t2\t1\t0\t1\t1\t0\t9101\tcoin\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
         m_Assets.Set("StadiumTable", "4\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n");

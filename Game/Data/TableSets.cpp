@@ -17,6 +17,7 @@
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/IdValueTable.h"
 #include "Game/Data/TournamentRewardTable.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
 #include "Game/Data/HubSlotTable.h"
@@ -191,7 +192,8 @@ void TableSets::RegisterExtraTables() {}
 void TableSets::RegisterReserved() {}
 
 // 30 tables. Built so far: GameTextTable and ExtraTextTable (after
-// UiRecordTableD), RandomTextTable (eighth, after them). The last,
+// UiRecordTableD), RandomTextTable (eighth, after them), ItemTable (the
+// eleventh, after RandomTextTable while the two between are unbuilt). The last,
 // FieldAiIdTableB, has no field-AI table of its shape left to fill it.
 void TableSets::RegisterPlayTables()
 {
@@ -200,7 +202,9 @@ void TableSets::RegisterPlayTables()
     TableSetsRegister<GameTextTable>(registry);
     TableSetsRegister<ExtraTextTable>(registry);
     TableSetsRegister<RandomTextTable>(registry);
-    // (PlayIdTableA ... FieldAiIdTableB)
+    // (PlayIdTableA, FeaturePairTableA)
+    TableSetsRegister<ItemTable>(registry);
+    // (PlayTripleTableD ... FieldAiIdTableB)
 }
 
 // 11 tables. Built so far: the keyed pairs, the text ids, the six-column

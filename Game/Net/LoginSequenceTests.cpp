@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "Game/Data/testing/ItemTableTestSupport.h"
 #include "Game/Core/GameLogRecorder.h"
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/BadgeStore.h"
@@ -66,10 +67,14 @@ protected:
         Game::LoginSequence::s_EnterLobby = [] { ++s_Entered; };
         s_Entered = 0;
         Game::LoginSequence::Install(m_Session->get_Runner());
+        // The login's inventory lines are of items 900 and 901.
+        ItemTableTesting::ClearItemRows();
+        ItemTableTesting::AddItemRows(900, 901);
     }
     void TearDown() override
     {
         Game::LoginSequence::s_EnterLobby = nullptr;
+        ItemTableTesting::ClearItemRows();
         Game::SdkUser::get_Instance()->set_AccountKey(nullptr);
         m_Session->get_Runner()->InstallResponseRouting();
         Game::SetGameOptionsStore(nullptr);

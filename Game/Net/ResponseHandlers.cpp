@@ -1,13 +1,16 @@
 #include "Game/Net/ResponseHandlers.h"
 #include <string>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/Hub/ClaimListModel.h"
 #include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/ItemEntry.h"
 #include "Game/Data/NoticeQueue.h"
 #include "Game/Data/SelectableList.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Data/UserProfile.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Missions/MissionReplies.h"
+#include "Game/Net/ClaimRecords.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
@@ -152,9 +155,6 @@ void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwait
 void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
 void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
 void ResponseHandlers::OnReply7222(PacketReader* reader) { ResponseHandlersAwaitFamily(7222, reader); }
-void ResponseHandlers::OnReply7301(PacketReader* reader) { RunTemplate(reader, 7301); }
-void ResponseHandlers::OnReply7303(PacketReader* reader) { RunTemplate(reader, 7303); }
-void ResponseHandlers::OnReply7305(PacketReader* reader) { RunTemplate(reader, 7305); }
 void ResponseHandlers::OnReply7444(PacketReader* reader) { RunTemplate(reader, 7444); }
 void ResponseHandlers::OnReply7446(PacketReader* reader) { RunTemplate(reader, 7446); }
 void ResponseHandlers::OnReply7448(PacketReader* reader) { RunTemplate(reader, 7448); }
@@ -223,6 +223,103 @@ void ResponseHandlers::NameCheckState(uint16_t code, int32_t& state, int32_t& te
     case 20101: state = 5; textId = 928013; return;
     default: state = 6; textId = 928021; return;
     }
+}
+
+// The claim list (holder slot 12). A page appends its entries to the
+// model and opens the screen; a claim shows up to three reward items,
+// drops the claimed entries and loads more entries while fewer than a page
+// are loaded and the server holds more; a discard drops the entries.
+void ResponseHandlers::OnReply7301(PacketReader* reader)
+{
+    ClaimListPage* page = nullptr;
+    const ResultCode code = ServerProtocol::Parse7301(reader, page);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    ClaimListModel* model = ClaimListModel::GetOrCreate();
+    if (page != nullptr)
+    {
+        model->m_Total = page->m_Total;
+        for (int32_t i = 0; i < page->m_Entries->m_Size; ++i)
+        {
+            ClaimPageEntry* line = ScriptListGet(page->m_Entries, i);
+            ClaimEntry* entry = ScriptNew<ClaimEntry>();
+            entry->m_Id = line->m_Id;
+            entry->m_Kind = line->m_Kind;
+            if (line->m_PlayerId > 0)
+                entry->SetPlayer(line->m_ItemId, line->m_PlayerId, line->m_Seconds);
+            else if (line->m_ItemId > 0)
+                entry->SetItem(line->m_ItemId, line->m_Amount, line->m_Seconds);
+            entry->m_Seconds = line->m_Seconds;
+            ScriptListAdd(model->m_Entries, entry);
+        }
+    }
+    ClaimListModel::Open(model);
+}
+
+void ResponseHandlers::OnReply7303(PacketReader* reader)
+{
+    ClaimResult* claim = nullptr;
+    const ResultCode code = ServerProtocol::Parse7303(reader, claim);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    if (claim == nullptr)
+        return;
+    ClaimListModel* model = ClaimListModel::GetOrCreate();
+    ScriptingListOf<ItemAmount*>* shown = ScriptListNew<ItemAmount*>(0);
+    for (int32_t i = 0; i < claim->m_Items->m_Size && shown->m_Size <= 2; ++i)
+    {
+        ItemEntry* item = ScriptListGet(claim->m_Items, i);
+        ScriptListAdd(shown, static_cast<ItemAmount*>(ItemEntry::New(item->m_ItemId, item->m_Amount)));
+    }
+    ScriptingStringPtr message = nullptr;
+    if (claim->m_UnclaimedIds->m_Size == 0)
+        message = LocalizedText::Get(kClaimAllTextId);
+    else
+    {
+        ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
+        args->Begin()[0] = ScriptBox(claim->m_IdCount);
+        args->Begin()[1] = ScriptBox(claim->m_ClaimedIds->m_Size);
+        message = LocalizedText::Format(kClaimSomeTextId, args);
+    }
+    if (message != nullptr && ScriptingStringLength(message) != 0)
+        GameUi().ShowItems(shown, message);
+    model->m_Dirty = true;
+    ScriptListClear(model->m_SelectedIds);
+    for (int32_t i = 0; i < claim->m_ClaimedIds->m_Size; ++i)
+        model->Remove(ScriptListGet(claim->m_ClaimedIds, i));
+    const int32_t loaded = model->get_Loaded();
+    if (!model->get_IsExhausted() && loaded < ClaimListModel::kPageSize)
+    {
+        const int32_t wanted = ClaimListModel::kPageSize - loaded;
+        Request7300(model->get_NextIndex(), wanted < model->get_Remaining() ? wanted : model->get_Remaining());
+        return;
+    }
+    ClaimListModel::Open(model);
+}
+
+void ResponseHandlers::OnReply7305(PacketReader* reader)
+{
+    DiscardResult* discard = nullptr;
+    const ResultCode code = ServerProtocol::Parse7305(reader, discard);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    ClaimListModel* model = ClaimListModel::GetOrCreate();
+    if (discard == nullptr || model == nullptr)
+        return;
+    for (int32_t i = 0; i < discard->m_Ids->m_Size; ++i)
+        model->Remove(ScriptListGet(discard->m_Ids, i));
+    model->m_Dirty = true;
+    ClaimListModel::Open(model);
 }
 
 // Reasons 0 and 1 have their texts; any other shows nothing.

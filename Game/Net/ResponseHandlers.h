@@ -32,6 +32,9 @@ class ResponseHandlers : public Singleton<ResponseHandlers>
 public:
     // The failure popup's title text.
     static constexpr int32_t kFailureTitleTextId = 900085;
+    // The claim popup: everything claimed; some left (both counts, claimed).
+    static constexpr int32_t kClaimAllTextId = 980030;
+    static constexpr int32_t kClaimSomeTextId = 980031;
     // Shown instead of an invitation while a session is busy.
     static constexpr int32_t kInviteBusyTextId = 991078;
     // Reply 8205's own text for code 60002.
@@ -105,7 +108,7 @@ public:
     static void OnReply7221(PacketReader* reader);
     static void OnReply7222(PacketReader* reader);
     static void OnReply7301(PacketReader* reader);
-    void OnReply7303(PacketReader* reader);
+    static void OnReply7303(PacketReader* reader);
     static void OnReply7305(PacketReader* reader);
     static void OnReply7444(PacketReader* reader);
     static void OnReply7446(PacketReader* reader);

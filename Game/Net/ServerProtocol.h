@@ -43,6 +43,9 @@ class PlayLog;
 class PlayerTally;
 struct MatchEntryRunner;
 class MissionClaimRequest;
+class ClaimListPage;
+class ClaimResult;
+class DiscardResult;
 class MissionTracker;
 class TournamentEntry;
 class TournamentEntryList;
@@ -305,6 +308,14 @@ public:
     static ResultCode RequestRewardBoxClaimMany(ScriptingListOf<int32_t>* entryIds);
     // 7304: int32 entry id.
     static ResultCode RequestRewardBoxDelete(int32_t entryId);
+    // 7301: two int32 not used, the total, a byte count of page entries.
+    static ResultCode Parse7301(PacketReader* reader, ClaimListPage*& page);
+    // 7303: the claim record, then the currency amounts of kinds 0, 1, 2
+    // (int64), 7 (int32), 6 (int64) and 9 (int32), kind 8 set to 0. The
+    // whole reply is read before the inventory and the currencies change.
+    static ResultCode Parse7303(PacketReader* reader, ClaimResult*& result);
+    // 7305: a byte count of discarded ids.
+    static ResultCode Parse7305(PacketReader* reader, DiscardResult*& result);
 
     // --- Club roster and players (74xx) ---------------------------------------
     static ResultCode RequestGrantPlayerPoints(int32_t player, uint8_t amount);                                   // 7443

@@ -14,6 +14,7 @@
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/testing/ItemTableTestSupport.h"
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/MissionTables.h"
@@ -72,6 +73,9 @@ protected:
         ServerProtocol::s_DefaultEmblemId = 2;
         ServerProtocol::s_WeekdayValue = [] { return 5; };
         Game::Inventory::s_HasItemRow = [](int32_t itemId) { return itemId >= 900 && itemId < 1000; };
+        // Slots stay while their item has a row: items 900 to 999.
+        ItemTableTesting::ClearItemRows();
+        ItemTableTesting::AddItemRows(900, 999);
     }
     void TearDown() override
     {
@@ -79,6 +83,7 @@ protected:
         ServerProtocol::s_DefaultEmblemId = 0;
         ServerProtocol::s_WeekdayValue = nullptr;
         Game::Inventory::s_HasItemRow = nullptr;
+        ItemTableTesting::ClearItemRows();
         Game::ResponseHandlers::s_NameCheckResult = nullptr;
         Game::SetGameOptionsStore(nullptr);
         Game::SetGameUi(nullptr);

@@ -62,6 +62,7 @@
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TournamentRewardTable.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
 #include "Game/Data/ProgressTables.h"
@@ -138,6 +139,10 @@ void DataTablesFuzzLookups()
         Game::HubSlotTable::Get(key);
         Game::ValueSumTable::Find(key, key);
         Game::TournamentRewardTable::GetRow(key);
+        Game::ItemTable::Get(key);
+        Game::ItemTable::FindFirstIdOfCategory(key);
+        Game::ItemTable::GetDisplayName(key, key);
+        Game::ItemTable::GetAmountText(key, key);
         Game::ValueSumTable::SumValues(key, key);
         if (key >= 0)
             Game::IntConstantTable::Get(key);

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "Game/Net/testing/ClaimReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 
 namespace NetTesting
@@ -56,6 +57,9 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7031, RenameBytes("Newname", 2, {10, 20, 30})},
         {7033, SelectableBytes({21, 1, 0, 3, 0}, false)},
         {7035, SelectableBytes({12, 1, 0, 4, 0}, false)},
+        {7301, ClaimPageBytes(3, {{1, 0, 900, 5, 0, 60}, {2, 1, 900, 1, 7, 30}})},
+        {7303, ClaimResultBytes({1, 2}, {3}, {5, 0, 0, 0, 0, 0}, {{11, 900, 2, 0, 0}, {12, 900, 1, 0, 0}})},
+        {7305, DiscardBytes({1, 2})},
     };
     return s_Bodies;
 }
