@@ -307,6 +307,16 @@ public:
     static ResultCode RequestRewardBoxDelete(int32_t entryId);
 
     // --- Club roster and players (74xx) ---------------------------------------
+    // 7400: empty. 7401: the club data block, read whole, then the club
+    // rebuilt: club key, amounts 6, 8 (:= 0) and 7, the player store
+    // cleared, the reserve and second-team capacities, the ranked points of
+    // modes 3 and 4, the players (each into the reserve; an id without a
+    // player row adds nothing), the lineup (player, position, order), the
+    // second team, the team effect (kind 0) and support slots (kinds 1-3;
+    // other kinds ignored), boost slots 2 and 1, load step 1.
+    static ResultCode RequestClubData();
+    static ResultCode ParseClubDataReply(PacketReader* reader);
+    static constexpr int32_t kClubLoadStep = 1;
     static ResultCode RequestGrantPlayerPoints(int32_t player, uint8_t amount);                                   // 7443
     static ResultCode RequestTrainPlayer(int32_t player, uint8_t ability, uint8_t optionA, uint8_t optionB);      // 7445
     static ResultCode RequestUpgradePlayer(int32_t player, uint8_t option);                                       // 7447

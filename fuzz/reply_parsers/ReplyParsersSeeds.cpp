@@ -9,6 +9,7 @@
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/ReplySeeds.h"
+#include "Game/Net/testing/RosterReplies.h"
 
 namespace
 {
@@ -53,6 +54,11 @@ int main(int argc, char** argv)
             ReplyParsersSeedWrite(out, "profile-" + seed.name, seed.opcode, seed.payload);
     ReplyParsersSeedWrite(out, "stats-bad-index", 7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2)));
     ReplyParsersSeedWrite(out, "stat-sets-bad-index", 7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3)));
+    // The club roster family.
+    const std::vector<uint8_t> club = NetTesting::WithCode(0, NetTesting::ClubDataBytes(NetTesting::SmallClubData()));
+    ReplyParsersSeedWrite(out, "club-data", 7401, club);
+    ReplyParsersSeedWrite(out, "club-data-cut", 7401, std::vector<uint8_t>(club.begin(), club.end() - 3));
+    ReplyParsersSeedWrite(out, "club-data-failed", 7401, {0x10, 0x27});
     // The match progress replies (78xx and 79xx lineup change and inning check).
     for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
         ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);
