@@ -54,6 +54,9 @@ class PacketReader;
 class RankedRewardNotice;
 class RankedStatPair;
 class UserInfo;
+class PlayerMoveReply;
+class PlayerRecord;
+class RosterLineupEntry;
 class PacketWriter;
 class UpgradeSnapshot;
 class MatchStore;
@@ -317,6 +320,51 @@ public:
     static ResultCode RequestClubData();
     static ResultCode ParseClubDataReply(PacketReader* reader);
     static constexpr int32_t kClubLoadStep = 1;
+    // 7409: byte club key. 7410: byte club key -> DataHub::SetClub; the
+    // club state (the hub's entry flag) := 1.
+    static ResultCode RequestSelectClub(uint8_t clubKey);
+    static ResultCode ParseSelectClubReply(PacketReader* reader);
+    // 7411, 7423: int16 amount. 7412, 7424: two int32 ignored, int64
+    // balances 0 and 1, int16 capacity -> the reserve's (second team's) limit.
+    static ResultCode RequestExpandReserve(int16_t amount);
+    static ResultCode ParseExpandReserveReply(PacketReader* reader);
+    static ResultCode RequestExpandSecondTeam(int16_t amount);
+    static ResultCode ParseExpandSecondTeamReply(PacketReader* reader);
+    // The lineup swaps (two int32 players each): the client makes the swap
+    // on its own store and checks it against the reply. A server success
+    // the client cannot confirm comes back with the check code as the
+    // result's kind (kSwapRefused ... kSecondCheckFailed). Lineup bonuses
+    // are taken off the first team before and put back after (on failure
+    // too), except around the position swap, which leaves them.
+    static constexpr uint16_t kSwapRefused = 1;
+    static constexpr uint16_t kSwapPlayerMissing = 2;
+    static constexpr uint16_t kSwapFirstCheckFailed = 3;
+    static constexpr uint16_t kSwapSecondCheckFailed = 4;
+    // 7413: A, B (first team). 7414: A, byte order, byte; B, byte order, byte.
+    static ResultCode RequestSwapOrder(int32_t playerA, int32_t playerB);
+    static ResultCode ParseSwapOrderReply(PacketReader* reader);
+    // 7415: R (reserve), F (first team). 7416: R, byte order, byte position, F.
+    static ResultCode RequestSwapWithReserve(int32_t firstTeamPlayer, int32_t reservePlayer);
+    static ResultCode ParseSwapWithReserveReply(PacketReader* reader);
+    // 7417: S (second team), F. 7418: S, byte order, byte position, F.
+    static ResultCode RequestSwapWithSecondTeam(int32_t firstTeamPlayer, int32_t secondTeamPlayer);
+    static ResultCode ParseSwapWithSecondTeamReply(PacketReader* reader);
+    // 7419: A, B (first team). 7420: A, byte, byte position; B, byte, byte position.
+    static ResultCode RequestSwapPosition(int32_t playerA, int32_t playerB);
+    static ResultCode ParseSwapPositionReply(PacketReader* reader);
+    // 7421: byte N, N x (int32 player, byte order, byte position); byte M,
+    // M x int32 player (M = 0 without a second-team list). Shows the wait
+    // indicator only when it is not showing already. 7422: the same lists;
+    // the lineups released into the reserve and rebuilt from them.
+    static ResultCode RequestSaveLineup(ScriptingListOf<RosterLineupEntry*>* entries, ScriptingListOf<int32_t>* secondTeam);
+    static ResultCode ParseSaveLineupReply(PacketReader* reader);
+    // 7425 (7427): byte N, N x int32 player. 7426 (7428): the same; each
+    // player moves from the reserve to the second team (back); the reply
+    // record: the first moved player and N - 1.
+    static ResultCode RequestMoveToSecondTeam(ScriptingListOf<PlayerRecord*>* players);
+    static ResultCode ParseMoveToSecondTeamReply(PacketReader* reader, PlayerMoveReply*& reply);
+    static ResultCode RequestMoveToReserve(ScriptingListOf<PlayerRecord*>* players);
+    static ResultCode ParseMoveToReserveReply(PacketReader* reader, PlayerMoveReply*& reply);
     static ResultCode RequestGrantPlayerPoints(int32_t player, uint8_t amount);                                   // 7443
     static ResultCode RequestTrainPlayer(int32_t player, uint8_t ability, uint8_t optionA, uint8_t optionB);      // 7445
     static ResultCode RequestUpgradePlayer(int32_t player, uint8_t option);                                       // 7447

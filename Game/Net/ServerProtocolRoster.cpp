@@ -12,6 +12,7 @@
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
+#include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -132,6 +133,147 @@ void RosterApplyPlayerBlock(PlayerStore* store, const RosterPlayerBlock& block)
     // A form id of 0 or less leaves the form without a row.
     if (PlayerForm* form = player->get_Form())
         form->Init(block.formId, block.formModifier, DataHub::s_ConditionDay);
+}
+
+// A request of two int32 players.
+ResultCode RosterTwoPlayers(uint16_t opcode, int32_t first, int32_t second)
+{
+    ResultCode result;
+    PacketWriter* writer = ServerProtocol::BeginPacket(opcode, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteInt32(first);
+    writer->WriteInt32(second);
+    return ServerProtocol::SendPacket(writer, 1);
+}
+
+ResultCode RosterInt16(uint16_t opcode, int16_t value)
+{
+    ResultCode result;
+    PacketWriter* writer = ServerProtocol::BeginPacket(opcode, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteInt16(value);
+    return ServerProtocol::SendPacket(writer, 1);
+}
+
+// The mark of the request ended, the indicator hidden, the code read.
+ResultCode RosterReplyHead(PacketReader* reader, uint16_t requestOpcode)
+{
+    ServerProtocol::EndReply(1, requestOpcode, true);
+    return ServerProtocol::ReadResultCode(reader);
+}
+
+PlayerStore* RosterStore()
+{
+    return DataHub::get_Instance()->get_Players();
+}
+
+// A byte-counted list of int32 players, read whole.
+std::vector<int32_t> RosterReadIdList(PacketReader* reader)
+{
+    const int32_t count = reader->ReadByte();
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(ServerProtocol::CapacityFor(reader, count, 4)));
+    for (int32_t i = 0; i < count; ++i)
+        ids.push_back(reader->ReadInt32());
+    return ids;
+}
+
+// A byte-counted list of players' instance ids; false (nothing written)
+// for a list its count cannot hold or a missing player.
+bool RosterPlayerIdsFit(ScriptingListOf<PlayerRecord*>* players)
+{
+    const int32_t count = players != nullptr ? ScriptListCount(players) : 0;
+    if (!ServerProtocol::CountFits(count, ServerProtocol::kByteCountMax))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (ScriptListGet(players, i) == nullptr)
+            return false;
+    return true;
+}
+
+ResultCode RosterSendPlayerList(uint16_t opcode, ScriptingListOf<PlayerRecord*>* players)
+{
+    if (!RosterPlayerIdsFit(players))
+        return ResultCode::SendFailed();
+    ResultCode result;
+    PacketWriter* writer = ServerProtocol::BeginPacket(opcode, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    const int32_t count = players != nullptr ? ScriptListCount(players) : 0;
+    writer->WriteByte(static_cast<uint8_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        writer->WriteInt32(ScriptListGet(players, i)->get_InstanceId());
+    return ServerProtocol::SendPacket(writer, 1);
+}
+
+// The swap's check code: 0 when the reply agrees with the client's store.
+struct RosterSwapCheck
+{
+    bool swapped;
+    PlayerRecord* first;
+    PlayerRecord* second;
+    bool firstCheck;
+    bool secondCheck;
+};
+
+uint16_t RosterSwapCode(const RosterSwapCheck& check)
+{
+    if (!check.swapped)
+        return ServerProtocol::kSwapRefused;
+    if (check.first == nullptr || check.second == nullptr)
+        return ServerProtocol::kSwapPlayerMissing;
+    if (!check.firstCheck)
+        return ServerProtocol::kSwapFirstCheckFailed;
+    if (!check.secondCheck)
+        return ServerProtocol::kSwapSecondCheckFailed;
+    return 0;
+}
+
+// Swaps a first-team player with a reserve (second-team) player; the
+// incoming player must then hold the received order and position in the
+// first team. Lineup bonuses off before, back on after.
+uint16_t RosterSwapIntoFirstTeam(int32_t firstTeam, int32_t incoming, int32_t incomingGroup, int32_t order, int32_t position)
+{
+    DataHub* hub = DataHub::get_Instance();
+    PlayerStore* store = RosterStore();
+    hub->ReapplyEffects();
+    RosterSwapCheck check{};
+    check.swapped = store != nullptr && store->SwapPlayers(firstTeam, PlayerStore::kMainGroup, incoming, incomingGroup);
+    if (check.swapped)
+    {
+        check.first = store->FindPlayer(incoming);
+        check.second = store->FindPlayer(firstTeam);
+        check.firstCheck = check.first != nullptr && check.first->get_GroupIndex() == PlayerStore::kMainGroup &&
+                           check.first->get_AssignedOrder() == order && check.first->get_AssignedPosition() == position;
+        check.secondCheck = true;
+    }
+    hub->RefreshEffects();
+    return RosterSwapCode(check);
+}
+
+ResultCode RosterParseMove(PacketReader* reader, uint16_t requestOpcode, int32_t from, int32_t to, PlayerMoveReply*& reply)
+{
+    ResultCode result = RosterReplyHead(reader, requestOpcode);
+    if (!result.IsSuccess())
+        return result;
+    const std::vector<int32_t> ids = RosterReadIdList(reader);
+    DataHub* hub = DataHub::get_Instance();
+    PlayerStore* store = RosterStore();
+    reply = ScriptNew<PlayerMoveReply>();
+    reply->m_FirstMoved = nullptr;
+    reply->m_CountLessOne = static_cast<int32_t>(ids.size()) - 1;
+    hub->ReapplyEffects();
+    if (store != nullptr)
+        for (int32_t id : ids)
+        {
+            PlayerRecord* moved = store->MoveBetween(id, from, to);
+            if (reply->m_FirstMoved == nullptr)
+                reply->m_FirstMoved = moved;
+        }
+    hub->RefreshEffects();
+    return result;
 }
 }  // namespace
 
@@ -279,7 +421,242 @@ ResultCode ServerProtocol::RequestUseFormItem(int32_t uid, int32_t count, uint8_
     RosterWriteIds(writer, players, listed);
     return SendPacket(writer, 1);
 }
+
+ResultCode ServerProtocol::RequestSelectClub(uint8_t clubKey)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7409, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(clubKey);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::ParseSelectClubReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7409);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t clubKey = reader->ReadByte();
+    DataHub* hub = DataHub::get_Instance();
+    hub->SetClub(clubKey);
+    hub->SetEntryFlag(1);
+    return result;
+}
+
+ResultCode ServerProtocol::RequestExpandReserve(int16_t amount) { return RosterInt16(7411, amount); }
+ResultCode ServerProtocol::RequestExpandSecondTeam(int16_t amount) { return RosterInt16(7423, amount); }
+
+namespace
+{
+ResultCode RosterParseExpand(PacketReader* reader, uint16_t requestOpcode, int32_t group)
+{
+    const ResultCode result = RosterReplyHead(reader, requestOpcode);
+    if (!result.IsSuccess())
+        return result;
+    reader->ReadInt32();
+    reader->ReadInt32();
+    const int64_t balance0 = reader->ReadInt64();
+    const int64_t balance1 = reader->ReadInt64();
+    const int32_t capacity = reader->ReadInt16();
+    UserInfo* user = ServerProtocol::GetUserInfo();
+    user->SetCurrency(0, balance0);
+    user->SetCurrency(1, balance1);
+    if (PlayerStore* store = RosterStore())
+    {
+        if (group == PlayerStore::kReserveGroup)
+            store->set_ReserveLimit(capacity);
+        else
+            store->set_SecondLimit(capacity);
+    }
+    return result;
+}
+}  // namespace
+
+ResultCode ServerProtocol::ParseExpandReserveReply(PacketReader* reader) { return RosterParseExpand(reader, 7411, PlayerStore::kReserveGroup); }
+ResultCode ServerProtocol::ParseExpandSecondTeamReply(PacketReader* reader) { return RosterParseExpand(reader, 7423, PlayerStore::kSecondGroup); }
+
+ResultCode ServerProtocol::RequestSwapOrder(int32_t playerA, int32_t playerB) { return RosterTwoPlayers(7413, playerA, playerB); }
+ResultCode ServerProtocol::RequestSwapWithReserve(int32_t firstTeamPlayer, int32_t reservePlayer) { return RosterTwoPlayers(7415, reservePlayer, firstTeamPlayer); }
+ResultCode ServerProtocol::RequestSwapWithSecondTeam(int32_t firstTeamPlayer, int32_t secondTeamPlayer) { return RosterTwoPlayers(7417, secondTeamPlayer, firstTeamPlayer); }
+ResultCode ServerProtocol::RequestSwapPosition(int32_t playerA, int32_t playerB) { return RosterTwoPlayers(7419, playerA, playerB); }
+
+ResultCode ServerProtocol::ParseSwapOrderReply(PacketReader* reader)
+{
+    ResultCode result = RosterReplyHead(reader, 7413);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t a = reader->ReadInt32();
+    const int32_t orderA = reader->ReadByte();
+    reader->ReadByte();
+    const int32_t b = reader->ReadInt32();
+    const int32_t orderB = reader->ReadByte();
+    reader->ReadByte();
+
+    DataHub* hub = DataHub::get_Instance();
+    PlayerStore* store = RosterStore();
+    hub->ReapplyEffects();
+    RosterSwapCheck check{};
+    check.swapped = store != nullptr && store->SwapPlayers(a, PlayerStore::kMainGroup, b, PlayerStore::kMainGroup);
+    if (check.swapped)
+    {
+        check.first = store->FindPlayer(a);
+        check.second = store->FindPlayer(b);
+        check.firstCheck = check.first != nullptr && check.first->get_AssignedOrder() == orderA;
+        check.secondCheck = check.second != nullptr && check.second->get_AssignedOrder() == orderB;
+    }
+    hub->RefreshEffects();
+    result.m_Detail = RosterSwapCode(check);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseSwapWithReserveReply(PacketReader* reader)
+{
+    ResultCode result = RosterReplyHead(reader, 7415);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t reserve = reader->ReadInt32();
+    const int32_t order = reader->ReadByte();
+    const int32_t position = reader->ReadByte();
+    const int32_t firstTeam = reader->ReadInt32();
+    result.m_Detail = RosterSwapIntoFirstTeam(firstTeam, reserve, PlayerStore::kReserveGroup, order, position);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseSwapWithSecondTeamReply(PacketReader* reader)
+{
+    ResultCode result = RosterReplyHead(reader, 7417);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t second = reader->ReadInt32();
+    const int32_t order = reader->ReadByte();
+    const int32_t position = reader->ReadByte();
+    const int32_t firstTeam = reader->ReadInt32();
+    result.m_Detail = RosterSwapIntoFirstTeam(firstTeam, second, PlayerStore::kSecondGroup, order, position);
+    return result;
+}
+
+// Positions only: the lineup bonuses stay on.
+ResultCode ServerProtocol::ParseSwapPositionReply(PacketReader* reader)
+{
+    ResultCode result = RosterReplyHead(reader, 7419);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t a = reader->ReadInt32();
+    reader->ReadByte();
+    const int32_t positionA = reader->ReadByte();
+    const int32_t b = reader->ReadInt32();
+    reader->ReadByte();
+    const int32_t positionB = reader->ReadByte();
+
+    PlayerStore* store = RosterStore();
+    RosterSwapCheck check{};
+    check.swapped = store != nullptr && store->SwapMainPositions(a, b);
+    if (check.swapped)
+    {
+        check.first = store->FindPlayer(a);
+        check.second = store->FindPlayer(b);
+        check.firstCheck = check.first != nullptr && check.first->get_AssignedPosition() == positionA;
+        check.secondCheck = check.second != nullptr && check.second->get_AssignedPosition() == positionB;
+    }
+    result.m_Detail = RosterSwapCode(check);
+    return result;
+}
+
+ResultCode ServerProtocol::RequestSaveLineup(ScriptingListOf<RosterLineupEntry*>* entries, ScriptingListOf<int32_t>* secondTeam)
+{
+    const int32_t count = entries != nullptr ? ScriptListCount(entries) : 0;
+    const int32_t secondCount = RosterCountOf(secondTeam);
+    if (!CountFits(count, kByteCountMax) || !CountFits(secondCount, kByteCountMax))
+        return ResultCode::SendFailed();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        RosterLineupEntry* entry = ScriptListGet(entries, i);
+        if (entry == nullptr || entry->m_Player == nullptr)
+            return ResultCode::SendFailed();
+    }
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7421, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(static_cast<uint8_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        RosterLineupEntry* entry = ScriptListGet(entries, i);
+        writer->WriteInt32(entry->m_Player->get_InstanceId());
+        writer->WriteByte(static_cast<uint8_t>(entry->m_Order));
+        writer->WriteByte(static_cast<uint8_t>(entry->m_Position));
+    }
+    writer->WriteByte(static_cast<uint8_t>(secondCount));
+    RosterWriteIds(writer, secondTeam, secondCount);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::ParseSaveLineupReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7421);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t count = reader->ReadByte();
+    std::vector<RosterLineupLine> lineup;
+    lineup.reserve(static_cast<size_t>(CapacityFor(reader, count, 6)));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        RosterLineupLine line;
+        line.player = reader->ReadInt32();
+        line.order = reader->ReadByte();
+        line.position = reader->ReadByte();
+        lineup.push_back(line);
+    }
+    const std::vector<int32_t> second = RosterReadIdList(reader);
+
+    DataHub* hub = DataHub::get_Instance();
+    hub->ReapplyEffects();
+    if (PlayerStore* store = RosterStore())
+    {
+        store->ReleaseAll();
+        for (const RosterLineupLine& line : lineup)
+            store->MoveReserveToMain(line.player, line.order, line.position);
+        for (int32_t player : second)
+            store->MoveReserveToSecond(player);
+    }
+    hub->RefreshEffects();
+    return result;
+}
+
+ResultCode ServerProtocol::RequestMoveToSecondTeam(ScriptingListOf<PlayerRecord*>* players) { return RosterSendPlayerList(7425, players); }
+ResultCode ServerProtocol::RequestMoveToReserve(ScriptingListOf<PlayerRecord*>* players) { return RosterSendPlayerList(7427, players); }
+
+ResultCode ServerProtocol::ParseMoveToSecondTeamReply(PacketReader* reader, PlayerMoveReply*& reply)
+{
+    return RosterParseMove(reader, 7425, PlayerStore::kReserveGroup, PlayerStore::kSecondGroup, reply);
+}
+
+ResultCode ServerProtocol::ParseMoveToReserveReply(PacketReader* reader, PlayerMoveReply*& reply)
+{
+    return RosterParseMove(reader, 7427, PlayerStore::kSecondGroup, PlayerStore::kReserveGroup, reply);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClubData);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseClubDataReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSelectClub);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSelectClubReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestExpandReserve);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseExpandReserveReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestExpandSecondTeam);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseExpandSecondTeamReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSwapOrder);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSwapOrderReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSwapWithReserve);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSwapWithReserveReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSwapWithSecondTeam);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSwapWithSecondTeamReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSwapPosition);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSwapPositionReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSaveLineup);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSaveLineupReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMoveToSecondTeam);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMoveToSecondTeamReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMoveToReserve);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMoveToReserveReply);

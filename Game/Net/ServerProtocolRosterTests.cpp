@@ -13,9 +13,12 @@
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
+#include "Game/Net/RosterRecords.h"
+#include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/RosterReplies.h"
+#include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -31,6 +34,8 @@ class RosterCoachStore : public Game::CoachStore
 public:
     void Hire(int32_t coachId, int32_t seconds, Game::PlayerList*) override { m_Calls.push_back("hire " + std::to_string(coachId) + "/" + std::to_string(seconds)); }
     void ClearCoach(Game::PlayerList*) override { m_Calls.push_back("clear"); }
+    void Reapply(Game::PlayerList*) override { m_Calls.push_back("off"); }
+    void Refresh(Game::PlayerList*) override { m_Calls.push_back("on"); }
     void SetItem(int32_t kind, int32_t value, Game::PlayerList*) override { m_Calls.push_back("item " + std::to_string(kind) + "=" + std::to_string(value)); }
     std::vector<std::string> m_Calls;
 };
@@ -55,11 +60,13 @@ using Bytes = std::vector<uint8_t>;
 using RosterTesting::RosterBoostStore;
 using RosterTesting::RosterCoachStore;
 
-class ServerProtocolRosterTest : public ::testing::Test
+class ServerProtocolRosterTest : public NetTesting::SessionFixture
 {
 protected:
     void SetUp() override
     {
+        SessionFixture::SetUp();
+        Game::Singleton<Game::NetSession>::s_Instance = m_Session;
         FreshStores();
         PendingRequestSet::Clear1();
         Game::SetGameUi(&m_Ui);
@@ -79,6 +86,25 @@ protected:
     {
         Game::SetGameUi(nullptr);
         FreshStores();
+        Game::Singleton<Game::NetSession>::s_Instance = nullptr;
+        SessionFixture::TearDown();
+    }
+    std::vector<std::pair<uint16_t, Bytes>> TakeSent()
+    {
+        std::vector<std::pair<uint16_t, Bytes>> sent;
+        while (Game::SendItem* item = m_Session->TakeHeld())
+            sent.push_back({item->m_Opcode, NetTesting::ToVector(item->m_Payload)});
+        return sent;
+    }
+    // A lineup: 21 (order 0, position 2) and 22 (order 1, position 6) in
+    // the first team, 23 in the reserve, 24 in the second team.
+    void FillLineup()
+    {
+        Store()->AddMain(21, 1, 0, 2);
+        Store()->AddMain(22, 1, 1, 6);
+        Store()->AddReserve(23, 3);
+        Store()->AddSecond(24, 1);
+        m_Coach->m_Calls.clear();
     }
     static void FreshStores()
     {
@@ -186,5 +212,160 @@ TEST_F(ServerProtocolRosterTest, AFailedOrCutClubDataChangesNothing)
         EXPECT_EQ(before, Club()) << "cut at " << cut;
     }
     EXPECT_TRUE(m_Coach->m_Calls.empty());
+}
+
+Bytes RosterPair(int32_t a, uint8_t a1, uint8_t a2, int32_t b, uint8_t b1, uint8_t b2)
+{
+    Bytes out = {0, 0};
+    NetTesting::LoginBytes::I32(out, a);
+    out.push_back(a1);
+    out.push_back(a2);
+    NetTesting::LoginBytes::I32(out, b);
+    out.push_back(b1);
+    out.push_back(b2);
+    return out;
+}
+
+// Incoming player, order, position, then the first-team player.
+Bytes RosterIncoming(int32_t incoming, uint8_t order, uint8_t position, int32_t firstTeam)
+{
+    Bytes out = {0, 0};
+    NetTesting::LoginBytes::I32(out, incoming);
+    out.push_back(order);
+    out.push_back(position);
+    NetTesting::LoginBytes::I32(out, firstTeam);
+    return out;
+}
+
+TEST_F(ServerProtocolRosterTest, SwapRepliesCheckTheClientsSwapAgainstTheServers)
+{
+    struct Case
+    {
+        const char* name;
+        uint16_t opcode;
+        Bytes reply;
+        uint16_t detail;
+        const char* roster;
+        bool bonusesCycled;
+    };
+    const Case cases[] = {
+        {"orders agree", 7414, RosterPair(21, 1, 0, 22, 0, 0), 0, "23@0:-1/13 21@1:1/2 22@1:0/6 24@2:-1/13 ", true},
+        {"first order differs", 7414, RosterPair(21, 5, 0, 22, 0, 0), 3, "23@0:-1/13 21@1:1/2 22@1:0/6 24@2:-1/13 ", true},
+        {"second order differs", 7414, RosterPair(21, 1, 0, 22, 5, 0), 4, "23@0:-1/13 21@1:1/2 22@1:0/6 24@2:-1/13 ", true},
+        {"a reserve player is no first-team player", 7414, RosterPair(21, 1, 0, 23, 0, 0), 1, "23@0:-1/13 21@1:0/2 22@1:1/6 24@2:-1/13 ", true},
+        {"reserve swap agrees", 7416, RosterIncoming(23, 1, 6, 22), 0, "22@0:-1/13 21@1:0/2 23@1:1/6 24@2:-1/13 ", true},
+        {"reserve swap position differs", 7416, RosterIncoming(23, 1, 7, 22), 3, "22@0:-1/13 21@1:0/2 23@1:1/6 24@2:-1/13 ", true},
+        {"second-team swap agrees", 7418, RosterIncoming(24, 0, 2, 21), 0, "23@0:-1/13 22@1:1/6 24@1:0/2 21@2:-1/13 ", true},
+        {"second-team player not in the second team", 7418, RosterIncoming(23, 0, 2, 21), 1, "23@0:-1/13 21@1:0/2 22@1:1/6 24@2:-1/13 ", true},
+        {"positions agree", 7420, RosterPair(21, 0, 6, 22, 0, 2), 0, "23@0:-1/13 21@1:0/6 22@1:1/2 24@2:-1/13 ", false},
+        {"second position differs", 7420, RosterPair(21, 0, 6, 22, 0, 9), 4, "23@0:-1/13 21@1:0/6 22@1:1/2 24@2:-1/13 ", false},
+    };
+    for (const Case& c : cases)
+    {
+        Game::DataHub::get_Instance()->set_Players(ScriptNew<Game::PlayerStore>());
+        FillLineup();
+        ASSERT_TRUE(ServerProtocol::BeginRequest(1, static_cast<uint16_t>(c.opcode - 1), true)) << c.name;
+        Game::PacketReader* reader = Reader(c.opcode, c.reply);
+        Game::ResultCode result;
+        switch (c.opcode)
+        {
+        case 7414: result = ServerProtocol::ParseSwapOrderReply(reader); break;
+        case 7416: result = ServerProtocol::ParseSwapWithReserveReply(reader); break;
+        case 7418: result = ServerProtocol::ParseSwapWithSecondTeamReply(reader); break;
+        default: result = ServerProtocol::ParseSwapPositionReply(reader); break;
+        }
+        EXPECT_EQ(c.detail, result.m_Detail) << c.name;
+        EXPECT_EQ(c.detail == 0, result.IsSuccess()) << c.name;
+        EXPECT_EQ(c.roster, Roster()) << c.name;
+        const std::vector<std::string> cycled = c.bonusesCycled ? std::vector<std::string>{"off", "on"} : std::vector<std::string>();
+        EXPECT_EQ(cycled, m_Coach->m_Calls)
+            << c.name << ": bonuses off before the swap and back on after it, whatever the check";
+        EXPECT_EQ(0, PendingRequestSet::GetCount(1)) << c.name;
+    }
+}
+
+TEST_F(ServerProtocolRosterTest, AFailedSwapReplyChangesNothing)
+{
+    FillLineup();
+    const std::string before = Roster();
+    EXPECT_FALSE(ServerProtocol::ParseSwapOrderReply(Reader(7414, {0x10, 0x27})).IsSuccess());
+    EXPECT_EQ(before, Roster());
+    EXPECT_TRUE(m_Coach->m_Calls.empty());
+}
+
+TEST_F(ServerProtocolRosterTest, SaveLineupReleasesBothTeamsAndRebuildsThem)
+{
+    FillLineup();
+    Bytes reply = {0, 0, 2};
+    NetTesting::LoginBytes::I32(reply, 23);
+    reply.insert(reply.end(), {0, 4});  // order, then position
+    NetTesting::LoginBytes::I32(reply, 24);
+    reply.insert(reply.end(), {1, 6});
+    reply.push_back(1);
+    NetTesting::LoginBytes::I32(reply, 21);
+    ASSERT_TRUE(ServerProtocol::ParseSaveLineupReply(Reader(7422, reply)).IsSuccess());
+    EXPECT_EQ("22@0:1/6 23@1:0/4 24@1:1/6 21@2:0/2 ", Roster());
+    EXPECT_EQ((std::vector<std::string>{"off", "on"}), m_Coach->m_Calls);
+    // Cut short, nothing changes.
+    const std::string after = Roster();
+    for (size_t cut = 2; cut < reply.size(); ++cut)
+    {
+        const Bytes part(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseSaveLineupReply(Reader(7422, part)); })) << cut;
+        EXPECT_EQ(after, Roster()) << cut;
+    }
+}
+
+TEST_F(ServerProtocolRosterTest, MovesAnswerTheFirstMovedPlayerAndTheCountLessOne)
+{
+    FillLineup();
+    Store()->AddReserve(25, 3);
+    Bytes reply = {0, 0, 3};
+    for (int32_t id : {99, 23, 25})
+        NetTesting::LoginBytes::I32(reply, id);
+    Game::PlayerMoveReply* moved = nullptr;
+    ASSERT_TRUE(ServerProtocol::ParseMoveToSecondTeamReply(Reader(7426, reply), moved).IsSuccess());
+    ASSERT_NE(nullptr, moved);
+    EXPECT_EQ(23, moved->m_FirstMoved->get_InstanceId()) << "the unknown 99 moved nothing";
+    EXPECT_EQ(2, moved->m_CountLessOne);
+    EXPECT_EQ("21@1:0/2 22@1:1/6 24@2:-1/13 23@2:-1/13 25@2:-1/13 ", Roster());
+    Bytes back = {0, 0, 1};
+    NetTesting::LoginBytes::I32(back, 24);
+    ASSERT_TRUE(ServerProtocol::ParseMoveToReserveReply(Reader(7428, back), moved).IsSuccess());
+    EXPECT_EQ(24, moved->m_FirstMoved->get_InstanceId());
+    EXPECT_EQ(0, moved->m_CountLessOne);
+    EXPECT_EQ("24@0:-1/13 21@1:0/2 22@1:1/6 23@2:-1/13 25@2:-1/13 ", Roster());
+}
+
+TEST_F(ServerProtocolRosterTest, LineupRequestsWriteTheirListsAndRefuseListsTheirCountCannotHold)
+{
+    FillLineup();
+    auto* entries = ScriptListNew<Game::RosterLineupEntry*>(2);
+    ScriptListAdd(entries, Game::RosterLineupEntry::New(Store()->FindPlayer(21), 2, 0));
+    ScriptListAdd(entries, Game::RosterLineupEntry::New(Store()->FindPlayer(22), 6, 1));
+    ASSERT_TRUE(ServerProtocol::RequestSaveLineup(entries, nullptr).IsSuccess());
+    EXPECT_EQ((std::vector<std::pair<uint16_t, Bytes>>{{7421, {2, 21, 0, 0, 0, 0, 2, 22, 0, 0, 0, 1, 6, 0}}}), TakeSent())
+        << "player, order, position; no second-team list writes count 0";
+    PendingRequestSet::Clear1();
+
+    auto* many = ScriptListNew<Game::RosterLineupEntry*>(256);
+    for (int32_t i = 0; i < 256; ++i)
+        ScriptListAdd(many, Game::RosterLineupEntry::New(Store()->FindPlayer(21), 2, 0));
+    auto* players = ScriptListNew<Game::PlayerRecord*>(256);
+    for (int32_t i = 0; i < 256; ++i)
+        ScriptListAdd(players, Store()->FindPlayer(23));
+    auto* ids = ScriptListNew<int32_t>(256);
+    for (int32_t i = 0; i < 256; ++i)
+        ScriptListAdd(ids, 23);
+    EXPECT_EQ(Game::ResultCode::SendFailed().m_Detail, ServerProtocol::RequestSaveLineup(many, nullptr).m_Detail);
+    EXPECT_EQ(Game::ResultCode::SendFailed().m_Detail, ServerProtocol::RequestSaveLineup(entries, ids).m_Detail);
+    EXPECT_EQ(Game::ResultCode::SendFailed().m_Detail, ServerProtocol::RequestMoveToSecondTeam(players).m_Detail);
+    EXPECT_EQ(Game::ResultCode::SendFailed().m_Detail, ServerProtocol::RequestMoveToReserve(players).m_Detail);
+    EXPECT_EQ(0, PendingRequestSet::GetCount(1)) << "nothing marked";
+    EXPECT_TRUE(TakeSent().empty());
+
+    ScriptListRemoveAt(players, 0);
+    ASSERT_TRUE(ServerProtocol::RequestMoveToReserve(players).IsSuccess()) << "255 players fit a byte count";
+    EXPECT_EQ(1u + 255u * 4u, TakeSent().at(0).second.size());
 }
 }  // namespace

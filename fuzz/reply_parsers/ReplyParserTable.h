@@ -16,6 +16,7 @@
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Net/RankedReplies.h"
+#include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -123,6 +124,22 @@ inline const Entry kParsers[] = {
      }},
     // The club roster family (74xx), into the data hub's stores.
     {7401, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClubDataReply(reader); }},
+    {7410, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSelectClubReply(reader); }},
+    {7412, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseExpandReserveReply(reader); }},
+    {7414, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapOrderReply(reader); }},
+    {7416, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapWithReserveReply(reader); }},
+    {7418, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapWithSecondTeamReply(reader); }},
+    {7420, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapPositionReply(reader); }},
+    {7422, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSaveLineupReply(reader); }},
+    {7424, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseExpandSecondTeamReply(reader); }},
+    {7426, [](Game::PacketReader* reader) {
+         Game::PlayerMoveReply* reply = nullptr;
+         Game::ServerProtocol::ParseMoveToSecondTeamReply(reader, reply);
+     }},
+    {7428, [](Game::PacketReader* reader) {
+         Game::PlayerMoveReply* reply = nullptr;
+         Game::ServerProtocol::ParseMoveToReserveReply(reader, reply);
+     }},
     // The match progress replies (no running match: read, nothing applied).
     {7826, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueLineupChangeReply(reader); }},
     {7829, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueInningCheckReply(reader); }},

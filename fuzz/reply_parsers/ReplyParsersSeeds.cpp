@@ -59,6 +59,16 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "club-data", 7401, club);
     ReplyParsersSeedWrite(out, "club-data-cut", 7401, std::vector<uint8_t>(club.begin(), club.end() - 3));
     ReplyParsersSeedWrite(out, "club-data-failed", 7401, {0x10, 0x27});
+    for (uint16_t opcode : {7414, 7420})
+        ReplyParsersSeedWrite(out, "swap-" + std::to_string(opcode), opcode, {0, 0, 21, 0, 0, 0, 1, 0, 22, 0, 0, 0, 0, 0});
+    for (uint16_t opcode : {7416, 7418})
+        ReplyParsersSeedWrite(out, "swap-" + std::to_string(opcode), opcode, {0, 0, 23, 0, 0, 0, 1, 6, 22, 0, 0, 0});
+    ReplyParsersSeedWrite(out, "save-lineup", 7422, {0, 0, 1, 23, 0, 0, 0, 0, 4, 1, 24, 0, 0, 0});
+    for (uint16_t opcode : {7426, 7428})
+        ReplyParsersSeedWrite(out, "move-" + std::to_string(opcode), opcode, {0, 0, 2, 23, 0, 0, 0, 24, 0, 0, 0});
+    ReplyParsersSeedWrite(out, "select-club", 7410, {0, 0, 3});
+    for (uint16_t opcode : {7412, 7424})
+        ReplyParsersSeedWrite(out, "expand-" + std::to_string(opcode), opcode, std::vector<uint8_t>(2 + 8 + 16 + 2, 0));
     // The match progress replies (78xx and 79xx lineup change and inning check).
     for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
         ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Core/ItemPredicate.h"
+#include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
