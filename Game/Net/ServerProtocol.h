@@ -365,6 +365,33 @@ public:
     static ResultCode ParseMoveToSecondTeamReply(PacketReader* reader, PlayerMoveReply*& reply);
     static ResultCode RequestMoveToReserve(ScriptingListOf<PlayerRecord*>* players);
     static ResultCode ParseMoveToReserveReply(PacketReader* reader, PlayerMoveReply*& reply);
+    // 7429: two byte-counted int32 lists. 7430: two such lists, read and
+    // dropped; the lineup bonuses taken off and put back.
+    static ResultCode Request7429(ScriptingListOf<int32_t>* listA, ScriptingListOf<int32_t>* listB);
+    static ResultCode Parse7429Reply(PacketReader* reader);
+    // 7431: byte kind, int32 id. 7432: byte, byte, int32 effect id, byte,
+    // int32 effect value, two int32, int64 balances 0 and 1 -> the team
+    // effect (the coach) cleared, then set; the balances.
+    static ResultCode RequestSetTeamEffect(uint8_t kind, int32_t id);
+    static ResultCode ParseSetTeamEffectReply(PacketReader* reader);
+    // 7433: byte kind, byte choice. 7434: byte kind, int32 id, byte, int32
+    // value, two int32, int64 balances 0 and 1 -> support slot of the kind.
+    static ResultCode RequestSetSupport(uint8_t kind, uint8_t choice);
+    static ResultCode ParseSetSupportReply(PacketReader* reader);
+    // 7435 (slot 2), 7439 (slot 1): int32 uid. 7436, 7440: int32 uid, two
+    // int32, byte start flag, int32 seconds, byte consumed flag, int32
+    // consumed uid -> the boost slot set to the uid when the inventory holds
+    // it; the consumed uid's inventory slot removed when flagged, either way.
+    static ResultCode RequestSetBoostSlot2(int32_t uid);
+    static ResultCode ParseSetBoostSlot2Reply(PacketReader* reader);
+    static ResultCode RequestSetBoostSlot1(int32_t uid);
+    static ResultCode ParseSetBoostSlot1Reply(PacketReader* reader);
+    // 7437 (slot 2), 7441 (slot 1): empty. 7438, 7442: byte consumed flag,
+    // int32 consumed uid -> removed when flagged; the boost slot cleared.
+    static ResultCode RequestClearBoostSlot2();
+    static ResultCode ParseClearBoostSlot2Reply(PacketReader* reader);
+    static ResultCode RequestClearBoostSlot1();
+    static ResultCode ParseClearBoostSlot1Reply(PacketReader* reader);
     static ResultCode RequestGrantPlayerPoints(int32_t player, uint8_t amount);                                   // 7443
     static ResultCode RequestTrainPlayer(int32_t player, uint8_t ability, uint8_t optionA, uint8_t optionB);      // 7445
     static ResultCode RequestUpgradePlayer(int32_t player, uint8_t option);                                       // 7447

@@ -5,6 +5,7 @@
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Inventory.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerForm.h"
@@ -636,6 +637,161 @@ ResultCode ServerProtocol::ParseMoveToReserveReply(PacketReader* reader, PlayerM
 {
     return RosterParseMove(reader, 7427, PlayerStore::kSecondGroup, PlayerStore::kReserveGroup, reply);
 }
+
+ResultCode ServerProtocol::Request7429(ScriptingListOf<int32_t>* listA, ScriptingListOf<int32_t>* listB)
+{
+    const int32_t countA = RosterCountOf(listA);
+    const int32_t countB = RosterCountOf(listB);
+    if (!CountFits(countA, kByteCountMax) || !CountFits(countB, kByteCountMax))
+        return ResultCode::SendFailed();
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7429, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(static_cast<uint8_t>(countA));
+    RosterWriteIds(writer, listA, countA);
+    writer->WriteByte(static_cast<uint8_t>(countB));
+    RosterWriteIds(writer, listB, countB);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::Parse7429Reply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7429);
+    if (!result.IsSuccess())
+        return result;
+    RosterReadIdList(reader);
+    RosterReadIdList(reader);
+    DataHub* hub = DataHub::get_Instance();
+    hub->ReapplyEffects();
+    hub->RefreshEffects();
+    return result;
+}
+
+ResultCode ServerProtocol::RequestSetTeamEffect(uint8_t kind, int32_t id)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7431, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(kind);
+    writer->WriteInt32(id);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::ParseSetTeamEffectReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7431);
+    if (!result.IsSuccess())
+        return result;
+    reader->ReadByte();
+    reader->ReadByte();
+    const int32_t id = reader->ReadInt32();
+    reader->ReadByte();
+    const int32_t value = reader->ReadInt32();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    const int64_t balance0 = reader->ReadInt64();
+    const int64_t balance1 = reader->ReadInt64();
+    DataHub* hub = DataHub::get_Instance();
+    hub->ClearCoach();
+    hub->HireCoach(id, value);
+    UserInfo* user = GetUserInfo();
+    user->SetCurrency(0, balance0);
+    user->SetCurrency(1, balance1);
+    return result;
+}
+
+ResultCode ServerProtocol::RequestSetSupport(uint8_t kind, uint8_t choice)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7433, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(kind);
+    writer->WriteByte(choice);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::ParseSetSupportReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7433);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t kind = reader->ReadByte();
+    const int32_t id = reader->ReadInt32();
+    reader->ReadByte();
+    const int32_t value = reader->ReadInt32();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    const int64_t balance0 = reader->ReadInt64();
+    const int64_t balance1 = reader->ReadInt64();
+    DataHub::get_Instance()->SetBoostSlot(kind, id, value);
+    UserInfo* user = GetUserInfo();
+    user->SetCurrency(0, balance0);
+    user->SetCurrency(1, balance1);
+    return result;
+}
+
+namespace
+{
+// The inventory slot of the uid taken out (nothing when it holds none).
+void RosterRemoveInventorySlot(int32_t uid)
+{
+    Inventory* inventory = Inventory::get_Instance();
+    for (int32_t i = 0; i < inventory->m_Slots->m_Size; ++i)
+        if (ScriptListGet(inventory->m_Slots, i)->get_Uid() == uid)
+        {
+            ScriptListRemoveAt(inventory->m_Slots, i);
+            return;
+        }
+}
+
+ResultCode RosterParseSetBoost(PacketReader* reader, uint16_t requestOpcode, int32_t slot)
+{
+    const ResultCode result = RosterReplyHead(reader, requestOpcode);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t uid = reader->ReadInt32();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    reader->ReadByte();  // the start flag: the item's own timer, which the inventory does not keep
+    reader->ReadInt32();
+    const bool consumed = reader->ReadByte() == 1;
+    const int32_t consumedUid = reader->ReadInt32();
+    if (Inventory::get_Instance()->GetSlot(uid) != nullptr)
+    {
+        DataHub* hub = DataHub::get_Instance();
+        hub->SetCoachItem(slot, 0);
+        hub->SetCoachItem(slot, uid);
+    }
+    if (consumed)
+        RosterRemoveInventorySlot(consumedUid);
+    return result;
+}
+
+ResultCode RosterParseClearBoost(PacketReader* reader, uint16_t requestOpcode, int32_t slot)
+{
+    const ResultCode result = RosterReplyHead(reader, requestOpcode);
+    if (!result.IsSuccess())
+        return result;
+    const bool consumed = reader->ReadByte() == 1;
+    const int32_t consumedUid = reader->ReadInt32();
+    if (consumed)
+        RosterRemoveInventorySlot(consumedUid);
+    DataHub::get_Instance()->SetCoachItem(slot, 0);
+    return result;
+}
+}  // namespace
+
+ResultCode ServerProtocol::RequestSetBoostSlot2(int32_t uid) { return SendInt(7435, uid); }
+ResultCode ServerProtocol::RequestSetBoostSlot1(int32_t uid) { return SendInt(7439, uid); }
+ResultCode ServerProtocol::RequestClearBoostSlot2() { return SendEmpty(7437); }
+ResultCode ServerProtocol::RequestClearBoostSlot1() { return SendEmpty(7441); }
+ResultCode ServerProtocol::ParseSetBoostSlot2Reply(PacketReader* reader) { return RosterParseSetBoost(reader, 7435, 2); }
+ResultCode ServerProtocol::ParseSetBoostSlot1Reply(PacketReader* reader) { return RosterParseSetBoost(reader, 7439, 1); }
+ResultCode ServerProtocol::ParseClearBoostSlot2Reply(PacketReader* reader) { return RosterParseClearBoost(reader, 7437, 2); }
+ResultCode ServerProtocol::ParseClearBoostSlot1Reply(PacketReader* reader) { return RosterParseClearBoost(reader, 7441, 1); }
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClubData);
@@ -660,3 +816,17 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMoveToSecondTeam);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMoveToSecondTeamReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMoveToReserve);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMoveToReserveReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, Request7429);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, Parse7429Reply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSetTeamEffect);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSetTeamEffectReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSetSupport);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSetSupportReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSetBoostSlot2);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSetBoostSlot2Reply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestSetBoostSlot1);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSetBoostSlot1Reply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClearBoostSlot2);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseClearBoostSlot2Reply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClearBoostSlot1);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseClearBoostSlot1Reply);

@@ -5,6 +5,7 @@
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/Inventory.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerForm.h"
@@ -110,6 +111,7 @@ protected:
     {
         Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
         Game::Singleton<Game::DataHub>::s_Instance = nullptr;
+        Game::Singleton<Game::Inventory>::s_Instance = nullptr;
     }
     static Game::PacketReader* Reader(uint16_t opcode, const Bytes& bytes)
     {
@@ -367,5 +369,97 @@ TEST_F(ServerProtocolRosterTest, LineupRequestsWriteTheirListsAndRefuseListsThei
     ScriptListRemoveAt(players, 0);
     ASSERT_TRUE(ServerProtocol::RequestMoveToReserve(players).IsSuccess()) << "255 players fit a byte count";
     EXPECT_EQ(1u + 255u * 4u, TakeSent().at(0).second.size());
+}
+
+TEST_F(ServerProtocolRosterTest, TeamEffectAndSupportRepliesSetTheHubAndTheBalances)
+{
+    Bytes effect = {0, 0, 1, 2};
+    NetTesting::LoginBytes::I32(effect, 610);
+    effect.push_back(3);
+    NetTesting::LoginBytes::I32(effect, 3600);
+    NetTesting::LoginBytes::I32(effect, 0);
+    NetTesting::LoginBytes::I32(effect, 0);
+    NetTesting::LoginBytes::I64(effect, 111);
+    NetTesting::LoginBytes::I64(effect, 222);
+    ASSERT_TRUE(ServerProtocol::ParseSetTeamEffectReply(Reader(7432, effect)).IsSuccess());
+    EXPECT_EQ((std::vector<std::string>{"clear", "hire 610/3600"}), m_Coach->m_Calls);
+    Bytes support = {0, 0, 3};
+    NetTesting::LoginBytes::I32(support, 620);
+    support.push_back(1);
+    NetTesting::LoginBytes::I32(support, 900);
+    NetTesting::LoginBytes::I32(support, 0);
+    NetTesting::LoginBytes::I32(support, 0);
+    NetTesting::LoginBytes::I64(support, 333);
+    NetTesting::LoginBytes::I64(support, 444);
+    ASSERT_TRUE(ServerProtocol::ParseSetSupportReply(Reader(7434, support)).IsSuccess());
+    EXPECT_EQ((std::vector<std::string>{"slot 3=620/900"}), m_Boosts->m_Calls);
+    EXPECT_EQ(333, Game::UserInfo::get_Instance()->GetCurrency(0));
+    EXPECT_EQ(444, Game::UserInfo::get_Instance()->GetCurrency(1));
+    // Cut short, neither applies anything.
+    m_Coach->m_Calls.clear();
+    m_Boosts->m_Calls.clear();
+    for (size_t cut = 2; cut < effect.size(); ++cut)
+    {
+        EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseSetTeamEffectReply(Reader(7432, Bytes(effect.begin(), effect.begin() + static_cast<std::ptrdiff_t>(cut)))); }));
+        if (cut < support.size())
+            EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseSetSupportReply(Reader(7434, Bytes(support.begin(), support.begin() + static_cast<std::ptrdiff_t>(cut)))); }));
+    }
+    EXPECT_TRUE(m_Coach->m_Calls.empty());
+    EXPECT_TRUE(m_Boosts->m_Calls.empty());
+    EXPECT_EQ(333, Game::UserInfo::get_Instance()->GetCurrency(0));
+}
+
+TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveTheConsumedOne)
+{
+    struct Case
+    {
+        const char* name;
+        uint16_t opcode;
+        int32_t uid;
+        uint8_t start;
+        uint8_t consumed;
+        std::vector<std::string> calls;
+        int32_t slotsLeft;
+    };
+    const Case cases[] = {
+        {"held uid into slot 2", 7436, 71, 1, 0, {"item 2=0", "item 2=71"}, 2},
+        {"held uid into slot 1, consuming 72", 7440, 71, 0, 1, {"item 1=0", "item 1=71"}, 1},
+        {"a uid the inventory lacks changes no slot; 72 still consumed", 7436, 99, 1, 1, {}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        Game::Singleton<Game::Inventory>::s_Instance = nullptr;
+        Game::Inventory::get_Instance()->AddOrUpdate(71, 901, 1, 0, 0, 0);
+        Game::Inventory::get_Instance()->AddOrUpdate(72, 902, 1, 0, 0, 0);
+        m_Coach->m_Calls.clear();
+        Bytes reply = {0, 0};
+        NetTesting::LoginBytes::I32(reply, c.uid);
+        NetTesting::LoginBytes::I32(reply, 0);
+        NetTesting::LoginBytes::I32(reply, 0);
+        reply.push_back(c.start);
+        NetTesting::LoginBytes::I32(reply, 60);
+        reply.push_back(c.consumed);
+        NetTesting::LoginBytes::I32(reply, 72);
+        const Game::ResultCode result = c.opcode == 7436 ? ServerProtocol::ParseSetBoostSlot2Reply(Reader(7436, reply))
+                                                         : ServerProtocol::ParseSetBoostSlot1Reply(Reader(7440, reply));
+        EXPECT_TRUE(result.IsSuccess()) << c.name;
+        EXPECT_EQ(c.calls, m_Coach->m_Calls) << c.name;
+        EXPECT_EQ(c.slotsLeft, Game::Inventory::get_Instance()->get_Count()) << c.name;
+    }
+    // Clearing: slot cleared; the consumed uid removed when flagged.
+    m_Coach->m_Calls.clear();
+    ASSERT_TRUE(ServerProtocol::ParseClearBoostSlot1Reply(Reader(7442, {0, 0, 1, 71, 0, 0, 0})).IsSuccess());
+    ASSERT_TRUE(ServerProtocol::ParseClearBoostSlot2Reply(Reader(7438, {0, 0, 0, 99, 0, 0, 0})).IsSuccess());
+    EXPECT_EQ((std::vector<std::string>{"item 1=0", "item 2=0"}), m_Coach->m_Calls);
+    EXPECT_EQ(0, Game::Inventory::get_Instance()->get_Count());
+}
+
+TEST_F(ServerProtocolRosterTest, Reply7430IsReadAndDroppedAroundTheLineupBonuses)
+{
+    ASSERT_TRUE(ServerProtocol::Parse7429Reply(Reader(7430, {0, 0, 1, 5, 0, 0, 0, 0})).IsSuccess());
+    EXPECT_EQ((std::vector<std::string>{"off", "on"}), m_Coach->m_Calls);
+    m_Coach->m_Calls.clear();
+    EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::Parse7429Reply(Reader(7430, {0, 0, 1, 5, 0, 0, 0})); }));
+    EXPECT_TRUE(m_Coach->m_Calls.empty());
 }
 }  // namespace

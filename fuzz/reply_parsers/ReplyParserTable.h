@@ -140,6 +140,13 @@ inline const Entry kParsers[] = {
          Game::PlayerMoveReply* reply = nullptr;
          Game::ServerProtocol::ParseMoveToReserveReply(reader, reply);
      }},
+    {7430, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7429Reply(reader); }},
+    {7432, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetTeamEffectReply(reader); }},
+    {7434, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetSupportReply(reader); }},
+    {7436, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetBoostSlot2Reply(reader); }},
+    {7438, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClearBoostSlot2Reply(reader); }},
+    {7440, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetBoostSlot1Reply(reader); }},
+    {7442, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClearBoostSlot1Reply(reader); }},
     // The match progress replies (no running match: read, nothing applied).
     {7826, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueLineupChangeReply(reader); }},
     {7829, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueInningCheckReply(reader); }},

@@ -69,6 +69,13 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "select-club", 7410, {0, 0, 3});
     for (uint16_t opcode : {7412, 7424})
         ReplyParsersSeedWrite(out, "expand-" + std::to_string(opcode), opcode, std::vector<uint8_t>(2 + 8 + 16 + 2, 0));
+    ReplyParsersSeedWrite(out, "reply-7430", 7430, {0, 0, 1, 5, 0, 0, 0, 0});
+    ReplyParsersSeedWrite(out, "team-effect", 7432, std::vector<uint8_t>(2 + 2 + 4 + 1 + 4 + 8 + 16, 0));
+    ReplyParsersSeedWrite(out, "support", 7434, std::vector<uint8_t>(2 + 1 + 4 + 1 + 4 + 8 + 16, 0));
+    for (uint16_t opcode : {7436, 7440})
+        ReplyParsersSeedWrite(out, "boost-" + std::to_string(opcode), opcode, {0, 0, 71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 60, 0, 0, 0, 1, 72, 0, 0, 0});
+    for (uint16_t opcode : {7438, 7442})
+        ReplyParsersSeedWrite(out, "boost-clear-" + std::to_string(opcode), opcode, {0, 0, 1, 72, 0, 0, 0});
     // The match progress replies (78xx and 79xx lineup change and inning check).
     for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
         ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);
