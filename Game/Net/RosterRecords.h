@@ -28,4 +28,32 @@ public:
     PlayerRecord* m_FirstMoved;
     int32_t m_CountLessOne;
 };
+
+// Reply 7446: the trained player, the ability trained and its value before
+// and after (the player's secondary bonus sum of that ability).
+class PlayerTrainReply : public ScriptingObject
+{
+public:
+    static constexpr int32_t kNoAbility = 21;
+
+    int32_t m_PlayerId;
+    int32_t m_Zero;
+    int32_t m_AbilityIndex;
+    int32_t m_Result;
+    int32_t m_ValueBefore;
+    int32_t m_ValueAfter;
+
+    void Construct();
+};
+
+// Reply 7454: the gear slot the server filled (or not).
+class GearChangeReply : public ScriptingObject
+{
+public:
+    int32_t m_PlayerId;
+    bool m_Changed;
+    int32_t m_GearSlot;
+    int32_t m_ItemId;
+    int32_t m_Value;
+};
 }  // namespace Game

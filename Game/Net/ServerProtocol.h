@@ -57,6 +57,8 @@ class UserInfo;
 class PlayerMoveReply;
 class PlayerRecord;
 class RosterLineupEntry;
+class PlayerTrainReply;
+class GearChangeReply;
 class PacketWriter;
 class UpgradeSnapshot;
 class MatchStore;
@@ -400,6 +402,32 @@ public:
     static ResultCode RequestEquipGear(int32_t player, uint8_t slot);                                             // 7453
     static ResultCode RequestSetPlayerLock(uint8_t lock, ScriptingListOf<int32_t>* players);                      // 7455, byte count
     static ResultCode RequestUseFormItem(int32_t uid, int32_t count, uint8_t option, ScriptingListOf<int32_t>* players);  // 7457
+    // The player replies: a player the store lacks is skipped, the rest of
+    // the reply still applied; each is read whole first.
+    // 7444: int32 player, int32 points, int32, int64 balance 6.
+    static ResultCode ParseGrantPlayerPointsReply(PacketReader* reader);
+    // 7446: byte result, int32 player, byte ability, byte new level, int32,
+    // int64 balance 6, two int32, int64 balances 0 and 1. The reply record
+    // is made when null.
+    static ResultCode ParseTrainPlayerReply(PacketReader* reader, PlayerTrainReply*& reply);
+    // 7448: int32 player, int32 new player id, int32 form id, byte N, N x
+    // (byte gear slot, int32 item), two int32, int64 balances 0 and 1.
+    static ResultCode ParseUpgradePlayerReply(PacketReader* reader);
+    // 7450: int32 value, int64 balance 6, int16 M, M x int32 player.
+    static ResultCode ParseReleasePlayersReply(PacketReader* reader, int32_t& value, ScriptingListOf<int32_t>*& players);
+    // 7452: int32 X, int32 Y, int32 balance 7, int16 M, M x int32 player;
+    // out X + Y.
+    static ResultCode ParseExchangePlayersReply(PacketReader* reader, int32_t& value, int32_t& balance7, ScriptingListOf<int32_t>*& players);
+    // 7454: int32 player, byte slot, two int32, int32 value, byte changed,
+    // int32 item, int64 balances 0 and 1, int32 balance 7.
+    static ResultCode ParseEquipGearReply(PacketReader* reader, GearChangeReply*& reply);
+    // 7456: byte lock, byte N, N x int32 player.
+    static ResultCode ParseSetPlayerLockReply(PacketReader* reader);
+    // 7458: int32 uid, int32 used, byte, byte N, N x (int32 player, byte
+    // modifier), one more int32.
+    static ResultCode ParseUseFormItemReply(PacketReader* reader, ScriptingListOf<PlayerRecord*>*& players);
+    // 7459: one byte; neither mark nor indicator; no reply.
+    static ResultCode Request7459(uint8_t value);
 
     // --- Catalog, items and club views (76xx, 77xx) ---------------------------
     static ResultCode RequestCatalogCategory(uint8_t key);                  // 7600

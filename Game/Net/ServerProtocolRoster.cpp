@@ -792,6 +792,279 @@ ResultCode ServerProtocol::ParseSetBoostSlot2Reply(PacketReader* reader) { retur
 ResultCode ServerProtocol::ParseSetBoostSlot1Reply(PacketReader* reader) { return RosterParseSetBoost(reader, 7439, 1); }
 ResultCode ServerProtocol::ParseClearBoostSlot2Reply(PacketReader* reader) { return RosterParseClearBoost(reader, 7437, 2); }
 ResultCode ServerProtocol::ParseClearBoostSlot1Reply(PacketReader* reader) { return RosterParseClearBoost(reader, 7441, 1); }
+
+namespace
+{
+PlayerRecord* RosterFind(int32_t instanceId)
+{
+    PlayerStore* store = RosterStore();
+    return store != nullptr ? store->FindPlayer(instanceId) : nullptr;
+}
+
+// The player's growth state, the progress built first when he has none.
+PlayerGrowthState* RosterGrowth(PlayerRecord* player)
+{
+    if (!player->HasProgress())
+        player->RefreshProgress();
+    return player->get_Progress()->get_State();
+}
+
+void RosterBalances01(int64_t balance0, int64_t balance1)
+{
+    UserInfo* user = ServerProtocol::GetUserInfo();
+    user->SetCurrency(0, balance0);
+    user->SetCurrency(1, balance1);
+}
+
+std::vector<int32_t> RosterReadIdList16(PacketReader* reader)
+{
+    const int32_t count = ServerProtocol::ReadCount16(reader);
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(ServerProtocol::CapacityFor(reader, count, 4)));
+    for (int32_t i = 0; i < count; ++i)
+        ids.push_back(reader->ReadInt32());
+    return ids;
+}
+
+ScriptingListOf<int32_t>* RosterIdListOf(const std::vector<int32_t>& ids)
+{
+    ScriptingListOf<int32_t>* list = ScriptListNew<int32_t>(static_cast<int32_t>(ids.size()));
+    for (int32_t id : ids)
+        ScriptListAdd(list, id);
+    return list;
+}
+
+// Takes `used` off the uid's count; a slot left with none goes.
+void RosterConsumeInventory(int32_t uid, int32_t used)
+{
+    InventorySlot* slot = Inventory::get_Instance()->GetSlot(uid);
+    if (slot == nullptr)
+        return;
+    slot->AddCount(-used);
+    if (slot->get_Count() <= 0)
+        RosterRemoveInventorySlot(uid);
+}
+}  // namespace
+
+ResultCode ServerProtocol::ParseGrantPlayerPointsReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7443);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t playerId = reader->ReadInt32();
+    const int32_t points = reader->ReadInt32();
+    reader->ReadInt32();
+    const int64_t balance6 = reader->ReadInt64();
+    if (PlayerRecord* player = RosterFind(playerId))
+        RosterGrowth(player)->set_Points(points);
+    GetUserInfo()->SetCurrency(6, balance6);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseTrainPlayerReply(PacketReader* reader, PlayerTrainReply*& reply)
+{
+    const ResultCode result = RosterReplyHead(reader, 7445);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t outcome = reader->ReadByte();
+    const int32_t playerId = reader->ReadInt32();
+    const int32_t ability = reader->ReadByte();
+    const int32_t level = reader->ReadByte();
+    reader->ReadInt32();
+    const int64_t balance6 = reader->ReadInt64();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    const int64_t balance0 = reader->ReadInt64();
+    const int64_t balance1 = reader->ReadInt64();
+
+    if (reply == nullptr)
+        reply = ScriptNew<PlayerTrainReply>();
+    reply->m_Result = outcome;
+    reply->m_PlayerId = playerId;
+    reply->m_Zero = 0;
+    reply->m_AbilityIndex = ability;
+    // An ability index past the table trains nothing (no entry to raise).
+    PlayerRecord* player = RosterFind(playerId);
+    if (player != nullptr && ability < kRosterTrainedCount)
+    {
+        PlayerGrowthState* state = RosterGrowth(player);
+        reply->m_ValueBefore = player->SumBonusSecondary(ability);
+        if (AbilitySet* trained = player->GetGroup(3))
+            trained->Add(ability, 1);
+        state->set_Points(0);
+        state->set_Blocked(false);
+        state->set_Level(level);
+        reply->m_ValueAfter = player->SumBonusSecondary(ability);
+    }
+    UserInfo* user = GetUserInfo();
+    user->SetCurrency(6, balance6);
+    RosterBalances01(balance0, balance1);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseUpgradePlayerReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7447);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t playerId = reader->ReadInt32();
+    const int32_t newPlayerId = reader->ReadInt32();
+    const int32_t formId = reader->ReadInt32();
+    const int32_t count = reader->ReadByte();
+    std::vector<std::pair<int32_t, int32_t>> gearLines;
+    gearLines.reserve(static_cast<size_t>(CapacityFor(reader, count, 5)));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const int32_t slot = reader->ReadByte();
+        gearLines.emplace_back(slot, reader->ReadInt32());
+    }
+    reader->ReadInt32();
+    reader->ReadInt32();
+    const int64_t balance0 = reader->ReadInt64();
+    const int64_t balance1 = reader->ReadInt64();
+
+    if (PlayerRecord* player = RosterFind(playerId))
+    {
+        player->SetRowById(newPlayerId);
+        PlayerGrowthState* state = RosterGrowth(player);
+        PlayerProgress* progress = player->get_Progress();
+        progress->Reset(newPlayerId, player->get_TemplateId());
+        state->set_Points(0);
+        state->set_Level(0);
+        PlayerSlotList* gear = progress->get_Items();
+        for (int32_t slot = 0; slot < gear->get_Count(); ++slot)
+            gear->Set(slot, 0);
+        player->ClearGroup(3);
+        player->ClearGroup(4);
+        for (const auto& [slot, item] : gearLines)
+            gear->Set(slot, item);
+        player->ApplyGroup(4, gear->SumBonuses());
+        if (PlayerForm* form = player->get_Form())
+            form->Init(formId, 0, DataHub::s_ConditionDay);
+    }
+    RosterBalances01(balance0, balance1);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseReleasePlayersReply(PacketReader* reader, int32_t& value, ScriptingListOf<int32_t>*& players)
+{
+    const ResultCode result = RosterReplyHead(reader, 7449);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t read = reader->ReadInt32();
+    const int64_t balance6 = reader->ReadInt64();
+    const std::vector<int32_t> ids = RosterReadIdList16(reader);
+    GetUserInfo()->SetCurrency(6, balance6);
+    value = read;
+    players = RosterIdListOf(ids);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseExchangePlayersReply(PacketReader* reader, int32_t& value, int32_t& balance7, ScriptingListOf<int32_t>*& players)
+{
+    const ResultCode result = RosterReplyHead(reader, 7451);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t x = reader->ReadInt32();
+    const int32_t y = reader->ReadInt32();
+    const int32_t balance = reader->ReadInt32();
+    const std::vector<int32_t> ids = RosterReadIdList16(reader);
+    GetUserInfo()->SetCurrency(7, balance);
+    value = x + y;
+    balance7 = balance;
+    players = RosterIdListOf(ids);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseEquipGearReply(PacketReader* reader, GearChangeReply*& reply)
+{
+    const ResultCode result = RosterReplyHead(reader, 7453);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t playerId = reader->ReadInt32();
+    const int32_t slot = reader->ReadByte();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    const int32_t value = reader->ReadInt32();
+    const bool changed = reader->ReadByte() != 0;
+    const int32_t item = reader->ReadInt32();
+    const int64_t balance0 = reader->ReadInt64();
+    const int64_t balance1 = reader->ReadInt64();
+    const int32_t balance7 = reader->ReadInt32();
+
+    reply = ScriptNew<GearChangeReply>();
+    reply->m_PlayerId = playerId;
+    reply->m_Changed = changed;
+    reply->m_GearSlot = slot;
+    reply->m_ItemId = item;
+    reply->m_Value = value;
+    PlayerRecord* player = changed ? RosterFind(playerId) : nullptr;
+    if (player != nullptr)
+    {
+        RosterGrowth(player);
+        PlayerSlotList* gear = player->get_Progress()->get_Items();
+        gear->Set(slot, item);
+        player->ApplyGroup(4, gear->SumBonuses());
+    }
+    GetUserInfo()->SetCurrency(7, balance7);
+    RosterBalances01(balance0, balance1);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseSetPlayerLockReply(PacketReader* reader)
+{
+    const ResultCode result = RosterReplyHead(reader, 7455);
+    if (!result.IsSuccess())
+        return result;
+    const bool locked = reader->ReadByte() == 1;
+    const std::vector<int32_t> ids = RosterReadIdList(reader);
+    for (int32_t id : ids)
+        if (PlayerRecord* player = RosterFind(id))
+            player->set_Flag(locked);
+    return result;
+}
+
+ResultCode ServerProtocol::ParseUseFormItemReply(PacketReader* reader, ScriptingListOf<PlayerRecord*>*& players)
+{
+    const ResultCode result = RosterReplyHead(reader, 7457);
+    if (!result.IsSuccess())
+        return result;
+    const int32_t uid = reader->ReadInt32();
+    const int32_t used = reader->ReadInt32();
+    reader->ReadByte();
+    const int32_t count = reader->ReadByte();
+    std::vector<std::pair<int32_t, int32_t>> lines;
+    lines.reserve(static_cast<size_t>(CapacityFor(reader, count, 5)));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const int32_t player = reader->ReadInt32();
+        lines.emplace_back(player, reader->ReadByte());
+    }
+    reader->ReadInt32();
+
+    RosterConsumeInventory(uid, used);
+    players = ScriptListNew<PlayerRecord*>(static_cast<int32_t>(lines.size()));
+    for (const auto& [id, modifier] : lines)
+    {
+        PlayerRecord* player = RosterFind(id);
+        if (player == nullptr)
+            continue;
+        if (PlayerForm* form = player->get_Form())
+            form->Set(modifier, DataHub::s_ConditionDay);
+        ScriptListAdd(players, player);
+    }
+    return result;
+}
+
+ResultCode ServerProtocol::Request7459(uint8_t value)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7459, RequestStyle::Unmarked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(value);
+    return SendPacket(writer, 1);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClubData);
@@ -830,3 +1103,12 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClearBoostSlot2);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseClearBoostSlot2Reply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClearBoostSlot1);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseClearBoostSlot1Reply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseGrantPlayerPointsReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseTrainPlayerReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseUpgradePlayerReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseReleasePlayersReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseExchangePlayersReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseEquipGearReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSetPlayerLockReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseUseFormItemReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, Request7459);

@@ -462,4 +462,111 @@ TEST_F(ServerProtocolRosterTest, Reply7430IsReadAndDroppedAroundTheLineupBonuses
     EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::Parse7429Reply(Reader(7430, {0, 0, 1, 5, 0, 0, 0})); }));
     EXPECT_TRUE(m_Coach->m_Calls.empty());
 }
+
+TEST_F(ServerProtocolRosterTest, PlayerRepliesChangeTheFoundPlayerAndSkipTheMissingOne)
+{
+    FillLineup();
+    Game::PlayerRecord* p = Store()->FindPlayer(21);
+    p->RefreshProgress();
+    Game::UserInfo* user = Game::UserInfo::get_Instance();
+
+    // 7444: growth points and balance 6.
+    ASSERT_TRUE(ServerProtocol::ParseGrantPlayerPointsReply(Reader(7444, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7444)))).IsSuccess());
+    EXPECT_EQ(40, p->get_Progress()->get_State()->get_Points());
+    EXPECT_EQ(600, user->GetCurrency(6));
+
+    // 7446: ability 4 trained by one, points 0, new level 2.
+    Game::PlayerTrainReply* trained = nullptr;
+    const int32_t before = p->SumBonusSecondary(4);
+    ASSERT_TRUE(ServerProtocol::ParseTrainPlayerReply(Reader(7446, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7446))), trained).IsSuccess());
+    ASSERT_NE(nullptr, trained);
+    EXPECT_EQ((std::vector<int32_t>{21, 0, 4, 1, before}), (std::vector<int32_t>{trained->m_PlayerId, trained->m_Zero, trained->m_AbilityIndex, trained->m_Result, trained->m_ValueBefore}));
+    EXPECT_EQ(1, p->GetGroup(3)->Get(4));
+    EXPECT_EQ(p->SumBonusSecondary(4), trained->m_ValueAfter);
+    EXPECT_EQ(0, p->get_Progress()->get_State()->get_Points());
+    EXPECT_EQ(2, p->get_Progress()->get_State()->get_Level());
+    EXPECT_EQ((std::vector<int64_t>{601, 10, 11}), (std::vector<int64_t>{user->GetCurrency(6), user->GetCurrency(0), user->GetCurrency(1)}));
+
+    // 7448: the player becomes player 3, tables cleared, form without row.
+    ASSERT_TRUE(ServerProtocol::ParseUpgradePlayerReply(Reader(7448, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7448)))).IsSuccess());
+    EXPECT_EQ(3, p->get_Id());
+    EXPECT_EQ(0, p->GetGroup(3)->Get(4));
+    EXPECT_EQ(0, p->get_Progress()->get_State()->get_Level());
+    EXPECT_EQ(2, p->get_Form()->get_Grade());
+    EXPECT_EQ(13, user->GetCurrency(1));
+
+    // 7450, 7452: outs and balances.
+    int32_t value = 0;
+    int32_t balance7 = 0;
+    ScriptingListOf<int32_t>* ids = nullptr;
+    ASSERT_TRUE(ServerProtocol::ParseReleasePlayersReply(Reader(7450, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7450))), value, ids).IsSuccess());
+    EXPECT_EQ(5, value);
+    EXPECT_EQ(2, ScriptListCount(ids));
+    EXPECT_EQ(602, user->GetCurrency(6));
+    ASSERT_TRUE(ServerProtocol::ParseExchangePlayersReply(Reader(7452, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7452))), value, balance7, ids).IsSuccess());
+    EXPECT_EQ((std::vector<int64_t>{11, 703, 703, 1}), (std::vector<int64_t>{value, balance7, user->GetCurrency(7), ScriptListCount(ids)}));
+
+    // 7454: changed and found: the gear reply and the balances 7, 0, 1.
+    Game::GearChangeReply* gear = nullptr;
+    ASSERT_TRUE(ServerProtocol::ParseEquipGearReply(Reader(7454, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7454))), gear).IsSuccess());
+    EXPECT_TRUE(gear->m_Changed);
+    EXPECT_EQ((std::vector<int32_t>{21, 1, 0, 9}), (std::vector<int32_t>{gear->m_PlayerId, gear->m_GearSlot, gear->m_ItemId, gear->m_Value}));
+    EXPECT_EQ((std::vector<int64_t>{704, 14, 15}), (std::vector<int64_t>{user->GetCurrency(7), user->GetCurrency(0), user->GetCurrency(1)}));
+
+    // 7456: 21 locked, the unknown 99 skipped.
+    ASSERT_TRUE(ServerProtocol::ParseSetPlayerLockReply(Reader(7456, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7456)))).IsSuccess());
+    EXPECT_TRUE(p->get_Flag());
+
+    // 7458: one of uid 71 used up, 21's form modifier, 99 skipped, the
+    // trailing int32 read.
+    Game::Inventory::get_Instance()->AddOrUpdate(71, 901, 1, 0, 0, 0);
+    ScriptingListOf<Game::PlayerRecord*>* formed = nullptr;
+    Game::PacketReader* reader = Reader(7458, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(7458)));
+    ASSERT_TRUE(ServerProtocol::ParseUseFormItemReply(reader, formed).IsSuccess());
+    EXPECT_TRUE(reader->get_IsAtEnd());
+    EXPECT_EQ(0, Game::Inventory::get_Instance()->get_Count());
+    ASSERT_EQ(1, ScriptListCount(formed));
+    EXPECT_EQ(3, p->get_Form()->get_Grade()) << "no form row: 2 plus modifier 1";
+}
+
+TEST_F(ServerProtocolRosterTest, CutPlayerRepliesChangeNothing)
+{
+    FillLineup();
+    Game::Inventory::get_Instance()->AddOrUpdate(71, 901, 1, 0, 0, 0);
+    Game::PlayerRecord* p = Store()->FindPlayer(21);
+    p->RefreshProgress();
+    for (uint16_t opcode : {7444, 7446, 7448, 7450, 7452, 7454, 7456, 7458})
+    {
+        const Bytes reply = NetTesting::WithCode(0, NetTesting::PlayerReplyBody(opcode));
+        for (size_t cut = 2; cut < reply.size(); ++cut)
+        {
+            Game::PacketReader* reader = Reader(opcode, Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(cut)));
+            const std::string raised = NetTesting::Raised([&] {
+                int32_t value = 0, balance = 0;
+                ScriptingListOf<int32_t>* ids = nullptr;
+                ScriptingListOf<Game::PlayerRecord*>* players = nullptr;
+                Game::PlayerTrainReply* train = nullptr;
+                Game::GearChangeReply* gear = nullptr;
+                switch (opcode)
+                {
+                case 7444: ServerProtocol::ParseGrantPlayerPointsReply(reader); break;
+                case 7446: ServerProtocol::ParseTrainPlayerReply(reader, train); break;
+                case 7448: ServerProtocol::ParseUpgradePlayerReply(reader); break;
+                case 7450: ServerProtocol::ParseReleasePlayersReply(reader, value, ids); break;
+                case 7452: ServerProtocol::ParseExchangePlayersReply(reader, value, balance, ids); break;
+                case 7454: ServerProtocol::ParseEquipGearReply(reader, gear); break;
+                case 7456: ServerProtocol::ParseSetPlayerLockReply(reader); break;
+                default: ServerProtocol::ParseUseFormItemReply(reader, players); break;
+                }
+            });
+            EXPECT_EQ("EndOfStreamException", raised) << opcode << " cut at " << cut;
+        }
+    }
+    EXPECT_EQ(1, p->get_Id());
+    EXPECT_EQ(0, p->get_Progress()->get_State()->get_Points());
+    EXPECT_FALSE(p->get_Flag());
+    EXPECT_EQ(1, Game::Inventory::get_Instance()->get_Count());
+    for (int32_t kind : {0, 1, 6, 7})
+        EXPECT_EQ(0, Game::UserInfo::get_Instance()->GetCurrency(kind)) << kind;
+}
 }  // namespace

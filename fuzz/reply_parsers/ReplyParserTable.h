@@ -147,6 +147,31 @@ inline const Entry kParsers[] = {
     {7438, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClearBoostSlot2Reply(reader); }},
     {7440, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetBoostSlot1Reply(reader); }},
     {7442, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClearBoostSlot1Reply(reader); }},
+    {7444, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseGrantPlayerPointsReply(reader); }},
+    {7446, [](Game::PacketReader* reader) {
+         Game::PlayerTrainReply* reply = nullptr;
+         Game::ServerProtocol::ParseTrainPlayerReply(reader, reply);
+     }},
+    {7448, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseUpgradePlayerReply(reader); }},
+    {7450, [](Game::PacketReader* reader) {
+         int32_t value = 0;
+         ScriptingListOf<int32_t>* players = nullptr;
+         Game::ServerProtocol::ParseReleasePlayersReply(reader, value, players);
+     }},
+    {7452, [](Game::PacketReader* reader) {
+         int32_t value = 0, balance = 0;
+         ScriptingListOf<int32_t>* players = nullptr;
+         Game::ServerProtocol::ParseExchangePlayersReply(reader, value, balance, players);
+     }},
+    {7454, [](Game::PacketReader* reader) {
+         Game::GearChangeReply* reply = nullptr;
+         Game::ServerProtocol::ParseEquipGearReply(reader, reply);
+     }},
+    {7456, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetPlayerLockReply(reader); }},
+    {7458, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::PlayerRecord*>* players = nullptr;
+         Game::ServerProtocol::ParseUseFormItemReply(reader, players);
+     }},
     // The match progress replies (no running match: read, nothing applied).
     {7826, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueLineupChangeReply(reader); }},
     {7829, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueInningCheckReply(reader); }},

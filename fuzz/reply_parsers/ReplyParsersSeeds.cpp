@@ -76,6 +76,8 @@ int main(int argc, char** argv)
         ReplyParsersSeedWrite(out, "boost-" + std::to_string(opcode), opcode, {0, 0, 71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 60, 0, 0, 0, 1, 72, 0, 0, 0});
     for (uint16_t opcode : {7438, 7442})
         ReplyParsersSeedWrite(out, "boost-clear-" + std::to_string(opcode), opcode, {0, 0, 1, 72, 0, 0, 0});
+    for (uint16_t opcode : {7444, 7446, 7448, 7450, 7452, 7454, 7456, 7458})
+        ReplyParsersSeedWrite(out, "player-" + std::to_string(opcode), opcode, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(opcode)));
     // The match progress replies (78xx and 79xx lineup change and inning check).
     for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
         ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/RosterReplies.h"
 
 namespace NetTesting
 {
@@ -56,6 +57,14 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7031, RenameBytes("Newname", 2, {10, 20, 30})},
         {7033, SelectableBytes({21, 1, 0, 3, 0}, false)},
         {7035, SelectableBytes({12, 1, 0, 4, 0}, false)},
+        {7444, PlayerReplyBody(7444)},
+        {7446, PlayerReplyBody(7446)},
+        {7448, PlayerReplyBody(7448)},
+        {7450, PlayerReplyBody(7450)},
+        {7452, PlayerReplyBody(7452)},
+        {7454, PlayerReplyBody(7454)},
+        {7456, PlayerReplyBody(7456)},
+        {7458, PlayerReplyBody(7458)},
     };
     return s_Bodies;
 }

@@ -151,4 +151,43 @@ inline ClubDataDesc SmallClubData()
     desc.support = {{0, 501, 600}, {2, 502, 700}, {4, 503, 800}};
     return desc;
 }
+
+// Bodies after the success code of the player replies the game-wide
+// dispatch takes (7444 to 7458), for player 21 and inventory uid 71.
+inline std::vector<uint8_t> PlayerReplyBody(uint16_t opcode)
+{
+    using namespace LoginBytes;
+    Bytes out;
+    switch (opcode)
+    {
+    case 7444:
+        I32(out, 21), I32(out, 40), I32(out, 0), I64(out, 600);
+        break;
+    case 7446:
+        I8(out, 1), I32(out, 21), I8(out, 4), I8(out, 2), I32(out, 0), I64(out, 601), I32(out, 0), I32(out, 0), I64(out, 10), I64(out, 11);
+        break;
+    case 7448:
+        I32(out, 21), I32(out, 3), I32(out, 0), I8(out, 2), I8(out, 0), I32(out, 0), I8(out, 2), I32(out, 0);
+        I32(out, 0), I32(out, 0), I64(out, 12), I64(out, 13);
+        break;
+    case 7450:
+        I32(out, 5), I64(out, 602), I16(out, 2), I32(out, 21), I32(out, 22);
+        break;
+    case 7452:
+        I32(out, 5), I32(out, 6), I32(out, 703), I16(out, 1), I32(out, 22);
+        break;
+    case 7454:
+        I32(out, 21), I8(out, 1), I32(out, 0), I32(out, 0), I32(out, 9), I8(out, 1), I32(out, 0), I64(out, 14), I64(out, 15), I32(out, 704);
+        break;
+    case 7456:
+        I8(out, 1), I8(out, 2), I32(out, 21), I32(out, 99);
+        break;
+    case 7458:
+        I32(out, 71), I32(out, 1), I8(out, 0), I8(out, 2), I32(out, 21), I8(out, 1), I32(out, 99), I8(out, 2), I32(out, 0);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
 }  // namespace NetTesting
