@@ -59,6 +59,8 @@ class PlayerRecord;
 class RosterLineupEntry;
 class PlayerTrainReply;
 class GearChangeReply;
+class NamedSlotStore;
+class PlayerStore;
 class PacketWriter;
 class UpgradeSnapshot;
 class MatchStore;
@@ -428,6 +430,32 @@ public:
     static ResultCode ParseUseFormItemReply(PacketReader* reader, ScriptingListOf<PlayerRecord*>*& players);
     // 7459: one byte; neither mark nor indicator; no reply.
     static ResultCode Request7459(uint8_t value);
+    // 7402: empty; marked, no indicator. 7403 (its mark ended, no
+    // indicator hidden): byte header C, int32 A, int32 B, then lists 0 and
+    // 1 (byte N, N x (int32 id, UnicodeText name, int32 slot number)),
+    // read whole; the store's header set, both lists refilled, each padded
+    // with empty slots (id 0, no name) numbered N + 1 to 5, then sorted.
+    static ResultCode RequestNamedSlots();
+    static ResultCode ParseNamedSlotsReply(PacketReader* reader, NamedSlotStore* store);
+
+    // The player-block readers other families share. Each reads its whole
+    // block before it changes the player; a null player reads and drops.
+    // int32 instance id, int32 player id -> PlayerRecord::Create (null
+    // without a player row).
+    static void ReadPlayer(PacketReader* reader, PlayerRecord*& player);
+    // The same, the player added to the store's reserve.
+    static void ReadPlayerIntoGroup(PacketReader* reader, PlayerStore* store, PlayerRecord*& player);
+    // int32 points, byte level, 21 bytes added to the trained table (3).
+    static void ReadPlayerGrowth(PacketReader* reader, PlayerRecord* player);
+    // Gear slots 0 to 2 (an int32 item id each); the gear bonus table (4)
+    // recomputed from them.
+    static void ReadPlayerGear(PacketReader* reader, PlayerRecord* player);
+    // An int32 and a byte dropped; the byte after them handed back.
+    static int32_t SkipNoticeHeader(PacketReader* reader);
+    // byte N, N x (int32, byte), dropped.
+    static void SkipIdByteList(PacketReader* reader);
+    // byte N, N x (int32 player, 18 x int16), dropped.
+    static void SkipStatLineList(PacketReader* reader);
 
     // --- Catalog, items and club views (76xx, 77xx) ---------------------------
     static ResultCode RequestCatalogCategory(uint8_t key);                  // 7600

@@ -1065,6 +1065,134 @@ ResultCode ServerProtocol::Request7459(uint8_t value)
     writer->WriteByte(value);
     return SendPacket(writer, 1);
 }
+
+ResultCode ServerProtocol::RequestNamedSlots()
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7402, RequestStyle::CheckedNoIndicator, result);
+    if (writer == nullptr)
+        return result;
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::ParseNamedSlotsReply(PacketReader* reader, NamedSlotStore* store)
+{
+    EndReply(1, 7402, false);
+    const ResultCode result = ReadResultCode(reader);
+    if (!result.IsSuccess())
+        return result;
+    struct Line
+    {
+        int32_t id;
+        ScriptingStringPtr name;
+        int32_t slotNumber;
+    };
+    const int32_t headerC = reader->ReadByte();
+    const int32_t headerA = reader->ReadInt32();
+    const int32_t headerB = reader->ReadInt32();
+    std::vector<Line> lists[NamedSlotStore::kListCount];
+    for (std::vector<Line>& list : lists)
+    {
+        const int32_t count = reader->ReadByte();
+        list.reserve(static_cast<size_t>(CapacityFor(reader, count, 10)));
+        for (int32_t i = 0; i < count; ++i)
+        {
+            Line line;
+            line.id = reader->ReadInt32();
+            line.name = reader->ReadString();
+            line.slotNumber = reader->ReadInt32();
+            list.push_back(line);
+        }
+    }
+    if (store == nullptr)
+        return result;
+    store->SetHeader(headerA, headerB, headerC);
+    store->ClearLists();
+    for (int32_t key = 0; key < NamedSlotStore::kListCount; ++key)
+    {
+        const std::vector<Line>& list = lists[key];
+        for (const Line& line : list)
+            store->Add(key, NamedSlot::New(line.id, line.name, line.slotNumber));
+        for (int32_t number = static_cast<int32_t>(list.size()) + 1; number <= NamedSlotStore::kSlotsPerList; ++number)
+            store->Add(key, NamedSlot::New(0, nullptr, number));
+    }
+    store->SortLists();
+    return result;
+}
+
+void ServerProtocol::ReadPlayer(PacketReader* reader, PlayerRecord*& player)
+{
+    const int32_t instanceId = reader->ReadInt32();
+    const int32_t playerId = reader->ReadInt32();
+    player = PlayerRecord::Create(instanceId, playerId);
+}
+
+void ServerProtocol::ReadPlayerIntoGroup(PacketReader* reader, PlayerStore* store, PlayerRecord*& player)
+{
+    const int32_t instanceId = reader->ReadInt32();
+    const int32_t playerId = reader->ReadInt32();
+    player = store != nullptr ? store->AddReserve(instanceId, playerId) : nullptr;
+}
+
+void ServerProtocol::ReadPlayerGrowth(PacketReader* reader, PlayerRecord* player)
+{
+    const int32_t points = reader->ReadInt32();
+    const int32_t level = reader->ReadByte();
+    std::array<int32_t, kRosterTrainedCount> trained{};
+    for (int32_t& value : trained)
+        value = reader->ReadByte();
+    if (player == nullptr)
+        return;
+    PlayerGrowthState* state = RosterGrowth(player);
+    state->set_Points(points);
+    state->set_Level(level);
+    if (AbilitySet* group = player->GetGroup(3))
+        for (int32_t i = 0; i < kRosterTrainedCount; ++i)
+            group->Add(i, trained[static_cast<size_t>(i)]);
+}
+
+void ServerProtocol::ReadPlayerGear(PacketReader* reader, PlayerRecord* player)
+{
+    std::array<int32_t, kRosterGearSlots> items{};
+    for (int32_t& item : items)
+        item = reader->ReadInt32();
+    if (player == nullptr)
+        return;
+    RosterGrowth(player);
+    PlayerSlotList* gear = player->get_Progress()->get_Items();
+    for (int32_t slot = 0; slot < kRosterGearSlots; ++slot)
+        gear->Set(slot, items[static_cast<size_t>(slot)]);
+    player->ApplyGroup(4, gear->SumBonuses());
+}
+
+int32_t ServerProtocol::SkipNoticeHeader(PacketReader* reader)
+{
+    reader->ReadInt32();
+    reader->ReadByte();
+    return reader->ReadByte();
+}
+
+void ServerProtocol::SkipIdByteList(PacketReader* reader)
+{
+    const int32_t count = reader->ReadByte();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        reader->ReadInt32();
+        reader->ReadByte();
+    }
+}
+
+void ServerProtocol::SkipStatLineList(PacketReader* reader)
+{
+    constexpr int32_t kStatCounters = 18;
+    const int32_t count = reader->ReadByte();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        reader->ReadInt32();
+        for (int32_t k = 0; k < kStatCounters; ++k)
+            reader->ReadInt16();
+    }
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestClubData);
@@ -1112,3 +1240,12 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseEquipGearReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseSetPlayerLockReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseUseFormItemReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, Request7459);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestNamedSlots);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseNamedSlotsReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ReadPlayer);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ReadPlayerIntoGroup);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ReadPlayerGrowth);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ReadPlayerGear);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, SkipNoticeHeader);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, SkipIdByteList);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, SkipStatLineList);

@@ -569,4 +569,79 @@ TEST_F(ServerProtocolRosterTest, CutPlayerRepliesChangeNothing)
     for (int32_t kind : {0, 1, 6, 7})
         EXPECT_EQ(0, Game::UserInfo::get_Instance()->GetCurrency(kind)) << kind;
 }
+
+TEST_F(ServerProtocolRosterTest, NamedSlotListsArePaddedToFiveSlotsAndSorted)
+{
+    namespace W = NetTesting::LoginBytes;
+    Bytes reply = {0, 0, 9};
+    W::I32(reply, 7);
+    W::I32(reply, 8);
+    reply.push_back(2);  // list 0: slots 2 and 1
+    W::I32(reply, 31), W::Text(reply, "B"), W::I32(reply, 2);
+    W::I32(reply, 30), W::Text(reply, "A"), W::I32(reply, 1);
+    reply.push_back(5);  // list 1: five slots, in reverse
+    for (int32_t n = 5; n >= 1; --n)
+        W::I32(reply, 40 + n), W::Text(reply, "N"), W::I32(reply, n);
+    ASSERT_TRUE(ServerProtocol::BeginRequest(1, 7402, false));
+    Game::NamedSlotStore* store = ScriptNew<Game::NamedSlotStore>();
+    Game::PacketReader* reader = Reader(7403, reply);
+    ASSERT_TRUE(ServerProtocol::ParseNamedSlotsReply(reader, store).IsSuccess());
+    EXPECT_TRUE(reader->get_IsAtEnd());
+    EXPECT_EQ(0, PendingRequestSet::GetCount(1));
+    EXPECT_EQ(0, m_Ui.WaitCount()) << "neither shown nor hidden";
+    EXPECT_EQ((std::vector<int32_t>{7, 8, 9}), (std::vector<int32_t>{store->m_HeaderA, store->m_HeaderB, store->m_HeaderC}));
+    auto shown = [](ScriptingListOf<Game::NamedSlot*>* list) {
+        std::string out;
+        for (int32_t i = 0; i < ScriptListCount(list); ++i)
+        {
+            Game::NamedSlot* slot = ScriptListGet(list, i);
+            out += std::to_string(slot->m_SlotNumber) + ":" + std::to_string(slot->m_Id) + (slot->m_Name == nullptr ? "-" : ScriptingStringToUtf8(slot->m_Name)) + " ";
+        }
+        return out;
+    };
+    EXPECT_EQ("1:30A 2:31B 3:0- 4:0- 5:0- ", shown(store->GetList(0)));
+    EXPECT_EQ("1:41N 2:42N 3:43N 4:44N 5:45N ", shown(store->GetList(1))) << "five entries get no empty slot";
+    // Cut short: the store keeps what it had.
+    for (size_t cut = 2; cut < reply.size(); ++cut)
+        EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseNamedSlotsReply(Reader(7403, Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(cut))), store); }));
+    EXPECT_EQ("1:30A 2:31B 3:0- 4:0- 5:0- ", shown(store->GetList(0)));
+}
+
+TEST_F(ServerProtocolRosterTest, PlayerBlockReadersReadWholeBlocksAndSkipUnknownPlayers)
+{
+    namespace W = NetTesting::LoginBytes;
+    Bytes bytes;
+    W::I32(bytes, 51), W::I32(bytes, 1);      // a known player
+    W::I32(bytes, 52), W::I32(bytes, 999);    // an unknown one
+    W::I32(bytes, 12), W::I8(bytes, 3);       // growth: points, level, 21 values
+    for (int i = 0; i < 21; ++i)
+        W::I8(bytes, static_cast<uint8_t>(i == 2 ? 6 : 0));
+    W::I32(bytes, 0), W::I32(bytes, 0), W::I32(bytes, 0);  // gear
+    W::I32(bytes, 5), W::I8(bytes, 1), W::I8(bytes, 77);   // notice header
+    W::I8(bytes, 1), W::I32(bytes, 5), W::I8(bytes, 1);    // id-byte list
+    W::I8(bytes, 1), W::I32(bytes, 5);                  // stat-line list
+    for (int i = 0; i < 18; ++i)
+        W::I16(bytes, i);
+    Game::PacketReader* reader = Reader(7500, bytes);
+    Game::PlayerRecord* player = nullptr;
+    ServerProtocol::ReadPlayer(reader, player);
+    ASSERT_NE(nullptr, player);
+    EXPECT_EQ(51, player->get_InstanceId());
+    Game::PlayerRecord* unknown = nullptr;
+    ServerProtocol::ReadPlayerIntoGroup(reader, Store(), unknown);
+    EXPECT_EQ(nullptr, unknown);
+    EXPECT_EQ(0, Store()->get_ReserveCount());
+    ServerProtocol::ReadPlayerGrowth(reader, player);
+    EXPECT_EQ(12, player->get_Progress()->get_State()->get_Points());
+    EXPECT_EQ(3, player->get_Progress()->get_State()->get_Level());
+    EXPECT_EQ(6, player->GetGroup(3)->Get(2));
+    ServerProtocol::ReadPlayerGear(reader, nullptr);
+    EXPECT_EQ(77, ServerProtocol::SkipNoticeHeader(reader));
+    ServerProtocol::SkipIdByteList(reader);
+    ServerProtocol::SkipStatLineList(reader);
+    EXPECT_TRUE(reader->get_IsAtEnd());
+    // A growth block cut short leaves the player as he was.
+    EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ReadPlayerGrowth(Reader(7500, {1, 0, 0, 0, 2, 0, 0}), player); }));
+    EXPECT_EQ(12, player->get_Progress()->get_State()->get_Points());
+}
 }  // namespace

@@ -124,6 +124,7 @@ inline const Entry kParsers[] = {
      }},
     // The club roster family (74xx), into the data hub's stores.
     {7401, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClubDataReply(reader); }},
+    {7403, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNamedSlotsReply(reader, ScriptNew<Game::NamedSlotStore>()); }, Ends::MarkOnly},
     {7410, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSelectClubReply(reader); }},
     {7412, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseExpandReserveReply(reader); }},
     {7414, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapOrderReply(reader); }},

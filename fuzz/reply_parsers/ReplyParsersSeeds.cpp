@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     for (uint16_t opcode : {7426, 7428})
         ReplyParsersSeedWrite(out, "move-" + std::to_string(opcode), opcode, {0, 0, 2, 23, 0, 0, 0, 24, 0, 0, 0});
     ReplyParsersSeedWrite(out, "select-club", 7410, {0, 0, 3});
+    ReplyParsersSeedWrite(out, "named-slots", 7403, {0, 0, 9, 7, 0, 0, 0, 8, 0, 0, 0, 1, 30, 0, 0, 0, 2, 0, 'A', 0, 1, 0, 0, 0, 0});
     for (uint16_t opcode : {7412, 7424})
         ReplyParsersSeedWrite(out, "expand-" + std::to_string(opcode), opcode, std::vector<uint8_t>(2 + 8 + 16 + 2, 0));
     ReplyParsersSeedWrite(out, "reply-7430", 7430, {0, 0, 1, 5, 0, 0, 0, 0});
