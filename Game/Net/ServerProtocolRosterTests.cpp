@@ -29,26 +29,27 @@ using Game::ServerProtocol;
 
 namespace RosterTesting
 {
-// The coach and boost stores record what the replies hand them.
+// The coach and boost stores record what the replies hand them into a log
+// the fixture owns (script objects run no destructors).
 class RosterCoachStore : public Game::CoachStore
 {
 public:
-    void Hire(int32_t coachId, int32_t seconds, Game::PlayerList*) override { m_Calls.push_back("hire " + std::to_string(coachId) + "/" + std::to_string(seconds)); }
-    void ClearCoach(Game::PlayerList*) override { m_Calls.push_back("clear"); }
-    void Reapply(Game::PlayerList*) override { m_Calls.push_back("off"); }
-    void Refresh(Game::PlayerList*) override { m_Calls.push_back("on"); }
-    void SetItem(int32_t kind, int32_t value, Game::PlayerList*) override { m_Calls.push_back("item " + std::to_string(kind) + "=" + std::to_string(value)); }
-    std::vector<std::string> m_Calls;
+    std::vector<std::string>* m_Log = nullptr;
+    void Hire(int32_t coachId, int32_t seconds, Game::PlayerList*) override { m_Log->push_back("hire " + std::to_string(coachId) + "/" + std::to_string(seconds)); }
+    void ClearCoach(Game::PlayerList*) override { m_Log->push_back("clear"); }
+    void Reapply(Game::PlayerList*) override { m_Log->push_back("off"); }
+    void Refresh(Game::PlayerList*) override { m_Log->push_back("on"); }
+    void SetItem(int32_t kind, int32_t value, Game::PlayerList*) override { m_Log->push_back("item " + std::to_string(kind) + "=" + std::to_string(value)); }
 };
 
 class RosterBoostStore : public Game::BoostSlotStore
 {
 public:
+    std::vector<std::string>* m_Log = nullptr;
     void Set(int32_t slot, int32_t value, int32_t seconds) override
     {
-        m_Calls.push_back("slot " + std::to_string(slot) + "=" + std::to_string(value) + "/" + std::to_string(seconds));
+        m_Log->push_back("slot " + std::to_string(slot) + "=" + std::to_string(value) + "/" + std::to_string(seconds));
     }
-    std::vector<std::string> m_Calls;
 };
 }  // namespace RosterTesting
 
@@ -80,6 +81,8 @@ protected:
         hub->set_MatchStore(ScriptNew<Game::MatchStore>());
         m_Coach = ScriptNew<RosterCoachStore>();
         m_Boosts = ScriptNew<RosterBoostStore>();
+        m_Coach->m_Log = &m_CoachCalls;
+        m_Boosts->m_Log = &m_BoostCalls;
         hub->set_CoachStore(m_Coach);
         hub->set_BoostSlots(m_Boosts);
     }
@@ -105,7 +108,7 @@ protected:
         Store()->AddMain(22, 1, 1, 6);
         Store()->AddReserve(23, 3);
         Store()->AddSecond(24, 1);
-        m_Coach->m_Calls.clear();
+        m_CoachCalls.clear();
     }
     static void FreshStores()
     {
@@ -154,6 +157,8 @@ protected:
     Game::RecordingGameUi m_Ui;
     RosterCoachStore* m_Coach = nullptr;
     RosterBoostStore* m_Boosts = nullptr;
+    std::vector<std::string> m_CoachCalls;
+    std::vector<std::string> m_BoostCalls;
 };
 
 TEST_F(ServerProtocolRosterTest, ClubDataRebuildsTheClubInWireOrder)
@@ -184,8 +189,8 @@ TEST_F(ServerProtocolRosterTest, ClubDataRebuildsTheClubInWireOrder)
     EXPECT_EQ(4, Store()->FindPlayer(12)->get_Condition());
     // Kind 0 is the team effect, kinds 1-3 support slots, kind 4 ignored;
     // boost slots 2 then 1 cleared and set.
-    EXPECT_EQ((std::vector<std::string>{"hire 501/600", "item 2=0", "item 1=0", "item 2=0", "item 1=0"}), m_Coach->m_Calls);
-    EXPECT_EQ((std::vector<std::string>{"slot 2=502/700"}), m_Boosts->m_Calls);
+    EXPECT_EQ((std::vector<std::string>{"hire 501/600", "item 2=0", "item 1=0", "item 2=0", "item 1=0"}), m_CoachCalls);
+    EXPECT_EQ((std::vector<std::string>{"slot 2=502/700"}), m_BoostCalls);
 }
 
 TEST_F(ServerProtocolRosterTest, ClubDataCarriesTheBoostUidsAndAFormWithARow)
@@ -196,7 +201,7 @@ TEST_F(ServerProtocolRosterTest, ClubDataCarriesTheBoostUidsAndAFormWithARow)
     desc.players[0].formModifier = 5;
     const Bytes reply = NetTesting::WithCode(0, NetTesting::ClubDataBytes(desc));
     ASSERT_TRUE(ServerProtocol::ParseClubDataReply(Reader(7401, reply)).IsSuccess());
-    EXPECT_EQ((std::vector<std::string>{"hire 501/600", "item 2=0", "item 1=0", "item 2=802", "item 1=801"}), m_Coach->m_Calls);
+    EXPECT_EQ((std::vector<std::string>{"hire 501/600", "item 2=0", "item 1=0", "item 2=802", "item 1=801"}), m_CoachCalls);
     EXPECT_EQ(4, Store()->FindPlayer(11)->get_Form()->get_Grade()) << "the form level is at most 4";
 }
 
@@ -213,7 +218,7 @@ TEST_F(ServerProtocolRosterTest, AFailedOrCutClubDataChangesNothing)
         EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseClubDataReply(Reader(7401, part)); })) << "cut at " << cut;
         EXPECT_EQ(before, Club()) << "cut at " << cut;
     }
-    EXPECT_TRUE(m_Coach->m_Calls.empty());
+    EXPECT_TRUE(m_CoachCalls.empty());
 }
 
 Bytes RosterPair(int32_t a, uint8_t a1, uint8_t a2, int32_t b, uint8_t b1, uint8_t b2)
@@ -280,7 +285,7 @@ TEST_F(ServerProtocolRosterTest, SwapRepliesCheckTheClientsSwapAgainstTheServers
         EXPECT_EQ(c.detail == 0, result.IsSuccess()) << c.name;
         EXPECT_EQ(c.roster, Roster()) << c.name;
         const std::vector<std::string> cycled = c.bonusesCycled ? std::vector<std::string>{"off", "on"} : std::vector<std::string>();
-        EXPECT_EQ(cycled, m_Coach->m_Calls)
+        EXPECT_EQ(cycled, m_CoachCalls)
             << c.name << ": bonuses off before the swap and back on after it, whatever the check";
         EXPECT_EQ(0, PendingRequestSet::GetCount(1)) << c.name;
     }
@@ -292,7 +297,7 @@ TEST_F(ServerProtocolRosterTest, AFailedSwapReplyChangesNothing)
     const std::string before = Roster();
     EXPECT_FALSE(ServerProtocol::ParseSwapOrderReply(Reader(7414, {0x10, 0x27})).IsSuccess());
     EXPECT_EQ(before, Roster());
-    EXPECT_TRUE(m_Coach->m_Calls.empty());
+    EXPECT_TRUE(m_CoachCalls.empty());
 }
 
 TEST_F(ServerProtocolRosterTest, SaveLineupReleasesBothTeamsAndRebuildsThem)
@@ -307,7 +312,7 @@ TEST_F(ServerProtocolRosterTest, SaveLineupReleasesBothTeamsAndRebuildsThem)
     NetTesting::LoginBytes::I32(reply, 21);
     ASSERT_TRUE(ServerProtocol::ParseSaveLineupReply(Reader(7422, reply)).IsSuccess());
     EXPECT_EQ("22@0:1/6 23@1:0/4 24@1:1/6 21@2:0/2 ", Roster());
-    EXPECT_EQ((std::vector<std::string>{"off", "on"}), m_Coach->m_Calls);
+    EXPECT_EQ((std::vector<std::string>{"off", "on"}), m_CoachCalls);
     // Cut short, nothing changes.
     const std::string after = Roster();
     for (size_t cut = 2; cut < reply.size(); ++cut)
@@ -382,7 +387,7 @@ TEST_F(ServerProtocolRosterTest, TeamEffectAndSupportRepliesSetTheHubAndTheBalan
     NetTesting::LoginBytes::I64(effect, 111);
     NetTesting::LoginBytes::I64(effect, 222);
     ASSERT_TRUE(ServerProtocol::ParseSetTeamEffectReply(Reader(7432, effect)).IsSuccess());
-    EXPECT_EQ((std::vector<std::string>{"clear", "hire 610/3600"}), m_Coach->m_Calls);
+    EXPECT_EQ((std::vector<std::string>{"clear", "hire 610/3600"}), m_CoachCalls);
     Bytes support = {0, 0, 3};
     NetTesting::LoginBytes::I32(support, 620);
     support.push_back(1);
@@ -392,20 +397,20 @@ TEST_F(ServerProtocolRosterTest, TeamEffectAndSupportRepliesSetTheHubAndTheBalan
     NetTesting::LoginBytes::I64(support, 333);
     NetTesting::LoginBytes::I64(support, 444);
     ASSERT_TRUE(ServerProtocol::ParseSetSupportReply(Reader(7434, support)).IsSuccess());
-    EXPECT_EQ((std::vector<std::string>{"slot 3=620/900"}), m_Boosts->m_Calls);
+    EXPECT_EQ((std::vector<std::string>{"slot 3=620/900"}), m_BoostCalls);
     EXPECT_EQ(333, Game::UserInfo::get_Instance()->GetCurrency(0));
     EXPECT_EQ(444, Game::UserInfo::get_Instance()->GetCurrency(1));
     // Cut short, neither applies anything.
-    m_Coach->m_Calls.clear();
-    m_Boosts->m_Calls.clear();
+    m_CoachCalls.clear();
+    m_BoostCalls.clear();
     for (size_t cut = 2; cut < effect.size(); ++cut)
     {
         EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseSetTeamEffectReply(Reader(7432, Bytes(effect.begin(), effect.begin() + static_cast<std::ptrdiff_t>(cut)))); }));
         if (cut < support.size())
             EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseSetSupportReply(Reader(7434, Bytes(support.begin(), support.begin() + static_cast<std::ptrdiff_t>(cut)))); }));
     }
-    EXPECT_TRUE(m_Coach->m_Calls.empty());
-    EXPECT_TRUE(m_Boosts->m_Calls.empty());
+    EXPECT_TRUE(m_CoachCalls.empty());
+    EXPECT_TRUE(m_BoostCalls.empty());
     EXPECT_EQ(333, Game::UserInfo::get_Instance()->GetCurrency(0));
 }
 
@@ -431,7 +436,7 @@ TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveThe
         Game::Singleton<Game::Inventory>::s_Instance = nullptr;
         Game::Inventory::get_Instance()->AddOrUpdate(71, 901, 1, 0, 0, 0);
         Game::Inventory::get_Instance()->AddOrUpdate(72, 902, 1, 0, 0, 0);
-        m_Coach->m_Calls.clear();
+        m_CoachCalls.clear();
         Bytes reply = {0, 0};
         NetTesting::LoginBytes::I32(reply, c.uid);
         NetTesting::LoginBytes::I32(reply, 0);
@@ -443,24 +448,24 @@ TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveThe
         const Game::ResultCode result = c.opcode == 7436 ? ServerProtocol::ParseSetBoostSlot2Reply(Reader(7436, reply))
                                                          : ServerProtocol::ParseSetBoostSlot1Reply(Reader(7440, reply));
         EXPECT_TRUE(result.IsSuccess()) << c.name;
-        EXPECT_EQ(c.calls, m_Coach->m_Calls) << c.name;
+        EXPECT_EQ(c.calls, m_CoachCalls) << c.name;
         EXPECT_EQ(c.slotsLeft, Game::Inventory::get_Instance()->get_Count()) << c.name;
     }
     // Clearing: slot cleared; the consumed uid removed when flagged.
-    m_Coach->m_Calls.clear();
+    m_CoachCalls.clear();
     ASSERT_TRUE(ServerProtocol::ParseClearBoostSlot1Reply(Reader(7442, {0, 0, 1, 71, 0, 0, 0})).IsSuccess());
     ASSERT_TRUE(ServerProtocol::ParseClearBoostSlot2Reply(Reader(7438, {0, 0, 0, 99, 0, 0, 0})).IsSuccess());
-    EXPECT_EQ((std::vector<std::string>{"item 1=0", "item 2=0"}), m_Coach->m_Calls);
+    EXPECT_EQ((std::vector<std::string>{"item 1=0", "item 2=0"}), m_CoachCalls);
     EXPECT_EQ(0, Game::Inventory::get_Instance()->get_Count());
 }
 
 TEST_F(ServerProtocolRosterTest, Reply7430IsReadAndDroppedAroundTheLineupBonuses)
 {
     ASSERT_TRUE(ServerProtocol::Parse7429Reply(Reader(7430, {0, 0, 1, 5, 0, 0, 0, 0})).IsSuccess());
-    EXPECT_EQ((std::vector<std::string>{"off", "on"}), m_Coach->m_Calls);
-    m_Coach->m_Calls.clear();
+    EXPECT_EQ((std::vector<std::string>{"off", "on"}), m_CoachCalls);
+    m_CoachCalls.clear();
     EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::Parse7429Reply(Reader(7430, {0, 0, 1, 5, 0, 0, 0})); }));
-    EXPECT_TRUE(m_Coach->m_Calls.empty());
+    EXPECT_TRUE(m_CoachCalls.empty());
 }
 
 TEST_F(ServerProtocolRosterTest, PlayerRepliesChangeTheFoundPlayerAndSkipTheMissingOne)
