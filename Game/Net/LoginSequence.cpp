@@ -63,6 +63,7 @@ void LoginSequence::OnMessage(uint16_t opcode, PacketReader* reader)
         ServerProtocol::ParseMissionProgressNotice(reader);
         OnLoginData();
         return;
+    case 7401: OnClubData(reader); return;
     default: ResponseRouting::Forward(opcode, reader); return;
     }
 }
@@ -102,6 +103,18 @@ void LoginSequence::OnLoginData()
     if (!DataHub::get_Instance()->IsLoadDone() && s_RequestRoster != nullptr)
     {
         s_RequestRoster();
+        return;
+    }
+    Finish();
+}
+
+// The club roster the login asked for: the login finishes once it is in.
+void LoginSequence::OnClubData(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseClubDataReply(reader);
+    if (!code.IsSuccess())
+    {
+        LoginSequenceFailure(code);
         return;
     }
     Finish();

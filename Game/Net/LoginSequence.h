@@ -56,6 +56,7 @@ private:
     void OnLoginReply(PacketReader* reader);
     void OnUserDataReply(PacketReader* reader);
     void OnLoginData();
+    void OnClubData(PacketReader* reader);
     void Finish();
 };
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "Game/Net/SdkUser.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/RosterReplies.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
@@ -201,5 +202,18 @@ TEST_F(LoginSequenceTest, TheRosterRequestFinishesTheLoginWhenTheHubAsksForIt)
     EXPECT_EQ(1, s_Asked);
     EXPECT_FALSE(login->get_Finished()) << "the roster's reply finishes it";
     EXPECT_EQ(0, s_Entered);
+    // A failed club data reply keeps the login open; a whole one finishes it.
+    auto reply = [](const std::vector<uint8_t>& payload) {
+        Game::PacketReader* reader = ScriptNew<Game::PacketReader>();
+        reader->ConstructOverBytes(NetTesting::ToArray(payload));
+        reader->m_Opcode = 7401;
+        reader->m_Slot = 1;
+        return reader;
+    };
+    login->OnMessage(7401, reply({0x10, 0x27}));
+    EXPECT_FALSE(login->get_Finished());
+    login->OnMessage(7401, reply(NetTesting::WithCode(0, NetTesting::ClubDataBytes({}))));
+    EXPECT_TRUE(login->get_Finished());
+    EXPECT_EQ(1, s_Entered);
 }
 }  // namespace

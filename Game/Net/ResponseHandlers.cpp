@@ -15,6 +15,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/RankedReplies.h"
+#include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
@@ -155,14 +156,47 @@ void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwait
 void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
 void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
 void ResponseHandlers::OnReply7222(PacketReader* reader) { ResponseHandlersAwaitFamily(7222, reader); }
-void ResponseHandlers::OnReply7444(PacketReader* reader) { RunTemplate(reader, 7444); }
-void ResponseHandlers::OnReply7446(PacketReader* reader) { RunTemplate(reader, 7446); }
-void ResponseHandlers::OnReply7448(PacketReader* reader) { RunTemplate(reader, 7448); }
-void ResponseHandlers::OnReply7450(PacketReader* reader) { RunTemplate(reader, 7450); }
-void ResponseHandlers::OnReply7452(PacketReader* reader) { RunTemplate(reader, 7452); }
-void ResponseHandlers::OnReply7454(PacketReader* reader) { RunTemplate(reader, 7454); }
-void ResponseHandlers::OnReply7456(PacketReader* reader) { RunTemplate(reader, 7456); }
-void ResponseHandlers::OnReply7458(PacketReader* reader) { RunTemplate(reader, 7458); }
+namespace
+{
+void ResponseHandlersShowFailureOf(ResultCode code)
+{
+    if (!code.IsSuccess())
+        ResponseHandlers::ShowFailurePopup(code);
+}
+}  // namespace
+
+// The player replies write into the club's store; a failure pops up.
+void ResponseHandlers::OnReply7444(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseGrantPlayerPointsReply(reader)); }
+void ResponseHandlers::OnReply7446(PacketReader* reader)
+{
+    PlayerTrainReply* reply = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseTrainPlayerReply(reader, reply));
+}
+void ResponseHandlers::OnReply7448(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseUpgradePlayerReply(reader)); }
+void ResponseHandlers::OnReply7450(PacketReader* reader)
+{
+    int32_t value = 0;
+    ScriptingListOf<int32_t>* players = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseReleasePlayersReply(reader, value, players));
+}
+void ResponseHandlers::OnReply7452(PacketReader* reader)
+{
+    int32_t value = 0;
+    int32_t balance = 0;
+    ScriptingListOf<int32_t>* players = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseExchangePlayersReply(reader, value, balance, players));
+}
+void ResponseHandlers::OnReply7454(PacketReader* reader)
+{
+    GearChangeReply* reply = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseEquipGearReply(reader, reply));
+}
+void ResponseHandlers::OnReply7456(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSetPlayerLockReply(reader)); }
+void ResponseHandlers::OnReply7458(PacketReader* reader)
+{
+    ScriptingListOf<PlayerRecord*>* players = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseUseFormItemReply(reader, players));
+}
 void ResponseHandlers::OnReply7601(PacketReader* reader) { RunTemplate(reader, 7601); }
 void ResponseHandlers::OnReply7603(PacketReader* reader) { RunTemplate(reader, 7603); }
 void ResponseHandlers::OnReply7605(PacketReader* reader) { RunTemplate(reader, 7605); }

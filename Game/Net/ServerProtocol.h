@@ -57,6 +57,13 @@ class PacketReader;
 class RankedRewardNotice;
 class RankedStatPair;
 class UserInfo;
+class PlayerMoveReply;
+class PlayerRecord;
+class RosterLineupEntry;
+class PlayerTrainReply;
+class GearChangeReply;
+class NamedSlotStore;
+class PlayerStore;
 class PacketWriter;
 class UpgradeSnapshot;
 class MatchStore;
@@ -318,6 +325,88 @@ public:
     static ResultCode Parse7305(PacketReader* reader, DiscardResult*& result);
 
     // --- Club roster and players (74xx) ---------------------------------------
+    // 7400: empty. 7401: the club data block, read whole, then the club
+    // rebuilt: club key, amounts 6, 8 (:= 0) and 7, the player store
+    // cleared, the reserve and second-team capacities, the ranked points of
+    // modes 3 and 4, the players (each into the reserve; an id without a
+    // player row adds nothing), the lineup (player, position, order), the
+    // second team, the team effect (kind 0) and support slots (kinds 1-3;
+    // other kinds ignored), boost slots 2 and 1, load step 1.
+    static ResultCode RequestClubData();
+    static ResultCode ParseClubDataReply(PacketReader* reader);
+    static constexpr int32_t kClubLoadStep = 1;
+    // 7409: byte club key. 7410: byte club key -> DataHub::SetClub; the
+    // club state (the hub's entry flag) := 1.
+    static ResultCode RequestSelectClub(uint8_t clubKey);
+    static ResultCode ParseSelectClubReply(PacketReader* reader);
+    // 7411, 7423: int16 amount. 7412, 7424: two int32 ignored, int64
+    // balances 0 and 1, int16 capacity -> the reserve's (second team's) limit.
+    static ResultCode RequestExpandReserve(int16_t amount);
+    static ResultCode ParseExpandReserveReply(PacketReader* reader);
+    static ResultCode RequestExpandSecondTeam(int16_t amount);
+    static ResultCode ParseExpandSecondTeamReply(PacketReader* reader);
+    // The lineup swaps (two int32 players each): the client makes the swap
+    // on its own store and checks it against the reply. A server success
+    // the client cannot confirm comes back with the check code as the
+    // result's kind (kSwapRefused ... kSecondCheckFailed). Lineup bonuses
+    // are taken off the first team before and put back after (on failure
+    // too), except around the position swap, which leaves them.
+    static constexpr uint16_t kSwapRefused = 1;
+    static constexpr uint16_t kSwapPlayerMissing = 2;
+    static constexpr uint16_t kSwapFirstCheckFailed = 3;
+    static constexpr uint16_t kSwapSecondCheckFailed = 4;
+    // 7413: A, B (first team). 7414: A, byte order, byte; B, byte order, byte.
+    static ResultCode RequestSwapOrder(int32_t playerA, int32_t playerB);
+    static ResultCode ParseSwapOrderReply(PacketReader* reader);
+    // 7415: R (reserve), F (first team). 7416: R, byte order, byte position, F.
+    static ResultCode RequestSwapWithReserve(int32_t firstTeamPlayer, int32_t reservePlayer);
+    static ResultCode ParseSwapWithReserveReply(PacketReader* reader);
+    // 7417: S (second team), F. 7418: S, byte order, byte position, F.
+    static ResultCode RequestSwapWithSecondTeam(int32_t firstTeamPlayer, int32_t secondTeamPlayer);
+    static ResultCode ParseSwapWithSecondTeamReply(PacketReader* reader);
+    // 7419: A, B (first team). 7420: A, byte, byte position; B, byte, byte position.
+    static ResultCode RequestSwapPosition(int32_t playerA, int32_t playerB);
+    static ResultCode ParseSwapPositionReply(PacketReader* reader);
+    // 7421: byte N, N x (int32 player, byte order, byte position); byte M,
+    // M x int32 player (M = 0 without a second-team list). Shows the wait
+    // indicator only when it is not showing already. 7422: the same lists;
+    // the lineups released into the reserve and rebuilt from them.
+    static ResultCode RequestSaveLineup(ScriptingListOf<RosterLineupEntry*>* entries, ScriptingListOf<int32_t>* secondTeam);
+    static ResultCode ParseSaveLineupReply(PacketReader* reader);
+    // 7425 (7427): byte N, N x int32 player. 7426 (7428): the same; each
+    // player moves from the reserve to the second team (back); the reply
+    // record: the first moved player and N - 1.
+    static ResultCode RequestMoveToSecondTeam(ScriptingListOf<PlayerRecord*>* players);
+    static ResultCode ParseMoveToSecondTeamReply(PacketReader* reader, PlayerMoveReply*& reply);
+    static ResultCode RequestMoveToReserve(ScriptingListOf<PlayerRecord*>* players);
+    static ResultCode ParseMoveToReserveReply(PacketReader* reader, PlayerMoveReply*& reply);
+    // 7429: two byte-counted int32 lists. 7430: two such lists, read and
+    // dropped; the lineup bonuses taken off and put back.
+    static ResultCode Request7429(ScriptingListOf<int32_t>* listA, ScriptingListOf<int32_t>* listB);
+    static ResultCode Parse7429Reply(PacketReader* reader);
+    // 7431: byte kind, int32 id. 7432: byte, byte, int32 effect id, byte,
+    // int32 effect value, two int32, int64 balances 0 and 1 -> the team
+    // effect (the coach) cleared, then set; the balances.
+    static ResultCode RequestSetTeamEffect(uint8_t kind, int32_t id);
+    static ResultCode ParseSetTeamEffectReply(PacketReader* reader);
+    // 7433: byte kind, byte choice. 7434: byte kind, int32 id, byte, int32
+    // value, two int32, int64 balances 0 and 1 -> support slot of the kind.
+    static ResultCode RequestSetSupport(uint8_t kind, uint8_t choice);
+    static ResultCode ParseSetSupportReply(PacketReader* reader);
+    // 7435 (slot 2), 7439 (slot 1): int32 uid. 7436, 7440: int32 uid, two
+    // int32, byte start flag, int32 seconds, byte consumed flag, int32
+    // consumed uid -> the boost slot set to the uid when the inventory holds
+    // it; the consumed uid's inventory slot removed when flagged, either way.
+    static ResultCode RequestSetBoostSlot2(int32_t uid);
+    static ResultCode ParseSetBoostSlot2Reply(PacketReader* reader);
+    static ResultCode RequestSetBoostSlot1(int32_t uid);
+    static ResultCode ParseSetBoostSlot1Reply(PacketReader* reader);
+    // 7437 (slot 2), 7441 (slot 1): empty. 7438, 7442: byte consumed flag,
+    // int32 consumed uid -> removed when flagged; the boost slot cleared.
+    static ResultCode RequestClearBoostSlot2();
+    static ResultCode ParseClearBoostSlot2Reply(PacketReader* reader);
+    static ResultCode RequestClearBoostSlot1();
+    static ResultCode ParseClearBoostSlot1Reply(PacketReader* reader);
     static ResultCode RequestGrantPlayerPoints(int32_t player, uint8_t amount);                                   // 7443
     static ResultCode RequestTrainPlayer(int32_t player, uint8_t ability, uint8_t optionA, uint8_t optionB);      // 7445
     static ResultCode RequestUpgradePlayer(int32_t player, uint8_t option);                                       // 7447
@@ -326,6 +415,58 @@ public:
     static ResultCode RequestEquipGear(int32_t player, uint8_t slot);                                             // 7453
     static ResultCode RequestSetPlayerLock(uint8_t lock, ScriptingListOf<int32_t>* players);                      // 7455, byte count
     static ResultCode RequestUseFormItem(int32_t uid, int32_t count, uint8_t option, ScriptingListOf<int32_t>* players);  // 7457
+    // The player replies: a player the store lacks is skipped, the rest of
+    // the reply still applied; each is read whole first.
+    // 7444: int32 player, int32 points, int32, int64 balance 6.
+    static ResultCode ParseGrantPlayerPointsReply(PacketReader* reader);
+    // 7446: byte result, int32 player, byte ability, byte new level, int32,
+    // int64 balance 6, two int32, int64 balances 0 and 1. The reply record
+    // is made when null.
+    static ResultCode ParseTrainPlayerReply(PacketReader* reader, PlayerTrainReply*& reply);
+    // 7448: int32 player, int32 new player id, int32 form id, byte N, N x
+    // (byte gear slot, int32 item), two int32, int64 balances 0 and 1.
+    static ResultCode ParseUpgradePlayerReply(PacketReader* reader);
+    // 7450: int32 value, int64 balance 6, int16 M, M x int32 player.
+    static ResultCode ParseReleasePlayersReply(PacketReader* reader, int32_t& value, ScriptingListOf<int32_t>*& players);
+    // 7452: int32 X, int32 Y, int32 balance 7, int16 M, M x int32 player;
+    // out X + Y.
+    static ResultCode ParseExchangePlayersReply(PacketReader* reader, int32_t& value, int32_t& balance7, ScriptingListOf<int32_t>*& players);
+    // 7454: int32 player, byte slot, two int32, int32 value, byte changed,
+    // int32 item, int64 balances 0 and 1, int32 balance 7.
+    static ResultCode ParseEquipGearReply(PacketReader* reader, GearChangeReply*& reply);
+    // 7456: byte lock, byte N, N x int32 player.
+    static ResultCode ParseSetPlayerLockReply(PacketReader* reader);
+    // 7458: int32 uid, int32 used, byte, byte N, N x (int32 player, byte
+    // modifier), one more int32.
+    static ResultCode ParseUseFormItemReply(PacketReader* reader, ScriptingListOf<PlayerRecord*>*& players);
+    // 7459: one byte; neither mark nor indicator; no reply.
+    static ResultCode Request7459(uint8_t value);
+    // 7402: empty; marked, no indicator. 7403 (its mark ended, no
+    // indicator hidden): byte header C, int32 A, int32 B, then lists 0 and
+    // 1 (byte N, N x (int32 id, UnicodeText name, int32 slot number)),
+    // read whole; the store's header set, both lists refilled, each padded
+    // with empty slots (id 0, no name) numbered N + 1 to 5, then sorted.
+    static ResultCode RequestNamedSlots();
+    static ResultCode ParseNamedSlotsReply(PacketReader* reader, NamedSlotStore* store);
+
+    // The player-block readers other families share. Each reads its whole
+    // block before it changes the player; a null player reads and drops.
+    // int32 instance id, int32 player id -> PlayerRecord::Create (null
+    // without a player row).
+    static void ReadPlayer(PacketReader* reader, PlayerRecord*& player);
+    // The same, the player added to the store's reserve.
+    static void ReadPlayerIntoGroup(PacketReader* reader, PlayerStore* store, PlayerRecord*& player);
+    // int32 points, byte level, 21 bytes added to the trained table (3).
+    static void ReadPlayerGrowth(PacketReader* reader, PlayerRecord* player);
+    // Gear slots 0 to 2 (an int32 item id each); the gear bonus table (4)
+    // recomputed from them.
+    static void ReadPlayerGear(PacketReader* reader, PlayerRecord* player);
+    // An int32 and a byte dropped; the byte after them handed back.
+    static int32_t SkipNoticeHeader(PacketReader* reader);
+    // byte N, N x (int32, byte), dropped.
+    static void SkipIdByteList(PacketReader* reader);
+    // byte N, N x (int32 player, 18 x int16), dropped.
+    static void SkipStatLineList(PacketReader* reader);
 
     // --- Catalog, items and club views (76xx, 77xx) ---------------------------
     static ResultCode RequestCatalogCategory(uint8_t key);                  // 7600

@@ -16,6 +16,7 @@
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Net/RankedReplies.h"
+#include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -120,6 +121,57 @@ inline const Entry kParsers[] = {
     {7025, [](Game::PacketReader* reader) {
          Game::ProfileModel* model = ScriptNew<Game::ProfileModel>();
          Game::ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore);
+     }},
+    // The club roster family (74xx), into the data hub's stores.
+    {7401, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClubDataReply(reader); }},
+    {7403, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNamedSlotsReply(reader, ScriptNew<Game::NamedSlotStore>()); }, Ends::MarkOnly},
+    {7410, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSelectClubReply(reader); }},
+    {7412, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseExpandReserveReply(reader); }},
+    {7414, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapOrderReply(reader); }},
+    {7416, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapWithReserveReply(reader); }},
+    {7418, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapWithSecondTeamReply(reader); }},
+    {7420, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSwapPositionReply(reader); }},
+    {7422, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSaveLineupReply(reader); }},
+    {7424, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseExpandSecondTeamReply(reader); }},
+    {7426, [](Game::PacketReader* reader) {
+         Game::PlayerMoveReply* reply = nullptr;
+         Game::ServerProtocol::ParseMoveToSecondTeamReply(reader, reply);
+     }},
+    {7428, [](Game::PacketReader* reader) {
+         Game::PlayerMoveReply* reply = nullptr;
+         Game::ServerProtocol::ParseMoveToReserveReply(reader, reply);
+     }},
+    {7430, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7429Reply(reader); }},
+    {7432, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetTeamEffectReply(reader); }},
+    {7434, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetSupportReply(reader); }},
+    {7436, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetBoostSlot2Reply(reader); }},
+    {7438, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClearBoostSlot2Reply(reader); }},
+    {7440, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetBoostSlot1Reply(reader); }},
+    {7442, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseClearBoostSlot1Reply(reader); }},
+    {7444, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseGrantPlayerPointsReply(reader); }},
+    {7446, [](Game::PacketReader* reader) {
+         Game::PlayerTrainReply* reply = nullptr;
+         Game::ServerProtocol::ParseTrainPlayerReply(reader, reply);
+     }},
+    {7448, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseUpgradePlayerReply(reader); }},
+    {7450, [](Game::PacketReader* reader) {
+         int32_t value = 0;
+         ScriptingListOf<int32_t>* players = nullptr;
+         Game::ServerProtocol::ParseReleasePlayersReply(reader, value, players);
+     }},
+    {7452, [](Game::PacketReader* reader) {
+         int32_t value = 0, balance = 0;
+         ScriptingListOf<int32_t>* players = nullptr;
+         Game::ServerProtocol::ParseExchangePlayersReply(reader, value, balance, players);
+     }},
+    {7454, [](Game::PacketReader* reader) {
+         Game::GearChangeReply* reply = nullptr;
+         Game::ServerProtocol::ParseEquipGearReply(reader, reply);
+     }},
+    {7456, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSetPlayerLockReply(reader); }},
+    {7458, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::PlayerRecord*>* players = nullptr;
+         Game::ServerProtocol::ParseUseFormItemReply(reader, players);
      }},
     // The match progress replies (no running match: read, nothing applied).
     {7826, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueLineupChangeReply(reader); }},

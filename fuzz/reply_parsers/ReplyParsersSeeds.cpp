@@ -9,6 +9,7 @@
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/ReplySeeds.h"
+#include "Game/Net/testing/RosterReplies.h"
 
 namespace
 {
@@ -53,6 +54,31 @@ int main(int argc, char** argv)
             ReplyParsersSeedWrite(out, "profile-" + seed.name, seed.opcode, seed.payload);
     ReplyParsersSeedWrite(out, "stats-bad-index", 7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2)));
     ReplyParsersSeedWrite(out, "stat-sets-bad-index", 7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3)));
+    // The club roster family.
+    const std::vector<uint8_t> club = NetTesting::WithCode(0, NetTesting::ClubDataBytes(NetTesting::SmallClubData()));
+    ReplyParsersSeedWrite(out, "club-data", 7401, club);
+    ReplyParsersSeedWrite(out, "club-data-cut", 7401, std::vector<uint8_t>(club.begin(), club.end() - 3));
+    ReplyParsersSeedWrite(out, "club-data-failed", 7401, {0x10, 0x27});
+    for (uint16_t opcode : {7414, 7420})
+        ReplyParsersSeedWrite(out, "swap-" + std::to_string(opcode), opcode, {0, 0, 21, 0, 0, 0, 1, 0, 22, 0, 0, 0, 0, 0});
+    for (uint16_t opcode : {7416, 7418})
+        ReplyParsersSeedWrite(out, "swap-" + std::to_string(opcode), opcode, {0, 0, 23, 0, 0, 0, 1, 6, 22, 0, 0, 0});
+    ReplyParsersSeedWrite(out, "save-lineup", 7422, {0, 0, 1, 23, 0, 0, 0, 0, 4, 1, 24, 0, 0, 0});
+    for (uint16_t opcode : {7426, 7428})
+        ReplyParsersSeedWrite(out, "move-" + std::to_string(opcode), opcode, {0, 0, 2, 23, 0, 0, 0, 24, 0, 0, 0});
+    ReplyParsersSeedWrite(out, "select-club", 7410, {0, 0, 3});
+    ReplyParsersSeedWrite(out, "named-slots", 7403, {0, 0, 9, 7, 0, 0, 0, 8, 0, 0, 0, 1, 30, 0, 0, 0, 2, 0, 'A', 0, 1, 0, 0, 0, 0});
+    for (uint16_t opcode : {7412, 7424})
+        ReplyParsersSeedWrite(out, "expand-" + std::to_string(opcode), opcode, std::vector<uint8_t>(2 + 8 + 16 + 2, 0));
+    ReplyParsersSeedWrite(out, "reply-7430", 7430, {0, 0, 1, 5, 0, 0, 0, 0});
+    ReplyParsersSeedWrite(out, "team-effect", 7432, std::vector<uint8_t>(2 + 2 + 4 + 1 + 4 + 8 + 16, 0));
+    ReplyParsersSeedWrite(out, "support", 7434, std::vector<uint8_t>(2 + 1 + 4 + 1 + 4 + 8 + 16, 0));
+    for (uint16_t opcode : {7436, 7440})
+        ReplyParsersSeedWrite(out, "boost-" + std::to_string(opcode), opcode, {0, 0, 71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 60, 0, 0, 0, 1, 72, 0, 0, 0});
+    for (uint16_t opcode : {7438, 7442})
+        ReplyParsersSeedWrite(out, "boost-clear-" + std::to_string(opcode), opcode, {0, 0, 1, 72, 0, 0, 0});
+    for (uint16_t opcode : {7444, 7446, 7448, 7450, 7452, 7454, 7456, 7458})
+        ReplyParsersSeedWrite(out, "player-" + std::to_string(opcode), opcode, NetTesting::WithCode(0, NetTesting::PlayerReplyBody(opcode)));
     // The match progress replies (78xx and 79xx lineup change and inning check).
     for (const NetTesting::ReplySeed& seed : NetTesting::MatchProgressReplySeeds())
         ReplyParsersSeedWrite(out, "progress-" + seed.name, seed.opcode, seed.payload);

@@ -13,6 +13,7 @@
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/RosterReplies.h"
 
 namespace NetTesting
 {
@@ -60,6 +61,14 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7301, ClaimPageBytes(3, {{1, 0, 900, 5, 0, 60}, {2, 1, 900, 1, 7, 30}})},
         {7303, ClaimResultBytes({1, 2}, {3}, {5, 0, 0, 0, 0, 0}, {{11, 900, 2, 0, 0}, {12, 900, 1, 0, 0}})},
         {7305, DiscardBytes({1, 2})},
+        {7444, PlayerReplyBody(7444)},
+        {7446, PlayerReplyBody(7446)},
+        {7448, PlayerReplyBody(7448)},
+        {7450, PlayerReplyBody(7450)},
+        {7452, PlayerReplyBody(7452)},
+        {7454, PlayerReplyBody(7454)},
+        {7456, PlayerReplyBody(7456)},
+        {7458, PlayerReplyBody(7458)},
     };
     return s_Bodies;
 }
