@@ -738,13 +738,7 @@ namespace
 // The inventory slot of the uid taken out (nothing when it holds none).
 void RosterRemoveInventorySlot(int32_t uid)
 {
-    Inventory* inventory = Inventory::get_Instance();
-    for (int32_t i = 0; i < inventory->m_Slots->m_Size; ++i)
-        if (ScriptListGet(inventory->m_Slots, i)->get_Uid() == uid)
-        {
-            ScriptListRemoveAt(inventory->m_Slots, i);
-            return;
-        }
+    Inventory::get_Instance()->Remove(uid);
 }
 
 ResultCode RosterParseSetBoost(PacketReader* reader, uint16_t requestOpcode, int32_t slot)
@@ -837,12 +831,7 @@ ScriptingListOf<int32_t>* RosterIdListOf(const std::vector<int32_t>& ids)
 // Takes `used` off the uid's count; a slot left with none goes.
 void RosterConsumeInventory(int32_t uid, int32_t used)
 {
-    InventorySlot* slot = Inventory::get_Instance()->GetSlot(uid);
-    if (slot == nullptr)
-        return;
-    slot->AddCount(-used);
-    if (slot->get_Count() <= 0)
-        RosterRemoveInventorySlot(uid);
+    Inventory::get_Instance()->Consume(uid, used);
 }
 }  // namespace
 

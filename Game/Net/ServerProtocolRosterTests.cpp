@@ -12,6 +12,7 @@
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/testing/ItemTableTestSupport.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/RosterRecords.h"
@@ -85,9 +86,12 @@ protected:
         m_Boosts->m_Log = &m_BoostCalls;
         hub->set_CoachStore(m_Coach);
         hub->set_BoostSlots(m_Boosts);
+        // The boost items the inventory holds are items of the table.
+        ItemTableTesting::AddItemRows(901, 902);
     }
     void TearDown() override
     {
+        ItemTableTesting::ClearItemRows();
         Game::SetGameUi(nullptr);
         FreshStores();
         Game::Singleton<Game::NetSession>::s_Instance = nullptr;
