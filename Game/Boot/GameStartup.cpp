@@ -24,6 +24,7 @@
 #include "Game/Match/Model/LadderSheets.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
+#include "Game/Net/LoginSequence.h"
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
@@ -128,6 +129,8 @@ bool GameBootstrap::Initialize()
     // to it from its first frame.
     ScriptNotNull(ResponseHandlers::get_Instance());
     ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
+    // After the login data, a club not yet loaded asks for its roster (7400).
+    LoginSequence::s_RequestRoster = &ServerProtocol::RequestClubData;
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.
@@ -159,6 +162,7 @@ void GameBootstrap::Reset()
     MatchContext::s_HighlightMaker = nullptr;
     MissionCondition::s_MyTeamId = nullptr;
     ServerProtocol::s_MatchSession = MatchSessionAccess{};
+    LoginSequence::s_RequestRoster = nullptr;
     LeagueGroupData::s_Sheets = LeagueSheetAccess{};
 }
 }  // namespace Game

@@ -36,6 +36,7 @@
 #include "Game/Data/MissionTables.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Missions/MissionTracker.h"
+#include "Game/Net/LoginSequence.h"
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
@@ -204,8 +205,11 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     EXPECT_EQ(2, mode);
     EXPECT_EQ(77, kindCode) << "the answer sends back what the challenge stored";
 
+    EXPECT_EQ(&Game::ServerProtocol::RequestClubData, Game::LoginSequence::s_RequestRoster) << "the login asks for the club's roster";
+
     GameBootstrap::Reset();
     EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.state) << "reset takes the access away";
+    EXPECT_EQ(nullptr, Game::LoginSequence::s_RequestRoster);
     session->Reset();
 }
 
