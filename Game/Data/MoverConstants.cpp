@@ -1,19 +1,6 @@
 #include "Game/Data/MoverConstants.h"
-#include "Game/Core/GameLog.h"
-#include "Game/Data/DataColumns.h"
-#include "Game/Data/TextTableReader.h"
+#include "Game/Data/FloatConstantRow.h"
 #include "Runtime/Scripting/ScriptReflection.h"
-
-namespace
-{
-void MoverConstantsLogIndex(Game::MoverConstants* table, int32_t index)
-{
-    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
-    args->Begin()[0] = table->Describe();
-    args->Begin()[1] = ScriptBox(index);
-    Game::GameLog::ErrorFormat(ScriptingStringNew("{0}: no value {1}"), args);
-}
-}  // namespace
 
 namespace Game
 {
@@ -39,21 +26,7 @@ void MoverConstants::Unload() {}
 
 bool MoverConstants::LoadFrom(ScriptingStringPtr folder, ScriptingStringPtr assetName)
 {
-    TextTableReader* reader = ScriptNew<TextTableReader>();
-    if (!reader->Open(folder, assetName))
-        return false;
-    TableRowLease cellsLease;
-    TableRow* cells = cellsLease.get();
-    if (reader->ReadRowInto(*cells))
-    {
-        for (int32_t i = 0; i < cells->Count(); ++i)
-        {
-            if (!Set(i, DataColumns::Single(cells, i)))
-                MoverConstantsLogIndex(this, i);
-        }
-    }
-    reader->Close();
-    return true;
+    return FloatConstantRow::Read(this, folder, assetName, m_Values);
 }
 
 bool MoverConstants::Set(int32_t index, float value)
@@ -69,7 +42,7 @@ float MoverConstants::Get(int32_t index)
     MoverConstants* table = get_Instance();
     if (index < 0 || index >= kCount)
     {
-        MoverConstantsLogIndex(table, index);
+        FloatConstantRow::LogMissing(table, index);
         return 0.0f;
     }
     return (*table->m_Values)[index];
