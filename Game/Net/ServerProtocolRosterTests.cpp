@@ -6,6 +6,8 @@
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/ExpireTimer.h"
+#include "Game/Data/ItemEntry.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerForm.h"
@@ -429,11 +431,13 @@ TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveThe
         uint8_t consumed;
         std::vector<std::string> calls;
         int32_t slotsLeft;
+        int32_t heldKind;  // uid 71's item afterwards: a started one is timed for the reply's seconds
+        int32_t heldDuration;
     };
     const Case cases[] = {
-        {"held uid into slot 2", 7436, 71, 1, 0, {"item 2=0", "item 2=71"}, 2},
-        {"held uid into slot 1, consuming 72", 7440, 71, 0, 1, {"item 1=0", "item 1=71"}, 1},
-        {"a uid the inventory lacks changes no slot; 72 still consumed", 7436, 99, 1, 1, {}, 1},
+        {"held uid into slot 2, started", 7436, 71, 1, 0, {"item 2=0", "item 2=71"}, 2, Game::ItemEntry::kTimedKind, 60},
+        {"held uid into slot 1, not started, consuming 72", 7440, 71, 0, 1, {"item 1=0", "item 1=71"}, 1, 0, 0},
+        {"a uid the inventory lacks changes no slot; 72 still consumed", 7436, 99, 1, 1, {}, 1, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -454,6 +458,10 @@ TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveThe
         EXPECT_TRUE(result.IsSuccess()) << c.name;
         EXPECT_EQ(c.calls, m_CoachCalls) << c.name;
         EXPECT_EQ(c.slotsLeft, Game::Inventory::get_Instance()->get_Count()) << c.name;
+        Game::ItemEntry* held = Game::Inventory::get_Instance()->GetSlot(71)->get_Item();
+        EXPECT_EQ(c.heldKind, held->get_Kind()) << c.name;
+        EXPECT_EQ(c.heldDuration, held->get_Duration()) << c.name;
+        EXPECT_EQ(c.heldDuration > 0, !held->get_Timer()->IsExpired()) << c.name;
     }
     // Clearing: slot cleared; the consumed uid removed when flagged.
     m_CoachCalls.clear();
