@@ -4,6 +4,7 @@
 #include <vector>
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Data/ItemEntry.h"
@@ -1097,6 +1098,8 @@ ResultCode ServerProtocol::ParseNamedSlotsReply(PacketReader* reader, NamedSlotS
             list.push_back(line);
         }
     }
+    if (store == nullptr)
+        store = DataHub::get_Instance()->get_NamedSlotStore();
     if (store == nullptr)
         return result;
     store->SetHeader(headerA, headerB, headerC);

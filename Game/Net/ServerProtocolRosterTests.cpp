@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 #include "Game/Data/AbilitySet.h"
+#include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Inventory.h"
-#include "Game/Data/ExpireTimer.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
@@ -622,6 +623,12 @@ TEST_F(ServerProtocolRosterTest, NamedSlotListsArePaddedToFiveSlotsAndSorted)
     for (size_t cut = 2; cut < reply.size(); ++cut)
         EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseNamedSlotsReply(Reader(7403, Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(cut))), store); }));
     EXPECT_EQ("1:30A 2:31B 3:0- 4:0- 5:0- ", shown(store->GetList(0)));
+    // Without a store the reply fills the data hub's own.
+    Game::DataHub::get_Instance()->Init();
+    Game::NamedSlotStore* hubStore = Game::DataHub::get_Instance()->get_NamedSlotStore();
+    ASSERT_NE(nullptr, hubStore);
+    ASSERT_TRUE(ServerProtocol::ParseNamedSlotsReply(Reader(7403, reply), nullptr).IsSuccess());
+    EXPECT_EQ("1:41N 2:42N 3:43N 4:44N 5:45N ", shown(hubStore->GetList(1)));
 }
 
 TEST_F(ServerProtocolRosterTest, PlayerBlockReadersReadWholeBlocksAndSkipUnknownPlayers)
