@@ -330,7 +330,8 @@ TEST_F(ClaimHandlersTest, SomeLeftUnclaimedNamesBothCountsAndADiscardDropsOnlyLo
     m_Ui.Calls().clear();
     Game::ResponseHandlers::OnReply7303(Reply(7303, NetTesting::ClaimResultBytes({1}, {2, 3}, {}, {})));
     EXPECT_EQ((std::vector<std::string>{"RefreshTopBar", "ShowItems  980031"}), Shown()) << "980031 with (3, 1): a missing text shows its digits";
-    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes({9, 3})));
+    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes(9)));
+    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes(3)));
     EXPECT_EQ(1, model->get_Loaded());
     EXPECT_EQ(1, model->m_Total) << "the unknown id changes nothing";
     EXPECT_EQ(2, ScriptListGet(model->m_Entries, 0)->m_Id);
