@@ -121,6 +121,24 @@ ItemRow* ItemTable::Find(int32_t id)
     return get_Instance()->m_Map->TryGetValue(id, row) ? static_cast<ItemRow*>(row) : nullptr;
 }
 
+int32_t ItemTable::GetCurrencyItem(int32_t index)
+{
+    static constexpr int32_t kCurrencyCategories[kCurrencyItemCount] = {1, 2, 4, 32, 31, 41};
+    if (index < 0 || index >= kCurrencyItemCount)
+        return 0;
+    return SpecialId(SpecialIndexOf(kCurrencyCategories[index]));
+}
+
+int32_t ItemTable::CurrencyKindOf(int32_t itemId)
+{
+    if (itemId <= 0)
+        return -1;
+    for (int32_t kind = 0; kind < 3; ++kind)
+        if (GetCurrencyItem(kind) == itemId)
+            return kind;
+    return -1;
+}
+
 int32_t ItemTable::FindFirstIdOfCategory(int32_t category)
 {
     ScriptingListOf<ItemRow*>* rows = get_Instance()->m_Rows;
@@ -229,4 +247,6 @@ NUVEX_SCRIPT_METHOD(Game::ItemTable, GetDisplayName);
 NUVEX_SCRIPT_METHOD(Game::ItemTable, GetKnownItemText);
 NUVEX_SCRIPT_METHOD(Game::ItemTable, GetAmountText);
 NUVEX_SCRIPT_METHOD(Game::ItemTable, GetAmountTextOfSlot);
+NUVEX_SCRIPT_METHOD(Game::ItemTable, GetCurrencyItem);
+NUVEX_SCRIPT_METHOD(Game::ItemTable, CurrencyKindOf);
 NUVEX_SCRIPT_LIST(Game::ItemRow*);

@@ -75,6 +75,13 @@ public:
     static int32_t GetIdOfCategory32() { return SpecialId(7); }
     static int32_t GetIdOfCategory33() { return SpecialId(8); }
     static int32_t GetIdOfCategory41() { return SpecialId(9); }
+    static constexpr int32_t kCurrencyItemCount = 6;
+    // The item of the currency list's entry (0 to 5); 0 outside the list
+    // or while the table has no row of its category.
+    static int32_t GetCurrencyItem(int32_t index);
+    // The currency kind (0, 1 or 2) an item id stands for; -1 for any other
+    // id (0 and below included).
+    static int32_t CurrencyKindOf(int32_t itemId);
     // The name of an amount of the item by its category (currencies name
     // the amount, other items their own name with the amount); null when
     // the table has no row of the id.

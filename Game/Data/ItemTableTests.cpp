@@ -112,6 +112,22 @@ TEST_F(ItemTableTest, SpecialIdsByCategoryTheLaterRowWinningAndKeptByClear)
     EXPECT_EQ(0, ItemTable::FindFirstIdOfCategory(52));
 }
 
+TEST_F(ItemTableTest, TheCurrencyListInReplyOrderAndTheKindsOfItsFirstThree)
+{
+    ASSERT_TRUE(ItemTable::get_Instance()->Load());
+    const int32_t expected[] = {100, 201, 400, 3200, 3100, 4100};
+    for (int32_t i = 0; i < ItemTable::kCurrencyItemCount; ++i)
+        EXPECT_EQ(expected[i], ItemTable::GetCurrencyItem(i)) << i;
+    EXPECT_EQ(0, ItemTable::GetCurrencyItem(-1));
+    EXPECT_EQ(0, ItemTable::GetCurrencyItem(ItemTable::kCurrencyItemCount));
+    struct Case
+    {
+        int32_t itemId, kind;
+    };
+    for (const Case& c : {Case{100, 0}, Case{201, 1}, Case{400, 2}, Case{200, -1}, Case{3200, -1}, Case{520, -1}, Case{0, -1}, Case{-5, -1}})
+        EXPECT_EQ(c.kind, ItemTable::CurrencyKindOf(c.itemId)) << c.itemId;
+}
+
 TEST_F(ItemTableTest, AShortLineABadNumberOrARepeatedIdFailsTheLoad)
 {
     const char* cases[] = {

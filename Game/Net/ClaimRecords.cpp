@@ -4,9 +4,10 @@
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
 #include "Game/Data/ItemTable.h"
-#include "Game/Data/Players/PlayerAbilitySet.h"
+#include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Net/PacketReader.h"
+#include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace Game
@@ -14,7 +15,7 @@ namespace Game
 namespace
 {
 constexpr int32_t kClaimStatCount = 21;
-constexpr int32_t kClaimStatGroup = 3;
+constexpr int32_t kClaimGearSlots = 3;
 
 void ClaimAddCurrency(ScriptingListOf<ItemEntry*>* items, int32_t itemId, int64_t amount)
 {
@@ -22,6 +23,28 @@ void ClaimAddCurrency(ScriptingListOf<ItemEntry*>* items, int32_t itemId, int64_
         ScriptListAdd(items, ItemEntry::New(itemId, amount));
 }
 }  // namespace
+
+BalanceLine BalanceLine::Read(PacketReader* reader)
+{
+    BalanceLine line;
+    line.kind0 = reader->ReadInt64();
+    line.kind1 = reader->ReadInt64();
+    line.kind2 = reader->ReadInt64();
+    line.kind7 = reader->ReadInt32();
+    line.kind6 = reader->ReadInt64();
+    return line;
+}
+
+void BalanceLine::Apply() const
+{
+    UserInfo* user = UserInfo::get_Instance();
+    user->SetCurrency(0, kind0);
+    user->SetCurrency(1, kind1);
+    user->SetCurrency(2, kind2);
+    user->SetCurrency(7, kind7);
+    user->SetCurrency(6, kind6);
+    user->SetCurrency(8, 0);
+}
 
 void ClaimResult::Construct()
 {
@@ -63,12 +86,11 @@ void ClaimResult::ReadCurrencies(PacketReader* reader)
     const int32_t d = reader->ReadInt32();
     const int64_t e = reader->ReadInt64();
     const int32_t f = reader->ReadInt32();
-    ClaimAddCurrency(m_Items, ItemTable::GetIdOfCategory1(), a);
-    ClaimAddCurrency(m_Items, ItemTable::GetIdOfCategory2(), b);
-    ClaimAddCurrency(m_Items, ItemTable::GetIdOfCategory4(), c);
-    ClaimAddCurrency(m_Items, ItemTable::GetIdOfCategory32(), d);
-    ClaimAddCurrency(m_Items, ItemTable::GetIdOfCategory31(), e);
-    ClaimAddCurrency(m_Items, ItemTable::GetIdOfCategory41(), f);
+    // The currency list's six items in reply order (categories 1, 2, 4, 32,
+    // 31, 41).
+    const int64_t amounts[ItemTable::kCurrencyItemCount] = {a, b, c, d, e, f};
+    for (int32_t i = 0; i < ItemTable::kCurrencyItemCount; ++i)
+        ClaimAddCurrency(m_Items, ItemTable::GetCurrencyItem(i), amounts[i]);
 }
 
 void ClaimResult::ReadItemLines(PacketReader* reader, std::vector<Line>& lines)
@@ -116,31 +138,18 @@ void ClaimResult::ReadPlayers(PacketReader* reader)
     {
         const int32_t instanceId = reader->ReadInt32();
         const int32_t playerId = reader->ReadInt32();
-        const int32_t stateValue = reader->ReadInt32();
-        const int32_t stateFlag = reader->ReadByte();
+        const int32_t points = reader->ReadInt32();
+        const int32_t level = reader->ReadByte();
         const int32_t formId = reader->ReadInt32();
         AbilitySet* stats = AbilitySet::Create();
         for (int32_t s = 0; s < kClaimStatCount; ++s)
             stats->Add(s, reader->ReadByte());
-        int32_t slots[3];
-        for (int32_t& slot : slots)
-            slot = reader->ReadInt32();
-        (void)stateValue;
-        (void)stateFlag;
-        (void)slots;
-        PlayerRecord* player = PlayerRecord::Create(instanceId, playerId);
+        ScriptingListOf<PlayerSlotEntry*>* gear = ScriptListNew<PlayerSlotEntry*>(kClaimGearSlots);
+        for (int32_t slot = 0; slot < kClaimGearSlots; ++slot)
+            ScriptListAdd(gear, PlayerSlotEntry::New(slot, reader->ReadInt32()));
+        PlayerRecord* player = PlayerRecord::CreateWithState(instanceId, playerId, points, level, stats, gear);
         if (player != nullptr)
-        {
-            PlayerAbilitySet* abilities = player->m_Abilities;
-            if (abilities != nullptr)
-            {
-                abilities->Ensure(kClaimStatGroup, true);
-                if (AbilitySet* group = abilities->TryGet(kClaimStatGroup))
-                    for (int32_t s = 0; s < kClaimStatCount; ++s)
-                        group->Set(s, stats->get_Values()->Begin()[s]);
-            }
             player->SetForm(formId, 0, 0);
-        }
         ScriptListAdd(m_Players, player);
     }
 }
@@ -172,6 +181,24 @@ void DiscardResult::ReadId(PacketReader* reader)
 void ItemListRecord::Construct()
 {
     m_Items = ItemEntryList::New();
+    m_Id = 0;
+    m_Flag = false;
+}
+
+void ItemUseReply::Construct()
+{
+    m_ItemId = 0;
+    m_Count = 0;
+    m_Items = ItemEntryList::New();
+    m_AmountA = 0;
+    m_AmountB = 0;
+    m_AmountC = 0;
+    m_Flag = false;
+}
+
+void PlayerGrantNotice::Construct()
+{
+    m_Players = ScriptListNew<PlayerRecord*>(0);
 }
 
 void CounterRecord::Construct()
@@ -209,6 +236,7 @@ NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_ItemId);
 NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Amount);
 NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_PlayerId);
 NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Seconds);
+NUVEX_SCRIPT_FIELD(Game::ClaimPageEntry, m_Flag);
 NUVEX_SCRIPT_LIST(Game::ClaimPageEntry*);
 NUVEX_SCRIPT_CLASS(Game::ClaimListPage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ClaimListPage");
 NUVEX_SCRIPT_FIELD(Game::ClaimListPage, m_Total);
@@ -218,6 +246,18 @@ NUVEX_SCRIPT_FIELD(Game::DiscardResult, m_Ids);
 NUVEX_SCRIPT_METHOD(Game::DiscardResult, ReadId);
 NUVEX_SCRIPT_CLASS(Game::ItemListRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ItemListRecord");
 NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Items);
+NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Id);
+NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Flag);
+NUVEX_SCRIPT_CLASS(Game::ItemUseReply, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ItemUseReply");
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_ItemId);
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_Count);
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_Items);
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_AmountA);
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_AmountB);
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_AmountC);
+NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_Flag);
+NUVEX_SCRIPT_CLASS(Game::PlayerGrantNotice, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerGrantNotice");
+NUVEX_SCRIPT_FIELD(Game::PlayerGrantNotice, m_Players);
 NUVEX_SCRIPT_CLASS(Game::CounterRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CounterRecord");
 NUVEX_SCRIPT_FIELD(Game::CounterRecord, m_Fields);
 NUVEX_SCRIPT_FIELD(Game::CounterRecord, m_Values);

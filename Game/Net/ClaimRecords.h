@@ -21,6 +21,39 @@ class ItemEntryList;
 class PacketReader;
 class PlayerRecord;
 
+// One inventory line of a grant: the slot uid, the item id, the count and
+// the slot's duration and extra value (the inventory's AddOrUpdate with
+// kind 0).
+struct InventoryLine
+{
+    int32_t uid, itemId, amount, duration, extra;
+};
+
+// One entry of a user collection a grant adds (the profile icons or
+// emblems): the id, the two flag bytes P and Q as sent, the 16-bit value
+// and the seconds. The entry made of it has flag A = (Q == 1) and flag B =
+// (P == 1).
+struct CollectionLine
+{
+    int32_t id;
+    uint8_t flagP, flagQ;
+    int16_t value16;
+    int32_t seconds;
+};
+
+// The user's balances a grant reply ends with: int64 kinds 0, 1 and 2,
+// int32 kind 7, int64 kind 6. Apply stores them in that order through
+// UserInfo::SetCurrency (each keeping its previous amount), then kind 8 := 0.
+struct BalanceLine
+{
+    int64_t kind0, kind1, kind2;
+    int32_t kind7;
+    int64_t kind6;
+
+    static BalanceLine Read(PacketReader* reader);
+    void Apply() const;
+};
+
 class ClaimResult : public ScriptingObject
 {
 public:
@@ -37,14 +70,18 @@ public:
     // Byte count A, A ids claimed; byte count B, B ids unclaimed.
     void ReadIdLists(PacketReader* reader);
     // Six amounts (int64, int64, int64, int32, int64, int32) appended as
-    // entries of the items of categories 1, 2, 4, 32, 31, 41, positive only.
+    // entries of the item table's currency list in that order (the items of
+    // categories 1, 2, 4, 32, 31, 41), positive amounts only.
     void ReadCurrencies(PacketReader* reader);
     // Byte count, then five-int lines (uid, item id, amount, duration,
     // extra): each applied to the inventory at once. Use ReadAll to apply
     // them only after the whole reply.
     void ReadItems(PacketReader* reader, Inventory* inventory);
-    // Byte count, then per player its ids, state, form, 21 stat bytes and
-    // three slot values.
+    // Byte count, then per player: instance id, player id, int32 growth
+    // points, byte growth level, int32 form id, 21 stat bytes (group 3) and
+    // the gear item ids of slots 0 to 2. Each becomes a record made outside
+    // any store (PlayerRecord::CreateWithState) with its form set; null for
+    // a player id without a table row.
     void ReadPlayers(PacketReader* reader);
     // The first entry of the item id; null when none.
     ItemEntry* FindItem(int32_t itemId);
@@ -57,15 +94,14 @@ public:
 
     // ReadItems in two steps, for a parser that reads fields of its own
     // after the players before anything is applied.
-    struct Line
-    {
-        int32_t uid, itemId, amount, duration, extra;
-    };
-    void ReadItemLines(PacketReader* reader, std::vector<Line>& lines);
+    using Line = InventoryLine;
+    static void ReadItemLines(PacketReader* reader, std::vector<Line>& lines);
     void ApplyItemLines(const std::vector<Line>& lines, Inventory* inventory);
 };
 
-// One entry of a claim-list page (reply 7301), in wire order.
+// One entry of a claim-list page (reply 7301), in wire order: the entry
+// id, the kind byte, the item id, the amount, the player id (an entry of a
+// player when above 0), the flag byte and the seconds the entry stays.
 class ClaimPageEntry : public ScriptingObject
 {
 public:
@@ -75,6 +111,7 @@ public:
     int64_t m_Amount;
     int32_t m_PlayerId;
     int32_t m_Seconds;
+    int32_t m_Flag;
 };
 
 // A claim-list page (reply 7301): the server's total and the page entries.
@@ -98,14 +135,45 @@ public:
     ScriptingListOf<int32_t>* get_Ids() { return m_Ids; }
 };
 
-// The reward list of reply 7605: starts as an empty entry list.
+// The catalog claim's record (reply 7605): the claimed entry's id, the
+// items received (currency amounts as entries of their currency items) and
+// the flag that keeps the reward popup away. Starts as an empty entry list.
 class ItemListRecord : public ScriptingObject
 {
 public:
     ItemEntryList* m_Items;
+    int32_t m_Id;
+    bool m_Flag;
 
     void Construct();
     ItemEntryList* get_Items() { return m_Items; }
+};
+
+// The item use's record (reply 7607): the used slot's item id (0 when the
+// slot is gone), the count used, three amounts and a flag. Its entry list
+// stays empty.
+class ItemUseReply : public ScriptingObject
+{
+public:
+    int32_t m_ItemId;
+    int32_t m_Count;
+    ItemEntryList* m_Items;
+    int64_t m_AmountA;
+    int64_t m_AmountB;
+    int64_t m_AmountC;
+    bool m_Flag;
+
+    void Construct();
+};
+
+// The players a server message granted to the club (message 7610), in
+// message order.
+class PlayerGrantNotice : public ScriptingObject
+{
+public:
+    ScriptingListOf<PlayerRecord*>* m_Players;
+
+    void Construct();
 };
 
 // A record of twelve int32 fields (the first 2 at construction, the others

@@ -172,7 +172,10 @@ TEST_F(ClaimRecordsTest, DiscardIdsCounterDefaultsAndTheRatio)
 
 #include "Game/Data/Hub/ClaimListModel.h"
 #include "Game/Data/ExpireTimer.h"
+#include "Game/Net/NetRunner.h"
 #include "Game/Net/NetSession.h"
+#include "Game/Data/SelectableList.h"
+#include <functional>
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/testing/ClaimReplies.h"
@@ -330,7 +333,8 @@ TEST_F(ClaimHandlersTest, SomeLeftUnclaimedNamesBothCountsAndADiscardDropsOnlyLo
     m_Ui.Calls().clear();
     Game::ResponseHandlers::OnReply7303(Reply(7303, NetTesting::ClaimResultBytes({1}, {2, 3}, {}, {})));
     EXPECT_EQ((std::vector<std::string>{"RefreshTopBar", "ShowItems  980031"}), Shown()) << "980031 with (3, 1): a missing text shows its digits";
-    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes({9, 3})));
+    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes(9)));
+    Game::ResponseHandlers::OnReply7305(Reply(7305, NetTesting::DiscardBytes(3)));
     EXPECT_EQ(1, model->get_Loaded());
     EXPECT_EQ(1, model->m_Total) << "the unknown id changes nothing";
     EXPECT_EQ(2, ScriptListGet(model->m_Entries, 0)->m_Id);
@@ -348,5 +352,81 @@ TEST_F(ClaimHandlersTest, AClaimCutShortChangesNeitherInventoryNorModel)
     EXPECT_EQ(4, Game::Inventory::get_Instance()->GetSlot(1)->get_Count());
     EXPECT_EQ(100, Game::UserInfo::get_Instance()->GetCurrency(0));
     EXPECT_EQ(0, Game::UserInfo::get_Instance()->GetCurrency(8));
+}
+
+// The three replies over the wire: the loopback game server answers each
+// request, the session's runner hands the reply to the game-wide handling.
+TEST_F(ClaimHandlersTest, PageClaimAndDiscardRoundTripThroughTheLoopbackServer)
+{
+    Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
+    NetTesting::GameServer& server = StartServer();
+    ASSERT_TRUE(Connected(1));
+    Game::NetRunner* runner = m_Session->get_Runner();
+    ASSERT_NE(nullptr, runner);
+    auto reply = [](uint16_t opcode, const Bytes& body) {
+        NetTesting::ServerFrame frame;
+        frame.opcode = opcode;
+        Bytes payload;
+        I16(payload, 0);
+        payload.insert(payload.end(), body.begin(), body.end());
+        frame.payload = payload;
+        return NetTesting::ServerBatch{{frame}};
+    };
+    auto runUntil = [&](const std::function<bool()>& done) {
+        return NetTesting::SpinUntil([&] {
+            runner->UpdateAt(1.0f);
+            return done();
+        });
+    };
+    // A first page of 10 out of 12.
+    std::vector<NetTesting::ClaimPageLine> lines;
+    for (int32_t id = 1; id <= 10; ++id)
+        lines.push_back({id, 0, 900, id, 0, 60});
+    server.Script(7300, reply(7301, NetTesting::ClaimPageBytes(12, lines)));
+    ASSERT_EQ(Game::ResultCode::Ok(), Game::ResponseHandlers::Request7300(1, 10));
+    ASSERT_TRUE(runUntil([] { return g_ClaimOpened.size() == 1; }));
+    Game::ClaimListModel* model = Game::ClaimListModel::s_OpenModel;
+    ASSERT_NE(nullptr, model);
+    EXPECT_EQ(10, model->get_Loaded());
+    EXPECT_EQ(12, model->m_Total);
+
+    // Claiming two leaves 8 of 10: the handler asks the server for two more.
+    server.Script(7300, reply(7301, NetTesting::ClaimPageBytes(10, {{11, 0, 901, 1, 0, 60}, {12, 0, 902, 1, 0, 60}})));
+    server.Script(7302, reply(7303, NetTesting::ClaimResultBytes({1, 2}, {}, {5, 0, 0, 0, 0, 0}, {{31, 900, 3, 0, 0}}, {}, {{70, 1, 1, 2, 60}}, {})));
+    ScriptingListOf<int32_t>* ids = ScriptListNew<int32_t>(2);
+    ScriptListAdd(ids, 1);
+    ScriptListAdd(ids, 2);
+    ASSERT_EQ(Game::ResultCode::Ok(), Game::ResponseHandlers::Request7302(ids));
+    ASSERT_TRUE(runUntil([] { return g_ClaimOpened.size() == 2; })) << "the next page's reply reopens the screen";
+    EXPECT_EQ(10, model->get_Loaded());
+    EXPECT_EQ(10, model->m_Total);
+    EXPECT_EQ(11, ScriptListGet(model->m_Entries, 8)->m_Id);
+    EXPECT_EQ(3, Game::Inventory::get_Instance()->GetSlot(31)->get_Count());
+    EXPECT_EQ(100, Game::UserInfo::get_Instance()->GetCurrency(0));
+    EXPECT_EQ(1, Game::UserInfo::get_Instance()->get_Icons()->get_Count()) << "the first user list is the icons'";
+
+    // A discard of one loaded id.
+    server.Script(7304, reply(7305, NetTesting::DiscardBytes(12)));
+    ASSERT_EQ(Game::ResultCode::Ok(), Game::ResponseHandlers::Request7304(12));
+    ASSERT_TRUE(runUntil([] { return g_ClaimOpened.size() == 3; }));
+    EXPECT_EQ(9, model->get_Loaded());
+    EXPECT_EQ(9, model->m_Total);
+
+    // What the server received, in order, and nothing left pending.
+    std::vector<std::pair<uint16_t, Bytes>> received;
+    for (const NetTesting::ReceivedFrame& frame : server.Frames())
+        if (frame.opcode != 1)
+            received.emplace_back(frame.opcode, frame.payload);
+    Bytes claim = {2};
+    I32(claim, 1);
+    I32(claim, 2);
+    Bytes discard;
+    I32(discard, 12);
+    const std::vector<std::pair<uint16_t, Bytes>> expected = {{7300, PageRequest(1, 10)}, {7302, claim}, {7300, PageRequest(9, 2)}, {7304, discard}};
+    EXPECT_EQ(expected, received);
+    for (uint16_t request : {7300, 7302, 7304})
+        EXPECT_FALSE(Game::PendingRequestSet::IsPending1(request)) << request;
+    EXPECT_EQ(0, m_Ui.WaitCount());
+    EXPECT_TRUE(server.Errors().empty());
 }
 }  // namespace

@@ -1,7 +1,9 @@
 #include "Game/Net/ResponseHandlers.h"
 #include <string>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
+#include "Game/Data/ItemEntryList.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/NoticeQueue.h"
@@ -197,11 +199,69 @@ void ResponseHandlers::OnReply7458(PacketReader* reader)
     ScriptingListOf<PlayerRecord*>* players = nullptr;
     ResponseHandlersShowFailureOf(ServerProtocol::ParseUseFormItemReply(reader, players));
 }
-void ResponseHandlers::OnReply7601(PacketReader* reader) { RunTemplate(reader, 7601); }
-void ResponseHandlers::OnReply7603(PacketReader* reader) { RunTemplate(reader, 7603); }
-void ResponseHandlers::OnReply7605(PacketReader* reader) { RunTemplate(reader, 7605); }
-void ResponseHandlers::OnReply7607(PacketReader* reader) { RunTemplate(reader, 7607); }
-void ResponseHandlers::OnReply7610(PacketReader* reader) { ResponseHandlersAwaitFamily(7610, reader); }
+// The catalog and item replies: the parser fills the catalog, the
+// inventory and the balances; the handler shows the outcome.
+void ResponseHandlers::OnReply7601(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseCatalogCategoryReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    if (s_RefreshCategoryScreen != nullptr)
+        s_RefreshCategoryScreen();
+}
+void ResponseHandlers::OnReply7603(PacketReader* reader)
+{
+    CatalogEntry* entry = nullptr;
+    const ResultCode code = ServerProtocol::ParseCatalogEntryReply(reader, entry);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    if (s_CatalogEntryLoaded != nullptr)
+        s_CatalogEntryLoaded(entry);
+}
+// The received items in the reward popup unless the reply's flag keeps it
+// away; code 203 adds its text, code 202 opens the follow-up screen.
+void ResponseHandlers::OnReply7605(PacketReader* reader)
+{
+    ItemListRecord* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseClaimCatalogEntryReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    if (reply != nullptr && !reply->m_Flag)
+    {
+        ScriptingListOf<ItemAmount*>* shown = ScriptListNew<ItemAmount*>(0);
+        for (int32_t i = 0; i < reply->m_Items->Count(); ++i)
+            ScriptListAdd(shown, static_cast<ItemAmount*>(reply->m_Items->Get(i)));
+        ui.ShowItems(shown, LocalizedText::Get(kCatalogRewardTextId));
+    }
+    if (code.m_Code == kCatalogNoticeCode)
+        ui.ShowText(0, kCatalogNoticeTextId, 0.0f);
+    else if (code.m_Code == kCatalogFollowUpCode && s_OpenCatalogFollowUp != nullptr)
+        s_OpenCatalogFollowUp();
+}
+void ResponseHandlers::OnReply7607(PacketReader* reader)
+{
+    ItemUseReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUseItemReply(reader, reply);
+    if (!code.IsSuccess())
+        ShowFailurePopup(code);
+}
+void ResponseHandlers::OnReply7610(PacketReader* reader)
+{
+    PlayerGrantNotice* notice = nullptr;
+    ServerProtocol::ParsePlayerGrantNotice(reader, notice);
+    if (notice != nullptr && notice->m_Players->m_Size > 0 && s_PlayersGranted != nullptr)
+        s_PlayersGranted(notice->m_Players);
+}
 void ResponseHandlers::OnReply7733(PacketReader* reader) { RunTemplate(reader, 7733); }
 // The player detail panel's ranked lines: the parser hands back the two
 // pairs (mode 3, mode 4) whatever the outcome.

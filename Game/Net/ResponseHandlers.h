@@ -23,8 +23,10 @@
 
 namespace Game
 {
+class CatalogEntry;
 class MissionClaimRequest;
 class PacketReader;
+class PlayerRecord;
 struct FriendKey;
 
 class ResponseHandlers : public Singleton<ResponseHandlers>
@@ -61,6 +63,21 @@ public:
     // The name-entry screen takes 7005's code when it is open; it installs
     // this while open (none: the code goes nowhere).
     static inline void (*s_NameCheckResult)(uint16_t code) = nullptr;
+    // The catalog claim's reward popup text, the text of its code 203 and
+    // the code that opens the follow-up screen instead.
+    static constexpr int32_t kCatalogRewardTextId = 990710;
+    static constexpr int32_t kCatalogNoticeTextId = 990714;
+    static constexpr uint16_t kCatalogNoticeCode = 203;
+    static constexpr uint16_t kCatalogFollowUpCode = 202;
+    // What the category screens take while open (none: the reply only
+    // fills the catalog): the redraw after a category's entries arrived,
+    // the entry detail of 7603, the follow-up screen of a claim's code 202.
+    static inline void (*s_RefreshCategoryScreen)() = nullptr;
+    static inline void (*s_CatalogEntryLoaded)(CatalogEntry* entry) = nullptr;
+    static inline void (*s_OpenCatalogFollowUp)() = nullptr;
+    // The club screens take the players 7610 granted (at least one).
+    static inline void (*s_PlayersGranted)(ScriptingListOf<PlayerRecord*>* players) = nullptr;
+
     // The name-entry screen's state and text for a name check's code (the
     // state before any reply is 0 with text 928010).
     static void NameCheckState(uint16_t code, int32_t& state, int32_t& textId);

@@ -237,7 +237,8 @@ TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesTh
     EXPECT_EQ("EndOfStreamException", Raised([&] { Dispatch(7444, Reader(7444, {0x10})); }));
     EXPECT_FALSE(m_Ui.Popped());
     // A handler reads from where the reader stands.
-    Game::PacketReader* reader = Reader(7601, {0x10, 0x27, 0, 0});
+    // (7601's body after its code: key 2, no entries.)
+    Game::PacketReader* reader = Reader(7601, {0x10, 0x27, 0, 0, 2, 0});
     reader->ReadInt16();
     Dispatch(7601, reader);
     EXPECT_FALSE(m_Ui.Popped()) << "the handler read the code 0 after the first two bytes";

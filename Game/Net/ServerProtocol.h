@@ -26,6 +26,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <vector>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Core/ResultCode.h"
 
@@ -43,9 +44,15 @@ class PlayLog;
 class PlayerTally;
 struct MatchEntryRunner;
 class MissionClaimRequest;
+class CatalogEntry;
 class ClaimListPage;
 class ClaimResult;
 class DiscardResult;
+class ItemListRecord;
+class ItemUseReply;
+class PlayerGrantNotice;
+struct CollectionLine;
+struct InventoryLine;
 class MissionTracker;
 class TournamentEntry;
 class TournamentEntryList;
@@ -315,14 +322,32 @@ public:
     static ResultCode RequestRewardBoxClaimMany(ScriptingListOf<int32_t>* entryIds);
     // 7304: int32 entry id.
     static ResultCode RequestRewardBoxDelete(int32_t entryId);
-    // 7301: two int32 not used, the total, a byte count of page entries.
+    // 7301: two int32 not used, the total, a byte count of page entries
+    // (int32 id, byte kind, int32 item id, int64 amount, int32 player id,
+    // byte flag, int32 seconds).
     static ResultCode Parse7301(PacketReader* reader, ClaimListPage*& page);
-    // 7303: the claim record, then the currency amounts of kinds 0, 1, 2
-    // (int64), 7 (int32), 6 (int64) and 9 (int32), kind 8 set to 0. The
-    // whole reply is read before the inventory and the currencies change.
+    // 7303: the claim record (id lists, the six reward currencies, the
+    // inventory lines, the new players), the two user collections (icons,
+    // then emblems), then the balances of kinds 0, 1, 2 (int64), 7 (int32),
+    // 6 (int64), kind 8 set to 0, and kind 9 (int32). The whole reply is
+    // read before the inventory, the collections and the balances change.
     static ResultCode Parse7303(PacketReader* reader, ClaimResult*& result);
-    // 7305: a byte count of discarded ids.
+    // 7305: the int32 id of the deleted entry.
     static ResultCode Parse7305(PacketReader* reader, DiscardResult*& result);
+    // The grants the claim replies share, each read whole into lines first
+    // and applied after the rest of its reply was read.
+    // byte N, N x (int32 uid, int32 item id, int32 count, int32 duration,
+    // int32 extra).
+    static void ReadInventoryGrants(PacketReader* reader, std::vector<InventoryLine>& lines);
+    // Each line through Inventory::AddOrUpdate (kind 0): a known uid gets
+    // the count, an item the table does not know makes no slot.
+    static void ApplyInventoryGrants(const std::vector<InventoryLine>& lines);
+    // byte N, N x (int32 id, byte P, byte Q, int16 value, int32 seconds):
+    // one user collection (the reply sends the icons', then the emblems').
+    static void ReadUserCollection(PacketReader* reader, std::vector<CollectionLine>& lines);
+    // The first lines appended to the icon list, the second to the emblem
+    // list.
+    static void ApplyUserCollections(const std::vector<CollectionLine>& icons, const std::vector<CollectionLine>& emblems);
 
     // --- Club roster and players (74xx) ---------------------------------------
     // 7400: empty. 7401: the club data block, read whole, then the club
@@ -475,9 +500,42 @@ public:
     static ResultCode RequestClaimCatalogEntry(int32_t id, uint8_t choice); // 7604
     static ResultCode RequestUseItem(int32_t uid, int32_t count);           // 7606
     static ResultCode RequestRemoveItem(int32_t uid);                       // 7608
+    // 7601: byte key, byte N, N catalog entries: the key's list in the
+    // category catalog emptied, then the entries added in wire order.
+    static ResultCode ParseCatalogCategoryReply(PacketReader* reader);
+    // 7603: int32 ignored, one catalog entry (its reward slots kept); the
+    // entry null first, made only on success.
+    static ResultCode ParseCatalogEntryReply(PacketReader* reader, CatalogEntry*& entry);
+    // One catalog entry: int32 id, byte, byte, two UnicodeText, int32
+    // amount, 5 x int32 ignored, byte, int32 number, byte code, byte,
+    // UnicodeText, 3 x reward line (int32 slot, reward id, value A, value B,
+    // item id, amount); a line whose reward id is 0 or less is dropped, and
+    // without keepSlot every reward's slot stays 0.
+    static CatalogEntry* ReadCatalogEntry(PacketReader* reader, bool keepSlot);
+    // 7605: int32 id, byte flag; two item lines (a currency item is left
+    // out; the second only above 0), the inventory grants, the two user
+    // collections, 3 x int32 ignored, the rewards of kinds 0-2 (int64),
+    // int32 and int64 ignored, the balances 0, 1, 2, 7, 6 (kind 8 := 0).
+    // The rewards above 0 join the items as their currency items. Codes 202
+    // and 203 are successes with the whole payload.
+    static ResultCode ParseClaimCatalogEntryReply(PacketReader* reader, ItemListRecord*& reply);
+    // 7607: int32 uid, int32 count, byte flag, int64 ignored, int64 amounts
+    // A, B, C, int32 and int64 ignored, int32 expected count, int64 login
+    // value, the balances 0, 1, 2, 7, 6 (kind 8 := 0). The slot is consumed
+    // by the count; a count left that differs from the expected one is only
+    // logged; the item id is the used slot's (0 without one).
+    static ResultCode ParseUseItemReply(PacketReader* reader, ItemUseReply*& reply);
     // 7609: after the code, int32 uid, byte clear-slot-2 flag, byte
-    // clear-slot-1 flag; the uid (0 first) comes back on success.
+    // clear-slot-1 flag; the uid (0 first) comes back on success, its slot
+    // removed from the inventory and, with the data hub's coach store, a
+    // flag of 1 clearing that boost item (slot 2 before slot 1).
     static ResultCode ParseRemoveItemReply(PacketReader* reader, int32_t& uid);
+    // 7610 (no result code, no mark; the wait indicator hidden first):
+    // int32 ignored, byte N, N x (int32 instance id, int32 player id, int32
+    // growth value, 3 x int32 gear item ids). Each player joins the club's
+    // reserve with its gear and their bonuses, then its growth; a player id
+    // without a table row adds nothing. Returns Ok.
+    static ResultCode ParsePlayerGrantNotice(PacketReader* reader, PlayerGrantNotice*& notice);
     static ResultCode RequestClubProfile(int32_t userId);                      // 7732
     static ResultCode RequestPlayerRankedStats(int32_t player, uint8_t isPitcher);  // 7740
 

@@ -2,6 +2,7 @@
 // requests and the replies' parsers.
 #include <vector>
 #include "Game/Data/Inventory.h"
+#include "Game/Data/SelectableList.h"
 #include "Game/Net/ClaimRecords.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
@@ -70,7 +71,7 @@ ResultCode ServerProtocol::Parse7301(PacketReader* reader, ClaimListPage*& page)
         entry->m_ItemId = reader->ReadInt32();
         entry->m_Amount = reader->ReadInt64();
         entry->m_PlayerId = reader->ReadInt32();
-        reader->ReadByte();
+        entry->m_Flag = reader->ReadByte();
         entry->m_Seconds = reader->ReadInt32();
         ScriptListAdd(read->m_Entries, entry);
     }
@@ -85,28 +86,23 @@ ResultCode ServerProtocol::Parse7303(PacketReader* reader, ClaimResult*& claim)
     if (!result.IsSuccess())
         return result;
     // Everything is read first: a reply that ends early raises here and
-    // changes neither the inventory nor the currencies.
+    // changes neither the inventory, the collections nor the balances.
     ClaimResult* read = ScriptNew<ClaimResult>();
     read->ReadIdLists(reader);
     read->ReadCurrencies(reader);
-    std::vector<ClaimResult::Line> lines;
-    read->ReadItemLines(reader, lines);
+    std::vector<InventoryLine> lines;
+    ReadInventoryGrants(reader, lines);
     read->ReadPlayers(reader);
-    const int64_t kind0 = reader->ReadInt64();
-    const int64_t kind1 = reader->ReadInt64();
-    const int64_t kind2 = reader->ReadInt64();
-    const int32_t kind7 = reader->ReadInt32();
-    const int64_t kind6 = reader->ReadInt64();
+    std::vector<CollectionLine> icons;
+    std::vector<CollectionLine> emblems;
+    ReadUserCollection(reader, icons);
+    ReadUserCollection(reader, emblems);
+    const BalanceLine balances = BalanceLine::Read(reader);
     const int32_t kind9 = reader->ReadInt32();
     read->ApplyItemLines(lines, Inventory::get_Instance());
-    UserInfo* user = UserInfo::get_Instance();
-    user->SetCurrency(0, kind0);
-    user->SetCurrency(1, kind1);
-    user->SetCurrency(2, kind2);
-    user->SetCurrency(7, kind7);
-    user->SetCurrency(6, kind6);
-    user->SetCurrency(8, 0);
-    user->SetCurrency(9, kind9);
+    ApplyUserCollections(icons, emblems);
+    balances.Apply();
+    UserInfo::get_Instance()->SetCurrency(9, kind9);
     claim = read;
     return result;
 }
@@ -118,10 +114,44 @@ ResultCode ServerProtocol::Parse7305(PacketReader* reader, DiscardResult*& disca
     if (!result.IsSuccess())
         return result;
     DiscardResult* read = ScriptNew<DiscardResult>();
-    const int32_t count = reader->ReadByte();
-    for (int32_t i = 0; i < count; ++i)
-        read->ReadId(reader);
+    read->ReadId(reader);
     discard = read;
     return result;
+}
+
+void ServerProtocol::ReadInventoryGrants(PacketReader* reader, std::vector<InventoryLine>& lines)
+{
+    ClaimResult::ReadItemLines(reader, lines);
+}
+
+void ServerProtocol::ApplyInventoryGrants(const std::vector<InventoryLine>& lines)
+{
+    Inventory* inventory = Inventory::get_Instance();
+    for (const InventoryLine& line : lines)
+        inventory->AddOrUpdate(line.uid, line.itemId, line.amount, 0, line.duration, line.extra);
+}
+
+void ServerProtocol::ReadUserCollection(PacketReader* reader, std::vector<CollectionLine>& lines)
+{
+    const int32_t count = reader->ReadByte();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        CollectionLine line;
+        line.id = reader->ReadInt32();
+        line.flagP = reader->ReadByte();
+        line.flagQ = reader->ReadByte();
+        line.value16 = reader->ReadInt16();
+        line.seconds = reader->ReadInt32();
+        lines.push_back(line);
+    }
+}
+
+void ServerProtocol::ApplyUserCollections(const std::vector<CollectionLine>& icons, const std::vector<CollectionLine>& emblems)
+{
+    UserInfo* user = UserInfo::get_Instance();
+    for (const CollectionLine& line : icons)
+        user->get_Icons()->AddEntry(line.id, line.flagQ == 1, line.flagP == 1, line.value16, line.seconds);
+    for (const CollectionLine& line : emblems)
+        user->get_Emblems()->AddEntry(line.id, line.flagQ == 1, line.flagP == 1, line.value16, line.seconds);
 }
 }  // namespace Game

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/UpgradeBook.h"
+#include "Game/Net/ClaimRecords.h"
 #include "Game/Net/PacketReader.h"
+#include "Game/Data/CategoryCatalog.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchRecordBlocks.h"
@@ -16,6 +18,7 @@
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/NamedSlots.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
@@ -173,6 +176,43 @@ inline const Entry kParsers[] = {
     {7458, [](Game::PacketReader* reader) {
          ScriptingListOf<Game::PlayerRecord*>* players = nullptr;
          Game::ServerProtocol::ParseUseFormItemReply(reader, players);
+     }},
+    // The reward box family (73xx): the claim fills the inventory, the
+    // user's collections and balances.
+    {7301, [](Game::PacketReader* reader) {
+         Game::ClaimListPage* page = nullptr;
+         Game::ServerProtocol::Parse7301(reader, page);
+     }},
+    {7303, [](Game::PacketReader* reader) {
+         Game::ClaimResult* claim = nullptr;
+         Game::ServerProtocol::Parse7303(reader, claim);
+     }},
+    {7305, [](Game::PacketReader* reader) {
+         Game::DiscardResult* discard = nullptr;
+         Game::ServerProtocol::Parse7305(reader, discard);
+     }},
+    // The catalog and item family (76xx); 7610 answers no request: the
+    // adapter ends the one the harness marked, as the handler hides the
+    // indicator.
+    {7601, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseCatalogCategoryReply(reader); }},
+    {7603, [](Game::PacketReader* reader) {
+         Game::CatalogEntry* entry = nullptr;
+         Game::ServerProtocol::ParseCatalogEntryReply(reader, entry);
+     }},
+    {7605, [](Game::PacketReader* reader) {
+         Game::ItemListRecord* reply = nullptr;
+         Game::ServerProtocol::ParseClaimCatalogEntryReply(reader, reply);
+     }},
+    {7607, [](Game::PacketReader* reader) {
+         Game::ItemUseReply* reply = nullptr;
+         Game::ServerProtocol::ParseUseItemReply(reader, reply);
+     }},
+    {7610, [](Game::PacketReader* reader) {
+         if (Game::DataHub::get_Instance()->get_Players() == nullptr)
+             Game::DataHub::get_Instance()->set_Players(ScriptNew<Game::PlayerStore>());
+         Game::ServerProtocol::EndReply(1, 7609, false);
+         Game::PlayerGrantNotice* notice = nullptr;
+         Game::ServerProtocol::ParsePlayerGrantNotice(reader, notice);
      }},
     // The match progress replies (no running match: read, nothing applied).
     {7826, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueLineupChangeReply(reader); }},

@@ -52,6 +52,18 @@ int main(int argc, char** argv)
     for (const NetTesting::ReplySeed& seed : NetTesting::ReplySeeds())
         if (seed.opcode >= 7003 && seed.opcode <= 7035)
             ReplyParsersSeedWrite(out, "profile-" + seed.name, seed.opcode, seed.payload);
+    // The reward box (73xx) and catalog and item (76xx) families: the
+    // dispatch seeds of their replies (success bodies, failure and
+    // negative codes, the grant message) and each success body cut short.
+    for (const NetTesting::ReplySeed& seed : NetTesting::ReplySeeds())
+    {
+        if (!((seed.opcode >= 7301 && seed.opcode <= 7305) || (seed.opcode >= 7601 && seed.opcode <= 7610 && seed.opcode != 7609)))
+            continue;
+        ReplyParsersSeedWrite(out, "grant-" + seed.name, seed.opcode, seed.payload);
+        if (seed.name.find("-body") != std::string::npos || seed.name.find("-grant") != std::string::npos)
+            ReplyParsersSeedWrite(out, "grant-" + seed.name + "-cut", seed.opcode,
+                                  std::vector<uint8_t>(seed.payload.begin(), seed.payload.begin() + static_cast<std::ptrdiff_t>(seed.payload.size() / 2)));
+    }
     ReplyParsersSeedWrite(out, "stats-bad-index", 7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2)));
     ReplyParsersSeedWrite(out, "stat-sets-bad-index", 7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3)));
     // The club roster family.

@@ -84,8 +84,14 @@ PlayerRecord* PlayerRecord::AddToStore(PlayerStore* store, int32_t instanceId, i
     PlayerRecord* player = store->AddReserve(instanceId, playerId);
     if (player == nullptr)
         return nullptr;
-    player->RefreshProgress();
-    PlayerSlotList* items = player->m_Progress->get_Items();
+    player->FillSlots(entries);
+    return player;
+}
+
+void PlayerRecord::FillSlots(ScriptingListOf<PlayerSlotEntry*>* entries)
+{
+    RefreshProgress();
+    PlayerSlotList* items = m_Progress->get_Items();
     if (entries != nullptr)
     {
         for (int32_t i = 0; i < items->get_Count(); ++i)
@@ -97,8 +103,7 @@ PlayerRecord* PlayerRecord::AddToStore(PlayerStore* store, int32_t instanceId, i
                 items->Set(i, 0);
         }
     }
-    player->ApplyGroup(4, items->SumBonuses());
-    return player;
+    ApplyGroup(4, items->SumBonuses());
 }
 
 PlayerRecord* PlayerRecord::AddToStoreWithState(PlayerStore* store, int32_t instanceId, int32_t playerId, int32_t points, int32_t level,
@@ -112,6 +117,34 @@ PlayerRecord* PlayerRecord::AddToStoreWithState(PlayerStore* store, int32_t inst
     state->set_Level(level);
     player->ApplyGroup(3, values);
     return player;
+}
+
+PlayerRecord* PlayerRecord::CreateWithState(int32_t instanceId, int32_t playerId, int32_t points, int32_t level, AbilitySet* values,
+                                            ScriptingListOf<PlayerSlotEntry*>* entries)
+{
+    PlayerRecord* player = Create(instanceId, playerId);
+    if (player == nullptr)
+        return nullptr;
+    player->FillSlots(entries);
+    PlayerGrowthState* state = player->m_Progress->get_State();
+    state->set_Points(points);
+    state->set_Level(level);
+    player->ApplyGroup(3, values);
+    return player;
+}
+
+void PlayerRecord::ApplyGrowth(int32_t growthValue, int32_t growthByte)
+{
+    if (growthValue <= 0)
+    {
+        GameLog::Warning(ScriptingStringNew("ApplyGrowth: a growth value of 0 or less changes nothing"));
+        return;
+    }
+    if (m_Progress == nullptr)
+        RefreshProgress();
+    PlayerGrowthState* state = m_Progress->get_State();
+    state->set_Points(growthValue);
+    state->set_Level(growthByte);
 }
 
 void PlayerRecord::ApplyFormLevel(PlayerRecord* player, int32_t level)
@@ -679,6 +712,8 @@ NUVEX_SCRIPT_METHOD(Game::PlayerRecord, get_AssignedPosition);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, CreateWithLineup);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, AddToStore);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, AddToStoreWithState);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, CreateWithState);
+NUVEX_SCRIPT_METHOD(Game::PlayerRecord, ApplyGrowth);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, ApplyFormLevel);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, IsFielderPosition);
 NUVEX_SCRIPT_METHOD(Game::PlayerRecord, SetAssignedPosition);

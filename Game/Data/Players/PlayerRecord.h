@@ -105,6 +105,16 @@ public:
     // values and the set (when given) is copied into group 3.
     static PlayerRecord* AddToStoreWithState(PlayerStore* store, int32_t instanceId, int32_t playerId, int32_t points, int32_t level,
                                              AbilitySet* values, ScriptingListOf<PlayerSlotEntry*>* entries);
+    // The same record made outside any store (a reward's new player):
+    // Create, progress built, the skill slots from the entries, group 4 from
+    // their bonuses, the growth state's points and level, group 3 from the
+    // values. Null without a player row.
+    static PlayerRecord* CreateWithState(int32_t instanceId, int32_t playerId, int32_t points, int32_t level, AbilitySet* values,
+                                         ScriptingListOf<PlayerSlotEntry*>* entries);
+    // The player's growth operation: a growth value of 0 or less is only
+    // logged; otherwise the progress is built when missing and its growth
+    // state takes the value as its points and the byte as its level.
+    void ApplyGrowth(int32_t growthValue, int32_t growthByte);
     // Binds the form row of the level (the form rows' seam) keeping the
     // form's code and value; a null player is logged and nothing else.
     static void ApplyFormLevel(PlayerRecord* player, int32_t level);
@@ -229,6 +239,8 @@ public:
 
 private:
     void Bind(int32_t instanceId, int32_t givenId, PlayerRow* row);
+    // Progress built, the skill slots from the entries, group 4 from them.
+    void FillSlots(ScriptingListOf<PlayerSlotEntry*>* entries);
     void BuildAbilities();
     void RebuildBaseGroup();
     void FillCoefficients();

@@ -755,4 +755,51 @@ TEST_F(PlayerRecordTest, AddToStoreWithStateSetsTheProgressStateAndGroupThree)
     EXPECT_EQ(0, record->GetGroup(4)->Get(0)) << "no slot-item lookup: no bonus";
     EXPECT_EQ(nullptr, PlayerRecord::AddToStoreWithState(store, 41, 999, 1, 1, values, nullptr));
 }
+
+TEST_F(PlayerRecordTest, CreateWithStateBuildsTheSameRecordOutsideAnyStore)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 1));
+    m_Tables.Load();
+    Game::SetPlayerSlotBonusLookup(&PlayerRecordTestSlotBonus);
+    PlayerRecord* record = PlayerRecord::CreateWithState(40, 8, 120, 4, PlayerRecordValues(7), PlayerRecordSlotEntries({{0, 9}, {1, 0}, {2, 3}}));
+    Game::SetPlayerSlotBonusLookup(nullptr);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(40, record->get_InstanceId());
+    EXPECT_FALSE(record->IsInAnyGroup()) << "in no store";
+    Game::PlayerGrowthState* state = record->get_Progress()->get_State();
+    EXPECT_EQ(120, state->get_Points());
+    EXPECT_EQ(4, state->get_Level());
+    EXPECT_EQ(3, record->get_Progress()->get_Items()->Get(2)->get_Value());
+    EXPECT_EQ(12, record->GetGroup(4)->Get(0)) << "the bonuses of slots 0 and 2";
+    EXPECT_EQ(27, record->GetGroup(3)->Get(20));
+    EXPECT_EQ(nullptr, PlayerRecord::CreateWithState(41, 999, 1, 1, PlayerRecordValues(7), nullptr)) << "no row";
+}
+
+TEST_F(PlayerRecordTest, ApplyGrowthSetsTheGrowthStateOnlyForAPositiveValue)
+{
+    m_Tables.AddCompletePlayer(PlayerRecordDesc(8, 1));
+    m_Tables.Load();
+    struct Case
+    {
+        int32_t value, level;
+        bool progressFirst;
+        int32_t points, expectedLevel;
+    };
+    const Case cases[] = {{50, 2, false, 50, 2}, {7, 0, true, 7, 0}, {0, 3, true, 11, 1}, {-4, 3, true, 11, 1}};
+    for (const Case& c : cases)
+    {
+        PlayerRecord* record = PlayerRecord::Create(40, 8);
+        ASSERT_NE(nullptr, record);
+        if (c.progressFirst)
+        {
+            record->RefreshProgress();
+            record->get_Progress()->get_State()->set_Points(11);
+            record->get_Progress()->get_State()->set_Level(1);
+        }
+        record->ApplyGrowth(c.value, c.level);
+        ASSERT_TRUE(record->HasProgress()) << c.value;
+        EXPECT_EQ(c.points, record->get_Progress()->get_State()->get_Points()) << c.value;
+        EXPECT_EQ(c.expectedLevel, record->get_Progress()->get_State()->get_Level()) << c.value;
+    }
+}
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
+#include "Game/Net/testing/ItemReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
 
@@ -60,7 +61,7 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7035, SelectableBytes({12, 1, 0, 4, 0}, false)},
         {7301, ClaimPageBytes(3, {{1, 0, 900, 5, 0, 60}, {2, 1, 900, 1, 7, 30}})},
         {7303, ClaimResultBytes({1, 2}, {3}, {5, 0, 0, 0, 0, 0}, {{11, 900, 2, 0, 0}, {12, 900, 1, 0, 0}})},
-        {7305, DiscardBytes({1, 2})},
+        {7305, DiscardBytes(2)},
         {7444, PlayerReplyBody(7444)},
         {7446, PlayerReplyBody(7446)},
         {7448, PlayerReplyBody(7448)},
@@ -69,6 +70,10 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7454, PlayerReplyBody(7454)},
         {7456, PlayerReplyBody(7456)},
         {7458, PlayerReplyBody(7458)},
+        {7601, CatalogCategoryBytes(2, {SmallCatalogEntry(31), SmallCatalogEntry(32)})},
+        {7603, CatalogEntryBytes(SmallCatalogEntry(33))},
+        {7605, CatalogClaimBytes({33, 0, 900, 2, 901, 1, {{21, 900, 2, 0, 0}}, {{5, 1, 1, 2, 60}}, {{6, 0, 1, 3, 0}}, {10, 0, 7}, {1, 2, 3, 4, 5}})},
+        {7607, ItemUseBytes({21, 1, 1, 4, 5, 6, 1, 99, {1, 2, 3, 4, 5}})},
     };
     return s_Bodies;
 }
@@ -119,6 +124,7 @@ inline std::vector<ReplySeed> ReplySeeds()
     for (const auto& [opcode, body] : SuccessBodies())
         seeds.push_back({std::to_string(opcode) + "-body", opcode, WithCode(0, body)});
     seeds.push_back({"7029-badges", 7029, BadgeListBytes({{1, 2, 60}, {3, 0, 0}, {4, 1, -1}})});
+    seeds.push_back({"7610-grant", 7610, PlayerGrantBytes({{41, 8, 3, {0, 0, 0}}, {42, 999, 0, {1, 2, 3}}})});
     return seeds;
 }
 
