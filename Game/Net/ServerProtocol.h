@@ -74,6 +74,8 @@ class ProfileSlotValue;
 class ProfileStatBook;
 class ProfileStatSet;
 class UserProfile;
+class SeasonHolder;
+class SeasonFinishReply;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -722,6 +724,76 @@ public:
     static ResultCode SkipTeamBlock(PacketReader* reader);
     static ResultCode SkipMatchRecord(PacketReader* reader);
     static ResultCode SkipByteTriples(PacketReader* reader);
+
+    // --- Season mode (79xx) -------------------------------------------------
+    // Built above the season model (Game/Net/Season, library
+    // nuvex_game_netseason). The state is the data hub's SeasonHolder and
+    // its SeasonState. Every reply parser ends its request's mark and hides
+    // the wait indicator before it reads the result code, then reads its
+    // whole payload before it changes anything: a reply cut short raises the
+    // reader's error with the season as it was. Local failures are code 0
+    // with the detail named (1001 upward); what was applied before one stays.
+    static constexpr uint16_t kSeasonFailure1 = 1001;
+    static constexpr uint16_t kSeasonFailure2 = 1002;
+    static constexpr uint16_t kSeasonFailure4 = 1004;
+    static constexpr uint16_t kSeasonFailure5 = 1005;
+    static constexpr uint16_t kSeasonFailure6 = 1006;
+    static constexpr uint16_t kSeasonFailure8 = 1008;
+    // The holder's load step while a load reply is read.
+    static constexpr int32_t kSeasonLoadBusy = 8;
+    static SeasonHolder* GetSeasons();
+
+    static ResultCode RequestSeasonSummary();  // 7900
+    // Type, phase and day without phase-entry work, the two values, the
+    // stage records (present keys kept); mode 2 when the phase is not 0;
+    // load step 1.
+    static ResultCode ParseSeasonSummaryReply(PacketReader* reader);
+    static ResultCode RequestSeasonInfo();  // 7902
+    // Phase 0: 1001, nothing stored. Otherwise the season begun and its
+    // phase set; phase 8: stage 4, load step 7; else stage 2, load step 2.
+    static ResultCode ParseSeasonInfoReply(PacketReader* reader);
+    static ResultCode RequestSeasonTeams();  // 7904
+    // The club list rebuilt with its standings; a team without row: 1001
+    // (the clubs before it stay). Load step 3.
+    static ResultCode ParseSeasonTeamsReply(PacketReader* reader);
+    static ResultCode RequestSeasonStats();  // 7906
+    // The user's record and totals, every club's totals and the players'
+    // season lines; 1002, 1004 (a club without totals), 1006, 1008 (a
+    // player no club holds). Load step 4.
+    static ResultCode ParseSeasonStatsReply(PacketReader* reader);
+    static ResultCode RequestSeasonResults();  // 7908
+    // 1001 while the schedule is not loaded; else the results into the
+    // schedule's games (a result without game skipped).
+    static ResultCode ParseSeasonResultsReply(PacketReader* reader);
+    static ResultCode RequestSeasonCreate(int32_t seasonTypeId, int32_t teamId);  // 7910
+    // Mode 1, load step 1, every player of the user's store rested.
+    static ResultCode ParseSeasonCreateReply(PacketReader* reader);
+    static ResultCode RequestSeasonAbandon();  // 7912
+    // The holder reset; mode 0.
+    static ResultCode ParseSeasonAbandonReply(PacketReader* reader);
+    // 7926, in the AES mode: the day's other results. 1001 (nothing sent)
+    // unless the day's games all have a final result; a list longer than
+    // its count byte: SendFailed before any mark.
+    static ResultCode RequestSeasonDayResults();
+    static ResultCode ParseSeasonDayResultsReply(PacketReader* reader);
+    // 7928, unmarked: the day's pitcher and batter lines. 1001 as 7926,
+    // 1002 without lines, SendFailed for a list over 255.
+    static ResultCode SendSeasonDayStats();
+    // 7929: the user's first-team roster entries.
+    static ResultCode RequestSeasonAdvancePhase();
+    static ResultCode ParseSeasonAdvancePhaseReply(PacketReader* reader, int32_t& phase);
+    static ResultCode RequestSeasonPostseason();  // 7931
+    static ResultCode ParseSeasonPostseasonReply(PacketReader* reader);
+    // 7933: the round's finished games; 1001 without the round, 1002
+    // without finished games, SendFailed for a list over 255.
+    static ResultCode RequestSeasonRoundReport(int32_t round, int32_t roundKey);
+    static ResultCode ParseSeasonRoundReportReply(PacketReader* reader);
+    static ResultCode RequestSeasonPostseasonDayEnd();  // 7937
+    static ResultCode ParseSeasonPostseasonDayEndReply(PacketReader* reader);
+    static ResultCode RequestSeasonClose();  // 7939
+    static ResultCode ParseSeasonCloseReply(PacketReader* reader);
+    static ResultCode RequestSeasonFinish();  // 7941
+    static ResultCode ParseSeasonFinishReply(PacketReader* reader, SeasonFinishReply*& reply);
 
     // --- Shortcuts to the singletons the parsers write to -------------------
     // Each is the singleton's instance, created on first use. The stores of
