@@ -17,6 +17,8 @@
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
+#include "Game/Net/Season/SeasonFinishReply.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -67,6 +69,19 @@ inline void RankedStores()
         hub->set_MatchStore(ScriptNew<Game::MatchStore>());
     if (hub->get_PairedSlots() == nullptr)
         hub->set_PairedSlots(ScriptNew<Game::PairedSlotStore>());
+}
+
+// The season parsers write to the data hub's season holder and the user's
+// player store: a fresh holder (its season state set up) and an empty
+// store for every run.
+inline void SeasonStores()
+{
+    Game::DataHub* hub = Game::DataHub::get_Instance();
+    Game::SeasonHolder* holder = ScriptNew<Game::SeasonHolder>();
+    holder->Init();
+    hub->set_Seasons(holder);
+    if (hub->get_Players() == nullptr)
+        hub->set_Players(ScriptNew<Game::PlayerStore>());
 }
 
 inline const Entry kParsers[] = {
@@ -243,6 +258,29 @@ inline const Entry kParsers[] = {
     {7750, [](Game::PacketReader* reader) {
          RankedStores();
          Game::ServerProtocol::ParseReportSlotMatchReply(reader);
+     }},
+    // The season family.
+    {7901, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonSummaryReply(reader); }},
+    {7903, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonInfoReply(reader); }},
+    {7905, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonTeamsReply(reader); }},
+    {7907, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonStatsReply(reader); }},
+    {7909, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonResultsReply(reader); }},
+    {7911, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonCreateReply(reader); }},
+    {7913, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonAbandonReply(reader); }},
+    {7927, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonDayResultsReply(reader); }},
+    {7930, [](Game::PacketReader* reader) {
+         SeasonStores();
+         int32_t phase = 0;
+         Game::ServerProtocol::ParseSeasonAdvancePhaseReply(reader, phase);
+     }},
+    {7932, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonPostseasonReply(reader); }},
+    {7934, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonRoundReportReply(reader); }},
+    {7938, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonPostseasonDayEndReply(reader); }},
+    {7940, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonCloseReply(reader); }},
+    {7942, [](Game::PacketReader* reader) {
+         SeasonStores();
+         Game::SeasonFinishReply* reply = nullptr;
+         Game::ServerProtocol::ParseSeasonFinishReply(reader, reply);
      }},
 };
 }  // namespace ReplyParsersFuzz
