@@ -26,6 +26,7 @@
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
+#include "Game/Net/testing/GameServer.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/Season/GameSchedule.h"
 #include "Game/Season/GameSlot.h"
@@ -706,5 +707,28 @@ TEST_F(ServerProtocolSeasonTest, RepliesCutShortChangeNothing)
             EXPECT_EQ(0, Club(kUserTeam)->m_Seed) << c.opcode << " cut at " << length;
         }
     }
+}
+// The day's other results are the family's secret: they travel in the AES
+// mode, and the loopback server restores exactly the listed bytes.
+TEST_F(ServerProtocolSeasonTest, TheDayResultsReachTheServerEncipheredAndDecipherToTheirFields)
+{
+    NetTesting::GameServer& server = StartServer();
+    ASSERT_TRUE(Connected(1));
+    Season()->m_Settings->m_UserTeamId = kUserTeam;
+    Day({{kUserTeam, kOtherTeam, 1, 2}, {kThirdTeam, 304, 3, 4}});
+    ASSERT_TRUE(ServerProtocol::RequestSeasonDayResults().IsSuccess());
+    auto dayFrames = [&] {
+        std::vector<NetTesting::ReceivedFrame> frames;
+        for (const NetTesting::ReceivedFrame& frame : server.Frames())
+            if (frame.opcode == 7926)
+                frames.push_back(frame);
+        return frames;
+    };
+    ASSERT_TRUE(PollUntil([&] { return !dayFrames().empty(); }));
+    const std::vector<NetTesting::ReceivedFrame> frames = dayFrames();
+    ASSERT_EQ(1u, frames.size());
+    EXPECT_EQ(ServerProtocol::kModeAes, frames[0].mode);
+    EXPECT_EQ(SeasonCat({S32(0), SB(1), S32(304), S32(kThirdTeam), S16(4), S16(3), S32(3040), S32(kThirdTeam * 10)}), frames[0].payload);
+    EXPECT_TRUE(server.Errors().empty());
 }
 }  // namespace
