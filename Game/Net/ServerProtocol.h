@@ -771,6 +771,14 @@ public:
     static ResultCode RequestSeasonAbandon();  // 7912
     // The holder reset; mode 0.
     static ResultCode ParseSeasonAbandonReply(PacketReader* reader);
+    // 7914: the next regular-season game (refused while pending): the
+    // game kind in the sending mapping, the item id.
+    static ResultCode RequestSeasonGameStart(int32_t kind, int32_t itemId);
+    // 7916: the game in progress (refused while pending), empty.
+    static ResultCode RequestSeasonGameResume();
+    // 7935: the next postseason game (refused while pending): the kind in
+    // the sending mapping, the item id, the second and the first team.
+    static ResultCode RequestSeasonPostseasonGameStart(int32_t kind, int32_t firstTeamId, int32_t secondTeamId, int32_t itemId);
     // 7926, in the AES mode: the day's other results. 1001 (nothing sent)
     // unless the day's games all have a final result; a list longer than
     // its count byte: SendFailed before any mark.

@@ -26,6 +26,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
+#include "Game/Net/Season/SeasonWire.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Season/GameSchedule.h"
 #include "Game/Season/GameSlot.h"
@@ -53,6 +54,9 @@ constexpr uint16_t kSeasonStats = 7906;
 constexpr uint16_t kSeasonResults = 7908;
 constexpr uint16_t kSeasonCreate = 7910;
 constexpr uint16_t kSeasonAbandon = 7912;
+constexpr uint16_t kSeasonGameStart = 7914;
+constexpr uint16_t kSeasonGameResume = 7916;
+constexpr uint16_t kSeasonPostseasonGameStart = 7935;
 constexpr uint16_t kSeasonDayResults = 7926;
 constexpr uint16_t kSeasonDayStats = 7928;
 constexpr uint16_t kSeasonAdvancePhase = 7929;
@@ -62,9 +66,6 @@ constexpr uint16_t kSeasonPostseasonDayEnd = 7937;
 constexpr uint16_t kSeasonClose = 7939;
 constexpr uint16_t kSeasonFinish = 7941;
 
-constexpr int32_t kSeasonCounters = StatLineBase::kCounterCount;
-// A batter line keeps counters 0 to 14; the server's 15 to 17 are dropped.
-constexpr int32_t kSeasonBatterCounters = BatterStatLine::kLastChecked + 1;
 constexpr int32_t kSeasonFinalPhase = 8;
 constexpr int32_t kSeasonRotationPosition = 10;
 constexpr int32_t kSeasonRotationSize = 5;
@@ -72,16 +73,12 @@ constexpr int32_t kSeasonDayStateDone = 3;
 
 ResultCode SeasonFailure(uint16_t detail)
 {
-    return ResultCode::FromCode(0, detail);
+    return SeasonWire::Failure(detail);
 }
 
 void SeasonLog(const char* format, std::initializer_list<int32_t> values)
 {
-    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(static_cast<int32_t>(values.size()));
-    int32_t i = 0;
-    for (int32_t value : values)
-        args->Begin()[i++] = ScriptBox(value);
-    GameLog::WarningFormat(ScriptingStringNew(format), args);
+    SeasonWire::Log(format, values);
 }
 
 SeasonState* SeasonOfHolder()
@@ -95,77 +92,6 @@ ResultCode SeasonReplyHead(PacketReader* reader, uint16_t requestOpcode)
 {
     ServerProtocol::EndReply(1, requestOpcode, true);
     return ServerProtocol::ReadResultCode(reader);
-}
-
-// A stat line's counters as the wire gave them.
-struct SeasonCounters
-{
-    int32_t values[kSeasonCounters] = {};
-};
-
-struct SeasonTeamCounters
-{
-    int32_t teamId = 0;
-    SeasonCounters counters;
-};
-
-struct SeasonPlayerCounters
-{
-    int32_t instanceId = 0;
-    SeasonCounters counters;
-};
-
-SeasonCounters SeasonReadCounters32(PacketReader* reader)
-{
-    SeasonCounters counters;
-    for (int32_t& value : counters.values)
-        value = reader->ReadInt32();
-    return counters;
-}
-
-std::vector<SeasonTeamCounters> SeasonReadTeamCounters(PacketReader* reader)
-{
-    const int32_t count = reader->ReadByte();
-    std::vector<SeasonTeamCounters> entries;
-    entries.reserve(static_cast<size_t>(ServerProtocol::CapacityFor(reader, count, 4 + 4 * kSeasonCounters)));
-    for (int32_t i = 0; i < count; ++i)
-    {
-        SeasonTeamCounters entry;
-        entry.teamId = reader->ReadInt32();
-        entry.counters = SeasonReadCounters32(reader);
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
-std::vector<SeasonPlayerCounters> SeasonReadPlayerCounters(PacketReader* reader)
-{
-    const int32_t count = reader->ReadByte();
-    std::vector<SeasonPlayerCounters> entries;
-    entries.reserve(static_cast<size_t>(ServerProtocol::CapacityFor(reader, count, 4 + 2 * kSeasonCounters)));
-    for (int32_t i = 0; i < count; ++i)
-    {
-        SeasonPlayerCounters entry;
-        entry.instanceId = reader->ReadInt32();
-        for (int32_t& value : entry.counters.values)
-            value = reader->ReadInt16();
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
-// Pitching counters 0-17, each only when 0 or above.
-void SeasonSetPitching(PitcherStatLine* line, const SeasonCounters& counters)
-{
-    for (int32_t i = 0; i < kSeasonCounters; ++i)
-        line->SetFromServer(i, counters.values[i]);
-}
-
-// Batting counters 0-14, each only when above 0; 15-17 dropped.
-void SeasonSetBatting(BatterStatLine* line, const SeasonCounters& counters)
-{
-    for (int32_t i = 0; i < kSeasonBatterCounters; ++i)
-        line->SetFromServer(i, counters.values[i]);
 }
 
 // A player's day change as the day replies deliver it.
@@ -237,22 +163,6 @@ ScriptingListOf<PlayerRecord*>* SeasonUserGroup(int32_t group)
     return players != nullptr ? players->GetPlayers(group) : nullptr;
 }
 
-// The day's games when each has a final result (a scoreboard); false for a
-// season without a current day, a day without games or a game without
-// result.
-bool SeasonCompleteDay(SeasonState* season, Matchday*& day)
-{
-    day = season->GetStageMatchday();
-    if (day == nullptr || day->m_Slots == nullptr || ScriptListCount(day->m_Slots) == 0)
-        return false;
-    for (int32_t i = 0; i < ScriptListCount(day->m_Slots); ++i)
-    {
-        GameSlot* slot = ScriptListGet(day->m_Slots, i);
-        if (slot->m_Result == nullptr || !slot->m_Result->HasScoreboard())
-            return false;
-    }
-    return true;
-}
 }  // namespace
 
 SeasonHolder* ServerProtocol::GetSeasons()
@@ -405,16 +315,7 @@ ResultCode ServerProtocol::ParseSeasonTeamsReply(PacketReader* reader)
         SeasonClub* club = SeasonTeams::AddTeam(season, season->get_SeasonTypeId(), team.teamId, team.teamId == userTeamId);
         if (club == nullptr)
             return SeasonFailure(kSeasonFailure1);
-        TeamStanding* standing = club->m_Standing;
-        standing->m_Wins = team.wins;
-        standing->m_Losses = team.losses;
-        standing->m_Draws = team.draws;
-        const int32_t decided = team.wins + team.losses;
-        standing->m_WinPct = decided > 0 ? static_cast<float>(team.wins) / static_cast<float>(decided) : 0.0f;
-        club->m_StageGames = team.wins + team.losses + team.draws;
-        WinLossRecord* loaded = MatchNew<WinLossRecord>();
-        loaded->Set(team.wins, team.losses, team.draws);
-        club->m_AttachmentB = loaded;
+        SeasonWire::SetStanding(club, team.wins, team.losses, team.draws);
     }
     season->RebuildStandings();
     holder->SetStep(3);
@@ -439,70 +340,38 @@ ResultCode ServerProtocol::ParseSeasonStatsReply(PacketReader* reader)
     const int32_t wins = reader->ReadInt32();
     const int32_t losses = reader->ReadInt32();
     const int32_t draws = reader->ReadInt32();
-    const SeasonCounters userPitching = SeasonReadCounters32(reader);
-    const SeasonCounters userBatting = SeasonReadCounters32(reader);
-    const std::vector<SeasonTeamCounters> teamPitching = SeasonReadTeamCounters(reader);
-    const std::vector<SeasonTeamCounters> teamBatting = SeasonReadTeamCounters(reader);
-    const std::vector<SeasonPlayerCounters> pitchers = SeasonReadPlayerCounters(reader);
-    const std::vector<SeasonPlayerCounters> batters = SeasonReadPlayerCounters(reader);
+    const SeasonWire::Counters userPitching = SeasonWire::ReadCounters32(reader);
+    const SeasonWire::Counters userBatting = SeasonWire::ReadCounters32(reader);
+    const std::vector<SeasonWire::TeamCounters> teamPitching = SeasonWire::ReadTeamCounters(reader);
+    const std::vector<SeasonWire::TeamCounters> teamBatting = SeasonWire::ReadTeamCounters(reader);
+    const std::vector<SeasonWire::PlayerCounters> pitchers = SeasonWire::ReadPlayerCounters(reader);
+    const std::vector<SeasonWire::PlayerCounters> batters = SeasonWire::ReadPlayerCounters(reader);
 
     SeasonState* season = SeasonOfHolder();
-    SeasonClubList* clubs = ScriptNotNull(season->m_Clubs);
-    SeasonClub* user = clubs->FindById(season->get_UserTeamId());
+    SeasonClub* user = ScriptNotNull(season->m_Clubs)->FindById(season->get_UserTeamId());
     if (user != nullptr)
     {
         WinLossRecord* record = MatchNew<WinLossRecord>();
         record->Set(wins, losses, draws);
         user->m_AttachmentB = record;
         TeamTotals* totals = MatchNew<TeamTotals>(user->m_TeamId);
-        SeasonSetPitching(totals->m_Pitching, userPitching);
-        SeasonSetBatting(totals->m_Batting, userBatting);
+        SeasonWire::SetPitching(totals->m_Pitching, userPitching);
+        SeasonWire::SetBatting(totals->m_Batting, userBatting);
         user->m_AttachmentA = totals;
     }
     else
     {
         SeasonLog("ServerProtocol: the season has no entry of the user's team {0}", {season->get_UserTeamId()});
     }
-    for (const SeasonTeamCounters& entry : teamPitching)
-    {
-        SeasonClub* club = clubs->FindById(entry.teamId);
-        if (club == nullptr)
-            continue;
-        if (club->m_AttachmentA == nullptr)
-            return SeasonFailure(kSeasonFailure2);
-        SeasonSetPitching(static_cast<TeamTotals*>(club->m_AttachmentA)->m_Pitching, entry.counters);
-    }
-    for (const SeasonTeamCounters& entry : teamBatting)
-    {
-        SeasonClub* club = clubs->FindById(entry.teamId);
-        if (club == nullptr)
-            continue;
-        if (club->m_AttachmentA == nullptr)
-            return SeasonFailure(kSeasonFailure4);
-        SeasonSetBatting(static_cast<TeamTotals*>(club->m_AttachmentA)->m_Batting, entry.counters);
-    }
-    for (const SeasonPlayerCounters& entry : pitchers)
-    {
-        SeasonClub* club = nullptr;
-        PlayerRecord* player = SeasonTeams::FindPlayer(season, entry.instanceId, club);
-        if (player == nullptr)
-            return SeasonFailure(kSeasonFailure6);
-        PitcherStatLine* line = PitcherStatLine::New(entry.instanceId, player->get_Id(), club->m_TeamId);
-        line->SetPositionCode(static_cast<uint8_t>(player->get_Position()));
-        SeasonSetPitching(line, entry.counters);
-        ScriptNotNull(club->m_SeasonStats)->AddPitcherLine(line);
-    }
-    for (const SeasonPlayerCounters& entry : batters)
-    {
-        SeasonClub* club = nullptr;
-        PlayerRecord* player = SeasonTeams::FindPlayer(season, entry.instanceId, club);
-        if (player == nullptr)
-            return SeasonFailure(kSeasonFailure8);
-        BatterStatLine* line = BatterStatLine::New(entry.instanceId, player->get_Id(), club->m_TeamId);
-        line->SetPositionCode(static_cast<uint8_t>(player->get_Position()));
-        SeasonSetBatting(line, entry.counters);
-        ScriptNotNull(club->m_SeasonStats)->AddBatterLine(line);
-    }
+    ResultCode applied = SeasonWire::ApplyTeamTotals(season, teamPitching, true, 0, kSeasonFailure2);
+    if (applied.IsSuccess())
+        applied = SeasonWire::ApplyTeamTotals(season, teamBatting, false, 0, kSeasonFailure4);
+    if (applied.IsSuccess())
+        applied = SeasonWire::ApplyPlayerLines(season, pitchers, true, kSeasonFailure6);
+    if (applied.IsSuccess())
+        applied = SeasonWire::ApplyPlayerLines(season, batters, false, kSeasonFailure8);
+    if (!applied.IsSuccess())
+        return applied;
     holder->SetStep(4);
     return result;
 }
@@ -610,46 +479,39 @@ ResultCode ServerProtocol::ParseSeasonAbandonReply(PacketReader* reader)
     return result;
 }
 
+ResultCode ServerProtocol::RequestSeasonGameStart(int32_t kind, int32_t itemId)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(kSeasonGameStart, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(SendingKindCode(kind));
+    writer->WriteInt32(itemId);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::RequestSeasonGameResume()
+{
+    return SendEmpty(kSeasonGameResume);
+}
+
+ResultCode ServerProtocol::RequestSeasonPostseasonGameStart(int32_t kind, int32_t firstTeamId, int32_t secondTeamId, int32_t itemId)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(kSeasonPostseasonGameStart, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(SendingKindCode(kind));
+    writer->WriteInt32(itemId);
+    writer->WriteInt32(secondTeamId);
+    writer->WriteInt32(firstTeamId);
+    return SendPacket(writer, 1);
+}
+
 ResultCode ServerProtocol::RequestSeasonDayResults()
 {
     SeasonState* season = SeasonOfHolder();
-    Matchday* day = nullptr;
-    if (!SeasonCompleteDay(season, day))
-        return SeasonFailure(kSeasonFailure1);
-    const int32_t userTeamId = season->get_UserTeamId();
-    // The user's own game: its best performer's line, when it is the user
-    // team's.
-    int32_t ownValue = 0;
-    if (StatLineBase* best = static_cast<StatLineBase*>(day->m_BestLine); best != nullptr && best->m_TeamId == userTeamId)
-        ownValue = best->m_InstanceId;
-    std::vector<GameSlot*> others;
-    for (int32_t i = 0; i < ScriptListCount(day->m_Slots); ++i)
-    {
-        GameSlot* slot = ScriptListGet(day->m_Slots, i);
-        if (slot->get_HomeTeamId() != userTeamId && slot->get_AwayTeamId() != userTeamId)
-            others.push_back(slot);
-    }
-    // The count byte is the number of games that follow it, so the server
-    // never reads past the list.
-    if (!CountFits(static_cast<int32_t>(others.size()), kByteCountMax))
-        return ResultCode::SendFailed();
-    ResultCode result;
-    PacketWriter* writer = BeginPacket(kSeasonDayResults, RequestStyle::Checked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteInt32(ownValue);
-    writer->WriteByte(static_cast<uint8_t>(others.size()));
-    for (GameSlot* slot : others)
-    {
-        MatchResult* game = slot->m_Result;
-        writer->WriteInt32(slot->get_HomeTeamId());
-        writer->WriteInt32(slot->get_AwayTeamId());
-        writer->WriteUInt16(static_cast<uint16_t>(game->HomeRuns()));
-        writer->WriteUInt16(static_cast<uint16_t>(game->AwayRuns()));
-        writer->WriteInt32(game->m_HomeDesignatedPlayer);
-        writer->WriteInt32(game->m_AwayDesignatedPlayer);
-    }
-    return SendPacket(writer, 1);
+    return SeasonWire::SendDayResults(kSeasonDayResults, season, season->get_UserTeamId());
 }
 
 ResultCode ServerProtocol::ParseSeasonDayResultsReply(PacketReader* reader)
@@ -687,41 +549,7 @@ ResultCode ServerProtocol::ParseSeasonDayResultsReply(PacketReader* reader)
 
 ResultCode ServerProtocol::SendSeasonDayStats()
 {
-    SeasonState* season = SeasonOfHolder();
-    Matchday* day = nullptr;
-    if (!SeasonCompleteDay(season, day))
-        return SeasonFailure(kSeasonFailure1);
-    ScriptingListOf<BatterStatLine*>* batters = ScriptListNew<BatterStatLine*>(0);
-    ScriptingListOf<PitcherStatLine*>* pitchers = ScriptListNew<PitcherStatLine*>(0);
-    day->CollectUserGameLines(batters, pitchers);
-    day->CollectOtherGameLines(batters, pitchers);
-    const int32_t pitcherCount = ScriptListCount(pitchers);
-    const int32_t batterCount = ScriptListCount(batters);
-    if (pitcherCount == 0 && batterCount == 0)
-        return SeasonFailure(kSeasonFailure2);
-    if (!CountFits(pitcherCount, kByteCountMax) || !CountFits(batterCount, kByteCountMax))
-        return ResultCode::SendFailed();
-    ResultCode result;
-    PacketWriter* writer = BeginPacket(kSeasonDayStats, RequestStyle::Unmarked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteByte(static_cast<uint8_t>(pitcherCount));
-    for (int32_t i = 0; i < pitcherCount; ++i)
-    {
-        PitcherStatLine* line = ScriptListGet(pitchers, i);
-        writer->WriteInt32(line->m_InstanceId);
-        for (int32_t c = 0; c < kSeasonCounters; ++c)
-            writer->WriteUInt16(static_cast<uint16_t>(line->GetStat(c)));
-    }
-    writer->WriteByte(static_cast<uint8_t>(batterCount));
-    for (int32_t i = 0; i < batterCount; ++i)
-    {
-        BatterStatLine* line = ScriptListGet(batters, i);
-        writer->WriteInt32(line->m_InstanceId);
-        for (int32_t c = 0; c < kSeasonCounters; ++c)
-            writer->WriteUInt16(c < kSeasonBatterCounters ? static_cast<uint16_t>(line->GetStat(c)) : 0);
-    }
-    return SendPacket(writer, 1);
+    return SeasonWire::SendDayStats(kSeasonDayStats, SeasonOfHolder());
 }
 
 ResultCode ServerProtocol::RequestSeasonAdvancePhase()
@@ -774,128 +602,14 @@ ResultCode ServerProtocol::ParseSeasonPostseasonReply(PacketReader* reader)
     const ResultCode result = SeasonReplyHead(reader, kSeasonPostseason);
     if (!result.IsSuccess())
         return result;
-    reader->ReadByte();
-    reader->ReadByte();
-    reader->ReadByte();
-    struct TeamValue
-    {
-        int32_t teamId;
-        int32_t valueB;
-        int32_t valueC;
-    };
-    struct GameResult
-    {
-        int32_t round;
-        int32_t day;
-        int32_t firstTeamId;
-        int32_t secondTeamId;
-        int32_t firstScore;
-        int32_t secondScore;
-        int32_t firstExtra;
-        int32_t secondExtra;
-    };
-    int32_t count = reader->ReadByte();
-    std::vector<TeamValue> values;
-    values.reserve(static_cast<size_t>(CapacityFor(reader, count, 6)));
-    for (int32_t i = 0; i < count; ++i)
-    {
-        TeamValue value;
-        value.teamId = reader->ReadInt32();
-        value.valueB = reader->ReadByte();
-        value.valueC = reader->ReadByte();
-        values.push_back(value);
-    }
-    count = reader->ReadByte();
-    for (int32_t i = 0; i < count; ++i)
-        reader->ReadInt64();
-    count = reader->ReadByte();
-    std::vector<GameResult> games;
-    games.reserve(static_cast<size_t>(CapacityFor(reader, count, 22)));
-    for (int32_t i = 0; i < count; ++i)
-    {
-        GameResult game;
-        game.round = reader->ReadByte();
-        game.day = reader->ReadByte();
-        game.firstTeamId = reader->ReadInt32();
-        game.secondTeamId = reader->ReadInt32();
-        game.firstScore = reader->ReadInt16();
-        game.secondScore = reader->ReadInt16();
-        game.firstExtra = reader->ReadInt32();
-        game.secondExtra = reader->ReadInt32();
-        games.push_back(game);
-    }
-
-    SeasonState* season = SeasonOfHolder();
-    SeasonClubList* clubs = ScriptNotNull(season->m_Clubs);
-    // Value C is the club's postseason seed, value B its final rank.
-    for (const TeamValue& value : values)
-    {
-        SeasonClub* club = clubs->FindById(value.teamId);
-        if (club == nullptr || club->m_Standing == nullptr)
-        {
-            SeasonLog("ServerProtocol: postseason value of team {0} outside the season", {value.teamId});
-            continue;
-        }
-        club->m_Seed = value.valueC;
-        if (club->m_Standing->m_Rank != value.valueB)
-            SeasonLog("ServerProtocol: team {0} rank {1} -> {2}", {value.teamId, club->m_Standing->m_Rank, value.valueB});
-        club->m_Standing->m_Rank = value.valueB;
-    }
-    PostseasonBracket* bracket = ScriptNotNull(season->m_Bracket);
-    if (!bracket->m_Initialised)
-        SeasonLog("ServerProtocol: the postseason bracket is not ready ({0})", {season->get_Phase()});
-    season->ValidateBracket();
-    for (const GameResult& game : games)
-    {
-        PostseasonSeries* series = bracket->m_Series != nullptr ? bracket->FindSeriesOfTeams(game.round, game.secondTeamId, game.firstTeamId) : nullptr;
-        if (series == nullptr)
-            continue;
-        ScheduledGame* scheduled = series->FindGame(game.day, game.secondTeamId, game.firstTeamId);
-        if (scheduled != nullptr)
-        {
-            scheduled->SetScore(game.secondScore, game.firstScore);
-            scheduled->SetDesignatedPlayers(game.secondExtra, game.firstExtra);
-        }
-        else
-        {
-            SeasonLog("ServerProtocol: no postseason game {0} of teams {1} and {2}", {game.day, game.secondTeamId, game.firstTeamId});
-        }
-        series->UpdateResult(season);
-        if (series->IsDecided() && bracket->IsRoundComplete(game.round))
-            season->AdvanceBracket(game.round + 1);
-    }
+    // The season family names the home team first.
+    SeasonWire::ParsePostseason(reader, SeasonOfHolder(), true);
     return result;
 }
 
 ResultCode ServerProtocol::RequestSeasonRoundReport(int32_t round, int32_t roundKey)
 {
-    SeasonState* season = SeasonOfHolder();
-    PostseasonBracket* bracket = season->m_Bracket;
-    if (bracket == nullptr || bracket->m_Series == nullptr || !bracket->IsRoundScheduled(round))
-        return SeasonFailure(kSeasonFailure1);
-    ScriptingListOf<ScheduledGame*>* games = ScriptListNew<ScheduledGame*>(0);
-    if (!bracket->CollectPlayedGames(round, roundKey, games) || ScriptListCount(games) == 0)
-        return SeasonFailure(kSeasonFailure2);
-    const int32_t count = ScriptListCount(games);
-    if (!CountFits(count, kByteCountMax))
-        return ResultCode::SendFailed();
-    ResultCode result;
-    PacketWriter* writer = BeginPacket(kSeasonRoundReport, RequestStyle::Checked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteByte(static_cast<uint8_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-    {
-        ScheduledGame* game = ScriptListGet(games, i);
-        writer->WriteByte(static_cast<uint8_t>(game->m_Day));
-        writer->WriteInt32(game->m_AwayTeamId);
-        writer->WriteInt32(game->m_HomeTeamId);
-        writer->WriteUInt16(static_cast<uint16_t>(game->m_AwayScore));
-        writer->WriteUInt16(static_cast<uint16_t>(game->m_HomeScore));
-        writer->WriteInt32(game->m_AwayDesignatedPlayerId);
-        writer->WriteInt32(game->m_HomeDesignatedPlayerId);
-    }
-    return SendPacket(writer, 1);
+    return SeasonWire::SendRoundReport(kSeasonRoundReport, SeasonOfHolder(), round, roundKey);
 }
 
 ResultCode ServerProtocol::ParseSeasonRoundReportReply(PacketReader* reader)
@@ -903,25 +617,7 @@ ResultCode ServerProtocol::ParseSeasonRoundReportReply(PacketReader* reader)
     const ResultCode result = SeasonReplyHead(reader, kSeasonRoundReport);
     if (!result.IsSuccess())
         return result;
-    const int32_t round = reader->ReadByte();
-    const int32_t count = reader->ReadByte();
-    for (int32_t i = 0; i < count; ++i)
-    {
-        reader->ReadByte();
-        reader->ReadInt32();
-        reader->ReadInt32();
-        reader->ReadInt16();
-        reader->ReadInt16();
-        reader->ReadInt32();
-        reader->ReadInt32();
-    }
-    SeasonState* season = SeasonOfHolder();
-    PostseasonBracket* bracket = season->m_Bracket;
-    if (bracket == nullptr || !bracket->m_Initialised)
-        SeasonLog("ServerProtocol: round report {0} without a postseason bracket", {round});
-    else if (!bracket->IsRoundScheduled(round - 1) || !bracket->IsRoundComplete(round - 1))
-        SeasonLog("ServerProtocol: round {0} is missing or not complete", {round - 1});
-    season->SetPending(round - 1 > 6 ? round - 1 : round, 1, false);
+    SeasonWire::ParseRoundReport(reader, SeasonOfHolder());
     return result;
 }
 

@@ -731,4 +731,73 @@ TEST_F(ServerProtocolSeasonTest, TheDayResultsReachTheServerEncipheredAndDeciphe
     EXPECT_EQ(SeasonCat({S32(0), SB(1), S32(304), S32(kThirdTeam), S16(4), S16(3), S32(3040), S32(kThirdTeam * 10)}), frames[0].payload);
     EXPECT_TRUE(server.Errors().empty());
 }
+TEST_F(ServerProtocolSeasonTest, RequestsCarryTheirFieldsAndTheRefusingOnesWaitForTheirReply)
+{
+    struct Case
+    {
+        const char* name;
+        uint16_t opcode;
+        std::function<ResultCode()> request;
+        SeasonBytes payload;
+        bool refuses;
+    };
+    const Case cases[] = {
+        {"summary", 7900, [] { return ServerProtocol::RequestSeasonSummary(); }, {}, false},
+        {"info", 7902, [] { return ServerProtocol::RequestSeasonInfo(); }, {}, false},
+        {"teams", 7904, [] { return ServerProtocol::RequestSeasonTeams(); }, {}, false},
+        {"stats", 7906, [] { return ServerProtocol::RequestSeasonStats(); }, {}, false},
+        {"results", 7908, [] { return ServerProtocol::RequestSeasonResults(); }, {}, false},
+        {"abandon", 7912, [] { return ServerProtocol::RequestSeasonAbandon(); }, {}, false},
+        {"game start, kind 2", 7914, [] { return ServerProtocol::RequestSeasonGameStart(2, 901); }, SeasonCat({SB(1), S32(901)}), true},
+        {"game start, kind 5", 7914, [] { return ServerProtocol::RequestSeasonGameStart(5, 0); }, SeasonCat({SB(0), S32(0)}), true},
+        {"resume", 7916, [] { return ServerProtocol::RequestSeasonGameResume(); }, {}, true},
+        {"postseason", 7931, [] { return ServerProtocol::RequestSeasonPostseason(); }, {}, false},
+        {"postseason game start", 7935, [] { return ServerProtocol::RequestSeasonPostseasonGameStart(3, kUserTeam, kOtherTeam, 7); },
+         SeasonCat({SB(2), S32(7), S32(kOtherTeam), S32(kUserTeam)}), true},
+        {"postseason day end", 7937, [] { return ServerProtocol::RequestSeasonPostseasonDayEnd(); }, SB(0), true},
+        {"close", 7939, [] { return ServerProtocol::RequestSeasonClose(); }, {}, true},
+        {"finish", 7941, [] { return ServerProtocol::RequestSeasonFinish(); }, {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        PendingRequestSet::Clear1();
+        m_Ui.ResetWaitCount();
+        ASSERT_TRUE(c.request().IsSuccess()) << c.name;
+        EXPECT_TRUE(PendingRequestSet::IsPending1(c.opcode)) << c.name;
+        EXPECT_EQ(1, m_Ui.WaitCount()) << c.name << ": the wait indicator shows";
+        const ResultCode again = c.request();
+        EXPECT_EQ(c.refuses ? ResultCode::AlreadyPending().m_Detail : 0, again.m_Detail) << c.name;
+        auto sent = TakeSent();
+        ASSERT_EQ(c.refuses ? 1u : 2u, sent.size()) << c.name;
+        EXPECT_EQ(c.opcode, sent[0].first) << c.name;
+        EXPECT_EQ(c.payload, sent[0].second) << c.name;
+    }
+}
+
+TEST_F(ServerProtocolSeasonTest, TheRoundReportNeedsTheRoundAndItsFinishedGames)
+{
+    EXPECT_EQ(ServerProtocol::kSeasonFailure1, ServerProtocol::RequestSeasonRoundReport(3, 1).m_Detail) << "no bracket round";
+    EXPECT_TRUE(TakeSent().empty());
+    EXPECT_FALSE(PendingRequestSet::IsPending1(7933));
+}
+// A count byte holds at most 255: a longer list is refused before any mark,
+// indicator or packet, so the count never disagrees with the entries.
+TEST_F(ServerProtocolSeasonTest, ListsLongerThanTheirCountByteAreRefusedBeforeAnything)
+{
+    Season()->m_Settings->m_UserTeamId = kUserTeam;
+    Game::Matchday* day = Day({{kOtherTeam, kThirdTeam, 1, 2}});
+    for (int32_t i = 0; i < 255; ++i)
+        ScriptListAdd(day->m_Slots, ScriptListGet(day->m_Slots, 0));
+    EXPECT_EQ(ResultCode::SendFailed().m_Detail, ServerProtocol::RequestSeasonDayResults().m_Detail) << "256 other games";
+    EXPECT_FALSE(PendingRequestSet::IsPending1(7926));
+    EXPECT_EQ(0, m_Ui.WaitCount());
+
+    day = Day({{kOtherTeam, kThirdTeam, 1, 2}});
+    Game::TeamStatSheet* sheet = Game::MatchNew<Game::TeamStatSheet>(0, kThirdTeam, false);
+    for (int32_t i = 0; i < 256; ++i)
+        sheet->AddPitcher(100 + i, 2, kThirdTeam);
+    ScriptListGet(day->m_Slots, 0)->m_Result->m_HomeSheet = sheet;
+    EXPECT_EQ(ResultCode::SendFailed().m_Detail, ServerProtocol::SendSeasonDayStats().m_Detail) << "256 pitcher lines";
+    EXPECT_TRUE(TakeSent().empty());
+}
 }  // namespace
