@@ -76,6 +76,8 @@ class ProfileStatSet;
 class UserProfile;
 class SeasonHolder;
 class SeasonFinishReply;
+class LeagueFinishReply;
+class SeasonClub;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -802,6 +804,61 @@ public:
     static ResultCode ParseSeasonCloseReply(PacketReader* reader);
     static ResultCode RequestSeasonFinish();  // 7941
     static ResultCode ParseSeasonFinishReply(PacketReader* reader, SeasonFinishReply*& reply);
+
+    // --- League mode (78xx) -------------------------------------------------
+    // Built with the season family (Game/Net/Season). The state is the
+    // LeagueModeState singleton with its set-up and its season (mode 3).
+    // Same reading rules as the season family; the load replies set load
+    // step 6 before the result code.
+    static ResultCode RequestLeagueInfo();  // 7801
+    // Phase 0: 1001, nothing stored. Otherwise set-up, season begun, phase
+    // set; phase 8: stage 4, load step 5; else stage 2, load step 1.
+    static ResultCode ParseLeagueInfoReply(PacketReader* reader);
+    static ResultCode RequestLeagueTeams();  // 7803
+    // The clubs with standings, their second-group players and values; a
+    // team without row: 1001 (the clubs before it stay). Load step 2.
+    static ResultCode ParseLeagueTeamsReply(PacketReader* reader);
+    static ResultCode RequestLeagueStats();  // 7805
+    // Team totals and player lines; 1001 to 1008 by list. Load step 3.
+    static ResultCode ParseLeagueStatsReply(PacketReader* reader);
+    // 7807: the set-up, the team ids, every team's first-team players (with
+    // order and position) and second-group players; a list longer than its
+    // count byte: SendFailed before any mark.
+    static ResultCode RequestLeagueCreate(int32_t option, int32_t seasonTypeId, int32_t teamId, ScriptingListOf<SeasonClub*>* teams);
+    // Option 42, mode 1, load step 0.
+    static ResultCode ParseLeagueCreateReply(PacketReader* reader);
+    static ResultCode RequestLeagueAbandon();  // 7809
+    // The league state reset; mode 0.
+    static ResultCode ParseLeagueAbandonReply(PacketReader* reader);
+    // 7833, in the AES mode, as the season's 7926 for the set-up's team.
+    static ResultCode RequestLeagueDayResults();
+    static ResultCode ParseLeagueDayResultsReply(PacketReader* reader);
+    // 7835, unmarked, as the season's 7928.
+    static ResultCode SendLeagueDayStats();
+    static ResultCode RequestLeagueAdvancePhase();  // 7836
+    static ResultCode ParseLeagueAdvancePhaseReply(PacketReader* reader, int32_t& phase);
+    static ResultCode RequestLeaguePostseason();  // 7860
+    static ResultCode ParseLeaguePostseasonReply(PacketReader* reader);
+    static ResultCode RequestLeagueRoundReport(int32_t round, int32_t firstGame);  // 7862
+    static ResultCode ParseLeagueRoundReportReply(PacketReader* reader);
+    static ResultCode RequestLeaguePostseasonDayEnd();  // 7866
+    static ResultCode ParseLeaguePostseasonDayEndReply(PacketReader* reader);
+    static ResultCode RequestLeagueClose();  // 7868
+    static ResultCode ParseLeagueCloseReply(PacketReader* reader);
+    static ResultCode RequestLeagueFinish();  // 7870
+    static ResultCode ParseLeagueFinishReply(PacketReader* reader, LeagueFinishReply*& reply);
+    // 7872, unmarked: one byte.
+    static ResultCode Request7872(uint8_t value);
+    // The family's fifteen empty requests (7811, 7815, 7817, 7819, 7838 to
+    // 7858 even): marked without test, empty; their replies carry only the
+    // result code. False for an opcode outside the fifteen.
+    static bool IsLeagueEmptyOpcode(uint16_t opcode);
+    static ResultCode RequestLeagueEmpty(uint16_t opcode);
+    static ResultCode ParseLeagueEmptyReply(uint16_t requestOpcode, PacketReader* reader);
+    // The league's load chain by load step: 0 info, 1 teams, 2 statistics,
+    // 3 by phase (1 and 2: loaded, step 4; 3 to 7: the postseason); any
+    // other step or phase sends nothing (logged). Ok when nothing was due.
+    static ResultCode StepLeagueLoad();
 
     // --- Shortcuts to the singletons the parsers write to -------------------
     // Each is the singleton's instance, created on first use. The stores of

@@ -737,6 +737,8 @@ NUVEX_SCRIPT_FIELD(Game::SeasonState, m_FlowFlagB);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Init);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, InitDefault);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Reset);
+NUVEX_SCRIPT_METHOD(Game::SeasonState, SetProgressStep);
+NUVEX_SCRIPT_METHOD(Game::SeasonState, SetDayFlag);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Release);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, get_Phase);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, get_CurrentDay);

@@ -4,24 +4,48 @@
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Match/Model/TeamTotals.h"
 #include "Game/Season/SeasonClub.h"
 #include "Game/Season/SeasonState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
 {
+namespace
+{
+bool SeasonTeamsHasRow(int32_t teamId)
+{
+    if (TeamTable::GetRow(teamId) != nullptr)
+        return true;
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
+    args->Begin()[0] = ScriptBox(teamId);
+    GameLog::WarningFormat(ScriptingStringNew("SeasonTeams: no team row for team {0}"), args);
+    return false;
+}
+
+SeasonClub* SeasonTeamsAdd(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster)
+{
+    SeasonClub* club = MatchNew<SeasonClub>(teamId, own ? 0 : 1, roster, 1, TeamTable::GetGroupValue(teamId), own);
+    return ScriptNotNull(season->m_Clubs)->AddUnique(club);
+}
+}  // namespace
+
 SeasonClub* SeasonTeams::AddTeam(SeasonState* season, int32_t seasonTypeId, int32_t teamId, bool own)
 {
-    if (TeamTable::GetRow(teamId) == nullptr)
-    {
-        ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
-        args->Begin()[0] = ScriptBox(teamId);
-        GameLog::WarningFormat(ScriptingStringNew("SeasonTeams: no team row for team {0}"), args);
+    if (!SeasonTeamsHasRow(teamId))
         return nullptr;
-    }
     PlayerStore* players = own ? DataHub::get_Instance()->get_Players() : PlayerStore::CreateFromTeamPreset(seasonTypeId, teamId);
-    SeasonClub* club = MatchNew<SeasonClub>(teamId, own ? 0 : 1, players, 1, TeamTable::GetGroupValue(teamId), own);
-    return ScriptNotNull(season->m_Clubs)->AddUnique(club);
+    return SeasonTeamsAdd(season, teamId, own, players);
+}
+
+SeasonClub* SeasonTeams::AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster)
+{
+    if (!SeasonTeamsHasRow(teamId))
+        return nullptr;
+    SeasonClub* club = SeasonTeamsAdd(season, teamId, own, roster);
+    if (club->m_AttachmentA == nullptr)
+        club->m_AttachmentA = MatchNew<TeamTotals>(teamId);
+    return club;
 }
 
 PlayerRecord* SeasonTeams::FindPlayer(SeasonState* season, int32_t instanceId, SeasonClub*& club)

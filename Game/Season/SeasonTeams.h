@@ -8,6 +8,7 @@
 namespace Game
 {
 class PlayerRecord;
+class PlayerStore;
 class SeasonClub;
 class SeasonState;
 
@@ -19,6 +20,9 @@ public:
     // to the season's clubs. Null, and a log naming the team, when the team
     // table has no row.
     static SeasonClub* AddTeam(SeasonState* season, int32_t seasonTypeId, int32_t teamId, bool own);
+    // The same with the given roster (the league's clubs start with an
+    // empty store the server fills) and an empty team totals record.
+    static SeasonClub* AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster);
     // The first club whose roster holds the player instance, with the
     // player; null (club null) when no club holds it.
     static PlayerRecord* FindPlayer(SeasonState* season, int32_t instanceId, SeasonClub*& club);

@@ -17,7 +17,9 @@
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
+#include "Game/Net/Season/LeagueFinishReply.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
+#include "Game/Data/LeagueModeState.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -82,6 +84,11 @@ inline void SeasonStores()
     hub->set_Seasons(holder);
     if (hub->get_Players() == nullptr)
         hub->set_Players(ScriptNew<Game::PlayerStore>());
+}
+
+inline void LeagueStores()
+{
+    Game::Singleton<Game::LeagueModeState>::s_Instance = nullptr;
 }
 
 inline const Entry kParsers[] = {
@@ -282,5 +289,27 @@ inline const Entry kParsers[] = {
          Game::SeasonFinishReply* reply = nullptr;
          Game::ServerProtocol::ParseSeasonFinishReply(reader, reply);
      }},
+    // The league family: a fresh league state (its season set up) each run.
+    {7802, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueInfoReply(reader); }},
+    {7804, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueTeamsReply(reader); }},
+    {7806, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueStatsReply(reader); }},
+    {7808, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueCreateReply(reader); }},
+    {7810, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueAbandonReply(reader); }},
+    {7834, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueDayResultsReply(reader); }},
+    {7837, [](Game::PacketReader* reader) {
+         LeagueStores();
+         int32_t phase = 0;
+         Game::ServerProtocol::ParseLeagueAdvancePhaseReply(reader, phase);
+     }},
+    {7861, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonReply(reader); }},
+    {7863, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueRoundReportReply(reader); }},
+    {7867, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonDayEndReply(reader); }},
+    {7869, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueCloseReply(reader); }},
+    {7871, [](Game::PacketReader* reader) {
+         LeagueStores();
+         Game::LeagueFinishReply* reply = nullptr;
+         Game::ServerProtocol::ParseLeagueFinishReply(reader, reply);
+     }},
+    {7812, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueEmptyReply(7811, reader); }},
 };
 }  // namespace ReplyParsersFuzz

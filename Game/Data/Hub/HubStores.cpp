@@ -10,6 +10,7 @@
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/SeasonStateByName.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -379,24 +380,6 @@ void SeasonHolder::Construct()
     m_ValueB = 0;
 }
 
-namespace
-{
-// Calls a registered method of the season state by name (the hub cannot
-// see the season library's class); false when the method is missing or
-// raised.
-bool SeasonHolderInvoke(ScriptingObject* season, const char* name, void** args)
-{
-    if (season == nullptr)
-        return false;
-    ScriptingMethodPtr method = ScriptingFindMethodByName(ScriptingObjectGetClass(season), name);
-    if (method == nullptr)
-        return false;
-    ScriptingExceptionPtr exception = nullptr;
-    ScriptingInvokeMethod(method, season, args, &exception);
-    return exception == nullptr;
-}
-}  // namespace
-
 void SeasonHolder::Init()
 {
     m_Mode = 0;
@@ -410,15 +393,7 @@ void SeasonHolder::Init()
     // set up as the season mode's state (no mode object or data source: the
     // server feeds it).
     if (m_Season == nullptr)
-    {
-        ScriptingClassPtr seasonClass = ScriptingClassFromName(NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonState");
-        ScriptingExceptionPtr exception = nullptr;
-        m_Season = seasonClass != nullptr ? ScriptingObjectNewAndConstruct(seasonClass, &exception) : nullptr;
-        int32_t mode = kSeasonMode;
-        int32_t subMode = kSeasonSubMode;
-        void* args[] = {&mode, &subMode, nullptr, nullptr};
-        SeasonHolderInvoke(m_Season, "Init", args);
-    }
+        m_Season = SeasonStateByName::Create(kSeasonMode, kSeasonSubMode);
     if (m_Third == nullptr)
         m_Third = ScriptListNew<ScriptingObject*>(4);
     if (m_GrowthLog == nullptr)
@@ -431,7 +406,7 @@ void SeasonHolder::Reset()
     m_Step = 0;
     if (m_Stages != nullptr)
         m_Stages->Clear();
-    SeasonHolderInvoke(m_Season, "Reset", nullptr);
+    SeasonStateByName::Invoke(m_Season, "Reset", nullptr);
     if (m_Third != nullptr)
         ScriptListClear(static_cast<ScriptingListOf<ScriptingObject*>*>(m_Third));
     if (m_GrowthLog != nullptr)

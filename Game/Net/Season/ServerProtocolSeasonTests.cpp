@@ -23,6 +23,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
+#include "Game/Net/Season/testing/SeasonTestBytes.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
@@ -47,46 +48,14 @@ using Game::ServerProtocol;
 
 namespace
 {
-using SeasonBytes = std::vector<uint8_t>;
-
-SeasonBytes SeasonCat(std::initializer_list<SeasonBytes> parts)
-{
-    SeasonBytes all;
-    for (const SeasonBytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-SeasonBytes SB(int32_t value) { return {static_cast<uint8_t>(value)}; }
-SeasonBytes S16(int32_t value) { return {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF)}; }
-SeasonBytes S32(int32_t value)
-{
-    SeasonBytes bytes;
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<uint8_t>((static_cast<uint32_t>(value) >> shift) & 0xFF));
-    return bytes;
-}
-SeasonBytes SeasonOk() { return S16(0); }
-// n int32 values from a function of the index.
-SeasonBytes S32s(int32_t n, const std::function<int32_t(int32_t)>& value)
-{
-    SeasonBytes bytes;
-    for (int32_t i = 0; i < n; ++i)
-    {
-        SeasonBytes one = S32(value(i));
-        bytes.insert(bytes.end(), one.begin(), one.end());
-    }
-    return bytes;
-}
-SeasonBytes S16s(int32_t n, const std::function<int32_t(int32_t)>& value)
-{
-    SeasonBytes bytes;
-    for (int32_t i = 0; i < n; ++i)
-    {
-        SeasonBytes one = S16(value(i));
-        bytes.insert(bytes.end(), one.begin(), one.end());
-    }
-    return bytes;
-}
+using SeasonTesting::S16;
+using SeasonTesting::S16s;
+using SeasonTesting::S32;
+using SeasonTesting::S32s;
+using SeasonTesting::SB;
+using SeasonTesting::SeasonBytes;
+using SeasonTesting::SeasonCat;
+using SeasonTesting::SeasonOk;
 
 constexpr int32_t kUserTeam = 301;
 constexpr int32_t kOtherTeam = 302;

@@ -108,6 +108,44 @@ inline std::vector<SeasonReply> SeasonReplies()
     add("postseason-day", 7938, b);
     add("close", 7940, {0, 0, 9});
     add("finish", 7942, {0, 0, 2, 250});
+    // The league family.
+    b = {0, 0, 5, 6, 1};
+    SeasonPut32(b, 401);
+    b.insert(b.end(), {0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 1, 1, 3, 0});
+    add("league-info", 7802, b);
+    b = {0, 0, 1};
+    SeasonPut32(b, 402);
+    b.insert(b.end(), {0, 1, 0, 2});
+    SeasonPut16(b, 1);
+    SeasonPut32(b, 402);
+    SeasonPut32(b, 2);
+    b.insert(b.end(), {4, 10, 1});
+    SeasonPut32(b, 402);
+    SeasonPut32(b, 2);
+    b.insert(b.end(), {5, 8});
+    SeasonPut16(b, 0);
+    add("league-teams", 7804, b);
+    b = {0, 0, 1};
+    SeasonPut32(b, 402);
+    for (int32_t i = 0; i < 18; ++i)
+        SeasonPut32(b, i - 1);
+    b.insert(b.end(), {0, 0, 0});
+    add("league-stats", 7806, b);
+    add("league-create", 7808, {0, 0, 0});
+    add("league-abandon", 7810, {0, 0, 0});
+    b = {0, 0, 4, 0, 2, 0, 5, 1};
+    for (int32_t i = 0; i < 5; ++i)
+        SeasonPut32(b, 0);
+    add("league-day", 7834, b);
+    b = {0, 0, 3};
+    for (int32_t i = 0; i < 9; ++i)
+        SeasonPut32(b, 0);
+    add("league-advance", 7837, b);
+    add("league-round", 7863, {0, 0, 8, 0});
+    add("league-day-end", 7867, {0, 0, 0, 4, 2, 6});
+    add("league-close", 7869, {0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0});
+    add("league-finish", 7871, {0, 0, 1, 2});
+    add("league-empty", 7812, {0, 0, 0});
     return replies;
 }
 }  // namespace NetTesting
