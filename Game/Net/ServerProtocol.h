@@ -78,6 +78,7 @@ class SeasonHolder;
 class SeasonFinishReply;
 class LeagueFinishReply;
 class SeasonClub;
+class TeamLineup;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -781,6 +782,9 @@ public:
     // 7935: the next postseason game (refused while pending): the kind in
     // the sending mapping, the item id, the second and the first team.
     static ResultCode RequestSeasonPostseasonGameStart(int32_t kind, int32_t firstTeamId, int32_t secondTeamId, int32_t itemId);
+    // A side of a season match set-up, by the same rule over the season's
+    // club list.
+    static bool FillSeasonMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
     // 7926, in the AES mode: the day's other results. 1001 (nothing sent)
     // unless the day's games all have a final result; a list longer than
     // its count byte: SendFailed before any mark.
@@ -855,6 +859,14 @@ public:
     static bool IsLeagueEmptyOpcode(uint16_t opcode);
     static ResultCode RequestLeagueEmpty(uint16_t opcode);
     static ResultCode ParseLeagueEmptyReply(uint16_t requestOpcode, PacketReader* reader);
+    // A side of a league match set-up (the match-side rule of the shared
+    // match readers): false for a team outside the league's club list;
+    // otherwise the side (made when the slot is empty) takes the owner (the
+    // user's team id on the player's side, else the team id), team id and
+    // name, the player's-side flag, 0, the side value and the look (the
+    // player-side value on the player's side, the team row's look when 0 or
+    // below).
+    static bool ReadMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
     // The league's load chain by load step: 0 info, 1 teams, 2 statistics,
     // 3 by phase (1 and 2: loaded, step 4; 3 to 7: the postseason); any
     // other step or phase sends nothing (logged). Ok when nothing was due.

@@ -1,7 +1,11 @@
 #include "Game/Net/Season/SeasonWire.h"
 #include "Game/Core/GameLog.h"
+#include "Game/Data/ClubTable.h"
+#include "Game/Data/LocalizedText.h"
+#include "Game/Data/TeamTable.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Model/LineupEntry.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/MatchResult.h"
 #include "Game/Match/Model/TeamTotals.h"
@@ -19,6 +23,7 @@
 #include "Game/Season/SeasonTeams.h"
 #include "Game/Season/TeamStanding.h"
 #include "Game/Season/WinLossRecord.h"
+#include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -31,6 +36,35 @@ namespace
 constexpr int32_t kSeasonWireBatterCounters = BatterStatLine::kLastChecked + 1;
 static_assert(kCounters == StatLineBase::kCounterCount, "the wire carries every counter of a line");
 }  // namespace
+
+ScriptingStringPtr TeamName(int32_t teamId)
+{
+    TeamRow* row = TeamTable::GetRow(teamId);
+    ClubRow* club = row != nullptr ? ClubTable::GetRow(row->m_ClubId) : nullptr;
+    return club != nullptr ? LocalizedText::Get(club->m_NameTextId) : ScriptingStringNew("");
+}
+
+bool FillSide(SeasonState* season, TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue)
+{
+    if (ScriptNotNull(season->m_Clubs)->FindById(teamId) == nullptr)
+        return false;
+    if (side == nullptr)
+        side = ScriptNew<TeamLineup>();
+    side->m_OwnerKey = playersSide ? UserInfo::get_Instance()->get_MyTeamId() : teamId;
+    side->m_TeamId = teamId;
+    side->m_TeamName = TeamName(teamId);
+    side->m_IsUser = playersSide;
+    side->m_ExtraValue = 0;
+    side->m_LineupValue = sideValue;
+    int32_t look = playersSide ? playerSideValue : 0;
+    if (look <= 0)
+    {
+        TeamRow* row = TeamTable::GetRow(teamId);
+        look = row != nullptr ? row->m_LookId : 0;
+    }
+    side->m_CardSkillId = look;
+    return true;
+}
 
 ResultCode Failure(uint16_t detail)
 {

@@ -17,6 +17,7 @@ class PacketReader;
 class PitcherStatLine;
 class SeasonClub;
 class SeasonState;
+class TeamLineup;
 
 namespace SeasonWire
 {
@@ -87,6 +88,17 @@ ResultCode SendRoundReport(uint16_t opcode, SeasonState* season, int32_t round, 
 // The round report reply after its result code: the next round R and an
 // ignored list; pending phase R - 1 when above 6, else R; pending day 1.
 void ParseRoundReport(PacketReader* reader, SeasonState* season);
+
+// One side of a match set-up from a team of the season's club list: made
+// when the slot is empty; owner = the signed-in user's team id on the
+// player's side, else the team id; the team id and name; the player's-side
+// flag; 0 as its extra value; the side value; the look: the player-side
+// value on the player's side and 0 on the other, the team row's own look
+// when that is 0 or below. False, the slot untouched, for a team outside the
+// club list.
+bool FillSide(SeasonState* season, TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
+// The display name of a team: its club's name text; empty without rows.
+ScriptingStringPtr TeamName(int32_t teamId);
 
 ResultCode Failure(uint16_t detail);
 void Log(const char* format, std::initializer_list<int32_t> values);

@@ -527,6 +527,11 @@ ResultCode ServerProtocol::ParseLeagueEmptyReply(uint16_t requestOpcode, PacketR
     return LeagueReplyHead(reader, requestOpcode);
 }
 
+bool ServerProtocol::ReadMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue)
+{
+    return SeasonWire::FillSide(LeagueSeason(), side, teamId, sideValue, playersSide, playerSideValue);
+}
+
 ResultCode ServerProtocol::StepLeagueLoad()
 {
     LeagueModeState* league = LeagueState();

@@ -37,6 +37,8 @@
 #include "Game/Season/SeasonTeamStatSheet.h"
 #include "Game/Season/TeamStanding.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/UserInfo.h"
+#include "Game/Match/Model/LineupEntry.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 using Game::PendingRequestSet;
@@ -97,6 +99,7 @@ protected:
         Game::TeamTable::get_Instance()->Unload();
         Game::SetGameOptionsStore(nullptr);
         Game::SetGameUi(nullptr);
+        Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
         Game::Singleton<Game::LeagueModeState>::s_Instance = nullptr;
         Game::Singleton<Game::DataHub>::s_Instance = nullptr;
         Game::Singleton<Game::NetSession>::s_Instance = nullptr;
@@ -516,5 +519,46 @@ TEST_F(ServerProtocolLeagueTest, TheLoadChainRunsAgainstTheLoopbackServer)
         EXPECT_TRUE(server.Errors().empty());
         m_Events.clear();
     }
+}
+TEST_F(ServerProtocolLeagueTest, AMatchSideComesFromALeagueTeamWithTheUsersOwnerAndLook)
+{
+    Game::TeamTable::get_Instance()->Unload();
+    TeamRowsTesting::AddTeam(kLeagueOwnTeam, kLeagueOwnTeam, 0);
+    TeamRowsTesting::AddTeam(kLeagueOtherTeam, kLeagueOtherTeam, 7);
+    LoadTeams();
+    Game::UserInfo::get_Instance()->m_MyTeamId = 9001;
+    struct Case
+    {
+        const char* name;
+        int32_t teamId;
+        bool playersSide;
+        int32_t value;
+        int32_t owner;
+        int32_t look;
+    };
+    const Case cases[] = {
+        {"the player's side with a look", kLeagueOwnTeam, true, 3, 9001, 3},
+        {"the player's side without one takes the row's", kLeagueOtherTeam, true, 0, 9001, 7},
+        {"the other side ignores the value", kLeagueOtherTeam, false, 3, kLeagueOtherTeam, 7},
+    };
+    for (const Case& c : cases)
+    {
+        Game::TeamLineup* side = nullptr;
+        ASSERT_TRUE(ServerProtocol::ReadMatchSide(side, c.teamId, 12, c.playersSide, c.value)) << c.name;
+        ASSERT_NE(nullptr, side) << c.name;
+        EXPECT_EQ(c.owner, side->m_OwnerKey) << c.name;
+        EXPECT_EQ(c.teamId, side->m_TeamId) << c.name;
+        EXPECT_EQ(c.playersSide, side->m_IsUser) << c.name;
+        EXPECT_EQ(0, side->m_ExtraValue) << c.name;
+        EXPECT_EQ(12, side->m_LineupValue) << c.name;
+        EXPECT_EQ(c.look, side->m_CardSkillId) << c.name;
+    }
+    Game::TeamLineup* kept = ScriptNew<Game::TeamLineup>();
+    Game::TeamLineup* slot = kept;
+    EXPECT_FALSE(ServerProtocol::ReadMatchSide(slot, kLeagueThirdTeam, 1, true, 1)) << "a team outside the league";
+    EXPECT_EQ(kept, slot);
+    EXPECT_EQ(0, kept->m_TeamId) << "the slot is untouched";
+    ASSERT_TRUE(ServerProtocol::ReadMatchSide(slot, kLeagueOwnTeam, 1, false, 0));
+    EXPECT_EQ(kept, slot) << "a present side is filled in place";
 }
 }  // namespace

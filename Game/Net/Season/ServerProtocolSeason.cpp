@@ -508,6 +508,11 @@ ResultCode ServerProtocol::RequestSeasonPostseasonGameStart(int32_t kind, int32_
     return SendPacket(writer, 1);
 }
 
+bool ServerProtocol::FillSeasonMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue)
+{
+    return SeasonWire::FillSide(SeasonOfHolder(), side, teamId, sideValue, playersSide, playerSideValue);
+}
+
 ResultCode ServerProtocol::RequestSeasonDayResults()
 {
     SeasonState* season = SeasonOfHolder();
