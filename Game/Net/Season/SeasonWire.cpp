@@ -34,6 +34,18 @@ namespace
 {
 // A batter line keeps counters 0 to 14; the server's 15 to 17 are dropped.
 constexpr int32_t kSeasonWireBatterCounters = BatterStatLine::kLastChecked + 1;
+
+// Whether the bracket holds a series of the round (a round without series
+// counts as scheduled and complete for the bracket's own tests).
+bool SeasonWireHasRound(PostseasonBracket* bracket, int32_t round)
+{
+    if (bracket == nullptr || bracket->m_Series == nullptr)
+        return false;
+    for (int32_t i = 0; i < ScriptListCount(bracket->m_Series); ++i)
+        if (ScriptListGet(bracket->m_Series, i)->m_Round == round)
+            return true;
+    return false;
+}
 static_assert(kCounters == StatLineBase::kCounterCount, "the wire carries every counter of a line");
 }  // namespace
 
@@ -381,7 +393,7 @@ void ParsePostseason(PacketReader* reader, SeasonState* season, bool homeFirst)
 ResultCode SendRoundReport(uint16_t opcode, SeasonState* season, int32_t round, int32_t firstGame)
 {
     PostseasonBracket* bracket = season->m_Bracket;
-    if (bracket == nullptr || bracket->m_Series == nullptr || !bracket->IsRoundScheduled(round))
+    if (!SeasonWireHasRound(bracket, round))
         return Failure(ServerProtocol::kSeasonFailure1);
     ScriptingListOf<ScheduledGame*>* games = ScriptListNew<ScheduledGame*>(0);
     if (!bracket->CollectPlayedGames(round, firstGame, games) || ScriptListCount(games) == 0)
@@ -425,7 +437,7 @@ void ParseRoundReport(PacketReader* reader, SeasonState* season)
     PostseasonBracket* bracket = season->m_Bracket;
     if (bracket == nullptr || !bracket->m_Initialised)
         Log("ServerProtocol: round report {0} without a postseason bracket", {round});
-    else if (!bracket->IsRoundScheduled(round - 1) || !bracket->IsRoundComplete(round - 1))
+    else if (!SeasonWireHasRound(bracket, round - 1) || !bracket->IsRoundComplete(round - 1))
         Log("ServerProtocol: round {0} is missing or not complete", {round - 1});
     season->SetPending(round - 1 > 6 ? round - 1 : round, 1, false);
 }

@@ -34,6 +34,8 @@
 #include "Game/Season/LeagueStage.h"
 #include "Game/Season/Matchday.h"
 #include "Game/Season/ScheduledGame.h"
+#include "Game/Season/PostseasonBracket.h"
+#include "Game/Season/PostseasonSeries.h"
 #include "Game/Season/SeasonClub.h"
 #include "Game/Season/SeasonState.h"
 #include "Game/Season/SeasonTeamStatSheet.h"
@@ -768,5 +770,41 @@ TEST_F(ServerProtocolSeasonTest, ListsLongerThanTheirCountByteAreRefusedBeforeAn
     ScriptListGet(day->m_Slots, 0)->m_Result->m_HomeSheet = sheet;
     EXPECT_EQ(ResultCode::SendFailed().m_Detail, ServerProtocol::SendSeasonDayStats().m_Detail) << "256 pitcher lines";
     EXPECT_TRUE(TakeSent().empty());
+}
+// A postseason of one round-3 series, best of one: the user's club at home
+// against the other club, its game on day 1.
+TEST_F(ServerProtocolSeasonTest, PostseasonResultsFillTheBracketAndTheRoundReportSendsThem)
+{
+    LoadTeams(SeasonCat({SB(2), Team(kUserTeam, 0, 0, 0), Team(kOtherTeam, 0, 0, 0)}));
+    Game::PostseasonBracket* bracket = Season()->m_Bracket;
+    EXPECT_EQ(ServerProtocol::kSeasonFailure1, ServerProtocol::RequestSeasonRoundReport(3, 1).m_Detail) << "no bracket";
+    bracket->Init();
+    Game::PostseasonSeries* series = Game::MatchNew<Game::PostseasonSeries>();
+    series->Init(3, 0, 0, 0, 1, 1, 2, 0);
+    series->m_SideA->m_TeamId = kUserTeam;
+    series->m_SideB->m_TeamId = kOtherTeam;
+    Game::ScheduledGame* game = Game::MatchNew<Game::ScheduledGame>(1, 1, kOtherTeam, kUserTeam, true, 0, 0, 0);
+    series->m_Games->Add(game);
+    ScriptListAdd(bracket->m_Series, series);
+    EXPECT_EQ(ServerProtocol::kSeasonFailure1, ServerProtocol::RequestSeasonRoundReport(4, 1).m_Detail) << "no series of round 4";
+    EXPECT_EQ(ServerProtocol::kSeasonFailure2, ServerProtocol::RequestSeasonRoundReport(3, 1).m_Detail) << "no game played";
+
+    // The season's reply names the home team first.
+    const SeasonBytes payload = SeasonCat({SeasonOk(), SB(0), SB(0), SB(0), SB(0), SB(0),
+                                           SB(1), SB(3), SB(1), S32(kUserTeam), S32(kOtherTeam), S16(5), S16(2), S32(51), S32(52)});
+    ASSERT_TRUE(ServerProtocol::ParseSeasonPostseasonReply(Reader(7932, payload)).IsSuccess());
+    EXPECT_TRUE(game->m_IsPlayed);
+    EXPECT_EQ(5, game->m_HomeScore);
+    EXPECT_EQ(2, game->m_AwayScore);
+    EXPECT_EQ(51, game->m_HomeDesignatedPlayerId);
+    EXPECT_EQ(52, game->m_AwayDesignatedPlayerId);
+    EXPECT_TRUE(series->IsDecided()) << "the series is updated";
+    EXPECT_EQ(kUserTeam, series->GetWinnerTeam());
+
+    ASSERT_TRUE(ServerProtocol::RequestSeasonRoundReport(3, 1).IsSuccess());
+    auto sent = TakeSent();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(SeasonCat({SB(1), SB(1), S32(kOtherTeam), S32(kUserTeam), S16(2), S16(5), S32(52), S32(51)}), sent[0].second)
+        << "the away (second) team first";
 }
 }  // namespace
