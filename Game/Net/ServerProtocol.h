@@ -81,6 +81,11 @@ class ProfileSlotValue;
 class ProfileStatBook;
 class ProfileStatSet;
 class UserProfile;
+class SeasonHolder;
+class SeasonFinishReply;
+class LeagueFinishReply;
+class SeasonClub;
+class TeamLineup;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -781,6 +786,150 @@ public:
     static ResultCode SkipTeamBlock(PacketReader* reader);
     static ResultCode SkipMatchRecord(PacketReader* reader);
     static ResultCode SkipByteTriples(PacketReader* reader);
+
+    // --- Season mode (79xx) -------------------------------------------------
+    // Built above the season model (Game/Net/Season, library
+    // nuvex_game_netseason). The state is the data hub's SeasonHolder and
+    // its SeasonState. Every reply parser ends its request's mark and hides
+    // the wait indicator before it reads the result code, then reads its
+    // whole payload before it changes anything: a reply cut short raises the
+    // reader's error with the season as it was. Local failures are code 0
+    // with the detail named (1001 upward); what was applied before one stays.
+    static constexpr uint16_t kSeasonFailure1 = 1001;
+    static constexpr uint16_t kSeasonFailure2 = 1002;
+    static constexpr uint16_t kSeasonFailure4 = 1004;
+    static constexpr uint16_t kSeasonFailure5 = 1005;
+    static constexpr uint16_t kSeasonFailure6 = 1006;
+    static constexpr uint16_t kSeasonFailure8 = 1008;
+    // The holder's load step while a load reply is read.
+    static constexpr int32_t kSeasonLoadBusy = 8;
+    static SeasonHolder* GetSeasons();
+
+    static ResultCode RequestSeasonSummary();  // 7900
+    // Type, phase and day without phase-entry work, the two values, the
+    // stage records (present keys kept); mode 2 when the phase is not 0;
+    // load step 1.
+    static ResultCode ParseSeasonSummaryReply(PacketReader* reader);
+    static ResultCode RequestSeasonInfo();  // 7902
+    // Phase 0: 1001, nothing stored. Otherwise the season begun and its
+    // phase set; phase 8: stage 4, load step 7; else stage 2, load step 2.
+    static ResultCode ParseSeasonInfoReply(PacketReader* reader);
+    static ResultCode RequestSeasonTeams();  // 7904
+    // The club list rebuilt with its standings; a team without row: 1001
+    // (the clubs before it stay). Load step 3.
+    static ResultCode ParseSeasonTeamsReply(PacketReader* reader);
+    static ResultCode RequestSeasonStats();  // 7906
+    // The user's record and totals, every club's totals and the players'
+    // season lines; 1002, 1004 (a club without totals), 1006, 1008 (a
+    // player no club holds). Load step 4.
+    static ResultCode ParseSeasonStatsReply(PacketReader* reader);
+    static ResultCode RequestSeasonResults();  // 7908
+    // 1001 while the schedule is not loaded; else the results into the
+    // schedule's games (a result without game skipped).
+    static ResultCode ParseSeasonResultsReply(PacketReader* reader);
+    static ResultCode RequestSeasonCreate(int32_t seasonTypeId, int32_t teamId);  // 7910
+    // Mode 1, load step 1, every player of the user's store rested.
+    static ResultCode ParseSeasonCreateReply(PacketReader* reader);
+    static ResultCode RequestSeasonAbandon();  // 7912
+    // The holder reset; mode 0.
+    static ResultCode ParseSeasonAbandonReply(PacketReader* reader);
+    // 7914: the next regular-season game (refused while pending): the
+    // game kind in the sending mapping, the item id.
+    static ResultCode RequestSeasonGameStart(int32_t kind, int32_t itemId);
+    // 7916: the game in progress (refused while pending), empty.
+    static ResultCode RequestSeasonGameResume();
+    // 7935: the next postseason game (refused while pending): the kind in
+    // the sending mapping, the item id, the second and the first team.
+    static ResultCode RequestSeasonPostseasonGameStart(int32_t kind, int32_t firstTeamId, int32_t secondTeamId, int32_t itemId);
+    // A side of a season match set-up, by the same rule over the season's
+    // club list.
+    static bool FillSeasonMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
+    // 7926, in the AES mode: the day's other results. 1001 (nothing sent)
+    // unless the day's games all have a final result; a list longer than
+    // its count byte: SendFailed before any mark.
+    static ResultCode RequestSeasonDayResults();
+    static ResultCode ParseSeasonDayResultsReply(PacketReader* reader);
+    // 7928, unmarked: the day's pitcher and batter lines. 1001 as 7926,
+    // 1002 without lines, SendFailed for a list over 255.
+    static ResultCode SendSeasonDayStats();
+    // 7929: the user's first-team roster entries.
+    static ResultCode RequestSeasonAdvancePhase();
+    static ResultCode ParseSeasonAdvancePhaseReply(PacketReader* reader, int32_t& phase);
+    static ResultCode RequestSeasonPostseason();  // 7931
+    static ResultCode ParseSeasonPostseasonReply(PacketReader* reader);
+    // 7933: the round's finished games; 1001 without the round, 1002
+    // without finished games, SendFailed for a list over 255.
+    static ResultCode RequestSeasonRoundReport(int32_t round, int32_t roundKey);
+    static ResultCode ParseSeasonRoundReportReply(PacketReader* reader);
+    static ResultCode RequestSeasonPostseasonDayEnd();  // 7937
+    static ResultCode ParseSeasonPostseasonDayEndReply(PacketReader* reader);
+    static ResultCode RequestSeasonClose();  // 7939
+    static ResultCode ParseSeasonCloseReply(PacketReader* reader);
+    static ResultCode RequestSeasonFinish();  // 7941
+    static ResultCode ParseSeasonFinishReply(PacketReader* reader, SeasonFinishReply*& reply);
+
+    // --- League mode (78xx) -------------------------------------------------
+    // Built with the season family (Game/Net/Season). The state is the
+    // LeagueModeState singleton with its set-up and its season (mode 3).
+    // Same reading rules as the season family; the load replies set load
+    // step 6 before the result code.
+    static ResultCode RequestLeagueInfo();  // 7801
+    // Phase 0: 1001, nothing stored. Otherwise set-up, season begun, phase
+    // set; phase 8: stage 4, load step 5; else stage 2, load step 1.
+    static ResultCode ParseLeagueInfoReply(PacketReader* reader);
+    static ResultCode RequestLeagueTeams();  // 7803
+    // The clubs with standings, their second-group players and values; a
+    // team without row: 1001 (the clubs before it stay). Load step 2.
+    static ResultCode ParseLeagueTeamsReply(PacketReader* reader);
+    static ResultCode RequestLeagueStats();  // 7805
+    // Team totals and player lines; 1001 to 1008 by list. Load step 3.
+    static ResultCode ParseLeagueStatsReply(PacketReader* reader);
+    // 7807: the set-up, the team ids, every team's first-team players (with
+    // order and position) and second-group players; a list longer than its
+    // count byte: SendFailed before any mark.
+    static ResultCode RequestLeagueCreate(int32_t option, int32_t seasonTypeId, int32_t teamId, ScriptingListOf<SeasonClub*>* teams);
+    // Option 42, mode 1, load step 0.
+    static ResultCode ParseLeagueCreateReply(PacketReader* reader);
+    static ResultCode RequestLeagueAbandon();  // 7809
+    // The league state reset; mode 0.
+    static ResultCode ParseLeagueAbandonReply(PacketReader* reader);
+    // 7833, in the AES mode, as the season's 7926 for the set-up's team.
+    static ResultCode RequestLeagueDayResults();
+    static ResultCode ParseLeagueDayResultsReply(PacketReader* reader);
+    // 7835, unmarked, as the season's 7928.
+    static ResultCode SendLeagueDayStats();
+    static ResultCode RequestLeagueAdvancePhase();  // 7836
+    static ResultCode ParseLeagueAdvancePhaseReply(PacketReader* reader, int32_t& phase);
+    static ResultCode RequestLeaguePostseason();  // 7860
+    static ResultCode ParseLeaguePostseasonReply(PacketReader* reader);
+    static ResultCode RequestLeagueRoundReport(int32_t round, int32_t firstGame);  // 7862
+    static ResultCode ParseLeagueRoundReportReply(PacketReader* reader);
+    static ResultCode RequestLeaguePostseasonDayEnd();  // 7866
+    static ResultCode ParseLeaguePostseasonDayEndReply(PacketReader* reader);
+    static ResultCode RequestLeagueClose();  // 7868
+    static ResultCode ParseLeagueCloseReply(PacketReader* reader);
+    static ResultCode RequestLeagueFinish();  // 7870
+    static ResultCode ParseLeagueFinishReply(PacketReader* reader, LeagueFinishReply*& reply);
+    // 7872, unmarked: one byte.
+    static ResultCode Request7872(uint8_t value);
+    // The family's fifteen empty requests (7811, 7815, 7817, 7819, 7838 to
+    // 7858 even): marked without test, empty; their replies carry only the
+    // result code. False for an opcode outside the fifteen.
+    static bool IsLeagueEmptyOpcode(uint16_t opcode);
+    static ResultCode RequestLeagueEmpty(uint16_t opcode);
+    static ResultCode ParseLeagueEmptyReply(uint16_t requestOpcode, PacketReader* reader);
+    // A side of a league match set-up (the match-side rule of the shared
+    // match readers): false for a team outside the league's club list;
+    // otherwise the side (made when the slot is empty) takes the owner (the
+    // user's team id on the player's side, else the team id), team id and
+    // name, the player's-side flag, 0, the side value and the look (the
+    // player-side value on the player's side, the team row's look when 0 or
+    // below).
+    static bool ReadMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
+    // The league's load chain by load step: 0 info, 1 teams, 2 statistics,
+    // 3 by phase (1 and 2: loaded, step 4; 3 to 7: the postseason); any
+    // other step or phase sends nothing (logged). Ok when nothing was due.
+    static ResultCode StepLeagueLoad();
 
     // --- Shortcuts to the singletons the parsers write to -------------------
     // Each is the singleton's instance, created on first use. The stores of

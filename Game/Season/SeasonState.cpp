@@ -268,6 +268,22 @@ bool SeasonState::LoadTeams()
     return true;
 }
 
+bool SeasonState::RebuildStandings()
+{
+    SeasonClubList* clubs = ScriptNotNull(m_Clubs);
+    if (clubs->Count() == 0)
+    {
+        SeasonStateLog(SeasonStateLogKind::Warning, "SeasonState: no clubs to rank ({0})", {0});
+        return false;
+    }
+    StandingsGroupList* standings = ScriptNotNull(m_Standings);
+    standings->Clear();
+    for (int32_t i = 0; i < clubs->Count(); ++i)
+        standings->AddStanding(ScriptListGet(clubs->m_List, i)->m_Standing, 0, false);
+    standings->RefreshAll();
+    return true;
+}
+
 void SeasonState::SetNextMatchKind(int32_t entryKey, int32_t matchType, int32_t ruleValue)
 {
     if (m_NextMatch == nullptr)
@@ -721,6 +737,8 @@ NUVEX_SCRIPT_FIELD(Game::SeasonState, m_FlowFlagB);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Init);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, InitDefault);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Reset);
+NUVEX_SCRIPT_METHOD(Game::SeasonState, SetProgressStep);
+NUVEX_SCRIPT_METHOD(Game::SeasonState, SetDayFlag);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Release);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, get_Phase);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, get_CurrentDay);

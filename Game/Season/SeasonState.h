@@ -153,6 +153,9 @@ public:
     void SetDayFlag(int32_t value);
     // Standings groups, leaders and candidate pools of the filled clubs.
     bool LoadTeams();
+    // The standings groups emptied and rebuilt from the clubs' standings,
+    // then ranked; false and a log without clubs.
+    bool RebuildStandings();
     void SetNextMatchKind(int32_t entryKey, int32_t matchType, int32_t ruleValue);
 
     // Queries.

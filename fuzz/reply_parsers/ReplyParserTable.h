@@ -21,6 +21,10 @@
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
+#include "Game/Net/Season/LeagueFinishReply.h"
+#include "Game/Net/Season/SeasonFinishReply.h"
+#include "Game/Data/LeagueModeState.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -71,6 +75,24 @@ inline void RankedStores()
         hub->set_MatchStore(ScriptNew<Game::MatchStore>());
     if (hub->get_PairedSlots() == nullptr)
         hub->set_PairedSlots(ScriptNew<Game::PairedSlotStore>());
+}
+
+// The season parsers write to the data hub's season holder and the user's
+// player store: a fresh holder (its season state set up) and an empty
+// store for every run.
+inline void SeasonStores()
+{
+    Game::DataHub* hub = Game::DataHub::get_Instance();
+    Game::SeasonHolder* holder = ScriptNew<Game::SeasonHolder>();
+    holder->Init();
+    hub->set_Seasons(holder);
+    if (hub->get_Players() == nullptr)
+        hub->set_Players(ScriptNew<Game::PlayerStore>());
+}
+
+inline void LeagueStores()
+{
+    Game::Singleton<Game::LeagueModeState>::s_Instance = nullptr;
 }
 
 inline const Entry kParsers[] = {
@@ -285,5 +307,50 @@ inline const Entry kParsers[] = {
          RankedStores();
          Game::ServerProtocol::ParseReportSlotMatchReply(reader);
      }},
+    // The season family.
+    {7901, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonSummaryReply(reader); }},
+    {7903, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonInfoReply(reader); }},
+    {7905, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonTeamsReply(reader); }},
+    {7907, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonStatsReply(reader); }},
+    {7909, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonResultsReply(reader); }},
+    {7911, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonCreateReply(reader); }},
+    {7913, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonAbandonReply(reader); }},
+    {7927, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonDayResultsReply(reader); }},
+    {7930, [](Game::PacketReader* reader) {
+         SeasonStores();
+         int32_t phase = 0;
+         Game::ServerProtocol::ParseSeasonAdvancePhaseReply(reader, phase);
+     }},
+    {7932, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonPostseasonReply(reader); }},
+    {7934, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonRoundReportReply(reader); }},
+    {7938, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonPostseasonDayEndReply(reader); }},
+    {7940, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonCloseReply(reader); }},
+    {7942, [](Game::PacketReader* reader) {
+         SeasonStores();
+         Game::SeasonFinishReply* reply = nullptr;
+         Game::ServerProtocol::ParseSeasonFinishReply(reader, reply);
+     }},
+    // The league family: a fresh league state (its season set up) each run.
+    {7802, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueInfoReply(reader); }},
+    {7804, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueTeamsReply(reader); }},
+    {7806, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueStatsReply(reader); }},
+    {7808, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueCreateReply(reader); }},
+    {7810, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueAbandonReply(reader); }},
+    {7834, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueDayResultsReply(reader); }},
+    {7837, [](Game::PacketReader* reader) {
+         LeagueStores();
+         int32_t phase = 0;
+         Game::ServerProtocol::ParseLeagueAdvancePhaseReply(reader, phase);
+     }},
+    {7861, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonReply(reader); }},
+    {7863, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueRoundReportReply(reader); }},
+    {7867, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonDayEndReply(reader); }},
+    {7869, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueCloseReply(reader); }},
+    {7871, [](Game::PacketReader* reader) {
+         LeagueStores();
+         Game::LeagueFinishReply* reply = nullptr;
+         Game::ServerProtocol::ParseLeagueFinishReply(reader, reply);
+     }},
+    {7812, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueEmptyReply(7811, reader); }},
 };
 }  // namespace ReplyParsersFuzz

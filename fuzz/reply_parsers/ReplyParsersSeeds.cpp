@@ -10,6 +10,7 @@
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/RosterReplies.h"
+#include "Game/Net/testing/SeasonReplies.h"
 
 namespace
 {
@@ -66,6 +67,9 @@ int main(int argc, char** argv)
     }
     ReplyParsersSeedWrite(out, "stats-bad-index", 7017, NetTesting::WithCode(0, NetTesting::ProfileStatsBytes(2)));
     ReplyParsersSeedWrite(out, "stat-sets-bad-index", 7019, NetTesting::WithCode(0, NetTesting::ProfileStatSetsBytes(3)));
+    // The season family.
+    for (const NetTesting::SeasonReply& reply : NetTesting::SeasonReplies())
+        ReplyParsersSeedWrite(out, reply.name, reply.opcode, reply.payload);
     // The club roster family.
     const std::vector<uint8_t> club = NetTesting::WithCode(0, NetTesting::ClubDataBytes(NetTesting::SmallClubData()));
     ReplyParsersSeedWrite(out, "club-data", 7401, club);

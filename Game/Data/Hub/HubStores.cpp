@@ -6,8 +6,11 @@
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/HubSlotTable.h"
+#include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/SeasonStateByName.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -369,19 +372,117 @@ void SeasonHolder::Construct()
     m_Settings = nullptr;
     m_Season = nullptr;
     m_Third = nullptr;
-    m_Entry = 0;
+    m_Mode = 0;
+    m_Step = 0;
+    m_Stages = nullptr;
+    m_GrowthLog = nullptr;
+    m_ValueA = 0;
+    m_ValueB = 0;
 }
 
 void SeasonHolder::Init()
 {
-    m_Settings = ScriptNew<SeasonSettings>();
+    m_Mode = 0;
+    m_Step = 0;
+    if (m_Settings == nullptr)
+        m_Settings = ScriptNew<SeasonSettings>();
+    if (m_Stages == nullptr)
+        m_Stages = ScriptNew<StageProgressTable>();
     // The season state belongs to the season library, which stands on the
-    // hub; it is made through the script runtime like any class by name.
-    ScriptingClassPtr seasonClass = ScriptingClassFromName(NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonState");
-    ScriptingExceptionPtr exception = nullptr;
-    m_Season = seasonClass != nullptr ? ScriptingObjectNewAndConstruct(seasonClass, &exception) : nullptr;
-    m_Third = ScriptListNew<ScriptingObject*>(4);
-    m_Entry = 0;
+    // hub; it is made through the script runtime like any class by name and
+    // set up as the season mode's state (no mode object or data source: the
+    // server feeds it).
+    if (m_Season == nullptr)
+        m_Season = SeasonStateByName::Create(kSeasonMode, kSeasonSubMode);
+    if (m_Third == nullptr)
+        m_Third = ScriptListNew<ScriptingObject*>(4);
+    if (m_GrowthLog == nullptr)
+        m_GrowthLog = ScriptNew<GrowthLog>();
+}
+
+void SeasonHolder::Reset()
+{
+    m_Mode = 0;
+    m_Step = 0;
+    if (m_Stages != nullptr)
+        m_Stages->Clear();
+    SeasonStateByName::Invoke(m_Season, "Reset", nullptr);
+    if (m_Third != nullptr)
+        ScriptListClear(static_cast<ScriptingListOf<ScriptingObject*>*>(m_Third));
+    if (m_GrowthLog != nullptr)
+        m_GrowthLog->Reset();
+}
+
+void SeasonHolder::SetMode(int32_t value)
+{
+    HubStoresLog("SeasonHolder: mode {0} -> {1}", {m_Mode, value});
+    m_Mode = value;
+}
+
+void SeasonHolder::SetStep(int32_t value)
+{
+    HubStoresLog("SeasonHolder: step {0} -> {1}", {m_Step, value});
+    m_Step = value;
+}
+
+void SeasonHolder::SetValues(int32_t valueA, int32_t valueB)
+{
+    m_ValueA = valueA;
+    m_ValueB = valueB;
+}
+
+SeasonSettings* SeasonHolder::GetSeasonSettings()
+{
+    if (m_Season == nullptr)
+        return nullptr;
+    ScriptingFieldPtr field = ScriptingClassGetField(ScriptingObjectGetClass(m_Season), "m_Settings");
+    if (field == nullptr)
+        return nullptr;
+    return *reinterpret_cast<SeasonSettings**>(reinterpret_cast<char*>(m_Season) + ScriptingFieldGetOffset(field));
+}
+
+int32_t SeasonHolder::GetSeasonStageA()
+{
+    SeasonSettings* settings = GetSeasonSettings();
+    return settings != nullptr ? settings->get_ProgressStep() : 0;
+}
+
+int32_t SeasonHolder::GetSeasonStageB()
+{
+    SeasonSettings* settings = GetSeasonSettings();
+    return settings != nullptr ? settings->get_DayFlag() : 0;
+}
+
+void SeasonHolder::SetSeasonStageA(int32_t value)
+{
+    if (SeasonSettings* settings = GetSeasonSettings())
+        settings->SetProgressStep(value);
+}
+
+void SeasonHolder::SetSeasonStageB(int32_t value)
+{
+    if (SeasonSettings* settings = GetSeasonSettings())
+        settings->SetDayFlag(value);
+}
+
+int32_t SeasonHolder::MapKindToStep(int32_t kind)
+{
+    switch (kind)
+    {
+    case 2: return 1;
+    case 3: return 2;
+    default: return 0;
+    }
+}
+
+int32_t SeasonHolder::MapStepToKind(int32_t step)
+{
+    switch (step)
+    {
+    case 1: return 2;
+    case 2: return 3;
+    default: return 0;
+    }
 }
 
 void PairedSlot::Construct()
@@ -546,9 +647,32 @@ NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUV
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Settings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Season, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Third, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Entry, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Mode, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Step, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Stages, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_GrowthLog, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_ValueA, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_ValueB, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Init);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Reset);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_HasEntry);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, HasMode);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, IsStep6);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_Mode);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_Step);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, SetMode);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, SetStep);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, SetValues);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_ValueA);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_ValueB);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_Stages);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_GrowthLog);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, GetSeasonStageA);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, GetSeasonStageB);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, SetSeasonStageA);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, SetSeasonStageB);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, MapKindToStep);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, MapStepToKind);
 NUVEX_SCRIPT_METHOD_AS(Game::SeasonHolder, "get_Season", &Game::SeasonHolder::GetSeasonObject);
 NUVEX_SCRIPT_CLASS(Game::PairedSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PairedSlot");
 NUVEX_SCRIPT_FIELD(Game::PairedSlot, m_First, kScriptingFieldPrivate);

@@ -19,6 +19,8 @@ class ScriptingDictionaryOf;
 namespace Game
 {
 class SeasonState;
+class GrowthLog;
+class StageProgressTable;
 class CoachBooster;
 class LeagueGroupData;
 class LeagueGroupMatch;
@@ -230,26 +232,72 @@ public:
 
 // The seasons of the server: a settings record, the server's season state
 // (SeasonState, a class of the season library above the hub, made by its
-// registered name) and a third object.
+// registered name and set up as the season mode's state), the attached
+// third object, the screen mode and load step, the stage progress records
+// of the season summary, the day replies' growth log and two values the
+// replies store. The season replies write it; the screens read it.
 class SeasonHolder : public ScriptingObject
 {
 public:
+    // The season mode's state: mode 2, sub-mode 11.
+    static constexpr int32_t kSeasonMode = 2;
+    static constexpr int32_t kSeasonSubMode = 11;
+
     SeasonSettings* m_Settings;
     // The SeasonState, kept as its script base: the hub cannot see the
     // season library's class.
     ScriptingObject* m_Season;
     ScriptingObject* m_Third;
-    int32_t m_Entry;
+    // 0 none, 1 created, 2 running.
+    int32_t m_Mode;
+    // The load step of the season screens: 1 after the summary or a
+    // creation, 2 to 4 as the loads go on (7 in the season's last phase),
+    // 8 while a load reply is read, 0 after a reset.
+    int32_t m_Step;
+    StageProgressTable* m_Stages;
+    GrowthLog* m_GrowthLog;
+    int32_t m_ValueA;
+    int32_t m_ValueB;
 
     void Construct();
     // Makes the settings record, the season state (null when the season
-    // library is not part of the program) and the third object; entry 0.
+    // library is not part of the program), set up with the season mode's
+    // mode and sub-mode, the third object, the stage records and the
+    // growth log (each only when missing); mode and step 0.
     void Init();
-    bool get_HasEntry() { return m_Entry != 0; }
+    // Mode and step 0 (not logged); the stage records emptied, the season
+    // state reset, the third object emptied, the growth log reset.
+    void Reset();
+    bool get_HasEntry() { return m_Mode != 0; }
+    bool HasMode() { return m_Mode != 0; }
+    bool IsStep6() { return m_Step == 6; }
+    int32_t get_Mode() { return m_Mode; }
+    int32_t get_Step() { return m_Step; }
+    // Log the old and the new value, then store.
+    void SetMode(int32_t value);
+    void SetStep(int32_t value);
+    void SetValues(int32_t valueA, int32_t valueB);
+    int32_t get_ValueA() { return m_ValueA; }
+    int32_t get_ValueB() { return m_ValueB; }
+    StageProgressTable* get_Stages() { return m_Stages; }
+    GrowthLog* get_GrowthLog() { return m_GrowthLog; }
     // A script class has its one base first, so the addresses agree.
     SeasonState* get_Season() { return reinterpret_cast<SeasonState*>(m_Season); }
     // get_Season as script code sees it.
     ScriptingObject* GetSeasonObject() { return m_Season; }
+    // The season state's settings record (its stage and day state are the
+    // first two values); null without a season state.
+    SeasonSettings* GetSeasonSettings();
+    int32_t GetSeasonStageA();
+    int32_t GetSeasonStageB();
+    // The season's own logged setters of its stage and day state; nothing
+    // without a season state.
+    void SetSeasonStageA(int32_t value);
+    void SetSeasonStageB(int32_t value);
+    // The game kinds as the season messages carry them: sending 0 -> 0,
+    // 2 -> 1, 3 -> 2; receiving 0 -> 0, 1 -> 2, 2 -> 3; anything else 0.
+    static int32_t MapKindToStep(int32_t kind);
+    static int32_t MapStepToKind(int32_t step);
 };
 
 // A ranked slot record: the 1-based slot number (First), a value (Second,

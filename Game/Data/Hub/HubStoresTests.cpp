@@ -6,7 +6,12 @@
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/HubSlotTable.h"
+#include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/StageProgressTable.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/SeasonEntryTable.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Season/SeasonState.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -225,8 +230,97 @@ TEST_F(HubStoresTest, TheHolderMakesItsSettingsRecordAndTheSeasonLibrarysSeasonS
     Game::SeasonState* season = seasons->get_Season();
     ASSERT_NE(nullptr, season) << "the season library is linked into this test";
     EXPECT_STREQ("SeasonState", ScriptingClassGetName(ScriptingObjectGetClass(season)));
-    EXPECT_EQ(nullptr, season->m_Clubs) << "the season set-up (SeasonState::Init) fills the other parts";
+    // The holder sets the state up as the season mode's: every part made,
+    // the next match in mode 2 with sub-mode 11, no mode object.
+    ASSERT_NE(nullptr, season->m_Clubs) << "the season set-up (SeasonState::Init) fills the other parts";
+    ASSERT_NE(nullptr, season->m_NextMatch);
+    EXPECT_EQ(SeasonHolder::kSeasonMode, season->m_NextMatch->m_Mode);
+    EXPECT_EQ(SeasonHolder::kSeasonSubMode, season->m_NextMatch->m_SubMode);
     EXPECT_EQ(nullptr, season->m_Mode);
     EXPECT_NE(nullptr, season->m_Settings);
+    EXPECT_EQ(season->m_Settings, seasons->GetSeasonSettings()) << "the holder reaches the state's own settings";
     EXPECT_FALSE(seasons->get_HasEntry());
+    EXPECT_EQ(0, seasons->get_Step());
+    ASSERT_NE(nullptr, seasons->get_Stages());
+    ASSERT_NE(nullptr, seasons->get_GrowthLog());
+    Game::SeasonState* again = seasons->get_Season();
+    seasons->Init();
+    EXPECT_EQ(again, seasons->get_Season()) << "a second Init keeps the state it has";
+}
+
+TEST_F(HubStoresTest, TheHolderForwardsTheSeasonStagesAndResetsEverythingItHolds)
+{
+    SeasonEntryTable::get_Instance()->Clear();
+    SeasonEntryTable::get_Instance()->AddRow(3, 2, 2, 5);
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    seasons->Init();
+    seasons->SetMode(2);
+    seasons->SetStep(4);
+    seasons->SetValues(7, 8);
+    seasons->SetSeasonStageA(4);
+    seasons->SetSeasonStageB(3);
+    EXPECT_EQ(4, seasons->get_Season()->m_Settings->m_ProgressStep) << "stage A is the season's stage";
+    EXPECT_EQ(3, seasons->get_Season()->m_Settings->m_DayFlag) << "stage B is its day state";
+    EXPECT_EQ(4, seasons->GetSeasonStageA());
+    EXPECT_EQ(3, seasons->GetSeasonStageB());
+    EXPECT_TRUE(seasons->get_Stages()->AddIfMissing(3, 10, 20));
+    EXPECT_FALSE(seasons->get_Stages()->AddIfMissing(3, 99, 99)) << "a present key stays as it was";
+    EXPECT_EQ(10, seasons->get_Stages()->GetProgressA(3));
+    EXPECT_NE(nullptr, seasons->get_Stages()->TryGet(3)->m_Row);
+    seasons->get_GrowthLog()->Begin(2);
+    seasons->get_GrowthLog()->Add(Game::PlayerRecord::New(1, 0), 3, 4);
+    seasons->get_Season()->SetPhaseInfo(2, 5, 9);
+
+    seasons->Reset();
+    EXPECT_EQ(0, seasons->get_Mode());
+    EXPECT_EQ(0, seasons->get_Step());
+    EXPECT_EQ(0, seasons->get_Stages()->get_Count());
+    EXPECT_EQ(0, seasons->get_GrowthLog()->get_Count());
+    EXPECT_EQ(SeasonSettings::kPhaseNone, seasons->get_Season()->get_Phase()) << "the season state is reset too";
+    EXPECT_EQ(7, seasons->get_ValueA()) << "the two reply values are not part of the reset";
+    SeasonEntryTable::get_Instance()->Clear();
+}
+
+TEST(SeasonStageProgress, AStageUnlocksOnTheProgressItsRowNames)
+{
+    struct Case
+    {
+        int32_t kind;
+        int32_t progressA;
+        int32_t progressB;
+        bool withRequired;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false, true},   // no requirement
+        {2, 5, 0, true, true},    // on A, reached
+        {2, 4, 9, true, false},   // on A, short
+        {1, 0, 5, true, true},    // on B, reached
+        {1, 9, 4, true, false},   // on B, short
+        {2, 9, 9, false, false},  // the required stage has no record
+        {3, 9, 9, true, false},   // unknown kind
+    };
+    for (const Case& c : cases)
+    {
+        SeasonEntryTable::get_Instance()->Clear();
+        SeasonEntryTable::get_Instance()->AddRow(2, 0, 0, 0);
+        SeasonEntryTable::get_Instance()->AddRow(4, 2, c.kind, 5);
+        StageProgressTable* stages = ScriptNew<StageProgressTable>();
+        if (c.withRequired)
+            stages->AddIfMissing(2, c.progressA, c.progressB);
+        EXPECT_EQ(c.unlocked, stages->IsUnlocked(4)) << "kind " << c.kind << " A " << c.progressA << " B " << c.progressB;
+        EXPECT_TRUE(stages->IsUnlocked(1)) << "stages below 2 are always open";
+        EXPECT_FALSE(stages->IsUnlocked(9)) << "a stage without row is locked";
+    }
+    SeasonEntryTable::get_Instance()->Clear();
+}
+
+TEST(SeasonKindMapping, KindsMapBothWaysAndUnknownOnesGiveZero)
+{
+    const int32_t kinds[][2] = {{0, 0}, {2, 1}, {3, 2}, {1, 0}, {7, 0}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(k[1], SeasonHolder::MapKindToStep(k[0])) << k[0];
+    const int32_t steps[][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 0}, {-1, 0}};
+    for (const auto& k : steps)
+        EXPECT_EQ(k[1], SeasonHolder::MapStepToKind(k[0])) << k[0];
 }

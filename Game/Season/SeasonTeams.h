@@ -1,0 +1,30 @@
+#pragma once
+// SeasonTeams: the server-fed season's club entries: a club added from the
+// team table (the user's own store for the user's club, the season type's
+// preset roster for the others) and a player found among the clubs'
+// rosters. Every operation needs an initialised season state.
+#include <cstdint>
+
+namespace Game
+{
+class PlayerRecord;
+class PlayerStore;
+class SeasonClub;
+class SeasonState;
+
+class SeasonTeams
+{
+public:
+    // A new club entry of the team (standing flag 0 for the user's club, 1
+    // for the others; league 1; division the team's club group value) added
+    // to the season's clubs. Null, and a log naming the team, when the team
+    // table has no row.
+    static SeasonClub* AddTeam(SeasonState* season, int32_t seasonTypeId, int32_t teamId, bool own);
+    // The same with the given roster (the league's clubs start with an
+    // empty store the server fills) and an empty team totals record.
+    static SeasonClub* AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster);
+    // The first club whose roster holds the player instance, with the
+    // player; null (club null) when no club holds it.
+    static PlayerRecord* FindPlayer(SeasonState* season, int32_t instanceId, SeasonClub*& club);
+};
+}  // namespace Game
