@@ -13,6 +13,7 @@
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
 
 namespace NetTesting
@@ -69,6 +70,12 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7454, PlayerReplyBody(7454)},
         {7456, PlayerReplyBody(7456)},
         {7458, PlayerReplyBody(7458)},
+        {8001, MissionReplyBody(8001)},
+        {8003, MissionReplyBody(8003)},
+        {8005, MissionReplyBody(8005)},
+        {8011, MissionReplyBody(8011)},
+        {8013, MissionReplyBody(8013)},
+        {8015, MissionReplyBody(8015)},
     };
     return s_Bodies;
 }
@@ -119,6 +126,7 @@ inline std::vector<ReplySeed> ReplySeeds()
     for (const auto& [opcode, body] : SuccessBodies())
         seeds.push_back({std::to_string(opcode) + "-body", opcode, WithCode(0, body)});
     seeds.push_back({"7029-badges", 7029, BadgeListBytes({{1, 2, 60}, {3, 0, 0}, {4, 1, -1}})});
+    seeds.push_back({"8009-flagged", 8009, TrackedNoticeBytes(1, 12, 10, 1)});
     return seeds;
 }
 
