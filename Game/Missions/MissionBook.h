@@ -18,6 +18,11 @@
 // The rewards are a copy of the reward table's set without its lines of
 // amount 0, taken when the entry is created: how many lines a claim reply
 // carries for the mission must not depend on whether a screen has shown it.
+//
+// The stages come from the stage table (LevelStepTable: per stage number
+// the reward amount and its kind, 0 or 1): the first part's stages pay in
+// kind 0 (the table's NonPositiveCount of them, C1), the second part's in
+// kind 1 (PositiveCount, C2); a negative count reads as -1.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
@@ -42,9 +47,18 @@ public:
     // The timer expires the seconds from now; the stage number becomes index.
     void Start(int32_t seconds, int32_t index);
 
+    int32_t get_RewardKind() { return m_RewardKind; }
+    void set_RewardKind(int32_t kind) { m_RewardKind = kind; }
+    int32_t get_RewardAmount0() { return m_RewardAmount0; }
+    void set_RewardAmount0(int32_t amount) { m_RewardAmount0 = amount; }
+    int32_t get_RewardAmount1() { return m_RewardAmount1; }
+    void set_RewardAmount1(int32_t amount) { m_RewardAmount1 = amount; }
+    int32_t get_RewardAmount2() { return m_RewardAmount2; }
+    void set_RewardAmount2(int32_t amount) { m_RewardAmount2 = amount; }
     int32_t get_Index() { return m_Index; }
     void set_Index(int32_t index) { m_Index = index; }
     ExpireTimer* get_Timer() { return m_Timer; }
+    void set_Timer(ExpireTimer* timer) { m_Timer = timer; }
 };
 
 class MissionBookEntry : public ScriptingObject
@@ -84,12 +98,19 @@ public:
     void LoadRewards();
 
     int32_t get_State() { return m_State; }
+    void set_State(int32_t state) { m_State = state; }
     EightColumnRow* get_Row() { return m_Row; }
+    void set_Row(EightColumnRow* row) { m_Row = row; }
     MissionRewardSet* get_Rewards() { return m_Rewards; }
+    void set_Rewards(MissionRewardSet* rewards) { m_Rewards = rewards; }
     int32_t get_Target() { return m_Target; }
+    void set_Target(int32_t target) { m_Target = target; }
     int32_t get_Progress() { return m_Progress; }
+    void set_Progress(int32_t progress) { m_Progress = progress; }
     int32_t get_MissionId() { return m_MissionId; }
+    void set_MissionId(int32_t missionId) { m_MissionId = missionId; }
     int32_t get_Claimed() { return m_Claimed; }
+    void set_Claimed(int32_t claimed) { m_Claimed = claimed; }
 };
 
 class MissionBook : public ScriptingObject
@@ -113,8 +134,45 @@ public:
     // A new list of the mission ids of the entries with a row in state 1,
     // in list order.
     ScriptingListOf<int32_t>* GetClaimableIds();
+    // The first entry whose row has the id; null when none.
+    MissionBookEntry* FindByRowId(int32_t rowId);
+    // AdvanceStage, then RefreshStates.
+    void Refresh();
+    // The next stage's reward from the stage table's row of the stage
+    // number + 1: amounts 0 and 1 cleared, then the row's kind and, for
+    // kind 0 or 1, its amount (amount 2 is left as it is). Nothing past
+    // the last stage; amounts 0 without a row.
+    void AdvanceStage();
+    // RefreshState on every entry.
+    void RefreshStates();
+    // A new list of every entry ordered by state (complete, in progress,
+    // claimed), list order kept within a state.
+    ScriptingListOf<MissionBookEntry*>* GetVisibleEntries();
+    // Some entry reached its target and is not claimed.
+    bool HasClaimable();
+    // The stage's timer has expired; false without a stage.
+    bool IsStageOver();
+    void SetStageIndex(int32_t index);
+    // Entry i takes the i-th set for every i below count, when count covers
+    // every entry (and the sets hold that many); nothing otherwise.
+    void CopyRewards(int32_t count, ScriptingArrayOf<MissionRewardSet*>* sets);
+
+    // The stage counts: C1, C2 (-1 when the table's count is negative) and
+    // their sum (-1 when negative).
+    static int32_t FirstPartCount();
+    static int32_t SecondPartCount();
+    static int32_t StageCount();
+    // Stages after the current one: the total, or in the current part (C1
+    // while in the first part); -1 without a stage.
+    int32_t StagesLeft();
+    int32_t StagesLeftInPart();
+    // The stage number is below C1 / below the total; false without a stage.
+    bool IsInFirstPart();
+    bool HasNextStage();
 
     MissionStage* get_Stage() { return m_Stage; }
+    void set_Stage(MissionStage* stage) { m_Stage = stage; }
     ScriptingListOf<MissionBookEntry*>* get_Entries() { return m_Entries; }
+    void set_Entries(ScriptingListOf<MissionBookEntry*>* entries) { m_Entries = entries; }
 };
 }  // namespace Game

@@ -23,7 +23,7 @@
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
-#include "Runtime/Scripting/ScriptTime.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 
 using Game::PendingRequestSet;
 using Game::ResultCode;
