@@ -213,38 +213,6 @@ void ResponseHandlers::OnReply7741(PacketReader* reader)
     if (!code.IsSuccess())
         ShowFailurePopup(code);
 }
-// The mission family's replies fill the mission book, the tracker and
-// their records; the list and the claim of the book fail silently.
-void ResponseHandlers::OnReply8001(PacketReader* reader) { ServerProtocol::ParseMissionBoardReply(reader); }
-void ResponseHandlers::OnReply8003(PacketReader* reader)
-{
-    ScriptingListOf<MissionRewardSet*>* rewards = nullptr;
-    ServerProtocol::ParseClaimMissionsReply(reader, rewards);
-}
-void ResponseHandlers::OnReply8005(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseMissionBoardRefreshReply(reader)); }
-void ResponseHandlers::OnReply8006(PacketReader* reader) { ResponseHandlersAwaitFamily(8006, reader); }
-void ResponseHandlers::OnReply8007(PacketReader* reader) { ResponseHandlersAwaitFamily(8007, reader); }
-void ResponseHandlers::OnReply8009(PacketReader* reader)
-{
-    int32_t group = 0, key = 0;
-    bool done = false;
-    ServerProtocol::ParseTrackedMissionNotice(reader, group, key, done);
-}
-void ResponseHandlers::OnReply8011(PacketReader* reader)
-{
-    TrackedMissionRewardReply* reply = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseTrackedMissionRewardReply(reader, reply));
-}
-void ResponseHandlers::OnReply8013(PacketReader* reader)
-{
-    ScriptingListOf<MissionStateRecord*>* states = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseAchievementsReply(reader, states));
-}
-void ResponseHandlers::OnReply8015(PacketReader* reader)
-{
-    MissionClaimReply* reply = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseClaimAchievementsReply(reader, reply));
-}
 void ResponseHandlers::OnReply8101(PacketReader* reader) { RunTemplate(reader, 8101); }
 void ResponseHandlers::OnReply8103(PacketReader* reader) { RunTemplate(reader, 8103); }
 void ResponseHandlers::OnReply8105(PacketReader* reader) { RunTemplate(reader, 8105); }

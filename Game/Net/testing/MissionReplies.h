@@ -176,6 +176,25 @@ inline std::vector<uint8_t> ChainClaimBytes(const std::vector<ChainClaimDesc>& c
     return out;
 }
 
+// 8006 (no result code): the row ids of the missions done.
+inline std::vector<uint8_t> MissionDoneNoticeBytes(const std::vector<int32_t>& rowIds)
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I8(out, static_cast<uint8_t>(rowIds.size()));
+    for (int32_t id : rowIds)
+        I32(out, id);
+    return out;
+}
+
+// 8007 (no result code): the flag, then (when set) the chain and its step.
+inline std::vector<uint8_t> BoardStepNoticeBytes(uint8_t flag, uint8_t chain, uint8_t step)
+{
+    if (flag == 0)
+        return {0};
+    return {flag, chain, step};
+}
+
 // A success body of each reply of the family that reads on after its code
 // (8003 claims nothing: its lines depend on the client's book).
 inline std::vector<uint8_t> MissionReplyBody(uint16_t opcode)

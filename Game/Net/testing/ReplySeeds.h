@@ -127,6 +127,9 @@ inline std::vector<ReplySeed> ReplySeeds()
         seeds.push_back({std::to_string(opcode) + "-body", opcode, WithCode(0, body)});
     seeds.push_back({"7029-badges", 7029, BadgeListBytes({{1, 2, 60}, {3, 0, 0}, {4, 1, -1}})});
     seeds.push_back({"8009-flagged", 8009, TrackedNoticeBytes(1, 12, 10, 1)});
+    seeds.push_back({"8006-rows", 8006, MissionDoneNoticeBytes({501, 777, 502})});
+    seeds.push_back({"8007-none", 8007, BoardStepNoticeBytes(0, 0, 0)});
+    seeds.push_back({"8007-step", 8007, BoardStepNoticeBytes(1, 44, 1)});
     return seeds;
 }
 
