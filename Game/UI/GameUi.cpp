@@ -9,6 +9,15 @@ namespace
 {
 IGameUi* g_GameUiInstalled = nullptr;
 
+// Holds a script object (any class derived from ScriptingObject alone, so
+// at the same address) in the handle, dropping the one held before.
+void GameUiKeep(uint32_t& handle, const void* object)
+{
+    if (handle != kScriptingGCHandleNone)
+        ScriptingGCHandleFree(handle);
+    handle = object != nullptr ? ScriptingGCHandleNew(static_cast<ScriptingObjectPtr>(const_cast<void*>(object)), false) : kScriptingGCHandleNone;
+}
+
 std::string GameUiNumber(float value)
 {
     std::string text = std::to_string(value);
@@ -157,6 +166,7 @@ void RecordingGameUi::SetMissionHubEntry(TableMission* mission)
 {
     m_Calls.push_back("MissionHubEntry");
     m_HubEntry = mission;
+    GameUiKeep(m_Kept[1], mission);
 }
 
 void RecordingGameUi::RefreshMissionPanel() { m_Calls.push_back("RefreshMissionPanel"); }
@@ -170,6 +180,7 @@ void RecordingGameUi::ShowMissionDone(MissionBookEntry* entry, DialogAnswer* cal
     m_Calls.push_back("MissionDone");
     m_NoticeSubject = entry;
     m_NoticeCallback = callback;
+    GameUiKeep(m_Kept[0], callback);
 }
 
 void RecordingGameUi::ShowEntryNotice(TableMission* mission, DialogAnswer* callback)
@@ -177,6 +188,7 @@ void RecordingGameUi::ShowEntryNotice(TableMission* mission, DialogAnswer* callb
     m_Calls.push_back("EntryNotice");
     m_NoticeSubject = mission;
     m_NoticeCallback = callback;
+    GameUiKeep(m_Kept[0], callback);
 }
 
 void RecordingGameUi::ShowMissionNotice(MissionRow* row, DialogAnswer* callback)
@@ -184,6 +196,7 @@ void RecordingGameUi::ShowMissionNotice(MissionRow* row, DialogAnswer* callback)
     m_Calls.push_back("MissionNotice");
     m_NoticeSubject = row;
     m_NoticeCallback = callback;
+    GameUiKeep(m_Kept[0], callback);
 }
 
 void RecordingGameUi::HideSystemDialog() { m_Calls.push_back("HideSystemDialog"); }
@@ -199,6 +212,8 @@ void RecordingGameUi::OpenMissionResult(MissionResultModel* model, ScriptingSyst
     m_Calls.push_back("MissionResult " + std::to_string(kMissionResultSlot));
     m_ResultModel = model;
     m_ResultClose = close;
+    GameUiKeep(m_Kept[2], model);
+    GameUiKeep(m_Kept[3], close);
 }
 
 RecordingGameUi& DefaultGameUi()

@@ -204,6 +204,9 @@ private:
     TableMission* m_HubEntry = nullptr;
     MissionResultModel* m_ResultModel = nullptr;
     ScriptingSystemAction* m_ResultClose = nullptr;
+    // The recorder is no script object: GC handles keep what it hands back
+    // (the notice's callback, the hub entry, the popup's model and action).
+    uint32_t m_Kept[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
 };
 
 // The installed seam, else the default recorder.
