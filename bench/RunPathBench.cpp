@@ -9,6 +9,9 @@
 // vectorised by the compiler (four parameters at a time, bound by its
 // ordered sum); a step is one virtual call per point that also maps the
 // time to the parameter and checks its row.
+// - Floor/PathPoint: the same points made one at a time (each one whole
+//   before the next), as a step must hand each point to its caller; its
+//   ratio is printed beside the first.
 // - Nuvex/Build: RunPathSet.Build over a full table (the 20 legs of the
 //   sample data, two kinds from every start base), reported per row.
 // Run in a release build.
@@ -152,6 +155,23 @@ void RunPathBenchFloor(benchmark::State& state)
     }
 }
 
+// The same points produced one at a time, as a step must: each point is
+// made whole before the next parameter is taken, so the loop cannot be
+// spread over four parameters at once.
+void RunPathBenchPointFloor(benchmark::State& state)
+{
+    RunPathBenchLeg& leg = RunPathBenchTheLeg();
+    const NuvexEngine::Vector3 b = leg.row->m_ControlB, a = leg.row->m_ControlA, end = leg.row->m_End;
+    for (auto _ : state)
+    {
+        for (float u : leg.parameters)
+        {
+            NuvexEngine::Vector3 p = Game::RunPathSet::CurvePoint(b, a, end, u);
+            benchmark::DoNotOptimize(p);
+        }
+    }
+}
+
 void RunPathBenchBuild(benchmark::State& state)
 {
     RunPathBenchTheLeg();
@@ -166,6 +186,7 @@ void RunPathBenchBuild(benchmark::State& state)
 
 BENCHMARK(RunPathBenchStep)->Name("Nuvex/PathStep")->Unit(benchmark::kNanosecond);
 BENCHMARK(RunPathBenchFloor)->Name("Floor/PathStep")->Unit(benchmark::kNanosecond);
+BENCHMARK(RunPathBenchPointFloor)->Name("Floor/PathPoint")->Unit(benchmark::kNanosecond);
 BENCHMARK(RunPathBenchBuild)->Name("Nuvex/Build")->Unit(benchmark::kMicrosecond);
 }  // namespace
 
@@ -184,6 +205,10 @@ int main(int argc, char** argv)
                 "(target: within 3x, no allocation per step)\n",
         kRunPathBenchSteps, kRunPathBenchSegments, kRunPathBenchSteps);
     reporter.PrintRatios();
+    const auto step = reporter.Times().find("Nuvex/PathStep");
+    const auto point = reporter.Times().find("Floor/PathPoint");
+    if (step != reporter.Times().end() && point != reporter.Times().end() && point->second > 0)
+        std::printf("%-20s step/floor = %.2f (one point a call)\n", "PathPoint", step->second / point->second);
     // The leg both sides ran, read back rather than assumed.
     const RunPathBenchLeg& leg = RunPathBenchTheLeg();
     std::printf("leg: %.1f m start to end, %.1f m path, %d curve segments, %zu parameters\n",

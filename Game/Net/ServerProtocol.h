@@ -450,6 +450,7 @@ public:
     // 1 (byte N, N x (int32 id, UnicodeText name, int32 slot number)),
     // read whole; the store's header set, both lists refilled, each padded
     // with empty slots (id 0, no name) numbered N + 1 to 5, then sorted.
+    // Without a store given, the data hub's.
     static ResultCode RequestNamedSlots();
     static ResultCode ParseNamedSlotsReply(PacketReader* reader, NamedSlotStore* store);
 

@@ -4,8 +4,10 @@
 #include <vector>
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/ItemEntry.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerForm.h"
@@ -749,12 +751,15 @@ ResultCode RosterParseSetBoost(PacketReader* reader, uint16_t requestOpcode, int
     const int32_t uid = reader->ReadInt32();
     reader->ReadInt32();
     reader->ReadInt32();
-    reader->ReadByte();  // the start flag: the item's own timer, which the inventory does not keep
-    reader->ReadInt32();
+    const bool start = reader->ReadByte() == 1;
+    const int32_t seconds = reader->ReadInt32();
     const bool consumed = reader->ReadByte() == 1;
     const int32_t consumedUid = reader->ReadInt32();
-    if (Inventory::get_Instance()->GetSlot(uid) != nullptr)
+    if (InventorySlot* held = Inventory::get_Instance()->GetSlot(uid))
     {
+        // A started boost item becomes a timed one, running from now.
+        if (start && held->get_Item() != nullptr)
+            held->get_Item()->SetTimed(ItemEntry::kTimedKind, seconds);
         DataHub* hub = DataHub::get_Instance();
         hub->SetCoachItem(slot, 0);
         hub->SetCoachItem(slot, uid);
@@ -1093,6 +1098,8 @@ ResultCode ServerProtocol::ParseNamedSlotsReply(PacketReader* reader, NamedSlotS
             list.push_back(line);
         }
     }
+    if (store == nullptr)
+        store = DataHub::get_Instance()->get_NamedSlotStore();
     if (store == nullptr)
         return result;
     store->SetHeader(headerA, headerB, headerC);

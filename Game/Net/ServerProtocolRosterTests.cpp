@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 #include "Game/Data/AbilitySet.h"
+#include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Inventory.h"
+#include "Game/Data/ItemEntry.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerForm.h"
@@ -429,11 +432,13 @@ TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveThe
         uint8_t consumed;
         std::vector<std::string> calls;
         int32_t slotsLeft;
+        int32_t heldKind;  // uid 71's item afterwards: a started one is timed for the reply's seconds
+        int32_t heldDuration;
     };
     const Case cases[] = {
-        {"held uid into slot 2", 7436, 71, 1, 0, {"item 2=0", "item 2=71"}, 2},
-        {"held uid into slot 1, consuming 72", 7440, 71, 0, 1, {"item 1=0", "item 1=71"}, 1},
-        {"a uid the inventory lacks changes no slot; 72 still consumed", 7436, 99, 1, 1, {}, 1},
+        {"held uid into slot 2, started", 7436, 71, 1, 0, {"item 2=0", "item 2=71"}, 2, Game::ItemEntry::kTimedKind, 60},
+        {"held uid into slot 1, not started, consuming 72", 7440, 71, 0, 1, {"item 1=0", "item 1=71"}, 1, 0, 0},
+        {"a uid the inventory lacks changes no slot; 72 still consumed", 7436, 99, 1, 1, {}, 1, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -454,6 +459,10 @@ TEST_F(ServerProtocolRosterTest, BoostSlotStepsSetOnlyAHeldUidAndAlwaysRemoveThe
         EXPECT_TRUE(result.IsSuccess()) << c.name;
         EXPECT_EQ(c.calls, m_CoachCalls) << c.name;
         EXPECT_EQ(c.slotsLeft, Game::Inventory::get_Instance()->get_Count()) << c.name;
+        Game::ItemEntry* held = Game::Inventory::get_Instance()->GetSlot(71)->get_Item();
+        EXPECT_EQ(c.heldKind, held->get_Kind()) << c.name;
+        EXPECT_EQ(c.heldDuration, held->get_Duration()) << c.name;
+        EXPECT_EQ(c.heldDuration > 0, !held->get_Timer()->IsExpired()) << c.name;
     }
     // Clearing: slot cleared; the consumed uid removed when flagged.
     m_CoachCalls.clear();
@@ -614,6 +623,12 @@ TEST_F(ServerProtocolRosterTest, NamedSlotListsArePaddedToFiveSlotsAndSorted)
     for (size_t cut = 2; cut < reply.size(); ++cut)
         EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] { ServerProtocol::ParseNamedSlotsReply(Reader(7403, Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(cut))), store); }));
     EXPECT_EQ("1:30A 2:31B 3:0- 4:0- 5:0- ", shown(store->GetList(0)));
+    // Without a store the reply fills the data hub's own.
+    Game::DataHub::get_Instance()->Init();
+    Game::NamedSlotStore* hubStore = Game::DataHub::get_Instance()->get_NamedSlotStore();
+    ASSERT_NE(nullptr, hubStore);
+    ASSERT_TRUE(ServerProtocol::ParseNamedSlotsReply(Reader(7403, reply), nullptr).IsSuccess());
+    EXPECT_EQ("1:41N 2:42N 3:43N 4:44N 5:45N ", shown(hubStore->GetList(1)));
 }
 
 TEST_F(ServerProtocolRosterTest, PlayerBlockReadersReadWholeBlocksAndSkipUnknownPlayers)

@@ -15,6 +15,7 @@
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/BoardMissionTables.h"
 #include "Game/Missions/MissionBook.h"
 #include "Game/Missions/MissionReplies.h"

@@ -1,4 +1,5 @@
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
@@ -38,6 +39,7 @@ void DataHub::Construct()
     m_ModeRecords = nullptr;
     m_SpareOverall = 0;
     m_MatchSides = nullptr;
+    m_NamedSlots = nullptr;
 }
 
 void DataHub::Init()
@@ -59,6 +61,7 @@ void DataHub::Init()
     m_Seasons->Init();
     set_Players(ScriptNew<PlayerStore>());
     set_MatchSides(ScriptNew<MatchSides>());
+    set_NamedSlotStore(ScriptNew<NamedSlotStore>());
 }
 
 void DataHub::Reset()
@@ -278,6 +281,7 @@ NUVEX_SCRIPT_METHOD(Game::DataHub, get_IdList);
 NUVEX_SCRIPT_METHOD(Game::DataHub, ClearIdList);
 NUVEX_SCRIPT_METHOD(Game::DataHub, AddId);
 NUVEX_SCRIPT_FIELD(Game::DataHub, m_MatchSides, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::DataHub, m_NamedSlots, kScriptingFieldPrivate);
 NUVEX_SCRIPT_STATIC_FIELD(Game::DataHub, s_ConditionDay, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::DataHub, Init);
 NUVEX_SCRIPT_METHOD(Game::DataHub, Reset);
@@ -315,6 +319,8 @@ NUVEX_SCRIPT_METHOD(Game::DataHub, get_ModeRecords);
 NUVEX_SCRIPT_METHOD(Game::DataHub, set_ModeRecords);
 NUVEX_SCRIPT_METHOD(Game::DataHub, get_MatchSides);
 NUVEX_SCRIPT_METHOD(Game::DataHub, set_MatchSides);
+NUVEX_SCRIPT_METHOD(Game::DataHub, get_NamedSlotStore);
+NUVEX_SCRIPT_METHOD(Game::DataHub, set_NamedSlotStore);
 NUVEX_SCRIPT_METHOD(Game::DataHub, get_User);
 NUVEX_SCRIPT_METHOD(Game::DataHub, GetGroupOverall);
 NUVEX_SCRIPT_METHOD(Game::DataHub, GetTeamOverall);

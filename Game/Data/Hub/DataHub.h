@@ -23,6 +23,7 @@ class HubSlotStore;
 class KeyedRecordStore;
 class ListingStore;
 class MatchSides;
+class NamedSlotStore;
 class MatchStore;
 class ModeRecordStore;
 class PairedSlotStore;
@@ -61,6 +62,7 @@ public:
     int32_t m_SpareOverall;
     ScriptingListOf<int32_t>* m_IdList;  // the login's id list, in order
     MatchSides* m_MatchSides;
+    NamedSlotStore* m_NamedSlots;  // the title flow's named slots
 
     // The day of the week the players' conditions were last set for (0 to
     // 6), shared by every hub.
@@ -109,6 +111,8 @@ public:
     void set_ModeRecords(ModeRecordStore* value) { m_ModeRecords = value; }
     MatchSides* get_MatchSides() { return m_MatchSides; }
     void set_MatchSides(MatchSides* value) { m_MatchSides = value; }
+    NamedSlotStore* get_NamedSlotStore() { return m_NamedSlots; }
+    void set_NamedSlotStore(NamedSlotStore* value) { m_NamedSlots = value; }
     UserInfo* get_User();
 
     // Derived values.
