@@ -32,3 +32,4 @@ NUVEX_SCRIPT_METHOD(Game::UserProfile, get_UserName);
 NUVEX_SCRIPT_METHOD(Game::UserProfile, set_UserName);
 NUVEX_SCRIPT_METHOD(Game::UserProfile, get_LoginValue);
 NUVEX_SCRIPT_METHOD(Game::UserProfile, set_LoginValue);
+NUVEX_SCRIPT_METHOD(Game::UserProfile, get_DisplayValue);

@@ -33,5 +33,12 @@ public:
     void set_UserName(ScriptingStringPtr value);
     int64_t get_LoginValue() { return m_LoginValue; }
     void set_LoginValue(int64_t value) { m_LoginValue = value; }
+
+    // The user level the login value (the experience) reaches, through the
+    // lookup the user level table installs with its load; level 1 while
+    // none is installed.
+    using LevelLookup = int32_t (*)(int64_t experience);
+    static inline LevelLookup s_LevelLookup = nullptr;
+    int32_t get_DisplayValue() { return s_LevelLookup != nullptr ? s_LevelLookup(m_LoginValue) : 1; }
 };
 }  // namespace Game

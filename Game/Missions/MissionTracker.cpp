@@ -1,4 +1,5 @@
 #include "Game/Missions/MissionTracker.h"
+#include "Game/Missions/MissionBook.h"
 #include "Game/Missions/MissionStore.h"
 #include "Game/Missions/MissionTrackerStores.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -9,7 +10,7 @@ void MissionTracker::Init()
 {
     if (m_TrackStore == nullptr)
     {
-        m_TrackStore = ScriptNew<TrackStore>();
+        m_TrackStore = ScriptNew<MissionBook>();
         m_TrackStore->Init();
     }
     if (m_Missions == nullptr)

@@ -1,7 +1,8 @@
 #pragma once
 // MissionTracker: the user's missions as the game server reports them. It
 // owns four stores, created by Init in this order when missing and cleared
-// and dropped by Reset in the same order: TrackStore, Missions (the
+// and dropped by Reset in the same order: TrackStore (the MissionBook of
+// the current stage's missions), Missions (the
 // MissionStore built from the mission tables), RecordStore and ExtraStore.
 // The start-up calls Init after the tables are loaded; the server's mission
 // replies call UpdateMission once per record (group, mission, count, an
@@ -15,21 +16,21 @@
 namespace Game
 {
 class ExtraStore;
+class MissionBook;
 class MissionEntry;
 class MissionStore;
 class RecordStore;
-class TrackStore;
 
 class MissionTracker : public Singleton<MissionTracker>
 {
 public:
-    TrackStore* m_TrackStore;
+    MissionBook* m_TrackStore;
     MissionStore* m_Missions;
     RecordStore* m_RecordStore;
     ExtraStore* m_ExtraStore;
 
-    TrackStore* get_TrackStore() { return m_TrackStore; }
-    void set_TrackStore(TrackStore* store) { m_TrackStore = store; }
+    MissionBook* get_TrackStore() { return m_TrackStore; }
+    void set_TrackStore(MissionBook* store) { m_TrackStore = store; }
     MissionStore* get_Missions() { return m_Missions; }
     void set_Missions(MissionStore* store) { m_Missions = store; }
     RecordStore* get_RecordStore() { return m_RecordStore; }

@@ -3,6 +3,7 @@
 #include <vector>
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/MissionTables.h"
+#include "Game/Missions/MissionBook.h"
 #include "Game/Missions/MissionStore.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Missions/MissionTrackerStores.h"
@@ -163,7 +164,7 @@ TEST_F(MissionTrackerTest, InitCreatesOnlyMissingStoresAndResetDropsThemAll)
 {
     Game::MissionStore* kept = Store();
     Tracker()->UpdateMission(1, 12, 3, false);
-    Game::TrackStore* track = Tracker()->get_TrackStore();
+    Game::MissionBook* track = Tracker()->get_TrackStore();
     ASSERT_NE(nullptr, track);
     EXPECT_NE(nullptr, track->m_Entries);
     EXPECT_NE(nullptr, track->m_Stage);

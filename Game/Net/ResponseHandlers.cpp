@@ -11,6 +11,7 @@
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Data/UserProfile.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/ClaimRecords.h"
 #include "Game/Net/NetSession.h"
@@ -272,15 +273,6 @@ void ResponseHandlers::OnReply7741(PacketReader* reader)
     if (!code.IsSuccess())
         ShowFailurePopup(code);
 }
-void ResponseHandlers::OnReply8001(PacketReader* reader) { RunSilent(reader, 8001); }
-void ResponseHandlers::OnReply8003(PacketReader* reader) { RunSilent(reader, 8003); }
-void ResponseHandlers::OnReply8005(PacketReader* reader) { RunTemplate(reader, 8005); }
-void ResponseHandlers::OnReply8006(PacketReader* reader) { ResponseHandlersAwaitFamily(8006, reader); }
-void ResponseHandlers::OnReply8007(PacketReader* reader) { ResponseHandlersAwaitFamily(8007, reader); }
-void ResponseHandlers::OnReply8009(PacketReader* reader) { ResponseHandlersAwaitFamily(8009, reader); }
-void ResponseHandlers::OnReply8011(PacketReader* reader) { RunTemplate(reader, 8011); }
-void ResponseHandlers::OnReply8013(PacketReader* reader) { RunTemplate(reader, 8013); }
-void ResponseHandlers::OnReply8015(PacketReader* reader) { RunTemplate(reader, 8015); }
 void ResponseHandlers::OnReply8101(PacketReader* reader) { RunTemplate(reader, 8101); }
 void ResponseHandlers::OnReply8103(PacketReader* reader) { RunTemplate(reader, 8103); }
 void ResponseHandlers::OnReply8105(PacketReader* reader) { RunTemplate(reader, 8105); }

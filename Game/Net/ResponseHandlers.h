@@ -21,9 +21,12 @@
 #include "Game/Core/ResultCode.h"
 #include "Game/Core/Singleton.h"
 
+class ScriptingSystemAction;
+
 namespace Game
 {
 class CatalogEntry;
+class DialogAnswer;
 class MissionClaimRequest;
 class PacketReader;
 class PlayerRecord;
@@ -172,6 +175,36 @@ public:
     static void OnReply7027(PacketReader* reader);
     static void OnReply7213(PacketReader* reader);
     static bool OnReply7609(PacketReader* reader);
+
+    // --- The mission replies' notices and popups (ResponseHandlersMissions.cpp)
+    // The texts and items they show.
+    static constexpr int32_t kMissionClaimedNothingTextId = 990808;
+    static constexpr int32_t kMissionClaimedTextId = 990809;
+    static constexpr int32_t kMissionTicketItemId = 42100001;
+    static constexpr int32_t kMissionResultCaption1 = 991401;
+    static constexpr int32_t kMissionResultText1 = 990860;
+    static constexpr int32_t kMissionResultCaption2 = 991402;
+    static constexpr int32_t kMissionResultText2 = 991403;
+    static constexpr int32_t kMissionResultCaption3 = 990861;
+    static constexpr int32_t kMissionResultText3 = 990862;
+    // The profile screen (7024 is sent after a tracked reward while open).
+    static constexpr int32_t kProfileScreenSlot = 10;
+    // The callbacks of the 8006 and 8009 notices and the result popup's
+    // close action: made on first use, then reused.
+    DialogAnswer* m_MissionDoneAnswer;
+    DialogAnswer* m_TrackedNoticeAnswer;
+    ScriptingSystemAction* m_MissionResultClose;
+    DialogAnswer* GetMissionDoneAnswer();
+    DialogAnswer* GetTrackedNoticeAnswer();
+    ScriptingSystemAction* GetMissionResultClose();
+    // Answer 0 of the mission-done notice: the hub on tab 0, the dialog hidden.
+    static void OnMissionDoneAnswer(int32_t answer);
+    // Answer 0 of a tracked mission's notice: the hub refreshed when open,
+    // else opened on tab 1; the dialog hidden.
+    static void OnTrackedNoticeAnswer(int32_t answer);
+    // The result popup closed: the mission panel marked and refreshed, the
+    // hub refreshed when open.
+    static void OnMissionResultClosed();
 
     // --- Fallbacks and session messages ----------------------------------------
     // Logs the opcode's name; nothing visible happens.

@@ -121,6 +121,10 @@ const std::set<uint16_t> kHandledOpcodes = {
 const std::set<uint16_t> kWithoutResultCode = {7003, 7026, 7027, 7029, 7213, 7216, 7222, 7610, 8006, 8007, 8009, 8220};
 // Handlers that show nothing on a failure code.
 const std::set<uint16_t> kSilent = {7011, 7013, 7015, 7017, 7019, 7021, 7025, 7033, 7035, 8001, 8003};
+// Replies whose success reloads the mission book: they send the mission
+// list request 8000 (and show its wait indicator).
+const std::set<uint16_t> kReloadingBook = {8003, 8005};
+constexpr uint16_t kMissionListRequest = 8000;
 
 struct Sent
 {
@@ -216,12 +220,16 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
         }
     }
     EXPECT_EQ(kHandledOpcodes, reached);
-    EXPECT_TRUE(TakeSent().empty()) << "no handler repeats or sends a request";
+    // No handler repeats a request; the only one sent is the mission list
+    // after a successful claim or renewal.
+    for (const Sent& sent : TakeSent())
+        EXPECT_EQ(kMissionListRequest, sent.opcode);
     // Code 0 is a success: the only texts shown are success work (7003's
-    // reason 0 and 7031's renamed text).
+    // reason 0, 7031's renamed text and the text of a mission claim that
+    // took nothing).
     for (const std::string& call : m_Ui.Calls())
         if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
-            EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0") << call;
+            EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0" || call == "ShowText 0 990808 0") << call;
 }
 
 TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesThrough)
@@ -307,10 +315,14 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
             Dispatch(opcode, Reader(opcode, payload));
             const std::string at = std::to_string(opcode) + " code " + std::to_string(code.wire);
             EXPECT_EQ(opcode == 7219, PendingRequestSet::IsPending1(request)) << at << ": only 7219 ends no mark";
-            EXPECT_EQ(0, m_Ui.WaitCount()) << at << ": the indicator shown for the request is hidden again";
+            const bool reloads = code.success && kReloadingBook.count(opcode) != 0;
+            EXPECT_EQ(reloads ? 1 : 0, m_Ui.WaitCount()) << at << ": the indicator shown for the request is hidden again (the mission list's shown)";
+            EXPECT_EQ(reloads, PendingRequestSet::IsPending1(kMissionListRequest)) << at;
             const bool popup = !code.success && kSilent.count(opcode) == 0 && opcode != 7005;
             if (opcode == 7031 && code.success)
                 EXPECT_EQ("ShowText 0 928022 0", m_Ui.Calls().back()) << at << ": the rename's own text on success";
+            else if (opcode == 8003 && code.success)
+                EXPECT_EQ("ShowText 0 990808 0", m_Ui.Calls().back()) << at << ": a claim that took nothing has its own text";
             else
                 EXPECT_EQ(popup, m_Ui.Popped()) << at;
             if (popup)
@@ -321,7 +333,12 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
             }
         }
     }
-    EXPECT_TRUE(TakeSent().empty()) << "no handler repeats a failed request";
+    // No handler repeats a failed request: the only requests sent are the
+    // mission list reloads of the successful claims and renewals.
+    const std::vector<Sent> sent = TakeSent();
+    EXPECT_EQ(6u, sent.size()) << "8003 and 8005, three success codes each";
+    for (const Sent& one : sent)
+        EXPECT_EQ(kMissionListRequest, one.opcode);
 }
 
 TEST_F(ResponseHandlersTest, TheHandlersWithTheirOwnFailureWork)
@@ -374,7 +391,9 @@ TEST_F(ResponseHandlersTest, EveryTruncationOfEveryHandledReplyRaisesOrCompletes
     }
     EXPECT_EQ(kHandledOpcodes, seeded) << "every dispatched opcode has seeds";
     EXPECT_EQ(kHandledOpcodes, NetTesting::DispatchedOpcodes());
-    EXPECT_TRUE(TakeSent().empty());
+    // Only the mission list goes out, after a whole claim or renewal.
+    for (const Sent& sent : TakeSent())
+        EXPECT_EQ(kMissionListRequest, sent.opcode);
 }
 
 // --- Request operations ----------------------------------------------------------

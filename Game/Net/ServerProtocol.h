@@ -45,6 +45,10 @@ class PlayerTally;
 struct MatchEntryRunner;
 class MissionClaimRequest;
 class CatalogEntry;
+class MissionClaimReply;
+class MissionRewardSet;
+class MissionStateRecord;
+class TrackedMissionRewardReply;
 class ClaimListPage;
 class ClaimResult;
 class DiscardResult;
@@ -583,10 +587,59 @@ public:
     static ResultCode ParseReportSlotMatchReply(PacketReader* reader);
 
     // --- Missions and achievements (80xx, 90xx) -------------------------------
+    // The mission book of the current stage (the tracker's first store),
+    // the tracked missions of the mission store and the achievements (the
+    // mission chains of the board's table missions). Each reply parser
+    // ends its request's mark and hides the indicator, then reads the
+    // result code; the lists and records it hands back are made before the
+    // code is read and filled only from a reply read whole.
+    // A claimed mission the book does not hold: its reward lines cannot be
+    // counted, so the rest of the reply cannot be read.
+    static constexpr uint16_t kMissionNotInBook = 1001;
+    static ResultCode RequestMissionBoard();                           // 8000
+    // 8001: int32 reset seconds, byte stage number, byte count, per mission
+    // byte mission id, int32 row id, progress, target, byte claimed -> the
+    // book restarted with (seconds + 5, stage number), then one entry per
+    // mission in wire order.
+    static ResultCode ParseMissionBoardReply(PacketReader* reader);
+    // 8002: byte count, then the low 8 bits of each mission id. A missing
+    // list or one of more than 255 ids is refused (SendFailed) with
+    // nothing marked, shown or sent.
+    static ResultCode RequestClaimMissions(ScriptingListOf<int32_t>* missionIds);
+    // 8003: byte count, the mission ids; then per mission in that order as
+    // many (int32 item id, int64 amount) lines as its book entry's reward
+    // set holds (none without a set) -> one reward set per mission.
+    static ResultCode ParseClaimMissionsReply(PacketReader* reader, ScriptingListOf<MissionRewardSet*>*& rewards);
+    static ResultCode RequestMissionBoardRefresh();                    // 8004
+    // 8005: int32 cost in kind 0, int32 cost in kind 1, int32, byte,
+    // int64 balances of kinds 0 and 1, int64, byte count, per entry (byte,
+    // int32, int32, int32, byte) read and dropped -> the balance of kind 0
+    // when its cost is positive, else that of kind 1 when its cost is.
+    static ResultCode ParseMissionBoardRefreshReply(PacketReader* reader);
+    // 8009 (no result code, no mark, no indicator): int32 group, key,
+    // value, a byte ignored, byte flag -> MissionTracker.UpdateMission
+    // (flag == 1); hands back group, key and whether the mission is
+    // achieved now. Returns Ok.
+    static ResultCode ParseTrackedMissionNotice(PacketReader* reader, int32_t& group, int32_t& key, bool& done);
     static ResultCode RequestTrackedMissionReward(int32_t missionId);  // 8010
+    // 8011: int32 mission id, group, key, value, byte, byte flag; int64
+    // experience gained, rewards of kinds 0-2, new experience, balances of
+    // kinds 0-2; int32 item id, int32 item amount -> the tracker's update,
+    // the new experience and the three balances, and the reply record
+    // (levels before and after, the reward: the first positive currency
+    // reward as its currency item, else the item).
+    static ResultCode ParseTrackedMissionRewardReply(PacketReader* reader, TrackedMissionRewardReply*& reply);
     static ResultCode RequestAchievements();                           // 8012
-    // 8014: byte count, per claim int32 chain id and byte step.
+    // 8013: byte count, per chain int32 chain id, byte step, int32 progress.
+    static ResultCode ParseAchievementsReply(PacketReader* reader, ScriptingListOf<MissionStateRecord*>*& states);
+    // 8014: byte count, per claim int32 chain id and the low 8 bits of its
+    // step. While 8014 is pending AlreadyPending; then a missing request or
+    // item list, a list of more than 255 claims or one with a hole is
+    // refused (SendFailed) with nothing marked, shown or sent.
     static ResultCode RequestClaimAchievements(MissionClaimRequest* claims);
+    // 8015: byte count, per claim int32 chain id, byte step; byte count,
+    // per grant int32 item id, int64 amount kept as its low 32 bits.
+    static ResultCode ParseClaimAchievementsReply(PacketReader* reader, MissionClaimReply*& reply);
     // 9000: byte count, then an int32 mission id per entry; neither mark
     // nor indicator.
     static ResultCode RequestReportClearedMissions(ScriptingListOf<int32_t>* missionIds);

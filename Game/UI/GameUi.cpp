@@ -1,5 +1,6 @@
 #include "Game/UI/GameUi.h"
 #include "Game/Data/ItemAmount.h"
+#include "Game/Data/ItemEntry.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -7,6 +8,15 @@ namespace Game
 namespace
 {
 IGameUi* g_GameUiInstalled = nullptr;
+
+// Holds a script object (any class derived from ScriptingObject alone, so
+// at the same address) in the handle, dropping the one held before.
+void GameUiKeep(uint32_t& handle, const void* object)
+{
+    if (handle != kScriptingGCHandleNone)
+        ScriptingGCHandleFree(handle);
+    handle = object != nullptr ? ScriptingGCHandleNew(static_cast<ScriptingObjectPtr>(const_cast<void*>(object)), false) : kScriptingGCHandleNone;
+}
 
 std::string GameUiNumber(float value)
 {
@@ -131,6 +141,79 @@ void RecordingGameUi::ShowItems(ScriptingListOf<ItemAmount*>* items, ScriptingSt
         shown += (i > 0 ? "," : "") + (item != nullptr ? std::to_string(item->m_ItemId) + "x" + std::to_string(item->m_Amount) : std::string("null"));
     }
     m_Calls.push_back("ShowItems " + shown + " " + (text != nullptr ? ScriptingStringToUtf8(text) : std::string()));
+}
+
+void RecordingGameUi::ShowRewards(ScriptingListOf<ItemEntry*>* items, ScriptingStringPtr text, int64_t amount0, int64_t amount1, int64_t amount2)
+{
+    std::string shown;
+    for (int32_t i = 0; items != nullptr && i < items->m_Size; ++i)
+    {
+        ItemEntry* item = ScriptListGet(items, i);
+        shown += (i > 0 ? "," : "") + (item != nullptr ? std::to_string(item->m_ItemId) + "x" + std::to_string(item->m_Amount) : std::string("null"));
+    }
+    m_Calls.push_back("ShowRewards " + shown + " " + (text != nullptr ? ScriptingStringToUtf8(text) : std::string()) + " " + std::to_string(amount0) +
+                      " " + std::to_string(amount1) + " " + std::to_string(amount2));
+}
+
+void RecordingGameUi::OpenMissionHub(int32_t tab)
+{
+    m_Calls.push_back("MissionHub " + std::to_string(kMissionHubSlot) + " " + std::to_string(kMissionHubSortOrder) + " " + std::to_string(tab));
+}
+
+void RecordingGameUi::RefreshMissionHub() { m_Calls.push_back("RefreshMissionHub"); }
+
+void RecordingGameUi::SetMissionHubEntry(TableMission* mission)
+{
+    m_Calls.push_back("MissionHubEntry");
+    m_HubEntry = mission;
+    GameUiKeep(m_Kept[1], mission);
+}
+
+void RecordingGameUi::RefreshMissionPanel() { m_Calls.push_back("RefreshMissionPanel"); }
+
+void RecordingGameUi::UpdateMissionPanel() { m_Calls.push_back("UpdateMissionPanel"); }
+
+void RecordingGameUi::MarkMissionPanel() { m_Calls.push_back("MarkMissionPanel"); }
+
+void RecordingGameUi::ShowMissionDone(MissionBookEntry* entry, DialogAnswer* callback)
+{
+    m_Calls.push_back("MissionDone");
+    m_NoticeSubject = entry;
+    m_NoticeCallback = callback;
+    GameUiKeep(m_Kept[0], callback);
+}
+
+void RecordingGameUi::ShowEntryNotice(TableMission* mission, DialogAnswer* callback)
+{
+    m_Calls.push_back("EntryNotice");
+    m_NoticeSubject = mission;
+    m_NoticeCallback = callback;
+    GameUiKeep(m_Kept[0], callback);
+}
+
+void RecordingGameUi::ShowMissionNotice(MissionRow* row, DialogAnswer* callback)
+{
+    m_Calls.push_back("MissionNotice");
+    m_NoticeSubject = row;
+    m_NoticeCallback = callback;
+    GameUiKeep(m_Kept[0], callback);
+}
+
+void RecordingGameUi::HideSystemDialog() { m_Calls.push_back("HideSystemDialog"); }
+
+MissionResultModel* RecordingGameUi::GetMissionResultModel()
+{
+    m_Calls.push_back("MissionResultModel");
+    return nullptr;
+}
+
+void RecordingGameUi::OpenMissionResult(MissionResultModel* model, ScriptingSystemAction* close)
+{
+    m_Calls.push_back("MissionResult " + std::to_string(kMissionResultSlot));
+    m_ResultModel = model;
+    m_ResultClose = close;
+    GameUiKeep(m_Kept[2], model);
+    GameUiKeep(m_Kept[3], close);
 }
 
 RecordingGameUi& DefaultGameUi()

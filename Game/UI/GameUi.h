@@ -11,13 +11,25 @@
 #include <vector>
 #include "Runtime/Scripting/ScriptingApi.h"
 
+class ScriptingSystemAction;
+
 namespace Game
 {
+class DialogAnswer;
 class ItemAmount;
+class ItemEntry;
+class MissionBookEntry;
+class MissionResultModel;
+class MissionRow;
+class TableMission;
 
 // The grade notice screen's place in the main screen holder.
 constexpr int32_t kGradeNoticeSlot = 48;
 constexpr int32_t kGradeNoticeSortOrder = 920;
+// The mission hub screen's and the mission result popup's places.
+constexpr int32_t kMissionHubSlot = 17;
+constexpr int32_t kMissionHubSortOrder = 950;
+constexpr int32_t kMissionResultSlot = 22;
 
 class IGameUi
 {
@@ -77,6 +89,39 @@ public:
     // The grade notice screen (holder slot 48, sort order 920) opened with a
     // ranked mode and its points; it shows the tier those points reach.
     virtual void OpenGradeNotice(int32_t mode, int32_t points) = 0;
+
+    // --- The missions' screens, panel and notices ---------------------------
+    // MessagePopup.ShowRewards (kind 0, no callback, default title): the
+    // items, the body and the amounts of currency kinds 0 to 2, each in a
+    // slot of its own when above 0.
+    virtual void ShowRewards(ScriptingListOf<ItemEntry*>* items, ScriptingStringPtr text, int64_t amount0, int64_t amount1, int64_t amount2) = 0;
+    // MissionHubScreen.Open: the mission hub (holder slot 17, sort order
+    // 950, active) opened on a tab (0 to 2).
+    virtual void OpenMissionHub(int32_t tab) = 0;
+    // MissionHubScreen.Refresh: the hub redrawn when present.
+    virtual void RefreshMissionHub() = 0;
+    // The hub's tab-2 page shows a mission of the board's book, when the
+    // hub is present and that page is the board's (MissionTabPage.SetEntry).
+    virtual void SetMissionHubEntry(TableMission* mission) = 0;
+    // MissionPanel.Refresh (hidden when every tracked mission is done, else
+    // the first open one), MissionPanel.Update and MissionPanel.MarkAndRefresh;
+    // each nothing without the panel.
+    virtual void RefreshMissionPanel() = 0;
+    virtual void UpdateMissionPanel() = 0;
+    virtual void MarkMissionPanel() = 0;
+    // The system dialog's notices, each answered through the callback: a
+    // mission of the stage's book done, a mission of the board's book, a
+    // tracked mission's row.
+    virtual void ShowMissionDone(MissionBookEntry* entry, DialogAnswer* callback) = 0;
+    virtual void ShowEntryNotice(TableMission* mission, DialogAnswer* callback) = 0;
+    virtual void ShowMissionNotice(MissionRow* row, DialogAnswer* callback) = 0;
+    // The system dialog hidden (nothing when it is not shown).
+    virtual void HideSystemDialog() = 0;
+    // MissionResultPopup.Get: the model of the holder-slot-22 popup, null
+    // when the popup is absent; MissionResultPopup.Open with the model and
+    // the action its close runs.
+    virtual MissionResultModel* GetMissionResultModel() = 0;
+    virtual void OpenMissionResult(MissionResultModel* model, ScriptingSystemAction* close) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -89,7 +134,13 @@ public:
 // "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
 // "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
 // "ScreenOpen <slot>", "RefreshLobbyPage <key>", "GradeNotice <slot> <sort>
-// <mode> <points>"); HolderBackKey,
+// <mode> <points>", "ShowRewards <id>x<amount>,... <text> <a0> <a1> <a2>",
+// "MissionHub <slot> <sort> <tab>", "RefreshMissionHub", "MissionHubEntry",
+// "RefreshMissionPanel", "UpdateMissionPanel", "MarkMissionPanel",
+// "MissionDone", "EntryNotice", "MissionNotice", "HideSystemDialog",
+// "MissionResultModel", "MissionResult <slot>"; the notices' callbacks and
+// the result popup's close action are kept for the tests to answer);
+// GetMissionResultModel answers null; HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
@@ -119,6 +170,27 @@ public:
     bool IsScreenOpen(int32_t slot) override;
     void RefreshLobbyPage(int32_t key) override;
     void OpenGradeNotice(int32_t mode, int32_t points) override;
+    void ShowRewards(ScriptingListOf<ItemEntry*>* items, ScriptingStringPtr text, int64_t amount0, int64_t amount1, int64_t amount2) override;
+    void OpenMissionHub(int32_t tab) override;
+    void RefreshMissionHub() override;
+    void SetMissionHubEntry(TableMission* mission) override;
+    void RefreshMissionPanel() override;
+    void UpdateMissionPanel() override;
+    void MarkMissionPanel() override;
+    void ShowMissionDone(MissionBookEntry* entry, DialogAnswer* callback) override;
+    void ShowEntryNotice(TableMission* mission, DialogAnswer* callback) override;
+    void ShowMissionNotice(MissionRow* row, DialogAnswer* callback) override;
+    void HideSystemDialog() override;
+    MissionResultModel* GetMissionResultModel() override;
+    void OpenMissionResult(MissionResultModel* model, ScriptingSystemAction* close) override;
+
+    // What the last notice, hub entry and result popup were given.
+    // The entry, mission or row of the last notice (compared by address).
+    const void* LastNoticeSubject() const { return m_NoticeSubject; }
+    DialogAnswer* LastNoticeCallback() const { return m_NoticeCallback; }
+    TableMission* LastHubEntry() const { return m_HubEntry; }
+    MissionResultModel* LastResultModel() const { return m_ResultModel; }
+    ScriptingSystemAction* LastResultClose() const { return m_ResultClose; }
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
@@ -127,6 +199,14 @@ public:
 private:
     std::vector<std::string> m_Calls;
     int32_t m_WaitCount = 0;
+    const void* m_NoticeSubject = nullptr;
+    DialogAnswer* m_NoticeCallback = nullptr;
+    TableMission* m_HubEntry = nullptr;
+    MissionResultModel* m_ResultModel = nullptr;
+    ScriptingSystemAction* m_ResultClose = nullptr;
+    // The recorder is no script object: GC handles keep what it hands back
+    // (the notice's callback, the hub entry, the popup's model and action).
+    uint32_t m_Kept[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
 };
 
 // The installed seam, else the default recorder.

@@ -3,7 +3,8 @@
 // itself, any other number by its remainder), the rest is its payload,
 // through ResponseHandlers.Dispatch over the recording UI seam. Only the
 // reader's end-of-data error may come out; a reply that raises shows
-// nothing; no reply sends a request; the reader never passes its end.
+// nothing; no reply sends a request but the mission list that a mission
+// claim or renewal sends; the reader never passes its end.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -63,8 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const std::string& call : ui.Calls())
             if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0)
                 abort();  // a reply that failed to read changes nothing the user sees
+    // No handler reaches for the session (none sends a request), but for
+    // the mission claim and renewal replies, which reload the mission book
+    // with its list request; the next input starts without a session again.
     if (Game::NetSession::s_Instance != nullptr)
-        abort();  // no handler reaches for the session: none sends a request
+    {
+        if (opcode != 8003 && opcode != 8005)
+            abort();
+        Game::NetSession::s_Instance = nullptr;
+    }
     if (reader->get_Position() > reader->get_Length())
         abort();
     return 0;

@@ -19,6 +19,10 @@
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/BoardMissionTables.h"
+#include "Game/Missions/MissionBook.h"
+#include "Game/Missions/MissionReplies.h"
+#include "Game/Missions/MissionTracker.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/Season/LeagueFinishReply.h"
@@ -93,6 +97,32 @@ inline void SeasonStores()
 inline void LeagueStores()
 {
     Game::Singleton<Game::LeagueModeState>::s_Instance = nullptr;
+}
+
+// The mission tracker's book as a fresh fixture: missions 1 (two reward
+// lines), 2 (one) and 3 (no reward set), so that a claim reply reads
+// reward lines for the ids it names.
+inline void MissionBookFixture()
+{
+    Game::MissionBook* book = ScriptNew<Game::MissionBook>();
+    book->Init();
+    Game::MissionTracker::get_Instance()->set_TrackStore(book);
+    const int32_t lines[] = {2, 1, -1};
+    for (int32_t id = 1; id <= 3; ++id)
+    {
+        Game::MissionBook::AddEntry(id, 0, 1, 1, 0);
+        if (lines[id - 1] < 0)
+            continue;
+        Game::MissionRewardSet* set = ScriptNew<Game::MissionRewardSet>();
+        for (int32_t i = 0; i < lines[id - 1]; ++i)
+        {
+            Game::MissionRewardItem* item = ScriptNew<Game::MissionRewardItem>();
+            item->m_ItemId = 900 + i;
+            item->m_Amount = 1;
+            ScriptListAdd(set->m_Items, item);
+        }
+        book->FindById(id)->m_Rewards = set;
+    }
 }
 
 inline const Entry kParsers[] = {
@@ -352,5 +382,33 @@ inline const Entry kParsers[] = {
          Game::ServerProtocol::ParseLeagueFinishReply(reader, reply);
      }},
     {7812, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseLeagueEmptyReply(7811, reader); }},
+    // The mission and achievement family (80xx), on the book fixture.
+    {8001, [](Game::PacketReader* reader) {
+         MissionBookFixture();
+         Game::ServerProtocol::ParseMissionBoardReply(reader);
+     }},
+    {8003, [](Game::PacketReader* reader) {
+         MissionBookFixture();
+         ScriptingListOf<Game::MissionRewardSet*>* rewards = nullptr;
+         Game::ServerProtocol::ParseClaimMissionsReply(reader, rewards);
+     }},
+    {8005, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMissionBoardRefreshReply(reader); }},
+    {8009, [](Game::PacketReader* reader) {
+         int32_t group = 0, key = 0;
+         bool done = false;
+         Game::ServerProtocol::ParseTrackedMissionNotice(reader, group, key, done);
+     }, Ends::Nothing},
+    {8011, [](Game::PacketReader* reader) {
+         Game::TrackedMissionRewardReply* reply = nullptr;
+         Game::ServerProtocol::ParseTrackedMissionRewardReply(reader, reply);
+     }},
+    {8013, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::MissionStateRecord*>* states = nullptr;
+         Game::ServerProtocol::ParseAchievementsReply(reader, states);
+     }},
+    {8015, [](Game::PacketReader* reader) {
+         Game::MissionClaimReply* reply = nullptr;
+         Game::ServerProtocol::ParseClaimAchievementsReply(reader, reply);
+     }},
 };
 }  // namespace ReplyParsersFuzz

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/RosterReplies.h"
 #include "Game/Net/testing/SeasonReplies.h"
@@ -164,5 +165,16 @@ int main(int argc, char** argv)
     i32(slot, 30);
     slot.insert(slot.end(), {1, 0, 2, 0});
     ReplyParsersSeedWrite(out, "ranked-slot-report", 7750, slot);
+    // The mission and achievement family; the claim names the fixture's
+    // missions (two lines for 1, one for 2, none for 3).
+    for (uint16_t opcode : {8001, 8003, 8005, 8011, 8013, 8015})
+    {
+        ReplyParsersSeedWrite(out, "missions-" + std::to_string(opcode), opcode, NetTesting::WithCode(0, NetTesting::MissionReplyBody(opcode)));
+        ReplyParsersSeedWrite(out, "missions-failed-" + std::to_string(opcode), opcode, {0x10, 0x27});
+    }
+    ReplyParsersSeedWrite(out, "missions-claim-lines", 8003,
+                          NetTesting::WithCode(0, NetTesting::ClaimMissionsBytes({3, 1, 2}, {{}, {{901, 5}, {902, 6}}, {{903, 7}}})));
+    ReplyParsersSeedWrite(out, "missions-claim-unknown", 8003, NetTesting::WithCode(0, NetTesting::ClaimMissionsBytes({1, 9}, {{{901, 5}, {902, 6}}})));
+    ReplyParsersSeedWrite(out, "missions-tracked-notice", 8009, NetTesting::TrackedNoticeBytes(1, 12, 10, 1));
     return 0;
 }

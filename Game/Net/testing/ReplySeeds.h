@@ -14,6 +14,7 @@
 #include "Game/Net/testing/ClaimReplies.h"
 #include "Game/Net/testing/ItemReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
 
 namespace NetTesting
@@ -74,6 +75,12 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7603, CatalogEntryBytes(SmallCatalogEntry(33))},
         {7605, CatalogClaimBytes({33, 0, 900, 2, 901, 1, {{21, 900, 2, 0, 0}}, {{5, 1, 1, 2, 60}}, {{6, 0, 1, 3, 0}}, {10, 0, 7}, {1, 2, 3, 4, 5}})},
         {7607, ItemUseBytes({21, 1, 1, 4, 5, 6, 1, 99, {1, 2, 3, 4, 5}})},
+        {8001, MissionReplyBody(8001)},
+        {8003, MissionReplyBody(8003)},
+        {8005, MissionReplyBody(8005)},
+        {8011, MissionReplyBody(8011)},
+        {8013, MissionReplyBody(8013)},
+        {8015, MissionReplyBody(8015)},
     };
     return s_Bodies;
 }
@@ -125,6 +132,10 @@ inline std::vector<ReplySeed> ReplySeeds()
         seeds.push_back({std::to_string(opcode) + "-body", opcode, WithCode(0, body)});
     seeds.push_back({"7029-badges", 7029, BadgeListBytes({{1, 2, 60}, {3, 0, 0}, {4, 1, -1}})});
     seeds.push_back({"7610-grant", 7610, PlayerGrantBytes({{41, 8, 3, {0, 0, 0}}, {42, 999, 0, {1, 2, 3}}})});
+    seeds.push_back({"8009-flagged", 8009, TrackedNoticeBytes(1, 12, 10, 1)});
+    seeds.push_back({"8006-rows", 8006, MissionDoneNoticeBytes({501, 777, 502})});
+    seeds.push_back({"8007-none", 8007, BoardStepNoticeBytes(0, 0, 0)});
+    seeds.push_back({"8007-step", 8007, BoardStepNoticeBytes(1, 44, 1)});
     return seeds;
 }
 
