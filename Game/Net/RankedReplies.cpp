@@ -28,6 +28,19 @@ void RankedStatPair::Construct()
     m_IsPitcher = false;
     m_Filled = false;
 }
+
+void RankedResultSummary::Construct()
+{
+    ScriptingObject::Construct();
+    m_PointsBefore = 0;
+    m_Result1 = 0;
+    m_Result2 = 0;
+    m_Result3 = 0;
+    m_Result4 = 0;
+    m_Result6 = 0;
+    m_Result5 = 0;
+    m_LoginValueBefore = 0;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::RankedRewardNotice, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RankedRewardNotice");
@@ -42,3 +55,12 @@ NUVEX_SCRIPT_FIELD(Game::RankedStatPair, m_BatterLine, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::RankedStatPair, m_IsPitcher, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::RankedStatPair, m_Filled, kScriptingFieldPrivate);
 NUVEX_SCRIPT_LIST(Game::RankedStatPair*);
+NUVEX_SCRIPT_CLASS(Game::RankedResultSummary, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "RankedResultSummary");
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_PointsBefore, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_Result1, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_Result2, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_Result3, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_Result4, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_Result6, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_Result5, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::RankedResultSummary, m_LoginValueBefore, kScriptingFieldPrivate);

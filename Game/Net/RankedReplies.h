@@ -1,7 +1,8 @@
 #pragma once
-// The records the ranked status family's parsers hand back to the lobby:
-// the reward notice of message 7702 and a player's ranked stat lines of
-// reply 7741 (one pair per ranked mode).
+// The records the ranked family's parsers hand back to the lobby: the
+// reward notice of message 7702, a player's ranked stat lines of reply 7741
+// (one pair per ranked mode) and the summary of an async match's result
+// (reply 7731).
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
@@ -39,6 +40,25 @@ public:
     BatterStatLine* m_BatterLine;
     bool m_IsPitcher;
     bool m_Filled;
+
+    void Construct();
+};
+
+// The result of a ranked match as its result reply gives it: the points
+// and the login value the user had before the reply was applied, and six
+// values in the reply's own numbering (the first is the new rank's
+// companion, Result6 comes from an int64). Every field 0 when made.
+class RankedResultSummary : public ScriptingObject
+{
+public:
+    int32_t m_PointsBefore;
+    int32_t m_Result1;
+    int32_t m_Result2;
+    int32_t m_Result3;
+    int32_t m_Result4;
+    int32_t m_Result6;
+    int32_t m_Result5;
+    int64_t m_LoginValueBefore;
 
     void Construct();
 };
