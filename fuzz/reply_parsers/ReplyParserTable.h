@@ -15,6 +15,7 @@
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Net/NetSession.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
@@ -243,6 +244,43 @@ inline const Entry kParsers[] = {
     {7750, [](Game::PacketReader* reader) {
          RankedStores();
          Game::ServerProtocol::ParseReportSlotMatchReply(reader);
+     }},
+    // The ranked search and match set-up family.
+    {7712, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseCancelRankedSearchReply(reader); }},
+    {7714, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseStartLiveSearchReply(reader); }},
+    {7716, [](Game::PacketReader* reader) {
+         int32_t value = 0;
+         Game::ServerProtocol::ParsePollLiveSearchReply(reader, value);
+     }},
+    // The match server's address goes to a session whose slots are closed
+    // for good: nothing is connected.
+    {7718, [](Game::PacketReader* reader) {
+         RankedStores();
+         if (Game::Singleton<Game::NetSession>::s_Instance == nullptr)
+         {
+             Game::NetSession* session = ScriptNew<Game::NetSession>();
+             session->CloseAll();
+             Game::Singleton<Game::NetSession>::s_Instance = session;
+         }
+         Game::ServerProtocol::ParseJoinLiveMatchReply(reader);
+     }},
+    {7720, [](Game::PacketReader* reader) {
+         RankedStores();
+         Game::ServerProtocol::ParsePollAsyncSearchReply(reader);
+     }},
+    {7722, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7721Reply(reader); }},
+    {7724, [](Game::PacketReader* reader) {
+         RankedStores();
+         Game::ServerProtocol::ParseStartAsyncMatchReply(reader);
+     }},
+    {7726, [](Game::PacketReader* reader) {
+         int32_t side = 0;
+         Game::ServerProtocol::ParseLiveLineupChangeReply(reader, side);
+     }},
+    {7731, [](Game::PacketReader* reader) {
+         RankedStores();
+         Game::RankedResultSummary* summary = nullptr;
+         Game::ServerProtocol::ParseReportAsyncResultReply(reader, summary);
      }},
 };
 }  // namespace ReplyParsersFuzz

@@ -148,5 +148,7 @@ int main(int argc, char** argv)
     i32(slot, 30);
     slot.insert(slot.end(), {1, 0, 2, 0});
     ReplyParsersSeedWrite(out, "ranked-slot-report", 7750, slot);
+    for (const NetTesting::ReplySeed& seed : NetTesting::RankedMatchReplySeeds())
+        ReplyParsersSeedWrite(out, "ranked-match-" + seed.name, seed.opcode, seed.payload);
     return 0;
 }

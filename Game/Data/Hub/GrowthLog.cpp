@@ -64,3 +64,4 @@ NUVEX_SCRIPT_FIELD(Game::GrowthLog, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::GrowthLog, Reset);
 NUVEX_SCRIPT_METHOD(Game::GrowthLog, Begin);
 NUVEX_SCRIPT_METHOD(Game::GrowthLog, Add);
+NUVEX_SCRIPT_LIST(Game::GrowthLogEntry*);
