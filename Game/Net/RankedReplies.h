@@ -10,7 +10,9 @@ namespace Game
 {
 class BatterStatLine;
 class ItemAmount;
+class LeagueTeam;
 class PitcherStatLine;
+class PlayerRecord;
 
 // Message 7702: a mode's season reward. Values 1 to 11 in wire order: the
 // first says whether a reward popup shows, the second is the points and
@@ -62,4 +64,43 @@ public:
 
     void Construct();
 };
+
+// One player of a ranked player list (replies 7737, 7739): a key, a value,
+// the player's id and name, a byte value, an amount, an extra value and
+// the player built from the id (null when the player table has no row).
+class RankedListEntry : public ScriptingObject
+{
+public:
+    int32_t m_Key;
+    int32_t m_Value;
+    int32_t m_PlayerId;
+    ScriptingStringPtr m_Name;
+    int32_t m_ByteValue;
+    int32_t m_Amount;
+    int32_t m_Extra;
+    PlayerRecord* m_Player;
+
+    void Construct();
+    // The list order: the larger value first, then the smaller key.
+    static int32_t Compare(RankedListEntry* a, RankedListEntry* b);
+};
+
+// A ranked player list: its entries, the reply's two bytes and whether a
+// reply was read into it (false on a failure).
+class RankedListView : public ScriptingObject
+{
+public:
+    ScriptingListOf<RankedListEntry*>* m_Entries;
+    int32_t m_FirstByte;
+    int32_t m_SecondByte;
+    bool m_Filled;
+
+    void Construct();
+    void Add(RankedListEntry* entry);
+    void Sort();
+};
+
+// The ranking order of ranked cards (reply 7735): the smaller rank first,
+// then the larger points, then the smaller user id.
+int32_t CompareRankingCards(LeagueTeam* a, LeagueTeam* b);
 }  // namespace Game

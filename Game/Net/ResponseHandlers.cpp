@@ -202,7 +202,12 @@ void ResponseHandlers::OnReply7603(PacketReader* reader) { RunTemplate(reader, 7
 void ResponseHandlers::OnReply7605(PacketReader* reader) { RunTemplate(reader, 7605); }
 void ResponseHandlers::OnReply7607(PacketReader* reader) { RunTemplate(reader, 7607); }
 void ResponseHandlers::OnReply7610(PacketReader* reader) { ResponseHandlersAwaitFamily(7610, reader); }
-void ResponseHandlers::OnReply7733(PacketReader* reader) { RunTemplate(reader, 7733); }
+// Another user's club profile, read into a view of its own; a failure pops up.
+void ResponseHandlers::OnReply7733(PacketReader* reader)
+{
+    ClubProfileView* view = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseClubProfileReply(reader, view));
+}
 // The player detail panel's ranked lines: the parser hands back the two
 // pairs (mode 3, mode 4) whatever the outcome.
 void ResponseHandlers::OnReply7741(PacketReader* reader)

@@ -54,6 +54,9 @@ class TournamentInfo;
 class TournamentPairing;
 class NetSession;
 class PacketReader;
+class ClubProfileView;
+class LeagueTeam;
+class RankedListView;
 class RankedResultSummary;
 class RankedRewardNotice;
 class RankedStatPair;
@@ -570,6 +573,33 @@ public:
     // the growth log, the async grade, the login value and balances 0-2.
     static ResultCode RequestReportAsyncResult();
     static ResultCode ParseReportAsyncResultReply(PacketReader* reader, RankedResultSummary*& summary);
+
+    // --- Club profile, ranking and ranked lists (7732-7748) ---------------------
+    // 7733 (request 7732 above): the view only from a successful reply read
+    // whole (null first): the profile, a store of its own, the lineup, the
+    // flag-0 pair, the kind 3 and 4 summaries; two trailing lists dropped.
+    static ResultCode ParseClubProfileReply(PacketReader* reader, ClubProfileView*& view);
+    // 7734: byte kind, byte mode, int32 page. 7735: the out values 0 and an
+    // empty list before the code; N cards (grade of the reply's mode), sorted.
+    static ResultCode RequestRankedRanking(uint8_t kind, uint8_t mode, int32_t page);
+    static ResultCode ParseRankedRankingReply(PacketReader* reader, uint8_t& mode, ScriptingListOf<LeagueTeam*>*& cards, int32_t& first,
+                                              int32_t& second, int32_t& third);
+    // 7736, 7738: byte, byte, int32. 7737, 7739: the view made before the
+    // code, filled (and Filled) only from a reply read whole, sorted.
+    static ResultCode Request7736(uint8_t first, uint8_t second, int32_t value);
+    static ResultCode Request7738(uint8_t first, uint8_t second, int32_t value);
+    static ResultCode Parse7736Reply(PacketReader* reader, RankedListView*& view);
+    static ResultCode Parse7738Reply(PacketReader* reader, RankedListView*& view);
+    // 7742: byte value. 7743: a byte and the match teams, read and dropped.
+    static ResultCode Request7742(uint8_t value);
+    static ResultCode Parse7742Reply(PacketReader* reader);
+    // 7744: empty. 7745 is the grade notice; this reads only the code.
+    static ResultCode Request7744();
+    static ResultCode Parse7744Reply(PacketReader* reader);
+    // 7746, 7747, 7748: empty, neither mark nor indicator.
+    static ResultCode Send7746();
+    static ResultCode Send7747();
+    static ResultCode Send7748();
 
     // --- Missions and achievements (80xx, 90xx) -------------------------------
     static ResultCode RequestTrackedMissionReward(int32_t missionId);  // 8010

@@ -15,6 +15,7 @@
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Net/ClubProfileRecords.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
@@ -282,5 +283,25 @@ inline const Entry kParsers[] = {
          Game::RankedResultSummary* summary = nullptr;
          Game::ServerProtocol::ParseReportAsyncResultReply(reader, summary);
      }},
+    // The club profile, ranking and ranked list family.
+    {7733, [](Game::PacketReader* reader) {
+         Game::ClubProfileView* view = nullptr;
+         Game::ServerProtocol::ParseClubProfileReply(reader, view);
+     }},
+    {7735, [](Game::PacketReader* reader) {
+         uint8_t mode = 0;
+         int32_t first = 0, second = 0, third = 0;
+         ScriptingListOf<Game::LeagueTeam*>* cards = nullptr;
+         Game::ServerProtocol::ParseRankedRankingReply(reader, mode, cards, first, second, third);
+     }},
+    {7737, [](Game::PacketReader* reader) {
+         Game::RankedListView* view = nullptr;
+         Game::ServerProtocol::Parse7736Reply(reader, view);
+     }},
+    {7739, [](Game::PacketReader* reader) {
+         Game::RankedListView* view = nullptr;
+         Game::ServerProtocol::Parse7738Reply(reader, view);
+     }},
+    {7743, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7742Reply(reader); }},
 };
 }  // namespace ReplyParsersFuzz

@@ -150,5 +150,7 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "ranked-slot-report", 7750, slot);
     for (const NetTesting::ReplySeed& seed : NetTesting::RankedMatchReplySeeds())
         ReplyParsersSeedWrite(out, "ranked-match-" + seed.name, seed.opcode, seed.payload);
+    for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
+        ReplyParsersSeedWrite(out, "club-profile-" + seed.name, seed.opcode, seed.payload);
     return 0;
 }

@@ -237,6 +237,7 @@ NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Value4, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Rate, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_IsUser, kScriptingFieldPrivate);
 NUVEX_SCRIPT_LIST(Game::StandingRow*);
+NUVEX_SCRIPT_LIST(Game::LeagueTeam*);
 NUVEX_SCRIPT_CLASS(Game::StandingSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StandingSlot");
 NUVEX_SCRIPT_FIELD(Game::StandingSlot, m_Row, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::StandingSlot, IsEmpty);

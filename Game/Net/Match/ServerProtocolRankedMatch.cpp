@@ -7,7 +7,6 @@
 // changes: a reply cut short raises the reader's error with the store's
 // match and the async ladder as they were.
 #include <vector>
-#include "Game/Core/GameLog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
@@ -420,6 +419,27 @@ ResultCode ServerProtocol::ParseStartAsyncMatchReply(PacketReader* reader)
     userCard->m_IconId = userInfo->get_ProfileIconId();
     LeagueTeam* otherCard = other->ToCard(teams->FindSide(otherSide));
     RankedMatchStorePairing(async, setup->m_FirstValue, userIsAway ? otherCard : userCard, userIsAway ? userCard : otherCard);
+    return result;
+}
+
+// The pending match's start: the reply's data is read and dropped.
+ResultCode ServerProtocol::Request7742(uint8_t value)
+{
+    ResultCode result;
+    PacketWriter* writer = BeginPacket(7742, RequestStyle::Checked, result);
+    if (writer == nullptr)
+        return result;
+    writer->WriteByte(value);
+    return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::Parse7742Reply(PacketReader* reader)
+{
+    const ResultCode result = ParseResult(reader, 7742, true, true);
+    if (!result.IsSuccess())
+        return result;
+    reader->ReadByte();
+    SkipMatchTeams(reader);
     return result;
 }
 

@@ -723,6 +723,37 @@ TEST_F(RankedMatchTest, AResultWithoutGrowthStillReadsTheRankPairAndAFailureStil
     EXPECT_EQ(5, Async()->m_Grade->m_Value);
 }
 
+// --- 7742/7743: the pending match's start ------------------------------------
+
+TEST_F(RankedMatchTest, ThePendingStartReadsItsByteAndTheMatchTeamsToTheEndAndKeepsNothing)
+{
+    EXPECT_EQ(ResultCode::Ok(), ServerProtocol::Request7742(3));
+    const auto sent = TakeSent();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ((Bytes{3}), sent[0].second);
+    Game::PacketReader* reader = Reply(7743, WithCode(0, NetTesting::PendingStartBytes()));
+    EXPECT_TRUE(ServerProtocol::Parse7742Reply(reader).IsSuccess());
+    EXPECT_FALSE(PendingRequestSet::IsPending1(7742));
+    EXPECT_EQ(reader->get_Length(), reader->get_Position());
+    EXPECT_EQ(nullptr, Store()->m_MatchInfo);
+    Game::PacketReader* failed = Reply(7743, WithCode(10000, NetTesting::PendingStartBytes()));
+    EXPECT_FALSE(ServerProtocol::Parse7742Reply(failed).IsSuccess());
+    EXPECT_EQ(2, failed->get_Position()) << "a failure reads only its code";
+    for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
+    {
+        if (seed.opcode != 7743)
+            continue;
+        for (size_t cut = 0; cut <= seed.payload.size(); ++cut)
+        {
+            PendingRequestSet::Begin1(7742);
+            const Bytes part(seed.payload.begin(), seed.payload.begin() + static_cast<std::ptrdiff_t>(cut));
+            const std::string raised = Raised([&] { ServerProtocol::Parse7742Reply(Reply(7743, part)); });
+            EXPECT_TRUE(raised == "nothing raised" || raised == "EndOfStreamException") << seed.name << " cut at " << cut;
+            EXPECT_FALSE(PendingRequestSet::IsPending1(7742)) << seed.name << " cut at " << cut;
+        }
+    }
+}
+
 // --- Every cut of every reply -----------------------------------------------
 
 // Every cut either completes or raises the reader's end-of-data error having

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
+#include "Game/Net/testing/ClubProfileReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/RankedMatchReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
@@ -70,6 +71,7 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7454, PlayerReplyBody(7454)},
         {7456, PlayerReplyBody(7456)},
         {7458, PlayerReplyBody(7458)},
+        {7733, ClubProfileBytes({})},
     };
     return s_Bodies;
 }
@@ -173,6 +175,30 @@ inline std::vector<ReplySeed> RankedMatchReplySeeds()
         seeds.push_back({name, body.first, WithCode(0, body.second)});
     seeds.push_back({"7720-no-opponent", 7720, {0xBD, 0x02}});  // 701
     for (uint16_t opcode : {7716, 7718, 7720, 7724, 7726, 7731})
+    {
+        const std::string id = std::to_string(opcode);
+        seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    return seeds;
+}
+
+// The replies of the club profile, ranking and ranked list family
+// (7733-7743): success with fields, a failure code, a negative wire code.
+inline std::vector<ReplySeed> ClubProfileReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    const std::vector<std::pair<std::string, std::pair<uint16_t, std::vector<uint8_t>>>> bodies = {
+        {"7733-profile", {7733, ClubProfileBytes({})}},
+        {"7735-ranking", {7735, RankingBytes(1, 3, 7, 8, {{501, 2, 900}, {502, 1, 1000}})}},
+        {"7735-empty", {7735, RankingBytes(1, 4, 7, 8, {})}},
+        {"7737-list", {7737, RankedListBytes(1, 2, {{1, 10, 1001}, {2, 20, 9}})}},
+        {"7739-list", {7739, RankedListBytes(3, 4, {{5, 50, 1002}})}},
+        {"7743-pending", {7743, PendingStartBytes()}},
+    };
+    for (const auto& [name, body] : bodies)
+        seeds.push_back({name, body.first, WithCode(0, body.second)});
+    for (uint16_t opcode : {7733, 7735, 7737, 7739, 7743})
     {
         const std::string id = std::to_string(opcode);
         seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
