@@ -263,7 +263,12 @@ void ResponseHandlers::OnReply7610(PacketReader* reader)
     if (notice != nullptr && notice->m_Players->m_Size > 0 && s_PlayersGranted != nullptr)
         s_PlayersGranted(notice->m_Players);
 }
-void ResponseHandlers::OnReply7733(PacketReader* reader) { RunTemplate(reader, 7733); }
+// Another user's club profile, read into a view of its own; a failure pops up.
+void ResponseHandlers::OnReply7733(PacketReader* reader)
+{
+    ClubProfileView* view = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseClubProfileReply(reader, view));
+}
 // The player detail panel's ranked lines: the parser hands back the two
 // pairs (mode 3, mode 4) whatever the outcome.
 void ResponseHandlers::OnReply7741(PacketReader* reader)

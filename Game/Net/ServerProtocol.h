@@ -65,8 +65,13 @@ class TournamentInfo;
 class TournamentPairing;
 class NetSession;
 class PacketReader;
+class ClubProfileView;
+class LeagueTeam;
+class RankedListView;
+class RankedResultSummary;
 class RankedRewardNotice;
 class RankedStatPair;
+struct ConnectionResult;
 class UserInfo;
 class PlayerMoveReply;
 class PlayerRecord;
@@ -585,6 +590,84 @@ public:
     // 7750: a slot record of mode 3 or 4 stored at slot - 1; other modes
     // store nothing; a slot outside the array is a client error.
     static ResultCode ParseReportSlotMatchReply(PacketReader* reader);
+
+    // --- Ranked search, pairing, match set-up and result (7711-7731) ----------
+    // 7711: byte mode. 7712: the result code (the caller reads the mode
+    // byte after it and resets the entry's search count).
+    static ResultCode RequestCancelRankedSearch(uint8_t mode);
+    static ResultCode ParseCancelRankedSearchReply(PacketReader* reader);
+    // 7713: byte choice, byte search count (its low 8 bits). 7714: the code.
+    static ResultCode RequestStartLiveSearch(uint8_t choice, int32_t searchCount);
+    static ResultCode ParseStartLiveSearchReply(PacketReader* reader);
+    // 7715: empty. 7716: int32 value (0 first, and on a failure).
+    static ResultCode RequestPollLiveSearch();
+    static ResultCode ParsePollLiveSearchReply(PacketReader* reader, int32_t& value);
+    // 7717: empty. 7718: int32 match id, AsciiText host, int16 port (an
+    // unsigned port): the match id becomes the store's match's first rules
+    // value, slot 2 gets the endpoint and connects with the stored match's
+    // callback (made once and kept).
+    static ResultCode RequestJoinLiveMatch();
+    static ResultCode ParseJoinLiveMatchReply(PacketReader* reader);
+    // The connect callback of slot 2 for the store's match: when connected,
+    // the game mode (2, 10) with the store's match and 10001 with the
+    // account key and the match's first rules value.
+    static void OnStoredMatchServerConnected(ConnectionResult result);
+    // 10001 on slot 2 (pending in the 10xxx set, indicator): AsciiText
+    // account key, int32 match key.
+    static ResultCode Request10001(ScriptingStringPtr accountKey, int32_t matchKey);
+    // 7719: byte flag. 7720: code 701 carries nothing and changes nothing;
+    // another success the async pairing, read whole, then the store's match
+    // set up (entry attached and kind 6 whatever the set-up answered) and
+    // the async entry's pairing.
+    static constexpr uint16_t kNoOpponentYetCode = 701;
+    static ResultCode RequestPollAsyncSearch(uint8_t flag);
+    static ResultCode ParsePollAsyncSearchReply(PacketReader* reader);
+    // 7721: empty. 7722: the code.
+    static ResultCode Request7721();
+    static ResultCode Parse7721Reply(PacketReader* reader);
+    // 7723: empty. 7724: the async match start, read whole; the entry and
+    // kind 6 only when the set-up is accepted, the pairing either way.
+    static ResultCode RequestStartAsyncMatch();
+    static ResultCode ParseStartAsyncMatchReply(PacketReader* reader);
+    // 7725/7726: the lineup change of the live match (SendLineupChange,
+    // ParseLineupChangeReply); the reply's side flag comes back (0 first).
+    static ResultCode RequestLiveLineupChange(uint8_t sideFlag, ScriptingListOf<ScriptingObject*>* pairs);
+    static ResultCode ParseLiveLineupChangeReply(PacketReader* reader, int32_t& side);
+    // The reply of a lineup change with its side flag handed back.
+    static ResultCode ParseLineupChangeReply(uint16_t opcode, PacketReader* reader, int32_t& side);
+    // 7730: the async result; SendFailed before any mark without a finished
+    // match (no result or no scoreboard) or with a sheet list longer than a
+    // byte count holds. 7731: the summary (made before the code is read),
+    // the growth log, the async grade, the login value and balances 0-2.
+    static ResultCode RequestReportAsyncResult();
+    static ResultCode ParseReportAsyncResultReply(PacketReader* reader, RankedResultSummary*& summary);
+
+    // --- Club profile, ranking and ranked lists (7732-7748) ---------------------
+    // 7733 (request 7732 above): the view only from a successful reply read
+    // whole (null first): the profile, a store of its own, the lineup, the
+    // flag-0 pair, the kind 3 and 4 summaries; two trailing lists dropped.
+    static ResultCode ParseClubProfileReply(PacketReader* reader, ClubProfileView*& view);
+    // 7734: byte kind, byte mode, int32 page. 7735: the out values 0 and an
+    // empty list before the code; N cards (grade of the reply's mode), sorted.
+    static ResultCode RequestRankedRanking(uint8_t kind, uint8_t mode, int32_t page);
+    static ResultCode ParseRankedRankingReply(PacketReader* reader, uint8_t& mode, ScriptingListOf<LeagueTeam*>*& cards, int32_t& first,
+                                              int32_t& second, int32_t& third);
+    // 7736, 7738: byte, byte, int32. 7737, 7739: the view made before the
+    // code, filled (and Filled) only from a reply read whole, sorted.
+    static ResultCode Request7736(uint8_t first, uint8_t second, int32_t value);
+    static ResultCode Request7738(uint8_t first, uint8_t second, int32_t value);
+    static ResultCode Parse7736Reply(PacketReader* reader, RankedListView*& view);
+    static ResultCode Parse7738Reply(PacketReader* reader, RankedListView*& view);
+    // 7742: byte value. 7743: a byte and the match teams, read and dropped.
+    static ResultCode Request7742(uint8_t value);
+    static ResultCode Parse7742Reply(PacketReader* reader);
+    // 7744: empty. 7745 is the grade notice; this reads only the code.
+    static ResultCode Request7744();
+    static ResultCode Parse7744Reply(PacketReader* reader);
+    // 7746, 7747, 7748: empty, neither mark nor indicator.
+    static ResultCode Send7746();
+    static ResultCode Send7747();
+    static ResultCode Send7748();
 
     // --- Missions and achievements (80xx, 90xx) -------------------------------
     // The mission book of the current stage (the tracker's first store),

@@ -5,30 +5,31 @@
 // Replies end their request's mark and hide the wait indicator; the name
 // check's reply ends the mark only; the server's notices touch neither.
 #include <cstdint>
-#include "Game/Data/Hub/ProfileModel.h"
-#include "Game/Data/UpgradeBook.h"
-#include "Game/Net/ClaimRecords.h"
-#include "Game/Net/PacketReader.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/CategoryCatalog.h"
+#include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/NamedSlots.h"
+#include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/LeagueModeState.h"
+#include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/UpgradeBook.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchRecordBlocks.h"
 #include "Game/Match/Model/MatchValueRows.h"
 #include "Game/Match/Model/PlayLog.h"
-#include "Game/Data/Hub/DataHub.h"
-#include "Game/Data/Hub/HubStores.h"
-#include "Game/Data/Hub/NamedSlots.h"
-#include "Game/Data/Players/PlayerStore.h"
-#include "Game/Data/BoardMissionTables.h"
 #include "Game/Missions/MissionBook.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Missions/MissionTracker.h"
+#include "Game/Net/ClaimRecords.h"
+#include "Game/Net/ClubProfileRecords.h"
+#include "Game/Net/NetSession.h"
+#include "Game/Net/PacketReader.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/Season/LeagueFinishReply.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
-#include "Game/Data/LeagueModeState.h"
-#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -410,5 +411,62 @@ inline const Entry kParsers[] = {
          Game::MissionClaimReply* reply = nullptr;
          Game::ServerProtocol::ParseClaimAchievementsReply(reader, reply);
      }},
+    // The ranked search and match set-up family.
+    {7712, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseCancelRankedSearchReply(reader); }},
+    {7714, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseStartLiveSearchReply(reader); }},
+    {7716, [](Game::PacketReader* reader) {
+         int32_t value = 0;
+         Game::ServerProtocol::ParsePollLiveSearchReply(reader, value);
+     }},
+    // The match server's address goes to a session whose slots are closed
+    // for good: nothing is connected.
+    {7718, [](Game::PacketReader* reader) {
+         RankedStores();
+         if (Game::Singleton<Game::NetSession>::s_Instance == nullptr)
+         {
+             Game::NetSession* session = ScriptNew<Game::NetSession>();
+             session->CloseAll();
+             Game::Singleton<Game::NetSession>::s_Instance = session;
+         }
+         Game::ServerProtocol::ParseJoinLiveMatchReply(reader);
+     }},
+    {7720, [](Game::PacketReader* reader) {
+         RankedStores();
+         Game::ServerProtocol::ParsePollAsyncSearchReply(reader);
+     }},
+    {7722, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7721Reply(reader); }},
+    {7724, [](Game::PacketReader* reader) {
+         RankedStores();
+         Game::ServerProtocol::ParseStartAsyncMatchReply(reader);
+     }},
+    {7726, [](Game::PacketReader* reader) {
+         int32_t side = 0;
+         Game::ServerProtocol::ParseLiveLineupChangeReply(reader, side);
+     }},
+    {7731, [](Game::PacketReader* reader) {
+         RankedStores();
+         Game::RankedResultSummary* summary = nullptr;
+         Game::ServerProtocol::ParseReportAsyncResultReply(reader, summary);
+     }},
+    // The club profile, ranking and ranked list family.
+    {7733, [](Game::PacketReader* reader) {
+         Game::ClubProfileView* view = nullptr;
+         Game::ServerProtocol::ParseClubProfileReply(reader, view);
+     }},
+    {7735, [](Game::PacketReader* reader) {
+         uint8_t mode = 0;
+         int32_t first = 0, second = 0, third = 0;
+         ScriptingListOf<Game::LeagueTeam*>* cards = nullptr;
+         Game::ServerProtocol::ParseRankedRankingReply(reader, mode, cards, first, second, third);
+     }},
+    {7737, [](Game::PacketReader* reader) {
+         Game::RankedListView* view = nullptr;
+         Game::ServerProtocol::Parse7736Reply(reader, view);
+     }},
+    {7739, [](Game::PacketReader* reader) {
+         Game::RankedListView* view = nullptr;
+         Game::ServerProtocol::Parse7738Reply(reader, view);
+     }},
+    {7743, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7742Reply(reader); }},
 };
 }  // namespace ReplyParsersFuzz

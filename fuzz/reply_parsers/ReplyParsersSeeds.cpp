@@ -176,5 +176,9 @@ int main(int argc, char** argv)
                           NetTesting::WithCode(0, NetTesting::ClaimMissionsBytes({3, 1, 2}, {{}, {{901, 5}, {902, 6}}, {{903, 7}}})));
     ReplyParsersSeedWrite(out, "missions-claim-unknown", 8003, NetTesting::WithCode(0, NetTesting::ClaimMissionsBytes({1, 9}, {{{901, 5}, {902, 6}}})));
     ReplyParsersSeedWrite(out, "missions-tracked-notice", 8009, NetTesting::TrackedNoticeBytes(1, 12, 10, 1));
+    for (const NetTesting::ReplySeed& seed : NetTesting::RankedMatchReplySeeds())
+        ReplyParsersSeedWrite(out, "ranked-match-" + seed.name, seed.opcode, seed.payload);
+    for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
+        ReplyParsersSeedWrite(out, "club-profile-" + seed.name, seed.opcode, seed.payload);
     return 0;
 }

@@ -49,6 +49,11 @@ int32_t GrowthLog::get_Count()
 {
     return ScriptListCount(m_Entries);
 }
+
+GrowthLogEntry* GrowthLog::GetEntry(int32_t index)
+{
+    return ScriptListGet(ScriptNotNull(m_Entries), index);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GrowthLogEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GrowthLogEntry");

@@ -14,7 +14,7 @@ class GrowthLogEntry : public ScriptingObject
 public:
     PlayerRecord* m_Player;
     int32_t m_Gain;
-    int32_t m_Value;
+    int32_t m_Value;  // the progress value before the gain
 };
 
 class GrowthLog : public ScriptingObject
@@ -38,5 +38,7 @@ public:
     // The first entry of the player, or null.
     GrowthLogEntry* Find(PlayerRecord* player);
     int32_t get_Count();
+    // The entry at the index (an index outside the list raises).
+    GrowthLogEntry* GetEntry(int32_t index);
 };
 }  // namespace Game

@@ -332,6 +332,9 @@ void MatchStore::Construct()
     m_Third = ScriptListNew<ScriptingObject*>(2);
     m_Value = 0;
     m_RankedValue = 0;
+    m_MatchInfo = nullptr;
+    m_GrowthLog = ScriptNew<GrowthLog>();
+    m_LastSetup = nullptr;
 }
 
 MatchStoreEntry* MatchStore::get_LiveEntry()
@@ -638,6 +641,9 @@ NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Setup, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Third, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStore, m_RankedValue, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_MatchInfo, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_GrowthLog, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_LastSetup, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, Reset);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, get_LiveEntry);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, get_AsyncEntry);

@@ -28,6 +28,7 @@ class LeagueTier;
 class ExpireTimer;
 class HubSlotRow;
 class PlayerRecord;
+class GrowthLog;
 using PlayerList = ScriptingListOf<PlayerRecord*>;
 
 // The hired coach and the two coach item slots.
@@ -215,6 +216,14 @@ public:
     ScriptingListOf<ScriptingObject*>* m_Third;
     int32_t m_Value;
     int32_t m_RankedValue;   // from the ranked status reply
+    // The ranked match's description (a MatchInfo of the match library,
+    // above the hub, kept as its script base; made by the match set-up
+    // replies on first use) and the growth log of its result.
+    ScriptingObject* m_MatchInfo;
+    GrowthLog* m_GrowthLog;
+    // The ranked set-up the store's match was last built from (a set-up
+    // record of the net match library); null until then.
+    ScriptingObject* m_LastSetup;
 
     void Construct();
     // Entries emptied, description and third record reset, value 0.
@@ -228,6 +237,7 @@ public:
     MatchStoreEntry* GetEntry(int32_t mode);
     // The grade of the entry of mode 3 or 4; other modes nothing.
     void SetGrade(int32_t mode, int32_t rank, int32_t points);
+    GrowthLog* get_GrowthLog() { return m_GrowthLog; }
 };
 
 // The seasons of the server: a settings record, the server's season state

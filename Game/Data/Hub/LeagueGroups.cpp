@@ -1,5 +1,7 @@
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/LeagueTierTable.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -37,6 +39,10 @@ void LeagueTeam::Construct()
     m_Extra = 0;
     m_Name = nullptr;
     m_Tier = ScriptNew<LeagueTier>();
+    m_ByteValue = 0;
+    m_IconId = 0;
+    m_Player = nullptr;
+    m_Flag = 0;
 }
 
 void StandingRow::Construct()
@@ -100,6 +106,11 @@ void LeagueGroupMatch::Construct()
     m_Kind = 0;
     m_Home = nullptr;
     m_Away = nullptr;
+}
+
+bool LeagueGroupMatch::UserIsSecond()
+{
+    return m_Home != nullptr && m_Away != nullptr && m_Away->m_Value == UserInfo::get_Instance()->get_MyTeamId();
 }
 
 void LeagueGroupData::Construct()
@@ -213,6 +224,10 @@ NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Extra, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Name, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Tier, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_ByteValue, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_IconId, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Player, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Flag, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::StandingRow, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StandingRow");
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Team, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Value1, kScriptingFieldPrivate);
@@ -222,6 +237,7 @@ NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Value4, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Rate, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_IsUser, kScriptingFieldPrivate);
 NUVEX_SCRIPT_LIST(Game::StandingRow*);
+NUVEX_SCRIPT_LIST(Game::LeagueTeam*);
 NUVEX_SCRIPT_CLASS(Game::StandingSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StandingSlot");
 NUVEX_SCRIPT_FIELD(Game::StandingSlot, m_Row, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::StandingSlot, IsEmpty);
@@ -242,6 +258,7 @@ NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_VenueId, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_Kind, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_Home, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_Away, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::LeagueGroupMatch, UserIsSecond);
 NUVEX_SCRIPT_CLASS(Game::LeagueGroupData, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueGroupData");
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupData, m_PitcherIds, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupData, m_SummaryPitcherIds, kScriptingFieldPrivate);

@@ -19,6 +19,7 @@ namespace Game
 class BatterStatLine;
 class LeagueTierRow;
 class PitcherStatLine;
+class PlayerRecord;
 class TeamStatSheet;
 
 // A ladder tier: Value is the position value (the ordering key of team
@@ -47,6 +48,13 @@ public:
     int32_t m_Extra;
     ScriptingStringPtr m_Name;
     LeagueTier* m_Tier;
+    // What the match set-up replies add: the byte value and profile icon
+    // id of the user, the player that the side's team marks (null outside
+    // a set-up) and the flag byte.
+    int32_t m_ByteValue;
+    int32_t m_IconId;
+    PlayerRecord* m_Player;
+    int32_t m_Flag;
 
     void Construct();
 };
@@ -112,6 +120,9 @@ public:
 
     // Kind 0 and no teams; the ladder sets its kind.
     void Construct();
+    // True when both teams are present and the away one is the signed-in
+    // user's (UserInfo::get_MyTeamId): the user plays second.
+    bool UserIsSecond();
 };
 
 // The sheet operations of the match model, installed by start-up.

@@ -258,6 +258,20 @@ void MatchEntry::Construct()
     m_RunnerOnFirst = MatchEntryRunner{0, 0};
     m_RunnerOnSecond = MatchEntryRunner{0, 0};
     m_RunnerOnThird = MatchEntryRunner{0, 0};
+    m_NumberedValues = ScriptNewArray<int32_t>(kNumberedValues);
+    m_ValuePairs = ScriptNewArray<int32_t>(kValuePairs * 2);
+    m_TrailingInts = ScriptNewArray<int32_t>(kTrailingInts);
+}
+
+int32_t MatchEntry::GetNumberedValue(int32_t n)
+{
+    return n >= 1 && n <= kNumberedValues && m_NumberedValues != nullptr ? (*m_NumberedValues)[n - 1] : 0;
+}
+
+void MatchEntry::SetNumberedValue(int32_t n, int32_t value)
+{
+    if (n >= 1 && n <= kNumberedValues && m_NumberedValues != nullptr)
+        (*m_NumberedValues)[n - 1] = value;
 }
 
 bool MatchEntry::ApplyTo(MatchController* controller, bool quick)
@@ -543,3 +557,7 @@ NUVEX_SCRIPT_CLASS(Game::MatchEntrySide, ScriptingObject, NUVEX_GAME_ASSEMBLY, N
 NUVEX_SCRIPT_CLASS(Game::MatchEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchEntry");
 NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_EntryKey);
 NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_MatchType);
+NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_NumberedValues);
+NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_Flag);
+NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_ValuePairs);
+NUVEX_SCRIPT_FIELD(Game::MatchEntry, m_TrailingInts);

@@ -20,6 +20,9 @@ namespace Game
 {
 class MatchController;
 class MatchInfo;
+class MatchItemState;
+class MatchTriple;
+class PlayerTally;
 class MatchValueRowHolder;
 class PlayLog;
 class StatLineBase;
@@ -96,6 +99,19 @@ public:
     // side; null until the first line arrives.
     NUVEX_MATCH_PROPERTY(ScriptingListOf<StatLineBase*>*, StatLines)
 
+    // What the ranked match set-up replies give a side besides the blocks
+    // above: the owner's user id, a side value and two bytes, the triples,
+    // the two item-state blocks (earlier and later) and the player tallies;
+    // the lists null until read.
+    NUVEX_MATCH_PROPERTY(int32_t, UserId)
+    NUVEX_MATCH_PROPERTY(int32_t, SideValue)
+    NUVEX_MATCH_PROPERTY(int32_t, FirstByte)
+    NUVEX_MATCH_PROPERTY(int32_t, SecondByte)
+    NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchTriple*>*, Triples)
+    NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchItemState*>*, EarlierItems)
+    NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchItemState*>*, LaterItems)
+    NUVEX_MATCH_PROPERTY(ScriptingListOf<PlayerTally*>*, Tallies)
+
     static constexpr int32_t kLineScoreCapacity = 12;
 
     // An empty line-score set; every other field zero or null.
@@ -134,8 +150,23 @@ public:
     // The value rows the server keeps with the match; null until read.
     NUVEX_MATCH_PROPERTY(MatchValueRowHolder*, ValueRows)
 
-    // Both sides, the three runners (0, 0); the rest zero, false or null.
+    // The numbered values the set-up replies write (first to eighth, the
+    // first from a byte), the entry's flag, its three value pairs (first
+    // and second of pair n at 2n - 2 and 2n - 1) and three trailing ints.
+    static constexpr int32_t kNumberedValues = 8;
+    static constexpr int32_t kValuePairs = 3;
+    static constexpr int32_t kTrailingInts = 3;
+    NUVEX_MATCH_PROPERTY(ScriptingArrayOf<int32_t>*, NumberedValues)
+    NUVEX_MATCH_PROPERTY(bool, Flag)
+    NUVEX_MATCH_PROPERTY(ScriptingArrayOf<int32_t>*, ValuePairs)
+    NUVEX_MATCH_PROPERTY(ScriptingArrayOf<int32_t>*, TrailingInts)
+
+    // Both sides, the three runners (0, 0), the numbered values, pairs and
+    // trailing ints all 0; the rest zero, false or null.
     void Construct();
+    // Value n (1 to 8); 0 for another n when read, ignored when set.
+    int32_t GetNumberedValue(int32_t n);
+    void SetNumberedValue(int32_t n, int32_t value);
 
     // Restores the recorded moment into a controller right after its
     // set-up: line-ups and keyed records always; unless Completed, the stat

@@ -108,7 +108,7 @@ public:
     }
 };
 
-class HighlightTestTeam : public Game::LeagueTeam
+class HighlightTestTeam : public Game::SampleLeagueTeam
 {
 public:
     bool m_Accept = false;
@@ -582,6 +582,6 @@ TEST_F(HighlightPlayResultProcessorTest, AHighlightMatchShowingNothingRunsToItsE
 NUVEX_SCRIPT_CLASS(HighlightTestDefense, Game::DefenseGroup, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Defense");
 NUVEX_SCRIPT_CLASS(HighlightTestFielders, Game::FielderGroup, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Fielders");
 NUVEX_SCRIPT_CLASS(HighlightTestPlanner, Game::SubstitutionPlanner, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Planner");
-NUVEX_SCRIPT_CLASS(HighlightTestTeam, Game::LeagueTeam, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Team");
+NUVEX_SCRIPT_CLASS(HighlightTestTeam, Game::SampleLeagueTeam, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Team");
 NUVEX_SCRIPT_CLASS(HighlightTestRated, Game::LeaguePlayer, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Rated");
 NUVEX_SCRIPT_CLASS(HighlightTestNoting, Game::HighlightPlayResultProcessor, NUVEX_GAME_ASSEMBLY, "HighlightTesting", "Noting");

@@ -41,7 +41,7 @@ public:
 };
 
 // Notes the swaps it is asked for and refuses them when told to.
-class PlayResultTestTeam : public Game::LeagueTeam
+class PlayResultTestTeam : public Game::SampleLeagueTeam
 {
 public:
     bool m_Refuse = false;
@@ -491,7 +491,7 @@ TEST_F(PlayResultProcessorTest, TheLoopsStopAfterAThousandSteps)
 }  // namespace
 
 NUVEX_SCRIPT_CLASS(PlayResultTestPlanner, Game::SubstitutionPlanner, NUVEX_GAME_ASSEMBLY, "PlayResultTesting", "Planner");
-NUVEX_SCRIPT_CLASS(PlayResultTestTeam, Game::LeagueTeam, NUVEX_GAME_ASSEMBLY, "PlayResultTesting", "Team");
+NUVEX_SCRIPT_CLASS(PlayResultTestTeam, Game::SampleLeagueTeam, NUVEX_GAME_ASSEMBLY, "PlayResultTesting", "Team");
 NUVEX_SCRIPT_CLASS(PlayResultTestEndless, Game::PlayResultProcessor, NUVEX_GAME_ASSEMBLY, "PlayResultTesting", "Endless");
 
 namespace

@@ -125,7 +125,7 @@ void LeaguePlayer::AddPitches(int32_t count)
     m_PitchCount += count;
 }
 
-bool LeagueTeam::Setup(TeamInfo* info)
+bool SampleLeagueTeam::Setup(TeamInfo* info)
 {
     if (!MatchTeam::Setup(info))
         return false;
@@ -159,7 +159,7 @@ bool LeagueTeam::Setup(TeamInfo* info)
 
 MatchTeam* SampleLeagueFactory::NewMatchTeam(MatchController* controller)
 {
-    return MatchNew<LeagueTeam>(controller);
+    return MatchNew<SampleLeagueTeam>(controller);
 }
 
 bool SampleLeague::StartMatch(int32_t awayTeamId, int32_t homeTeamId, int32_t awayStarterSlot, int32_t homeStarterSlot)
@@ -195,5 +195,5 @@ NUVEX_SCRIPT_IMPLEMENTS(Game::SampleLeagueTable, Game::IDataTable);
 NUVEX_SCRIPT_FIELD(Game::SampleLeagueTable, m_Rows, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::LeagueAbilities, Game::PlayerAbilities, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueAbilities");
 NUVEX_SCRIPT_CLASS(Game::LeaguePlayer, Game::MatchPlayer, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeaguePlayer");
-NUVEX_SCRIPT_CLASS(Game::LeagueTeam, Game::MatchTeam, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueTeam");
+NUVEX_SCRIPT_CLASS(Game::SampleLeagueTeam, Game::MatchTeam, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SampleLeagueTeam");
 NUVEX_SCRIPT_CLASS(Game::SampleLeagueFactory, Game::MatchObjectFactory, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SampleLeagueFactory");

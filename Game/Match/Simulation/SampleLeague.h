@@ -73,7 +73,7 @@ public:
 // A league team: its nine batters in batting order, the fielders by
 // position key and the starter of its description's starter slot (the
 // rotation slot) on the mound.
-class LeagueTeam : public MatchTeam
+class SampleLeagueTeam : public MatchTeam
 {
 public:
     bool Setup(TeamInfo* info) override;

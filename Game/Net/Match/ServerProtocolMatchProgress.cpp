@@ -344,6 +344,13 @@ ResultCode ServerProtocol::SendLineupChange(uint16_t opcode, uint8_t sideFlag, S
 
 ResultCode ServerProtocol::ParseLineupChangeReply(uint16_t opcode, PacketReader* reader)
 {
+    int32_t side = 0;
+    return ParseLineupChangeReply(opcode, reader, side);
+}
+
+ResultCode ServerProtocol::ParseLineupChangeReply(uint16_t opcode, PacketReader* reader, int32_t& side)
+{
+    side = 0;
     EndReply(1, opcode, true);
     const ResultCode result = ReadResultCode(reader);
     if (!result.IsSuccess())
@@ -357,6 +364,7 @@ ResultCode ServerProtocol::ParseLineupChangeReply(uint16_t opcode, PacketReader*
         const int32_t incoming = reader->ReadInt32();
         ScriptListAdd(pairs, static_cast<ScriptingObject*>(MatchNew<SubstitutionPair>(outgoing, incoming)));
     }
+    side = sideFlag;
     MatchController* controller = MatchContext::get_Controller();
     if (controller == nullptr)
     {

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
+#include "Game/Net/testing/ClubProfileReplies.h"
 #include "Game/Net/testing/ItemReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
+#include "Game/Net/testing/RankedMatchReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
 
 namespace NetTesting
@@ -81,6 +83,7 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {8011, MissionReplyBody(8011)},
         {8013, MissionReplyBody(8013)},
         {8015, MissionReplyBody(8015)},
+        {7733, ClubProfileBytes({})},
     };
     return s_Bodies;
 }
@@ -159,6 +162,62 @@ inline std::vector<ReplySeed> MatchProgressReplySeeds()
         const std::string id = std::to_string(opcode);
         seeds.push_back({id + "-same", opcode, {0, 0, 0, 1}});
         seeds.push_back({id + "-differs", opcode, {0, 0, 1, 9}});
+        seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    return seeds;
+}
+
+// The replies of the ranked search and match set-up family (7716-7731),
+// parsed by the ranked screens' handlers: success with fields (the default
+// bodies of RankedMatchReplies.h), a failure code, a negative wire code.
+inline std::vector<ReplySeed> RankedMatchReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    RankedStartDesc awayUser;
+    awayUser.userIsAway = 1;
+    RankedResultDesc noGrowth;
+    noGrowth.growth.clear();
+    const std::vector<std::pair<std::string, std::pair<uint16_t, std::vector<uint8_t>>>> bodies = {
+        {"7716-value", {7716, {9, 0, 0, 0}}},
+        {"7718-server", {7718, RankedJoinBytes(5, "127.0.0.1", 50000)}},
+        {"7720-pairing", {7720, RankedPairingBytes({})}},
+        {"7724-start", {7724, RankedStartBytes({})}},
+        {"7724-away-user", {7724, RankedStartBytes(awayUser)}},
+        {"7726-two-pairs", {7726, {1, 2, 33, 0, 0, 0, 88, 0, 0, 0, 34, 0, 0, 0, 89, 0, 0, 0}}},
+        {"7731-result", {7731, RankedResultBytes({})}},
+        {"7731-no-growth", {7731, RankedResultBytes(noGrowth)}},
+    };
+    for (const auto& [name, body] : bodies)
+        seeds.push_back({name, body.first, WithCode(0, body.second)});
+    seeds.push_back({"7720-no-opponent", 7720, {0xBD, 0x02}});  // 701
+    for (uint16_t opcode : {7716, 7718, 7720, 7724, 7726, 7731})
+    {
+        const std::string id = std::to_string(opcode);
+        seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    return seeds;
+}
+
+// The replies of the club profile, ranking and ranked list family
+// (7733-7743): success with fields, a failure code, a negative wire code.
+inline std::vector<ReplySeed> ClubProfileReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    const std::vector<std::pair<std::string, std::pair<uint16_t, std::vector<uint8_t>>>> bodies = {
+        {"7733-profile", {7733, ClubProfileBytes({})}},
+        {"7735-ranking", {7735, RankingBytes(1, 3, 7, 8, {{501, 2, 900}, {502, 1, 1000}})}},
+        {"7735-empty", {7735, RankingBytes(1, 4, 7, 8, {})}},
+        {"7737-list", {7737, RankedListBytes(1, 2, {{1, 10, 1001}, {2, 20, 9}})}},
+        {"7739-list", {7739, RankedListBytes(3, 4, {{5, 50, 1002}})}},
+        {"7743-pending", {7743, PendingStartBytes()}},
+    };
+    for (const auto& [name, body] : bodies)
+        seeds.push_back({name, body.first, WithCode(0, body.second)});
+    for (uint16_t opcode : {7733, 7735, 7737, 7739, 7743})
+    {
+        const std::string id = std::to_string(opcode);
         seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
         seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
     }
