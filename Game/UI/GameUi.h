@@ -13,6 +13,7 @@
 
 namespace Game
 {
+class ChoiceCallback;
 class ItemAmount;
 
 // The grade notice screen's place in the main screen holder.
@@ -77,6 +78,9 @@ public:
     // The grade notice screen (holder slot 48, sort order 920) opened with a
     // ranked mode and its points; it shows the tier those points reach.
     virtual void OpenGradeNotice(int32_t mode, int32_t points) = 0;
+    // The two-choice popup of an invitation: the inviting user's name, the
+    // group's name and the callback that takes the choice.
+    virtual void ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -89,7 +93,7 @@ public:
 // "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
 // "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
 // "ScreenOpen <slot>", "RefreshLobbyPage <key>", "GradeNotice <slot> <sort>
-// <mode> <points>"); HolderBackKey,
+// <mode> <points>", "ChoicePopup <user> | <group>"); HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
@@ -119,6 +123,11 @@ public:
     bool IsScreenOpen(int32_t slot) override;
     void RefreshLobbyPage(int32_t key) override;
     void OpenGradeNotice(int32_t mode, int32_t points) override;
+    // Records "ChoicePopup <user> | <group>" and keeps the callback
+    // (LastChoice, in a static slot the collector scans).
+    void ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback) override;
+    static inline ChoiceCallback* s_LastChoice = nullptr;
+    static ChoiceCallback* LastChoice() { return s_LastChoice; }
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
