@@ -204,9 +204,12 @@ inline std::vector<uint8_t> GroupStateBytes(const TournamentWireInfo& info, cons
     for (int32_t i = 0; i < 7; ++i)
         I32(out, i);
     I8(out, static_cast<uint8_t>(members.size()));
+    // Entered a day apart in wire order.
+    double entered = 45000.5;
     for (const TournamentWireMember& m : members)
     {
-        const Bytes member = TournamentMemberBytes(m.teamId, m.name);
+        const Bytes member = TournamentMemberBytes(m.teamId, m.name, entered);
+        entered += 1.0;
         out.insert(out.end(), member.begin(), member.end());
         I32(out, m.slot);
         I32(out, m.reached);
