@@ -525,3 +525,144 @@ TEST_F(ServerProtocolTournamentServerTest, EveryCutOfEveryReplyRaisesWithTheMode
     EXPECT_EQ("none", Endpoint(m_Session, 2)) << "no cut points the match connection";
 }
 }  // namespace
+
+// --- The round trip on the loopback servers ---------------------------------
+
+namespace TournamentLoopback
+{
+// The tournament screens' handlers as far as the round trip needs them:
+// slot 1 takes the server address, slot 4 the sign-in, the state and the
+// match server.
+class Screen : public ScriptingObject
+{
+public:
+    static inline std::vector<std::string> s_Results;
+    static void Note(uint16_t opcode, Game::ResultCode result) { s_Results.push_back(std::to_string(opcode) + ":" + std::to_string(result.m_Code) + "/" + std::to_string(result.m_Detail)); }
+    static void OnSlot1(uint16_t opcode, Game::PacketReader* reader)
+    {
+        if (opcode == 8209)
+            Note(opcode, ServerProtocol::ParseGroupServerAddressReply(reader));
+    }
+    static void OnSlot4(uint16_t opcode, Game::PacketReader* reader)
+    {
+        switch (opcode)
+        {
+        case 12002: Note(opcode, ServerProtocol::Parse12002Reply(reader)); break;
+        case 12004: Note(opcode, ServerProtocol::ParseGroupStateReply(reader)); break;
+        case 12020: Note(opcode, ServerProtocol::ParseMatchServerReply(reader)); break;
+        default: s_Results.push_back("other " + std::to_string(opcode)); break;
+        }
+    }
+};
+}  // namespace TournamentLoopback
+
+NUVEX_SCRIPT_CLASS(TournamentLoopback::Screen, ScriptingObject, NUVEX_GAME_ASSEMBLY, "TournamentLoopback", "Screen");
+NUVEX_SCRIPT_METHOD(TournamentLoopback::Screen, OnSlot1);
+NUVEX_SCRIPT_METHOD(TournamentLoopback::Screen, OnSlot4);
+
+namespace
+{
+class TournamentLoopbackTest : public TournamentTesting::TournamentFixture
+{
+protected:
+    void TearDown() override
+    {
+        m_Session->get_Runner()->InstallResponseRouting();
+        m_GroupServer.reset();
+        TournamentFixture::TearDown();
+    }
+    template<class T>
+    static T* Handler(const char* method)
+    {
+        return static_cast<T*>(ScriptingDelegateCreate(ScriptingClassOf<T>(), nullptr, ScriptingFindMethodByName(ScriptingClassOf<TournamentLoopback::Screen>(), method)));
+    }
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        return NetTesting::SpinUntil([&] {
+            m_Session->get_Runner()->UpdateAt(1.0f);
+            return done();
+        });
+    }
+    static std::vector<NetTesting::ReceivedFrame> FramesOf(const NetTesting::GameServer& server, uint16_t opcode)
+    {
+        std::vector<NetTesting::ReceivedFrame> found;
+        for (const NetTesting::ReceivedFrame& frame : server.Frames())
+            if (frame.opcode == opcode)
+                found.push_back(frame);
+        return found;
+    }
+    static NetTesting::ServerBatch Reply(uint16_t opcode, const Bytes& payload)
+    {
+        NetTesting::ServerBatch batch;
+        NetTesting::ServerFrame frame;
+        frame.opcode = opcode;
+        frame.payload = payload;
+        batch.frames.push_back(frame);
+        return batch;
+    }
+
+    std::unique_ptr<NetTesting::GameServer> m_GroupServer;
+};
+
+// The game server gives the tournament server's address; slot 4 connects
+// there and signs in by itself, loads the state, and the match server's
+// address (the game server again, on slot 2) gets the match login.
+TEST_F(TournamentLoopbackTest, TheGameServerAndTheTournamentServerPlayTheSignInStateAndMatchServer)
+{
+    NetTesting::GameServer& game = StartServer();
+    NetTesting::GameServerOptions options;
+    options.helloGuidText = NetTesting::kTestGuidText;
+    m_GroupServer = std::make_unique<NetTesting::GameServer>(options);
+    ASSERT_TRUE(m_GroupServer->IsRunning());
+    TournamentLoopback::Screen::s_Results.clear();
+
+    Bytes address;
+    W::Ascii(address, "127.0.0.1");
+    W::I16(address, static_cast<int16_t>(m_GroupServer->Port()));
+    game.Script(8208, Reply(8209, Ok(address)));
+    m_GroupServer->Script(12001, Reply(12002, Ok(ServerI32({44}))));
+    TournamentWireInfo info;
+    info.id = 44;
+    info.typeId = 30;
+    m_GroupServer->Script(12003, Reply(12004, Ok(NetTesting::GroupStateBytes(info, {{kMyTeam, "Me", 2, 1, 0}, {902, "Rival", 1, 1, 0}},
+                                                                              {TournamentPairingBytes(1, 1, 1, 2)}, {{1, 45000.5}}))));
+    Bytes matchServer;
+    NetTesting::LoginBytes::Put(matchServer, 0x0A0B0C0Du, 4);
+    W::Ascii(matchServer, "127.0.0.1");
+    W::I16(matchServer, static_cast<int16_t>(game.Port()));
+    m_GroupServer->Script(12019, Reply(12020, Ok(matchServer)));
+
+    m_Session->SetPacketHandler(Handler<Game::PacketHandler>("OnSlot1"));
+    m_Session->get_Runner()->set_PacketHandler4(Handler<Game::PacketHandler4>("OnSlot4"));
+    ASSERT_TRUE(Connected(1));
+    Model()->SetJoinValue(44);
+    m_Options.m_Values[53] = 1;
+    ASSERT_EQ(ResultCode::Ok(), ServerProtocol::RequestGroupServerAddress());
+    ASSERT_TRUE(RunUntil([&] { return TournamentLoopback::Screen::s_Results.size() >= 2; }));
+    EXPECT_EQ((std::vector<std::string>{"8209:0/0", "12002:0/0"}), TournamentLoopback::Screen::s_Results);
+    const std::vector<NetTesting::ReceivedFrame> signIn = FramesOf(*m_GroupServer, 12001);
+    ASSERT_EQ(1u, signIn.size());
+    Bytes expected;
+    W::Ascii(expected, "key-7");
+    W::I32(expected, 44);
+    EXPECT_EQ(expected, signIn[0].payload) << "the account key and the tournament id";
+    EXPECT_EQ(0, m_Options.m_Values[53]);
+    EXPECT_TRUE(Model()->m_IsJoined);
+
+    ASSERT_EQ(ResultCode::Ok(), ServerProtocol::RequestGroupState());
+    ASSERT_TRUE(RunUntil([&] { return TournamentLoopback::Screen::s_Results.size() >= 3; }));
+    EXPECT_EQ("12004:0/0", TournamentLoopback::Screen::s_Results[2]);
+    EXPECT_TRUE(Model()->m_Current->m_DetailsLoaded);
+    ASSERT_NE(nullptr, Model()->m_OwnEntry);
+
+    ASSERT_EQ(ResultCode::Ok(), ServerProtocol::RequestMatchServer());
+    ASSERT_TRUE(RunUntil([&] { return !FramesOf(game, 10001).empty(); }));
+    EXPECT_EQ("12020:0/0", TournamentLoopback::Screen::s_Results[3]);
+    Bytes login;
+    W::Ascii(login, "key-7");
+    W::I32(login, 0x0A0B0C0D);
+    EXPECT_EQ(login, FramesOf(game, 10001)[0].payload) << "the match login on slot 2 with the match key";
+    EXPECT_TRUE(game.Errors().empty());
+    EXPECT_TRUE(m_GroupServer->Errors().empty());
+}
+}  // namespace
