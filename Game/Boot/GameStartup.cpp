@@ -21,6 +21,7 @@
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/ThrowMotionTables.h"
+#include "Game/Match/Model/GameModeState.h"
 #include "Game/Match/Model/LadderSheets.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
@@ -43,6 +44,14 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 
 // The signed-in user's team id, which picks the user's sheet of a match
 // result for the mission conditions.
+// The game mode a tournament match's connection sets (its match
+// description joins with the tournament model's).
+void GameStartupSetGameMode(int32_t mode, int32_t subMode)
+{
+    GameModeState::set_Mode(mode);
+    GameModeState::set_SubType(subMode);
+}
+
 int32_t GameStartupMyTeamId()
 {
     return ScriptNotNull(UserInfo::get_Instance())->get_MyTeamId();
@@ -131,6 +140,8 @@ bool GameBootstrap::Initialize()
     ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
     // After the login data, a club not yet loaded asks for its roster (7400).
     LoginSequence::s_RequestRoster = &ServerProtocol::RequestClubData;
+    // A tournament match's connection switches the game mode.
+    ServerProtocol::s_SetGameMode = &GameStartupSetGameMode;
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.
@@ -163,6 +174,7 @@ void GameBootstrap::Reset()
     MissionCondition::s_MyTeamId = nullptr;
     ServerProtocol::s_MatchSession = MatchSessionAccess{};
     LoginSequence::s_RequestRoster = nullptr;
+    ServerProtocol::s_SetGameMode = nullptr;
     LeagueGroupData::s_Sheets = LeagueSheetAccess{};
 }
 }  // namespace Game

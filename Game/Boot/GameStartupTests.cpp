@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/Match/Model/GameModeState.h"
 #include "Game/Match/Actors/MissionCondition.h"
 #include "Game/UI/UserInfo.h"
 #include <cstdlib>
@@ -206,10 +207,16 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     EXPECT_EQ(77, kindCode) << "the answer sends back what the challenge stored";
 
     EXPECT_EQ(&Game::ServerProtocol::RequestClubData, Game::LoginSequence::s_RequestRoster) << "the login asks for the club's roster";
+    ASSERT_NE(nullptr, Game::ServerProtocol::s_SetGameMode);
+    Game::ServerProtocol::s_SetGameMode(4, 30);
+    EXPECT_EQ(4, Game::GameModeState::get_Mode()) << "a tournament match's connection sets the game mode";
+    EXPECT_EQ(30, Game::GameModeState::get_SubType());
+    Game::GameModeState::SetWithMatchInfo(nullptr, 0, 0);
 
     GameBootstrap::Reset();
     EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.state) << "reset takes the access away";
     EXPECT_EQ(nullptr, Game::LoginSequence::s_RequestRoster);
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_SetGameMode);
     session->Reset();
 }
 
