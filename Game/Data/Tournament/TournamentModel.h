@@ -23,6 +23,7 @@ class TournamentGroupList;
 class TournamentInfo;
 class TournamentInfoList;
 class TournamentPairing;
+class TournamentTitle;
 
 class TournamentModelBase : public ScriptingObject
 {
@@ -41,6 +42,16 @@ public:
     TournamentEntryList* m_Entries;
     TournamentEntryList* m_TaggedEntries;
     TournamentGroupList* m_Groups;
+    // The match description a tournament match starts with (a MatchInfo of
+    // the match model, made through s_MakeMatch: the model sits below the
+    // match library).
+    ScriptingObject* m_Match;
+
+    // Makes a reset match description of (mode, sub mode); start-up
+    // installs it (none: no match description).
+    using MatchMaker = ScriptingObject* (*)(int32_t mode, int32_t subMode);
+    static inline MatchMaker s_MakeMatch = nullptr;
+    static ScriptingObject* MakeMatch(int32_t mode, int32_t subMode) { return s_MakeMatch != nullptr ? s_MakeMatch(mode, subMode) : nullptr; }
 
     int32_t get_MatchKey() { return m_MatchKey; }
     void set_MatchKey(int32_t value) { m_MatchKey = value; }
@@ -70,6 +81,8 @@ public:
     void set_TaggedEntries(TournamentEntryList* value) { m_TaggedEntries = value; }
     TournamentGroupList* get_Groups() { return m_Groups; }
     void set_Groups(TournamentGroupList* value) { m_Groups = value; }
+    ScriptingObject* get_Match() { return m_Match; }
+    void set_Match(ScriptingObject* value) { m_Match = value; }
 
     // No own entry; a new club reference, aux object, current tournament,
     // offered list, both entry lists and the pairing groups.
@@ -114,20 +127,73 @@ public:
 class TournamentModel : public TournamentModelBase
 {
 public:
+    static constexpr int32_t kMatchMode = 4;
+    static constexpr int32_t kMatchSubMode = 30;
+
+    // The base's, then the match description of mode 4, sub mode 30.
     void Init() override;
     void Release() override;
     void ClearLists() override;
 };
 
-// The feature's model holder: the live model, created and initialised with
-// the holder on first use.
+// The demonstration model: ten tournaments that exist without any server
+// message, and the texts the feature's preview screens show for them. No
+// reply writes to it.
+class TournamentDemoModel : public TournamentModelBase
+{
+public:
+    static constexpr int32_t kMatchSubMode = 31;
+    static constexpr int32_t kDemoCount = 10;
+    static constexpr int32_t kWeekSeconds = 604800;
+    static constexpr int32_t kCountLow = 16;
+    static constexpr int32_t kCountHigh = 64;  // excluded
+
+    // The base's, the match description of mode 4, sub mode 31, then the
+    // demonstration list.
+    void Init() override;
+    // Ten tournaments: kind 0, ending one to ten weeks ahead, titled by
+    // the demo name text of their index, the first running (state 3), the
+    // others announced (state 1).
+    static TournamentInfoList* BuildDemoInfoList();
+    void RefreshDemo() {}
+
+    ScriptingStringPtr GetDemoText1();
+    ScriptingStringPtr GetDemoText2();
+    // A number drawn from 16 to 63 on every call.
+    ScriptingStringPtr GetDemoCountText1();
+    ScriptingStringPtr GetDemoCountText2();
+    ScriptingStringPtr GetDemoText5(TournamentInfo* info);
+    ScriptingStringPtr GetDemoText6(TournamentInfo* info);
+    // Empty without the tournament or its extra; else its values 2 and 3.
+    ScriptingStringPtr GetDemoExtraText(TournamentInfo* info);
+    // The own entry's attachment values 1 to 3 (4 for the other two);
+    // empty without an own entry or attachment.
+    ScriptingStringPtr GetDemoOwnText(TournamentInfo* info);
+    ScriptingStringPtr GetDemoOwnText2(TournamentInfo* info);
+    ScriptingStringPtr GetDemoOwnText3();
+};
+
+// A title for a feature screen: created empty.
+class TournamentTitleHolder : public ScriptingObject
+{
+public:
+    TournamentTitle* m_Title;
+
+    void Construct();
+    TournamentTitle* get_Title() { return m_Title; }
+};
+
+// The feature's model holder: the live model, then the demonstration
+// model, each created and initialised with the holder on first use.
 class TournamentHub : public Singleton<TournamentHub>
 {
 public:
     TournamentModel* m_FirstModel;
+    TournamentDemoModel* m_SecondModel;
 
     void Construct();
     TournamentModel* get_FirstModel() { return m_FirstModel; }
+    TournamentDemoModel* get_SecondModel() { return m_SecondModel; }
     // The live model of the holder (created on first use).
     static TournamentModel* Live() { return get_Instance()->m_FirstModel; }
 };

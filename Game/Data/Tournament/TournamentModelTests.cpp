@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include "Game/Data/Tournament/TournamentExtra.h"
 #include "Game/Data/Tournament/TournamentClubRef.h"
 #include "Game/Data/Tournament/TournamentEntry.h"
 #include "Game/Data/Tournament/TournamentGroups.h"
@@ -10,6 +13,7 @@
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptGuid.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 
 namespace
 {
@@ -182,5 +186,110 @@ TEST_F(TournamentModelTest, ClearEmptiesTheListsAndKeepsTheObjects)
     EXPECT_EQ(0, m_Model->m_Groups->Count());
     EXPECT_EQ(0, m_Model->m_InfoList->get_Count());
     EXPECT_EQ(0, m_Model->m_ClubRef->m_ClubId);
+}
+
+// The integer draw of the script API as the tests play it: every value of
+// the requested range in turn, the bounds kept.
+int32_t g_TournamentDemoLow = 0;
+int32_t g_TournamentDemoHigh = 0;
+int32_t g_TournamentDemoNext = 0;
+int32_t TournamentDemoRange(int32_t low, int32_t high)
+{
+    g_TournamentDemoLow = low;
+    g_TournamentDemoHigh = high;
+    const int32_t value = low + g_TournamentDemoNext % (high - low);
+    ++g_TournamentDemoNext;
+    return value;
+}
+
+ScriptingObject* TournamentModelTestMatch(int32_t mode, int32_t subMode)
+{
+    // A stand-in description: its mode and sub mode as the two ids of a
+    // pairing (the match model sits above this library).
+    TournamentPairing* made = ScriptNew<TournamentPairing>();
+    made->m_GroupKey = mode;
+    made->m_PairingId = subMode;
+    return made;
+}
+
+TEST_F(TournamentModelTest, BothModelsMakeTheirMatchDescriptionAndReleaseKeepsIt)
+{
+    Game::TournamentModelBase::s_MakeMatch = &TournamentModelTestMatch;
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
+    Game::TournamentHub* hub = Game::TournamentHub::get_Instance();
+    Game::TournamentModelBase::s_MakeMatch = nullptr;
+    auto* live = static_cast<TournamentPairing*>(hub->get_FirstModel()->m_Match);
+    auto* demo = static_cast<TournamentPairing*>(hub->get_SecondModel()->m_Match);
+    ASSERT_NE(nullptr, live);
+    ASSERT_NE(nullptr, demo);
+    EXPECT_EQ(4, live->m_GroupKey);
+    EXPECT_EQ(30, live->m_PairingId);
+    EXPECT_EQ(31, demo->m_PairingId);
+    hub->get_FirstModel()->Release();
+    EXPECT_EQ(live, hub->get_FirstModel()->m_Match);
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
+}
+
+TEST_F(TournamentModelTest, TheDemoModelHoldsTenTournamentsAWeekApartAndNothingElse)
+{
+    Game::TournamentDemoModel* demo = ScriptNew<Game::TournamentDemoModel>();
+    demo->Init();
+    ASSERT_EQ(10, demo->m_InfoList->get_Count());
+    for (int32_t i = 0; i < 10; ++i)
+    {
+        Game::TournamentInfo* info = demo->m_InfoList->GetAt(i);
+        EXPECT_EQ(i == 0 ? 3 : 1, info->m_State) << i;
+        EXPECT_EQ(0, info->m_KindValue) << i;
+        EXPECT_EQ((i + 1) * 604800, info->get_EndRemainingSeconds()) << i;
+        EXPECT_EQ("Demo Cup " + std::to_string(i), ScriptingStringToUtf8(info->get_Name())) << i;
+    }
+    EXPECT_EQ(0, demo->m_Entries->Count());
+    EXPECT_EQ(0, demo->m_TaggedEntries->Count());
+    EXPECT_EQ(0, demo->m_Groups->Count());
+    EXPECT_EQ(nullptr, demo->m_OwnEntry);
+}
+
+TEST_F(TournamentModelTest, TheDemoTextsTakeTheirNumbersAndAreEmptyWithoutTheirRecords)
+{
+    AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&TournamentDemoRange));
+    Game::TournamentDemoModel* demo = ScriptNew<Game::TournamentDemoModel>();
+    demo->Init();
+    std::set<std::string> shown;
+    g_TournamentDemoNext = 0;
+    for (int32_t i = 0; i < 48; ++i)
+    {
+        const std::string text = ScriptingStringToUtf8(i % 2 == 0 ? demo->GetDemoCountText1() : demo->GetDemoCountText2());
+        EXPECT_EQ(16, g_TournamentDemoLow);
+        EXPECT_EQ(64, g_TournamentDemoHigh) << "64 excluded";
+        shown.insert(text.substr(0, text.find(' ')));
+    }
+    EXPECT_EQ(48u, shown.size()) << "every number from 16 to 63, drawn anew on each call";
+    EXPECT_EQ(1u, shown.count("16"));
+    EXPECT_EQ(1u, shown.count("63"));
+    EXPECT_EQ(0u, shown.count("64"));
+
+    EXPECT_EQ("", ScriptingStringToUtf8(demo->GetDemoExtraText(nullptr)));
+    Game::TournamentInfo* info = ScriptNew<Game::TournamentInfo>();
+    info->m_Extra->m_Value2 = 5;
+    info->m_Extra->m_Value3 = 6;
+    const std::string extra = ScriptingStringToUtf8(demo->GetDemoExtraText(info));
+    EXPECT_NE(std::string::npos, extra.find('5'));
+    EXPECT_NE(std::string::npos, extra.find('6'));
+    info->m_Extra = nullptr;
+    EXPECT_EQ("", ScriptingStringToUtf8(demo->GetDemoExtraText(info)));
+
+    EXPECT_EQ("", ScriptingStringToUtf8(demo->GetDemoOwnText(nullptr)));
+    EXPECT_EQ("", ScriptingStringToUtf8(demo->GetDemoOwnText3()));
+    demo->m_OwnEntry = Entry(7);
+    EXPECT_EQ("", ScriptingStringToUtf8(demo->GetDemoOwnText2(nullptr))) << "an own entry without attachment";
+    demo->m_OwnEntry->m_Attachment = Game::TournamentValues::Create(11, 12, 13);
+    demo->m_OwnEntry->m_Attachment->m_Value4 = 14;
+    const std::string own = ScriptingStringToUtf8(demo->GetDemoOwnText(nullptr));
+    for (const char* value : {"11", "12", "13"})
+        EXPECT_NE(std::string::npos, own.find(value)) << own;
+    EXPECT_NE(std::string::npos, ScriptingStringToUtf8(demo->GetDemoOwnText2(nullptr)).find("14"));
+    EXPECT_NE(std::string::npos, ScriptingStringToUtf8(demo->GetDemoOwnText3()).find("14"));
+    for (ScriptingStringPtr fixed : {demo->GetDemoText1(), demo->GetDemoText2(), demo->GetDemoText5(nullptr), demo->GetDemoText6(nullptr)})
+        EXPECT_FALSE(ScriptingStringToUtf8(fixed).empty());
 }
 }  // namespace
