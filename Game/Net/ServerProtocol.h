@@ -678,7 +678,8 @@ public:
     static constexpr int32_t kGroupSignInOption = 53;
     static constexpr int32_t kNewRoundOption = 54;
     static constexpr int32_t kPhaseLeadConstant = 4;
-    // 12001: AsciiText account key (of slot 4), int32 tournament id.
+    // 12001: AsciiText account key (of slot 4), int32 tournament id;
+    // refused while a 12001 is marked in slot 4's list.
     static ResultCode Request12001(int32_t groupId);
     // 12003: Current's loaded flag cleared, then the empty request.
     static ResultCode RequestGroupState();
@@ -695,8 +696,9 @@ public:
     // 12029: byte value; no mark, no indicator; Ok or SendFailed.
     static ResultCode Send12029(uint8_t value);
 
-    // Connect callback of slot 4: signs in (12001 with the joined id) once
-    // the connection stands.
+    // Connect callback of slot 4: once the connection stands, slot 4's
+    // marks (of an earlier connection) are cleared and it signs in (12001
+    // with the joined id).
     static void OnGroupServerConnected(ConnectionResult result);
     // Connect callback of slot 2 for a tournament match: the game mode
     // (through s_SetGameMode), then 10001 with the account key of slot 2 and

@@ -398,6 +398,10 @@ void ServerProtocol::ApplyTournamentResultPush(PacketReader* reader, TournamentG
 
 ResultCode ServerProtocol::Request12001(int32_t groupId)
 {
+    // One sign-in per connection: slot 4's pending test lets everything
+    // through, so the sign-in tests its own list.
+    if (PendingRequestSet::IsMarked4(12001))
+        return ResultCode::AlreadyPending();
     ResultCode result;
     PacketWriter* writer = TournamentServerBegin(12001, true, true, result);
     if (writer == nullptr)
@@ -454,6 +458,9 @@ void ServerProtocol::OnGroupServerConnected(ConnectionResult result)
 {
     if (!result.m_Success)
         return;
+    // Nothing sent on an earlier connection of the slot is answered on
+    // this one.
+    PendingRequestSet::Clear4();
     Request12001(TournamentHub::Live()->get_JoinedId());
 }
 

@@ -120,8 +120,13 @@ TEST_F(ServerProtocolTournamentServerTest, EachRequestGoesOnSlot4MarkedInItsSet)
     Bytes signIn;
     W::Ascii(signIn, "key-7");
     W::I32(signIn, 44);
+    // The sign-in alone is refused while one is marked.
+    ASSERT_EQ(ResultCode::Ok(), ServerProtocol::Request12001(44));
+    EXPECT_EQ((std::vector<SentPacket>{{12001, 4, signIn}}), TakeSent());
+    EXPECT_EQ(ResultCode::AlreadyPending(), ServerProtocol::Request12001(44));
+    EXPECT_TRUE(TakeSent().empty());
+    ASSERT_TRUE(PendingRequestSet::End4(12001));
     const std::vector<ServerRequestCase> cases = {
-        {"12001", [] { return ServerProtocol::Request12001(44); }, 12001, signIn, true},
         {"12003", [] { return ServerProtocol::RequestGroupState(); }, 12003, {}, true},
         {"12007", [] { return ServerProtocol::Request12007(); }, 12007, {}, true},
         {"12013", [] { return ServerProtocol::RequestMatchCard(); }, 12013, {}, true},
@@ -166,7 +171,10 @@ TEST_F(ServerProtocolTournamentServerTest, TheConnectCallbacksSignInOnlyOnceConn
     Model()->SetJoinValue(45);
     ServerProtocol::OnGroupServerConnected(Game::ConnectionResult{false, nullptr, 4, 0});
     EXPECT_TRUE(TakeSent().empty());
+    // A sign-in left marked by an earlier connection does not block this one.
+    ASSERT_TRUE(PendingRequestSet::Begin4(12001));
     ServerProtocol::OnGroupServerConnected(Game::ConnectionResult{true, nullptr, 4, 0});
+    EXPECT_EQ(1, PendingRequestSet::GetCount(4));
     Bytes signIn;
     W::Ascii(signIn, "key-7");
     W::I32(signIn, 45);
