@@ -548,8 +548,18 @@ public:
     static void Note(uint16_t opcode, Game::ResultCode result) { s_Results.push_back(std::to_string(opcode) + ":" + std::to_string(result.m_Code) + "/" + std::to_string(result.m_Detail)); }
     static void OnSlot1(uint16_t opcode, Game::PacketReader* reader)
     {
-        if (opcode == 8209)
-            Note(opcode, ServerProtocol::ParseGroupServerAddressReply(reader));
+        int32_t page = 0;
+        int32_t count = 0;
+        switch (opcode)
+        {
+        case 8205: Note(opcode, ServerProtocol::ParseGroupDetailReply(reader)); break;
+        case 8209: Note(opcode, ServerProtocol::ParseGroupServerAddressReply(reader)); break;
+        case 8211: Note(opcode, ServerProtocol::ParseGroupListReply(reader, page, count)); s_Pages = {page, count}; break;
+        case 8213: Note(opcode, ServerProtocol::ParseGroupSearchReply(reader, page, count)); s_Pages = {page, count}; break;
+        case 8215: Note(opcode, ServerProtocol::ParseCreateGroupReply(reader)); break;
+        case 8217: Note(opcode, ServerProtocol::ParseJoinGroupReply(reader)); break;
+        default: s_Results.push_back("other " + std::to_string(opcode)); break;
+        }
     }
     static void OnSlot4(uint16_t opcode, Game::PacketReader* reader)
     {
@@ -557,10 +567,19 @@ public:
         {
         case 12002: Note(opcode, ServerProtocol::Parse12002Reply(reader)); break;
         case 12004: Note(opcode, ServerProtocol::ParseGroupStateReply(reader)); break;
+        case 12005: Note(opcode, ServerProtocol::ParseMemberJoinedNotice(reader)); break;
+        case 12009: Note(opcode, ServerProtocol::ParseGroupTimerNotice(reader)); break;
+        case 12010: Note(opcode, ServerProtocol::ParseGroupRefreshNotice(reader)); break;
+        case 12011: Note(opcode, ServerProtocol::ParseRoundStartNotice(reader)); break;
+        case 12016: Note(opcode, ServerProtocol::ParseSetReadyReply(reader)); break;
+        case 12017: Note(opcode, ServerProtocol::ParseReadyNotice(reader)); break;
         case 12020: Note(opcode, ServerProtocol::ParseMatchServerReply(reader)); break;
+        case 12021: Note(opcode, ServerProtocol::ParseMatchServerNotice(reader)); break;
+        case 12022: Note(opcode, ServerProtocol::ParseResultNotice(reader)); break;
         default: s_Results.push_back("other " + std::to_string(opcode)); break;
         }
     }
+    static inline std::pair<int32_t, int32_t> s_Pages;
 };
 }  // namespace TournamentLoopback
 
@@ -570,14 +589,14 @@ NUVEX_SCRIPT_METHOD(TournamentLoopback::Screen, OnSlot4);
 
 namespace
 {
-class TournamentLoopbackTest : public TournamentTesting::TournamentFixture
+class TournamentLoopbackTest : public ServerProtocolTournamentServerTest
 {
 protected:
     void TearDown() override
     {
         m_Session->get_Runner()->InstallResponseRouting();
         m_GroupServer.reset();
-        TournamentFixture::TearDown();
+        ServerProtocolTournamentServerTest::TearDown();
     }
     template<class T>
     static T* Handler(const char* method)
@@ -670,6 +689,125 @@ TEST_F(TournamentLoopbackTest, TheGameServerAndTheTournamentServerPlayTheSignInS
     W::Ascii(login, "key-7");
     W::I32(login, 0x0A0B0C0D);
     EXPECT_EQ(login, FramesOf(game, 10001)[0].payload) << "the match login on slot 2 with the match key";
+    EXPECT_TRUE(game.Errors().empty());
+    EXPECT_TRUE(m_GroupServer->Errors().empty());
+}
+
+// Every message of both families that writes to the model, through the two
+// servers: the game server answers the requests, the tournament server
+// answers and pushes, and the model changes as each message says.
+TEST_F(TournamentLoopbackTest, TheModelFollowsEveryMessageOfBothServers)
+{
+    NetTesting::GameServer& game = StartServer();
+    NetTesting::GameServerOptions options;
+    options.helloGuidText = NetTesting::kTestGuidText;
+    m_GroupServer = std::make_unique<NetTesting::GameServer>(options);
+    ASSERT_TRUE(m_GroupServer->IsRunning());
+    TournamentLoopback::Screen::s_Results.clear();
+    m_Session->SetPacketHandler(Handler<Game::PacketHandler>("OnSlot1"));
+    m_Session->get_Runner()->set_PacketHandler4(Handler<Game::PacketHandler4>("OnSlot4"));
+    ASSERT_TRUE(Connected(1));
+
+    TournamentWireInfo info;
+    info.id = 44;
+    info.typeId = 30;
+    info.formatId = 3;
+    Bytes address;
+    W::Ascii(address, "127.0.0.1");
+    W::I16(address, static_cast<int16_t>(m_GroupServer->Port()));
+    Bytes list = ServerI32({2, 0, 5});
+    list.push_back(1);
+    list = Concat({list, NetTesting::TournamentInfoBytes(TournamentWireInfo{.id = 61})});
+    Bytes search = ServerI32({3, 0, 6, 0, 0, 0, 0});
+    search.push_back(1);
+    search = Concat({search, NetTesting::TournamentInfoBytes(TournamentWireInfo{.id = 62})});
+    Bytes join = ServerI32({44, 0, 0});
+    W::I64(join, 700);
+    W::I64(join, 800);
+    game.Script(8204, Reply(8205, Ok(NetTesting::GroupDetailBytes(info, {{kMyTeam, "Me"}}))));
+    game.Script(8208, Reply(8209, Ok(address)));
+    game.Script(8210, Reply(8211, Ok(list)));
+    game.Script(8212, Reply(8213, Ok(search)));
+    game.Script(8216, Reply(8217, Ok(join)));
+    m_GroupServer->Script(12001, Reply(12002, Ok(ServerI32({44}))));
+    m_GroupServer->Script(12003, Reply(12004, Ok(NetTesting::GroupStateBytes(info, {{kMyTeam, "Me", 2, 1, 0}, {902, "Rival", 1, 1, 0}},
+        {TournamentPairingBytes(1, 1, 1, 2), TournamentPairingBytes(2, 1, 0, 0)}, {{1, 45000.5}}))));
+    m_GroupServer->Script(12015, Reply(12016, Ok({1})));
+
+    auto exchange = [&](const std::function<ResultCode()>& request, size_t replies) {
+        const size_t before = TournamentLoopback::Screen::s_Results.size();
+        EXPECT_EQ(ResultCode::Ok(), request());
+        return RunUntil([&] { return TournamentLoopback::Screen::s_Results.size() >= before + replies; });
+    };
+    // The game server: browse, search, join, show, the tournament server's address.
+    ASSERT_TRUE(exchange([] { return ServerProtocol::RequestGroupList(0, 1); }, 1));
+    EXPECT_EQ((std::pair<int32_t, int32_t>{2, 5}), TournamentLoopback::Screen::s_Pages);
+    EXPECT_NE(std::string::npos, Snapshot().find("offered 61 |"));
+    auto* filter = ScriptNew<Game::TournamentSearchFilter>();
+    filter->Page = 1;
+    ASSERT_TRUE(exchange([filter] { return ServerProtocol::RequestGroupSearch(filter); }, 1));
+    EXPECT_EQ((std::pair<int32_t, int32_t>{3, 6}), TournamentLoopback::Screen::s_Pages);
+    ASSERT_TRUE(exchange([] { return ServerProtocol::RequestJoinGroup(44); }, 1));
+    EXPECT_TRUE(Model()->m_IsJoined);
+    EXPECT_EQ(800, Game::UserInfo::get_Instance()->GetCurrency(1));
+    ASSERT_TRUE(exchange([] { return ServerProtocol::RequestGroupDetail(44); }, 1));
+    EXPECT_EQ(1, Model()->m_Entries->Count());
+    // The address connects slot 4, which signs in by itself.
+    ASSERT_TRUE(exchange([] { return ServerProtocol::RequestGroupServerAddress(); }, 2));
+    ASSERT_TRUE(exchange([] { return ServerProtocol::RequestGroupState(); }, 1));
+    ASSERT_TRUE(exchange([] { return ServerProtocol::RequestSetReady(1); }, 1));
+    EXPECT_TRUE(Model()->m_OwnEntry->m_StateDone);
+    EXPECT_EQ((std::vector<std::string>{"8211:0/0", "8213:0/0", "8217:0/0", "8205:0/0", "8209:0/0", "12002:0/0", "12004:0/0", "12016:0/0"}),
+              TournamentLoopback::Screen::s_Results);
+
+    // The tournament server's pushes, one after the other.
+    const std::vector<NetTesting::ReceivedFrame> signIn = FramesOf(*m_GroupServer, 12001);
+    ASSERT_EQ(1u, signIn.size());
+    const int connection = signIn[0].connection;
+    Bytes ready = ServerI32({902});
+    W::I8(ready, 1);
+    Bytes refresh = ServerI32({1, 900});
+    W::I8(refresh, 2);
+    W::I32(refresh, 3);
+    refresh = Concat({refresh, Positions({{902, 1, 1}}), Pairings({TournamentPairingBytes(1, 1, 1, 2), TournamentPairingBytes(2, 1, 0, 0)}), Date(45000.75)});
+    const Bytes roundStart = Concat({ServerI32({1, 800}), Positions({}), Pairings({TournamentPairingBytes(1, 1, 1, 2, 0, 0, 0)}), Date(45000.8)});
+    Bytes assigned = ServerI32({99, 2, 1});
+    W::Ascii(assigned, "127.0.0.1");
+    W::I16(assigned, static_cast<int16_t>(game.Port()));
+    struct Push
+    {
+        uint16_t opcode;
+        Bytes payload;
+        std::function<void()> check;
+    };
+    const std::vector<Push> pushes = {
+        {12005, NetTesting::TournamentMemberBytes(903, "Third", 45010.0), [&] { EXPECT_EQ(3, Model()->m_Current->m_ParticipantCount); }},
+        {12009, ServerI32({1000}), [&] { EXPECT_EQ(1000, Model()->m_Current->get_EndRemainingSeconds()); }},
+        {12017, ready, [&] { EXPECT_TRUE(Model()->m_Entries->FindByTeamId(902)->m_StateDone); }},
+        {12010, refresh, [&] { EXPECT_EQ(900, Model()->m_Current->get_EndRemainingSeconds()); }},
+        {12011, roundStart, [&] {
+             EXPECT_EQ(0u, m_Options.m_Values.count(54)) << "the same round";
+             EXPECT_EQ(9, Model()->m_Groups->FindPairingById(1, 1)->m_ResultKind) << "the known pairing keeps its extra byte";
+         }},
+        {12021, assigned, [&] {
+             EXPECT_EQ(99, Model()->m_MatchKey);
+             EXPECT_EQ(1, Model()->m_Groups->FindPairingById(1, 1)->m_State);
+         }},
+        {12022, ResultBytes(1, 1, 2, 2, 1, 0), [&] {
+             EXPECT_EQ(2, Model()->m_Groups->FindPairingById(2, 1)->m_SlotA);
+             EXPECT_EQ(2, Model()->m_OwnEntry->m_ReachedRound);
+         }},
+    };
+    for (const Push& push : pushes)
+    {
+        const size_t before = TournamentLoopback::Screen::s_Results.size();
+        ASSERT_TRUE(m_GroupServer->Push(connection, Reply(push.opcode, push.payload))) << push.opcode;
+        ASSERT_TRUE(RunUntil([&] { return TournamentLoopback::Screen::s_Results.size() > before; })) << push.opcode;
+        EXPECT_EQ(std::to_string(push.opcode) + ":0/0", TournamentLoopback::Screen::s_Results.back());
+        push.check();
+    }
+    // 12021 pointed slot 2 at the game server: the match login went there.
+    ASSERT_TRUE(RunUntil([&] { return !FramesOf(game, 10001).empty(); }));
     EXPECT_TRUE(game.Errors().empty());
     EXPECT_TRUE(m_GroupServer->Errors().empty());
 }
