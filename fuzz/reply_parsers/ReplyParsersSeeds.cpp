@@ -195,5 +195,43 @@ int main(int argc, char** argv)
     result.push_back(0);
     ReplyParsersSeedWrite(out, "tournament-result", 12022, result);
     ReplyParsersSeedWrite(out, "tournament-action-60004", 12030, {0x64, 0xEA});
+    std::vector<uint8_t> search = {0, 0};
+    for (int32_t value : {1, 0, 3, 0, 0, 0, 0})
+        i32(search, value);
+    search.push_back(1);
+    search.insert(search.end(), infoBytes.begin(), infoBytes.end());
+    ReplyParsersSeedWrite(out, "tournament-search", 8213, search);
+    std::vector<uint8_t> timer;
+    i32(timer, 900);
+    ReplyParsersSeedWrite(out, "tournament-timer", 12009, timer);
+    // 12010: round, seconds, state, format id, one position, one pairing, a date.
+    const std::vector<uint8_t> pairing = NetTesting::TournamentPairingBytes(1, 1, 1, 2);
+    std::vector<uint8_t> refresh;
+    i32(refresh, 2);
+    i32(refresh, 700);
+    refresh.push_back(3);
+    i32(refresh, 4);
+    refresh.push_back(1);
+    for (int32_t value : {901, 2, 1})
+        i32(refresh, value);
+    refresh.push_back(1);
+    refresh.insert(refresh.end(), pairing.begin(), pairing.end());
+    refresh.insert(refresh.end(), {0, 0, 0, 0, 0x40, 0xF9, 0xE5, 0x40});  // 45002.0
+    ReplyParsersSeedWrite(out, "tournament-refresh", 12010, refresh);
+    std::vector<uint8_t> roundStart;
+    i32(roundStart, 2);
+    i32(roundStart, 800);
+    roundStart.push_back(0);
+    roundStart.push_back(1);
+    roundStart.insert(roundStart.end(), pairing.begin(), pairing.end());
+    roundStart.insert(roundStart.end(), {0, 0, 0, 0, 0x40, 0xF9, 0xE5, 0x40});
+    ReplyParsersSeedWrite(out, "tournament-round-start", 12011, roundStart);
+    ReplyParsersSeedWrite(out, "tournament-ready", 12016, {0, 0, 1});
+    ReplyParsersSeedWrite(out, "tournament-ready-push", 12017, {0x86, 0x03, 0, 0, 1});
+    std::vector<uint8_t> assigned;
+    for (int32_t value : {99, 2, 1})
+        i32(assigned, value);
+    assigned.insert(assigned.end(), {9, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 1, 0});
+    ReplyParsersSeedWrite(out, "tournament-match-assigned", 12021, assigned);
     return 0;
 }
