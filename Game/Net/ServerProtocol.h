@@ -28,7 +28,6 @@
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Game/Core/ResultCode.h"
-#include "Game/Net/SessionCallbacks.h"
 
 namespace Game
 {
@@ -57,6 +56,7 @@ class TournamentMatchCard;
 class TournamentSearchFilter;
 class TournamentTitle;
 struct TournamentInfoFields;
+struct ConnectionResult;
 class NetSession;
 class PacketReader;
 class RankedRewardNotice;

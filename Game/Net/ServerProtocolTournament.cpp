@@ -16,6 +16,7 @@
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/SessionCallbacks.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"

@@ -12,6 +12,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/SessionCallbacks.h"
 #include "Game/Net/TournamentInvitation.h"
 #include "Game/UI/ChoiceCallback.h"
 #include "Game/UI/GameUi.h"

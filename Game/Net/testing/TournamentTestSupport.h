@@ -19,6 +19,7 @@
 #include "Game/Net/SdkUser.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/SessionCallbacks.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/Net/testing/TournamentReplies.h"
