@@ -3,7 +3,6 @@
 // tournament's own server and the invitations. Every request but the
 // tournament detail marks its opcode without testing it first, so it goes
 // out even while one of the same opcode waits.
-#include <vector>
 #include "Game/Data/Tournament/TournamentEntry.h"
 #include "Game/Data/Tournament/TournamentInfo.h"
 #include "Game/Data/Tournament/TournamentMatchCard.h"
@@ -49,28 +48,27 @@ ResultCode TournamentReplyHead(PacketReader* reader, uint16_t requestOpcode)
     return ServerProtocol::ReadResultCode(reader);
 }
 
-// A byte count of tournaments, each into a new record.
-void TournamentReadInfos(PacketReader* reader, std::vector<TournamentInfoFields>& infos)
+// A byte count of tournaments, each into a new record (the records are the
+// reply's own until the whole reply is read).
+ScriptingListOf<TournamentInfo*>* TournamentReadInfos(PacketReader* reader)
 {
     const int32_t count = reader->ReadByte();
+    ScriptingListOf<TournamentInfo*>* infos = ScriptListNew<TournamentInfo*>(ServerProtocol::CapacityFor(reader, count, 1));
     for (int32_t i = 0; i < count; ++i)
     {
-        TournamentInfoFields fields{};
-        ServerProtocol::ReadTournamentInfoFields(reader, fields);
-        infos.push_back(fields);
+        TournamentInfo* info = nullptr;
+        ServerProtocol::ReadTournamentInfo(reader, info);
+        ScriptListAdd(infos, info);
     }
+    return infos;
 }
 
-void TournamentFillOffered(const std::vector<TournamentInfoFields>& infos)
+void TournamentFillOffered(ScriptingListOf<TournamentInfo*>* infos)
 {
     TournamentInfoList* list = ScriptNotNull(TournamentHub::Live()->m_InfoList);
     list->Clear();
-    for (const TournamentInfoFields& fields : infos)
-    {
-        TournamentInfo* info = ScriptNew<TournamentInfo>();
-        info->ApplyRead(fields);
-        list->Add(info);
-    }
+    for (int32_t i = 0; i < infos->m_Size; ++i)
+        list->Add(infos->m_Items->Begin()[i]);
 }
 
 // 8215, 8217: the id set before the balances, so the joined flag holds
@@ -107,8 +105,7 @@ ResultCode TournamentParseList(PacketReader* reader, uint16_t requestOpcode, int
     const int32_t readCount = reader->ReadInt32();
     for (int32_t i = 0; i < skipped; ++i)
         reader->ReadInt32();
-    std::vector<TournamentInfoFields> infos;
-    TournamentReadInfos(reader, infos);
+    ScriptingListOf<TournamentInfo*>* infos = TournamentReadInfos(reader);
     TournamentFillOffered(infos);
     page = readPage;
     pageCount = readCount;

@@ -53,6 +53,7 @@ protected:
         Game::TournamentTables::s_Schedule = nullptr;
         Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
         ScriptingSetLocalClock(nullptr);
+        m_Model = nullptr;
     }
     static TournamentEntry* Entry(int32_t teamId, int32_t slot = 0)
     {
@@ -69,7 +70,8 @@ protected:
         return pairing;
     }
 
-    TournamentModel* m_Model = nullptr;
+    // In a static slot: the collector scans statics, not the fixture.
+    static inline TournamentModel* m_Model = nullptr;
 };
 
 TEST_F(TournamentModelTest, InitMakesEveryOwnedObjectAndTheHubKeepsOneInitialisedModel)
