@@ -21,6 +21,10 @@
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/ThrowMotionTables.h"
+#include "Game/Data/Tournament/TournamentModel.h"
+#include "Game/Match/Model/GameModeState.h"
+#include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/LadderSheets.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
@@ -43,6 +47,21 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 
 // The signed-in user's team id, which picks the user's sheet of a match
 // result for the mission conditions.
+// The game mode a tournament match's connection sets, with the live
+// tournament model's match description.
+void GameStartupSetGameMode(int32_t mode, int32_t subMode)
+{
+    GameModeState::SetWithMatchInfo(ScriptAs<MatchInfo>(TournamentHub::Live()->m_Match), mode, subMode);
+}
+
+// A tournament model's match description: a reset match of the mode.
+ScriptingObject* GameStartupTournamentMatch(int32_t mode, int32_t subMode)
+{
+    MatchInfo* info = MatchNew<MatchInfo>(mode, subMode);
+    info->ResetForSetup();
+    return info;
+}
+
 int32_t GameStartupMyTeamId()
 {
     return ScriptNotNull(UserInfo::get_Instance())->get_MyTeamId();
@@ -131,6 +150,11 @@ bool GameBootstrap::Initialize()
     ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
     // After the login data, a club not yet loaded asks for its roster (7400).
     LoginSequence::s_RequestRoster = &ServerProtocol::RequestClubData;
+    // The tournament models make their match descriptions; a tournament
+    // match's connection switches the game mode to the live one's.
+    TournamentModelBase::s_MakeMatch = &GameStartupTournamentMatch;
+    ServerProtocol::s_SetGameMode = &GameStartupSetGameMode;
+    ScriptNotNull(TournamentHub::get_Instance());
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.
@@ -163,6 +187,8 @@ void GameBootstrap::Reset()
     MissionCondition::s_MyTeamId = nullptr;
     ServerProtocol::s_MatchSession = MatchSessionAccess{};
     LoginSequence::s_RequestRoster = nullptr;
+    ServerProtocol::s_SetGameMode = nullptr;
+    TournamentModelBase::s_MakeMatch = nullptr;
     LeagueGroupData::s_Sheets = LeagueSheetAccess{};
 }
 }  // namespace Game

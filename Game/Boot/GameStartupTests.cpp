@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "Game/Data/Tournament/TournamentModel.h"
+#include "Game/Match/Model/GameModeState.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Actors/MissionCondition.h"
 #include "Game/UI/UserInfo.h"
 #include <cstdlib>
@@ -206,10 +209,30 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     EXPECT_EQ(77, kindCode) << "the answer sends back what the challenge stored";
 
     EXPECT_EQ(&Game::ServerProtocol::RequestClubData, Game::LoginSequence::s_RequestRoster) << "the login asks for the club's roster";
+    ASSERT_NE(nullptr, Game::ServerProtocol::s_SetGameMode);
+    Game::ServerProtocol::s_SetGameMode(4, 30);
+    EXPECT_EQ(4, Game::GameModeState::get_Mode()) << "a tournament match's connection sets the game mode";
+    EXPECT_EQ(30, Game::GameModeState::get_SubType());
+    // Both tournament models carry a reset match description of their mode.
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
+    Game::TournamentHub* hub = Game::TournamentHub::get_Instance();
+    auto* live = ScriptAs<Game::MatchInfo>(hub->get_FirstModel()->m_Match);
+    auto* demo = ScriptAs<Game::MatchInfo>(hub->get_SecondModel()->m_Match);
+    ASSERT_NE(nullptr, live);
+    ASSERT_NE(nullptr, demo);
+    EXPECT_EQ(4, live->get_Mode());
+    EXPECT_EQ(30, live->get_SubMode());
+    EXPECT_EQ(31, demo->get_SubMode());
+    Game::ServerProtocol::s_SetGameMode(4, 30);
+    EXPECT_EQ(live, Game::GameModeState::get_MatchInfo()) << "the live model's match description";
+    Game::GameModeState::SetWithMatchInfo(nullptr, 0, 0);
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
 
     GameBootstrap::Reset();
     EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.state) << "reset takes the access away";
     EXPECT_EQ(nullptr, Game::LoginSequence::s_RequestRoster);
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_SetGameMode);
+    EXPECT_EQ(nullptr, Game::TournamentModelBase::s_MakeMatch);
     session->Reset();
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/NoticeQueue.h"
 #include "Game/Data/SelectableList.h"
+#include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Data/UserProfile.h"
 #include "Game/Data/LocalizedText.h"
@@ -290,7 +291,7 @@ void ResponseHandlers::OnReply8117(PacketReader* reader) { RunTemplate(reader, 8
 void ResponseHandlers::OnReply8119(PacketReader* reader) { RunTemplate(reader, 8119); }
 void ResponseHandlers::OnReply8121(PacketReader* reader) { RunTemplate(reader, 8121); }
 void ResponseHandlers::OnReply8123(PacketReader* reader) { RunTemplate(reader, 8123); }
-void ResponseHandlers::OnReply8220(PacketReader* reader) { ResponseHandlersAwaitFamily(8220, reader); }
+void ResponseHandlers::OnReply8220(PacketReader* reader) { ServerProtocol::ParseGroupInvitation(reader); }
 void ResponseHandlers::OnReply8301(PacketReader* reader) { RunTemplate(reader, 8301); }
 void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8303); }
 
@@ -546,7 +547,7 @@ void ResponseHandlers::OnReply7219(PacketReader* reader)
 // A full tournament has its own text.
 void ResponseHandlers::OnReply8205(PacketReader* reader)
 {
-    const ResultCode code = ServerProtocol::ParseResult(reader, 8204, true, true);
+    const ResultCode code = ServerProtocol::ParseGroupDetailReply(reader);
     if (code.IsSuccess())
         return;
     if (code.m_Code == kTournamentFullCode && code.m_Detail == 0)
@@ -706,15 +707,14 @@ ResultCode ResponseHandlers::Request7214(uint8_t inviteKind, int32_t kindCode, i
     return ServerProtocol::RequestInvite(inviteKind, kindCode, targetUserId, flag);
 }
 
-ResultCode ResponseHandlers::Request8204(int32_t first, int32_t second)
+ResultCode ResponseHandlers::Request8204(int32_t first, int32_t /*second*/)
 {
-    ResultCode result;
-    PacketWriter* writer = ServerProtocol::BeginPacket(8204, RequestStyle::Checked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteInt32(first);
-    writer->WriteInt32(second);
-    return ServerProtocol::SendPacket(writer, 1);
+    return ServerProtocol::RequestGroupDetail(first);
+}
+
+void ResponseHandlers::ClearLiveTournamentModel()
+{
+    TournamentHub::Live()->Clear();
 }
 
 // ---------------------------------------------------------------------------

@@ -60,8 +60,9 @@ public:
     static constexpr const char* kFallbackPrefix = "No reply handler for ";
 
     // The live tournament model's clear (match key 0, not joined, lists
-    // emptied): the tournament feature installs it; none, nothing.
-    static inline void (*s_ClearLiveTournament)() = nullptr;
+    // emptied): by default the tournament hub's live model; none, nothing.
+    static void ClearLiveTournamentModel();
+    static inline void (*s_ClearLiveTournament)() = &ClearLiveTournamentModel;
 
     // The name-entry screen takes 7005's code when it is open; it installs
     // this while open (none: the code goes nowhere).
@@ -280,7 +281,9 @@ public:
     static ResultCode Request8120(int32_t userId, uint8_t key);
     static ResultCode Request8120(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode Request8122(int32_t userId, uint8_t key);
-    // Builds its own packet: mark 8204, indicator, two int32.
+    // The tournament detail request (ServerProtocol::RequestGroupDetail) of
+    // the first value, the tournament id; the second (its title value) is
+    // not sent.
     static ResultCode Request8204(int32_t first, int32_t second);
     static ResultCode Request8300(int32_t a, int32_t b, int32_t c);
     static ResultCode Request8302(int32_t kind);

@@ -152,7 +152,7 @@ protected:
     void TearDown() override
     {
         Game::ServerProtocol::s_MatchSession = Game::MatchSessionAccess{};
-        ResponseHandlers::s_ClearLiveTournament = nullptr;
+        ResponseHandlers::s_ClearLiveTournament = &ResponseHandlers::ClearLiveTournamentModel;
         Game::SetGameUi(nullptr);
         Game::Singleton<Game::NetSession>::s_Instance = nullptr;
         SessionFixture::TearDown();
@@ -485,7 +485,7 @@ std::vector<RequestCase> ResponseHandlersRequestCases()
         {"8120 one", [] { return H::Request8120(25, 1); }, 8120, Cat({B(1), I32(25), B(1)}), Marking::Untested},
         {"8120 list", [] { return H::Request8120(Keys({{7, 8}})); }, 8120, Cat({B(1), I32(7), B(8)}), Marking::Untested},
         {"8122", [] { return H::Request8122(26, 3); }, 8122, Cat({B(1), I32(26), B(3)}), Marking::Untested},
-        {"8204", [] { return H::Request8204(27, 28); }, 8204, Cat({I32(27), I32(28)}), Marking::Checked},
+        {"8204", [] { return H::Request8204(27, 28); }, 8204, I32(27), Marking::Checked},
         {"8300", [] { return H::Request8300(1, 2, 3); }, 8300, Cat({I32(1), I32(2), I32(3)}), Marking::Checked},
         {"8302", [] { return H::Request8302(4); }, 8302, I32(4), Marking::Checked},
         {"9000", [] { return H::Request9000(Ids(3, 70)); }, 9000, Cat({B(3), I32(70), I32(71), I32(72)}), Marking::None},

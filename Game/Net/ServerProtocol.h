@@ -63,6 +63,11 @@ class TournamentEntryList;
 class TournamentGroupList;
 class TournamentInfo;
 class TournamentPairing;
+class TournamentMatchCard;
+class TournamentSearchFilter;
+class TournamentTitle;
+struct TournamentInfoFields;
+struct ConnectionResult;
 class NetSession;
 class PacketReader;
 class ClubProfileView;
@@ -795,6 +800,170 @@ public:
     // reaches the next round when it won.
     static void ApplyTournamentResultPush(PacketReader* reader, TournamentGroupList* groups, TournamentEntry* ownEntry);
     static constexpr uint16_t kUnknownTournamentEntryKind = 1001;
+    // The tournament reader's 19 items, read whole into fields (nothing
+    // applied).
+    static void ReadTournamentInfoFields(PacketReader* reader, TournamentInfoFields& fields);
+
+    // --- Tournaments on the game server (82xx) -------------------------------
+    // Every request marks its opcode without testing it first (it goes out
+    // while one of the same opcode waits) and shows the wait indicator;
+    // only the tournament detail (8204) is refused while pending. The
+    // replies end their request's mark and hide the indicator before the
+    // result code; they write to the live model (TournamentHub) only once
+    // the whole reply is read.
+    static ResultCode Request8200();                                       // empty
+    static ResultCode RequestGroupDetail(int32_t groupId);                 // 8204
+    static ResultCode Request8206(int32_t a, int32_t b);
+    static ResultCode RequestGroupServerAddress();                         // 8208
+    // 8210: int32 page (0 goes as 1), int32 list kind.
+    static ResultCode RequestGroupList(int32_t page, int32_t listKind);
+    // 8212: the filter's six int32 in order.
+    static ResultCode RequestGroupSearch(TournamentSearchFilter* filter);
+    // 8214: UnicodeText name, byte 1 for an entry value above 0 else 0,
+    // int32 entry value, type id, format id, rule id, option value, int32
+    // 0, byte 0 (the settings are a title: TitleValue the entry value,
+    // TitleValue2 the option value, schedule, rule and reward ids the type,
+    // format and rule ids).
+    static ResultCode RequestCreateGroup(TournamentTitle* settings);
+    // 8216: int32 id, int32 0, int32 0, byte 0.
+    static ResultCode RequestJoinGroup(int32_t groupId);
+    static ResultCode RequestGroupEntryCheck(int32_t groupId);             // 8218
+    // 8221: empty, neither mark nor indicator; true when handed over.
+    static bool SendInvitationClosed();
+    static ResultCode Request8222(int32_t a);
+    static ResultCode Request8224();                                       // int32 0, byte 0
+
+    static ResultCode Parse8201Reply(PacketReader* reader);
+    static ResultCode Parse8207Reply(PacketReader* reader);
+    // 8205: the tournament into Current (in place), a byte count of entries;
+    // then the entries emptied, refilled in wire order (the user's own
+    // becomes the own entry) and sorted.
+    static ResultCode ParseGroupDetailReply(PacketReader* reader);
+    // 8209: AsciiText host, int16 port; slot 4 pointed there and connected
+    // with OnGroupServerConnected (made once). Code 21802: the match key and
+    // the joined flag cleared.
+    static constexpr uint16_t kGroupServerGoneCode = 21802;
+    static ResultCode ParseGroupServerAddressReply(PacketReader* reader);
+    // 8211: int32 page, int32 ignored, int32 page count, byte count of
+    // tournaments; 8213 the same with four more ignored int32 after the page
+    // count. The out values are 0 before the code is read; the offered
+    // list is emptied and refilled.
+    static ResultCode ParseGroupListReply(PacketReader* reader, int32_t& page, int32_t& pageCount);
+    static ResultCode ParseGroupSearchReply(PacketReader* reader, int32_t& page, int32_t& pageCount);
+    // 8215, 8217: int32 id, two int32 ignored, int64 balances of amounts 0
+    // and 1: Current reset, joined with the id, then the balances.
+    static ResultCode ParseCreateGroupReply(PacketReader* reader);
+    static ResultCode ParseJoinGroupReply(PacketReader* reader);
+    // 8219: int32 id, byte confirm flag (both 0 before the code).
+    static ResultCode ParseGroupEntryCheckReply(PacketReader* reader, int32_t& groupId, int32_t& confirm);
+    // 8220 (no result code): the inviting user's summary and a tournament,
+    // both into new records; the two-choice popup shows the user's and the
+    // tournament's names. Choice 1 sends 8221; 0 sends 8221, then 8204 for
+    // the tournament; any other choice nothing, and nothing without the
+    // match session.
+    static ResultCode ParseGroupInvitation(PacketReader* reader);
+    // 8223: int32, byte, UnicodeText, int32, int32, int64, byte, int32,
+    // int32, a history block; 8225: int32, a history block. Read to the
+    // last byte, nothing kept.
+    static ResultCode Parse8223Reply(PacketReader* reader);
+    static ResultCode Parse8225Reply(PacketReader* reader);
+    // A history block: six int32; byte N results (int32, int32, 3 bytes,
+    // 21 bytes, 3 int32); byte M rewards (byte, int32, byte, int32).
+    static void SkipGroupHistoryBlock(PacketReader* reader);
+
+    // --- The tournament's own server (12xxx, slot 4) -------------------------
+    // Requests use slot 4's pending set: refused while pending, marked, the
+    // wait indicator shown, unless told otherwise.
+    static constexpr int32_t kGroupServerSlot = 4;
+    static constexpr int32_t kGroupSignInOption = 53;
+    static constexpr int32_t kNewRoundOption = 54;
+    static constexpr int32_t kPhaseLeadConstant = 4;
+    // 12001: AsciiText account key (of slot 4), int32 tournament id;
+    // refused while a 12001 is marked in slot 4's list.
+    static ResultCode Request12001(int32_t groupId);
+    // 12003: Current's loaded flag cleared, then the empty request.
+    static ResultCode RequestGroupState();
+    static ResultCode Request12007();
+    static ResultCode RequestMatchCard();                                  // 12013
+    static ResultCode RequestSetReady(uint8_t ready);                      // 12015
+    // 12018, 12031: empty, no mark, no indicator; true when handed over.
+    static bool Send12018();
+    static bool Send12031();
+    static ResultCode RequestMatchServer();                                // 12019
+    // 12023: marked, no indicator.
+    static ResultCode Request12023(int32_t friendUserId);
+    static ResultCode Request12026();
+    // 12029: byte value; no mark, no indicator; Ok or SendFailed.
+    static ResultCode Send12029(uint8_t value);
+
+    // Connect callback of slot 4: once the connection stands, slot 4's
+    // marks (of an earlier connection) are cleared and it signs in (12001
+    // with the joined id).
+    static void OnGroupServerConnected(ConnectionResult result);
+    // Connect callback of slot 2 for a tournament match: the game mode
+    // (through s_SetGameMode), then 10001 with the account key of slot 2 and
+    // the match key.
+    static void OnGroupMatchServerConnected(ConnectionResult result);
+    // 10001: AsciiText account key, int32 match key; slot 2, refused while
+    // pending, indicator.
+    static ResultCode Request10001(ScriptingStringPtr accountKey, int32_t matchKey);
+    // The game mode switch (mode, sub mode), installed by the match layer.
+    static inline void (*s_SetGameMode)(int32_t mode, int32_t subMode) = nullptr;
+    static constexpr int32_t kTournamentGameMode = 4;
+    static constexpr int32_t kTournamentGameSubMode = 30;
+
+    // 12002: option 53 := 0, then int32 id -> joined with it.
+    static ResultCode Parse12002Reply(PacketReader* reader);
+    // 12004: the whole state, replaced once it is read (see the unit).
+    static ResultCode ParseGroupStateReply(PacketReader* reader);
+    // 12005 (notice): one entry added, entries sorted, participant count.
+    static ResultCode ParseMemberJoinedNotice(PacketReader* reader);
+    // 12006 (notice) and reply 12027: the byte (12006) or two int32 (12027);
+    // the tournament closed for the user (LeaveGroup).
+    static ResultCode ParseGroupClosedNotice(PacketReader* reader);
+    static ResultCode Parse12027Reply(PacketReader* reader);
+    // The match key and joined flag cleared, slot 4 closed when connected.
+    static void LeaveGroup();
+    static ResultCode Parse12008Reply(PacketReader* reader);
+    // 12009 (notice): int32 seconds: the end timer; in state 1 the start
+    // timer with the seconds less the phase lead.
+    static ResultCode ParseGroupTimerNotice(PacketReader* reader);
+    // 12010 (notice): round, seconds, state, rule (format) id, entry
+    // positions, the pairings replaced, the round's date.
+    static ResultCode ParseGroupRefreshNotice(PacketReader* reader);
+    // 12011 (notice): round (option 54 for a new one), seconds, entry
+    // positions, pairing updates, the round's date.
+    static ResultCode ParseRoundStartNotice(PacketReader* reader);
+    // 12012 (notice): a byte, ignored.
+    static ResultCode Parse12012Notice(PacketReader* reader);
+    // 12014: int32 round, value 2, value 3, three int32 ignored, two sides
+    // (entry, int32 A, C, B each) -> a new card (null until the code
+    // succeeded).
+    static constexpr int32_t kMatchCardPrizeItemId = 40000001;
+    static ResultCode ParseMatchCardReply(PacketReader* reader, TournamentMatchCard*& card);
+    static ResultCode ParseSetReadyReply(PacketReader* reader);            // 12016
+    static ResultCode ParseReadyNotice(PacketReader* reader);              // 12017
+    // 12020: uint32 match key, AsciiText host, int16 port; kind 1002
+    // without an own entry, 1003 without its pairing in the current round;
+    // else slot 2 pointed and connected.
+    static constexpr uint16_t kNoOwnEntryKind = 1002;
+    static constexpr uint16_t kNoPairingKind = 1003;
+    static ResultCode ParseMatchServerReply(PacketReader* reader);
+    // 12021 (notice): uint32 match key, int32 slot, int32 round, AsciiText
+    // host, int16 port.
+    static ResultCode ParseMatchServerNotice(PacketReader* reader);
+    static ResultCode ParseResultNotice(PacketReader* reader);             // 12022
+    // 12024: int32 user id (0 until read); ends the mark, hides nothing.
+    static ResultCode Parse12024Reply(PacketReader* reader, int32_t& userId);
+    // 12025 (message): result code, on success int32 (0 until read); no
+    // mark, no indicator.
+    static ResultCode Parse12025Message(PacketReader* reader, int32_t& value);
+    static ResultCode Parse12028Notice(PacketReader* reader, int32_t& value);
+    // 12030: result code only, no mark, no indicator.
+    static ResultCode Parse12030Reply(PacketReader* reader);
+    // The fixed text of a failure code of 12030 that has one of its own
+    // (60003 to 60005), else null.
+    static ScriptingStringPtr GroupActionFailureText(uint16_t code);
 
     // --- Shared match records (match start, resume and result blocks) -------
     // Built above the match model (Game/Net/Match, library

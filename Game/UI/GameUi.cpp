@@ -101,6 +101,14 @@ void RecordingGameUi::OpenGradeNotice(int32_t mode, int32_t points)
                       std::to_string(mode) + " " + std::to_string(points));
 }
 
+void RecordingGameUi::ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback)
+{
+    const std::string user = userName != nullptr ? ScriptingStringToUtf8(userName) : "";
+    const std::string group = groupName != nullptr ? ScriptingStringToUtf8(groupName) : "";
+    m_Calls.push_back("ChoicePopup " + user + " | " + group);
+    s_LastChoice = callback;
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

@@ -14,6 +14,12 @@
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/UpgradeBook.h"
+#include "Game/Data/Tournament/TournamentEntry.h"
+#include "Game/Data/Tournament/TournamentInfo.h"
+#include "Game/Data/Tournament/TournamentMatchCard.h"
+#include "Game/Data/Tournament/TournamentModel.h"
+#include "Game/Data/Tournament/TournamentPairing.h"
+#include "Game/Net/PacketReader.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchRecordBlocks.h"
@@ -124,6 +130,38 @@ inline void MissionBookFixture()
         }
         book->FindById(id)->m_Rewards = set;
     }
+}
+
+// The tournament parsers write to the live tournament model: a fresh one
+// for each run.
+inline Game::TournamentModel* FreshTournament()
+{
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
+    return Game::TournamentHub::Live();
+}
+
+// A reply of the tournament's own server ends its mark in slot 4's set; the
+// adapter ends the slot-1 mark the harness set, as the slot's handler
+// would have nothing else pending.
+inline void EndHarnessMark(Game::PacketReader* reader)
+{
+    Game::ServerProtocol::EndReply(1, static_cast<uint16_t>(reader->get_Opcode() - 1), false);
+}
+
+// Runs a slot-4 reply parser and ends the harness's mark after it, also
+// when the payload ends short.
+inline void OnSlot4(Game::PacketReader* reader, void (*parse)(Game::PacketReader*))
+{
+    try
+    {
+        parse(reader);
+    }
+    catch (...)
+    {
+        EndHarnessMark(reader);
+        throw;
+    }
+    EndHarnessMark(reader);
 }
 
 inline const Entry kParsers[] = {
@@ -468,5 +506,68 @@ inline const Entry kParsers[] = {
          Game::ServerProtocol::Parse7738Reply(reader, view);
      }},
     {7743, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7742Reply(reader); }},
+    // The tournament family on the game server (82xx).
+    {8201, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8201Reply(reader); }},
+    {8205, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupDetailReply(reader); }},
+    {8207, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8207Reply(reader); }},
+    {8209, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupServerAddressReply(reader); }},
+    {8211, [](Game::PacketReader* reader) {
+         FreshTournament();
+         int32_t page = 0, count = 0;
+         Game::ServerProtocol::ParseGroupListReply(reader, page, count);
+     }},
+    {8213, [](Game::PacketReader* reader) {
+         FreshTournament();
+         int32_t page = 0, count = 0;
+         Game::ServerProtocol::ParseGroupSearchReply(reader, page, count);
+     }},
+    {8215, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseCreateGroupReply(reader); }},
+    {8217, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseJoinGroupReply(reader); }},
+    {8219, [](Game::PacketReader* reader) {
+         int32_t id = 0, confirm = 0;
+         Game::ServerProtocol::ParseGroupEntryCheckReply(reader, id, confirm);
+     }},
+    {8220, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseGroupInvitation(reader); }, Ends::Nothing},
+    {8223, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8223Reply(reader); }},
+    {8225, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8225Reply(reader); }},
+    // The tournament's own server (12xxx): the tournament read fully, a
+    // state to write the notices into.
+    {12002, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse12002Reply(r); }); }},
+    {12004, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseGroupStateReply(r); }); }},
+    {12005, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseMemberJoinedNotice(reader); }, Ends::Nothing},
+    {12006, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupClosedNotice(reader); }, Ends::Nothing},
+    {12008, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse12008Reply(r); }); }},
+    {12009, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupTimerNotice(reader); }, Ends::Nothing},
+    {12010, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupRefreshNotice(reader); }, Ends::Nothing},
+    {12011, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseRoundStartNotice(reader); }, Ends::Nothing},
+    {12012, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse12012Notice(reader); }, Ends::Nothing},
+    {12014, [](Game::PacketReader* reader) {
+         FreshTournament();
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             Game::TournamentMatchCard* card = nullptr;
+             Game::ServerProtocol::ParseMatchCardReply(r, card);
+         });
+     }},
+    {12016, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseSetReadyReply(r); }); }},
+    {12017, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseReadyNotice(reader); }, Ends::Nothing},
+    {12020, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseMatchServerReply(r); }); }},
+    {12021, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseMatchServerNotice(reader); }, Ends::Nothing},
+    {12022, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseResultNotice(reader); }, Ends::Nothing},
+    {12024, [](Game::PacketReader* reader) {
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             int32_t userId = 0;
+             Game::ServerProtocol::Parse12024Reply(r, userId);
+         });
+     }, Ends::MarkOnly},
+    {12025, [](Game::PacketReader* reader) { int32_t value = 0; Game::ServerProtocol::Parse12025Message(reader, value); }, Ends::Nothing},
+    {12027, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse12027Reply(r); }); }},
+    {12028, [](Game::PacketReader* reader) { int32_t value = 0; Game::ServerProtocol::Parse12028Notice(reader, value); }, Ends::Nothing},
+    {12030, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse12030Reply(reader); }, Ends::Nothing},
+    // The tournament record readers.
+    {0, [](Game::PacketReader* r) { Game::TournamentInfo* i = nullptr; Game::ServerProtocol::ReadTournamentInfo(r, i); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::TournamentEntry* e = nullptr; Game::ServerProtocol::ReadTournamentEntry(r, e); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::TournamentEntry* e = nullptr; Game::ServerProtocol::ReadTournamentBracketEntry(r, e); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::TournamentPairing* p = nullptr; Game::ServerProtocol::ReadTournamentPairing(r, p); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipGroupHistoryBlock(r); }, Ends::SharedReader},
 };
 }  // namespace ReplyParsersFuzz

@@ -18,6 +18,7 @@
 #include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/RankedMatchReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
+#include "Game/Net/testing/TournamentReplies.h"
 
 namespace NetTesting
 {
@@ -84,6 +85,7 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {8013, MissionReplyBody(8013)},
         {8015, MissionReplyBody(8015)},
         {7733, ClubProfileBytes({})},
+        {8205, GroupDetailBytes(TournamentWireInfo{}, {{900, "Host"}, {901, "Guest"}})},
     };
     return s_Bodies;
 }
@@ -115,6 +117,7 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"7213-assignment", 7213, {9, 0, 0, 0, 1, 3, 0, 'a', 'b', 'c', 0x61, 0x1E}});
     seeds.push_back({"7609-removed", 7609, {0, 0, 55, 0, 0, 0, 1, 0}});
     seeds.push_back({"8205-full", 8205, {0x62, 0xEA}});  // 60002
+    seeds.push_back({"8220-invitation", 8220, GroupInvitationBytes("Rival", TournamentWireInfo{})});
     // 7741: code, int32, kind (1 pitcher), two entries (modes 3 and 5) of
     // eighteen int16 counters.
     {
