@@ -617,9 +617,6 @@ public:
     // the game mode (2, 10) with the store's match and 10001 with the
     // account key and the match's first rules value.
     static void OnStoredMatchServerConnected(ConnectionResult result);
-    // 10001 on slot 2 (pending in the 10xxx set, indicator): AsciiText
-    // account key, int32 match key.
-    static ResultCode Request10001(ScriptingStringPtr accountKey, int32_t matchKey);
     // 7719: byte flag. 7720: code 701 carries nothing and changes nothing;
     // another success the async pairing, read whole, then the store's match
     // set up (entry attached and kind 6 whatever the set-up answered) and
