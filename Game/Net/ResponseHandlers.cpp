@@ -221,18 +221,31 @@ void ResponseHandlers::OnReply8009(PacketReader* reader) { ResponseHandlersAwait
 void ResponseHandlers::OnReply8011(PacketReader* reader) { RunTemplate(reader, 8011); }
 void ResponseHandlers::OnReply8013(PacketReader* reader) { RunTemplate(reader, 8013); }
 void ResponseHandlers::OnReply8015(PacketReader* reader) { RunTemplate(reader, 8015); }
-void ResponseHandlers::OnReply8101(PacketReader* reader) { RunTemplate(reader, 8101); }
-void ResponseHandlers::OnReply8103(PacketReader* reader) { RunTemplate(reader, 8103); }
-void ResponseHandlers::OnReply8105(PacketReader* reader) { RunTemplate(reader, 8105); }
-void ResponseHandlers::OnReply8107(PacketReader* reader) { RunTemplate(reader, 8107); }
-void ResponseHandlers::OnReply8109(PacketReader* reader) { RunTemplate(reader, 8109); }
-void ResponseHandlers::OnReply8111(PacketReader* reader) { RunTemplate(reader, 8111); }
-void ResponseHandlers::OnReply8113(PacketReader* reader) { RunTemplate(reader, 8113); }
-void ResponseHandlers::OnReply8115(PacketReader* reader) { RunTemplate(reader, 8115); }
-void ResponseHandlers::OnReply8117(PacketReader* reader) { RunTemplate(reader, 8117); }
-void ResponseHandlers::OnReply8119(PacketReader* reader) { RunTemplate(reader, 8119); }
-void ResponseHandlers::OnReply8121(PacketReader* reader) { RunTemplate(reader, 8121); }
-void ResponseHandlers::OnReply8123(PacketReader* reader) { RunTemplate(reader, 8123); }
+// The friend replies fill the friend hub; a failure pops up.
+void ResponseHandlers::OnReply8101(PacketReader* reader)
+{
+    uint8_t tab = 0;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendOverviewReply(reader, tab));
+}
+void ResponseHandlers::OnReply8103(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendListReply(reader)); }
+void ResponseHandlers::OnReply8105(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFindUserReply(reader)); }
+void ResponseHandlers::OnReply8107(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseReceivedFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8109(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestReply(reader)); }
+void ResponseHandlers::OnReply8111(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8113(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSentFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8115(PacketReader* reader)
+{
+    FriendCandidate* moved = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseSendFriendRequestReply(reader, moved));
+}
+void ResponseHandlers::OnReply8117(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseCancelFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8119(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::Parse8118Reply(reader)); }
+void ResponseHandlers::OnReply8121(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSendGiftReply(reader)); }
+void ResponseHandlers::OnReply8123(PacketReader* reader)
+{
+    FriendEntry* removed = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseRemoveFriendReply(reader, removed));
+}
 void ResponseHandlers::OnReply8220(PacketReader* reader) { ResponseHandlersAwaitFamily(8220, reader); }
 void ResponseHandlers::OnReply8301(PacketReader* reader) { RunTemplate(reader, 8301); }
 void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8303); }
@@ -633,6 +646,10 @@ ResultCode ResponseHandlers::Request8118(ScriptingArrayOf<FriendKey>* entries) {
 ResultCode ResponseHandlers::Request8120(int32_t userId, uint8_t key) { return ServerProtocol::RequestSendGift(userId, key); }
 ResultCode ResponseHandlers::Request8120(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::RequestSendGiftList(entries); }
 ResultCode ResponseHandlers::Request8122(int32_t userId, uint8_t key) { return ServerProtocol::RequestRemoveFriend(userId, key); }
+ResultCode ResponseHandlers::Request8110() { return ServerProtocol::RequestAnswerAllFriendRequests(); }
+ResultCode ResponseHandlers::Request8116() { return ServerProtocol::RequestCancelAllFriendRequests(); }
+ResultCode ResponseHandlers::Request8118(ScriptingListOf<FriendEntry*>* friends) { return ServerProtocol::Request8118List(friends); }
+ResultCode ResponseHandlers::Request8120(ScriptingListOf<FriendEntry*>* friends) { return ServerProtocol::RequestSendGiftList(friends); }
 ResultCode ResponseHandlers::Request8300(int32_t a, int32_t b, int32_t c) { return ServerProtocol::RequestUpgradeLevel(a, b, c); }
 ResultCode ResponseHandlers::Request8302(int32_t kind) { return ServerProtocol::RequestUpgradePurchase(kind); }
 ResultCode ResponseHandlers::Request9000(ScriptingListOf<int32_t>* missionIds) { return ServerProtocol::RequestReportClearedMissions(missionIds); }

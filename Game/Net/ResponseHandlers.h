@@ -26,6 +26,7 @@ namespace Game
 class MissionClaimRequest;
 class PacketReader;
 struct FriendKey;
+class FriendEntry;
 
 class ResponseHandlers : public Singleton<ResponseHandlers>
 {
@@ -230,6 +231,12 @@ public:
     static ResultCode Request8120(int32_t userId, uint8_t key);
     static ResultCode Request8120(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode Request8122(int32_t userId, uint8_t key);
+    // The friend hub's forms: every received (sent) request, and the
+    // friends' list forms of 8118 and 8120.
+    static ResultCode Request8110();
+    static ResultCode Request8116();
+    static ResultCode Request8118(ScriptingListOf<FriendEntry*>* friends);
+    static ResultCode Request8120(ScriptingListOf<FriendEntry*>* friends);
     // Builds its own packet: mark 8204, indicator, two int32.
     static ResultCode Request8204(int32_t first, int32_t second);
     static ResultCode Request8300(int32_t a, int32_t b, int32_t c);

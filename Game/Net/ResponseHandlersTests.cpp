@@ -461,7 +461,7 @@ std::vector<RequestCase> ResponseHandlersRequestCases()
         {"8116 one", [] { return H::Request8116(23, 1); }, 8116, Cat({B(1), I32(23), B(1)}), Marking::Untested},
         {"8116 list", [] { return H::Request8116(Keys({{5, 6}})); }, 8116, Cat({B(1), I32(5), B(6)}), Marking::Untested},
         {"8118 one", [] { return H::Request8118(24, 1); }, 8118, Cat({B(1), I32(24), B(1)}), Marking::Untested},
-        {"8118 list", [] { return H::Request8118(Keys({})); }, 8118, B(0), Marking::Untested},
+        {"8118 list", [] { return H::Request8118(Keys({{9, 4}, {10, 5}})); }, 8118, Cat({B(2), I32(9), B(4), I32(10), B(5)}), Marking::Untested},
         {"8120 one", [] { return H::Request8120(25, 1); }, 8120, Cat({B(1), I32(25), B(1)}), Marking::Untested},
         {"8120 list", [] { return H::Request8120(Keys({{7, 8}})); }, 8120, Cat({B(1), I32(7), B(8)}), Marking::Untested},
         {"8122", [] { return H::Request8122(26, 3); }, 8122, Cat({B(1), I32(26), B(3)}), Marking::Untested},

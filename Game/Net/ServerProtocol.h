@@ -74,6 +74,9 @@ class ProfileSlotValue;
 class ProfileStatBook;
 class ProfileStatSet;
 class UserProfile;
+class UserSummary;
+class FriendEntry;
+class FriendCandidate;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -174,9 +177,6 @@ public:
     static constexpr int32_t kInt16CountMax = 32767;
 
     static inline MatchSessionAccess s_MatchSession{};
-    // The friend feature's tuning value of an index (request 8104 sends
-    // index 4); installed with the friend feature, 0 until then.
-    static inline int32_t (*s_FriendTuning)(int32_t index) = nullptr;
 
     // --- Login, user data and profile (70xx) --------------------------------
     // The account key goes out as written and never reaches a log line.
@@ -542,11 +542,72 @@ public:
     static ResultCode RequestAnswerFriendRequestsList(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode RequestCancelFriendRequests(int32_t userId, uint8_t key);
     static ResultCode RequestCancelFriendRequestsList(ScriptingArrayOf<FriendKey>* entries);
+    // 8110 (8116) for every received (sent) request the friend hub holds:
+    // byte N = their number modulo 256, then the first N in list order, so
+    // count and entries agree; none goes out as the single byte 0.
+    static ResultCode RequestAnswerAllFriendRequests();
+    static ResultCode RequestCancelAllFriendRequests();
     static ResultCode Request8118(int32_t userId, uint8_t key);
-    static ResultCode Request8118List(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode RequestSendGift(int32_t userId, uint8_t key);
+    // The list forms of 8118 and 8120: an absent or empty list answers Ok
+    // with no mark, indicator or packet.
+    static ResultCode Request8118List(ScriptingArrayOf<FriendKey>* entries);
+    static ResultCode Request8118List(ScriptingListOf<FriendEntry*>* friends);
     static ResultCode RequestSendGiftList(ScriptingArrayOf<FriendKey>* entries);
+    static ResultCode RequestSendGiftList(ScriptingListOf<FriendEntry*>* friends);
     static ResultCode RequestRemoveFriend(int32_t userId, uint8_t key);
+
+    // The friend replies write into the FriendHub, each reading its whole
+    // reply before it changes a list (a reply cut short raises the reader's
+    // error having changed nothing; a failure code changes nothing).
+    // A user summary: int32 user id, byte key, UnicodeText name, int32
+    // value, int32 (ignored), int64 login value, byte kind (above 2 stored
+    // as 2), int32 value 2; read whole, then stored. False, reading nothing,
+    // without a target.
+    static bool ReadUserSummary(PacketReader* reader, UserSummary* target);
+    // The parsers' answer when the summary reader gets no target.
+    static constexpr uint16_t kFriendNoTarget = 1001;
+    // 8101: byte out value; the friend list; the sent and the received
+    // requests (N x {summary, int32 ignored}, timers not started); the
+    // recommended users (N x summary). All five lists replaced, the search
+    // flag cleared; a friend takes its date from the hub's map; a candidate
+    // is a friend when the friends hold its id and has a request pending
+    // when the received or the sent requests hold it. The out value (0
+    // first) comes back on success.
+    // A friend list: byte N; N x {summary, int16 count A, int16 count B,
+    // byte flag 1, byte flag 2, int16 ignored, byte gift flag, byte ignored,
+    // int32 seconds, int32 value 3}; each entry's timer starts with its
+    // seconds and its state is computed; the friends are sorted after.
+    static ResultCode ParseFriendOverviewReply(PacketReader* reader, uint8_t& outValue);
+    // 8103: the friend list alone (no date from the map); search flag cleared.
+    static ResultCode ParseFriendListReply(PacketReader* reader);
+    // 8105: UnicodeText, three int32 (ignored); byte N; N x summary as
+    // candidates: the search results replaced, the search flag set.
+    static ResultCode ParseFindUserReply(PacketReader* reader);
+    // 8107 (8113): byte N; N x {summary, int32 seconds}: the received (sent)
+    // requests replaced, each timer started.
+    static ResultCode ParseReceivedFriendRequestsReply(PacketReader* reader);
+    static ResultCode ParseSentFriendRequestsReply(PacketReader* reader);
+    // 8109: int32 user id, byte (ignored): removed from the received requests.
+    static ResultCode ParseAnswerFriendRequestReply(PacketReader* reader);
+    // 8111 (8117): byte N; N x {int32 user id, byte (ignored)}: each removed
+    // from the received (sent) requests.
+    static ResultCode ParseAnswerFriendRequestsReply(PacketReader* reader);
+    static ResultCode ParseCancelFriendRequestsReply(PacketReader* reader);
+    // 8115: int32 user id, byte (ignored): the candidate of that id taken out
+    // of the search results, else out of the recommended users, marked
+    // request-pending and added to the sent requests; it comes back in
+    // moved (null first; null when neither list held it).
+    static ResultCode ParseSendFriendRequestReply(PacketReader* reader, FriendCandidate*& moved);
+    // 8119: the result code only.
+    static ResultCode Parse8118Reply(PacketReader* reader);
+    // 8121: byte N; N x {int32 user id, byte (ignored)}: each friend found
+    // gets the gift and given flags and its state anew; then the sort.
+    static ResultCode ParseSendGiftReply(PacketReader* reader);
+    // 8123: byte N; N x {int32 user id, byte (ignored)}: each removed from
+    // the friends; removed is the entry of the last listed id (null first,
+    // null when that id was no friend).
+    static ResultCode ParseRemoveFriendReply(PacketReader* reader, FriendEntry*& removed);
 
     // --- Upgrades (83xx) --------------------------------------------------------
     static ResultCode RequestUpgradeLevel(int32_t a, int32_t b, int32_t c);  // 8300

@@ -244,5 +244,27 @@ inline const Entry kParsers[] = {
          RankedStores();
          Game::ServerProtocol::ParseReportSlotMatchReply(reader);
      }},
+    // The friend family (81xx), into the friend hub.
+    {8101, [](Game::PacketReader* reader) {
+         uint8_t value = 0;
+         Game::ServerProtocol::ParseFriendOverviewReply(reader, value);
+     }},
+    {8103, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFriendListReply(reader); }},
+    {8105, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFindUserReply(reader); }},
+    {8107, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseReceivedFriendRequestsReply(reader); }},
+    {8109, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseAnswerFriendRequestReply(reader); }},
+    {8111, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseAnswerFriendRequestsReply(reader); }},
+    {8113, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSentFriendRequestsReply(reader); }},
+    {8115, [](Game::PacketReader* reader) {
+         Game::FriendCandidate* moved = nullptr;
+         Game::ServerProtocol::ParseSendFriendRequestReply(reader, moved);
+     }},
+    {8117, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseCancelFriendRequestsReply(reader); }},
+    {8119, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8118Reply(reader); }},
+    {8121, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSendGiftReply(reader); }},
+    {8123, [](Game::PacketReader* reader) {
+         Game::FriendEntry* removed = nullptr;
+         Game::ServerProtocol::ParseRemoveFriendReply(reader, removed);
+     }},
 };
 }  // namespace ReplyParsersFuzz

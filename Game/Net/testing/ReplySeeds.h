@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
+#include "Game/Net/testing/FriendReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
 
@@ -69,6 +70,17 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {7454, PlayerReplyBody(7454)},
         {7456, PlayerReplyBody(7456)},
         {7458, PlayerReplyBody(7458)},
+        {8101, FriendOverviewBody()},
+        {8103, FriendListBody()},
+        {8105, FriendSearchBody()},
+        {8107, FriendRequestsBody()},
+        {8109, FriendOneIdBody(31)},
+        {8111, FriendIdListBytes({31, 99})},
+        {8113, FriendRequestsBody()},
+        {8115, FriendOneIdBody(41)},
+        {8117, FriendIdListBytes({21})},
+        {8121, FriendIdListBytes({11, 99})},
+        {8123, FriendIdListBytes({12, 11})},
     };
     return s_Bodies;
 }
