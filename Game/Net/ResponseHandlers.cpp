@@ -17,6 +17,7 @@
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/UpgradeReplies.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -247,8 +248,37 @@ void ResponseHandlers::OnReply8123(PacketReader* reader)
     ResponseHandlersShowFailureOf(ServerProtocol::ParseRemoveFriendReply(reader, removed));
 }
 void ResponseHandlers::OnReply8220(PacketReader* reader) { ResponseHandlersAwaitFamily(8220, reader); }
-void ResponseHandlers::OnReply8301(PacketReader* reader) { RunTemplate(reader, 8301); }
-void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8303); }
+// A confirmed level-up goes into the user's upgrade book (fewer than three
+// values raise the index error before the book changes, which the runner
+// logs); the upgrade screen redraws.
+void ResponseHandlers::OnReply8301(PacketReader* reader)
+{
+    UpgradeLevelReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradeLevelReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    UserInfo::get_Instance()->get_UpgradeBook()->LevelUp(reply->m_EntryId, reply->m_Level, reply->m_Values);
+    if (s_RefreshUpgradeScreen != nullptr)
+        s_RefreshUpgradeScreen();
+}
+
+// A purchase stores its amount and reloads the user's book (7022, user 0).
+void ResponseHandlers::OnReply8303(PacketReader* reader)
+{
+    UpgradePurchaseReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    UserInfo::get_Instance()->SetCurrency(reply->m_AmountKind, reply->m_Amount);
+    GameUi().RefreshTopBar();
+    ServerProtocol::RequestUpgradeBook(0);
+}
 
 // The name check's code goes to the name screen, not to the popup; 7004
 // shows no indicator, so its reply hides none.

@@ -66,6 +66,10 @@ public:
     // state before any reply is 0 with text 928010).
     static void NameCheckState(uint16_t code, int32_t& state, int32_t& textId);
 
+    // The upgrade screen redraws after a level-up when it is open; it
+    // installs this while open (none: nothing to redraw).
+    static inline void (*s_RefreshUpgradeScreen)() = nullptr;
+
     void Construct() { Singleton<ResponseHandlers>::Construct(); }
 
     // --- Dispatch ---------------------------------------------------------------

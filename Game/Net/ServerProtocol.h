@@ -75,6 +75,8 @@ class ProfileStatBook;
 class ProfileStatSet;
 class UserProfile;
 class UserSummary;
+class UpgradeLevelReply;
+class UpgradePurchaseReply;
 class FriendEntry;
 class FriendCandidate;
 
@@ -523,9 +525,13 @@ public:
     static ResultCode RequestAchievements();                           // 8012
     // 8014: byte count, per claim int32 chain id and byte step.
     static ResultCode RequestClaimAchievements(MissionClaimRequest* claims);
-    // 9000: byte count, then an int32 mission id per entry; neither mark
-    // nor indicator.
+    // 9000: byte count, then an int32 mission id per entry (at most 255,
+    // the first ones, under a count that agrees); neither mark nor
+    // indicator, no reply; Ok whether or not the packet was handed over.
     static ResultCode RequestReportClearedMissions(ScriptingListOf<int32_t>* missionIds);
+    // 9001: UnicodeText (null goes as the empty text); neither mark nor
+    // indicator, no reply; Ok when handed over, else SendFailed.
+    static ResultCode Request9001(ScriptingStringPtr text);
 
     // --- Friends (81xx): each marks its opcode without testing it -------------
     static ResultCode RequestFriendOverview(uint8_t value);                   // 8100
@@ -612,6 +618,12 @@ public:
     // --- Upgrades (83xx) --------------------------------------------------------
     static ResultCode RequestUpgradeLevel(int32_t a, int32_t b, int32_t c);  // 8300
     static ResultCode RequestUpgradePurchase(int32_t kind);                   // 8302
+    // 8301: int32 ignored, int32 entry id, int32 level, byte N, N x {int32
+    // ignored, int32 value}; the record (null first, null on a failure).
+    static ResultCode ParseUpgradeLevelReply(PacketReader* reader, UpgradeLevelReply*& reply);
+    // 8303: int32 amount kind, int32 amount, int32 value 3, int32 upgrade
+    // kind; the record is made before the code, all zero on a failure.
+    static ResultCode ParseUpgradePurchaseReply(PacketReader* reader, UpgradePurchaseReply*& reply);
 
     // Any opcode with an empty payload on slot 1: neither mark nor indicator.
     static ResultCode RequestEmpty(uint16_t opcode);

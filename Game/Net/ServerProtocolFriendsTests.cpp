@@ -9,6 +9,7 @@
 #include "Game/Data/UserProfile.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
+#include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/FriendReplies.h"
@@ -578,6 +579,41 @@ TEST_F(ServerProtocolFriendsTest, TheFriendListFormsSendNothingWhenEmptyAndRefus
         EXPECT_EQ(ResultCode::Ok(), form.call(255)) << form.name << ": 255 entries fit";
         ASSERT_EQ(1u, TakeSent().size()) << form.name;
     }
+}
+
+// The game-wide dispatch hands each friend reply to its parser: the hub
+// changes on success, a failure pops up and changes nothing.
+TEST_F(ServerProtocolFriendsTest, TheDispatchHandsTheFriendRepliesToTheirParsers)
+{
+    Game::ResponseHandlers* handlers = Game::ResponseHandlers::get_Instance();
+    handlers->Dispatch(8101, Reader(8101, NetTesting::WithCode(0, NetTesting::FriendOverviewBody())));
+    EXPECT_EQ("R:31 S:21 C:11f 21p 31p 41 Q:Q:-", FriendsTestHub().substr(FriendsTestHub().find("R:")));
+    EXPECT_EQ(2, Hub()->m_Friends->m_Size);
+    struct Case
+    {
+        uint16_t opcode;
+        Bytes body;
+        const char* after;
+    };
+    const Case cases[] = {
+        {8105, NetTesting::FriendSearchBody(), "R:31 S:21 C:11f 21p 31p 41 Q:41 42 Q:search"},
+        {8115, NetTesting::FriendOneIdBody(41), "R:31 S:21,41 C:11f 21p 31p 41 Q:42 Q:search"},
+        {8109, NetTesting::FriendOneIdBody(31), "R: S:21,41 C:11f 21p 31p 41 Q:42 Q:search"},
+        {8117, NetTesting::FriendIdListBytes({21}), "R: S:41 C:11f 21p 31p 41 Q:42 Q:search"},
+        {8103, NetTesting::FriendListBody(), "R: S:41 C:11f 21p 31p 41 Q:42 Q:-"},
+    };
+    for (const Case& c : cases)
+    {
+        m_Ui.Calls().clear();
+        const std::string before = FriendsTestHub();
+        handlers->Dispatch(c.opcode, Reader(c.opcode, {0x10, 0x27}));
+        ASSERT_FALSE(m_Ui.Calls().empty()) << c.opcode;
+        EXPECT_EQ(0u, m_Ui.Calls().back().rfind("MessagePopup 0 ", 0)) << c.opcode << ": a failure pops up";
+        EXPECT_EQ(before, FriendsTestHub()) << c.opcode;
+        handlers->Dispatch(c.opcode, Reader(c.opcode, NetTesting::WithCode(0, c.body)));
+        EXPECT_EQ(c.after, FriendsTestHub().substr(FriendsTestHub().find("R:"))) << c.opcode;
+    }
+    EXPECT_EQ("13", FriendsTestIds(Hub()->m_Friends));
 }
 
 TEST_F(ServerProtocolFriendsTest, TheNameSearchSendsTheTuningValueFour)

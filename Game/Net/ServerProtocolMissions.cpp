@@ -1,5 +1,4 @@
-// ServerProtocol's mission and achievement requests (80xx) and the report
-// of the missions cleared in a match (9000).
+// ServerProtocol's mission and achievement requests (80xx).
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
@@ -30,21 +29,6 @@ ResultCode ServerProtocol::RequestClaimAchievements(MissionClaimRequest* claims)
         writer->WriteInt32(item->m_ChainId);
         writer->WriteByte(static_cast<uint8_t>(item->m_Step));
     }
-    return SendPacket(writer, 1);
-}
-
-ResultCode ServerProtocol::RequestReportClearedMissions(ScriptingListOf<int32_t>* missionIds)
-{
-    const int32_t count = missionIds != nullptr ? ScriptListCount(missionIds) : 0;
-    if (!CountFits(count, kByteCountMax))
-        return ResultCode::SendFailed();
-    ResultCode result;
-    PacketWriter* writer = BeginPacket(9000, RequestStyle::Unmarked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteByte(static_cast<uint8_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        writer->WriteInt32(ScriptListGet(missionIds, i));
     return SendPacket(writer, 1);
 }
 }  // namespace Game

@@ -3,7 +3,8 @@
 // itself, any other number by its remainder), the rest is its payload,
 // through ResponseHandlers.Dispatch over the recording UI seam. Only the
 // reader's end-of-data error may come out; a reply that raises shows
-// nothing; no reply sends a request; the reader never passes its end.
+// nothing; no reply but a purchase (its book reload) sends a request; the
+// reader never passes its end.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/ResponseHandlers.h"
+#include "Game/Net/SendItem.h"
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -22,6 +24,20 @@ namespace
 std::vector<uint16_t> ReplyDispatchOpcodes()
 {
     return std::vector<uint16_t>(NetTesting::DispatchedOpcodes().begin(), NetTesting::DispatchedOpcodes().end());
+}
+
+// The one handler with a follow-up request, the purchase's reload of the
+// upgrade book (7022), queues it on a session ready to queue.
+constexpr uint16_t kReplyDispatchReloads = 8303;
+void ReplyDispatchReadySession()
+{
+    Game::NetSession* session = Game::NetSession::get_Instance();
+    session->m_Connections = ScriptNewArray<Game::NetConnection*>(Game::NetSession::kSlotCount);
+    session->m_HeldQueue = ScriptListNew<Game::SendItem*>(0);
+    session->m_ImmediateQueue = ScriptListNew<Game::SendItem*>(0);
+    ScriptingMemoryStream* buffer = ScriptNew<ScriptingMemoryStream>();
+    buffer->ConstructWithCapacity(Game::NetSession::kBufferSize);
+    session->m_SendBuffer = buffer;
 }
 }  // namespace
 
@@ -49,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::RecordingGameUi ui;
     Game::SetGameUi(&ui);
     Game::PendingRequestSet::Clear1();
+    if (opcode == kReplyDispatchReloads)
+        ReplyDispatchReadySession();
     bool raised = false;
     try
     {
@@ -63,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const std::string& call : ui.Calls())
             if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0)
                 abort();  // a reply that failed to read changes nothing the user sees
-    if (Game::NetSession::s_Instance != nullptr)
-        abort();  // no handler reaches for the session: none sends a request
+    if (Game::NetSession::s_Instance != nullptr && opcode != kReplyDispatchReloads)
+        abort();  // no other handler reaches for the session: none sends a request
+    Game::NetSession::s_Instance = nullptr;
     if (reader->get_Position() > reader->get_Length())
         abort();
     return 0;

@@ -18,6 +18,7 @@
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/UpgradeReplies.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace ReplyParsersFuzz
@@ -265,6 +266,15 @@ inline const Entry kParsers[] = {
     {8123, [](Game::PacketReader* reader) {
          Game::FriendEntry* removed = nullptr;
          Game::ServerProtocol::ParseRemoveFriendReply(reader, removed);
+     }},
+    // The upgrade family (83xx).
+    {8301, [](Game::PacketReader* reader) {
+         Game::UpgradeLevelReply* reply = nullptr;
+         Game::ServerProtocol::ParseUpgradeLevelReply(reader, reply);
+     }},
+    {8303, [](Game::PacketReader* reader) {
+         Game::UpgradePurchaseReply* reply = nullptr;
+         Game::ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
      }},
 };
 }  // namespace ReplyParsersFuzz

@@ -148,13 +148,13 @@ int main(int argc, char** argv)
     i32(slot, 30);
     slot.insert(slot.end(), {1, 0, 2, 0});
     ReplyParsersSeedWrite(out, "ranked-slot-report", 7750, slot);
-    // The friend family: each reply whole, cut short and failing.
+    // The friend and upgrade families: each reply whole, cut short and failing.
     for (const auto& [opcode, body] : NetTesting::SuccessBodies())
     {
-        if (opcode < 8101 || opcode > 8123)
+        if (opcode < 8101 || opcode > 8303)
             continue;
         const std::vector<uint8_t> whole = NetTesting::WithCode(0, body);
-        const std::string id = "friend-" + std::to_string(opcode);
+        const std::string id = (opcode < 8300 ? "friend-" : "upgrade-") + std::to_string(opcode);
         ReplyParsersSeedWrite(out, id, opcode, whole);
         ReplyParsersSeedWrite(out, id + "-cut", opcode, std::vector<uint8_t>(whole.begin(), whole.end() - 3));
         ReplyParsersSeedWrite(out, id + "-failed", opcode, {0x10, 0x27});

@@ -15,6 +15,7 @@
 #include "Game/Net/testing/FriendReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
+#include "Game/Net/testing/UpgradeReplies.h"
 
 namespace NetTesting
 {
@@ -81,6 +82,8 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {8117, FriendIdListBytes({21})},
         {8121, FriendIdListBytes({11, 99})},
         {8123, FriendIdListBytes({12, 11})},
+        {8301, UpgradeLevelBytes(31, 4, {5, 6, 7})},
+        {8303, UpgradePurchaseBytes(9, 1500, 3, 2)},
     };
     return s_Bodies;
 }
