@@ -76,6 +76,9 @@ class ProfileStatSet;
 class UserProfile;
 class UserSummary;
 class UpgradeLevelReply;
+class Mode5User;
+class Mode5MatchReply;
+struct IntPair;
 class UpgradePurchaseReply;
 class FriendEntry;
 class FriendCandidate;
@@ -624,6 +627,65 @@ public:
     // 8303: int32 amount kind, int32 amount, int32 value 3, int32 upgrade
     // kind; the record is made before the code, all zero on a failure.
     static ResultCode ParseUpgradePurchaseReply(PacketReader* reader, UpgradePurchaseReply*& reply);
+
+    // --- Mode 5 (84xx) ----------------------------------------------------------
+    // 8400, 8402 (empty) and 8434 (int32 id) show the wait indicator; the
+    // others are refused while pending and show none (their replies end the
+    // mark only); 8430 and 8431 go unmarked and unanswered.
+    static ResultCode RequestMode5Home();                                      // 8400
+    static ResultCode RequestMode5Status();                                    // 8402
+    static ResultCode RequestMode5Action18(int32_t id);                        // 8418
+    static ResultCode RequestMode5Action20(int32_t id);                        // 8420
+    // 8422, 8428: int32 id, byte N, N x {int32, int32}; more than 255 pairs
+    // are refused before anything is marked or sent.
+    static ResultCode RequestMode5Reward(int32_t id, ScriptingListOf<IntPair>* pairs);
+    static ResultCode RequestMode5Value(int32_t id);                           // 8424
+    static ResultCode RequestMode5Counter(int32_t a, int32_t b, int32_t c);    // 8426
+    static ResultCode RequestMode5Reward2(int32_t id, ScriptingListOf<IntPair>* pairs);
+    static ResultCode SendMode5Notice30(int32_t a, int32_t b);                 // 8430
+    static ResultCode SendMode5Notice31();                                     // 8431
+    static ResultCode RequestMode5Spend(int32_t id);                           // 8432
+    static ResultCode RequestMode5Match(int32_t id);                           // 8434
+    static ResultCode RequestMode5Users(int32_t id);                           // 8436
+    // A user: int32 user id, int64 value, int32 value A, int32 slot number,
+    // int32 value C, UnicodeText name; read whole, then made.
+    static Mode5User* ReadMode5User(PacketReader* reader);
+    // The replies write into the Mode5Hub after reading the whole reply; a
+    // failure code changes nothing.
+    // 8401: int32 level, entry id, value A, value D; byte N, N x user: the
+    // entry made current, value A, its kind-1 pair (D, the level table's
+    // last value of (level, 1)) and level block (level, first value of
+    // (level, 2), no timer); the slots of key 0 anew from the users, empty
+    // ones numbered up to five, sorted.
+    static ResultCode ParseMode5HomeReply(PacketReader* reader);
+    // 8403: eight int32 (level, amount, entry id, seconds, kind-1 value,
+    // kind-2 value, counter pair), amount kind 9, the current entry (level
+    // block with its timer, kind pairs, counter pair), byte N marks {int32
+    // id, byte flag (1: set)}, the pair list handed out, two pair lists
+    // ignored. pairs: null first and on a failure.
+    static ResultCode ParseMode5StatusReply(PacketReader* reader, ScriptingListOf<IntPair>*& pairs);
+    static ResultCode ParseMode5Action18Reply(PacketReader* reader);  // 8419: the code only
+    static ResultCode ParseMode5Action20Reply(PacketReader* reader);  // 8421: the code only
+    // 8423: int32 mark id, byte flag, int32 item id, int32 amount, byte N,
+    // N x {int32 id, int32 count, int32 value}: the reward record into
+    // progress part A, the mark set.
+    static ResultCode ParseMode5RewardReply(PacketReader* reader);
+    // 8425: int32 value A, int32 shown value (part B's, in both places).
+    static ResultCode ParseMode5ValueReply(PacketReader* reader);
+    // 8427: int32 first, int32 second: the current entry's counter pair.
+    static ResultCode ParseMode5CounterReply(PacketReader* reader);
+    // 8429: int32 shown, int32 ignored, int32 value A, int32 value B, int32
+    // item id, int32 amount, then the lines of 8423: the record into part B
+    // with the shown value; no marks.
+    static ResultCode ParseMode5Reward2Reply(PacketReader* reader);
+    // 8433: int32 count, int32 amount kind, int64 amount: the counter's
+    // first value (the second kept), the amount.
+    static ResultCode ParseMode5SpendReply(PacketReader* reader);
+    // 8435: the record made before the code; int32 first, int32 second,
+    // int32 value A, int32 value B (the hub's), byte N users; finished.
+    static ResultCode ParseMode5MatchReply(PacketReader* reader, Mode5MatchReply*& reply);
+    // 8437: byte N users (null first and on a failure).
+    static ResultCode ParseMode5UsersReply(PacketReader* reader, ScriptingListOf<Mode5User*>*& users);
 
     // Any opcode with an empty payload on slot 1: neither mark nor indicator.
     static ResultCode RequestEmpty(uint16_t opcode);

@@ -15,6 +15,7 @@
 #include "Game/Match/Model/PlayLog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/Mode5Hub.h"
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
@@ -68,6 +69,14 @@ inline void RankedStores()
         hub->set_MatchStore(ScriptNew<Game::MatchStore>());
     if (hub->get_PairedSlots() == nullptr)
         hub->set_PairedSlots(ScriptNew<Game::PairedSlotStore>());
+}
+
+// The mode-5 replies select entry 7: the hub gets one when it has none.
+inline void Mode5Entries()
+{
+    Game::Mode5Hub* hub = Game::Mode5Hub::get_Instance();
+    if (hub->m_Entries->m_Items->m_Size == 0)
+        hub->m_Entries->Add(7);
 }
 
 inline const Entry kParsers[] = {
@@ -276,5 +285,34 @@ inline const Entry kParsers[] = {
          Game::UpgradePurchaseReply* reply = nullptr;
          Game::ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
      }},
+    // The mode-5 family (84xx), into the mode-5 hub (an entry 7 to select).
+    // The requests without indicator have replies that end the mark only.
+    {8401, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         Game::ServerProtocol::ParseMode5HomeReply(reader);
+     }},
+    {8403, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         ScriptingListOf<Game::IntPair>* pairs = nullptr;
+         Game::ServerProtocol::ParseMode5StatusReply(reader, pairs);
+     }},
+    {8419, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Action18Reply(reader); }, Ends::MarkOnly},
+    {8421, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Action20Reply(reader); }, Ends::MarkOnly},
+    {8423, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5RewardReply(reader); }, Ends::MarkOnly},
+    {8425, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5ValueReply(reader); }, Ends::MarkOnly},
+    {8427, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5CounterReply(reader); }, Ends::MarkOnly},
+    {8429, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Reward2Reply(reader); }, Ends::MarkOnly},
+    {8433, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         Game::ServerProtocol::ParseMode5SpendReply(reader);
+     }, Ends::MarkOnly},
+    {8435, [](Game::PacketReader* reader) {
+         Game::Mode5MatchReply* reply = nullptr;
+         Game::ServerProtocol::ParseMode5MatchReply(reader, reply);
+     }},
+    {8437, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::Mode5User*>* users = nullptr;
+         Game::ServerProtocol::ParseMode5UsersReply(reader, users);
+     }, Ends::MarkOnly},
 };
 }  // namespace ReplyParsersFuzz
