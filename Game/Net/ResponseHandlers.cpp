@@ -21,6 +21,7 @@
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/UpgradeReplies.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -279,21 +280,63 @@ void ResponseHandlers::OnReply7741(PacketReader* reader)
     if (!code.IsSuccess())
         ShowFailurePopup(code);
 }
-void ResponseHandlers::OnReply8101(PacketReader* reader) { RunTemplate(reader, 8101); }
-void ResponseHandlers::OnReply8103(PacketReader* reader) { RunTemplate(reader, 8103); }
-void ResponseHandlers::OnReply8105(PacketReader* reader) { RunTemplate(reader, 8105); }
-void ResponseHandlers::OnReply8107(PacketReader* reader) { RunTemplate(reader, 8107); }
-void ResponseHandlers::OnReply8109(PacketReader* reader) { RunTemplate(reader, 8109); }
-void ResponseHandlers::OnReply8111(PacketReader* reader) { RunTemplate(reader, 8111); }
-void ResponseHandlers::OnReply8113(PacketReader* reader) { RunTemplate(reader, 8113); }
-void ResponseHandlers::OnReply8115(PacketReader* reader) { RunTemplate(reader, 8115); }
-void ResponseHandlers::OnReply8117(PacketReader* reader) { RunTemplate(reader, 8117); }
-void ResponseHandlers::OnReply8119(PacketReader* reader) { RunTemplate(reader, 8119); }
-void ResponseHandlers::OnReply8121(PacketReader* reader) { RunTemplate(reader, 8121); }
-void ResponseHandlers::OnReply8123(PacketReader* reader) { RunTemplate(reader, 8123); }
+// The friend replies fill the friend hub; a failure pops up.
+void ResponseHandlers::OnReply8101(PacketReader* reader)
+{
+    uint8_t tab = 0;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendOverviewReply(reader, tab));
+}
+void ResponseHandlers::OnReply8103(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendListReply(reader)); }
+void ResponseHandlers::OnReply8105(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFindUserReply(reader)); }
+void ResponseHandlers::OnReply8107(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseReceivedFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8109(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestReply(reader)); }
+void ResponseHandlers::OnReply8111(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8113(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSentFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8115(PacketReader* reader)
+{
+    FriendCandidate* moved = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseSendFriendRequestReply(reader, moved));
+}
+void ResponseHandlers::OnReply8117(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseCancelFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8119(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::Parse8118Reply(reader)); }
+void ResponseHandlers::OnReply8121(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSendGiftReply(reader)); }
+void ResponseHandlers::OnReply8123(PacketReader* reader)
+{
+    FriendEntry* removed = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseRemoveFriendReply(reader, removed));
+}
 void ResponseHandlers::OnReply8220(PacketReader* reader) { ServerProtocol::ParseGroupInvitation(reader); }
-void ResponseHandlers::OnReply8301(PacketReader* reader) { RunTemplate(reader, 8301); }
-void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8303); }
+// A confirmed level-up goes into the user's upgrade book (fewer than three
+// values raise the index error before the book changes, which the runner
+// logs); the upgrade screen redraws.
+void ResponseHandlers::OnReply8301(PacketReader* reader)
+{
+    UpgradeLevelReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradeLevelReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    UserInfo::get_Instance()->get_UpgradeBook()->LevelUp(reply->m_EntryId, reply->m_Level, reply->m_Values);
+    if (s_RefreshUpgradeScreen != nullptr)
+        s_RefreshUpgradeScreen();
+}
+
+// A purchase stores its amount and reloads the user's book (7022, user 0).
+void ResponseHandlers::OnReply8303(PacketReader* reader)
+{
+    UpgradePurchaseReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    UserInfo::get_Instance()->SetCurrency(reply->m_AmountKind, reply->m_Amount);
+    GameUi().RefreshTopBar();
+    ServerProtocol::RequestUpgradeBook(0);
+}
 
 // The name check's code goes to the name screen, not to the popup; 7004
 // shows no indicator, so its reply hides none.
@@ -691,6 +734,10 @@ ResultCode ResponseHandlers::Request8118(ScriptingArrayOf<FriendKey>* entries) {
 ResultCode ResponseHandlers::Request8120(int32_t userId, uint8_t key) { return ServerProtocol::RequestSendGift(userId, key); }
 ResultCode ResponseHandlers::Request8120(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::RequestSendGiftList(entries); }
 ResultCode ResponseHandlers::Request8122(int32_t userId, uint8_t key) { return ServerProtocol::RequestRemoveFriend(userId, key); }
+ResultCode ResponseHandlers::Request8110() { return ServerProtocol::RequestAnswerAllFriendRequests(); }
+ResultCode ResponseHandlers::Request8116() { return ServerProtocol::RequestCancelAllFriendRequests(); }
+ResultCode ResponseHandlers::Request8118(ScriptingListOf<FriendEntry*>* friends) { return ServerProtocol::Request8118List(friends); }
+ResultCode ResponseHandlers::Request8120(ScriptingListOf<FriendEntry*>* friends) { return ServerProtocol::RequestSendGiftList(friends); }
 ResultCode ResponseHandlers::Request8300(int32_t a, int32_t b, int32_t c) { return ServerProtocol::RequestUpgradeLevel(a, b, c); }
 ResultCode ResponseHandlers::Request8302(int32_t kind) { return ServerProtocol::RequestUpgradePurchase(kind); }
 ResultCode ResponseHandlers::Request9000(ScriptingListOf<int32_t>* missionIds) { return ServerProtocol::RequestReportClearedMissions(missionIds); }

@@ -31,6 +31,7 @@ class MissionClaimRequest;
 class PacketReader;
 class PlayerRecord;
 struct FriendKey;
+class FriendEntry;
 
 class ResponseHandlers : public Singleton<ResponseHandlers>
 {
@@ -85,6 +86,10 @@ public:
     // The name-entry screen's state and text for a name check's code (the
     // state before any reply is 0 with text 928010).
     static void NameCheckState(uint16_t code, int32_t& state, int32_t& textId);
+
+    // The upgrade screen redraws after a level-up when it is open; it
+    // installs this while open (none: nothing to redraw).
+    static inline void (*s_RefreshUpgradeScreen)() = nullptr;
 
     void Construct() { Singleton<ResponseHandlers>::Construct(); }
 
@@ -281,6 +286,12 @@ public:
     static ResultCode Request8120(int32_t userId, uint8_t key);
     static ResultCode Request8120(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode Request8122(int32_t userId, uint8_t key);
+    // The friend hub's forms: every received (sent) request, and the
+    // friends' list forms of 8118 and 8120.
+    static ResultCode Request8110();
+    static ResultCode Request8116();
+    static ResultCode Request8118(ScriptingListOf<FriendEntry*>* friends);
+    static ResultCode Request8120(ScriptingListOf<FriendEntry*>* friends);
     // The tournament detail request (ServerProtocol::RequestGroupDetail) of
     // the first value, the tournament id; the second (its title value) is
     // not sent.

@@ -100,6 +100,14 @@ class SeasonFinishReply;
 class LeagueFinishReply;
 class SeasonClub;
 class TeamLineup;
+class UserSummary;
+class UpgradeLevelReply;
+class Mode5User;
+class Mode5MatchReply;
+struct IntPair;
+class UpgradePurchaseReply;
+class FriendEntry;
+class FriendCandidate;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -200,9 +208,6 @@ public:
     static constexpr int32_t kInt16CountMax = 32767;
 
     static inline MatchSessionAccess s_MatchSession{};
-    // The friend feature's tuning value of an index (request 8104 sends
-    // index 4); installed with the friend feature, 0 until then.
-    static inline int32_t (*s_FriendTuning)(int32_t index) = nullptr;
 
     // --- Login, user data and profile (70xx) --------------------------------
     // The account key goes out as written and never reaches a log line.
@@ -725,9 +730,13 @@ public:
     // 8015: byte count, per claim int32 chain id, byte step; byte count,
     // per grant int32 item id, int64 amount kept as its low 32 bits.
     static ResultCode ParseClaimAchievementsReply(PacketReader* reader, MissionClaimReply*& reply);
-    // 9000: byte count, then an int32 mission id per entry; neither mark
-    // nor indicator.
+    // 9000: byte count, then an int32 mission id per entry (at most 255,
+    // the first ones, under a count that agrees); neither mark nor
+    // indicator, no reply; Ok whether or not the packet was handed over.
     static ResultCode RequestReportClearedMissions(ScriptingListOf<int32_t>* missionIds);
+    // 9001: UnicodeText (null goes as the empty text); neither mark nor
+    // indicator, no reply; Ok when handed over, else SendFailed.
+    static ResultCode Request9001(ScriptingStringPtr text);
 
     // --- Friends (81xx): each marks its opcode without testing it -------------
     static ResultCode RequestFriendOverview(uint8_t value);                   // 8100
@@ -744,15 +753,141 @@ public:
     static ResultCode RequestAnswerFriendRequestsList(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode RequestCancelFriendRequests(int32_t userId, uint8_t key);
     static ResultCode RequestCancelFriendRequestsList(ScriptingArrayOf<FriendKey>* entries);
+    // 8110 (8116) for every received (sent) request the friend hub holds:
+    // byte N = their number modulo 256, then the first N in list order, so
+    // count and entries agree; none goes out as the single byte 0.
+    static ResultCode RequestAnswerAllFriendRequests();
+    static ResultCode RequestCancelAllFriendRequests();
     static ResultCode Request8118(int32_t userId, uint8_t key);
-    static ResultCode Request8118List(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode RequestSendGift(int32_t userId, uint8_t key);
+    // The list forms of 8118 and 8120: an absent or empty list answers Ok
+    // with no mark, indicator or packet.
+    static ResultCode Request8118List(ScriptingArrayOf<FriendKey>* entries);
+    static ResultCode Request8118List(ScriptingListOf<FriendEntry*>* friends);
     static ResultCode RequestSendGiftList(ScriptingArrayOf<FriendKey>* entries);
+    static ResultCode RequestSendGiftList(ScriptingListOf<FriendEntry*>* friends);
     static ResultCode RequestRemoveFriend(int32_t userId, uint8_t key);
+
+    // The friend replies write into the FriendHub, each reading its whole
+    // reply before it changes a list (a reply cut short raises the reader's
+    // error having changed nothing; a failure code changes nothing).
+    // A user summary: int32 user id, byte key, UnicodeText name, int32
+    // value, int32 (ignored), int64 login value, byte kind (above 2 stored
+    // as 2), int32 value 2; read whole, then stored. False, reading nothing,
+    // without a target.
+    static bool ReadUserSummary(PacketReader* reader, UserSummary* target);
+    // The parsers' answer when the summary reader gets no target.
+    static constexpr uint16_t kFriendNoTarget = 1001;
+    // 8101: byte out value; the friend list; the sent and the received
+    // requests (N x {summary, int32 ignored}, timers not started); the
+    // recommended users (N x summary). All five lists replaced, the search
+    // flag cleared; a friend takes its date from the hub's map; a candidate
+    // is a friend when the friends hold its id and has a request pending
+    // when the received or the sent requests hold it. The out value (0
+    // first) comes back on success.
+    // A friend list: byte N; N x {summary, int16 count A, int16 count B,
+    // byte flag 1, byte flag 2, int16 ignored, byte gift flag, byte ignored,
+    // int32 seconds, int32 value 3}; each entry's timer starts with its
+    // seconds and its state is computed; the friends are sorted after.
+    static ResultCode ParseFriendOverviewReply(PacketReader* reader, uint8_t& outValue);
+    // 8103: the friend list alone (no date from the map); search flag cleared.
+    static ResultCode ParseFriendListReply(PacketReader* reader);
+    // 8105: UnicodeText, three int32 (ignored); byte N; N x summary as
+    // candidates: the search results replaced, the search flag set.
+    static ResultCode ParseFindUserReply(PacketReader* reader);
+    // 8107 (8113): byte N; N x {summary, int32 seconds}: the received (sent)
+    // requests replaced, each timer started.
+    static ResultCode ParseReceivedFriendRequestsReply(PacketReader* reader);
+    static ResultCode ParseSentFriendRequestsReply(PacketReader* reader);
+    // 8109: int32 user id, byte (ignored): removed from the received requests.
+    static ResultCode ParseAnswerFriendRequestReply(PacketReader* reader);
+    // 8111 (8117): byte N; N x {int32 user id, byte (ignored)}: each removed
+    // from the received (sent) requests.
+    static ResultCode ParseAnswerFriendRequestsReply(PacketReader* reader);
+    static ResultCode ParseCancelFriendRequestsReply(PacketReader* reader);
+    // 8115: int32 user id, byte (ignored): the candidate of that id taken out
+    // of the search results, else out of the recommended users, marked
+    // request-pending and added to the sent requests; it comes back in
+    // moved (null first; null when neither list held it).
+    static ResultCode ParseSendFriendRequestReply(PacketReader* reader, FriendCandidate*& moved);
+    // 8119: the result code only.
+    static ResultCode Parse8118Reply(PacketReader* reader);
+    // 8121: byte N; N x {int32 user id, byte (ignored)}: each friend found
+    // gets the gift and given flags and its state anew; then the sort.
+    static ResultCode ParseSendGiftReply(PacketReader* reader);
+    // 8123: byte N; N x {int32 user id, byte (ignored)}: each removed from
+    // the friends; removed is the entry of the last listed id (null first,
+    // null when that id was no friend).
+    static ResultCode ParseRemoveFriendReply(PacketReader* reader, FriendEntry*& removed);
 
     // --- Upgrades (83xx) --------------------------------------------------------
     static ResultCode RequestUpgradeLevel(int32_t a, int32_t b, int32_t c);  // 8300
     static ResultCode RequestUpgradePurchase(int32_t kind);                   // 8302
+    // 8301: int32 ignored, int32 entry id, int32 level, byte N, N x {int32
+    // ignored, int32 value}; the record (null first, null on a failure).
+    static ResultCode ParseUpgradeLevelReply(PacketReader* reader, UpgradeLevelReply*& reply);
+    // 8303: int32 amount kind, int32 amount, int32 value 3, int32 upgrade
+    // kind; the record is made before the code, all zero on a failure.
+    static ResultCode ParseUpgradePurchaseReply(PacketReader* reader, UpgradePurchaseReply*& reply);
+
+    // --- Mode 5 (84xx) ----------------------------------------------------------
+    // 8400, 8402 (empty) and 8434 (int32 id) show the wait indicator; the
+    // others are refused while pending and show none (their replies end the
+    // mark only); 8430 and 8431 go unmarked and unanswered.
+    static ResultCode RequestMode5Home();                                      // 8400
+    static ResultCode RequestMode5Status();                                    // 8402
+    static ResultCode RequestMode5Action18(int32_t id);                        // 8418
+    static ResultCode RequestMode5Action20(int32_t id);                        // 8420
+    // 8422, 8428: int32 id, byte N, N x {int32, int32}; more than 255 pairs
+    // are refused before anything is marked or sent.
+    static ResultCode RequestMode5Reward(int32_t id, ScriptingListOf<IntPair>* pairs);
+    static ResultCode RequestMode5Value(int32_t id);                           // 8424
+    static ResultCode RequestMode5Counter(int32_t a, int32_t b, int32_t c);    // 8426
+    static ResultCode RequestMode5Reward2(int32_t id, ScriptingListOf<IntPair>* pairs);
+    static ResultCode SendMode5Notice30(int32_t a, int32_t b);                 // 8430
+    static ResultCode SendMode5Notice31();                                     // 8431
+    static ResultCode RequestMode5Spend(int32_t id);                           // 8432
+    static ResultCode RequestMode5Match(int32_t id);                           // 8434
+    static ResultCode RequestMode5Users(int32_t id);                           // 8436
+    // A user: int32 user id, int64 value, int32 value A, int32 slot number,
+    // int32 value C, UnicodeText name; read whole, then made.
+    static Mode5User* ReadMode5User(PacketReader* reader);
+    // The replies write into the Mode5Hub after reading the whole reply; a
+    // failure code changes nothing.
+    // 8401: int32 level, entry id, value A, value D; byte N, N x user: the
+    // entry made current, value A, its kind-1 pair (D, the level table's
+    // last value of (level, 1)) and level block (level, first value of
+    // (level, 2), no timer); the slots of key 0 anew from the users, empty
+    // ones numbered up to five, sorted.
+    static ResultCode ParseMode5HomeReply(PacketReader* reader);
+    // 8403: eight int32 (level, amount, entry id, seconds, kind-1 value,
+    // kind-2 value, counter pair), amount kind 9, the current entry (level
+    // block with its timer, kind pairs, counter pair), byte N marks {int32
+    // id, byte flag (1: set)}, the pair list handed out, two pair lists
+    // ignored. pairs: null first and on a failure.
+    static ResultCode ParseMode5StatusReply(PacketReader* reader, ScriptingListOf<IntPair>*& pairs);
+    static ResultCode ParseMode5Action18Reply(PacketReader* reader);  // 8419: the code only
+    static ResultCode ParseMode5Action20Reply(PacketReader* reader);  // 8421: the code only
+    // 8423: int32 mark id, byte flag, int32 item id, int32 amount, byte N,
+    // N x {int32 id, int32 count, int32 value}: the reward record into
+    // progress part A, the mark set.
+    static ResultCode ParseMode5RewardReply(PacketReader* reader);
+    // 8425: int32 value A, int32 shown value (part B's, in both places).
+    static ResultCode ParseMode5ValueReply(PacketReader* reader);
+    // 8427: int32 first, int32 second: the current entry's counter pair.
+    static ResultCode ParseMode5CounterReply(PacketReader* reader);
+    // 8429: int32 shown, int32 ignored, int32 value A, int32 value B, int32
+    // item id, int32 amount, then the lines of 8423: the record into part B
+    // with the shown value; no marks.
+    static ResultCode ParseMode5Reward2Reply(PacketReader* reader);
+    // 8433: int32 count, int32 amount kind, int64 amount: the counter's
+    // first value (the second kept), the amount.
+    static ResultCode ParseMode5SpendReply(PacketReader* reader);
+    // 8435: the record made before the code; int32 first, int32 second,
+    // int32 value A, int32 value B (the hub's), byte N users; finished.
+    static ResultCode ParseMode5MatchReply(PacketReader* reader, Mode5MatchReply*& reply);
+    // 8437: byte N users (null first and on a failure).
+    static ResultCode ParseMode5UsersReply(PacketReader* reader, ScriptingListOf<Mode5User*>*& users);
 
     // Any opcode with an empty payload on slot 1: neither mark nor indicator.
     static ResultCode RequestEmpty(uint16_t opcode);

@@ -9,17 +9,17 @@
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/Mode5Hub.h"
 #include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/Players/PlayerStore.h"
-#include "Game/Data/UpgradeBook.h"
 #include "Game/Data/Tournament/TournamentEntry.h"
 #include "Game/Data/Tournament/TournamentInfo.h"
 #include "Game/Data/Tournament/TournamentMatchCard.h"
 #include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/Tournament/TournamentPairing.h"
-#include "Game/Net/PacketReader.h"
+#include "Game/Data/UpgradeBook.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchRecordBlocks.h"
@@ -37,6 +37,7 @@
 #include "Game/Net/Season/LeagueFinishReply.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/UpgradeReplies.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace ReplyParsersFuzz
@@ -162,6 +163,14 @@ inline void OnSlot4(Game::PacketReader* reader, void (*parse)(Game::PacketReader
         throw;
     }
     EndHarnessMark(reader);
+}
+
+// The mode-5 replies select entry 7: the hub gets one when it has none.
+inline void Mode5Entries()
+{
+    Game::Mode5Hub* hub = Game::Mode5Hub::get_Instance();
+    if (hub->m_Entries->m_Items->m_Size == 0)
+        hub->m_Entries->Add(7);
 }
 
 inline const Entry kParsers[] = {
@@ -569,5 +578,65 @@ inline const Entry kParsers[] = {
     {0, [](Game::PacketReader* r) { Game::TournamentEntry* e = nullptr; Game::ServerProtocol::ReadTournamentBracketEntry(r, e); }, Ends::SharedReader},
     {0, [](Game::PacketReader* r) { Game::TournamentPairing* p = nullptr; Game::ServerProtocol::ReadTournamentPairing(r, p); }, Ends::SharedReader},
     {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipGroupHistoryBlock(r); }, Ends::SharedReader},
+    // The friend family (81xx), into the friend hub.
+    {8101, [](Game::PacketReader* reader) {
+         uint8_t value = 0;
+         Game::ServerProtocol::ParseFriendOverviewReply(reader, value);
+     }},
+    {8103, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFriendListReply(reader); }},
+    {8105, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFindUserReply(reader); }},
+    {8107, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseReceivedFriendRequestsReply(reader); }},
+    {8109, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseAnswerFriendRequestReply(reader); }},
+    {8111, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseAnswerFriendRequestsReply(reader); }},
+    {8113, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSentFriendRequestsReply(reader); }},
+    {8115, [](Game::PacketReader* reader) {
+         Game::FriendCandidate* moved = nullptr;
+         Game::ServerProtocol::ParseSendFriendRequestReply(reader, moved);
+     }},
+    {8117, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseCancelFriendRequestsReply(reader); }},
+    {8119, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8118Reply(reader); }},
+    {8121, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSendGiftReply(reader); }},
+    {8123, [](Game::PacketReader* reader) {
+         Game::FriendEntry* removed = nullptr;
+         Game::ServerProtocol::ParseRemoveFriendReply(reader, removed);
+     }},
+    // The upgrade family (83xx).
+    {8301, [](Game::PacketReader* reader) {
+         Game::UpgradeLevelReply* reply = nullptr;
+         Game::ServerProtocol::ParseUpgradeLevelReply(reader, reply);
+     }},
+    {8303, [](Game::PacketReader* reader) {
+         Game::UpgradePurchaseReply* reply = nullptr;
+         Game::ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
+     }},
+    // The mode-5 family (84xx), into the mode-5 hub (an entry 7 to select).
+    // The requests without indicator have replies that end the mark only.
+    {8401, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         Game::ServerProtocol::ParseMode5HomeReply(reader);
+     }},
+    {8403, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         ScriptingListOf<Game::IntPair>* pairs = nullptr;
+         Game::ServerProtocol::ParseMode5StatusReply(reader, pairs);
+     }},
+    {8419, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Action18Reply(reader); }, Ends::MarkOnly},
+    {8421, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Action20Reply(reader); }, Ends::MarkOnly},
+    {8423, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5RewardReply(reader); }, Ends::MarkOnly},
+    {8425, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5ValueReply(reader); }, Ends::MarkOnly},
+    {8427, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5CounterReply(reader); }, Ends::MarkOnly},
+    {8429, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Reward2Reply(reader); }, Ends::MarkOnly},
+    {8433, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         Game::ServerProtocol::ParseMode5SpendReply(reader);
+     }, Ends::MarkOnly},
+    {8435, [](Game::PacketReader* reader) {
+         Game::Mode5MatchReply* reply = nullptr;
+         Game::ServerProtocol::ParseMode5MatchReply(reader, reply);
+     }},
+    {8437, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::Mode5User*>* users = nullptr;
+         Game::ServerProtocol::ParseMode5UsersReply(reader, users);
+     }, Ends::MarkOnly},
 };
 }  // namespace ReplyParsersFuzz

@@ -9,6 +9,7 @@
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
+#include "Game/Net/testing/Mode5Replies.h"
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/RosterReplies.h"
 #include "Game/Net/testing/SeasonReplies.h"
@@ -265,5 +266,28 @@ int main(int argc, char** argv)
         i32(assigned, value);
     assigned.insert(assigned.end(), {9, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 1, 0});
     ReplyParsersSeedWrite(out, "tournament-match-assigned", 12021, assigned);
+    // The friend and upgrade families: each reply whole, cut short and failing.
+    for (const auto& [opcode, body] : NetTesting::SuccessBodies())
+    {
+        if (opcode < 8101 || opcode > 8303)
+            continue;
+        const std::vector<uint8_t> whole = NetTesting::WithCode(0, body);
+        const std::string id = (opcode < 8300 ? "friend-" : "upgrade-") + std::to_string(opcode);
+        ReplyParsersSeedWrite(out, id, opcode, whole);
+        ReplyParsersSeedWrite(out, id + "-cut", opcode, std::vector<uint8_t>(whole.begin(), whole.end() - 3));
+        ReplyParsersSeedWrite(out, id + "-failed", opcode, {0x10, 0x27});
+    }
+    ReplyParsersSeedWrite(out, "friend-8119", 8119, {0x00, 0x00});
+    // The mode-5 family.
+    for (const auto& [opcode, body] : NetTesting::Mode5SuccessBodies())
+    {
+        const std::vector<uint8_t> whole = NetTesting::WithCode(0, body);
+        const std::string id = "mode5-" + std::to_string(opcode);
+        ReplyParsersSeedWrite(out, id, opcode, whole);
+        ReplyParsersSeedWrite(out, id + "-cut", opcode, std::vector<uint8_t>(whole.begin(), whole.end() - 3));
+        ReplyParsersSeedWrite(out, id + "-failed", opcode, {0x10, 0x27});
+    }
+    for (uint16_t opcode : {8419, 8421})
+        ReplyParsersSeedWrite(out, "mode5-" + std::to_string(opcode), opcode, {0x00, 0x00});
     return 0;
 }

@@ -13,12 +13,14 @@
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
 #include "Game/Net/testing/ClubProfileReplies.h"
+#include "Game/Net/testing/FriendReplies.h"
 #include "Game/Net/testing/ItemReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/RankedMatchReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
 #include "Game/Net/testing/TournamentReplies.h"
+#include "Game/Net/testing/UpgradeReplies.h"
 
 namespace NetTesting
 {
@@ -86,6 +88,19 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {8015, MissionReplyBody(8015)},
         {7733, ClubProfileBytes({})},
         {8205, GroupDetailBytes(TournamentWireInfo{}, {{900, "Host"}, {901, "Guest"}})},
+        {8101, FriendOverviewBody()},
+        {8103, FriendListBody()},
+        {8105, FriendSearchBody()},
+        {8107, FriendRequestsBody()},
+        {8109, FriendOneIdBody(31)},
+        {8111, FriendIdListBytes({31, 99})},
+        {8113, FriendRequestsBody()},
+        {8115, FriendOneIdBody(41)},
+        {8117, FriendIdListBytes({21})},
+        {8121, FriendIdListBytes({11, 99})},
+        {8123, FriendIdListBytes({12, 11})},
+        {8301, UpgradeLevelBytes(31, 4, {5, 6, 7})},
+        {8303, UpgradePurchaseBytes(9, 1500, 3, 2)},
     };
     return s_Bodies;
 }
