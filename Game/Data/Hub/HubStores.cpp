@@ -7,6 +7,7 @@
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/Hub/MarketListing.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -197,12 +198,19 @@ void HubSlot::Construct()
     m_ValueB = 0;
     m_Text = nullptr;
     m_Flag = false;
+    m_Amount = 0;
+}
+
+int32_t HubSlot::GetKey()
+{
+    return m_Row != nullptr ? m_Row->m_Slot : 0;
 }
 
 void HubSlotStore::Construct()
 {
     ScriptingObject::Construct();
     m_Mark = 0;
+    m_Timer = ScriptNew<ExpireTimer>();
     const int32_t count = HubSlotTable::get_Count();
     m_Slots = ScriptNewArray<HubSlot*>(count > 0 ? count : 0);
     for (int32_t key = 1; key <= count; ++key)
@@ -238,6 +246,53 @@ void HubSlotStore::Mark(int32_t value)
     m_Mark = value;
 }
 
+HubSlot* HubSlotStore::Find(int32_t slot)
+{
+    for (int32_t i = 0; i < m_Slots->Length(); ++i)
+    {
+        HubSlot* entry = (*m_Slots)[i];
+        if (entry != nullptr && entry->GetKey() == slot)
+            return entry;
+    }
+    return nullptr;
+}
+
+void HubSlotStore::ClearAll()
+{
+    for (int32_t i = 0; i < m_Slots->Length(); ++i)
+        if (HubSlot* entry = (*m_Slots)[i])
+        {
+            entry->m_Open = false;
+            entry->m_Ref = nullptr;
+        }
+}
+
+void HubSlotStore::StartTimer(int32_t seconds)
+{
+    m_Timer->Start(seconds);
+}
+
+PlayerRecord* HubSlotStore::Assign(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken)
+{
+    HubSlot* entry = Find(slot);
+    if (entry == nullptr)
+        return nullptr;
+    entry->m_Open = true;
+    entry->m_Flag = taken;
+    entry->m_Ref = PlayerRecord::CreateById(playerId);
+    entry->m_Number = value;
+    entry->m_Amount = amount;
+    return entry->m_Ref;
+}
+
+HubSlot* HubSlotStore::MarkTaken(int32_t slot)
+{
+    HubSlot* entry = Find(slot);
+    if (entry != nullptr)
+        entry->m_Flag = true;
+    return entry;
+}
+
 // ---- The plain stores ----
 
 void FlagListStore::Construct()
@@ -249,6 +304,8 @@ void FlagListStore::Construct()
     m_Second = 0;
     m_Flag = false;
     m_Number = kInitialNumber;
+    m_Locked = 0;
+    m_Extra = 0;
 }
 
 void FlagListStore::SetValue(int32_t value)
@@ -257,12 +314,117 @@ void FlagListStore::SetValue(int32_t value)
     m_HasValue = value > 0;
 }
 
+void FlagListStore::SetPoints(int32_t points, bool flag)
+{
+    SetValue(points);
+    m_Flag = flag;
+}
+
+void FlagListStore::Reset()
+{
+    ScriptListClear(m_Entries);
+    m_Locked = 0;
+    m_Second = 0;
+    SetValue(0);
+    m_Number = kInitialNumber;
+    m_Extra = 0;
+}
+
 void ListingStore::Construct()
 {
     ScriptingObject::Construct();
-    m_PageEntries = ScriptListNew<ScriptingObject*>(4);
-    m_OwnListings = ScriptListNew<ScriptingObject*>(4);
+    m_PageEntries = ScriptListNew<MarketListing*>(4);
+    m_OwnListings = ScriptListNew<MarketListing*>(4);
     m_InterestIds = ScriptListNew<int32_t>(4);
+    m_Bids = ScriptListNew<MarketListing*>(4);
+    m_WishEntries = ScriptListNew<MarketListing*>(4);
+    ClearPage();
+    ResetWishPage();
+}
+
+void ListingStore::ClearPage()
+{
+    ScriptListClear(m_PageEntries);
+    m_Option1 = 0;
+    m_Option2 = 0;
+    m_Page = 1;
+    m_PageCount = 1;
+    m_Loaded = false;
+}
+
+void ListingStore::SetCounters(int32_t option1, int32_t option2)
+{
+    m_Option1 = option1;
+    m_Option2 = option2;
+}
+
+void ListingStore::AddPageListing(MarketListing* listing)
+{
+    ScriptListAdd(m_PageEntries, listing);
+}
+
+void ListingStore::ClearBids()
+{
+    ScriptListClear(m_Bids);
+}
+
+void ListingStore::AddBid(MarketListing* listing)
+{
+    ScriptListAdd(m_Bids, listing);
+}
+
+void ListingStore::ClearOwnListings()
+{
+    ScriptListClear(m_OwnListings);
+}
+
+bool ListingStore::AddOwnListing(MarketListing* listing)
+{
+    if (ScriptListCount(m_OwnListings) >= IntConstantTable::Get(kOwnListingLimitSlot))
+        return false;
+    ScriptListAdd(m_OwnListings, listing);
+    return true;
+}
+
+void ListingStore::SortOwnListings()
+{
+    ScriptListSort(m_OwnListings, [](MarketListing* a, MarketListing* b) { return MarketListing::CompareForSort(a, b); });
+}
+
+void ListingStore::RemoveOwnListing(int64_t listingId)
+{
+    for (int32_t i = 0; i < ScriptListCount(m_OwnListings); ++i)
+        if (ScriptListGet(m_OwnListings, i)->m_ListingId == listingId)
+        {
+            ScriptListRemoveAt(m_OwnListings, i);
+            return;
+        }
+}
+
+bool ListingStore::AddWish(int32_t id)
+{
+    if (ScriptListCount(m_InterestIds) >= IntConstantTable::Get(kWishLimitSlot))
+        return false;
+    ScriptListAdd(m_InterestIds, id);
+    return true;
+}
+
+void ListingStore::RemoveWish(int32_t id)
+{
+    if (ScriptListCount(m_InterestIds) > 0)
+        ScriptListRemove(m_InterestIds, id);
+}
+
+void ListingStore::ResetWishPage()
+{
+    ScriptListClear(m_WishEntries);
+    m_WishPage = 1;
+    m_WishPageCount = 1;
+}
+
+void ListingStore::AddWishListing(MarketListing* listing)
+{
+    ScriptListAdd(m_WishEntries, listing);
 }
 
 void KeyedRecordStore::Construct()
@@ -491,12 +653,21 @@ NUVEX_SCRIPT_FIELD(Game::HubSlot, m_ValueA, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_ValueB, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Text, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Flag, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Amount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::HubSlot, GetKey);
+NUVEX_SCRIPT_METHOD(Game::HubSlot, get_Player);
 NUVEX_SCRIPT_CLASS(Game::HubSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "HubSlotStore");
 NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Slots, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Mark, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Set);
 NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Get);
 NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Mark);
+NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Timer, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Find);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, ClearAll);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, StartTimer);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Assign);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, MarkTaken);
 NUVEX_SCRIPT_CLASS(Game::FlagListStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FlagListStore");
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Value, kScriptingFieldPrivate);
@@ -505,10 +676,37 @@ NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Second, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Flag, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Number, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::FlagListStore, SetValue);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Locked, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Extra, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, SetPoints);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, set_Second);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, Reset);
 NUVEX_SCRIPT_CLASS(Game::ListingStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingStore");
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_PageEntries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_OwnListings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_InterestIds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Page, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_PageCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Option1, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Option2, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Loaded, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Bids, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_WishEntries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_WishPage, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_WishPageCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, ClearPage);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, SetCounters);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, AddPageListing);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, ClearBids);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, AddBid);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, ClearOwnListings);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, AddOwnListing);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, SortOwnListings);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, RemoveOwnListing);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, AddWish);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, RemoveWish);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, ResetWishPage);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, AddWishListing);
 NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedRecordStore");
 NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");

@@ -25,6 +25,7 @@ class LeagueGroupMatch;
 class LeagueTier;
 class ExpireTimer;
 class HubSlotRow;
+class MarketListing;
 class PlayerRecord;
 using PlayerList = ScriptingListOf<PlayerRecord*>;
 
@@ -99,28 +100,37 @@ public:
     virtual double GetRemaining(int32_t slot);
 };
 
+// A hub slot also carries one scout offer: filled (m_Open), taken
+// (m_Flag), the offered player (m_Ref, a record of its own, not one of the
+// user's store), its value (m_Number) and amount.
 class HubSlot : public ScriptingObject
 {
 public:
     bool m_Open;
     HubSlotRow* m_Row;
     int32_t m_Number;           // 10 at first
-    ScriptingObject* m_Ref;     // empty at first
+    PlayerRecord* m_Ref;        // empty at first
     int32_t m_ValueA;
     int32_t m_ValueB;
     ScriptingStringPtr m_Text;
     bool m_Flag;
+    int64_t m_Amount;
 
     void Construct();
+    // The slot number of the row (0 without a row).
+    int32_t GetKey();
+    PlayerRecord* get_Player() { return m_Ref; }
 };
 
 // One entry per hub-slot table key 1..count; a key the table lacks leaves
-// its entry empty.
+// its entry empty. The entries are also the scout offers, renewed together
+// by the server when the store's timer runs out.
 class HubSlotStore : public ScriptingObject
 {
 public:
     ScriptingArrayOf<HubSlot*>* m_Slots;
     int32_t m_Mark;
+    ExpireTimer* m_Timer;       // the offers' renewal
 
     // Reads the hub-slot table.
     void Construct();
@@ -129,8 +139,22 @@ public:
     virtual void Set(int32_t slot, int32_t valueA, int32_t valueB, ScriptingStringPtr text, bool flag);
     virtual HubSlot* Get(int32_t slot);
     virtual void Mark(int32_t value);
+
+    // The first entry whose row has the slot number; null when none.
+    HubSlot* Find(int32_t slot);
+    // Every offer unfilled and without a player.
+    virtual void ClearAll();
+    virtual void StartTimer(int32_t seconds);
+    // The offer of the slot number filled: taken, a new player record of
+    // the id (none without a player row), value and amount. Nothing for a
+    // slot number no entry has; answers the new player.
+    virtual PlayerRecord* Assign(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken);
+    // The offer of the slot number marked taken; answers it (null when none).
+    virtual HubSlot* MarkTaken(int32_t slot);
 };
 
+// The player pool: its points (m_Value, active while above zero), a flag,
+// a value (m_Second), the players picked for it and its counters.
 class FlagListStore : public ScriptingObject
 {
 public:
@@ -142,20 +166,64 @@ public:
     int32_t m_Second;
     bool m_Flag;
     int32_t m_Number;
+    int32_t m_Locked;
+    int32_t m_Extra;
 
     void Construct();
     void SetValue(int32_t value);
+    // The points (active while above zero) and the flag.
+    void SetPoints(int32_t points, bool flag);
+    void set_Second(int32_t value) { m_Second = value; }
+    // Entries emptied; points, value and counters back to their first
+    // state, inactive; the flag stays.
+    void Reset();
 };
 
-// Listing pages, the user's own listings and the bookmarked player ids.
+// The market: the search page (its listings, page, page count, two
+// counters and whether the page came from paging), the user's bids, the
+// user's own listings (at most integer constant 15), the wished player ids
+// (at most integer constant 14) and the page of listings of the wish search.
 class ListingStore : public ScriptingObject
 {
 public:
-    ScriptingListOf<ScriptingObject*>* m_PageEntries;
-    ScriptingListOf<ScriptingObject*>* m_OwnListings;
+    static constexpr int32_t kOwnListingLimitSlot = 15;
+    static constexpr int32_t kWishLimitSlot = 14;
+
+    ScriptingListOf<MarketListing*>* m_PageEntries;
+    ScriptingListOf<MarketListing*>* m_OwnListings;
     ScriptingListOf<int32_t>* m_InterestIds;
+    int32_t m_Page;
+    int32_t m_PageCount;
+    int32_t m_Option1;
+    int32_t m_Option2;
+    bool m_Loaded;
+    ScriptingListOf<MarketListing*>* m_Bids;
+    ScriptingListOf<MarketListing*>* m_WishEntries;
+    int32_t m_WishPage;
+    int32_t m_WishPageCount;
 
     void Construct();
+
+    // The search page: listings emptied, counters 0, page and page count 1,
+    // not loaded by paging.
+    void ClearPage();
+    void SetCounters(int32_t option1, int32_t option2);
+    void AddPageListing(MarketListing* listing);
+    void ClearBids();
+    void AddBid(MarketListing* listing);
+    void ClearOwnListings();
+    // False (nothing added) once the list holds integer constant 15 listings.
+    bool AddOwnListing(MarketListing* listing);
+    void SortOwnListings();
+    // The first own listing with the id; nothing when none.
+    void RemoveOwnListing(int64_t listingId);
+    // False (nothing added) once integer constant 14 ids are held.
+    bool AddWish(int32_t id);
+    // The first occurrence; nothing on an empty list.
+    void RemoveWish(int32_t id);
+    // The wish search's listings emptied, page and page count 1.
+    void ResetWishPage();
+    void AddWishListing(MarketListing* listing);
 };
 
 class KeyedRecordStore : public ScriptingObject
