@@ -148,5 +148,13 @@ int main(int argc, char** argv)
     i32(slot, 30);
     slot.insert(slot.end(), {1, 0, 2, 0});
     ReplyParsersSeedWrite(out, "ranked-slot-report", 7750, slot);
+    // The player pool, scout offer and market family, whole and cut short.
+    for (const NetTesting::ReplySeed& seed : NetTesting::PlayerMarketReplySeeds())
+    {
+        ReplyParsersSeedWrite(out, "market-" + seed.name, seed.opcode, seed.payload);
+        if (seed.payload.size() > 3)
+            ReplyParsersSeedWrite(out, "market-" + seed.name + "-cut", seed.opcode,
+                                  std::vector<uint8_t>(seed.payload.begin(), seed.payload.end() - 3));
+    }
     return 0;
 }
