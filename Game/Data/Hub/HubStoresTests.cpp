@@ -7,6 +7,7 @@
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/MarketListing.h"
 #include "Game/Season/SeasonState.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -193,6 +194,100 @@ TEST_F(HubStoresTest, HubSlotsFollowTheTableKeysOneToItsRowCount)
     hub->Set(2, 4, 5, nullptr, true);  // empty entry: nothing
     hub->Mark(6);
     EXPECT_EQ(6, hub->m_Mark);
+}
+
+TEST_F(HubStoresTest, ScoutOffersAreFoundByTheirRowsSlotNumber)
+{
+    // Keys 1, 3 and 5 (5 never placed): the offer of slot 3 is entry 3.
+    m_Assets.Set("HubSlotTable", "70\t1\t25\t0\t1\n71\t3\t30\t0\t0\n72\t5\t35\t0\t1\n");
+    ASSERT_TRUE(HubSlotTable::get_Instance()->Load());
+    HubSlotStore* offers = ScriptNew<HubSlotStore>();
+    EXPECT_EQ(offers->Get(3), offers->Find(3));
+    EXPECT_EQ(nullptr, offers->Find(5)) << "a row above the count has no entry";
+    EXPECT_EQ(nullptr, offers->Find(2));
+
+    offers->Assign(3, 999, 7, 5000000000LL, true);
+    HubSlot* offer = offers->Find(3);
+    EXPECT_TRUE(offer->m_Open);
+    EXPECT_TRUE(offer->m_Flag);
+    EXPECT_EQ(7, offer->m_Number);
+    EXPECT_EQ(5000000000LL, offer->m_Amount);
+    EXPECT_EQ(nullptr, offer->get_Player()) << "no player row: the offer is filled without a player";
+    EXPECT_EQ(nullptr, offers->Assign(2, 1, 1, 1, false));
+    EXPECT_EQ(nullptr, offers->MarkTaken(5));
+
+    offers->ClearAll();
+    EXPECT_FALSE(offers->Find(1)->m_Open);
+    EXPECT_FALSE(offer->m_Open);
+    EXPECT_EQ(7, offer->m_Number) << "clearing unfills; the value stays";
+    EXPECT_EQ(offer, offers->MarkTaken(3));
+
+    offers->StartTimer(90);
+    EXPECT_EQ(90.0, offers->m_Timer->get_TotalSeconds());
+}
+
+TEST_F(HubStoresTest, ThePoolResetKeepsItsFlag)
+{
+    FlagListStore* pool = ScriptNew<FlagListStore>();
+    pool->SetPoints(40, true);
+    pool->set_Second(6);
+    pool->m_Number = 3;
+    pool->m_Locked = 1;
+    pool->m_Extra = 2;
+    ScriptListAdd(pool->m_Entries, static_cast<ScriptingObject*>(pool));
+    EXPECT_TRUE(pool->m_HasValue);
+    pool->Reset();
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 0, 10, 0, 0, 0}),
+              (std::vector<int32_t>{pool->m_Value, pool->m_HasValue, pool->m_Second, pool->m_Number, pool->m_Locked, pool->m_Extra, pool->m_Entries->m_Size}));
+    EXPECT_TRUE(pool->m_Flag);
+    pool->SetPoints(-3, false);
+    EXPECT_FALSE(pool->m_HasValue);
+    EXPECT_FALSE(pool->m_Flag);
+}
+
+TEST_F(HubStoresTest, TheMarketStoreKeepsItsBoundsAndClearsItsPages)
+{
+    const int32_t savedWish = IntConstantTable::Get(ListingStore::kWishLimitSlot);
+    const int32_t savedOwn = IntConstantTable::Get(ListingStore::kOwnListingLimitSlot);
+    IntConstantTable::Set(ListingStore::kWishLimitSlot, 2);
+    IntConstantTable::Set(ListingStore::kOwnListingLimitSlot, 1);
+    ListingStore* market = ScriptNew<ListingStore>();
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 1, 1}), (std::vector<int32_t>{market->m_Page, market->m_PageCount, market->m_Option1, market->m_Option2,
+                                                                                 market->m_Loaded, market->m_WishPage, market->m_WishPageCount}));
+    market->RemoveWish(5);
+    EXPECT_EQ(0, market->m_InterestIds->m_Size) << "removing from an empty list does nothing";
+    EXPECT_TRUE(market->AddWish(5));
+    EXPECT_TRUE(market->AddWish(6));
+    EXPECT_FALSE(market->AddWish(7)) << "constant 14 ids at most";
+    market->RemoveWish(5);
+    EXPECT_EQ(6, ScriptListGet(market->m_InterestIds, 0));
+
+    MarketListing* a = ScriptNew<MarketListing>();
+    a->m_ListingId = 11;
+    MarketListing* b = ScriptNew<MarketListing>();
+    b->m_ListingId = 12;
+    EXPECT_TRUE(market->AddOwnListing(a));
+    EXPECT_FALSE(market->AddOwnListing(b)) << "constant 15 listings at most";
+    market->RemoveOwnListing(12);
+    EXPECT_EQ(1, market->m_OwnListings->m_Size);
+    market->RemoveOwnListing(11);
+    EXPECT_EQ(0, market->m_OwnListings->m_Size);
+
+    market->AddPageListing(a);
+    market->m_Page = 3;
+    market->m_PageCount = 4;
+    market->SetCounters(5, 6);
+    market->m_Loaded = true;
+    market->ClearPage();
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 0}),
+              (std::vector<int32_t>{market->m_Page, market->m_PageCount, market->m_Option1, market->m_Option2, market->m_Loaded, market->m_PageEntries->m_Size}));
+    market->AddWishListing(a);
+    market->m_WishPage = 2;
+    market->ResetWishPage();
+    EXPECT_EQ(0, market->m_WishEntries->m_Size);
+    EXPECT_EQ(1, market->m_WishPage);
+    IntConstantTable::Set(ListingStore::kWishLimitSlot, savedWish);
+    IntConstantTable::Set(ListingStore::kOwnListingLimitSlot, savedOwn);
 }
 
 TEST_F(HubStoresTest, AnEmptyHubSlotTableMakesNoSlots)
