@@ -691,5 +691,3 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMarketLogBReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseNotice7553);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseNotice7554);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseNotice7555);
-// The kinds list of the market searches.
-NUVEX_SCRIPT_LIST(uint8_t);
