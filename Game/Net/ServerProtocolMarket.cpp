@@ -162,13 +162,15 @@ ResultCode MarketParseSearchPage(PacketReader* reader, uint16_t requestOpcode, b
     ListingStore* store = MarketStore();
     if (store == nullptr)
         return result;
-    store->ClearPage();
-    store->m_PageCount = wire.pageCount;
-    store->m_Page = wire.page;
-    store->SetCounters(wire.counter1, wire.counter2);
-    store->m_Loaded = paged;
+    ListingPage* page = store->get_Page();
+    page->Clear();
+    page->m_PageCount = wire.pageCount;
+    page->m_Page = wire.page;
+    page->m_Option1 = wire.counter1;
+    page->m_Option2 = wire.counter2;
+    page->m_Loaded = paged;
     for (const MarketWireListing& listing : wire.listings)
-        store->AddPageListing(MarketBuildListing(listing, wire.bidIds.count(listing.listingId) != 0, false));
+        page->Add(MarketBuildListing(listing, wire.bidIds.count(listing.listingId) != 0, false));
     return result;
 }
 
@@ -308,12 +310,14 @@ ResultCode ServerProtocol::ParseWishSearchReply(PacketReader* reader)
     ListingStore* store = MarketStore();
     if (store == nullptr)
         return result;
-    store->ResetWishPage();
-    store->m_WishPageCount = wire.pageCount;
-    store->m_WishPage = wire.page;
-    store->SetCounters(wire.counter1, wire.counter2);
+    ListingWatch* watch = store->get_Watch();
+    watch->ResetPage();
+    watch->m_PageCount = wire.pageCount;
+    watch->m_Page = wire.page;
+    store->get_Page()->m_Option1 = wire.counter1;
+    store->get_Page()->m_Option2 = wire.counter2;
     for (const MarketWireListing& listing : wire.listings)
-        store->AddWishListing(MarketBuildListing(listing, wire.bidIds.count(listing.listingId) != 0, false));
+        watch->AddListing(MarketBuildListing(listing, wire.bidIds.count(listing.listingId) != 0, false));
     return result;
 }
 
@@ -376,7 +380,7 @@ ResultCode ServerProtocol::ParseAddWishReply(PacketReader* reader)
         return result;
     const int32_t id = reader->ReadInt32();
     if (ListingStore* store = MarketStore())
-        store->AddWish(id);
+        store->get_Watch()->AddWatched(id);
     return result;
 }
 
@@ -387,7 +391,7 @@ ResultCode ServerProtocol::ParseRemoveWishReply(PacketReader* reader)
         return result;
     const int32_t id = reader->ReadInt32();
     if (ListingStore* store = MarketStore())
-        store->RemoveWish(id);
+        store->get_Watch()->RemoveWatched(id);
     return result;
 }
 
@@ -467,7 +471,7 @@ ResultCode ServerProtocol::ParseWithdrawListingReply(PacketReader* reader)
     const int64_t listingId = reader->ReadInt64();
     reader->ReadInt32();
     if (ListingStore* store = MarketStore())
-        store->RemoveOwnListing(listingId);
+        store->get_Shortlist()->Remove(listingId);
     return result;
 }
 
@@ -519,7 +523,10 @@ ResultCode ServerProtocol::ParsePlaceBidReply(PacketReader* reader, int32_t& pla
     const int32_t player = reader->ReadInt32();
     const int64_t balance0 = reader->ReadInt64();
     if (ListingStore* store = MarketStore())
-        store->SetCounters(counter1, counter2);
+    {
+        store->get_Page()->m_Option1 = counter1;
+        store->get_Page()->m_Option2 = counter2;
+    }
     playerId = player;
     GetUserInfo()->SetCurrency(0, balance0);
     return result;
@@ -559,15 +566,16 @@ ResultCode ServerProtocol::ParseMyListingsReply(PacketReader* reader)
     ListingStore* store = MarketStore();
     if (store == nullptr)
         return result;
-    store->ClearOwnListings();
+    ListingShortlist* own = store->get_Shortlist();
+    own->Clear();
     for (const MarketWireListing& listing : listings)
     {
         // A listing with a top bidder and a bid has ended its countdowns.
         const bool ended = listing.leader >= 1 && listing.amount >= 1;
-        if (!store->AddOwnListing(MarketBuildListing(listing, false, ended)))
+        if (!own->Add(MarketBuildListing(listing, false, ended)))
             break;
     }
-    store->SortOwnListings();
+    own->Sort();
     return result;
 }
 
@@ -584,10 +592,11 @@ ResultCode ServerProtocol::ParseMyBidsReply(PacketReader* reader)
     ListingStore* store = MarketStore();
     if (store == nullptr)
         return result;
-    store->SetCounters(counter1, counter2);
-    store->ClearBids();
+    store->get_Page()->m_Option1 = counter1;
+    store->get_Page()->m_Option2 = counter2;
+    store->get_List()->ClearListings();
     for (const MarketWireListing& listing : listings)
-        store->AddBid(MarketBuildListing(listing, true, false));
+        store->get_List()->Add(MarketBuildListing(listing, true, false));
     return result;
 }
 

@@ -51,11 +51,11 @@ TEST_F(ServerProtocolMarketTest, SearchRepliesRefillTheirPageWithBidFlagsPlayers
         // A stale listing on each page goes.
         Game::MarketListing* stale = ScriptNew<Game::MarketListing>();
         stale->m_ListingId = 1;
-        Market()->AddPageListing(stale);
-        Market()->AddWishListing(stale);
-        Market()->m_Loaded = c.opcode == 7517;
+        Market()->get_Page()->Add(stale);
+        Market()->get_Watch()->AddListing(stale);
+        Market()->get_Page()->m_Loaded = c.opcode == 7517;
         if (c.opcode == 7519)
-            Market()->ClearPage();
+            Market()->get_Page()->Clear();
         Game::PacketReader* reader = Reader(c.opcode, NetTesting::WithCode(0, NetTesting::PlayerMarketBody(c.opcode)));
         ASSERT_TRUE(MarketTesting::ParsePlayerMarketReply(c.opcode, reader).IsSuccess()) << c.name;
         EXPECT_TRUE(reader->get_IsAtEnd()) << c.name;
@@ -64,7 +64,7 @@ TEST_F(ServerProtocolMarketTest, SearchRepliesRefillTheirPageWithBidFlagsPlayers
         EXPECT_NE(std::string::npos, state.find("wish page " + c.wish)) << c.name << ": " << state;
     }
     // The listed player is built from the block: growth, trained table, form.
-    Game::PlayerRecord* player = ScriptListGet(Market()->m_WishEntries, 0)->m_Player;
+    Game::PlayerRecord* player = ScriptListGet(Market()->get_Watch()->m_Listings, 0)->m_Player;
     ASSERT_NE(nullptr, player);
     EXPECT_EQ(nullptr, Store()->FindPlayer(player->get_InstanceId())) << "a listing's player is not the user's";
     EXPECT_EQ(12, player->get_Progress()->get_State()->get_Points());
@@ -109,10 +109,10 @@ TEST_F(ServerProtocolMarketTest, OwnListingsAreBoundedSortedAndEndedOnceBidOn)
 TEST_F(ServerProtocolMarketTest, MyBidsAreAllMarkedAndCarryTheSearchCounters)
 {
     ASSERT_TRUE(Parse(7543, NetTesting::PlayerMarketBody(7543)).IsSuccess());
-    EXPECT_EQ("[9201*:1,800,700,60,50,500,p1,t105/300 ]", DescribeListings(Market()->m_Bids));
-    EXPECT_EQ(8, Market()->m_Option1);
-    EXPECT_EQ(9, Market()->m_Option2);
-    EXPECT_EQ(2, ScriptListGet(Market()->m_Bids, 0)->GetState() + 1) << "its first countdown runs";
+    EXPECT_EQ("[9201*:1,800,700,60,50,500,p1,t105/300 ]", DescribeListings(Market()->get_List()->m_Listings));
+    EXPECT_EQ(8, Market()->get_Page()->m_Option1);
+    EXPECT_EQ(9, Market()->get_Page()->m_Option2);
+    EXPECT_EQ(1, ScriptListGet(Market()->get_List()->m_Listings, 0)->GetState()) << "its first countdown runs";
 }
 
 TEST_F(ServerProtocolMarketTest, TheWishListKeepsItsBoundAndIgnoresRemovalsFromAnEmptyList)

@@ -330,21 +330,29 @@ void FlagListStore::Reset()
     m_Extra = 0;
 }
 
-void ListingStore::Construct()
+namespace
+{
+void ListingRemoveById(ScriptingListOf<MarketListing*>* listings, int64_t listingId)
+{
+    for (int32_t i = 0; i < ScriptListCount(listings); ++i)
+        if (ScriptListGet(listings, i)->m_ListingId == listingId)
+        {
+            ScriptListRemoveAt(listings, i);
+            return;
+        }
+}
+}  // namespace
+
+void ListingPage::Construct()
 {
     ScriptingObject::Construct();
-    m_PageEntries = ScriptListNew<MarketListing*>(4);
-    m_OwnListings = ScriptListNew<MarketListing*>(4);
-    m_InterestIds = ScriptListNew<int32_t>(4);
-    m_Bids = ScriptListNew<MarketListing*>(4);
-    m_WishEntries = ScriptListNew<MarketListing*>(4);
-    ClearPage();
-    ResetWishPage();
+    m_Listings = ScriptListNew<MarketListing*>(4);
+    Clear();
 }
 
-void ListingStore::ClearPage()
+void ListingPage::Clear()
 {
-    ScriptListClear(m_PageEntries);
+    ScriptListClear(m_Listings);
     m_Option1 = 0;
     m_Option2 = 0;
     m_Page = 1;
@@ -352,79 +360,129 @@ void ListingStore::ClearPage()
     m_Loaded = false;
 }
 
-void ListingStore::SetCounters(int32_t option1, int32_t option2)
+void ListingPage::Add(MarketListing* listing) { ScriptListAdd(m_Listings, listing); }
+void ListingPage::Remove(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingPage::ClearListings() { ScriptListClear(m_Listings); }
+bool ListingPage::IsEmpty() { return ScriptListCount(m_Listings) == 0; }
+
+void ListingList::Construct()
 {
-    m_Option1 = option1;
-    m_Option2 = option2;
+    ScriptingObject::Construct();
+    m_Listings = ScriptListNew<MarketListing*>(4);
+    m_Value = 0;
 }
 
-void ListingStore::AddPageListing(MarketListing* listing)
+void ListingList::Clear()
 {
-    ScriptListAdd(m_PageEntries, listing);
+    ScriptListClear(m_Listings);
+    m_Value = 0;
 }
 
-void ListingStore::ClearBids()
+void ListingList::Add(MarketListing* listing) { ScriptListAdd(m_Listings, listing); }
+void ListingList::Remove(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingList::ClearListings() { ScriptListClear(m_Listings); }
+
+void ListingShortlist::Construct()
 {
-    ScriptListClear(m_Bids);
+    ScriptingObject::Construct();
+    m_Listings = ScriptListNew<MarketListing*>(4);
 }
 
-void ListingStore::AddBid(MarketListing* listing)
-{
-    ScriptListAdd(m_Bids, listing);
-}
+int32_t ListingShortlist::GetCapacity() { return IntConstantTable::Get(kCapacitySlot); }
+int32_t ListingShortlist::GetFree() { return GetCapacity() - ScriptListCount(m_Listings); }
 
-void ListingStore::ClearOwnListings()
+bool ListingShortlist::Add(MarketListing* listing)
 {
-    ScriptListClear(m_OwnListings);
-}
-
-bool ListingStore::AddOwnListing(MarketListing* listing)
-{
-    if (ScriptListCount(m_OwnListings) >= IntConstantTable::Get(kOwnListingLimitSlot))
+    if (ScriptListCount(m_Listings) >= GetCapacity())
         return false;
-    ScriptListAdd(m_OwnListings, listing);
+    ScriptListAdd(m_Listings, listing);
     return true;
 }
 
-void ListingStore::SortOwnListings()
+void ListingShortlist::Remove(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingShortlist::Clear() { ScriptListClear(m_Listings); }
+
+int32_t ListingShortlist::CountWithPlayer()
 {
-    ScriptListSort(m_OwnListings, [](MarketListing* a, MarketListing* b) { return MarketListing::CompareForSort(a, b); });
+    int32_t count = 0;
+    for (int32_t i = 0; i < ScriptListCount(m_Listings); ++i)
+        if (ScriptListGet(m_Listings, i)->HasPlayer())
+            ++count;
+    return count;
 }
 
-void ListingStore::RemoveOwnListing(int64_t listingId)
+void ListingShortlist::Sort()
 {
-    for (int32_t i = 0; i < ScriptListCount(m_OwnListings); ++i)
-        if (ScriptListGet(m_OwnListings, i)->m_ListingId == listingId)
-        {
-            ScriptListRemoveAt(m_OwnListings, i);
-            return;
-        }
+    ScriptListSort(m_Listings, [](MarketListing* a, MarketListing* b) { return MarketListing::CompareForSort(a, b); });
 }
 
-bool ListingStore::AddWish(int32_t id)
+void ListingWatch::Construct()
 {
-    if (ScriptListCount(m_InterestIds) >= IntConstantTable::Get(kWishLimitSlot))
+    ScriptingObject::Construct();
+    m_WatchedIds = ScriptListNew<int32_t>(4);
+    m_Listings = ScriptListNew<MarketListing*>(4);
+    m_Page = 1;
+    m_PageCount = 1;
+}
+
+int32_t ListingWatch::CountWatched() { return m_WatchedIds != nullptr ? ScriptListCount(m_WatchedIds) : 0; }
+int32_t ListingWatch::GetCapacity() { return IntConstantTable::Get(kCapacitySlot); }
+
+bool ListingWatch::AddWatched(int32_t id)
+{
+    if (IsFull())
         return false;
-    ScriptListAdd(m_InterestIds, id);
+    ScriptListAdd(m_WatchedIds, id);
     return true;
 }
 
-void ListingStore::RemoveWish(int32_t id)
+void ListingWatch::RemoveWatched(int32_t id)
 {
-    if (ScriptListCount(m_InterestIds) > 0)
-        ScriptListRemove(m_InterestIds, id);
+    if (CountWatched() > 0)
+        ScriptListRemove(m_WatchedIds, id);
 }
 
-void ListingStore::ResetWishPage()
+bool ListingWatch::IsWatched(int32_t id) { return CountWatched() > 0 && ScriptListIndexOf(m_WatchedIds, id) >= 0; }
+void ListingWatch::ClearWatched() { ScriptListClear(m_WatchedIds); }
+void ListingWatch::AddListing(MarketListing* listing) { ScriptListAdd(m_Listings, listing); }
+void ListingWatch::RemoveListing(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingWatch::ClearListings() { ScriptListClear(m_Listings); }
+
+void ListingWatch::ResetPage()
 {
-    ScriptListClear(m_WishEntries);
-    m_WishPage = 1;
-    m_WishPageCount = 1;
+    m_Page = 1;
+    m_PageCount = 1;
+    ClearListings();
 }
 
-void ListingStore::AddWishListing(MarketListing* listing)
+void ListingWatch::Reset()
 {
-    ScriptListAdd(m_WishEntries, listing);
+    ResetPage();
+    ClearWatched();
+}
+
+bool ListingWatch::HasNoListings() { return ScriptListCount(m_Listings) == 0; }
+
+void ListingStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Page = ScriptNew<ListingPage>();
+    m_List = ScriptNew<ListingList>();
+    m_Shortlist = ScriptNew<ListingShortlist>();
+    m_Watch = ScriptNew<ListingWatch>();
+    m_Marker = ScriptNew<ScriptingObject>();
+    m_PageEntries = m_Page->m_Listings;
+    m_OwnListings = m_Shortlist->m_Listings;
+    m_InterestIds = m_Watch->m_WatchedIds;
+}
+
+void ListingStore::Reset()
+{
+    ScriptNotNull(m_Marker);
+    m_Page->Clear();
+    m_List->Clear();
+    m_Shortlist->Clear();
+    m_Watch->Reset();
 }
 
 void KeyedRecordStore::Construct()
@@ -681,32 +739,73 @@ NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Extra, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::FlagListStore, SetPoints);
 NUVEX_SCRIPT_METHOD(Game::FlagListStore, set_Second);
 NUVEX_SCRIPT_METHOD(Game::FlagListStore, Reset);
+NUVEX_SCRIPT_CLASS(Game::ListingPage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingPage");
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Option1, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Option2, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Page, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_PageCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Loaded, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, Clear);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, Add);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, Remove);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, ClearListings);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, IsLastPage);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, IsFirstPage);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, IsEmpty);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, HasOption1);
+NUVEX_SCRIPT_CLASS(Game::ListingList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingList");
+NUVEX_SCRIPT_FIELD(Game::ListingList, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingList, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingList, Clear);
+NUVEX_SCRIPT_METHOD(Game::ListingList, Add);
+NUVEX_SCRIPT_METHOD(Game::ListingList, Remove);
+NUVEX_SCRIPT_METHOD(Game::ListingList, ClearListings);
+NUVEX_SCRIPT_CLASS(Game::ListingShortlist, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingShortlist");
+NUVEX_SCRIPT_FIELD(Game::ListingShortlist, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, GetListings);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, GetCapacity);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, GetFree);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Add);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Remove);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Clear);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, CountWithPlayer);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Sort);
+NUVEX_SCRIPT_CLASS(Game::ListingWatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingWatch");
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_WatchedIds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_Page, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_PageCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, CountWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, GetCapacity);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsFull);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, AddWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, RemoveWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, ClearWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, AddListing);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, RemoveListing);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, ClearListings);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, ResetPage);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, Reset);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsLastPage);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsFirstPage);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, HasNoWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, HasNoListings);
 NUVEX_SCRIPT_CLASS(Game::ListingStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingStore");
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_PageEntries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_OwnListings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_InterestIds, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Page, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_PageCount, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Option1, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Option2, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Loaded, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Bids, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_WishEntries, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_WishPage, kScriptingFieldPrivate);
-NUVEX_SCRIPT_FIELD(Game::ListingStore, m_WishPageCount, kScriptingFieldPrivate);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, ClearPage);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, SetCounters);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, AddPageListing);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, ClearBids);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, AddBid);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, ClearOwnListings);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, AddOwnListing);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, SortOwnListings);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, RemoveOwnListing);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, AddWish);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, RemoveWish);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, ResetWishPage);
-NUVEX_SCRIPT_METHOD(Game::ListingStore, AddWishListing);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_List, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Shortlist, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Watch, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Marker, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Page);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_List);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Shortlist);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Watch);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, Reset);
 NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedRecordStore");
 NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");

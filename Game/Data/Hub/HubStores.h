@@ -179,51 +179,126 @@ public:
     void Reset();
 };
 
-// The market: the search page (its listings, page, page count, two
-// counters and whether the page came from paging), the user's bids, the
-// user's own listings (at most integer constant 15), the wished player ids
-// (at most integer constant 14) and the page of listings of the wish search.
+// The market's search page: its listings, two counters (from the bid and
+// search replies), the page and page count, and whether it was loaded (the
+// page came from paging).
+class ListingPage : public ScriptingObject
+{
+public:
+    ScriptingListOf<MarketListing*>* m_Listings;
+    int32_t m_Option1;
+    int32_t m_Option2;
+    int32_t m_Page;
+    int32_t m_PageCount;
+    bool m_Loaded;
+
+    void Construct();
+    // Listings emptied, counters 0, page and page count 1, not loaded.
+    void Clear();
+    void Add(MarketListing* listing);
+    // The first listing with the id; nothing when none.
+    void Remove(int64_t listingId);
+    void ClearListings();
+    bool IsLastPage() { return m_Page >= m_PageCount; }
+    bool IsFirstPage() { return m_Page < 2; }
+    bool IsEmpty();
+    bool HasOption1() { return m_Option1 > 0; }
+};
+
+// The user's bids.
+class ListingList : public ScriptingObject
+{
+public:
+    ScriptingListOf<MarketListing*>* m_Listings;
+    int32_t m_Value;
+
+    void Construct();
+    // Listings emptied, value 0.
+    void Clear();
+    void Add(MarketListing* listing);
+    void Remove(int64_t listingId);
+    void ClearListings();
+};
+
+// The user's own listings: at most integer constant 15.
+class ListingShortlist : public ScriptingObject
+{
+public:
+    static constexpr int32_t kCapacitySlot = 15;
+
+    ScriptingListOf<MarketListing*>* m_Listings;
+
+    void Construct();
+    ScriptingListOf<MarketListing*>* GetListings() { return m_Listings; }
+    int32_t GetCapacity();
+    int32_t GetFree();
+    // False (nothing added) once the list is full.
+    bool Add(MarketListing* listing);
+    void Remove(int64_t listingId);
+    void Clear();
+    int32_t CountWithPlayer();
+    // Higher state first, then fewer second-timer seconds.
+    void Sort();
+};
+
+// The wished player ids (at most integer constant 14) and the page of the
+// wish search.
+class ListingWatch : public ScriptingObject
+{
+public:
+    static constexpr int32_t kCapacitySlot = 14;
+
+    ScriptingListOf<int32_t>* m_WatchedIds;
+    ScriptingListOf<MarketListing*>* m_Listings;
+    int32_t m_Page;
+    int32_t m_PageCount;
+
+    void Construct();
+    int32_t CountWatched();
+    int32_t GetCapacity();
+    bool IsFull() { return CountWatched() >= GetCapacity(); }
+    // False (nothing added) once full.
+    bool AddWatched(int32_t id);
+    // The first occurrence; nothing on an empty list.
+    void RemoveWatched(int32_t id);
+    bool IsWatched(int32_t id);
+    void ClearWatched();
+    void AddListing(MarketListing* listing);
+    void RemoveListing(int64_t listingId);
+    void ClearListings();
+    // Page and page count 1, the listings emptied.
+    void ResetPage();
+    // ResetPage and the watched ids emptied.
+    void Reset();
+    bool IsLastPage() { return m_Page >= m_PageCount; }
+    bool IsFirstPage() { return m_Page < 2; }
+    bool HasNoWatched() { return CountWatched() == 0; }
+    bool HasNoListings();
+};
+
+// The market: the search page, the user's bids, the user's own listings
+// and the wish list with its search page. The store's three lists are the
+// sub-stores' own: m_PageEntries the search page's listings, m_OwnListings
+// the shortlist's, m_InterestIds the watched ids.
 class ListingStore : public ScriptingObject
 {
 public:
-    static constexpr int32_t kOwnListingLimitSlot = 15;
-    static constexpr int32_t kWishLimitSlot = 14;
-
     ScriptingListOf<MarketListing*>* m_PageEntries;
     ScriptingListOf<MarketListing*>* m_OwnListings;
     ScriptingListOf<int32_t>* m_InterestIds;
-    int32_t m_Page;
-    int32_t m_PageCount;
-    int32_t m_Option1;
-    int32_t m_Option2;
-    bool m_Loaded;
-    ScriptingListOf<MarketListing*>* m_Bids;
-    ScriptingListOf<MarketListing*>* m_WishEntries;
-    int32_t m_WishPage;
-    int32_t m_WishPageCount;
+    ListingPage* m_Page;
+    ListingList* m_List;
+    ListingShortlist* m_Shortlist;
+    ListingWatch* m_Watch;
+    ScriptingObject* m_Marker;
 
     void Construct();
-
-    // The search page: listings emptied, counters 0, page and page count 1,
-    // not loaded by paging.
-    void ClearPage();
-    void SetCounters(int32_t option1, int32_t option2);
-    void AddPageListing(MarketListing* listing);
-    void ClearBids();
-    void AddBid(MarketListing* listing);
-    void ClearOwnListings();
-    // False (nothing added) once the list holds integer constant 15 listings.
-    bool AddOwnListing(MarketListing* listing);
-    void SortOwnListings();
-    // The first own listing with the id; nothing when none.
-    void RemoveOwnListing(int64_t listingId);
-    // False (nothing added) once integer constant 14 ids are held.
-    bool AddWish(int32_t id);
-    // The first occurrence; nothing on an empty list.
-    void RemoveWish(int32_t id);
-    // The wish search's listings emptied, page and page count 1.
-    void ResetWishPage();
-    void AddWishListing(MarketListing* listing);
+    ListingPage* get_Page() { return m_Page; }
+    ListingList* get_List() { return m_List; }
+    ListingShortlist* get_Shortlist() { return m_Shortlist; }
+    ListingWatch* get_Watch() { return m_Watch; }
+    // The page cleared, the bids and the own listings emptied, the watch reset.
+    void Reset();
 };
 
 class KeyedRecordStore : public ScriptingObject

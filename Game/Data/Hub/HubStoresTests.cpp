@@ -247,47 +247,68 @@ TEST_F(HubStoresTest, ThePoolResetKeepsItsFlag)
 
 TEST_F(HubStoresTest, TheMarketStoreKeepsItsBoundsAndClearsItsPages)
 {
-    const int32_t savedWish = IntConstantTable::Get(ListingStore::kWishLimitSlot);
-    const int32_t savedOwn = IntConstantTable::Get(ListingStore::kOwnListingLimitSlot);
-    IntConstantTable::Set(ListingStore::kWishLimitSlot, 2);
-    IntConstantTable::Set(ListingStore::kOwnListingLimitSlot, 1);
+    const int32_t savedWish = IntConstantTable::Get(ListingWatch::kCapacitySlot);
+    const int32_t savedOwn = IntConstantTable::Get(ListingShortlist::kCapacitySlot);
+    IntConstantTable::Set(ListingWatch::kCapacitySlot, 2);
+    IntConstantTable::Set(ListingShortlist::kCapacitySlot, 1);
     ListingStore* market = ScriptNew<ListingStore>();
-    EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 1, 1}), (std::vector<int32_t>{market->m_Page, market->m_PageCount, market->m_Option1, market->m_Option2,
-                                                                                 market->m_Loaded, market->m_WishPage, market->m_WishPageCount}));
-    market->RemoveWish(5);
-    EXPECT_EQ(0, market->m_InterestIds->m_Size) << "removing from an empty list does nothing";
-    EXPECT_TRUE(market->AddWish(5));
-    EXPECT_TRUE(market->AddWish(6));
-    EXPECT_FALSE(market->AddWish(7)) << "constant 14 ids at most";
-    market->RemoveWish(5);
-    EXPECT_EQ(6, ScriptListGet(market->m_InterestIds, 0));
+    ListingPage* page = market->get_Page();
+    ListingWatch* watch = market->get_Watch();
+    ListingShortlist* own = market->get_Shortlist();
+    EXPECT_EQ(page->m_Listings, market->m_PageEntries) << "the store's lists are its sub-stores' own";
+    EXPECT_EQ(own->m_Listings, market->m_OwnListings);
+    EXPECT_EQ(watch->m_WatchedIds, market->m_InterestIds);
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 1, 1}),
+              (std::vector<int32_t>{page->m_Page, page->m_PageCount, page->m_Option1, page->m_Option2, page->m_Loaded, watch->m_Page, watch->m_PageCount}));
+    EXPECT_TRUE(page->IsFirstPage());
+    EXPECT_TRUE(page->IsLastPage());
+
+    watch->RemoveWatched(5);
+    EXPECT_TRUE(watch->HasNoWatched()) << "removing from an empty list does nothing";
+    EXPECT_TRUE(watch->AddWatched(5));
+    EXPECT_TRUE(watch->AddWatched(6));
+    EXPECT_TRUE(watch->IsFull());
+    EXPECT_FALSE(watch->AddWatched(7)) << "constant 14 ids at most";
+    watch->RemoveWatched(5);
+    EXPECT_FALSE(watch->IsWatched(5));
+    EXPECT_TRUE(watch->IsWatched(6));
 
     MarketListing* a = ScriptNew<MarketListing>();
     a->m_ListingId = 11;
     MarketListing* b = ScriptNew<MarketListing>();
     b->m_ListingId = 12;
-    EXPECT_TRUE(market->AddOwnListing(a));
-    EXPECT_FALSE(market->AddOwnListing(b)) << "constant 15 listings at most";
-    market->RemoveOwnListing(12);
-    EXPECT_EQ(1, market->m_OwnListings->m_Size);
-    market->RemoveOwnListing(11);
-    EXPECT_EQ(0, market->m_OwnListings->m_Size);
+    EXPECT_EQ(1, own->GetFree());
+    EXPECT_TRUE(own->Add(a));
+    EXPECT_FALSE(own->Add(b)) << "constant 15 listings at most";
+    EXPECT_EQ(0, own->CountWithPlayer());
+    own->Remove(12);
+    EXPECT_EQ(1, ScriptListCount(market->m_OwnListings));
+    own->Remove(11);
+    EXPECT_EQ(0, ScriptListCount(market->m_OwnListings));
 
-    market->AddPageListing(a);
-    market->m_Page = 3;
-    market->m_PageCount = 4;
-    market->SetCounters(5, 6);
-    market->m_Loaded = true;
-    market->ClearPage();
+    page->Add(a);
+    page->m_Page = 3;
+    page->m_PageCount = 4;
+    page->m_Option1 = 5;
+    page->m_Loaded = true;
+    EXPECT_FALSE(page->IsFirstPage());
+    EXPECT_FALSE(page->IsLastPage());
+    EXPECT_TRUE(page->HasOption1());
+    market->get_List()->Add(b);
+    market->get_List()->m_Value = 3;
+    watch->AddListing(a);
+    watch->m_Page = 2;
+    market->Reset();
     EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 0}),
-              (std::vector<int32_t>{market->m_Page, market->m_PageCount, market->m_Option1, market->m_Option2, market->m_Loaded, market->m_PageEntries->m_Size}));
-    market->AddWishListing(a);
-    market->m_WishPage = 2;
-    market->ResetWishPage();
-    EXPECT_EQ(0, market->m_WishEntries->m_Size);
-    EXPECT_EQ(1, market->m_WishPage);
-    IntConstantTable::Set(ListingStore::kWishLimitSlot, savedWish);
-    IntConstantTable::Set(ListingStore::kOwnListingLimitSlot, savedOwn);
+              (std::vector<int32_t>{page->m_Page, page->m_PageCount, page->m_Option1, page->m_Option2, page->m_Loaded, ScriptListCount(page->m_Listings)}));
+    EXPECT_EQ(0, ScriptListCount(market->get_List()->m_Listings));
+    EXPECT_EQ(0, market->get_List()->m_Value);
+    EXPECT_TRUE(watch->HasNoListings());
+    EXPECT_TRUE(watch->HasNoWatched());
+    EXPECT_EQ(1, watch->m_Page);
+    EXPECT_EQ(page->m_Listings, market->m_PageEntries) << "the same lists after a reset";
+    IntConstantTable::Set(ListingWatch::kCapacitySlot, savedWish);
+    IntConstantTable::Set(ListingShortlist::kCapacitySlot, savedOwn);
 }
 
 TEST_F(HubStoresTest, AnEmptyHubSlotTableMakesNoSlots)

@@ -114,10 +114,10 @@ protected:
         Game::PendingRequestSet::Clear1();
         Game::SetGameUi(&m_Ui);
         m_SavedClock = ScriptingSetLocalClock(&MarketTestClock);
-        m_SavedWish = Game::IntConstantTable::Get(Game::ListingStore::kWishLimitSlot);
-        m_SavedOwn = Game::IntConstantTable::Get(Game::ListingStore::kOwnListingLimitSlot);
-        Game::IntConstantTable::Set(Game::ListingStore::kWishLimitSlot, kWishLimit);
-        Game::IntConstantTable::Set(Game::ListingStore::kOwnListingLimitSlot, kOwnListingLimit);
+        m_SavedWish = Game::IntConstantTable::Get(Game::ListingWatch::kCapacitySlot);
+        m_SavedOwn = Game::IntConstantTable::Get(Game::ListingShortlist::kCapacitySlot);
+        Game::IntConstantTable::Set(Game::ListingWatch::kCapacitySlot, kWishLimit);
+        Game::IntConstantTable::Set(Game::ListingShortlist::kCapacitySlot, kOwnListingLimit);
         m_Tables.AddCompletePlayer({.id = 1, .position = 6});
         m_Tables.AddCompletePlayer({.id = 2, .position = 1});
         m_Tables.AddCompletePlayer({.id = 3, .position = 4});
@@ -130,8 +130,8 @@ protected:
     void TearDown() override
     {
         Game::HubSlotTable::get_Instance()->Unload();
-        Game::IntConstantTable::Set(Game::ListingStore::kWishLimitSlot, m_SavedWish);
-        Game::IntConstantTable::Set(Game::ListingStore::kOwnListingLimitSlot, m_SavedOwn);
+        Game::IntConstantTable::Set(Game::ListingWatch::kCapacitySlot, m_SavedWish);
+        Game::IntConstantTable::Set(Game::ListingShortlist::kCapacitySlot, m_SavedOwn);
         ScriptingSetLocalClock(m_SavedClock);
         Game::SetGameUi(nullptr);
         FreshSingletons();
@@ -210,13 +210,15 @@ protected:
     static std::string MarketState()
     {
         Game::ListingStore* m = Market();
+        Game::ListingPage* p = m->get_Page();
+        Game::ListingWatch* w = m->get_Watch();
         std::string wishes;
         for (int32_t i = 0; i < ScriptListCount(m->m_InterestIds); ++i)
             wishes += std::to_string(ScriptListGet(m->m_InterestIds, i)) + " ";
-        return "page " + std::to_string(m->m_Page) + "/" + std::to_string(m->m_PageCount) + " c" + std::to_string(m->m_Option1) + "," +
-               std::to_string(m->m_Option2) + (m->m_Loaded ? " paged " : " ") + DescribeListings(m->m_PageEntries) + " own " + DescribeListings(m->m_OwnListings) +
-               " bids " + DescribeListings(m->m_Bids) + " wish " + wishes + "page " + std::to_string(m->m_WishPage) + "/" + std::to_string(m->m_WishPageCount) + " " +
-               DescribeListings(m->m_WishEntries);
+        return "page " + std::to_string(p->m_Page) + "/" + std::to_string(p->m_PageCount) + " c" + std::to_string(p->m_Option1) + "," +
+               std::to_string(p->m_Option2) + (p->m_Loaded ? " paged " : " ") + DescribeListings(m->m_PageEntries) + " own " + DescribeListings(m->m_OwnListings) +
+               " bids " + DescribeListings(m->get_List()->m_Listings) + " wish " + wishes + "page " + std::to_string(w->m_Page) + "/" + std::to_string(w->m_PageCount) +
+               " " + DescribeListings(w->m_Listings);
     }
     static std::string Balances()
     {
