@@ -136,6 +136,15 @@ TEST_F(ServerProtocolMarketTest, TheWishListKeepsItsBoundAndIgnoresRemovalsFromA
     EXPECT_EQ(2, ScriptListCount(Market()->m_InterestIds));
 }
 
+TEST_F(ServerProtocolMarketTest, TheLoginsIdListRefillsTheWishListWithinItsBound)
+{
+    Market()->get_Watch()->AddWatched(55);
+    NetTesting::LoginUserData data;
+    data.ids = {7, 8, 9, 10};
+    ASSERT_TRUE(ServerProtocol::ParseUserDataNotice(Reader(7008, NetTesting::UserDataBytes(data))).IsSuccess());
+    EXPECT_EQ(0u, MarketState().find("page 1/1 c0,0 [] own [] bids [] wish 7 8 9 page")) << "the old id gone, three (the constant) kept: " << MarketState();
+}
+
 TEST_F(ServerProtocolMarketTest, PlayerIdOutsAreZeroFirstAndTheListedPlayerLeavesOnlyTheReserve)
 {
     struct Case
