@@ -218,10 +218,10 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
     EXPECT_EQ(kHandledOpcodes, reached);
     EXPECT_TRUE(TakeSent().empty()) << "no handler repeats or sends a request";
     // Code 0 is a success: the only texts shown are success work (7003's
-    // reason 0 and 7031's renamed text).
+    // reason 0, 7031's renamed text and 7454's gear left unchanged).
     for (const std::string& call : m_Ui.Calls())
         if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
-            EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0") << call;
+            EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0" || call == "MessagePopup 0 930226 | 930224") << call;
 }
 
 TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesThrough)

@@ -77,6 +77,9 @@ public:
     // The grade notice screen (holder slot 48, sort order 920) opened with a
     // ranked mode and its points; it shows the tier those points reach.
     virtual void OpenGradeNotice(int32_t mode, int32_t points) = 0;
+    // The player screen of holder slot 28: its model's mode set (a mode
+    // below 0 keeps it) and the screen refreshed with its model's player.
+    virtual void RefreshPlayerScreen(int32_t mode) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -89,7 +92,7 @@ public:
 // "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
 // "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
 // "ScreenOpen <slot>", "RefreshLobbyPage <key>", "GradeNotice <slot> <sort>
-// <mode> <points>"); HolderBackKey,
+// <mode> <points>", "RefreshPlayerScreen <mode>"); HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
@@ -119,6 +122,7 @@ public:
     bool IsScreenOpen(int32_t slot) override;
     void RefreshLobbyPage(int32_t key) override;
     void OpenGradeNotice(int32_t mode, int32_t points) override;
+    void RefreshPlayerScreen(int32_t mode) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
