@@ -80,6 +80,7 @@ class ListingDetailReply;
 class ListingSettlementReply;
 class BidSettlementReply;
 class MarketHistoryEntry;
+class ListingSearchFilter;
 struct MarketPlayerBlock;
 
 // Reply record of 7002.
@@ -534,6 +535,9 @@ public:
     static ResultCode RequestMarketSearch(ScriptingListOf<int32_t>* ids, int32_t page, ScriptingListOf<uint8_t>* kinds);
     static ResultCode RequestWishSearch(ScriptingListOf<int32_t>* ids, int32_t page, ScriptingListOf<uint8_t>* kinds);
     static ResultCode RequestMarketPage(int32_t page);  // 7520: int32 page
+    // The listing screens' page request: 7520 once the search page was
+    // loaded by paging, else 7516 with the filter's result ids and codes.
+    static ResultCode RequestListingPage(ListingSearchFilter* filter, int32_t page);
     // 7517, 7519, 7521: int32, int32 page count, int32 page, byte counter
     // 1, byte counter 2; byte B, B x (int64 listing id, int64) the ids the
     // user bid on; byte L, L x listing block. 7517 and 7521 refill the

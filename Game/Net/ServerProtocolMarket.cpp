@@ -7,6 +7,7 @@
 #include <vector>
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/ListingSearchFilter.h"
 #include "Game/Data/Hub/MarketListing.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerStore.h"
@@ -297,6 +298,14 @@ ResultCode ServerProtocol::RequestWishSearch(ScriptingListOf<int32_t>* ids, int3
 }
 
 ResultCode ServerProtocol::RequestMarketPage(int32_t page) { return SendInt(7520, page); }
+
+ResultCode ServerProtocol::RequestListingPage(ListingSearchFilter* filter, int32_t page)
+{
+    ListingStore* store = MarketStore();
+    if (store != nullptr && store->get_Page()->m_Loaded)
+        return RequestMarketPage(page);
+    return RequestMarketSearch(filter != nullptr ? filter->m_ResultIds : nullptr, page, filter != nullptr ? filter->m_Codes : nullptr);
+}
 
 ResultCode ServerProtocol::ParseMarketSearchReply(PacketReader* reader) { return MarketParseSearchPage(reader, 7516, false); }
 ResultCode ServerProtocol::ParseMarketPageReply(PacketReader* reader) { return MarketParseSearchPage(reader, 7520, true); }
@@ -667,6 +676,7 @@ NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestWishSearch);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseWishSearchReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMarketPage);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMarketPageReply);
+NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestListingPage);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMarketBoard);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, ParseMarketBoardReply);
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestAddWish);

@@ -9,6 +9,7 @@
 #include "Game/Net/testing/MarketFixture.h"
 #include "Game/Net/testing/MarketReplies.h"
 #include "Game/Net/testing/ReplySeeds.h"
+#include "Game/Data/Hub/ListingSearchFilter.h"
 
 using Game::PendingRequestSet;
 using Game::ServerProtocol;
@@ -420,5 +421,17 @@ TEST_F(ServerProtocolMarketTest, RequestsWriteTheirPayloadsAndSearchesRefuseList
     EXPECT_EQ(Game::ResultCode::SendFailed().m_Detail, ServerProtocol::RequestWishSearch(ids(1), 1, kinds(256)).m_Detail);
     EXPECT_EQ(0, PendingRequestSet::GetCount(1));
     EXPECT_TRUE(TakeSent().empty());
+}
+TEST_F(ServerProtocolMarketTest, TheListingPageRequestPagesOnceTheSearchPageWasPagedAndSearchesOtherwise)
+{
+    Game::ListingSearchFilter* filter = ScriptNew<Game::ListingSearchFilter>();
+    ScriptListAdd(filter->m_ResultIds, 41);
+    ScriptListAdd(filter->m_Codes, static_cast<uint8_t>(3));
+    ASSERT_TRUE(ServerProtocol::RequestListingPage(filter, 2).IsSuccess());
+    EXPECT_EQ((std::vector<std::pair<uint16_t, Bytes>>{{7516, {1, 0, 41, 0, 0, 0, 1, 3, 2, 0, 0, 0}}}), TakeSent());
+    PendingRequestSet::Clear1();
+    Market()->get_Page()->m_Loaded = true;
+    ASSERT_TRUE(ServerProtocol::RequestListingPage(filter, 3).IsSuccess());
+    EXPECT_EQ((std::vector<std::pair<uint16_t, Bytes>>{{7520, {3, 0, 0, 0}}}), TakeSent());
 }
 }  // namespace
