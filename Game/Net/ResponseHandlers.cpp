@@ -1,18 +1,25 @@
 #include "Game/Net/ResponseHandlers.h"
 #include <string>
+#include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
-#include "Game/Data/ItemEntryList.h"
+#include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/ItemEntry.h"
+#include "Game/Data/ItemEntryList.h"
+#include "Game/Data/LocalizedText.h"
 #include "Game/Data/NoticeQueue.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/PlayerProgress.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/SelectableList.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Data/UserProfile.h"
-#include "Game/Data/LocalizedText.h"
-#include "Game/Data/BoardMissionTables.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/ClaimRecords.h"
 #include "Game/Net/NetSession.h"
@@ -170,33 +177,167 @@ void ResponseHandlersShowFailureOf(ResultCode code)
 }
 }  // namespace
 
-// The player replies write into the club's store; a failure pops up.
-void ResponseHandlers::OnReply7444(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseGrantPlayerPointsReply(reader)); }
+// The player replies write into the club's store; the handlers refresh the
+// player screens that are open, take released players out of the store and
+// report the outcome. A failure pops up.
+namespace
+{
+constexpr int32_t kPlayerScreenSlot = 28;
+
+PlayerRecord* ResponseHandlersFindPlayer(int32_t instanceId)
+{
+    PlayerStore* store = DataHub::get_Instance()->get_Players();
+    return store != nullptr ? store->FindPlayer(instanceId) : nullptr;
+}
+
+void ResponseHandlersRefreshPlayerScreen(int32_t mode)
+{
+    if (GameUi().IsScreenOpen(kPlayerScreenSlot))
+        GameUi().RefreshPlayerScreen(mode);
+}
+
+// The released players' message: one player, or the first of several and
+// how many more; the amount received and the balance before and after.
+void ResponseHandlersReleaseMessage(PlayerRecord* player, int32_t count, int32_t oneText, int32_t severalText, int64_t amount, int64_t current)
+{
+    if (player == nullptr || count < 1)
+        return;
+    std::vector<ScriptingObject*> args = {ScriptBox(player->get_BackNumber() % 100), player->get_Name()};
+    if (count > 1)
+        args.push_back(ScriptBox(count - 1));
+    args.push_back(ScriptBox(amount));
+    args.push_back(ScriptBox(current - amount));
+    args.push_back(ScriptBox(current));
+    ScriptingObjectArray* boxed = ScriptNewArray<ScriptingObject*>(static_cast<int>(args.size()));
+    for (size_t i = 0; i < args.size(); ++i)
+        boxed->Begin()[i] = args[i];
+    GameUi().ShowMessage(0, LocalizedText::Format(count == 1 ? oneText : severalText, boxed));
+}
+}  // namespace
+
+void ResponseHandlers::OnReply7444(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseGrantPlayerPointsReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    ResponseHandlersRefreshPlayerScreen(1);
+    GameUi().RefreshLobbyPage(16);
+}
 void ResponseHandlers::OnReply7446(PacketReader* reader)
 {
     PlayerTrainReply* reply = nullptr;
     ResponseHandlersShowFailureOf(ServerProtocol::ParseTrainPlayerReply(reader, reply));
 }
-void ResponseHandlers::OnReply7448(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseUpgradePlayerReply(reader)); }
+void ResponseHandlers::OnReply7448(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseUpgradePlayerReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    ResponseHandlersRefreshPlayerScreen(1);
+    GameUi().RefreshLobbyPage(16);
+    GameUi().RefreshLobbyPage(5);
+}
+// Released players: the message names the first, then they leave the store.
 void ResponseHandlers::OnReply7450(PacketReader* reader)
 {
-    int32_t value = 0;
+    int32_t amount = 0;
     ScriptingListOf<int32_t>* players = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseReleasePlayersReply(reader, value, players));
+    const ResultCode code = ServerProtocol::ParseReleasePlayersReply(reader, amount, players);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    const int64_t current = UserInfo::get_Instance()->GetCurrency(6);
+    const int32_t count = players != nullptr ? ScriptListCount(players) : 0;
+    if (count > 0)
+        ResponseHandlersReleaseMessage(ResponseHandlersFindPlayer(ScriptListGet(players, 0)), count, 930333, 930334, amount, current);
+    if (PlayerStore* store = DataHub::get_Instance()->get_Players())
+        for (int32_t i = 0; i < count; ++i)
+            store->RemovePlayer(ScriptListGet(players, i));
+    GameUi().RefreshLobbyPage(17);
+    GameUi().RefreshLobbyPage(5);
 }
+// Exchanged players leave the store first; the message names the first
+// one removed.
 void ResponseHandlers::OnReply7452(PacketReader* reader)
 {
-    int32_t value = 0;
+    int32_t amount = 0;
     int32_t balance = 0;
     ScriptingListOf<int32_t>* players = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseExchangePlayersReply(reader, value, balance, players));
+    const ResultCode code = ServerProtocol::ParseExchangePlayersReply(reader, amount, balance, players);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    const int64_t current = UserInfo::get_Instance()->GetCurrency(7);
+    const int32_t count = players != nullptr ? ScriptListCount(players) : 0;
+    PlayerRecord* first = nullptr;
+    if (PlayerStore* store = DataHub::get_Instance()->get_Players())
+        for (int32_t i = 0; i < count; ++i)
+            if (PlayerRecord* removed = store->RemovePlayer(ScriptListGet(players, i)); first == nullptr)
+                first = removed;
+    ResponseHandlersReleaseMessage(first, count, 930705, 930706, amount, current);
+    GameUi().RefreshLobbyPage(19);
 }
+// Gear: the slot's item and its bonus named when the server changed it.
 void ResponseHandlers::OnReply7454(PacketReader* reader)
 {
     GearChangeReply* reply = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseEquipGearReply(reader, reply));
+    const ResultCode code = ServerProtocol::ParseEquipGearReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    PlayerRecord* player = ResponseHandlersFindPlayer(reply->m_PlayerId);
+    ResponseHandlersRefreshPlayerScreen(2);
+    GameUi().RefreshLobbyPage(18);
+    if (!reply->m_Changed)
+    {
+        GameUi().ShowMessagePopup(0, LocalizedText::Get(930226), LocalizedText::Get(930224));
+        return;
+    }
+    if (player == nullptr || !player->HasProgress())
+        return;
+    PlayerSlotList* slots = player->get_Progress()->get_Items();
+    if (reply->m_GearSlot < 0 || reply->m_GearSlot >= slots->get_Count())
+        return;
+    PlayerSlotEntry* slot = slots->Get(reply->m_GearSlot);
+    SlotItemRow* row = slot->GetRow();
+    if (slot->get_IsEmpty() || row == nullptr)
+        return;
+    const int32_t bonus = slot->GetBonusValue();
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(5);
+    args->Begin()[0] = ScriptBox(player->get_BackNumber() % 100);
+    args->Begin()[1] = player->get_Name();
+    args->Begin()[2] = LocalizedText::Get(row->m_TextId);
+    args->Begin()[3] = ScriptingStringNew(std::to_string(bonus - 1).c_str());
+    args->Begin()[4] = ScriptingStringNew(std::to_string(bonus).c_str());
+    GameUi().ShowMessagePopup(0, LocalizedText::Format(930225, args), LocalizedText::Get(930223));
 }
-void ResponseHandlers::OnReply7456(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSetPlayerLockReply(reader)); }
+void ResponseHandlers::OnReply7456(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseSetPlayerLockReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    ResponseHandlersRefreshPlayerScreen(-1);
+}
 void ResponseHandlers::OnReply7458(PacketReader* reader)
 {
     ScriptingListOf<PlayerRecord*>* players = nullptr;

@@ -108,6 +108,14 @@ struct IntPair;
 class UpgradePurchaseReply;
 class FriendEntry;
 class FriendCandidate;
+class MarketBoardReply;
+class MarketQuoteReply;
+class ListingDetailReply;
+class ListingSettlementReply;
+class BidSettlementReply;
+class MarketHistoryEntry;
+class ListingSearchFilter;
+struct MarketPlayerBlock;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -517,6 +525,146 @@ public:
     static void SkipIdByteList(PacketReader* reader);
     // byte N, N x (int32 player, 18 x int16), dropped.
     static void SkipStatLineList(PacketReader* reader);
+
+    // --- Player pool and scout offers (7500-7512) ------------------------------
+    // The pool (the hub's FlagListStore) and the scout offers (its
+    // HubSlotStore); each reply read whole before it applies.
+    // 7500: empty. 7501: byte active, byte flag, byte value, int32 points ->
+    // points (0 unless active), flag (!= 0), value.
+    static ResultCode RequestPlayerPool();
+    static ResultCode ParsePlayerPoolReply(PacketReader* reader);
+    // 7502: byte N, N x int32 player, byte option (more than 255 players,
+    // or a null one: SendFailed, nothing marked). 7503: byte N, N x int32
+    // player (each leaves the store, unknown ones ignored), byte, byte
+    // flag, int32 points, two int32, int64 balances 0 and 1.
+    static ResultCode RequestFeedPlayerPool(ScriptingListOf<PlayerRecord*>* players, uint8_t option);
+    static ResultCode ParseFeedPlayerPoolReply(PacketReader* reader);
+    // 7504: empty. 7505: int32 points, byte value, two int32, int64
+    // balances 0 and 1 -> points, flag false, value.
+    static ResultCode RequestBuyPoolPoints();
+    static ResultCode ParseBuyPoolPointsReply(PacketReader* reader);
+    // A new player (7507, 7513): int32 instance id, int32 player id, int32
+    // form id, then, when the player table has a row for the id, three
+    // int32 gear items. Code 201 makes the player on its own; another
+    // success puts him in the reserve. Without a row the result's kind
+    // becomes kPlayerNotCreated and nothing more is read.
+    static constexpr uint16_t kStandalonePlayerCode = 201;
+    static constexpr uint16_t kPlayerNotCreated = 1;
+    // 7506: empty. 7507: the new player, then the pool reset.
+    static ResultCode RequestDrawFromPool();
+    static ResultCode ParseDrawFromPoolReply(PacketReader* reader, PlayerRecord*& player);
+    // 7508: empty. 7509: int32 renewal seconds, byte, byte N, N x (byte
+    // slot, int32 player id, byte taken, byte value, int64 amount) -> every
+    // offer unfilled, the renewal timer started, each offer of a known slot
+    // filled.
+    static ResultCode RequestScoutOffers();
+    static ResultCode ParseScoutOffersReply(PacketReader* reader);
+    // 7510: byte slot. 7511: byte slot, int32 player id, byte value, int64
+    // amount, two int32, int64 balances 0 and 1 -> the offer filled, not taken.
+    static ResultCode RequestRenewScoutOffer(uint8_t slot);
+    static ResultCode ParseRenewScoutOfferReply(PacketReader* reader);
+    // 7512: byte slot. 7513: byte slot (the offer marked taken), the new
+    // player, two int32, int64 balances 0 and 1.
+    static ResultCode RequestTakeScoutOffer(uint8_t slot);
+    static ResultCode ParseTakeScoutOfferReply(PacketReader* reader, PlayerRecord*& player);
+
+    // --- Player market (7514-7555) ---------------------------------------------
+    // The listings go to the hub's ListingStore. A listing block: int64
+    // listing id, byte state, int32 seller, int64 second amount, int32
+    // value, (the user's listings and bids: int32 top bidder), int64
+    // current bid, int32 player id, int32 growth points, byte growth level,
+    // int32 form id, then the tail.
+    // The tail of a listing block: 21 bytes of trained growth, three int32
+    // gear items, int32 seconds B, int32 seconds A.
+    static void ReadListingTail(PacketReader* reader, MarketPlayerBlock& block, int32_t& secondsB, int32_t& secondsA);
+    static ResultCode RequestMarketOpen();  // 7514; 7515: one int32 ignored
+    static ResultCode ParseMarketOpenReply(PacketReader* reader);
+    // 7516, 7518: uint16 N, N x int32 id, byte K, K x byte kind, int32 page
+    // (more than 65535 ids or 255 kinds: SendFailed, nothing marked).
+    static constexpr int32_t kUInt16CountMax = 65535;
+    static ResultCode RequestMarketSearch(ScriptingListOf<int32_t>* ids, int32_t page, ScriptingListOf<uint8_t>* kinds);
+    static ResultCode RequestWishSearch(ScriptingListOf<int32_t>* ids, int32_t page, ScriptingListOf<uint8_t>* kinds);
+    static ResultCode RequestMarketPage(int32_t page);  // 7520: int32 page
+    // The listing screens' page request: 7520 once the search page was
+    // loaded by paging, else 7516 with the filter's result ids and codes.
+    static ResultCode RequestListingPage(ListingSearchFilter* filter, int32_t page);
+    // 7517, 7519, 7521: int32, int32 page count, int32 page, byte counter
+    // 1, byte counter 2; byte B, B x (int64 listing id, int64) the ids the
+    // user bid on; byte L, L x listing block. 7517 and 7521 refill the
+    // search page (7521 marks it as paged); 7519 refills the wish search's
+    // page, the counters still going to the search page.
+    static ResultCode ParseMarketSearchReply(PacketReader* reader);
+    static ResultCode ParseWishSearchReply(PacketReader* reader);
+    static ResultCode ParseMarketPageReply(PacketReader* reader);
+    // 7522: byte kind. 7523 (record made before the code): int32 A, int32
+    // B, byte kind, byte N, N x (byte kind, int32 value, int64 amount).
+    static ResultCode RequestMarketBoard(uint8_t kind);
+    static ResultCode ParseMarketBoardReply(PacketReader* reader, MarketBoardReply*& reply);
+    // 7524, 7526: int32 id. 7525, 7527: int32 id added to (removed from)
+    // the wish list; a full list (integer constant 14) takes no more.
+    static ResultCode RequestAddWish(int32_t id);
+    static ResultCode ParseAddWishReply(PacketReader* reader);
+    static ResultCode RequestRemoveWish(int32_t id);
+    static ResultCode ParseRemoveWishReply(PacketReader* reader);
+    // 7528: int32 player id, int32 instance id. 7529 (record only on
+    // success): the same two, four int64 amounts.
+    static ResultCode RequestMarketQuote(int32_t playerId, int32_t instanceId);
+    static ResultCode ParseMarketQuoteReply(PacketReader* reader, MarketQuoteReply*& reply);
+    // 7530: int32 player, int64 price, byte A, byte B. 7531 (out id 0
+    // first): int64, int32 player, int64, int64 balance 0 -> the reserve
+    // player's player id (0 when the reserve lacks him), who leaves it.
+    static ResultCode RequestListPlayer(int32_t player, int64_t price, uint8_t optionA, uint8_t optionB);
+    static ResultCode ParseListPlayerReply(PacketReader* reader, int32_t& playerId);
+    // 7532: int64 listing id. 7533: int64 listing id, int32 -> the user's
+    // listing of that id removed.
+    static ResultCode RequestWithdrawListing(int64_t listingId);
+    static ResultCode ParseWithdrawListingReply(PacketReader* reader);
+    // 7534: int64 listing id. 7535 (record made before the code): 4 x
+    // int64, byte state, int32, int64 fifth amount, int32, int32, int64,
+    // the player block without seconds (null player without a row, still
+    // read to its end), int32, int32, int64.
+    static ResultCode RequestListingDetail(int64_t listingId);
+    static ResultCode ParseListingDetailReply(PacketReader* reader, ListingDetailReply*& reply);
+    // 7536: int64 listing id, int64 amount. 7537 (out id 0 first): int64,
+    // int64, byte counter 1, byte counter 2, int32 player id, int64
+    // balance 0 -> the search page's counters.
+    static ResultCode RequestPlaceBid(int64_t listingId, int64_t amount);
+    static ResultCode ParsePlaceBidReply(PacketReader* reader, int32_t& playerId);
+    // 7538: int64 listing id, int64 amount. 7539 (out id 0 first): int64,
+    // int32 player id, int64, 3 x int32, int64 balances 0, 1 and 2.
+    static ResultCode RequestBuyListing(int64_t listingId, int64_t amount);
+    static ResultCode ParseBuyListingReply(PacketReader* reader, int32_t& playerId);
+    // 7540: empty. 7541: byte L, L x listing block with top bidder -> the
+    // user's listings refilled (at most integer constant 15), then sorted;
+    // a listing with a top bidder and a bid (both 1 or more) has both
+    // timers at 0.
+    static ResultCode RequestMyListings();
+    static ResultCode ParseMyListingsReply(PacketReader* reader);
+    // 7542: empty. 7543: byte counter 1, byte counter 2, byte L, L x
+    // listing block with top bidder -> the search page's counters, the
+    // user's bids refilled, each marked as bid on.
+    static ResultCode RequestMyBids();
+    static ResultCode ParseMyBidsReply(PacketReader* reader);
+    // 7544: int64 listing id. 7545 (record made before the code): 4 x
+    // int64, int32 player id, then the rest of a player block (int32,
+    // byte, int32, 21 bytes, 3 x int32) dropped.
+    static ResultCode RequestSettleListing(int64_t listingId);
+    static ResultCode ParseSettleListingReply(PacketReader* reader, ListingSettlementReply*& reply);
+    // 7546: int64 listing id. 7547 (record made before the code): int64
+    // amount, byte won (== 1), int64 second amount, int32 player id, the
+    // rest of a player block dropped.
+    static ResultCode RequestSettleBid(int64_t listingId);
+    static ResultCode ParseSettleBidReply(PacketReader* reader, BidSettlementReply*& reply);
+    // 7548, 7550: empty. 7549, 7551 (list made before the code): byte N, N
+    // x (byte kind, int32 value, int64 amount, byte state, double time).
+    static ResultCode RequestMarketLogA();
+    static ResultCode ParseMarketLogAReply(PacketReader* reader, ScriptingListOf<MarketHistoryEntry*>*& entries);
+    static ResultCode RequestMarketLogB();
+    static ResultCode ParseMarketLogBReply(PacketReader* reader, ScriptingListOf<MarketHistoryEntry*>*& entries);
+    // 7553-7555: the result code only; no mark ended, no indicator hidden.
+    static ResultCode ParseNotice7553(PacketReader* reader);
+    static ResultCode ParseNotice7554(PacketReader* reader);
+    static ResultCode ParseNotice7555(PacketReader* reader);
 
     // --- Catalog, items and club views (76xx, 77xx) ---------------------------
     static ResultCode RequestCatalogCategory(uint8_t key);                  // 7600

@@ -374,6 +374,14 @@ ResultCode ServerProtocol::ParseUserDataNotice(PacketReader* reader)
     hub->ClearIdList();
     for (int32_t id : ids)
         hub->AddId(id);
+    // The same ids are the market's wished players, as many as the wish
+    // list holds.
+    if (ListingStore* market = hub->get_Listings())
+    {
+        market->get_Watch()->ClearWatched();
+        for (int32_t id : ids)
+            market->get_Watch()->AddWatched(id);
+    }
     UserInfo* user = GetUserInfo();
     user->get_Profile()->set_TeamId(teamId);
     user->set_MyTeamId(teamId);

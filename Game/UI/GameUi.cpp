@@ -90,6 +90,11 @@ bool RecordingGameUi::IsScreenOpen(int32_t slot)
     return false;
 }
 
+void RecordingGameUi::RefreshPlayerScreen(int32_t mode)
+{
+    m_Calls.push_back("RefreshPlayerScreen " + std::to_string(mode));
+}
+
 void RecordingGameUi::RefreshLobbyPage(int32_t key)
 {
     m_Calls.push_back("RefreshLobbyPage " + std::to_string(key));

@@ -126,6 +126,9 @@ public:
     // The two-choice popup of an invitation: the inviting user's name, the
     // group's name and the callback that takes the choice.
     virtual void ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback) = 0;
+    // The player screen of holder slot 28: its model's mode set (a mode
+    // below 0 keeps it) and the screen refreshed with its model's player.
+    virtual void RefreshPlayerScreen(int32_t mode) = 0;
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -143,7 +146,7 @@ public:
 // "RefreshMissionPanel", "UpdateMissionPanel", "MarkMissionPanel",
 // "MissionDone", "EntryNotice", "MissionNotice", "HideSystemDialog",
 // "MissionResultModel", "MissionResult <slot>",
-// "ChoicePopup <user> | <group>"; the notices' callbacks and
+// "ChoicePopup <user> | <group>", "RefreshPlayerScreen <mode>"; the notices' callbacks and
 // the result popup's close action are kept for the tests to answer);
 // GetMissionResultModel answers null; HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
@@ -201,6 +204,7 @@ public:
     void ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback) override;
     static inline ChoiceCallback* s_LastChoice = nullptr;
     static ChoiceCallback* LastChoice() { return s_LastChoice; }
+    void RefreshPlayerScreen(int32_t mode) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }

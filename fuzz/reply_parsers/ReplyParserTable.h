@@ -30,6 +30,7 @@
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/ClaimRecords.h"
 #include "Game/Net/ClubProfileRecords.h"
+#include "Game/Net/MarketRecords.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/RankedReplies.h"
@@ -171,6 +172,21 @@ inline void Mode5Entries()
     Game::Mode5Hub* hub = Game::Mode5Hub::get_Instance();
     if (hub->m_Entries->m_Items->m_Size == 0)
         hub->m_Entries->Add(7);
+}
+
+// The player pool, scout offer and market parsers write to the data hub's
+// player store, pool, offers and listings: made for them when missing.
+inline void MarketStores()
+{
+    Game::DataHub* hub = Game::DataHub::get_Instance();
+    if (hub->get_Players() == nullptr)
+        hub->set_Players(ScriptNew<Game::PlayerStore>());
+    if (hub->get_FlagList() == nullptr)
+        hub->set_FlagList(ScriptNew<Game::FlagListStore>());
+    if (hub->get_HubSlots() == nullptr)
+        hub->set_HubSlots(ScriptNew<Game::HubSlotStore>());
+    if (hub->get_Listings() == nullptr)
+        hub->set_Listings(ScriptNew<Game::ListingStore>());
 }
 
 inline const Entry kParsers[] = {
@@ -638,5 +654,77 @@ inline const Entry kParsers[] = {
          ScriptingListOf<Game::Mode5User*>* users = nullptr;
          Game::ServerProtocol::ParseMode5UsersReply(reader, users);
      }, Ends::MarkOnly},
+    // The player pool and scout offers (7500-7512).
+    {7501, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParsePlayerPoolReply(reader); }},
+    {7503, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseFeedPlayerPoolReply(reader); }},
+    {7505, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseBuyPoolPointsReply(reader); }},
+    {7507, [](Game::PacketReader* reader) {
+         MarketStores();
+         Game::PlayerRecord* player = nullptr;
+         Game::ServerProtocol::ParseDrawFromPoolReply(reader, player);
+     }},
+    {7509, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseScoutOffersReply(reader); }},
+    {7511, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseRenewScoutOfferReply(reader); }},
+    {7513, [](Game::PacketReader* reader) {
+         MarketStores();
+         Game::PlayerRecord* player = nullptr;
+         Game::ServerProtocol::ParseTakeScoutOfferReply(reader, player);
+     }},
+    // The player market (7514-7555).
+    {7515, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMarketOpenReply(reader); }},
+    {7517, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMarketSearchReply(reader); }},
+    {7519, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseWishSearchReply(reader); }},
+    {7521, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMarketPageReply(reader); }},
+    {7523, [](Game::PacketReader* reader) {
+         Game::MarketBoardReply* reply = nullptr;
+         Game::ServerProtocol::ParseMarketBoardReply(reader, reply);
+     }},
+    {7525, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseAddWishReply(reader); }},
+    {7527, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseRemoveWishReply(reader); }},
+    {7529, [](Game::PacketReader* reader) {
+         Game::MarketQuoteReply* reply = nullptr;
+         Game::ServerProtocol::ParseMarketQuoteReply(reader, reply);
+     }},
+    {7531, [](Game::PacketReader* reader) {
+         MarketStores();
+         int32_t playerId = 0;
+         Game::ServerProtocol::ParseListPlayerReply(reader, playerId);
+     }},
+    {7533, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseWithdrawListingReply(reader); }},
+    {7535, [](Game::PacketReader* reader) {
+         Game::ListingDetailReply* reply = nullptr;
+         Game::ServerProtocol::ParseListingDetailReply(reader, reply);
+     }},
+    {7537, [](Game::PacketReader* reader) {
+         MarketStores();
+         int32_t playerId = 0;
+         Game::ServerProtocol::ParsePlaceBidReply(reader, playerId);
+     }},
+    {7539, [](Game::PacketReader* reader) {
+         int32_t playerId = 0;
+         Game::ServerProtocol::ParseBuyListingReply(reader, playerId);
+     }},
+    {7541, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMyListingsReply(reader); }},
+    {7543, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMyBidsReply(reader); }},
+    {7545, [](Game::PacketReader* reader) {
+         Game::ListingSettlementReply* reply = nullptr;
+         Game::ServerProtocol::ParseSettleListingReply(reader, reply);
+     }},
+    {7547, [](Game::PacketReader* reader) {
+         Game::BidSettlementReply* reply = nullptr;
+         Game::ServerProtocol::ParseSettleBidReply(reader, reply);
+     }},
+    {7549, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::MarketHistoryEntry*>* entries = nullptr;
+         Game::ServerProtocol::ParseMarketLogAReply(reader, entries);
+     }},
+    {7551, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::MarketHistoryEntry*>* entries = nullptr;
+         Game::ServerProtocol::ParseMarketLogBReply(reader, entries);
+     }},
+    // The market's notices read their code and end nothing.
+    {7553, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7553(reader); }, Ends::Nothing},
+    {7554, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7554(reader); }, Ends::Nothing},
+    {7555, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7555(reader); }, Ends::Nothing},
 };
 }  // namespace ReplyParsersFuzz

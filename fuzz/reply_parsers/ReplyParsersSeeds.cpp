@@ -289,5 +289,13 @@ int main(int argc, char** argv)
     }
     for (uint16_t opcode : {8419, 8421})
         ReplyParsersSeedWrite(out, "mode5-" + std::to_string(opcode), opcode, {0x00, 0x00});
+    // The player pool, scout offer and market family, whole and cut short.
+    for (const NetTesting::ReplySeed& seed : NetTesting::PlayerMarketReplySeeds())
+    {
+        ReplyParsersSeedWrite(out, "market-" + seed.name, seed.opcode, seed.payload);
+        if (seed.payload.size() > 3)
+            ReplyParsersSeedWrite(out, "market-" + seed.name + "-cut", seed.opcode,
+                                  std::vector<uint8_t>(seed.payload.begin(), seed.payload.end() - 3));
+    }
     return 0;
 }

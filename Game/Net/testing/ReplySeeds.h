@@ -16,6 +16,7 @@
 #include "Game/Net/testing/FriendReplies.h"
 #include "Game/Net/testing/ItemReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/MarketReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/RankedMatchReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
@@ -239,6 +240,28 @@ inline std::vector<ReplySeed> ClubProfileReplySeeds()
         seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
         seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
     }
+// The replies of the player pool, scout offer and player market family
+// (75xx), which the lobby's handler parses rather than the game-wide
+// dispatch: each with its success body, a standalone-player code (7507,
+// 7513), a player id without a row, a failure code and a negative wire code.
+inline std::vector<ReplySeed> PlayerMarketReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    for (uint16_t opcode : PlayerMarketReplyOpcodes())
+    {
+        const std::string id = std::to_string(opcode);
+        seeds.push_back({id + "-ok", opcode, WithCode(0, PlayerMarketBody(opcode))});
+        seeds.push_back({id + "-failed", opcode, {0x10, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    seeds.push_back({"7507-standalone", 7507, WithCode(201, PlayerMarketBody(7507))});
+    seeds.push_back({"7513-standalone", 7513, WithCode(201, PlayerMarketBody(7513))});
+    std::vector<uint8_t> unknown;
+    NewPlayerBytes(unknown, 503, 999, 0, false);
+    seeds.push_back({"7507-no-row", 7507, WithCode(0, unknown)});
+    std::vector<uint8_t> takeUnknown = {3};
+    NewPlayerBytes(takeUnknown, 504, 999, 0, false);
+    seeds.push_back({"7513-no-row", 7513, WithCode(0, takeUnknown)});
     return seeds;
 }
 }  // namespace NetTesting
