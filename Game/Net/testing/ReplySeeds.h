@@ -240,6 +240,9 @@ inline std::vector<ReplySeed> ClubProfileReplySeeds()
         seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
         seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
     }
+    return seeds;
+}
+
 // The replies of the player pool, scout offer and player market family
 // (75xx), which the lobby's handler parses rather than the game-wide
 // dispatch: each with its success body, a standalone-player code (7507,
