@@ -36,6 +36,9 @@ public:
     void didFinishedLogout() override { heard.push_back("didFinishedLogout"); }
     void didFailedLogout() override { heard.push_back("didFailedLogout"); }
     void didFinishedGetAccountLinkStatus() override { heard.push_back("didFinishedGetAccountLinkStatus"); }
+    void didFinishedLoginForLink() override { heard.push_back("didFinishedLoginForLink"); }
+    void didFinishedAgreedPush() override { heard.push_back("didFinishedAgreedPush"); }
+    void didFinishedGetAllProducts(const std::string& products) override { heard.push_back("didFinishedGetAllProducts:" + products); }
     std::vector<std::string> heard;
 };
 
