@@ -12,7 +12,9 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/Host/iOS/URLLoading/SecurityTrust.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMBilling.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMSupport.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/testing/QMUtilTestFixture.h"
@@ -49,6 +51,8 @@ protected:
     {
         QMUtilTest::SetUp();
         ResetHostSocialSignInForTests();
+        QMSupport::sharedInstance() = QMSupport();
+        QMBilling::sharedInstance() = QMBilling();
         SetUIDeviceSystemVersion("11.2");
         m_Sdk = std::make_unique<QMSDK>();
         m_PreviousSdk = SetQMSDK(m_Sdk.get());
@@ -85,6 +89,8 @@ protected:
         SetHostReachabilityFlagsForTests(nullptr);
         SetUIDeviceSystemVersion(nullptr);
         ResetHostSocialSignInForTests();
+        QMSupport::sharedInstance() = QMSupport();
+        QMBilling::sharedInstance() = QMBilling();
         QMUtilTest::TearDown();
     }
 
