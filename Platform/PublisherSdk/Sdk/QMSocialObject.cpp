@@ -123,23 +123,28 @@ void QMFacebook::getMyProfile()
     // The token goes in as it is; the request's own log line masks it.
     const std::string url = graphBaseURL() + kQMFacebookProfilePath + "access_token=" + (token ? token->tokenString : std::string());
     QMNetwork::sendAsyncRequest(url, [self = shared_from_this()](NSURLResponse*, NSData*, NSObject* json, NSError* error) {
-        QMLog::pushLog("[getMyProfile] responseJson : %@", {QMSDKDescribeForLog(json)});
-        if (error != nullptr)
-        {
-            QMManager::excuteLoginEvent(nullptr);
-            return;
-        }
-        QMSDK& sdk = GetQMSDK();
-        QMUser* user = sdk.getUser();
-        if (user == nullptr)
-            return;
-        user->setProvider("3");
-        user->setEmail("");
-        sdk.setPlatformType(kQMPlatformTypeFacebook);
-        QMUtil::setCacheData(kQMCachePlatformType, "0");
-        user->updateMyProfile(dynamic_cast<NSMutableDictionary*>(json));
-        SocialPlatformLogin();
+        applyProfileReply(json, error);
     });
+}
+
+void QMFacebook::applyProfileReply(NSObject* json, NSError* parseError)
+{
+    QMLog::pushLog("[getMyProfile] responseJson : %@", {QMSDKDescribeForLog(json)});
+    if (parseError != nullptr)
+    {
+        QMManager::excuteLoginEvent(nullptr);
+        return;
+    }
+    QMSDK& sdk = GetQMSDK();
+    QMUser* user = sdk.getUser();
+    if (user == nullptr)
+        return;
+    user->setProvider("3");
+    user->setEmail("");
+    sdk.setPlatformType(kQMPlatformTypeFacebook);
+    QMUtil::setCacheData(kQMCachePlatformType, "0");
+    user->updateMyProfile(dynamic_cast<NSMutableDictionary*>(json));
+    SocialPlatformLogin();
 }
 
 void QMFacebook::logout()

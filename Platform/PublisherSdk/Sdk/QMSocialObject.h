@@ -16,6 +16,9 @@
 #include <memory>
 #include <string>
 
+class NSError;
+class NSObject;
+
 // The Graph profile request's host, from the main bundle's information
 // keys ("host" or "host:port"; HTTPS).
 inline constexpr const char kQMSettingGraphHostKey[] = "QMSDKGraphHost";
@@ -61,6 +64,9 @@ public:
     // The Graph profile of the client's current token, then the platform
     // login.
     void getMyProfile();
+    // The profile request's completion: the parsed reply (null for none)
+    // and the parse error (null when there is none).
+    static void applyProfileReply(NSObject* reply, NSError* parseError);
     // "https://<graph host>" from the setting.
     static std::string graphBaseURL();
 };
