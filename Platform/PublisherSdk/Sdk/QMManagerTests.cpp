@@ -78,7 +78,9 @@ TEST_F(QMManagerTest, TheProviderAndTheMomentOfTheStartFollowTheTypeTheCacheAndT
             PassTheDelayedStart();
         }
         if (std::string(c.started) != "none")
+        {
             ASSERT_TRUE(UntilHeard()) << c.name;
+        }
         else
             Drain();
         EXPECT_EQ(ManagerTestStarted(Paths()), c.started) << c.name;
@@ -157,7 +159,9 @@ TEST_F(QMManagerTest, PlatformOutcomesBecomeTheirCallbacks)
         EXPECT_EQ(Cached(kQMCachePlatformType), c.platformType) << c.name << ": the guest sets the type only on success";
         EXPECT_EQ(m_Sdk->getUser()->name(), "") << c.name << ": the guest sign-in starts from a cleared profile";
         if (c.heard[0] != "didFinishedLogin")
+        {
             EXPECT_EQ(m_Sdk->getUser()->platformUID(), "") << c.name << ": a failed sign-in clears the profile";
+        }
     }
     const uint32_t reachable = 2;
     SetHostReachabilityFlagsForTests(&reachable);
@@ -192,7 +196,9 @@ TEST_F(QMManagerTest, SignOutFollowsTheCachedTypeAndResetsTheCacheFirst)
         EXPECT_TRUE(m_Sdk->Logout()) << c.name;
         EXPECT_EQ(Cached(kQMCachePlatformType), "-1") << c.name;
         if (!c.paths.empty())
+        {
             ASSERT_TRUE(UntilHeard()) << c.name;
+        }
         Drain();
         EXPECT_EQ(Paths(), c.paths) << c.name;
         EXPECT_EQ(m_Delegate.heard, c.heard) << c.name;
@@ -333,4 +339,58 @@ TEST_F(QMManagerTest, LoginEventEdgeCases)
         }
     }
     m_Sdk->isCheckLinked = false;
+}
+
+TEST_F(QMManagerTest, TheLoginsCompletionAndItsEventComeInTheOrderOfTheBranch)
+{
+    // With a reply the sign-in's completion runs before the callback;
+    // without one the callback comes first.
+    struct Case
+    {
+        const char* name;
+        const char* reply;  // null: the service's own
+        std::vector<std::string> heardAtCompletion;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"accepted", nullptr, {}, {"didFinishedLogin"}},
+        {"refused", R"({"code":105})", {}, {"didFailedLogin:105"}},
+        {"no reply", "not json", {"didFailedLogin:-1002"}, {"didFailedLogin:-1002"}},
+    };
+    for (const Case& c : cases)
+    {
+        m_Service->ClearOverrides();
+        if (c.reply != nullptr)
+            m_Service->OverrideReply("POST", "/account/login", c.reply);
+        m_Delegate.heard.clear();
+        m_Sdk->getUser()->setProvider(std::string("1"));
+        std::optional<std::vector<std::string>> atCompletion;
+        QMPlatformAPI::login([&](bool) { atCompletion = m_Delegate.heard; });
+        ASSERT_TRUE(RunUntil([&] { return atCompletion.has_value() && !m_Delegate.heard.empty(); })) << c.name;
+        EXPECT_EQ(*atCompletion, c.heardAtCompletion) << c.name;
+        EXPECT_EQ(m_Delegate.heard, c.heard) << c.name;
+    }
+
+    // A link accepted without a user key: the record before the link comes
+    // back, then the failed login.
+    m_Service->ClearOverrides();
+    SignInAsGuest();
+    m_Service->OverrideReply("POST", "/account/link", R"({"code":0,"userKey":""})");
+    struct ProviderAtFailure : QMPlatformTestDelegate
+    {
+        QMSDK* sdk = nullptr;
+        void didFailedLogin(int32_t code) override
+        {
+            heard.push_back("didFailedLogin:" + std::to_string(code) + " provider " + sdk->getUser()->provider().value_or(""));
+        }
+    } witness;
+    witness.sdk = m_Sdk.get();
+    m_Sdk->setDelegate(&witness);
+    FacebookLoginClient::sharedInstance().setCurrentAccessToken(FacebookAccessToken{m_Service->IssueSocialToken({"fb-77", "", "", ""})});
+    m_Sdk->getUser()->setPushToken(std::string("push-1"));
+    m_Sdk->LoginForLink(kQMPlatformTypeFacebook, false);
+    ASSERT_TRUE(RunUntil([&] { return witness.heard.size() >= 2; }));
+    Drain();
+    m_Sdk->setDelegate(&m_Delegate);
+    EXPECT_EQ(witness.heard, (std::vector<std::string>{"didFailedLogin:-1002 provider 1", "didFinishedGetAccountLinkStatus"}));
 }

@@ -187,16 +187,26 @@ TEST_F(QMPlatformTermsTest, EachRequestHasItsMethodPathHeaderAndBody)
         const std::string* token = request.Header("x-user-token");
         EXPECT_EQ(token != nullptr, c.token) << c.name;
         if (token != nullptr)
+        {
             EXPECT_EQ(*token, *m_Sdk->getUser()->accessTokenPlatform()) << c.name;
+        }
         NSRef<NSMutableDictionary> body = TermsTestBody(request);
         if (c.method == std::string("GET"))
+        {
             EXPECT_TRUE(request.body.empty()) << c.name << ": no body";
+        }
         else
+        {
             ASSERT_TRUE(body) << c.name << ": a JSON object body";
+        }
         for (const auto& [key, expected] : c.members)
+        {
             EXPECT_EQ(TermsTestMember(body.Get(), key), expected) << c.name << " " << key;
+        }
         for (size_t i = 0; body && i < body->count(); ++i)
+        {
             EXPECT_NE(dynamic_cast<NSString*>(body->valueAt(i)), nullptr) << c.name << " " << body->keyAt(i) << ": every value a text";
+        }
     }
 }
 
@@ -435,11 +445,17 @@ TEST_F(QMPlatformTermsTest, PurchaseStartCodesAndThePaymentKey)
         Settle();
         EXPECT_EQ(code, c.code) << name;
         if (!c.keyFromReply)
+        {
             EXPECT_EQ(billing.paymentKey, "earlier") << name;
+        }
         else if (c.reply == nullptr)
+        {
             EXPECT_EQ(billing.paymentKey, m_Service->Payments().back().paymentKey) << name;
+        }
         else
+        {
             EXPECT_EQ(billing.paymentKey, "pk-override") << name;
+        }
     }
 
     // Without a token nothing is sent and the code is -1.
