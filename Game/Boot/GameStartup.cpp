@@ -13,6 +13,7 @@
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -28,6 +29,7 @@
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
+#include "Game/UI/TitleStart.h"
 #include "Game/UI/UserInfo.h"
 
 namespace Game
@@ -100,6 +102,10 @@ ScriptingObject* GameStartupItemRow(int32_t itemId)
     return ItemTable::Find(itemId);
 }
 
+void GameStartupMakeMatchRecords()
+{
+    MatchRecordHolder::Create();
+}
 }  // namespace
 
 bool GameBootstrap::Initialize()
@@ -141,6 +147,8 @@ bool GameBootstrap::Initialize()
     MissionCondition::s_MyTeamId = &GameStartupMyTeamId;
     // The ranked ladders keep their stat lines in the match model's sheets.
     LeagueGroupData::s_Sheets = LadderSheets::Access();
+    // Each title start-up makes the match record holder anew.
+    TitleStart::s_MakeMatchRecords = &GameStartupMakeMatchRecords;
     set_IsInitialized(true);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
@@ -28,6 +29,7 @@
 #include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchAudio.h"
+#include "Game/UI/TitleStart.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
@@ -314,3 +316,20 @@ TEST_F(GameStartupTest, InitializeFillsThePaletteFromTheThemeOfTheOptionsPalette
     EXPECT_EQ(0, Game::UiStyleTable::get_ColorCount());
 }
 }  // namespace
+
+TEST_F(GameStartupTest, EachTitleStartAfterInitializeMakesANewMatchRecordHolder)
+{
+    Game::TitleStart::s_MakeMatchRecords = nullptr;
+    Game::MatchRecordHolder::s_Instance = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, Game::TitleStart::s_MakeMatchRecords) << "start-up installs the title's holder";
+    Game::TitleStart::Run();
+    Game::MatchRecordHolder* first = Game::MatchRecordHolder::get_Instance();
+    ASSERT_NE(nullptr, first);
+    Game::TitleStart::Run();
+    Game::MatchRecordHolder* second = Game::MatchRecordHolder::get_Instance();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->m_Store, second->m_Store);
+    Game::MatchRecordHolder::s_Instance = nullptr;
+    Game::MatchRecordStore::s_Current = nullptr;
+}
