@@ -2,6 +2,7 @@
 // Game/Data/GameBootstrap.h): above every game library, so that each
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
+#include "Game/Boot/AppKeyHandler.h"
 #include "Game/Boot/MatchSoundService.h"
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/DailyCallbackScheduler.h"
@@ -149,8 +150,15 @@ bool GameBootstrap::Initialize()
     LeagueGroupData::s_Sheets = LadderSheets::Access();
     // Each title start-up makes the match record holder anew.
     TitleStart::s_MakeMatchRecords = &GameStartupMakeMatchRecords;
+    // The managers' frame tick and the key shortcuts, every frame.
+    AppKeyHandler::Install();
     set_IsInitialized(true);
     return true;
+}
+
+void GameBootstrap::Tick()
+{
+    ScriptNotNull(DailyCallbackScheduler::get_Instance())->Tick();
 }
 
 void GameBootstrap::Reset()
@@ -176,4 +184,5 @@ void GameBootstrap::Reset()
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Initialize);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Tick);
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Reset);

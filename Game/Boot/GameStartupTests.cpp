@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "Game/Boot/AppKeyHandler.h"
 #include "Game/Boot/GameStarter.h"
 #include "Game/Boot/GameTableSource.h"
 #include "Game/Core/GameOptions.h"
@@ -323,6 +324,11 @@ TEST_F(GameStartupTest, EachTitleStartAfterInitializeMakesANewMatchRecordHolder)
     Game::MatchRecordHolder::s_Instance = nullptr;
     ASSERT_TRUE(GameBootstrap::Initialize());
     ASSERT_NE(nullptr, Game::TitleStart::s_MakeMatchRecords) << "start-up installs the title's holder";
+    Game::AppKeyHandler* keys = Game::AppKeyHandler::s_Instance;
+    EXPECT_NE(nullptr, keys) << "start-up installs the frame tick and the keys";
+    GameBootstrap::Reset();
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_EQ(keys, Game::AppKeyHandler::s_Instance) << "a second start-up keeps the handler";
     Game::TitleStart::Run();
     Game::MatchRecordHolder* first = Game::MatchRecordHolder::get_Instance();
     ASSERT_NE(nullptr, first);

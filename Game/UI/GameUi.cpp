@@ -91,6 +91,16 @@ void RecordingGameUi::OpenGradeNotice(int32_t mode, int32_t points)
                       std::to_string(mode) + " " + std::to_string(points));
 }
 
+void RecordingGameUi::CloseAllNonPersistent()
+{
+    m_Calls.push_back("CloseAllNonPersistent");
+}
+
+void RecordingGameUi::OpenDebugScreen(bool shown)
+{
+    m_Calls.push_back(shown ? "DebugScreen 1" : "DebugScreen 0");
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

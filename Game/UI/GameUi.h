@@ -77,6 +77,11 @@ public:
     // The grade notice screen (holder slot 48, sort order 920) opened with a
     // ranked mode and its points; it shows the tier those points reach.
     virtual void OpenGradeNotice(int32_t mode, int32_t points) = 0;
+    // UIRoot.CloseAllNonPersistent: every open screen not marked persistent
+    // is closed.
+    virtual void CloseAllNonPersistent() {}
+    // The debug screen (screen id 1001) opened with the debug display flag.
+    virtual void OpenDebugScreen(bool /*shown*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -89,7 +94,8 @@ public:
 // "HolderScreenPresent <slot>", "CloseHolderScreen <slot>",
 // "HideHolderScreen <slot>", "SystemDialogOpen", "RefreshTopBar",
 // "ScreenOpen <slot>", "RefreshLobbyPage <key>", "GradeNotice <slot> <sort>
-// <mode> <points>"); HolderBackKey,
+// <mode> <points>", "CloseAllNonPersistent", "DebugScreen <shown 0|1>");
+// HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
 // wait indicator's count is kept as the indicator keeps it
 // (ForceHideWaitIndicator sets it to 0).
@@ -119,6 +125,8 @@ public:
     bool IsScreenOpen(int32_t slot) override;
     void RefreshLobbyPage(int32_t key) override;
     void OpenGradeNotice(int32_t mode, int32_t points) override;
+    void CloseAllNonPersistent() override;
+    void OpenDebugScreen(bool shown) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
