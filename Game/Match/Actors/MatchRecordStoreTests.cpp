@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,9 +177,10 @@ TEST_F(MatchRecordStoreTest, AddFilesTheCurrentRecordOnceAndTheRecordsMirrorTheF
 
 TEST_F(MatchRecordStoreTest, TheFileFormatLineByLineInEveryLocale)
 {
-    // A locale with a decimal comma, where the host has one.
+    // A locale with a decimal comma (the test run's), where the host has one.
+    const char* comma = std::getenv("NUVEX_COMMA_LOCALE");
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    std::setlocale(LC_ALL, comma != nullptr ? comma : "de_DE.UTF-8");
     const std::string text = Game::MatchRecordText::Write(RecordStoreTestRecord(1));
     std::setlocale(LC_ALL, previous.c_str());
     const std::string expected =
