@@ -2,6 +2,7 @@
 // Game/Data/GameBootstrap.h): above every game library, so that each
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
+#include "Game/Boot/AppKeyHandler.h"
 #include "Game/Boot/MatchSoundService.h"
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/DailyCallbackScheduler.h"
@@ -13,6 +14,7 @@
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -32,6 +34,7 @@
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
+#include "Game/UI/TitleStart.h"
 #include "Game/UI/UserInfo.h"
 
 namespace Game
@@ -119,6 +122,10 @@ ScriptingObject* GameStartupItemRow(int32_t itemId)
     return ItemTable::Find(itemId);
 }
 
+void GameStartupMakeMatchRecords()
+{
+    MatchRecordHolder::Create();
+}
 }  // namespace
 
 bool GameBootstrap::Initialize()
@@ -165,8 +172,17 @@ bool GameBootstrap::Initialize()
     MissionCondition::s_MyTeamId = &GameStartupMyTeamId;
     // The ranked ladders keep their stat lines in the match model's sheets.
     LeagueGroupData::s_Sheets = LadderSheets::Access();
+    // Each title start-up makes the match record holder anew.
+    TitleStart::s_MakeMatchRecords = &GameStartupMakeMatchRecords;
+    // The managers' frame tick and the key shortcuts, every frame.
+    AppKeyHandler::Install();
     set_IsInitialized(true);
     return true;
+}
+
+void GameBootstrap::Tick()
+{
+    ScriptNotNull(DailyCallbackScheduler::get_Instance())->Tick();
 }
 
 void GameBootstrap::Reset()
@@ -194,4 +210,5 @@ void GameBootstrap::Reset()
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Initialize);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Tick);
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Reset);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "Game/Boot/AppKeyHandler.h"
 #include "Game/Boot/GameStarter.h"
 #include "Game/Boot/GameTableSource.h"
 #include "Game/Core/GameOptions.h"
@@ -22,6 +23,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
@@ -31,6 +33,7 @@
 #include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchAudio.h"
+#include "Game/UI/TitleStart.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
@@ -337,3 +340,25 @@ TEST_F(GameStartupTest, InitializeFillsThePaletteFromTheThemeOfTheOptionsPalette
     EXPECT_EQ(0, Game::UiStyleTable::get_ColorCount());
 }
 }  // namespace
+
+TEST_F(GameStartupTest, EachTitleStartAfterInitializeMakesANewMatchRecordHolder)
+{
+    Game::TitleStart::s_MakeMatchRecords = nullptr;
+    Game::MatchRecordHolder::s_Instance = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, Game::TitleStart::s_MakeMatchRecords) << "start-up installs the title's holder";
+    Game::AppKeyHandler* keys = Game::AppKeyHandler::s_Instance;
+    EXPECT_NE(nullptr, keys) << "start-up installs the frame tick and the keys";
+    GameBootstrap::Reset();
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_EQ(keys, Game::AppKeyHandler::s_Instance) << "a second start-up keeps the handler";
+    Game::TitleStart::Run();
+    Game::MatchRecordHolder* first = Game::MatchRecordHolder::get_Instance();
+    ASSERT_NE(nullptr, first);
+    Game::TitleStart::Run();
+    Game::MatchRecordHolder* second = Game::MatchRecordHolder::get_Instance();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->m_Store, second->m_Store);
+    Game::MatchRecordHolder::s_Instance = nullptr;
+    Game::MatchRecordStore::s_Current = nullptr;
+}

@@ -114,6 +114,16 @@ void RecordingGameUi::ShowChoicePopup(ScriptingStringPtr userName, ScriptingStri
     s_LastChoice = callback;
 }
 
+void RecordingGameUi::CloseAllNonPersistent()
+{
+    m_Calls.push_back("CloseAllNonPersistent");
+}
+
+void RecordingGameUi::OpenDebugScreen(bool shown)
+{
+    m_Calls.push_back(shown ? "DebugScreen 1" : "DebugScreen 0");
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

@@ -129,6 +129,11 @@ public:
     // The player screen of holder slot 28: its model's mode set (a mode
     // below 0 keeps it) and the screen refreshed with its model's player.
     virtual void RefreshPlayerScreen(int32_t mode) = 0;
+    // UIRoot.CloseAllNonPersistent: every open screen not marked persistent
+    // is closed.
+    virtual void CloseAllNonPersistent() {}
+    // The debug screen (screen id 1001) opened with the debug display flag.
+    virtual void OpenDebugScreen(bool /*shown*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -146,7 +151,8 @@ public:
 // "RefreshMissionPanel", "UpdateMissionPanel", "MarkMissionPanel",
 // "MissionDone", "EntryNotice", "MissionNotice", "HideSystemDialog",
 // "MissionResultModel", "MissionResult <slot>",
-// "ChoicePopup <user> | <group>", "RefreshPlayerScreen <mode>"; the notices' callbacks and
+// "ChoicePopup <user> | <group>", "RefreshPlayerScreen <mode>", "CloseAllNonPersistent",
+// "DebugScreen <shown 0|1>"; the notices' callbacks and
 // the result popup's close action are kept for the tests to answer);
 // GetMissionResultModel answers null; HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
@@ -205,6 +211,8 @@ public:
     static inline ChoiceCallback* s_LastChoice = nullptr;
     static ChoiceCallback* LastChoice() { return s_LastChoice; }
     void RefreshPlayerScreen(int32_t mode) override;
+    void CloseAllNonPersistent() override;
+    void OpenDebugScreen(bool shown) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
