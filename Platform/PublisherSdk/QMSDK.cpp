@@ -213,7 +213,11 @@ void QMSDK::checkServerInfo(const std::string& url)
 {
     if (url.empty())
         return;
-    QMNetwork::sendAsyncRequest(url, [this](NSURLResponse*, NSData*, NSObject* json, NSError*) { applyServerInfo(json); });
+    std::weak_ptr<char> alive = m_Lifetime;
+    QMNetwork::sendAsyncRequest(url, [this, alive](NSURLResponse*, NSData*, NSObject* json, NSError*) {
+        if (!alive.expired())
+            applyServerInfo(json);
+    });
 }
 
 void QMSDK::applyServerInfo(NSObject* reply)

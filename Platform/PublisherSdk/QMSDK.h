@@ -247,6 +247,9 @@ private:
     UIViewController* m_GameRootViewControllerOriginal = nullptr;
     UIViewController* m_AccountInfoViewController = nullptr;
     QMSDKPushReceiver* m_PushReceiver = nullptr;
+    // Expires with the facade: a reply that arrives after a replaced facade
+    // is gone finds it expired and is dropped.
+    std::shared_ptr<char> m_Lifetime = std::make_shared<char>(0);
 };
 
 // The SDK's log text of a reply: the JSON text (tokens masked), "(null)"

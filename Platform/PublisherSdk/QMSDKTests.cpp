@@ -156,6 +156,22 @@ TEST_F(QMPlatformTest, TheConfigurationDocumentSetsTheUsableEntriesAndKeepsTheRe
     EXPECT_TRUE(m_Service->Requests().empty()) << "an empty URL does nothing";
 }
 
+// A facade replaced and destroyed while its configuration request is still
+// on its way: the late reply finds it gone and is dropped (no read of the
+// freed facade, no log line of a reply applied).
+TEST_F(QMPlatformTest, AConfigurationReplyAfterItsFacadeIsGoneIsDropped)
+{
+    auto replaced = std::make_unique<QMSDK>();
+    // Not an address: its failure is queued on the main queue at once.
+    replaced->checkServerInfo(std::string("https://a\0b/", 13));
+    ASSERT_NE(GetQueuedMainBlockCount(), 0);
+    replaced.reset();
+    QMLog::clearLogs();
+    while (GetQueuedMainBlockCount() != 0)
+        RunMainRunLoopTurn();
+    EXPECT_FALSE(Logged("[checkServerInfo] response : (null)"));
+}
+
 TEST_F(QMPlatformTest, TheBaseUrlFollowsTheModeAndAnUnsetOneFailsARequestWithoutReply)
 {
     m_Sdk->setServiceMode(kQMServiceModeReal);
