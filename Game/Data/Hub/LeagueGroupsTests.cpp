@@ -275,8 +275,12 @@ TEST(LeagueGroups, TheStandingComparisonIsOneOrderWithEmptySlotsFirstAndNaNLast)
         {
             EXPECT_EQ(StandingSlot::Compare(a, b), -StandingSlot::Compare(b, a));
             for (StandingSlot* c : slots)
+            {
                 if (StandingSlot::Compare(a, b) <= 0 && StandingSlot::Compare(b, c) <= 0)
+                {
                     EXPECT_LE(StandingSlot::Compare(a, c), 0);
+                }
+            }
         }
 
     LeagueGroupData* data = ScriptNew<LeagueGroupData>();
