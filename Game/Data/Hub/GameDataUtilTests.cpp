@@ -9,6 +9,7 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/TextTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Season/SeasonState.h"
 #include "Game/UI/DialogAnswer.h"
@@ -230,6 +231,14 @@ protected:
         SetGameUi(&m_Ui);
         m_Calls = ScriptNew<WatchCalls>();
         m_Handle = ScriptingGCHandleNew(m_Calls, false);
+        GameTextTable::get_Instance()->Unload();
+    }
+    // The popups' four texts, for the cases that look at the formatting.
+    void LoadTexts()
+    {
+        m_Assets.Set("GameText", "930423\tWatch list\n930424\tStop watching {0}?\n930425\tWatch list full\n930426\tAt most {0} players\n");
+        m_Assets.Set("GameText2", "");
+        ASSERT_TRUE(GameTextTable::get_Instance()->Load());
     }
     void TearDown() override
     {
@@ -237,6 +246,7 @@ protected:
         m_Hub->set_Listings(m_SavedListings);
         IntConstantTable::Set(GameDataUtil::kWatchCapacitySlot, m_SavedCapacity);
         ScriptingGCHandleFree(m_Handle);
+        GameTextTable::get_Instance()->Unload();
     }
     void Watch(int32_t count)
     {
@@ -249,6 +259,7 @@ protected:
                                    withAdd ? GameDataUtilAnswer(m_Calls, "OnAdd") : nullptr);
     }
 
+    DataTableTesting::ScopedTableAssets m_Assets;
     DataHub* m_Hub = nullptr;
     ListingStore* m_SavedListings = nullptr;
     int32_t m_SavedCapacity = 0;
@@ -333,4 +344,19 @@ TEST(GameDataUtil, TheHubShortcutsReachTheSeasonAndTheTeamTables)
     hub->set_Seasons(saved);
     EXPECT_EQ(nullptr, GameDataUtil::GetClubRowOfTeam(-77)) << "no team row";
     EXPECT_EQ(0, GameDataUtil::GetTeamGroupValue(-77));
+}
+
+TEST_F(GameDataUtilWatchTest, ThePopupsFormatTheNameAndTheCapacity)
+{
+    LoadTexts();
+    PlayerRecord* player = GameDataUtilPlayer(4001);
+    player->m_Row->m_Name = ScriptingStringNew("Kato");
+    ScriptListAdd(m_Hub->get_Listings()->m_InterestIds, 4001);
+    Confirm(player);
+    IntConstantTable::Set(GameDataUtil::kWatchCapacitySlot, 20);
+    m_Hub->set_Listings(ScriptNew<ListingStore>());
+    Watch(20);
+    Confirm(GameDataUtilPlayer(4002));
+    EXPECT_EQ((std::vector<std::string>{"MessagePopup 2 Stop watching Kato? | Watch list", "MessagePopup 0 At most 20 players | Watch list full"}),
+              m_Ui.Calls());
 }
