@@ -16,6 +16,11 @@ public:
     ScriptingStringPtr m_Label;
     int32_t m_Minimum;
     int32_t m_Maximum;
+    // The row's id (its place in the table, from 1), the text id of its
+    // display name and the name of its icon sprite.
+    int32_t m_Id;
+    int32_t m_NameTextId;
+    ScriptingStringPtr m_SpriteName;
 };
 
 class LeagueTierTable : public Singleton<LeagueTierTable>
@@ -30,5 +35,9 @@ public:
     // The first row, in table order, of the kind whose range holds the
     // score (both ends inclusive), or null.
     static LeagueTierRow* Find(int32_t kind, int32_t score);
+    // The first row of the kind and tier level, or null.
+    static LeagueTierRow* Get(int32_t kind, int32_t level);
+    // That row's id; -1 when no row matches.
+    static int32_t FindId(int32_t kind, int32_t level);
 };
 }  // namespace Game

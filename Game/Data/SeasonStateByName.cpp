@@ -29,6 +29,28 @@ bool SeasonStateByName::Invoke(ScriptingObject* season, const char* name, void**
     return exception == nullptr;
 }
 
+ScriptingObject* SeasonStateByName::Call(ScriptingObject* season, const char* name, void** args)
+{
+    if (season == nullptr)
+        return nullptr;
+    ScriptingMethodPtr method = ScriptingFindMethodByName(ScriptingObjectGetClass(season), name);
+    if (method == nullptr)
+        return nullptr;
+    ScriptingExceptionPtr exception = nullptr;
+    ScriptingObject* result = ScriptingInvokeMethod(method, season, args, &exception);
+    return exception == nullptr ? result : nullptr;
+}
+
+ScriptingObject* SeasonStateByName::Field(ScriptingObject* season, const char* name)
+{
+    if (season == nullptr)
+        return nullptr;
+    ScriptingFieldPtr field = ScriptingClassGetField(ScriptingObjectGetClass(season), name);
+    if (field == nullptr)
+        return nullptr;
+    return *reinterpret_cast<ScriptingObject**>(reinterpret_cast<char*>(season) + ScriptingFieldGetOffset(field));
+}
+
 bool SeasonStateByName::SetInt(ScriptingObject* season, const char* name, int32_t value)
 {
     void* args[] = {&value};

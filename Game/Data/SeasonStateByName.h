@@ -22,5 +22,11 @@ public:
     static bool Invoke(ScriptingObject* season, const char* name, void** args);
     // The state's integer setter of that name with the value.
     static bool SetInt(ScriptingObject* season, const char* name, int32_t value);
+    // The result of the state's registered method of that name called with
+    // the arguments: the object it returns, null when it returns none, or
+    // there is no state or method, or the call raised.
+    static ScriptingObject* Call(ScriptingObject* season, const char* name, void** args);
+    // The state's object field of that name; null without state or field.
+    static ScriptingObject* Field(ScriptingObject* season, const char* name);
 };
 }  // namespace Game

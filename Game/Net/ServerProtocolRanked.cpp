@@ -268,19 +268,19 @@ ResultCode ServerProtocol::ParseRankedStatusReply(PacketReader* reader, uint8_t&
     const std::vector<RankedStatEntry> pitchers = RankedReadStatEntries(reader, false);
     const std::vector<RankedStatEntry> batters = RankedReadStatEntries(reader, false);
 
-    // A malformed entry ends the read; what came before it still applies.
+    // More games than the ladder's ten slots refuse the whole reply before
+    // anything changes: the store keeps what it had. A malformed slot entry
+    // ends the read; what came before it still applies.
     ResultCode outcome = result;
     const int32_t gameCount = reader->ReadByte();
+    if (gameCount > LeagueGroupData::kSlotCount)
+    {
+        mode = readMode;
+        return ResultCode::FromCode(0, ServerProtocol::kRankedTooManyGames);
+    }
     ScriptingListOf<StandingRow*>* games = ScriptListNew<StandingRow*>(LeagueGroupData::kSlotCount);
     for (int32_t i = 0; i < gameCount; ++i)
-    {
-        if (i == LeagueGroupData::kSlotCount)
-        {
-            outcome = ResultCode::FromCode(0, ServerProtocol::kRankedTooManyGames);
-            break;
-        }
         ScriptListAdd(games, RankedReadGame(reader));
-    }
     std::vector<RankedSlotEntry> slots;
     if (outcome.IsSuccess())
     {
@@ -314,7 +314,7 @@ ResultCode ServerProtocol::ParseRankedStatusReply(PacketReader* reader, uint8_t&
     RankedApplyLines(detail, pitchers, true, false);
     RankedApplyLines(detail, batters, false, false);
     for (int32_t i = 0; i < ScriptListCount(games); ++i)
-        ScriptListGet(detail->m_Slots, i)->m_Row = ScriptListGet(games, i);
+        entry->SetSlotRow(i, ScriptListGet(games, i));
     detail->SortSlots();
     PairedSlotStore* slotStore = DataHub::get_Instance()->get_PairedSlots();
     for (const RankedSlotEntry& slot : slots)

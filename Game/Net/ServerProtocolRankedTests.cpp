@@ -409,19 +409,25 @@ TEST_F(ServerProtocolRankedTest, AnEmptyStatusOfAnyOtherModeStillResetsAndFillsT
 
 TEST_F(ServerProtocolRankedTest, MalformedStatusEntriesStopTheReadWithAClientErrorAndKeepWhatCameBefore)
 {
+    // More games than the ten slots: the reply is refused whole, before the
+    // ladder's data is cleared, so the store keeps what it had.
+    for (int32_t count : {11, 12, 255})
     {
+        Live()->m_Detail->m_Wins = 2;
+        ScriptListAdd(Live()->m_Detail->m_BatterIds, 44);
         RankedStatusParts parts;
-        RankedBytes games = RB(11);
+        RankedBytes games = RB(static_cast<uint8_t>(count));
         for (int32_t i = 0; i < 11; ++i)
             games = RankedCat({games, RGame(20 + i, i)});
         parts.games = games;
         parts.slots = RankedCat({RB(1), RSlot(1, 6)});
         const ResultCode result = Status(RStatus(parts));
-        EXPECT_FALSE(result.IsSuccess());
-        EXPECT_EQ(ServerProtocol::kRankedTooManyGames, result.get_Kind());
-        EXPECT_EQ(6, Live()->m_Detail->m_Wins) << "the fields before the games applied";
-        EXPECT_EQ(29, Games(Live()->m_Detail)[0]) << "the first ten games kept";
-        EXPECT_EQ(-1, (*m_Hub->get_PairedSlots()->m_First)[0]->m_Second) << "nothing after the eleventh game";
+        EXPECT_FALSE(result.IsSuccess()) << count;
+        EXPECT_EQ(ServerProtocol::kRankedTooManyGames, result.get_Kind()) << count;
+        EXPECT_EQ(2, Live()->m_Detail->m_Wins) << count << ": nothing applied";
+        EXPECT_EQ(std::vector<int32_t>{44}, Ids(Live()->m_Detail->m_BatterIds)) << count << ": the data not cleared";
+        EXPECT_EQ(-1, (*m_Hub->get_PairedSlots()->m_First)[0]->m_Second) << count << ": no slot record";
+        ScriptListClear(Live()->m_Detail->m_BatterIds);
     }
     struct Case
     {

@@ -758,5 +758,6 @@ NUVEX_SCRIPT_METHOD(Game::SeasonState, UpdateStage);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, SetupStageMatch);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, RecordStageMatch);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, PlayOutMatches);
+NUVEX_SCRIPT_METHOD(Game::SeasonState, GetCurrentGame);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Advance);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, RefreshAwards);

@@ -52,6 +52,14 @@ void RecordingGameUi::ShowMessagePopup(int32_t type, ScriptingStringPtr first, S
     m_Calls.push_back("MessagePopup " + std::to_string(type) + " " + ScriptingStringToUtf8(first) + " | " + ScriptingStringToUtf8(second));
 }
 
+void RecordingGameUi::ShowMessagePopupAnswered(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second, DialogAnswer* close)
+{
+    ShowMessagePopup(type, first, second);
+    m_NoticeSubject = nullptr;
+    m_NoticeCallback = close;
+    GameUiKeep(m_Kept[0], close);
+}
+
 void RecordingGameUi::ShowText(int32_t kind, int32_t textId, float seconds)
 {
     m_Calls.push_back("ShowText " + std::to_string(kind) + " " + std::to_string(textId) + " " + GameUiNumber(seconds));

@@ -134,6 +134,13 @@ public:
     virtual void CloseAllNonPersistent() {}
     // The debug screen (screen id 1001) opened with the debug display flag.
     virtual void OpenDebugScreen(bool /*shown*/) {}
+    // MessagePopup.Show (type, close callback, first text, second text): the
+    // shared popup whose close hands the callback the popup's result. A seam
+    // without answers shows the popup alone.
+    virtual void ShowMessagePopupAnswered(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second, DialogAnswer* /*close*/)
+    {
+        ShowMessagePopup(type, first, second);
+    }
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -197,6 +204,9 @@ public:
     void HideSystemDialog() override;
     MissionResultModel* GetMissionResultModel() override;
     void OpenMissionResult(MissionResultModel* model, ScriptingSystemAction* close) override;
+    // Recorded as "MessagePopup <type> <first> | <second>"; the close
+    // callback is kept as the last notice callback.
+    void ShowMessagePopupAnswered(int32_t type, ScriptingStringPtr first, ScriptingStringPtr second, DialogAnswer* close) override;
 
     // What the last notice, hub entry and result popup were given.
     // The entry, mission or row of the last notice (compared by address).

@@ -71,7 +71,7 @@ void DataHub::Reset()
     if (m_BoostSlots != nullptr)
         m_BoostSlots->ResetAll();
     if (m_MatchStore != nullptr)
-        m_MatchStore->Reset();
+        m_MatchStore->Clear();
 }
 
 ScriptingListOf<PlayerRecord*>* DataHub::GroupPlayers(int32_t group)

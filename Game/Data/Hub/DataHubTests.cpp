@@ -105,6 +105,7 @@ class RecordingMatchStore : public Game::MatchStore
 {
 public:
     void Reset() override { Calls().push_back("match.Reset"); }
+    void Clear() override { Calls().push_back("match.Clear"); }
 };
 }  // namespace DataHubTesting
 
@@ -429,7 +430,7 @@ TEST_F(DataHubTest, ForwardingPassesTheMainPlayersOrGroupTwoToEachStoreInOrder)
         {"SetHubSlot", [](DataHub* h) { h->SetHubSlot(2, 7, 8, ScriptingStringNew("t"), true); }, {"hub.Set 2 7 8 t 1"}},
         {"GetHubSlot", [](DataHub* h) { EXPECT_EQ(nullptr, h->GetHubSlot(3)); }, {"hub.Get 3"}},
         {"MarkHubSlots", [](DataHub* h) { h->MarkHubSlots(4); }, {"hub.Mark 4"}},
-        {"Reset", [](DataHub* h) { h->Reset(); }, {"coach.ResetAll [11,12]", "boost.ResetAll", "match.Reset"}},
+        {"Reset", [](DataHub* h) { h->Reset(); }, {"coach.ResetAll [11,12]", "boost.ResetAll", "match.Clear"}},
     };
     for (const Case& c : cases)
     {

@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include "Game/Core/GameLog.h"
 #include "Game/Data/CoachTables.h"
+#include "Game/Data/ConstantListTables.h"
 #include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/LeagueGroups.h"
@@ -9,6 +10,7 @@
 #include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/SeasonStateByName.h"
@@ -514,9 +516,57 @@ void MatchStoreEntry::Init(int32_t mode)
     m_Detail = ScriptNew<LeagueGroupData>();
 }
 
-void MatchStoreEntry::SetGrade(int32_t rank, int32_t points)
+LeagueTierRow* MatchStoreEntry::SetGrade(int32_t rank, int32_t points)
 {
-    ScriptNotNull(m_Grade)->Init(m_Number, rank, points);
+    return ScriptNotNull(m_Grade)->Init(m_Number, rank, points);
+}
+
+void MatchStoreEntry::Reset()
+{
+    const bool flag = m_NoticeFlag;
+    Init(m_Number);
+    m_SearchCount = 0;
+    m_NoticeFlag = flag;
+}
+
+int32_t MatchStoreEntry::GetTierRowId()
+{
+    return LeagueTierTable::FindId(m_Number, ScriptNotNull(m_Grade)->m_Level);
+}
+
+StandingSlot* MatchStoreEntry::SetSlotRow(int32_t index, StandingRow* row)
+{
+    StandingSlot* slot = ScriptListGet(ScriptNotNull(m_Detail)->m_Slots, index);
+    if (row != nullptr && slot != nullptr)
+        slot->m_Row = row;
+    return slot;
+}
+
+void MatchStoreEntry::SortSlots() { ScriptNotNull(m_Detail)->SortSlots(); }
+void MatchStoreEntry::AddStanding(StandingSlot* slot) { ScriptListAdd(ScriptNotNull(m_Detail)->m_Standings, slot); }
+void MatchStoreEntry::ClearStandings() { ScriptListClear(ScriptNotNull(m_Detail)->m_Standings); }
+void MatchStoreEntry::SortStandings() { ScriptNotNull(m_Detail)->SortStandings(); }
+void MatchStoreEntry::ClearStats() { ScriptNotNull(m_Detail)->ClearStats(); }
+void MatchStoreEntry::ClearSummaryStats() { ScriptNotNull(m_Detail)->ClearSummaryStats(); }
+
+BatterStatLine* MatchStoreEntry::GetOrAddBatter(int32_t instanceId, int32_t playerId, int32_t teamId)
+{
+    return ScriptNotNull(m_Detail)->GetOrAddBatter(instanceId, playerId, teamId);
+}
+
+PitcherStatLine* MatchStoreEntry::GetOrAddPitcher(int32_t instanceId, int32_t playerId, int32_t teamId)
+{
+    return ScriptNotNull(m_Detail)->GetOrAddPitcher(instanceId, playerId, teamId);
+}
+
+BatterStatLine* MatchStoreEntry::GetOrAddSummaryBatter(int32_t instanceId, int32_t playerId, int32_t teamId)
+{
+    return ScriptNotNull(m_Detail)->GetOrAddSummaryBatter(instanceId, playerId, teamId);
+}
+
+PitcherStatLine* MatchStoreEntry::GetOrAddSummaryPitcher(int32_t instanceId, int32_t playerId, int32_t teamId)
+{
+    return ScriptNotNull(m_Detail)->GetOrAddSummaryPitcher(instanceId, playerId, teamId);
 }
 
 int32_t MatchStoreEntry::GetGamesPlayed()
@@ -552,6 +602,7 @@ void MatchStore::Construct()
     m_Third = ScriptListNew<ScriptingObject*>(2);
     m_Value = 0;
     m_RankedValue = 0;
+    m_Number1 = 0;
     m_MatchInfo = nullptr;
     m_GrowthLog = ScriptNew<GrowthLog>();
     m_LastSetup = nullptr;
@@ -583,7 +634,20 @@ void MatchStore::SetGrade(int32_t mode, int32_t rank, int32_t points)
 
 void MatchStore::Reset()
 {
+    for (int32_t i = 0; i < ScriptListCount(m_Entries); ++i)
+        ScriptListGet(m_Entries, i)->Reset();
+    // The match belongs to the match library above the hub: its own reset
+    // by name (nothing while no set-up reply has made it).
+    SeasonStateByName::Invoke(m_MatchInfo, "ResetForSetup", nullptr);
+    m_Setup->Reset();
+    ScriptListClear(m_Third);
+    m_Value = 0;
+}
+
+void MatchStore::Clear()
+{
     ScriptListClear(m_Entries);
+    SeasonStateByName::Invoke(m_MatchInfo, "ClearResultAndTeams", nullptr);
     m_Setup->Reset();
     ScriptListClear(m_Third);
     m_Value = 0;
@@ -707,6 +771,47 @@ int32_t SeasonHolder::MapStepToKind(int32_t step)
     default: return 0;
     }
 }
+
+void SeasonHolder::Release()
+{
+    m_Mode = 0;
+    m_Step = 0;
+    if (m_Stages != nullptr)
+        m_Stages->Clear();
+    m_Stages = nullptr;
+    SeasonStateByName::Invoke(m_Season, "Release", nullptr);
+    m_Season = nullptr;
+    if (m_Third != nullptr)
+        ScriptListClear(static_cast<ScriptingListOf<ScriptingObject*>*>(m_Third));
+    m_Third = nullptr;
+    if (m_GrowthLog != nullptr)
+        m_GrowthLog->Reset();
+}
+
+int32_t SeasonHolder::GetValueBTotal()
+{
+    return m_ValueB + TripleValueTable::Get(1);
+}
+
+ScriptingObject* SeasonHolder::GetGames()
+{
+    return SeasonStateByName::Field(m_Season, "m_Clubs");
+}
+
+ScriptingObject* SeasonHolder::GetCurrentGame()
+{
+    return SeasonStateByName::Call(m_Season, "GetCurrentGame", nullptr);
+}
+
+int32_t SeasonHolder::GetCurrentGameId()
+{
+    SeasonSettings* settings = GetSeasonSettings();
+    return settings != nullptr ? settings->m_UserTeamId : 0;
+}
+
+void SeasonHolder::LogWarning(ScriptingStringPtr format, ScriptingObjectArray* args) { GameLog::WarningFormat(format, args); }
+void SeasonHolder::LogInfo(ScriptingStringPtr format, ScriptingObjectArray* args) { GameLog::InfoFormat(format, args); }
+void SeasonHolder::LogError(ScriptingStringPtr format, ScriptingObjectArray* args) { GameLog::ErrorFormat(format, args); }
 
 void PairedSlot::Construct()
 {
@@ -926,6 +1031,18 @@ NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, GetGamesPlayed);
 NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, get_SearchCount);
 NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, AddSearchCount);
 NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, ResetSearchCount);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, Reset);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, IsKindA);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, GetTierRowId);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, SetFlag);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, get_Flag);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, SetSlotRow);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, SortSlots);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, AddStanding);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, ClearStandings);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, SortStandings);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, ClearStats);
+NUVEX_SCRIPT_METHOD(Game::MatchStoreEntry, ClearSummaryStats);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreSetup, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreSetup");
 NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_Mode, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStoreSetup, m_SubMode, kScriptingFieldPrivate);
@@ -946,6 +1063,10 @@ NUVEX_SCRIPT_METHOD(Game::MatchStore, get_LiveEntry);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, get_AsyncEntry);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, GetEntry);
 NUVEX_SCRIPT_METHOD(Game::MatchStore, SetGrade);
+NUVEX_SCRIPT_FIELD(Game::MatchStore, m_Number1, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, Clear);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, GetGroupCount);
+NUVEX_SCRIPT_METHOD(Game::MatchStore, get_NextMatch);
 NUVEX_SCRIPT_CLASS(Game::SeasonHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SeasonHolder");
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Settings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_Season, kScriptingFieldPrivate);
@@ -957,6 +1078,14 @@ NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_GrowthLog, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_ValueA, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SeasonHolder, m_ValueB, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Init);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Release);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, GetValueBTotal);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, GetGames);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, GetCurrentGame);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, GetCurrentGameId);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, LogWarning);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, LogInfo);
+NUVEX_SCRIPT_METHOD(Game::SeasonHolder, LogError);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, Reset);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, get_HasEntry);
 NUVEX_SCRIPT_METHOD(Game::SeasonHolder, HasMode);

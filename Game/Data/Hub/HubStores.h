@@ -25,6 +25,11 @@ class CoachBooster;
 class LeagueGroupData;
 class LeagueGroupMatch;
 class LeagueTier;
+class LeagueTierRow;
+class StandingSlot;
+class StandingRow;
+class BatterStatLine;
+class PitcherStatLine;
 class ExpireTimer;
 class HubSlotRow;
 class MarketListing;
@@ -327,12 +332,34 @@ public:
     // The ladder of a mode: grade, pairing and data made anew.
     void Init(int32_t mode);
     int32_t get_Mode() { return m_Number; }
-    // The grade set with the entry's own mode.
-    void SetGrade(int32_t rank, int32_t points);
+    // The grade set with the entry's own mode; the tier row or null.
+    LeagueTierRow* SetGrade(int32_t rank, int32_t points);
     int32_t GetGamesPlayed();
     int32_t get_SearchCount() { return m_SearchCount; }
     void AddSearchCount(int32_t n) { m_SearchCount += n; }
     void ResetSearchCount() { m_SearchCount = 0; }
+    // A new grade, pairing (of the entry's mode) and data, count 0; the
+    // notice flag stays.
+    void Reset();
+    bool IsKindA() { return m_Number == 3; }
+    // The tier table's row id of the grade's level; -1 without a row.
+    int32_t GetTierRowId();
+    // The notice flag is set when the value is 1.
+    void SetFlag(int32_t value) { m_NoticeFlag = value == 1; }
+    bool get_Flag() { return m_NoticeFlag; }
+    // The slot at the index of the ten (out of range raises the list's
+    // error); a present row goes into it.
+    StandingSlot* SetSlotRow(int32_t index, StandingRow* row);
+    void SortSlots();
+    void AddStanding(StandingSlot* slot);
+    void ClearStandings();
+    void SortStandings();
+    void ClearStats();
+    void ClearSummaryStats();
+    BatterStatLine* GetOrAddBatter(int32_t instanceId, int32_t playerId, int32_t teamId);
+    PitcherStatLine* GetOrAddPitcher(int32_t instanceId, int32_t playerId, int32_t teamId);
+    BatterStatLine* GetOrAddSummaryBatter(int32_t instanceId, int32_t playerId, int32_t teamId);
+    PitcherStatLine* GetOrAddSummaryPitcher(int32_t instanceId, int32_t playerId, int32_t teamId);
 };
 
 // The match description the store prepares: mode 2, sub-mode 10 at first.
@@ -368,9 +395,25 @@ public:
     // record of the net match library); null until then.
     ScriptingObject* m_LastSetup;
 
+    // A value no reader of the store uses yet.
+    int32_t m_Number1;
+
     void Construct();
-    // Entries emptied, description and third record reset, value 0.
+    // Both ladders reset (their identity kept), the description, its match
+    // and the third record reset, value 0.
     virtual void Reset();
+    // Entries emptied (the store is rebuilt after this), the match's result
+    // and teams and the description and third record reset, value 0. Only
+    // the hub's clear step of a game reset runs it.
+    virtual void Clear();
+    // 0 once the entries are emptied.
+    int32_t GetGroupCount() { return m_Entries != nullptr ? m_Entries->m_Size : 0; }
+    int32_t get_Number1() { return m_Number1; }
+    void set_Number1(int32_t value) { m_Number1 = value; }
+    int32_t get_Number2() { return m_Value; }
+    void set_Number2(int32_t value) { m_Value = value; }
+    int32_t get_Number3() { return m_RankedValue; }
+    void set_Number3(int32_t value) { m_RankedValue = value; }
 
     // The ladders of mode 3 (live) and mode 4 (async); null once the
     // entries are emptied.
@@ -381,6 +424,7 @@ public:
     // The grade of the entry of mode 3 or 4; other modes nothing.
     void SetGrade(int32_t mode, int32_t rank, int32_t points);
     GrowthLog* get_GrowthLog() { return m_GrowthLog; }
+    ScriptingObject* get_NextMatch() { return m_MatchInfo; }
 };
 
 // The seasons of the server: a settings record, the server's season state
@@ -451,6 +495,23 @@ public:
     // 2 -> 1, 3 -> 2; receiving 0 -> 0, 1 -> 2, 2 -> 3; anything else 0.
     static int32_t MapKindToStep(int32_t kind);
     static int32_t MapStepToKind(int32_t step);
+
+    // Mode and step 0; the stage records emptied and dropped, the season
+    // state released and dropped, the third object emptied and dropped, the
+    // growth log reset. Init makes them again.
+    void Release();
+    // ValueB plus the second value of the three-value table.
+    int32_t GetValueBTotal();
+    // The season state's club and game directory, its current game (the
+    // user team's club entry, null when there is none) and the current game
+    // id (the user team id; 0 without a season state).
+    ScriptingObject* GetGames();
+    ScriptingObject* GetCurrentGame();
+    int32_t GetCurrentGameId();
+    // The holder's log lines: the text formatted with the arguments.
+    static void LogWarning(ScriptingStringPtr format, ScriptingObjectArray* args);
+    static void LogInfo(ScriptingStringPtr format, ScriptingObjectArray* args);
+    static void LogError(ScriptingStringPtr format, ScriptingObjectArray* args);
 };
 
 // A ranked slot record: the 1-based slot number (First), a value (Second,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
+#include "Game/Data/ConstantListTables.h"
+#include "Game/Core/GameLogRecorder.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/GrowthLog.h"
@@ -82,14 +84,14 @@ TEST_F(HubStoresTest, PlainStoresStartInTheirFirstState)
     EXPECT_FALSE(seasons->get_HasEntry());
 }
 
-TEST_F(HubStoresTest, MatchStoreResetEmptiesItsEntriesAndRestoresTheDescription)
+TEST_F(HubStoresTest, MatchStoreClearEmptiesItsEntriesAndRestoresTheDescription)
 {
     MatchStore* match = ScriptNew<MatchStore>();
     match->m_Setup->m_Mode = 7;
     match->m_Setup->m_SubMode = 1;
     match->m_Value = 9;
     ScriptListAdd(match->m_Third, static_cast<ScriptingObject*>(ScriptNew<ModeRecord>()));
-    match->Reset();
+    match->Clear();
     EXPECT_EQ(0, match->m_Entries->m_Size);
     EXPECT_EQ(2, match->m_Setup->m_Mode);
     EXPECT_EQ(10, match->m_Setup->m_SubMode);
@@ -439,4 +441,88 @@ TEST(SeasonKindMapping, KindsMapBothWaysAndUnknownOnesGiveZero)
     const int32_t steps[][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 0}, {-1, 0}};
     for (const auto& k : steps)
         EXPECT_EQ(k[1], SeasonHolder::MapStepToKind(k[0])) << k[0];
+}
+
+TEST_F(HubStoresTest, TheHolderLogsEveryModeAndStepChangeEvenToTheSameValue)
+{
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    seasons->Init();
+    GameLogTesting::Recorder log;
+    struct Case
+    {
+        bool mode;
+        int32_t value;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {{true, 2, {"0", "2"}}, {true, 2, {"2", "2"}}, {false, 8, {"0", "8"}}, {false, 8, {"8", "8"}}, {false, 3, {"8", "3"}}};
+    for (const Case& c : cases)
+        c.mode ? seasons->SetMode(c.value) : seasons->SetStep(c.value);
+    ASSERT_EQ(5, log.Count(Game::GameLogKind::WarningFormat));
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(cases[i].args, log.Entries()[i].args) << i;
+    EXPECT_TRUE(seasons->HasMode());
+    EXPECT_EQ(3, seasons->get_Step());
+    seasons->SetStep(6);
+    EXPECT_TRUE(seasons->IsStep6());
+    seasons->Init();
+    EXPECT_EQ(0, seasons->get_Mode()) << "Init stores mode and step 0";
+    EXPECT_EQ(0, seasons->get_Step());
+    EXPECT_EQ(6, log.Count(Game::GameLogKind::WarningFormat)) << "plain stores, not the logged setters";
+}
+
+TEST_F(HubStoresTest, TheHolderReleasesItsPartsAndInitMakesThemAgain)
+{
+    SeasonEntryTable::get_Instance()->Clear();
+    SeasonEntryTable::get_Instance()->AddRow(3, 2, 2, 5);
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    EXPECT_EQ(nullptr, seasons->GetGames()) << "no season state before Init";
+    EXPECT_EQ(nullptr, seasons->GetCurrentGame());
+    EXPECT_EQ(0, seasons->GetCurrentGameId());
+    seasons->Init();
+    Game::SeasonState* season = seasons->get_Season();
+    EXPECT_EQ(reinterpret_cast<void*>(season->m_Clubs), reinterpret_cast<void*>(seasons->GetGames()));
+    EXPECT_EQ(nullptr, seasons->GetCurrentGame()) << "no club of the user's team";
+    season->m_Settings->m_UserTeamId = 12;
+    EXPECT_EQ(12, seasons->GetCurrentGameId());
+    seasons->SetMode(1);
+    seasons->SetStep(5);
+    StageProgressTable* stages = seasons->get_Stages();
+    stages->AddIfMissing(3, 1, 2);
+    seasons->get_GrowthLog()->Begin(1);
+    seasons->get_GrowthLog()->Add(Game::PlayerRecord::New(1, 0), 3, 4);
+
+    seasons->Release();
+    EXPECT_EQ(0, seasons->get_Mode());
+    EXPECT_EQ(0, seasons->get_Step());
+    EXPECT_EQ(nullptr, seasons->get_Stages());
+    EXPECT_EQ(0, stages->get_Count()) << "the records are emptied before they are dropped";
+    EXPECT_EQ(nullptr, seasons->get_Season());
+    EXPECT_EQ(nullptr, seasons->m_Third);
+    EXPECT_EQ(0, seasons->get_GrowthLog()->get_Count());
+    EXPECT_EQ(nullptr, seasons->GetGames());
+    seasons->Release();  // twice is harmless
+
+    seasons->Init();
+    EXPECT_NE(nullptr, seasons->get_Season());
+    EXPECT_NE(season, seasons->get_Season()) << "a new state after a release";
+    ASSERT_NE(nullptr, seasons->get_Stages());
+    EXPECT_EQ(0, seasons->get_Stages()->get_Count());
+    EXPECT_NE(nullptr, seasons->m_Third);
+    SeasonEntryTable::get_Instance()->Clear();
+}
+
+TEST_F(HubStoresTest, TheValueBTotalAddsTheSecondValueOfTheThreeValueTable)
+{
+    TripleValueTable* table = TripleValueTable::get_Instance();
+    ScriptingListOf<int32_t>* saved = table->m_Values;
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    seasons->SetValues(4, 9);
+    table->m_Values = ScriptListNew<int32_t>(3);
+    EXPECT_EQ(9, seasons->GetValueBTotal()) << "an empty table adds 0";
+    for (int32_t v : {100, 25, 7})
+        ScriptListAdd(table->m_Values, v);
+    EXPECT_EQ(34, seasons->GetValueBTotal());
+    seasons->SetValues(4, -30);
+    EXPECT_EQ(-5, seasons->GetValueBTotal());
+    table->m_Values = saved;
 }

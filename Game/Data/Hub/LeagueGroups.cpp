@@ -1,4 +1,5 @@
 #include "Game/Data/Hub/LeagueGroups.h"
+#include <cmath>
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/UI/UserInfo.h"
@@ -31,6 +32,15 @@ LeagueTierRow* LeagueTier::Init(int32_t kind, int32_t value, int32_t score)
     return row;
 }
 
+int32_t LeagueTier::RefreshName(int32_t kind)
+{
+    LeagueTierRow* row = LeagueTierTable::Find(kind, m_Score);
+    if (row == nullptr)
+        return 0;
+    m_Name = row->m_Label;
+    return row->m_Level;
+}
+
 void LeagueTeam::Construct()
 {
     ScriptingObject::Construct();
@@ -45,6 +55,17 @@ void LeagueTeam::Construct()
     m_Flag = 0;
 }
 
+int32_t LeagueTeam::Compare(LeagueTeam* a, LeagueTeam* b)
+{
+    const int32_t aValue = a->m_Tier->m_Value;
+    const int32_t bValue = b->m_Tier->m_Value;
+    if (aValue != bValue)
+        return aValue < bValue ? -1 : 1;
+    if (a->m_TeamId != b->m_TeamId)
+        return a->m_TeamId > b->m_TeamId ? -1 : 1;
+    return 0;
+}
+
 void StandingRow::Construct()
 {
     ScriptingObject::Construct();
@@ -55,6 +76,22 @@ void StandingRow::Construct()
     m_Value4 = 0;
     m_Rate = 0.0;
     m_IsUser = false;
+}
+
+StandingRow* StandingRow::New(int32_t teamId, int32_t value, ScriptingStringPtr name, int32_t value1, int32_t value2, int32_t value3, int32_t value4,
+                              double rate, int32_t userByte)
+{
+    StandingRow* row = ScriptNew<StandingRow>();
+    row->m_Team->m_TeamId = teamId;
+    row->m_Team->m_Value = value;
+    row->m_Team->m_Name = name;
+    row->m_Value1 = value1;
+    row->m_Value2 = value2;
+    row->m_Value3 = value3;
+    row->m_Value4 = value4;
+    row->m_Rate = rate;
+    row->m_IsUser = userByte == 1;
+    return row;
 }
 
 void StandingSlot::Construct()
@@ -77,9 +114,17 @@ int32_t StandingSlot::Compare(StandingSlot* a, StandingSlot* b)
     const bool bEmpty = b->m_Row == nullptr;
     if (aEmpty || bEmpty)
         return aEmpty == bEmpty ? 0 : (aEmpty ? -1 : 1);
-    if (a->m_Row->m_Rate > b->m_Row->m_Rate)
+    // A rate that is not a number compares with nothing: it goes last, so
+    // that the order stays one order.
+    const double aRate = a->m_Row->m_Rate;
+    const double bRate = b->m_Row->m_Rate;
+    const bool aNaN = std::isnan(aRate);
+    const bool bNaN = std::isnan(bRate);
+    if (aNaN || bNaN)
+        return aNaN == bNaN ? 0 : (aNaN ? 1 : -1);
+    if (aRate > bRate)
         return -1;
-    return a->m_Row->m_Rate < b->m_Row->m_Rate ? 1 : 0;
+    return aRate < bRate ? 1 : 0;
 }
 
 void LeagueRecordLine::Construct()
@@ -99,6 +144,14 @@ void LeagueRecordLine::Clear()
     m_Pitching = nullptr;
 }
 
+float LeagueRecordLine::GetWinRate()
+{
+    const int32_t played = GetGamesPlayed();
+    if (m_Wins <= 0 || played <= 0)
+        return 0.0f;
+    return static_cast<float>(m_Wins) / static_cast<float>(played);
+}
+
 void LeagueGroupMatch::Construct()
 {
     ScriptingObject::Construct();
@@ -111,6 +164,11 @@ void LeagueGroupMatch::Construct()
 bool LeagueGroupMatch::UserIsSecond()
 {
     return m_Home != nullptr && m_Away != nullptr && m_Away->m_Value == UserInfo::get_Instance()->get_MyTeamId();
+}
+
+bool LeagueGroupMatch::IsOwnSide()
+{
+    return m_Home != nullptr && m_Away != nullptr && m_Away->m_TeamId == UserInfo::get_Instance()->get_MyTeamId();
 }
 
 void LeagueGroupData::Construct()
@@ -166,6 +224,21 @@ void LeagueGroupData::SortStandings()
     ScriptListSort(m_Standings, &StandingSlot::Compare);
 }
 
+namespace
+{
+int32_t LeagueGroupsSumMembers(ScriptingListOf<LeagueRecordLine*>* members, int32_t LeagueRecordLine::*field)
+{
+    int32_t sum = 0;
+    for (int32_t i = 0; i < ScriptListCount(members); ++i)
+        sum += ScriptListGet(members, i)->*field;
+    return sum;
+}
+}  // namespace
+
+int32_t LeagueGroupData::SumMemberWins() { return LeagueGroupsSumMembers(m_Members, &LeagueRecordLine::m_Wins); }
+int32_t LeagueGroupData::SumMemberResultB() { return LeagueGroupsSumMembers(m_Members, &LeagueRecordLine::m_ResultB); }
+int32_t LeagueGroupData::SumMemberResultC() { return LeagueGroupsSumMembers(m_Members, &LeagueRecordLine::m_ResultC); }
+
 BatterStatLine* LeagueGroupData::GetOrAddBatter(int32_t instanceId, int32_t playerId, int32_t teamId)
 {
     return s_Sheets.batter != nullptr ? s_Sheets.batter(m_Stats, instanceId, playerId, teamId) : nullptr;
@@ -218,6 +291,7 @@ NUVEX_SCRIPT_FIELD(Game::LeagueTier, m_Level, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTier, m_Score, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTier, m_Name, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::LeagueTier, Init);
+NUVEX_SCRIPT_METHOD(Game::LeagueTier, RefreshName);
 NUVEX_SCRIPT_CLASS(Game::LeagueTeam, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueTeam");
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_TeamId, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Value, kScriptingFieldPrivate);
@@ -228,6 +302,7 @@ NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_ByteValue, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_IconId, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Player, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueTeam, m_Flag, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::LeagueTeam, Compare);
 NUVEX_SCRIPT_CLASS(Game::StandingRow, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StandingRow");
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Team, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::StandingRow, m_Value1, kScriptingFieldPrivate);
@@ -252,6 +327,8 @@ NUVEX_SCRIPT_FIELD(Game::LeagueRecordLine, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueRecordLine, m_Batting, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueRecordLine, m_Pitching, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::LeagueRecordLine, Clear);
+NUVEX_SCRIPT_METHOD(Game::LeagueRecordLine, GetGamesPlayed);
+NUVEX_SCRIPT_METHOD(Game::LeagueRecordLine, GetWinRate);
 NUVEX_SCRIPT_LIST(Game::LeagueRecordLine*);
 NUVEX_SCRIPT_CLASS(Game::LeagueGroupMatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueGroupMatch");
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_VenueId, kScriptingFieldPrivate);
@@ -259,6 +336,7 @@ NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_Kind, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_Home, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupMatch, m_Away, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::LeagueGroupMatch, UserIsSecond);
+NUVEX_SCRIPT_METHOD(Game::LeagueGroupMatch, IsOwnSide);
 NUVEX_SCRIPT_CLASS(Game::LeagueGroupData, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueGroupData");
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupData, m_PitcherIds, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::LeagueGroupData, m_SummaryPitcherIds, kScriptingFieldPrivate);
@@ -280,6 +358,9 @@ NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, GetGamesPlayed);
 NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, GetWinRate);
 NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, SortSlots);
 NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, SortStandings);
+NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, SumMemberWins);
+NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, SumMemberResultB);
+NUVEX_SCRIPT_METHOD(Game::LeagueGroupData, SumMemberResultC);
 NUVEX_SCRIPT_CLASS(Game::MatchSides, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchSides");
 NUVEX_SCRIPT_FIELD(Game::MatchSides, m_UserSide, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchSides, m_OtherSide, kScriptingFieldPrivate);

@@ -37,6 +37,10 @@ public:
     // Stores value and score, then the tier row of (kind, score): its level
     // and label, or level 0 with the name kept. Returns the row or null.
     LeagueTierRow* Init(int32_t kind, int32_t value, int32_t score);
+    // The tier row of (kind, the stored score): its label replaces the
+    // name and its level is returned (the stored level stays); no row: 0
+    // and nothing changes.
+    int32_t RefreshName(int32_t kind);
 };
 
 // A team (or the ranked user behind it) as a ladder shows it.
@@ -57,6 +61,9 @@ public:
     int32_t m_Flag;
 
     void Construct();
+    // Team lists' order: the smaller tier value first, then the larger team
+    // id first; equal on both is equal.
+    static int32_t Compare(LeagueTeam* a, LeagueTeam* b);
 };
 
 // One game of a ladder: the opponent, four values in wire order (a value,
@@ -74,6 +81,10 @@ public:
     bool m_IsUser;
 
     void Construct();
+    // A row of a team (id, value and name) with its four values and rate;
+    // the user's row when the user byte is 1.
+    static StandingRow* New(int32_t teamId, int32_t value, ScriptingStringPtr name, int32_t value1, int32_t value2, int32_t value3, int32_t value4,
+                            double rate, int32_t userByte);
 };
 
 class StandingSlot : public ScriptingObject
@@ -86,7 +97,9 @@ public:
     // Stores only a row that is present.
     void SetRowIfAny(StandingRow* row);
 
-    // The games' order: an empty slot first, then the larger rate first.
+    // The games' order, one consistent order for the sort: empty slots
+    // first, then the larger rate first, a rate that is not a number last;
+    // equal rates (and two empty slots) are equal.
     static int32_t Compare(StandingSlot* a, StandingSlot* b);
 };
 
@@ -106,6 +119,9 @@ public:
     void Construct();
     // Values 0, both lines absent.
     void Clear();
+    int32_t GetGamesPlayed() { return m_Wins + m_ResultB + m_ResultC; }
+    // Wins over the games played; 0 when wins or the sum is 0 or less.
+    float GetWinRate();
 };
 
 // The pairing of a ladder's current or last match, made with the ladder's
@@ -123,6 +139,9 @@ public:
     // True when both teams are present and the away one is the signed-in
     // user's (UserInfo::get_MyTeamId): the user plays second.
     bool UserIsSecond();
+    // True when both teams are present and the away team is the signed-in
+    // user's team (its team id is UserInfo::get_MyTeamId).
+    bool IsOwnSide();
 };
 
 // The sheet operations of the match model, installed by start-up.
@@ -171,6 +190,10 @@ public:
     float GetWinRate();
     void SortSlots();
     void SortStandings();
+    // The sums of a result count over the member lines (0 without lines).
+    int32_t SumMemberWins();
+    int32_t SumMemberResultB();
+    int32_t SumMemberResultC();
 
     // A script class has its one base first, so the addresses agree.
     TeamStatSheet* get_Stats() { return reinterpret_cast<TeamStatSheet*>(m_Stats); }

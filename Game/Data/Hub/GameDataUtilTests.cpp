@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/GameDataUtil.h"
+#include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/LeagueTierTable.h"
+#include "Game/Data/PlayerTables.h"
+#include "Game/Data/TextTables.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Season/SeasonState.h"
+#include "Game/UI/DialogAnswer.h"
+#include "Game/UI/GameUi.h"
+#include "Game/UI/UserInfo.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
+#include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptReflection.h"
+#include "ScriptApi/SharedInternals/ScriptApiTestSupport.h"
+
+namespace GameDataUtilTesting
+{
+// The watch callbacks' target: every id handed to it, by callback.
+class WatchCalls : public ScriptingObject
+{
+public:
+    ScriptingListOf<int32_t>* m_Removed;
+    ScriptingListOf<int32_t>* m_Added;
+
+    void Construct()
+    {
+        ScriptingObject::Construct();
+        m_Removed = ScriptListNew<int32_t>(2);
+        m_Added = ScriptListNew<int32_t>(2);
+    }
+    void OnRemove(int32_t id) { ScriptListAdd(m_Removed, id); }
+    void OnAdd(int32_t id) { ScriptListAdd(m_Added, id); }
+};
+}  // namespace GameDataUtilTesting
+
+NUVEX_SCRIPT_CLASS(GameDataUtilTesting::WatchCalls, ScriptingObject, NUVEX_GAME_ASSEMBLY, "GameDataUtilTesting", "WatchCalls");
+NUVEX_SCRIPT_FIELD(GameDataUtilTesting::WatchCalls, m_Removed);
+NUVEX_SCRIPT_FIELD(GameDataUtilTesting::WatchCalls, m_Added);
+NUVEX_SCRIPT_METHOD(GameDataUtilTesting::WatchCalls, OnRemove);
+NUVEX_SCRIPT_METHOD(GameDataUtilTesting::WatchCalls, OnAdd);
+
+namespace
+{
+using namespace Game;
+using GameDataUtilTesting::WatchCalls;
+
+std::string GameDataUtilText(ScriptingStringPtr text) { return text != nullptr ? ScriptingStringToUtf8(text) : "(null)"; }
+
+std::vector<int32_t> GameDataUtilInts(ScriptingListOf<int32_t>* list)
+{
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < ScriptListCount(list); ++i)
+        out.push_back(ScriptListGet(list, i));
+    return out;
+}
+
+std::vector<int32_t> GameDataUtilInts(ScriptingArrayOf<int32_t>* array)
+{
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < array->Length(); ++i)
+        out.push_back((*array)[i]);
+    return out;
+}
+
+// A player of the given id with its own row (no player table is loaded).
+PlayerRecord* GameDataUtilPlayer(int32_t playerId)
+{
+    PlayerRow* row = ScriptNew<PlayerRow>();
+    row->m_Id = playerId;
+    PlayerRecord* player = PlayerRecord::NewWithRow(1, row);
+    player->m_Row = row;
+    return player;
+}
+
+DialogAnswer* GameDataUtilAnswer(WatchCalls* target, const char* method)
+{
+    return static_cast<DialogAnswer*>(
+        ScriptingDelegateCreate(ScriptingClassOf<DialogAnswer>(), target, ScriptingFindMethodByName(ScriptingClassOf<WatchCalls>(), method)));
+}
+}  // namespace
+
+TEST(GameDataUtil, CodeMapsFollowTheirTables)
+{
+    struct Case
+    {
+        int32_t code;
+        int32_t reverse;
+        int32_t gradeText;
+        int32_t remapped;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1},       {1, 0, 900901, 2}, {2, 0, 900901, 3}, {3, 5, 900903, 0}, {4, 4, 900904, 2},
+        {5, 3, 900905, 2},  {6, 2, 900906, 2}, {7, 1, 900902, 2}, {8, 0, 0, 2},      {-1, 0, 0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.reverse, GameDataUtil::GetReverseGrade(c.code)) << c.code;
+        EXPECT_EQ(c.gradeText, GameDataUtil::GetGradeTextId(c.code)) << c.code;
+        EXPECT_EQ(std::to_string(c.gradeText), GameDataUtilText(GameDataUtil::GetGradeText(c.code))) << "a missing text shows its digits";
+        EXPECT_EQ(c.remapped, GameDataUtil::RemapKind(c.code)) << c.code;
+    }
+    const int32_t rankingCodes[] = {118, 117, 107, 115, 108, 109, 119, 120, 203, 205, 221, 217, 211, 219, 222};
+    for (int32_t index = 11; index <= 25; ++index)
+        EXPECT_EQ(rankingCodes[index - 11], GameDataUtil::GetRankingStatCode(index)) << index;
+    for (int32_t index : {-1, 0, 10, 26})
+        EXPECT_EQ(0, GameDataUtil::GetRankingStatCode(index)) << index;
+    const std::vector<std::pair<int32_t, std::string>> types = {{1, "930109"}, {2, "930110"}, {3, "930111"}, {0, "-"}, {4, "-"}};
+    for (const auto& [type, text] : types)
+        EXPECT_EQ(text, GameDataUtilText(GameDataUtil::GetTypeText(type))) << type;
+    EXPECT_EQ(0, GameDataUtil::AlwaysZero());
+}
+
+TEST(GameDataUtil, OptionGroupsListTheirCodesInTableOrder)
+{
+    const std::vector<int32_t> first = {5, 6, 7, 8};
+    const std::vector<int32_t> second = {10, 12, 14, 11, 13};
+    const std::vector<int32_t> third = {16, 17, 18, 19};
+    const std::vector<int32_t> none;
+    const std::vector<std::pair<int32_t, std::vector<int32_t>>> cases = {
+        {5, first},   {8, first},   {10, second}, {12, second}, {14, second}, {16, third}, {19, third},
+        {4, none},    {9, none},    {15, none},   {20, none},   {-5, none},
+    };
+    for (const auto& [code, group] : cases)
+        EXPECT_EQ(group, GameDataUtilInts(GameDataUtil::GetOptionGroup(code))) << code;
+    EXPECT_NE(GameDataUtil::GetOptionGroup(5), GameDataUtil::GetOptionGroup(5)) << "a new list each time";
+}
+
+TEST(GameDataUtil, TierNamesAndSpritesComeFromTheTierRowOrAreEmpty)
+{
+    LeagueTierTable* table = LeagueTierTable::get_Instance();
+    table->Clear();
+    LeagueTierRow* row = table->AddRow(3, 2, ScriptingStringNew("Silver"), 100, 199);
+    row->m_NameTextId = 940002;
+    row->m_SpriteName = ScriptingStringNew("tier_silver");
+    table->AddRow(4, 1, ScriptingStringNew("Rookie"), 0, 50);  // no sprite
+    EXPECT_EQ("940002", GameDataUtilText(GameDataUtil::GetTierName(3, 2)));
+    EXPECT_EQ("tier_silver", GameDataUtilText(GameDataUtil::GetTierSpriteName(3, 2)));
+    EXPECT_EQ("", GameDataUtilText(GameDataUtil::GetTierName(3, 1))) << "no row: empty";
+    EXPECT_EQ("", GameDataUtilText(GameDataUtil::GetTierSpriteName(4, 2)));
+    EXPECT_EQ("", GameDataUtilText(GameDataUtil::GetTierSpriteName(4, 1))) << "a row without sprite name";
+
+    MatchStore* store = ScriptNew<MatchStore>();
+    store->SetGrade(3, 1, 150);
+    EXPECT_EQ("940002", GameDataUtilText(GameDataUtil::GetTierNameOf(store->get_LiveEntry())));
+    EXPECT_EQ("tier_silver", GameDataUtilText(GameDataUtil::GetTierSpriteNameOf(store->get_LiveEntry())));
+    EXPECT_EQ("", GameDataUtilText(GameDataUtil::GetTierNameOf(store->get_AsyncEntry()))) << "level 0 has no row";
+    table->Clear();
+}
+
+TEST(GameDataUtil, GrowthArithmeticRoundsHalvesToEvenAndNeedsMoreThanTheCost)
+{
+    struct Points
+    {
+        int32_t needed, percent, points;
+    };
+    for (const Points& p : {Points{25, 50, 12}, Points{27, 50, 14}, Points{100, 33, 33}, Points{7, 50, 4}, Points{9, 50, 4},
+                            Points{3, 50, 2}, Points{10, 15, 2}, Points{200, 100, 200}, Points{0, 50, 0}, Points{-4, 50, 0},
+                            Points{25, 0, 0}, Points{25, -10, 0}})
+        EXPECT_EQ(p.points, GameDataUtil::GetItemPointsFor(p.needed, p.percent)) << p.needed << " at " << p.percent << "%";
+
+    const std::vector<std::pair<int64_t, int64_t>> millions = {
+        {0, 0}, {-5000000, 0}, {999999, 0}, {1000000, 1}, {2999999, 2}, {5000000000LL, 5000}};
+    for (const auto& [amount, expected] : millions)
+        EXPECT_EQ(expected, GameDataUtil::GetAmountMillions(amount)) << amount;
+
+    UserInfo* user = UserInfo::get_Instance();
+    const int64_t saved = user->GetCurrency(GameDataUtil::kGrowthCurrency);
+    user->SetCurrency(GameDataUtil::kGrowthCurrency, 500);
+    EXPECT_TRUE(GameDataUtil::CanAfford(499));
+    EXPECT_FALSE(GameDataUtil::CanAfford(500)) << "equal is not enough";
+    EXPECT_FALSE(GameDataUtil::CanAfford(501));
+    EXPECT_TRUE(GameDataUtil::CanAfford(-3));
+    user->SetCurrency(GameDataUtil::kGrowthCurrency, saved);
+}
+
+TEST(GameDataUtil, DatesSplitIntoTheirDigitsAndStepByWeeks)
+{
+    struct Split
+    {
+        int32_t date, year, month, day;
+    };
+    for (const Split& s : {Split{20180915, 2018, 9, 15}, Split{19991231, 1999, 12, 31}, Split{1234567, 0, 0, 0}, Split{0, 0, 0, 0}})
+    {
+        int32_t year = -1;
+        int32_t month = -1;
+        int32_t day = -1;
+        GameDataUtil::SplitDate(s.date, year, month, day);
+        EXPECT_EQ(s.year, year) << s.date;
+        EXPECT_EQ(s.month, month) << s.date;
+        EXPECT_EQ(s.day, day) << s.date;
+    }
+    struct Steps
+    {
+        int32_t date;
+        int32_t count;
+        std::vector<int32_t> before;
+        std::vector<int32_t> after;
+    };
+    const Steps steps[] = {
+        {20180915, 2, {20180908, 20180901}, {20180922, 20180929}},
+        {20200305, 1, {20200227}, {20200312}},      // leap February
+        {20190305, 1, {20190226}, {20190312}},
+        {20181228, 2, {20181221, 20181214}, {20190104, 20190111}},
+        {20180915, 0, {}, {}},
+    };
+    for (const Steps& s : steps)
+    {
+        EXPECT_EQ(s.before, GameDataUtilInts(GameDataUtil::GetWeeksBefore(s.date, s.count))) << s.date;
+        EXPECT_EQ(s.after, GameDataUtilInts(GameDataUtil::GetWeeksAfter(s.date, s.count))) << s.date;
+    }
+    for (int32_t bad : {1234567, 20181301, 20180230, 20180900})
+        EXPECT_NE(std::string::npos, ScriptApiTestSupport::RaisedBy([&] { GameDataUtil::GetWeeksBefore(bad, 1); }).find("ArgumentException")) << bad;
+}
+
+class GameDataUtilWatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Hub = DataHub::get_Instance();
+        m_SavedListings = m_Hub->get_Listings();
+        m_Hub->set_Listings(ScriptNew<ListingStore>());
+        m_SavedCapacity = IntConstantTable::Get(GameDataUtil::kWatchCapacitySlot);
+        SetGameUi(&m_Ui);
+        m_Calls = ScriptNew<WatchCalls>();
+        m_Handle = ScriptingGCHandleNew(m_Calls, false);
+        GameTextTable::get_Instance()->Unload();
+    }
+    // The popups' four texts, for the cases that look at the formatting.
+    void LoadTexts()
+    {
+        m_Assets.Set("GameText", "930423\tWatch list\n930424\tStop watching {0}?\n930425\tWatch list full\n930426\tAt most {0} players\n");
+        m_Assets.Set("GameText2", "");
+        ASSERT_TRUE(GameTextTable::get_Instance()->Load());
+    }
+    void TearDown() override
+    {
+        SetGameUi(nullptr);
+        m_Hub->set_Listings(m_SavedListings);
+        IntConstantTable::Set(GameDataUtil::kWatchCapacitySlot, m_SavedCapacity);
+        ScriptingGCHandleFree(m_Handle);
+        GameTextTable::get_Instance()->Unload();
+    }
+    void Watch(int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            ScriptListAdd(m_Hub->get_Listings()->m_InterestIds, 5000 + i);
+    }
+    void Confirm(PlayerRecord* player, bool withRemove = true, bool withAdd = true)
+    {
+        GameDataUtil::ConfirmWatch(player, withRemove ? GameDataUtilAnswer(m_Calls, "OnRemove") : nullptr,
+                                   withAdd ? GameDataUtilAnswer(m_Calls, "OnAdd") : nullptr);
+    }
+
+    DataTableTesting::ScopedTableAssets m_Assets;
+    DataHub* m_Hub = nullptr;
+    ListingStore* m_SavedListings = nullptr;
+    int32_t m_SavedCapacity = 0;
+    RecordingGameUi m_Ui;
+    WatchCalls* m_Calls = nullptr;
+    uint32_t m_Handle = 0;
+};
+
+TEST_F(GameDataUtilWatchTest, AWatchedPlayerIsRemovedOnlyWhenThePopupAnswersOne)
+{
+    PlayerRecord* player = GameDataUtilPlayer(4001);
+    const int32_t id = player->get_Id();
+    ScriptListAdd(m_Hub->get_Listings()->m_InterestIds, id);
+    EXPECT_TRUE(GameDataUtil::IsWatched(id));
+    EXPECT_FALSE(GameDataUtil::IsWatched(id + 1));
+    for (int32_t result : {0, 2, 1})
+    {
+        m_Ui.Calls().clear();
+        Confirm(player);
+        ASSERT_EQ(1u, m_Ui.Calls().size());
+        EXPECT_EQ("MessagePopup 2 930424 | 930423", m_Ui.Calls()[0]) << "the second text is one id below the first";
+        ASSERT_NE(nullptr, m_Ui.LastNoticeCallback());
+        m_Ui.LastNoticeCallback()->Invoke(result);
+        EXPECT_EQ(result == 1 ? std::vector<int32_t>{id} : std::vector<int32_t>{}, GameDataUtilInts(m_Calls->m_Removed)) << result;
+    }
+    EXPECT_TRUE(GameDataUtilInts(m_Calls->m_Added).empty()) << "a watched player is never added";
+    Confirm(player, false, false);
+    m_Ui.LastNoticeCallback()->Invoke(1);
+    EXPECT_EQ(1, ScriptListCount(m_Calls->m_Removed)) << "without a remove callback nothing happens";
+}
+
+TEST_F(GameDataUtilWatchTest, ANewPlayerIsAddedWhileTheListHasRoomElseTheFullListShowsTheCapacity)
+{
+    PlayerRecord* player = GameDataUtilPlayer(4001);
+    struct Case
+    {
+        int32_t capacity;
+        int32_t watched;
+        bool added;
+    };
+    for (const Case& c : {Case{20, 19, true}, Case{20, 0, true}, Case{20, 20, false}, Case{3, 7, false}, Case{0, 0, false}})
+    {
+        m_Hub->set_Listings(ScriptNew<ListingStore>());
+        ScriptListClear(m_Calls->m_Added);
+        IntConstantTable::Set(GameDataUtil::kWatchCapacitySlot, c.capacity);
+        Watch(c.watched);
+        m_Ui.Calls().clear();
+        Confirm(player);
+        if (c.added)
+        {
+            EXPECT_EQ(std::vector<int32_t>{player->get_Id()}, GameDataUtilInts(m_Calls->m_Added)) << c.capacity << "/" << c.watched;
+            EXPECT_TRUE(m_Ui.Calls().empty()) << "adding shows nothing";
+            continue;
+        }
+        EXPECT_TRUE(GameDataUtilInts(m_Calls->m_Added).empty()) << c.capacity << "/" << c.watched;
+        ASSERT_EQ(1u, m_Ui.Calls().size());
+        EXPECT_EQ("MessagePopup 0 930426 | 930425", m_Ui.Calls()[0]);
+    }
+    IntConstantTable::Set(GameDataUtil::kWatchCapacitySlot, 5);
+    m_Hub->set_Listings(ScriptNew<ListingStore>());
+    m_Ui.Calls().clear();
+    Confirm(player, true, false);
+    EXPECT_TRUE(m_Ui.Calls().empty()) << "room without an add callback: nothing";
+}
+
+TEST(GameDataUtil, TheHubShortcutsReachTheSeasonAndTheTeamTables)
+{
+    DataHub* hub = DataHub::get_Instance();
+    SeasonHolder* saved = hub->get_Seasons();
+    hub->set_Seasons(nullptr);
+    EXPECT_EQ(hub, GameDataUtil::GetHub());
+    EXPECT_EQ(nullptr, GameDataUtil::GetCurrentSeason());
+    EXPECT_EQ(nullptr, GameDataUtil::GetSeasonTeams());
+    EXPECT_EQ(nullptr, GameDataUtil::GetCurrentSeasonGame());
+    SeasonHolder* seasons = ScriptNew<SeasonHolder>();
+    seasons->Init();
+    hub->set_Seasons(seasons);
+    EXPECT_EQ(seasons, GameDataUtil::GetSeasons());
+    EXPECT_EQ(seasons->get_Season(), GameDataUtil::GetCurrentSeason());
+    EXPECT_EQ(reinterpret_cast<void*>(seasons->get_Season()->m_Clubs), reinterpret_cast<void*>(GameDataUtil::GetSeasonTeams()));
+    EXPECT_EQ(nullptr, GameDataUtil::GetCurrentSeasonGame()) << "no club of the user team";
+    hub->set_Seasons(saved);
+    EXPECT_EQ(nullptr, GameDataUtil::GetClubRowOfTeam(-77)) << "no team row";
+    EXPECT_EQ(0, GameDataUtil::GetTeamGroupValue(-77));
+}
+
+TEST_F(GameDataUtilWatchTest, ThePopupsFormatTheNameAndTheCapacity)
+{
+    LoadTexts();
+    PlayerRecord* player = GameDataUtilPlayer(4001);
+    player->m_Row->m_Name = ScriptingStringNew("Kato");
+    ScriptListAdd(m_Hub->get_Listings()->m_InterestIds, 4001);
+    Confirm(player);
+    IntConstantTable::Set(GameDataUtil::kWatchCapacitySlot, 20);
+    m_Hub->set_Listings(ScriptNew<ListingStore>());
+    Watch(20);
+    Confirm(GameDataUtilPlayer(4002));
+    EXPECT_EQ((std::vector<std::string>{"MessagePopup 2 Stop watching Kato? | Watch list", "MessagePopup 0 At most 20 players | Watch list full"}),
+              m_Ui.Calls());
+}
