@@ -90,7 +90,9 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable", "GameConstants"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
+    "RegularScheduleTable", "SettingsRowTable",      "SeriesPairingTable", "MatchSettingTable",
+    "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -152,6 +154,10 @@ protected:
         m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
         m_Assets.Set("ErrorTextTable", "20001\tNot enough coins\t0\n");
         m_Assets.Set("TournamentRewardTable", "1\t10\t100\t0\n");
+        m_Assets.Set("RegularScheduleTable", "1\t1\t2301\t2201\t0\t0\t0\n");
+        m_Assets.Set("SettingsRowTable", "1\t3\t0\t0\t1\t2\t4\t0\t0\t0\n");
+        m_Assets.Set("SeriesPairingTable", "3\t1\t2\n");
+        m_Assets.Set("MatchSettingTable", "1\t1\t0\t0\t0\tSetting1\t900001\n");
         m_Assets.Set("ItemTable", "900\t9001\t1\t2\t1\t0\t1\t1\t0\t9101\tcoin\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
