@@ -29,6 +29,8 @@
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/GameConstants.h"
+#include "Game/Data/MatchSettingTable.h"
+#include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
@@ -288,6 +290,10 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     EXPECT_EQ(1, Game::ExpBoostTable::GetAll()->m_Size);
     EXPECT_TRUE(Game::HubSlotTable::Get(1)->m_Open);
     EXPECT_EQ(1.0f, Game::ValueSumTable::SumValues(1, 1));
+    EXPECT_NE(nullptr, Game::RegularScheduleTable::GetRows(1)) << "the season's schedule tables are loaded at start-up";
+    EXPECT_NE(nullptr, Game::SettingsRowTable::GetRows(1));
+    EXPECT_NE(nullptr, Game::SeriesPairingTable::GetRows(3));
+    EXPECT_EQ(1, Game::MatchSettingTable::GetRowList()->m_Size);
 
     log.Clear();
     EXPECT_FALSE(Game::GameBootstrap::LoadTables()) << "false while tables are registered";
