@@ -32,6 +32,8 @@
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/GameConstants.h"
+#include "Game/Data/MatchSettingTable.h"
+#include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
@@ -93,7 +95,9 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable", "GameConstants"};
+    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
+    "RegularScheduleTable", "SettingsRowTable",      "SeriesPairingTable", "MatchSettingTable",
+    "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -155,6 +159,10 @@ protected:
         m_Assets.Set("EventRosterTable", "2301\t10001\t0\t1\n");
         m_Assets.Set("ErrorTextTable", "20001\tNot enough coins\t0\n");
         m_Assets.Set("TournamentRewardTable", "1\t10\t100\t0\n");
+        m_Assets.Set("RegularScheduleTable", "1\t1\t2301\t2201\t0\t0\t0\n");
+        m_Assets.Set("SettingsRowTable", "1\t3\t0\t0\t1\t2\t4\t0\t0\t0\n");
+        m_Assets.Set("SeriesPairingTable", "3\t1\t2\n");
+        m_Assets.Set("MatchSettingTable", "1\t1\t0\t0\t0\tSetting1\t900001\n");
         m_Assets.Set("ItemTable", "900\t9001\t1\t2\t1\t0\t1\t1\t0\t9101\tcoin\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
@@ -285,6 +293,10 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     EXPECT_EQ(1, Game::ExpBoostTable::GetAll()->m_Size);
     EXPECT_TRUE(Game::HubSlotTable::Get(1)->m_Open);
     EXPECT_EQ(1.0f, Game::ValueSumTable::SumValues(1, 1));
+    EXPECT_NE(nullptr, Game::RegularScheduleTable::GetRows(1)) << "the season's schedule tables are loaded at start-up";
+    EXPECT_NE(nullptr, Game::SettingsRowTable::GetRows(1));
+    EXPECT_NE(nullptr, Game::SeriesPairingTable::GetRows(3));
+    EXPECT_EQ(1, Game::MatchSettingTable::GetRowList()->m_Size);
 
     log.Clear();
     EXPECT_FALSE(Game::GameBootstrap::LoadTables()) << "false while tables are registered";

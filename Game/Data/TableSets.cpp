@@ -16,6 +16,8 @@
 #include "Game/Data/EventRosterTable.h"
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/IdValueTable.h"
+#include "Game/Data/MatchSettingTable.h"
+#include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/TournamentRewardTable.h"
 #include "Game/Data/ItemTable.h"
 #include "Game/Data/ExpansionCostTables.h"
@@ -340,6 +342,13 @@ void TableSets::RegisterFeatureTables()
     TableRegistry* registry = TableRegistry::get_Instance();
     TableSetsRegister<ErrorTextTable>(registry);
     TableSetsRegister<TournamentRewardTable>(registry);
+    // The season's schedule, series settings and series pairing tables and
+    // the match settings, their places not settled; none reads another
+    // table while loading.
+    TableSetsRegister<RegularScheduleTable>(registry);
+    TableSetsRegister<SettingsRowTable>(registry);
+    TableSetsRegister<SeriesPairingTable>(registry);
+    TableSetsRegister<MatchSettingTable>(registry);
 }
 
 // 13 tables. Built so far: GameConstants (the ball judgement's 28 float

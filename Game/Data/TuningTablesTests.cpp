@@ -82,3 +82,31 @@ TEST(TuningTables, ABadValueLeavesTheLoadUncaught)
     table->Unload();
 }
 }  // namespace
+
+namespace
+{
+TEST(TuningTables, ConstructMakesOneEmptyListThatLoadsAndUnloadsKeep)
+{
+    // A table just made reads 0 everywhere: its list is there and empty.
+    Game::PlayTuning* fresh = ScriptNew<Game::PlayTuning>();
+    ASSERT_NE(nullptr, fresh->m_Values);
+    EXPECT_EQ(0, fresh->get_Count());
+    EXPECT_EQ(0.0f, Game::TuningTableOps::Get(fresh->m_Values, 0));
+
+    ScopedTableAssets assets;
+    Game::PlayTuning* table = Game::PlayTuning::get_Instance();
+    EXPECT_EQ(table, Game::PlayTuning::get_Instance()) << "one table for the run";
+    ScriptingListOf<float>* values = table->m_Values;
+    table->Unload();
+    EXPECT_EQ(0.0f, Game::PlayTuning::Get(0));
+    assets.Set(Game::PlayTuning::kAssetName, TuningTestRows(Game::PlayTuning::kCount));
+    ASSERT_TRUE(table->Load());
+    EXPECT_EQ(values, table->m_Values) << "the load fills the constructor's list";
+    EXPECT_EQ(0.5f, Game::PlayTuning::Get(0));
+    EXPECT_EQ(table, Game::PlayTuning::get_Instance());
+    EXPECT_EQ(0.5f, Game::PlayTuning::Get(0)) << "a second access keeps the loaded values";
+    table->Unload();
+    EXPECT_EQ(values, table->m_Values);
+    EXPECT_EQ(0, table->get_Count());
+}
+}  // namespace

@@ -1099,7 +1099,18 @@ ResultCode ServerProtocol::ParseNamedSlotsReply(PacketReader* reader, NamedSlotS
         }
     }
     if (store == nullptr)
-        store = DataHub::get_Instance()->get_NamedSlotStore();
+    {
+        // The hub's counter store takes the counts; its entries are the
+        // hub's named slots.
+        KeyedRecordStore* counters = DataHub::get_Instance()->get_KeyedRecords();
+        if (counters != nullptr)
+        {
+            counters->Set(headerA, headerB, headerC);
+            store = counters->get_Entries();
+        }
+        else
+            store = DataHub::get_Instance()->get_NamedSlotStore();
+    }
     if (store == nullptr)
         return result;
     store->SetHeader(headerA, headerB, headerC);

@@ -629,6 +629,16 @@ TEST_F(ServerProtocolRosterTest, NamedSlotListsArePaddedToFiveSlotsAndSorted)
     ASSERT_NE(nullptr, hubStore);
     ASSERT_TRUE(ServerProtocol::ParseNamedSlotsReply(Reader(7403, reply), nullptr).IsSuccess());
     EXPECT_EQ("1:41N 2:42N 3:43N 4:44N 5:45N ", shown(hubStore->GetList(1)));
+    Game::KeyedRecordStore* counters = Game::DataHub::get_Instance()->get_KeyedRecords();
+    EXPECT_EQ((std::vector<int32_t>{7, 8, 9}), (std::vector<int32_t>{counters->get_CountA(), counters->get_CountB(), counters->get_CountC()}))
+        << "the byte first on the wire is CountC";
+    EXPECT_EQ(hubStore, counters->get_Entries()) << "the counter store's entries are the hub's named slots";
+    // A cut-short reply leaves the hub's counters and entries as they were.
+    EXPECT_EQ("EndOfStreamException", NetTesting::Raised([&] {
+                  ServerProtocol::ParseNamedSlotsReply(Reader(7403, Bytes(reply.begin(), reply.end() - 1)), nullptr);
+              }));
+    EXPECT_EQ(7, counters->get_CountA());
+    EXPECT_EQ("1:41N 2:42N 3:43N 4:44N 5:45N ", shown(hubStore->GetList(1)));
 }
 
 TEST_F(ServerProtocolRosterTest, PlayerBlockReadersReadWholeBlocksAndSkipUnknownPlayers)

@@ -8,6 +8,7 @@
 #include "Game/Season/PositionGroup.h"
 #include "Game/Season/RankedCandidate.h"
 #include "Game/Season/SeasonClub.h"
+#include "Game/Season/SeasonTeamStatSheet.h"
 #include "Game/Season/TeamStanding.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 

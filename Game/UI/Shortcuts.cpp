@@ -11,6 +11,20 @@ void SceneShortcut::Construct(int32_t scene, int32_t param, int32_t /*subIndex*/
     sceneId = scene;
     parameter = param;
     hasExtras = false;
+    extra1 = 0;
+    extra2 = 0;
+    extra3 = 0;
+}
+
+void SceneShortcut::Construct(int32_t scene, int32_t param)
+{
+    ScriptingObject::Construct();
+    sceneId = scene;
+    parameter = param;
+    hasExtras = false;
+    extra1 = 0;
+    extra2 = 0;
+    extra3 = 0;
 }
 
 void SceneShortcut::Construct(int32_t scene, int32_t param, int32_t e1, int32_t e2, int32_t e3)
@@ -74,9 +88,11 @@ NUVEX_SCRIPT_FIELD(Game::SceneShortcut, extra1, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SceneShortcut, extra2, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::SceneShortcut, extra3, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CONSTRUCTOR(Game::SceneShortcut, static_cast<void (Game::SceneShortcut::*)(int32_t, int32_t, int32_t)>(&Game::SceneShortcut::Construct));
+NUVEX_SCRIPT_CONSTRUCTOR(Game::SceneShortcut, static_cast<void (Game::SceneShortcut::*)(int32_t, int32_t)>(&Game::SceneShortcut::Construct));
 NUVEX_SCRIPT_CONSTRUCTOR(Game::SceneShortcut,
                          static_cast<void (Game::SceneShortcut::*)(int32_t, int32_t, int32_t, int32_t, int32_t)>(&Game::SceneShortcut::Construct));
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SceneShortcut, Open);
+NUVEX_SCRIPT_METHOD(Game::SceneShortcut, Execute);
 
 NUVEX_SCRIPT_CLASS(Game::ShortcutLink, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ShortcutLink");
 NUVEX_SCRIPT_IMPLEMENTS(Game::ShortcutLink, Game::ShortcutTarget);

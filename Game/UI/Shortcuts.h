@@ -31,8 +31,11 @@ public:
     void Construct() { ScriptingObject::Construct(); }
     // The sub-index tells registered ids apart and is not kept.
     void Construct(int32_t scene, int32_t param, int32_t subIndex);
+    void Construct(int32_t scene, int32_t param);
     void Construct(int32_t scene, int32_t param, int32_t e1, int32_t e2, int32_t e3);
     void Open() override;
+    // The same change as Open, by the name other code calls it.
+    void Execute() { Open(); }
 };
 
 // A screen link: the screen kind and two arguments. Execute backs out of

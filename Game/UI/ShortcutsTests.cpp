@@ -62,4 +62,18 @@ TEST_F(ShortcutsTests, ASceneShortcutClosesTheScreensAndLoadsAtOnce)
     EXPECT_EQ((Strings{"CloseHolderScreens"}), UiCalls());
     EXPECT_EQ((Strings{"LoadScene League", "LoadScene Events"}), Engine().events);
 }
+TEST_F(ShortcutsTests, ATwoValueSceneShortcutExecutesAsALoadWithItsParameter)
+{
+    Game::SceneShortcut* request = ScriptNew<Game::SceneShortcut>();
+    request->Construct(9, 2);
+    EXPECT_FALSE(request->hasExtras);
+    EXPECT_EQ(0, request->extra1 + request->extra2 + request->extra3);
+    UiCalls().clear();
+    request->Execute();
+    EXPECT_EQ((Strings{"CloseHolderScreens"}), UiCalls()) << "the open screens are closed first";
+    EXPECT_EQ(SceneId::Events, SceneLoader::get_CurrentScene());
+    EXPECT_EQ(2, SceneLoader::get_SceneParam());
+    int32_t e2 = 0, e3 = 0;
+    EXPECT_EQ(-1, Loader()->GetExtras(e2, e3)) << "no extras handed on";
+}
 }  // namespace

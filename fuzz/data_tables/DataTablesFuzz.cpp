@@ -62,6 +62,8 @@
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TemplateFlagTable.h"
 #include "Game/Data/TournamentRewardTable.h"
+#include "Game/Data/MatchSettingTable.h"
+#include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/ItemTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/TuningTables.h"
@@ -139,6 +141,10 @@ void DataTablesFuzzLookups()
         Game::HubSlotTable::Get(key);
         Game::ValueSumTable::Find(key, key);
         Game::TournamentRewardTable::GetRow(key);
+        Game::RegularScheduleTable::GetRows(key);
+        Game::SettingsRowTable::GetRows(key);
+        Game::SeriesPairingTable::GetRows(key);
+        Game::MatchSettingTable::GetRow(key);
         Game::ItemTable::Get(key);
         Game::ItemTable::FindFirstIdOfCategory(key);
         Game::ItemTable::GetDisplayName(key, key);

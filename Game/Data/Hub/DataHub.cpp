@@ -61,7 +61,8 @@ void DataHub::Init()
     m_Seasons->Init();
     set_Players(ScriptNew<PlayerStore>());
     set_MatchSides(ScriptNew<MatchSides>());
-    set_NamedSlotStore(ScriptNew<NamedSlotStore>());
+    // The named slots are the counter store's entries: one object, two names.
+    set_NamedSlotStore(m_KeyedRecords->get_Entries());
 }
 
 void DataHub::Reset()

@@ -7,6 +7,7 @@
 #include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Hub/MarketListing.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
@@ -494,6 +495,17 @@ void KeyedRecordStore::Construct()
 {
     ScriptingObject::Construct();
     m_Records = ScriptNew<ScriptingDictionaryOf<int32_t, ScriptingObject*>>();
+    m_CountA = 0;
+    m_CountB = 0;
+    m_CountC = 0;
+    m_Entries = ScriptNew<NamedSlotStore>();
+}
+
+void KeyedRecordStore::Set(int32_t countA, int32_t countB, int32_t countC)
+{
+    m_CountA = countA;
+    m_CountB = countB;
+    m_CountC = countC;
 }
 
 void MatchStoreEntry::Construct()
@@ -1017,6 +1029,15 @@ NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Watch);
 NUVEX_SCRIPT_METHOD(Game::ListingStore, Reset);
 NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedRecordStore");
 NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_CountA, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_CountB, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_CountC, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Entries, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::KeyedRecordStore, Set);
+NUVEX_SCRIPT_METHOD(Game::KeyedRecordStore, get_CountA);
+NUVEX_SCRIPT_METHOD(Game::KeyedRecordStore, get_CountB);
+NUVEX_SCRIPT_METHOD(Game::KeyedRecordStore, get_CountC);
+NUVEX_SCRIPT_METHOD(Game::KeyedRecordStore, get_Entries);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");
 NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Number, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::MatchStoreEntry, m_Grade, kScriptingFieldPrivate);

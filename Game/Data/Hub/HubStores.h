@@ -20,6 +20,7 @@ namespace Game
 {
 class SeasonState;
 class GrowthLog;
+class NamedSlotStore;
 class StageProgressTable;
 class CoachBooster;
 class LeagueGroupData;
@@ -309,12 +310,26 @@ public:
     void Reset();
 };
 
+// The counters of the named-slots reply and its named slots (Entries, the
+// keyed lists the title flow's screens read; the data hub hands the same
+// object out as its named-slot store).
 class KeyedRecordStore : public ScriptingObject
 {
 public:
     ScriptingDictionaryOf<int32_t, ScriptingObject*>* m_Records;
+    int32_t m_CountA;
+    int32_t m_CountB;
+    // One byte on the wire.
+    int32_t m_CountC;
+    NamedSlotStore* m_Entries;
 
+    // Counts 0, an empty entry store.
     void Construct();
+    void Set(int32_t countA, int32_t countB, int32_t countC);
+    int32_t get_CountA() { return m_CountA; }
+    int32_t get_CountB() { return m_CountB; }
+    int32_t get_CountC() { return m_CountC; }
+    NamedSlotStore* get_Entries() { return m_Entries; }
 };
 
 // One ranked ladder of the store: its number is its mode (3 live, 4 async).

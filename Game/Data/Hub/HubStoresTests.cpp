@@ -8,6 +8,7 @@
 #include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/MarketListing.h"
+#include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
@@ -74,6 +75,13 @@ TEST_F(HubStoresTest, PlainStoresStartInTheirFirstState)
     EXPECT_EQ(2, modes->m_Entries->Length());
 
     EXPECT_EQ(0, ScriptNew<KeyedRecordStore>()->m_Records->get_Count());
+    KeyedRecordStore* counters = ScriptNew<KeyedRecordStore>();
+    EXPECT_EQ(0, counters->get_CountA() + counters->get_CountB() + counters->get_CountC());
+    ASSERT_NE(nullptr, counters->get_Entries()) << "made empty by the constructor";
+    ScriptingListOf<NamedSlot*>* entries0 = counters->get_Entries()->GetList(0);
+    EXPECT_TRUE(entries0 == nullptr || entries0->m_Size == 0);
+    counters->Set(16, 20, 24);
+    EXPECT_EQ((std::vector<int32_t>{16, 20, 24}), (std::vector<int32_t>{counters->get_CountA(), counters->get_CountB(), counters->get_CountC()}));
 
     SeasonHolder* seasons = ScriptNew<SeasonHolder>();
     EXPECT_EQ(nullptr, seasons->get_Season());

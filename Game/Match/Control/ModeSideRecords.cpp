@@ -108,6 +108,17 @@ void KeyedValue::Construct(int32_t key, int32_t value)
     m_Value = value;
 }
 
+void KeyedValue::ClearKey()
+{
+    m_Key = 0;
+    m_Value = 0;
+}
+
+KeyedValue* KeyedValue::Create(int32_t key, KeyedValue* other)
+{
+    return MatchNew<KeyedValue>(key, other != nullptr ? other->m_Value : 0);
+}
+
 void SideReportRecord::Construct(int32_t teamKey)
 {
     ScriptingObject::Construct();
@@ -401,6 +412,13 @@ NUVEX_SCRIPT_LIST(Game::StreakChange*);
 NUVEX_SCRIPT_CLASS(Game::KeyedValue, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedValue");
 NUVEX_SCRIPT_FIELD(Game::KeyedValue, m_Key);
 NUVEX_SCRIPT_FIELD(Game::KeyedValue, m_Value);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, get_Key);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, set_Key);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, get_Value);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, set_Value);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, IsValid);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, ClearKey);
+NUVEX_SCRIPT_METHOD(Game::KeyedValue, Create);
 NUVEX_SCRIPT_LIST(Game::KeyedValue*);
 NUVEX_SCRIPT_CLASS(Game::StatChangeBatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "StatChangeBatch");
 NUVEX_SCRIPT_FIELD(Game::StatChangeBatch, m_PitcherChanges);

@@ -112,6 +112,16 @@ public:
 
     void Construct();
     void Construct(int32_t key, int32_t value);
+    int32_t get_Key() { return m_Key; }
+    void set_Key(int32_t value) { m_Key = value; }
+    int32_t get_Value() { return m_Value; }
+    void set_Value(int32_t value) { m_Value = value; }
+    // A usable pair has both a key and a value above 0.
+    bool IsValid() { return m_Key > 0 && m_Value > 0; }
+    // Both fields back to 0.
+    void ClearKey();
+    // A new pair of the key with the other pair's value (0 without one).
+    static KeyedValue* Create(int32_t key, KeyedValue* other);
 };
 
 // The change log of one side (the statistics change log): every reported

@@ -390,6 +390,28 @@ TEST_F(ModeSideRecordsFixture, SnapshotReadsTheMomentOfTheMatch)
     EXPECT_EQ(102, m_Records->GetSavingPitcherId());
     EXPECT_EQ(m_Controller->m_Spray, m_Records->GetSpray());
 }
+
+TEST(KeyedValueTest, IsValidNeedsBothAboveZeroAndClearKeyAndCreateKeepTheirFields)
+{
+    struct Case
+    {
+        int32_t key, value;
+        bool valid;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{0, 5, false}, Case{5, 0, false}, Case{-1, 3, false}, Case{3, -1, false}, Case{7, 9, true}})
+        EXPECT_EQ(c.valid, Game::MatchNew<Game::KeyedValue>(c.key, c.value)->IsValid()) << c.key << "," << c.value;
+    EXPECT_FALSE(ScriptNew<Game::KeyedValue>()->IsValid()) << "a new pair has key -1";
+
+    Game::KeyedValue* pair = Game::MatchNew<Game::KeyedValue>(4, 8);
+    pair->ClearKey();
+    EXPECT_EQ(0, pair->get_Key());
+    EXPECT_EQ(0, pair->get_Value()) << "ClearKey empties both fields";
+
+    Game::KeyedValue* made = Game::KeyedValue::Create(12, Game::MatchNew<Game::KeyedValue>(3, 40));
+    EXPECT_EQ(12, made->get_Key()) << "the given key, not the other pair's";
+    EXPECT_EQ(40, made->get_Value());
+    EXPECT_EQ(0, Game::KeyedValue::Create(12, nullptr)->get_Value()) << "no other pair: value 0";
+}
 }  // namespace ModeSideRecordsTest
 
 NUVEX_SCRIPT_CLASS(ModeSideRecordsTest::HookFunctions, ScriptingObject, NUVEX_GAME_ASSEMBLY, "ModeSideRecordsTest", "HookFunctions");

@@ -57,6 +57,9 @@ TEST_F(DefenceFormationTableTest, FindTakesTheFirstRowOfTheSetAndValueAndClearFo
     EXPECT_EQ(nullptr, DefenceFormationTable::GetSet(9));
     EXPECT_EQ(nullptr, DefenceFormationTable::Find(9, 1));
     EXPECT_EQ(2, DefenceFormationTable::GetSet(0)->m_Size);
+    EXPECT_EQ(1, DefenceFormationTable::GetSet(0)->m_Items->Begin()[0]->m_Id) << "a set keeps its rows in file order";
+    EXPECT_EQ(2, DefenceFormationTable::GetSet(0)->m_Items->Begin()[1]->m_Id);
+    EXPECT_EQ(3, DefenceFormationTable::get_Instance()->m_Rows->m_Size) << "every row once in the row list";
     DefenceFormationRow* row = nullptr;
     EXPECT_TRUE(DefenceFormationTable::get_Instance()->FindById(2, row));
     EXPECT_EQ(2, row->m_Id);
