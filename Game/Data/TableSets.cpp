@@ -1,5 +1,7 @@
 #include "Game/Data/TableSets.h"
 #include "Game/Data/AiConstTables.h"
+#include "Game/Data/BoostEffectTables.h"
+#include "Game/Data/PlayerPriceTable.h"
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AppearanceTables.h"
 #include "Game/Data/BattedBallPresetTable.h"
@@ -264,8 +266,9 @@ void TableSets::RegisterDefenseTables()
 // rewards and their kinds, the draw options and weights, the triple
 // values, the dual lists, the four keyed reward tables, the batter and
 // pitcher ratings, the constant array, the ordered quads, the pair
-// constants and the stat point weights (the last), each at its listed
-// place.
+// constants and the stat point weights, each at its listed place; then
+// the item boosts, the timed effects and the player prices, whose places
+// are not settled yet (none reads another while loading).
 void TableSets::RegisterLobbyTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -316,6 +319,9 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<OrderedQuadTable>(registry);
     TableSetsRegister<PairConstantTable>(registry);
     TableSetsRegister<StatPointTable>(registry);
+    TableSetsRegister<ItemBoostTable>(registry);
+    TableSetsRegister<TimedEffectTable>(registry);
+    TableSetsRegister<PlayerPriceTable>(registry);
 }
 
 // 16 tables. Built so far: EventRosterTable (the second, after
