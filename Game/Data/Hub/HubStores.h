@@ -1,10 +1,9 @@
 #pragma once
 // The stores the data hub keeps for the server's replies, in their least
 // form: each is made in its first state, keeps what the replies put in it,
-// and offers the operations the hub forwards. The coach's skills reach the
-// players through the coach holder; what the item and timed boosts do to
-// the players belongs to the club boost rules, which are not here yet:
-// those operations keep their state and leave the players as they are.
+// and offers the operations the hub forwards. The club boosts (the event
+// boost, the item boost slots and the timed effects) reach the players
+// through CoachStore and BoostSlotStore.
 //
 // The operations the hub forwards are virtual so that a different store
 // (a test's recording store) can stand in through the hub's setters.
