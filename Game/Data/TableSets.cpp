@@ -2,6 +2,7 @@
 #include "Game/Data/AiConstTables.h"
 #include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/PlayerPriceTable.h"
+#include "Game/Data/TeamValueTables.h"
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AppearanceTables.h"
 #include "Game/Data/BattedBallPresetTable.h"
@@ -267,7 +268,9 @@ void TableSets::RegisterDefenseTables()
 // values, the dual lists, the four keyed reward tables, the batter and
 // pitcher ratings, the constant array, the ordered quads, the pair
 // constants and the stat point weights, each at its listed place; then
-// the item boosts, the timed effects and the player prices, whose places
+// the item boosts, the timed effects, the player prices and the team
+// value tables (player values, slot bonuses, growth levels, rates and
+// reward rows), whose places
 // are not settled yet (none reads another while loading).
 void TableSets::RegisterLobbyTables()
 {
@@ -322,6 +325,11 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<ItemBoostTable>(registry);
     TableSetsRegister<TimedEffectTable>(registry);
     TableSetsRegister<PlayerPriceTable>(registry);
+    TableSetsRegister<PlayerValueTable>(registry);
+    TableSetsRegister<SlotBonusTable>(registry);
+    TableSetsRegister<GrowthLevelTable>(registry);
+    TableSetsRegister<RateTable>(registry);
+    TableSetsRegister<RewardRowTable>(registry);
 }
 
 // 16 tables. Built so far: EventRosterTable (the second, after
