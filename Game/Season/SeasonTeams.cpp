@@ -1,6 +1,7 @@
 #include "Game/Season/SeasonTeams.h"
 #include "Game/Core/GameLog.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Match/Model/MatchNew.h"
@@ -36,6 +37,20 @@ SeasonClub* SeasonTeams::AddTeam(SeasonState* season, int32_t seasonTypeId, int3
         return nullptr;
     PlayerStore* players = own ? DataHub::get_Instance()->get_Players() : PlayerStore::CreateFromTeamPreset(seasonTypeId, teamId);
     return SeasonTeamsAdd(season, teamId, own, players);
+}
+
+SeasonClub* SeasonTeams::AddSeasonTeam(int32_t setId, int32_t teamId, bool isUser)
+{
+    SeasonHolder* holder = DataHub::get_Instance()->get_Seasons();
+    SeasonState* season = holder != nullptr ? holder->get_Season() : nullptr;
+    if (season == nullptr)
+    {
+        ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
+        args->Begin()[0] = ScriptBox(teamId);
+        GameLog::WarningFormat(ScriptingStringNew("SeasonTeams: no current season for team {0}"), args);
+        return nullptr;
+    }
+    return AddTeam(season, setId, teamId, isUser);
 }
 
 SeasonClub* SeasonTeams::AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster)

@@ -20,6 +20,11 @@ public:
     // to the season's clubs. Null, and a log naming the team, when the team
     // table has no row.
     static SeasonClub* AddTeam(SeasonState* season, int32_t seasonTypeId, int32_t teamId, bool own);
+    // AddTeam on the current season (the data hub's season state): the
+    // user's own store for the user's team, the set's preset roster for the
+    // others. Null without a current season (and then logged) or without a
+    // team row.
+    static SeasonClub* AddSeasonTeam(int32_t setId, int32_t teamId, bool isUser);
     // The same with the given roster (the league's clubs start with an
     // empty store the server fills) and an empty team totals record.
     static SeasonClub* AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster);
