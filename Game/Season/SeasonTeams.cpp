@@ -6,7 +6,13 @@
 #include "Game/Data/TeamTable.h"
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/TeamTotals.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Model/MatchEntry.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Season/SeasonClub.h"
+#include "Game/Season/SeasonTeamStatSheet.h"
 #include "Game/Season/SeasonState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -14,6 +20,10 @@ namespace Game
 {
 namespace
 {
+// Room for a batter and a pitcher line of each of the 18 players a side
+// can list.
+constexpr int32_t kSeasonTeamsLineCapacity = 36;
+
 bool SeasonTeamsHasRow(int32_t teamId)
 {
     if (TeamTable::GetRow(teamId) != nullptr)
@@ -61,6 +71,62 @@ SeasonClub* SeasonTeams::AddTeamWithRoster(SeasonState* season, int32_t teamId, 
     if (club->m_AttachmentA == nullptr)
         club->m_AttachmentA = MatchNew<TeamTotals>(teamId);
     return club;
+}
+
+bool SeasonTeams::HasSide(MatchInfo* match, int32_t side)
+{
+    return match != nullptr && match->m_Teams != nullptr && match->m_Teams->FindSide(side) != nullptr;
+}
+
+bool SeasonTeams::CopyLineupStatsToEntry(MatchInfo* match, int32_t side)
+{
+    TeamInfo* team = match != nullptr && match->m_Teams != nullptr ? match->m_Teams->FindSide(side) : nullptr;
+    if (team == nullptr)
+        return false;
+    SeasonHolder* holder = DataHub::get_Instance()->get_Seasons();
+    SeasonState* season = holder != nullptr ? holder->get_Season() : nullptr;
+    const bool byPlayer = match->m_LookUpPlayerTeams;
+    SeasonClub* sideClub = season != nullptr && season->m_Clubs != nullptr ? season->m_Clubs->FindById(team->m_TeamId) : nullptr;
+    if (sideClub == nullptr && !byPlayer)
+        return byPlayer;
+    if (season == nullptr)
+        return byPlayer;
+    if (match->m_Entry == nullptr)
+    {
+        MatchEntry* entry = ScriptNew<MatchEntry>();
+        entry->m_EntryKey = match->m_EntryKey;
+        entry->m_MatchType = match->m_MatchType;
+        match->SetEntry(entry);
+    }
+    ScriptingListOf<StatLineBase*>* lines = ScriptListNew<StatLineBase*>(kSeasonTeamsLineCapacity);
+    ScriptingArrayOf<PlayerRecord*>* order = team->BuildBattingOrder();
+    for (int32_t i = 0; i < order->Length(); ++i)
+    {
+        PlayerRecord* player = (*order)[i];
+        if (player == nullptr)
+            continue;
+        SeasonClub* club = sideClub;
+        if (byPlayer)
+        {
+            FindPlayer(season, player->get_InstanceId(), club);
+            if (club == nullptr)
+                continue;
+        }
+        else if (club == nullptr)
+            break;
+        SeasonTeamStatSheet* sheet = club->get_Detail();
+        if (sheet == nullptr)
+            continue;
+        if (BatterStatLine* batter = sheet->FindBatter(player->get_Id()))
+            ScriptListAdd(lines, static_cast<StatLineBase*>(batter));
+        if (PitcherStatLine* pitcher = sheet->FindPitcher(player->get_Id()))
+            ScriptListAdd(lines, static_cast<StatLineBase*>(pitcher));
+    }
+    if (side == 0)
+        match->m_Entry->m_AwaySide->m_StatLines = lines;
+    else if (side == 1)
+        match->m_Entry->m_HomeSide->m_StatLines = lines;
+    return true;
 }
 
 PlayerRecord* SeasonTeams::FindPlayer(SeasonState* season, int32_t instanceId, SeasonClub*& club)

@@ -7,6 +7,7 @@
 
 namespace Game
 {
+class MatchInfo;
 class PlayerRecord;
 class PlayerStore;
 class SeasonClub;
@@ -28,6 +29,17 @@ public:
     // The same with the given roster (the league's clubs start with an
     // empty store the server fills) and an empty team totals record.
     static SeasonClub* AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster);
+    // Copies the season stat lines of a side's lineup into the match entry
+    // (made and attached when missing): per player in batting order, its
+    // batter line then its pitcher line from the season sheet of its club,
+    // lines the sheet lacks skipped. The club is the side's team; when the
+    // match looks its players' teams up, each player's own club (a player
+    // of no club skipped). False without that side; without a current
+    // season or with the side's team outside it, the match's look-up flag.
+    // True once stored (side 0 the away record, 1 the home record).
+    static bool CopyLineupStatsToEntry(MatchInfo* match, int32_t side);
+    // Whether the match has a team on that side.
+    static bool HasSide(MatchInfo* match, int32_t side);
     // The first club whose roster holds the player instance, with the
     // player; null (club null) when no club holds it.
     static PlayerRecord* FindPlayer(SeasonState* season, int32_t instanceId, SeasonClub*& club);

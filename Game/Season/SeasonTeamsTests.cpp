@@ -1,7 +1,16 @@
+#include <vector>
 #include <gtest/gtest.h>
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Model/MatchEntry.h"
+#include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/MatchNew.h"
+#include "Game/Season/SeasonTeamStatSheet.h"
 #include "Game/Data/TeamRowsTestSupport.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Season/SeasonClub.h"
@@ -58,5 +67,113 @@ TEST_F(SeasonTeamsTest, WithoutACurrentSeasonNothingIsAdded)
     m_Hub->set_Seasons(nullptr);
     EXPECT_EQ(nullptr, Game::SeasonTeams::AddSeasonTeam(1, 301, true));
     m_Hub->set_Seasons(seasons);
+}
+
+// Players 11 to 13 (rows of the player tables). Team 301's season sheet has
+// batter lines of 11 and 12 and a pitcher line of 11; team 302's a batter
+// line of 13.
+class SeasonLineupStatsTest : public SeasonTeamsTest
+{
+protected:
+    void SetUp() override
+    {
+        for (int id : {11, 12, 13})
+        {
+            PlayerRecordTesting::PlayerRowDesc desc;
+            desc.id = id;
+            m_Tables.AddCompletePlayer(desc);
+        }
+        m_Tables.Load();
+        SeasonTeamsTest::SetUp();
+        m_Home = Game::SeasonTeams::AddSeasonTeam(1, 301, false);
+        m_Away = Game::SeasonTeams::AddSeasonTeam(1, 302, false);
+        ASSERT_NE(nullptr, m_Home);
+        ASSERT_NE(nullptr, m_Away);
+        m_Home->m_Roster = ScriptNew<Game::PlayerStore>();
+        m_Away->m_Roster = ScriptNew<Game::PlayerStore>();
+        m_Home->get_Detail()->AddBatter(111, 11, 301);
+        m_Home->get_Detail()->AddBatter(112, 12, 301);
+        m_Home->get_Detail()->AddPitcher(111, 11, 301);
+        m_Away->get_Detail()->AddBatter(113, 13, 302);
+    }
+    Game::PlayerRecord* Player(int32_t id, int32_t order)
+    {
+        Game::PlayerRecord* player = Game::PlayerRecord::Create(100 + id, id);
+        player->m_BattingOrder = order;
+        return player;
+    }
+    // A match whose side 1 is team 301 with players 12 (order 1), 11 (order
+    // 0) and 13 (order 2).
+    Game::MatchInfo* Match(bool lookUp)
+    {
+        Game::MatchInfo* match = Game::MatchNew<Game::MatchInfo>(2, 10);
+        match->m_EntryKey = 77;
+        match->m_MatchType = 5;
+        match->m_LookUpPlayerTeams = lookUp;
+        Game::TeamInfo* team = ScriptNew<Game::TeamInfo>();
+        team->m_Side = 1;
+        team->m_TeamId = 301;
+        team->m_OwnerKey = 1;
+        team->m_Roster = ScriptNewArray<Game::PlayerRecord*>(3);
+        (*team->m_Roster)[0] = Player(12, 1);
+        (*team->m_Roster)[1] = Player(11, 0);
+        (*team->m_Roster)[2] = Player(13, 2);
+        match->m_Teams->Add(team);
+        return match;
+    }
+    // (player id, pitcher?) of each stored line.
+    static std::vector<std::pair<int32_t, bool>> Lines(ScriptingListOf<Game::StatLineBase*>* lines)
+    {
+        std::vector<std::pair<int32_t, bool>> out;
+        for (int32_t i = 0; i < ScriptListCount(lines); ++i)
+        {
+            Game::StatLineBase* line = ScriptListGet(lines, i);
+            out.emplace_back(line->m_PlayerId, dynamic_cast<Game::PitcherStatLine*>(line) != nullptr);
+        }
+        return out;
+    }
+    PlayerRecordTesting::PlayerRecordTables m_Tables;
+    Game::SeasonClub* m_Home = nullptr;
+    Game::SeasonClub* m_Away = nullptr;
+};
+
+TEST_F(SeasonLineupStatsTest, TheSidesLineupTakesItsClubsLinesInBattingOrder)
+{
+    Game::MatchInfo* match = Match(false);
+    ASSERT_EQ(nullptr, match->m_Entry);
+    EXPECT_TRUE(Game::SeasonTeams::CopyLineupStatsToEntry(match, 1));
+    ASSERT_NE(nullptr, match->m_Entry) << "the entry is made when missing";
+    EXPECT_EQ(77, match->m_Entry->m_EntryKey);
+    EXPECT_EQ(5, match->m_Entry->m_MatchType);
+    EXPECT_EQ((std::vector<std::pair<int32_t, bool>>{{11, false}, {11, true}, {12, false}}), Lines(match->m_Entry->m_HomeSide->m_StatLines))
+        << "player 13 has no line in team 301's sheet";
+    EXPECT_EQ(nullptr, match->m_Entry->m_AwaySide->m_StatLines);
+    EXPECT_TRUE(Game::SeasonTeams::HasSide(match, 1));
+    EXPECT_FALSE(Game::SeasonTeams::HasSide(match, 0));
+    EXPECT_FALSE(Game::SeasonTeams::CopyLineupStatsToEntry(match, 0)) << "no team on side 0";
+}
+
+TEST_F(SeasonLineupStatsTest, LookingPlayersUpTakesEachPlayersOwnClubAndSkipsPlayersOfNone)
+{
+    m_Away->m_Roster->AddPlayer(Game::PlayerStore::kMainGroup, Game::PlayerRecord::Create(113, 13));
+    m_Home->m_Roster->AddPlayer(Game::PlayerStore::kMainGroup, Game::PlayerRecord::Create(112, 12));
+    Game::MatchInfo* match = Match(true);
+    EXPECT_TRUE(Game::SeasonTeams::CopyLineupStatsToEntry(match, 1));
+    EXPECT_EQ((std::vector<std::pair<int32_t, bool>>{{12, false}, {13, false}}), Lines(match->m_Entry->m_HomeSide->m_StatLines))
+        << "11 belongs to no club's roster; 13 takes team 302's line";
+}
+
+TEST_F(SeasonLineupStatsTest, ASideOutsideTheSeasonAnswersTheLookUpFlag)
+{
+    for (bool lookUp : {false, true})
+    {
+        Game::MatchInfo* match = Match(lookUp);
+        ScriptListGet(match->m_Teams->m_Teams, 0)->m_TeamId = 999;
+        EXPECT_EQ(lookUp, Game::SeasonTeams::CopyLineupStatsToEntry(match, 1)) << lookUp;
+        if (!lookUp)
+        {
+            EXPECT_EQ(nullptr, match->m_Entry) << "nothing stored";
+        }
+    }
 }
 }  // namespace
