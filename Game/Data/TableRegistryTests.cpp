@@ -90,7 +90,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable", "GameConstants"};
+    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable", "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
 // A stadium object-set row: the four keys and twelve blocks of 14 columns.
@@ -204,6 +204,9 @@ protected:
         m_Assets.Set("GrowthLevelTable", "1\t10\n");
         m_Assets.Set("RateTable", "1\t50\n");
         m_Assets.Set("RewardRowTable", "1\t900\t0\t0\t1\n");
+        m_Assets.Set("SetRowTable", "100\t1\t0\t5\n");
+        m_Assets.Set("SetKeyTable", "1\t11\n");
+        m_Assets.Set("PersonSetTable", "7\t1\n");
         m_Assets.Set("FormLimitTable", "3\n");
         m_Assets.Set("FormGroupTable", "1\t2\t1\n");
         m_Assets.Set("KeyedPairTable", "1\t2003\t0\t0\t0\t0\t1\n");

@@ -269,8 +269,8 @@ void TableSets::RegisterDefenseTables()
 // pitcher ratings, the constant array, the ordered quads, the pair
 // constants and the stat point weights, each at its listed place; then
 // the item boosts, the timed effects, the player prices and the team
-// value tables (player values, slot bonuses, growth levels, rates and
-// reward rows), whose places
+// value tables (player values, slot bonuses, growth levels, rates, reward
+// rows and the set rows, set keys and person sets), whose places
 // are not settled yet (none reads another while loading).
 void TableSets::RegisterLobbyTables()
 {
@@ -330,6 +330,9 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<GrowthLevelTable>(registry);
     TableSetsRegister<RateTable>(registry);
     TableSetsRegister<RewardRowTable>(registry);
+    TableSetsRegister<SetRowTable>(registry);
+    TableSetsRegister<SetKeyTable>(registry);
+    TableSetsRegister<PersonSetTable>(registry);
 }
 
 // 16 tables. Built so far: EventRosterTable (the second, after

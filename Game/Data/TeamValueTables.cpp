@@ -210,6 +210,129 @@ ScriptingListOf<RewardCountRow*>* RewardRowTable::GetRows(int32_t id)
 {
     return DataTables::FindAll(get_Instance()->m_Rows, id, [](RewardCountRow* row) { return row->m_Id; });
 }
+// ---------------------------------------------------------------------------
+// SetRowTable
+
+void SetRowTable::Construct()
+{
+    Singleton<SetRowTable>::Construct();
+    m_Rows = ScriptListNew<SetRowLine*>(0);
+}
+
+ScriptingStringPtr SetRowTable::Describe()
+{
+    return DataTables::TypeName(this);
+}
+
+bool SetRowTable::Load()
+{
+    return LoadFile(DataTables::Label(), ScriptingStringNew(kAssetName));
+}
+
+void SetRowTable::Unload()
+{
+    ScriptListClear(m_Rows);
+}
+
+bool SetRowTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
+{
+    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
+        SetRowLine* row = ScriptNew<SetRowLine>();
+        row->m_TemplateId = DataColumns::Int32(columns, 0);
+        row->m_Key = DataColumns::Int32(columns, 1);
+        row->m_ParentKey = DataColumns::Int32(columns, 2);
+        row->m_Value = DataColumns::Int32(columns, 3);
+        ScriptListAdd(m_Rows, row);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// SetKeyTable
+
+void SetKeyTable::Construct()
+{
+    Singleton<SetKeyTable>::Construct();
+    m_Rows = ScriptListNew<KeyValueRow*>(0);
+}
+
+ScriptingStringPtr SetKeyTable::Describe()
+{
+    return DataTables::TypeName(this);
+}
+
+bool SetKeyTable::Load()
+{
+    return LoadFile(DataTables::Label(), ScriptingStringNew(kAssetName));
+}
+
+void SetKeyTable::Unload()
+{
+    ScriptListClear(m_Rows);
+}
+
+bool SetKeyTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
+{
+    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
+        KeyValueRow* row = ScriptNew<KeyValueRow>();
+        row->m_Key = DataColumns::Int32(columns, 0);
+        row->m_Value = DataColumns::Int32(columns, 1);
+        ScriptListAdd(m_Rows, row);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// PersonSetTable
+
+void PersonSetTable::Construct()
+{
+    Singleton<PersonSetTable>::Construct();
+    m_Rows = ScriptListNew<KeyValueRow*>(0);
+}
+
+ScriptingStringPtr PersonSetTable::Describe()
+{
+    return DataTables::TypeName(this);
+}
+
+bool PersonSetTable::Load()
+{
+    return LoadFile(DataTables::Label(), ScriptingStringNew(kAssetName));
+}
+
+void PersonSetTable::Unload()
+{
+    ScriptListClear(m_Rows);
+}
+
+bool PersonSetTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
+{
+    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
+        KeyValueRow* row = ScriptNew<KeyValueRow>();
+        row->m_Key = DataColumns::Int32(columns, 0);
+        row->m_Value = DataColumns::Int32(columns, 1);
+        ScriptListAdd(m_Rows, row);
+    });
+}
+
+ScriptingListOf<SetRowLine*>* SetRowTable::GetRow(int32_t templateId)
+{
+    return DataTables::FindAll(get_Instance()->m_Rows, templateId, [](SetRowLine* row) { return row->m_TemplateId; });
+}
+
+KeyValueRow* SetKeyTable::Find(int32_t key)
+{
+    return DataTables::FindFirst(get_Instance()->m_Rows, key, [](KeyValueRow* row) { return row->m_Key; });
+}
+
+ScriptingListOf<int32_t>* PersonSetTable::GetKeys(int32_t personId)
+{
+    ScriptingListOf<KeyValueRow*>* rows = get_Instance()->m_Rows;
+    ScriptingListOf<int32_t>* keys = ScriptListNew<int32_t>(0);
+    for (int32_t i = 0; i < rows->m_Size; ++i)
+        if (KeyValueRow* row = ScriptListGet(rows, i); row->m_Key == personId)
+            ScriptListAdd(keys, row->m_Value);
+    return keys;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::PlayerValueRow, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerValueRow");
@@ -281,3 +404,36 @@ NUVEX_SCRIPT_VIRTUAL_METHOD(Game::RewardRowTable, Load);
 NUVEX_SCRIPT_VIRTUAL_METHOD(Game::RewardRowTable, Unload);
 NUVEX_SCRIPT_METHOD(Game::RewardRowTable, LoadFile);
 NUVEX_SCRIPT_METHOD(Game::RewardRowTable, GetRows);
+NUVEX_SCRIPT_CLASS(Game::SetRowLine, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SetRowLine");
+NUVEX_SCRIPT_FIELD(Game::SetRowLine, m_TemplateId);
+NUVEX_SCRIPT_FIELD(Game::SetRowLine, m_Key);
+NUVEX_SCRIPT_FIELD(Game::SetRowLine, m_ParentKey);
+NUVEX_SCRIPT_FIELD(Game::SetRowLine, m_Value);
+NUVEX_SCRIPT_LIST(Game::SetRowLine*);
+NUVEX_GAME_SINGLETON(Game::SetRowTable);
+NUVEX_SCRIPT_CLASS(Game::SetRowTable, Game::Singleton<Game::SetRowTable>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SetRowTable");
+NUVEX_SCRIPT_IMPLEMENTS(Game::SetRowTable, Game::IDataTable);
+NUVEX_SCRIPT_FIELD(Game::SetRowTable, m_Rows, kScriptingFieldPrivate);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SetRowTable, Describe);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SetRowTable, Load);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SetRowTable, Unload);
+NUVEX_SCRIPT_METHOD(Game::SetRowTable, LoadFile);
+NUVEX_SCRIPT_METHOD(Game::SetRowTable, GetRow);
+NUVEX_GAME_SINGLETON(Game::SetKeyTable);
+NUVEX_SCRIPT_CLASS(Game::SetKeyTable, Game::Singleton<Game::SetKeyTable>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SetKeyTable");
+NUVEX_SCRIPT_IMPLEMENTS(Game::SetKeyTable, Game::IDataTable);
+NUVEX_SCRIPT_FIELD(Game::SetKeyTable, m_Rows, kScriptingFieldPrivate);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SetKeyTable, Describe);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SetKeyTable, Load);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::SetKeyTable, Unload);
+NUVEX_SCRIPT_METHOD(Game::SetKeyTable, LoadFile);
+NUVEX_SCRIPT_METHOD(Game::SetKeyTable, Find);
+NUVEX_GAME_SINGLETON(Game::PersonSetTable);
+NUVEX_SCRIPT_CLASS(Game::PersonSetTable, Game::Singleton<Game::PersonSetTable>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PersonSetTable");
+NUVEX_SCRIPT_IMPLEMENTS(Game::PersonSetTable, Game::IDataTable);
+NUVEX_SCRIPT_FIELD(Game::PersonSetTable, m_Rows, kScriptingFieldPrivate);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PersonSetTable, Describe);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PersonSetTable, Load);
+NUVEX_SCRIPT_VIRTUAL_METHOD(Game::PersonSetTable, Unload);
+NUVEX_SCRIPT_METHOD(Game::PersonSetTable, LoadFile);
+NUVEX_SCRIPT_METHOD(Game::PersonSetTable, GetKeys);

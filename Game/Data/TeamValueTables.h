@@ -9,6 +9,12 @@
 // - RateTable (2 columns): rate id, percent.
 // - RewardRowTable (5 columns): reward id, key, group, second key, count;
 //   an id has as many rows as it has lines.
+// - SetRowTable (4 columns): template id, entry key, parent key, value; a
+//   template's set row is its lines in file order.
+// - SetKeyTable (2 columns): entry key, the key a set bonus is counted
+//   under.
+// - PersonSetTable (2 columns): person id, a set entry key the person
+//   holds.
 // Lookups answer the first row in file order, null (silently) when none.
 //
 // A line with too few columns or a column that is not a number fails the
@@ -120,5 +126,54 @@ public:
     bool LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName);
     // Every row of the id in file order (a new list, empty when none).
     static ScriptingListOf<RewardCountRow*>* GetRows(int32_t id);
+};
+class SetRowLine : public ScriptingObject
+{
+public:
+    int32_t m_TemplateId;
+    int32_t m_Key;
+    int32_t m_ParentKey;
+    int32_t m_Value;
+};
+
+class SetRowTable : public Singleton<SetRowTable>, public IDataTable
+{
+public:
+    static constexpr const char* kAssetName = "SetRowTable";
+    ScriptingListOf<SetRowLine*>* m_Rows;
+    void Construct();
+    ScriptingStringPtr Describe() override;
+    bool Load() override;
+    void Unload() override;
+    bool LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName);
+    // The template's lines in file order (a new list, empty when none).
+    static ScriptingListOf<SetRowLine*>* GetRow(int32_t templateId);
+};
+
+class SetKeyTable : public Singleton<SetKeyTable>, public IDataTable
+{
+public:
+    static constexpr const char* kAssetName = "SetKeyTable";
+    ScriptingListOf<KeyValueRow*>* m_Rows;
+    void Construct();
+    ScriptingStringPtr Describe() override;
+    bool Load() override;
+    void Unload() override;
+    bool LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName);
+    static KeyValueRow* Find(int32_t key);
+};
+
+class PersonSetTable : public Singleton<PersonSetTable>, public IDataTable
+{
+public:
+    static constexpr const char* kAssetName = "PersonSetTable";
+    ScriptingListOf<KeyValueRow*>* m_Rows;
+    void Construct();
+    ScriptingStringPtr Describe() override;
+    bool Load() override;
+    void Unload() override;
+    bool LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName);
+    // The keys the person holds, in file order (a new list).
+    static ScriptingListOf<int32_t>* GetKeys(int32_t personId);
 };
 }  // namespace Game

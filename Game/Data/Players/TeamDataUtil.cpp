@@ -4,6 +4,7 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/TeamValueTables.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/LineupMemberData.h"
@@ -109,6 +110,69 @@ ScriptingDictionaryOf<int32_t, int32_t>* TeamDataUtil::CollectSetEntries(Scripti
     return collected->get_Count() > 0 ? collected : nullptr;
 }
 
+namespace
+{
+ScriptingDictionaryOf<int32_t, int32_t>* TeamDataUtilSetBonus(ScriptingListOf<PlayerRecord*>* players, bool filter, int32_t wanted)
+{
+    if (players == nullptr || players->m_Size == 0)
+        return nullptr;
+    PlayerRecord* first = ScriptListGet(players, 0);
+    if (first == nullptr)
+        return nullptr;
+    for (int32_t i = 1; i < players->m_Size; ++i)
+    {
+        PlayerRecord* other = ScriptListGet(players, i);
+        if (other == nullptr || other->get_Id() != first->get_Id())
+            return nullptr;
+    }
+    const int32_t templateId = first->get_TemplateId();
+    const int32_t personId = first->get_PersonId();
+    if (templateId <= 0 || personId <= 0)
+        return nullptr;
+    ScriptingListOf<SetRowLine*>* lines = SetRowTable::GetRow(templateId);
+    ScriptingListOf<SetEntry*>* row = ScriptListNew<SetEntry*>(lines->m_Size);
+    for (int32_t i = 0; i < lines->m_Size; ++i)
+    {
+        SetRowLine* line = ScriptListGet(lines, i);
+        SetEntry* entry = ScriptNew<SetEntry>();
+        entry->Construct(line->m_Key, line->m_ParentKey, line->m_Value);
+        ScriptListAdd(row, entry);
+    }
+    ScriptingDictionaryOf<int32_t, int32_t>* entries = TeamDataUtil::CollectSetEntries(row, PersonSetTable::GetKeys(personId));
+    if (entries == nullptr)
+        return nullptr;
+    ScriptingDictionaryOf<int32_t, int32_t>* bonus = ScriptNew<ScriptingDictionaryOf<int32_t, int32_t>>();
+    bool unmapped = false;
+    entries->ForEach([&](int32_t key, int32_t value) {
+        KeyValueRow* mapped = SetKeyTable::Find(key);
+        if (mapped == nullptr)
+        {
+            unmapped = true;
+            return;
+        }
+        if (filter && mapped->m_Value != wanted)
+            return;
+        const int32_t under = filter ? key : mapped->m_Value;
+        int32_t held = 0;
+        bonus->TryGetValue(under, held);
+        bonus->Set(under, held + value);
+    });
+    if (unmapped || bonus->get_Count() == 0)
+        return nullptr;
+    return bonus;
+}
+}  // namespace
+
+ScriptingDictionaryOf<int32_t, int32_t>* TeamDataUtil::GetSetBonus(ScriptingListOf<PlayerRecord*>* players)
+{
+    return TeamDataUtilSetBonus(players, false, 0);
+}
+
+ScriptingDictionaryOf<int32_t, int32_t>* TeamDataUtil::GetSetBonusOf(ScriptingListOf<PlayerRecord*>* players, int32_t wanted)
+{
+    return TeamDataUtilSetBonus(players, true, wanted);
+}
+
 void TeamDataUtil::SetMemberBonus(int32_t index, int32_t value, LineupMemberData* member)
 {
     if (member != nullptr)
@@ -189,6 +253,8 @@ NUVEX_SCRIPT_FIELD(Game::SetEntry, m_Value);
 NUVEX_SCRIPT_LIST(Game::SetEntry*);
 NUVEX_SCRIPT_CLASS(Game::TeamDataUtil, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "TeamDataUtil");
 NUVEX_SCRIPT_METHOD(Game::TeamDataUtil, GetPairValue);
+NUVEX_SCRIPT_METHOD(Game::TeamDataUtil, GetSetBonus);
+NUVEX_SCRIPT_METHOD(Game::TeamDataUtil, GetSetBonusOf);
 NUVEX_SCRIPT_METHOD(Game::TeamDataUtil, SetMemberBonus);
 NUVEX_SCRIPT_METHOD(Game::TeamDataUtil, AddBlockBonus);
 NUVEX_SCRIPT_METHOD(Game::TeamDataUtil, ApplySlotBonuses);

@@ -44,6 +44,15 @@ public:
     // chain that ends, or that comes back to a key it passed, adds nothing.
     // Null when nothing was collected.
     static ScriptingDictionaryOf<int32_t, int32_t>* CollectSetEntries(ScriptingListOf<SetEntry*>* setRow, ScriptingListOf<int32_t>* ownedKeys);
+    // The set bonus of a list of copies of one player (one player id; else
+    // null): the set row of the first player's template, the entries its
+    // person holds collected, each counted under the key the set-key table
+    // gives it (null when a key has none). Null for a template or person id
+    // of 0 or less and when nothing is counted.
+    static ScriptingDictionaryOf<int32_t, int32_t>* GetSetBonus(ScriptingListOf<PlayerRecord*>* players);
+    // The same, keeping only the entries counted under the wanted key, each
+    // under its own key.
+    static ScriptingDictionaryOf<int32_t, int32_t>* GetSetBonusOf(ScriptingListOf<PlayerRecord*>* players, int32_t wanted);
 
     // Lineup member bonuses (kinds: 0 event boost, 2 item boost, 3 direct
     // values, 4 slot-item bonuses).

@@ -13,6 +13,7 @@
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/TeamDataUtil.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/TeamValueTables.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace
@@ -309,5 +310,80 @@ TEST(TeamDataUtilSets, CollectSetEntriesAddsOwnedKeysAndClimbsParentChainsToAHel
         }
     }
     EXPECT_EQ(nullptr, TeamDataUtil::CollectSetEntries(nullptr, nullptr));
+}
+}  // namespace
+
+namespace
+{
+// Player 7's template is 703, its person 704 (the test tables' columns 3
+// and 4); player 8's template 803.
+class TeamDataUtilSetBonusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int id : {7, 8})
+        {
+            PlayerRowDesc desc;
+            desc.id = id;
+            m_Tables.AddCompletePlayer(desc);
+        }
+        m_Tables.Load();
+        Unload();
+        DataTableTesting::ScopedTableAssets assets;
+        // Entries of 703: 1 (held), 2 under 1, 3 under 2, 4 (held), 5 under
+        // a missing 9, 6 (held, counted under key 200).
+        assets.Set("SetRowTable", "703\t1\t0\t10\n703\t2\t1\t5\n703\t3\t2\t3\n703\t4\t0\t7\n703\t5\t9\t100\n703\t6\t0\t1\n803\t1\t0\t10\n");
+        assets.Set("SetKeyTable", "1\t100\n4\t100\n6\t200\n");
+        assets.Set("PersonSetTable", "704\t1\n704\t4\n704\t6\n804\t1\n");
+        ASSERT_TRUE(Game::SetRowTable::get_Instance()->Load());
+        ASSERT_TRUE(Game::SetKeyTable::get_Instance()->Load());
+        ASSERT_TRUE(Game::PersonSetTable::get_Instance()->Load());
+    }
+    void TearDown() override { Unload(); }
+    static void Unload()
+    {
+        Game::SetRowTable::get_Instance()->Unload();
+        Game::SetKeyTable::get_Instance()->Unload();
+        Game::PersonSetTable::get_Instance()->Unload();
+    }
+    static ScriptingListOf<Game::PlayerRecord*>* Players(std::vector<int32_t> ids)
+    {
+        ScriptingListOf<Game::PlayerRecord*>* players = ScriptListNew<Game::PlayerRecord*>(0);
+        int32_t instance = 1;
+        for (int32_t id : ids)
+            ScriptListAdd(players, Game::PlayerRecord::Create(instance++, id));
+        return players;
+    }
+    static std::map<int32_t, int32_t> Map(ScriptingDictionaryOf<int32_t, int32_t>* dictionary)
+    {
+        std::map<int32_t, int32_t> out;
+        if (dictionary != nullptr)
+            dictionary->ForEach([&](int32_t key, int32_t value) { out[key] = value; });
+        return out;
+    }
+    PlayerRecordTables m_Tables;
+};
+
+TEST_F(TeamDataUtilSetBonusTest, TheSetBonusCountsTheHeldEntriesUnderTheirMappedKeys)
+{
+    ScriptingDictionaryOf<int32_t, int32_t>* bonus = TeamDataUtil::GetSetBonus(Players({7, 7}));
+    ASSERT_NE(nullptr, bonus);
+    EXPECT_EQ((std::map<int32_t, int32_t>{{100, 25}, {200, 1}}), Map(bonus)) << "1 + 2 + 3 and 4 under 100, 6 under 200";
+    EXPECT_EQ((std::map<int32_t, int32_t>{{1, 18}, {4, 7}}), Map(TeamDataUtil::GetSetBonusOf(Players({7}), 100)));
+    EXPECT_EQ((std::map<int32_t, int32_t>{{6, 1}}), Map(TeamDataUtil::GetSetBonusOf(Players({7}), 200)));
+    EXPECT_EQ(nullptr, TeamDataUtil::GetSetBonusOf(Players({7}), 300)) << "nothing under that key";
+}
+
+TEST_F(TeamDataUtilSetBonusTest, MixedPlayersAnUnmappedKeyOrNoPlayersGiveNull)
+{
+    EXPECT_EQ(nullptr, TeamDataUtil::GetSetBonus(Players({7, 8}))) << "two player ids";
+    EXPECT_EQ(nullptr, TeamDataUtil::GetSetBonus(Players({})));
+    EXPECT_EQ(nullptr, TeamDataUtil::GetSetBonus(nullptr));
+    EXPECT_EQ(nullptr, TeamDataUtil::GetSetBonus(Players({4444}))) << "no player row";
+    // Player 8's person holds entry 1 of 803, and key 1 maps: 10 under 100.
+    EXPECT_EQ((std::map<int32_t, int32_t>{{100, 10}}), Map(TeamDataUtil::GetSetBonus(Players({8}))));
+    Game::SetKeyTable::get_Instance()->Unload();
+    EXPECT_EQ(nullptr, TeamDataUtil::GetSetBonus(Players({8}))) << "a key the map lacks";
 }
 }  // namespace
