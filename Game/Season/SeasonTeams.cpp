@@ -12,7 +12,10 @@
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Season/SeasonClub.h"
+#include "Game/Season/PackedCodeSlots.h"
 #include "Game/Season/SeasonTeamStatSheet.h"
+#include "Game/Season/StatLeaders.h"
+#include "Game/Season/StatTitleBoard.h"
 #include "Game/Season/SeasonState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -23,6 +26,8 @@ namespace
 // Room for a batter and a pitcher line of each of the 18 players a side
 // can list.
 constexpr int32_t kSeasonTeamsLineCapacity = 36;
+// A place is kept in four bits.
+constexpr int32_t kSeasonTeamsPlaceLimit = 15;
 
 bool SeasonTeamsHasRow(int32_t teamId)
 {
@@ -71,6 +76,47 @@ SeasonClub* SeasonTeams::AddTeamWithRoster(SeasonState* season, int32_t teamId, 
     if (club->m_AttachmentA == nullptr)
         club->m_AttachmentA = MatchNew<TeamTotals>(teamId);
     return club;
+}
+
+namespace
+{
+template<class Category>
+void SeasonTeamsPackPlaces(ScriptingListOf<Category*>* categories, int32_t playerId, int32_t limit, PackedCodeSlots& slots)
+{
+    if (categories == nullptr)
+        return;
+    for (int32_t c = 0; c < categories->m_Size; ++c)
+    {
+        Category* category = ScriptListGet(categories, c);
+        if (category == nullptr)
+            continue;
+        ScriptingListOf<TitleRankEntry*>* entries = category->get_Entries();
+        for (int32_t i = 0; i < ScriptListCount(entries); ++i)
+        {
+            TitleRankEntry* entry = ScriptListGet(entries, i);
+            if (entry == nullptr || entry->m_Line == nullptr || entry->m_Line->m_PlayerId != playerId)
+                continue;
+            if (entry->m_Rank <= limit)
+                slots.Set(category->get_Code(), entry->m_Rank);
+            break;
+        }
+    }
+}
+}  // namespace
+
+int64_t SeasonTeams::BuildRankSlots(int32_t teamKey, int32_t playerId, int32_t limit)
+{
+    limit = limit < 0 ? 0 : limit > kSeasonTeamsPlaceLimit ? kSeasonTeamsPlaceLimit : limit;
+    SeasonHolder* holder = DataHub::get_Instance()->get_Seasons();
+    SeasonState* season = holder != nullptr ? holder->get_Season() : nullptr;
+    StatLeaders* leaders = season != nullptr && season->m_Leaders != nullptr ? season->m_Leaders->Find(teamKey) : nullptr;
+    StatTitleBoard* board = leaders != nullptr ? leaders->m_TitleBoard : nullptr;
+    PackedCodeSlots slots;
+    if (board == nullptr)
+        return 0;
+    SeasonTeamsPackPlaces(board->m_BatterCategories, playerId, limit, slots);
+    SeasonTeamsPackPlaces(board->m_PitcherCategories, playerId, limit, slots);
+    return slots.get_Word();
 }
 
 bool SeasonTeams::HasSide(MatchInfo* match, int32_t side)

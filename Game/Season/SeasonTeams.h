@@ -38,6 +38,11 @@ public:
     // season or with the side's team outside it, the match's look-up flag.
     // True once stored (side 0 the away record, 1 the home record).
     static bool CopyLineupStatsToEntry(MatchInfo* match, int32_t side);
+    // The player's places in the title categories of the current season's
+    // leaders of the team key (league), packed: every category place of the
+    // player at most the limit (clamped to 0 to 15) in its code's slot. 0
+    // without a current season, leaders of that key or a placed line.
+    static int64_t BuildRankSlots(int32_t teamKey, int32_t playerId, int32_t limit);
     // Whether the match has a team on that side.
     static bool HasSide(MatchInfo* match, int32_t side);
     // The first club whose roster holds the player instance, with the

@@ -10,7 +10,10 @@
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
+#include "Game/Season/PackedCodeSlots.h"
 #include "Game/Season/SeasonTeamStatSheet.h"
+#include "Game/Season/StatLeaders.h"
+#include "Game/Season/StatTitleBoard.h"
 #include "Game/Data/TeamRowsTestSupport.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Season/SeasonClub.h"
@@ -174,6 +177,52 @@ TEST_F(SeasonLineupStatsTest, ASideOutsideTheSeasonAnswersTheLookUpFlag)
         {
             EXPECT_EQ(nullptr, match->m_Entry) << "nothing stored";
         }
+    }
+}
+
+// League 5's board places player 21 3rd in home runs (118), 12th in
+// batting average (107) and 1st in wins (203); player 22 2nd in wins.
+TEST_F(SeasonTeamsTest, RankSlotsPackAPlayersPlacesUpToTheClampedLimit)
+{
+    Game::SeasonState* season = m_Hub->get_Seasons()->get_Season();
+    ASSERT_NE(nullptr, season);
+    ASSERT_NE(nullptr, season->m_Leaders);
+    Game::StatLeaders* leaders = Game::MatchNew<Game::StatLeaders>(5);
+    leaders->m_TitleBoard->Init(20);
+    ScriptListAdd(season->m_Leaders->m_List, leaders);
+    Game::StatTitleBoard* board = leaders->m_TitleBoard;
+    Game::BatterStatLine* batter21 = Game::BatterStatLine::New(121, 21, 301);
+    Game::BatterStatLine* batter23 = Game::BatterStatLine::New(123, 23, 301);
+    Game::PitcherStatLine* pitcher21 = Game::PitcherStatLine::New(121, 21, 301);
+    Game::PitcherStatLine* pitcher22 = Game::PitcherStatLine::New(122, 22, 301);
+    board->FindBatterCategory(118)->Add(batter23, 1, 0);
+    board->FindBatterCategory(118)->Add(batter21, 3, 0);
+    board->FindBatterCategory(107)->Add(batter21, 12, 0);
+    board->FindPitcherCategory(203)->Add(pitcher21, 1, 0);
+    board->FindPitcherCategory(203)->Add(pitcher22, 2, 0);
+
+    struct Case
+    {
+        int32_t teamKey, playerId, limit;
+        std::vector<std::pair<int32_t, int32_t>> places;  // (code, place); empty: word 0
+    };
+    const Case cases[] = {
+        {5, 21, 15, {{118, 3}, {107, 12}, {203, 1}}},
+        {5, 21, 20, {{118, 3}, {107, 12}, {203, 1}}},  // treated as 15
+        {5, 21, 10, {{118, 3}, {203, 1}}},
+        {5, 21, 0, {}},
+        {5, 21, -4, {}},
+        {5, 22, 15, {{203, 2}}},
+        {5, 24, 15, {}},
+        {6, 21, 15, {}},  // no leaders of that key
+    };
+    for (const Case& c : cases)
+    {
+        const int64_t word = Game::SeasonTeams::BuildRankSlots(c.teamKey, c.playerId, c.limit);
+        Game::PackedCodeSlots expected;
+        for (const auto& [code, place] : c.places)
+            expected.Set(code, place);
+        EXPECT_EQ(expected.get_Word(), word) << c.teamKey << "/" << c.playerId << " limit " << c.limit;
     }
 }
 }  // namespace
