@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include "Classes/UI/NuvexAppController+ViewHandling.h"
 #include "Platform/Host/iOS/HostApplication.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
@@ -93,6 +94,28 @@ public:
     // The push messaging client's new registration token.
     void didReceivePushRegistrationToken(NSString* token);
     void registerRemoteNotfications(UIApplication* application);
+
+    // ---- The publisher SDK's callbacks (QMSDKDelegate): each writes its
+    // SDK log line and, all but `didNotConnectedNetwork`, queues a
+    // send-message of its name (without the colon) and its argument's text
+    // to the game object "QMListener", which hears it at the next drain
+    // (NuvexAppController+QMSDKDelegate.cpp).
+    void didFinishedLogin() override;
+    void didFailedLogin(int32_t code) override;
+    void didFinishedLoginForLink() override;
+    void didFinishedShowLogo() override;
+    void didAgreedTerms() override;
+    void didAgreedTermsAndNightPush() override;
+    void didFinishedLogout() override;
+    void didFailedLogout() override;
+    void didNotConnectedNetwork() override;
+    void didReceivePushUrl(const std::string& url) override;
+    void didFinishedBilling(int32_t result) override;
+    void didFinishedGetAccountLinkStatus() override;
+    void didReceivedBannerLink(const std::string& link) override;
+    void didFinishedBanner(const std::string& location) override;
+    void didFinishedAgreedPush() override;
+    void didFinishedGetAllProducts(const std::string& products) override;
 
     // ---- The start on the first activation (a zero-delay perform).
     void startNuvex(UIApplication* application);

@@ -2,6 +2,7 @@
 // Game/Data/GameBootstrap.h): above every game library, so that each
 // manager it creates is reachable from here. Managers of subsystems not
 // built yet take their places in the order when they land.
+#include "Game/Boot/AppKeyHandler.h"
 #include "Game/Boot/MatchSoundService.h"
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/DailyCallbackScheduler.h"
@@ -13,6 +14,7 @@
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -21,6 +23,10 @@
 #include "Game/Match/Fielding/CatchMotionTables.h"
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/ThrowMotionTables.h"
+#include "Game/Data/Tournament/TournamentModel.h"
+#include "Game/Match/Model/GameModeState.h"
+#include "Game/Match/Model/MatchInfo.h"
+#include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/LadderSheets.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Missions/MissionTracker.h"
@@ -28,6 +34,7 @@
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/UI/Style/UiStyleTable.h"
+#include "Game/UI/TitleStart.h"
 #include "Game/UI/UserInfo.h"
 
 namespace Game
@@ -43,6 +50,21 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 
 // The signed-in user's team id, which picks the user's sheet of a match
 // result for the mission conditions.
+// The game mode a tournament match's connection sets, with the live
+// tournament model's match description.
+void GameStartupSetGameMode(int32_t mode, int32_t subMode)
+{
+    GameModeState::SetWithMatchInfo(ScriptAs<MatchInfo>(TournamentHub::Live()->m_Match), mode, subMode);
+}
+
+// A tournament model's match description: a reset match of the mode.
+ScriptingObject* GameStartupTournamentMatch(int32_t mode, int32_t subMode)
+{
+    MatchInfo* info = MatchNew<MatchInfo>(mode, subMode);
+    info->ResetForSetup();
+    return info;
+}
+
 int32_t GameStartupMyTeamId()
 {
     return ScriptNotNull(UserInfo::get_Instance())->get_MyTeamId();
@@ -100,6 +122,10 @@ ScriptingObject* GameStartupItemRow(int32_t itemId)
     return ItemTable::Find(itemId);
 }
 
+void GameStartupMakeMatchRecords()
+{
+    MatchRecordHolder::Create();
+}
 }  // namespace
 
 bool GameBootstrap::Initialize()
@@ -131,6 +157,11 @@ bool GameBootstrap::Initialize()
     ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
     // After the login data, a club not yet loaded asks for its roster (7400).
     LoginSequence::s_RequestRoster = &ServerProtocol::RequestClubData;
+    // The tournament models make their match descriptions; a tournament
+    // match's connection switches the game mode to the live one's.
+    TournamentModelBase::s_MakeMatch = &GameStartupTournamentMatch;
+    ServerProtocol::s_SetGameMode = &GameStartupSetGameMode;
+    ScriptNotNull(TournamentHub::get_Instance());
     UiStyleTable::Init(GameOptions::get_PaletteKey());
     MatchPlayer::s_PitcherLineOf = &GameStartupPitcherLineOf;
     // The game sound manager's part: the match audio's sound service.
@@ -141,8 +172,17 @@ bool GameBootstrap::Initialize()
     MissionCondition::s_MyTeamId = &GameStartupMyTeamId;
     // The ranked ladders keep their stat lines in the match model's sheets.
     LeagueGroupData::s_Sheets = LadderSheets::Access();
+    // Each title start-up makes the match record holder anew.
+    TitleStart::s_MakeMatchRecords = &GameStartupMakeMatchRecords;
+    // The managers' frame tick and the key shortcuts, every frame.
+    AppKeyHandler::Install();
     set_IsInitialized(true);
     return true;
+}
+
+void GameBootstrap::Tick()
+{
+    ScriptNotNull(DailyCallbackScheduler::get_Instance())->Tick();
 }
 
 void GameBootstrap::Reset()
@@ -163,9 +203,12 @@ void GameBootstrap::Reset()
     MissionCondition::s_MyTeamId = nullptr;
     ServerProtocol::s_MatchSession = MatchSessionAccess{};
     LoginSequence::s_RequestRoster = nullptr;
+    ServerProtocol::s_SetGameMode = nullptr;
+    TournamentModelBase::s_MakeMatch = nullptr;
     LeagueGroupData::s_Sheets = LeagueSheetAccess{};
 }
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Initialize);
+NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Tick);
 NUVEX_SCRIPT_METHOD(Game::GameBootstrap, Reset);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include "Game/Data/Tournament/TournamentModel.h"
+#include "Game/Match/Model/GameModeState.h"
+#include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Actors/MissionCondition.h"
 #include "Game/UI/UserInfo.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "Game/Boot/AppKeyHandler.h"
 #include "Game/Boot/GameStarter.h"
 #include "Game/Boot/GameTableSource.h"
 #include "Game/Core/GameOptions.h"
@@ -19,6 +23,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Match/Actors/MatchPlayer.h"
+#include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
@@ -28,6 +33,7 @@
 #include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
 #include "Game/Match/Stage/MatchAudio.h"
+#include "Game/UI/TitleStart.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/GameUiTestSupport.h"
 #include "Game/UI/SceneLoader.h"
@@ -206,10 +212,30 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     EXPECT_EQ(77, kindCode) << "the answer sends back what the challenge stored";
 
     EXPECT_EQ(&Game::ServerProtocol::RequestClubData, Game::LoginSequence::s_RequestRoster) << "the login asks for the club's roster";
+    ASSERT_NE(nullptr, Game::ServerProtocol::s_SetGameMode);
+    Game::ServerProtocol::s_SetGameMode(4, 30);
+    EXPECT_EQ(4, Game::GameModeState::get_Mode()) << "a tournament match's connection sets the game mode";
+    EXPECT_EQ(30, Game::GameModeState::get_SubType());
+    // Both tournament models carry a reset match description of their mode.
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
+    Game::TournamentHub* hub = Game::TournamentHub::get_Instance();
+    auto* live = ScriptAs<Game::MatchInfo>(hub->get_FirstModel()->m_Match);
+    auto* demo = ScriptAs<Game::MatchInfo>(hub->get_SecondModel()->m_Match);
+    ASSERT_NE(nullptr, live);
+    ASSERT_NE(nullptr, demo);
+    EXPECT_EQ(4, live->get_Mode());
+    EXPECT_EQ(30, live->get_SubMode());
+    EXPECT_EQ(31, demo->get_SubMode());
+    Game::ServerProtocol::s_SetGameMode(4, 30);
+    EXPECT_EQ(live, Game::GameModeState::get_MatchInfo()) << "the live model's match description";
+    Game::GameModeState::SetWithMatchInfo(nullptr, 0, 0);
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
 
     GameBootstrap::Reset();
     EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.state) << "reset takes the access away";
     EXPECT_EQ(nullptr, Game::LoginSequence::s_RequestRoster);
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_SetGameMode);
+    EXPECT_EQ(nullptr, Game::TournamentModelBase::s_MakeMatch);
     session->Reset();
 }
 
@@ -314,3 +340,25 @@ TEST_F(GameStartupTest, InitializeFillsThePaletteFromTheThemeOfTheOptionsPalette
     EXPECT_EQ(0, Game::UiStyleTable::get_ColorCount());
 }
 }  // namespace
+
+TEST_F(GameStartupTest, EachTitleStartAfterInitializeMakesANewMatchRecordHolder)
+{
+    Game::TitleStart::s_MakeMatchRecords = nullptr;
+    Game::MatchRecordHolder::s_Instance = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    ASSERT_NE(nullptr, Game::TitleStart::s_MakeMatchRecords) << "start-up installs the title's holder";
+    Game::AppKeyHandler* keys = Game::AppKeyHandler::s_Instance;
+    EXPECT_NE(nullptr, keys) << "start-up installs the frame tick and the keys";
+    GameBootstrap::Reset();
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_EQ(keys, Game::AppKeyHandler::s_Instance) << "a second start-up keeps the handler";
+    Game::TitleStart::Run();
+    Game::MatchRecordHolder* first = Game::MatchRecordHolder::get_Instance();
+    ASSERT_NE(nullptr, first);
+    Game::TitleStart::Run();
+    Game::MatchRecordHolder* second = Game::MatchRecordHolder::get_Instance();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->m_Store, second->m_Store);
+    Game::MatchRecordHolder::s_Instance = nullptr;
+    Game::MatchRecordStore::s_Current = nullptr;
+}

@@ -1,6 +1,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Core/AppConfig.h"
 #include "Game/Data/ProgressTables.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TableRegistry.h"
 #include "Game/Data/TableSets.h"
 
@@ -20,6 +21,8 @@ bool GameBootstrap::LoadTables()
     TableSets::RegisterAll();
     // The progress states made from here on find their rows in the tables.
     InstallProgressLookups();
+    // Their slots take their bonuses from the slot-item table.
+    InstallSlotItemBonuses();
     registry->LoadAll();
     return true;
 }

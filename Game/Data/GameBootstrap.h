@@ -45,6 +45,9 @@ public:
     // The restart tear-down: IsInitialized false, the tables unloaded, the
     // shortcuts cleared, the managers reset, the match's hooks removed.
     static void Reset();
+    // The managers' frame tick, once per frame (AppKeyHandler.Update): the
+    // timer scheduler (the daily callback scheduler).
+    static void Tick();
 
     // --- Game/UI/BootstrapServices.cpp ---
 

@@ -1,5 +1,10 @@
 #include "Game/Data/PlayerGrowth.h"
+#include <algorithm>
 #include "Game/Data/AbilitySet.h"
+#include "Game/Data/GrowthGradeTable.h"
+#include "Game/Data/LocalizedText.h"
+#include "Game/Data/ProgressTables.h"
+#include "Game/Data/SlotItemTable.h"
 
 namespace
 {
@@ -61,6 +66,121 @@ void PlayerGrowthState::Reset()
     m_Level = 0;
     m_Counter1 = 0;
     m_Blocked = false;
+}
+
+int32_t PlayerGrowthState::GetNeeded()
+{
+    return m_Curve != nullptr ? static_cast<LevelCurveRow*>(m_Curve)->GetValue(m_Level) : 0;
+}
+
+int32_t PlayerGrowthState::GetMaxLevel()
+{
+    return m_GrowthRow != nullptr ? static_cast<ProgressKindRow*>(m_GrowthRow)->m_MaxLevel : 0;
+}
+
+bool PlayerGrowthState::CanAdvanceGrade()
+{
+    GrowthGradeRow* row = GrowthGradeTable::Find(m_TemplateId);
+    return row != nullptr && row->m_CanAdvance;
+}
+
+bool PlayerGrowthState::IsCollecting()
+{
+    if (m_GrowthRow == nullptr)
+        return false;
+    const int32_t needed = GetNeeded();
+    if (CanAdvanceGrade())
+        return !m_Blocked && m_Points < needed;
+    return m_Level < GetMaxLevel() && m_Points < needed;
+}
+
+bool PlayerGrowthState::IsReadyToLevel()
+{
+    if (m_GrowthRow == nullptr || m_Blocked || m_Points < GetNeeded())
+        return false;
+    return m_Level < GetMaxLevel();
+}
+
+bool PlayerGrowthState::IsReadyToAdvance()
+{
+    if (m_GrowthRow == nullptr || m_Blocked || m_Points < GetNeeded() || m_Level < GetMaxLevel())
+        return false;
+    return CanAdvanceGrade();
+}
+
+int32_t PlayerGrowthState::GetProgressState()
+{
+    if (IsCollecting())
+        return 1;
+    if (IsReadyToLevel())
+        return 2;
+    return IsReadyToAdvance() ? 3 : 0;
+}
+
+float PlayerGrowthState::GetPointsFraction(int32_t points)
+{
+    if (points <= 0)
+        return 0.0f;
+    // Without a curve nothing is needed: the fraction is infinite.
+    return static_cast<float>(points) / static_cast<float>(GetNeeded());
+}
+
+int32_t PlayerGrowthState::GetPointsPercent()
+{
+    const float fraction = GetPointsFractionOwn();
+    if (fraction >= 1.0f)
+        return 100;
+    return std::min(100, LocalizedText::RoundToInt(static_cast<double>(fraction) * 100.0));
+}
+
+float PlayerGrowthState::GetLevelFraction()
+{
+    if (m_Level < 1)
+        return 0.0f;
+    const int32_t top = GetMaxLevel();
+    if (top <= 0)
+        return 1.0f;
+    return std::min(1.0f, static_cast<float>(m_Level) / static_cast<float>(top));
+}
+
+SlotItemRow* PlayerSlotEntry::GetRow()
+{
+    return m_Value > 0 ? SlotItemTable::Get(m_Value) : nullptr;
+}
+
+int32_t PlayerSlotEntry::GetBonusValue()
+{
+    SlotItemRow* row = GetRow();
+    return row != nullptr ? row->m_BonusValue : 0;
+}
+
+void PlayerSlotList::SetEntry(PlayerSlotEntry* entry)
+{
+    if (entry != nullptr)
+        Set(entry->get_Index(), entry->get_Value());
+}
+
+void PlayerSlotList::ClearAll()
+{
+    for (int32_t i = 0; i < get_Count(); ++i)
+        Get(i)->Clear();
+}
+
+int32_t PlayerSlotList::CountFilled()
+{
+    int32_t filled = 0;
+    for (int32_t i = 0; i < get_Count(); ++i)
+        if (!Get(i)->get_IsEmpty())
+            ++filled;
+    return filled;
+}
+
+bool PlayerSlotList::AnyWithRow()
+{
+    for (int32_t i = 0; i < get_Count(); ++i)
+        if (!Get(i)->get_IsEmpty() && Get(i)->HasRow())
+            return true;
+    return false;
 }
 
 void PlayerSlotEntry::Construct(int32_t index, int32_t value)
@@ -131,6 +251,23 @@ NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Rate);
 NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, set_Rate);
 NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_GrowthRow);
 NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_Curve);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, Set);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, AddPoints);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, SetBlocked);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, get_HasRate);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetNeeded);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetMaxLevel);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, HasEnoughPoints);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, IsAtMaxLevel);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, IsCollecting);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, IsReadyToLevel);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, IsReadyToAdvance);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetProgressState);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetPointsFraction);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetPointsFractionOwn);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetPointsPercent);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, GetLevelFraction);
+NUVEX_SCRIPT_METHOD(Game::PlayerGrowthState, CanAdvanceGrade);
 
 NUVEX_SCRIPT_CLASS(Game::PlayerSlotEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerSlotEntry");
 NUVEX_SCRIPT_FIELD(Game::PlayerSlotEntry, m_Index, kScriptingFieldPrivate);
@@ -141,6 +278,9 @@ NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, get_Value);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, Set);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, Clear);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, get_IsEmpty);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, GetRow);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, HasRow);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotEntry, GetBonusValue);
 NUVEX_SCRIPT_LIST(Game::PlayerSlotEntry*);
 
 NUVEX_SCRIPT_CLASS(Game::PlayerSlotList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "PlayerSlotList");
@@ -148,4 +288,8 @@ NUVEX_SCRIPT_FIELD(Game::PlayerSlotList, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, Get);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, get_Count);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, Set);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, SetEntry);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, ClearAll);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, CountFilled);
+NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, AnyWithRow);
 NUVEX_SCRIPT_METHOD(Game::PlayerSlotList, SumBonuses);

@@ -1,18 +1,19 @@
 #pragma once
 // What a player's progress record holds (the least of it its users need so
 // far): the growth state (growth points, level, two counters, the blocked
-// flag, a rate and the two table rows it is keyed to) and the three skill
-// slots.
+// flag, a rate and the two table rows it is keyed to) with its progress
+// tests, and the three skill slots.
 //
 // Seam: the growth row (by player id) and the curve row (by the growth
 // row) come from the progress tables (ProgressKindTable, LevelCurveTable),
 // whose lookups the start-up routine installs with the table load
-// (InstallProgressLookups); until then both rows are null. The progress
-// tests (points needed, the three progress states) are not built yet.
+// (InstallProgressLookups); until then both rows are null. A state without
+// a growth row answers 0 (or false) from the getters that read it and is
+// in progress state 0: the progress tests fail no call for want of a row.
 //
-// Seam: a slot's bonus comes from the slot-item table, which is not built
-// yet; until SetPlayerSlotBonusLookup installs its lookup the slots add
-// nothing to PlayerSlotList::SumBonuses.
+// Seam: a slot's bonus comes from the slot-item table (SlotItemTable),
+// which start-up installs as the lookup (InstallSlotItemBonuses); until
+// then the slots add nothing to PlayerSlotList::SumBonuses.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -25,6 +26,7 @@ using PlayerGrowthCurveLookup = ScriptingObject* (*)(ScriptingObject* growthRow)
 void SetPlayerGrowthRowLookups(PlayerGrowthRowLookup growthRow, PlayerGrowthCurveLookup curve);
 
 class AbilitySet;
+class SlotItemRow;
 // Adds the effects of the slot item `itemId` (an id above 0) to `into`.
 using PlayerSlotBonusLookup = void (*)(int32_t itemId, AbilitySet* into);
 // Null: no slot adds anything.
@@ -72,6 +74,41 @@ public:
     void set_Rate(double rate) { m_Rate = rate; }
     ScriptingObject* get_GrowthRow() { return m_GrowthRow; }
     ScriptingObject* get_Curve() { return m_Curve; }
+
+    void Set(int32_t points, int32_t level)
+    {
+        m_Points = points;
+        m_Level = level;
+    }
+    void AddPoints(int32_t n) { m_Points += n; }
+    void SetBlocked(int32_t value) { m_Blocked = value != 0; }
+    bool get_HasRate() { return m_Rate > 0.0; }
+
+    // The points the curve needs at the level (0 without a curve); a level
+    // past the curve's end raises ArgumentOutOfRangeException.
+    int32_t GetNeeded();
+    // The growth row's top level (0 without a row).
+    int32_t GetMaxLevel();
+    bool HasEnoughPoints() { return m_Points >= GetNeeded(); }
+    bool IsAtMaxLevel() { return m_GrowthRow != nullptr && m_Level >= GetMaxLevel(); }
+    // The three progress states; none applies while blocked, save
+    // collecting below the top level when the grade cannot advance.
+    bool IsCollecting();
+    bool IsReadyToLevel();
+    bool IsReadyToAdvance();
+    // 1 collecting, 2 ready to level, 3 ready to advance, else 0.
+    int32_t GetProgressState();
+    // points / needed as a float (infinite without a curve); 0 for 0 or
+    // fewer points.
+    float GetPointsFraction(int32_t points);
+    float GetPointsFractionOwn() { return GetPointsFraction(m_Points); }
+    // min(100, the fraction times 100 rounded half away from zero).
+    int32_t GetPointsPercent();
+    // 0 below level 1, else min(1, level / top level).
+    float GetLevelFraction();
+    // The growth grade row of the template key allows advancing (false
+    // without one).
+    bool CanAdvanceGrade();
 };
 
 // One skill slot: its number (0 to 2) and the skill id in it (0 or less:
@@ -95,6 +132,11 @@ public:
     }
     void Clear() { Set(0, 0); }
     bool get_IsEmpty() { return m_Value <= 0; }
+    // The slot-item row of a filled slot (SlotItemTable), else null.
+    SlotItemRow* GetRow();
+    bool HasRow() { return GetRow() != nullptr; }
+    // The row's bonus value, 0 when empty or without a row.
+    int32_t GetBonusValue();
 };
 
 // Exactly three entries, made as (0, 0), (1, 0), (2, 0); never added to or
@@ -114,6 +156,13 @@ public:
     int32_t get_Count() { return m_Entries->m_Size; }
     // Below the count: entry i becomes (i, value); otherwise nothing.
     void Set(int32_t i, int32_t value);
+    // The entry's two fields at the entry's index; a null entry nothing.
+    void SetEntry(PlayerSlotEntry* entry);
+    // Every entry (0, 0).
+    void ClearAll();
+    int32_t CountFilled();
+    // A filled entry with a slot-item row (stops at the first).
+    bool AnyWithRow();
     // A new value block holding the effects of every filled slot, in list
     // order (all 0 while no slot-item lookup is installed).
     AbilitySet* SumBonuses();

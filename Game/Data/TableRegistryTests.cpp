@@ -23,6 +23,9 @@
 #include "Game/Data/FormTables.h"
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/HubSlotTable.h"
+#include "Game/Data/AbilitySet.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Core/ResultCode.h"
 #include "Game/Data/ErrorTextTable.h"
@@ -315,6 +318,19 @@ TEST_F(TableRegistryTest, LoadTablesPointsTheProgressStatesAtTheProgressTables)
     EXPECT_EQ(Game::LevelCurveTable::GetRow(4), state->get_Curve());
     EXPECT_EQ(980, Game::LevelCurveTable::GetValue(4, 98));
     Game::SetPlayerGrowthRowLookups(nullptr, nullptr);
+}
+
+TEST_F(TableRegistryTest, LoadTablesGivesTheSlotsTheirSlotItemBonuses)
+{
+    Game::SetPlayerSlotBonusLookup(nullptr);
+    Game::SlotItemTable::get_Instance()->Clear();
+    Game::SlotItemTable::get_Instance()->AddRow(31, 2, 0)->AddEffect(6, 4);
+    ASSERT_TRUE(Game::GameBootstrap::LoadTables());
+    Game::PlayerSlotList* slots = ScriptNew<Game::PlayerSlotList>();
+    slots->Set(1, 31);
+    EXPECT_EQ(4, slots->SumBonuses()->Get(6));
+    Game::SetPlayerSlotBonusLookup(nullptr);
+    Game::SlotItemTable::get_Instance()->Clear();
 }
 
 TEST_F(TableRegistryTest, AMissingAssetLogsAFailureAndThePassGoesOn)

@@ -43,6 +43,27 @@ void UpgradeBook::Apply(UpgradeSnapshot* snapshot)
     }
 }
 
+void UpgradeBook::LevelUp(int32_t id, int32_t level, ScriptingArrayOf<int32_t>* values)
+{
+    const int32_t first = (*ScriptNotNull(values))[0];
+    const int32_t second = (*values)[1];
+    const int32_t third = (*values)[2];
+    UpgradeLevel* entry = nullptr;
+    for (int32_t i = 0; i < m_Entries->m_Size && entry == nullptr; ++i)
+        if (ScriptListGet(m_Entries, i)->m_Id == id)
+            entry = ScriptListGet(m_Entries, i);
+    if (entry == nullptr)
+    {
+        entry = ScriptNew<UpgradeLevel>();
+        entry->m_Id = id;
+        ScriptListAdd(m_Entries, entry);
+    }
+    entry->m_Level = level;
+    (*m_KindValues)[1] = first;
+    (*m_KindValues)[3] = second;
+    (*m_KindValues)[4] = third;
+}
+
 int32_t UpgradeBook::GetKindValue(int32_t kind)
 {
     return kind >= 0 && kind < kKinds ? (*m_KindValues)[kind] : 0;
@@ -68,6 +89,7 @@ NUVEX_SCRIPT_FIELD(Game::UpgradeBook, m_KindValues, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::UpgradeBook, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::UpgradeBook, m_Snapshot, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, Apply);
+NUVEX_SCRIPT_METHOD(Game::UpgradeBook, LevelUp);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, GetKindValue);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, GetLevel);
 NUVEX_SCRIPT_METHOD(Game::UpgradeBook, get_Snapshot);

@@ -42,6 +42,11 @@ public:
     // 0); every entry reset, then each named entry's level set. Null does
     // nothing.
     void Apply(UpgradeSnapshot* snapshot);
+    // A level-up the server confirmed: the entry (added when the book holds
+    // none) takes the level, kinds 1, 3, 4 := values 0, 1, 2. Values
+    // shorter than three raise IndexOutOfRangeException before anything
+    // changes.
+    void LevelUp(int32_t id, int32_t level, ScriptingArrayOf<int32_t>* values);
     // The value of kind 0 to 4; 0 for any other kind.
     int32_t GetKindValue(int32_t kind);
     // The level of the entry; 0 when the book holds none.

@@ -6,7 +6,6 @@
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/BadgeStore.h"
 #include "Game/Data/CountdownHub.h"
-#include "Game/Data/GroupModel.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Data/LeagueModeState.h"

@@ -15,6 +15,7 @@
 #include "Game/Net/SessionRecords.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/GameUtil.h"
+#include "ScriptApi/Core/GameObject.h"
 #include "Runtime/Scripting/ScriptGuid.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"

@@ -8,6 +8,7 @@
 #include "Game/Net/SendItem.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/SessionTestSupport.h"
+#include "Runtime/Scripting/ScriptBinaryIO.h"
 #include "Runtime/Scripting/ScriptSystemTypes.h"
 
 using Game::NetSession;

@@ -62,6 +62,7 @@ bool PendingRequestSet::IsPending1(uint16_t opcode) { return PendingSetContains(
 bool PendingRequestSet::IsPending2(uint16_t opcode) { return PendingSetContains(2, opcode); }
 bool PendingRequestSet::IsPending3(uint16_t opcode) { return PendingSetContains(3, opcode); }
 bool PendingRequestSet::IsPending4(uint16_t opcode) { return PendingSetContains(3, opcode); }
+bool PendingRequestSet::IsMarked4(uint16_t opcode) { return PendingSetContains(4, opcode); }
 bool PendingRequestSet::Begin1(uint16_t opcode) { return PendingSetBegin(1, 1, opcode); }
 bool PendingRequestSet::Begin2(uint16_t opcode) { return PendingSetBegin(2, 2, opcode); }
 bool PendingRequestSet::Begin3(uint16_t opcode) { return PendingSetBegin(3, 3, opcode); }
@@ -121,6 +122,7 @@ NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, IsPending1);
 NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, IsPending2);
 NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, IsPending3);
 NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, IsPending4);
+NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, IsMarked4);
 NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, Begin1);
 NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, Begin2);
 NUVEX_SCRIPT_METHOD(Game::PendingRequestSet, Begin3);

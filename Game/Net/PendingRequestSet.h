@@ -52,5 +52,9 @@ public:
     // The count of a slot's list (1-4; 0 for any other slot).
     static int32_t GetCount(int32_t slot);
     static int64_t GetLastActivityTicks();
+    // Whether slot 4's own list holds the opcode (the requests that must
+    // not go twice on one connection test this; a new connection on the
+    // slot clears the list first).
+    static bool IsMarked4(uint16_t opcode);
 };
 }  // namespace Game

@@ -1,17 +1,25 @@
 #include "Game/Net/ResponseHandlers.h"
 #include <string>
+#include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
-#include "Game/Data/ItemEntryList.h"
+#include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/ItemEntry.h"
+#include "Game/Data/ItemEntryList.h"
+#include "Game/Data/LocalizedText.h"
 #include "Game/Data/NoticeQueue.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/PlayerProgress.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/SelectableList.h"
+#include "Game/Data/SlotItemTable.h"
+#include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Data/UserProfile.h"
-#include "Game/Data/LocalizedText.h"
-#include "Game/Data/BoardMissionTables.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/ClaimRecords.h"
 #include "Game/Net/NetSession.h"
@@ -20,6 +28,7 @@
 #include "Game/Net/RankedReplies.h"
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/UpgradeReplies.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -168,33 +177,167 @@ void ResponseHandlersShowFailureOf(ResultCode code)
 }
 }  // namespace
 
-// The player replies write into the club's store; a failure pops up.
-void ResponseHandlers::OnReply7444(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseGrantPlayerPointsReply(reader)); }
+// The player replies write into the club's store; the handlers refresh the
+// player screens that are open, take released players out of the store and
+// report the outcome. A failure pops up.
+namespace
+{
+constexpr int32_t kPlayerScreenSlot = 28;
+
+PlayerRecord* ResponseHandlersFindPlayer(int32_t instanceId)
+{
+    PlayerStore* store = DataHub::get_Instance()->get_Players();
+    return store != nullptr ? store->FindPlayer(instanceId) : nullptr;
+}
+
+void ResponseHandlersRefreshPlayerScreen(int32_t mode)
+{
+    if (GameUi().IsScreenOpen(kPlayerScreenSlot))
+        GameUi().RefreshPlayerScreen(mode);
+}
+
+// The released players' message: one player, or the first of several and
+// how many more; the amount received and the balance before and after.
+void ResponseHandlersReleaseMessage(PlayerRecord* player, int32_t count, int32_t oneText, int32_t severalText, int64_t amount, int64_t current)
+{
+    if (player == nullptr || count < 1)
+        return;
+    std::vector<ScriptingObject*> args = {ScriptBox(player->get_BackNumber() % 100), player->get_Name()};
+    if (count > 1)
+        args.push_back(ScriptBox(count - 1));
+    args.push_back(ScriptBox(amount));
+    args.push_back(ScriptBox(current - amount));
+    args.push_back(ScriptBox(current));
+    ScriptingObjectArray* boxed = ScriptNewArray<ScriptingObject*>(static_cast<int>(args.size()));
+    for (size_t i = 0; i < args.size(); ++i)
+        boxed->Begin()[i] = args[i];
+    GameUi().ShowMessage(0, LocalizedText::Format(count == 1 ? oneText : severalText, boxed));
+}
+}  // namespace
+
+void ResponseHandlers::OnReply7444(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseGrantPlayerPointsReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    ResponseHandlersRefreshPlayerScreen(1);
+    GameUi().RefreshLobbyPage(16);
+}
 void ResponseHandlers::OnReply7446(PacketReader* reader)
 {
     PlayerTrainReply* reply = nullptr;
     ResponseHandlersShowFailureOf(ServerProtocol::ParseTrainPlayerReply(reader, reply));
 }
-void ResponseHandlers::OnReply7448(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseUpgradePlayerReply(reader)); }
+void ResponseHandlers::OnReply7448(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseUpgradePlayerReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    ResponseHandlersRefreshPlayerScreen(1);
+    GameUi().RefreshLobbyPage(16);
+    GameUi().RefreshLobbyPage(5);
+}
+// Released players: the message names the first, then they leave the store.
 void ResponseHandlers::OnReply7450(PacketReader* reader)
 {
-    int32_t value = 0;
+    int32_t amount = 0;
     ScriptingListOf<int32_t>* players = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseReleasePlayersReply(reader, value, players));
+    const ResultCode code = ServerProtocol::ParseReleasePlayersReply(reader, amount, players);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    const int64_t current = UserInfo::get_Instance()->GetCurrency(6);
+    const int32_t count = players != nullptr ? ScriptListCount(players) : 0;
+    if (count > 0)
+        ResponseHandlersReleaseMessage(ResponseHandlersFindPlayer(ScriptListGet(players, 0)), count, 930333, 930334, amount, current);
+    if (PlayerStore* store = DataHub::get_Instance()->get_Players())
+        for (int32_t i = 0; i < count; ++i)
+            store->RemovePlayer(ScriptListGet(players, i));
+    GameUi().RefreshLobbyPage(17);
+    GameUi().RefreshLobbyPage(5);
 }
+// Exchanged players leave the store first; the message names the first
+// one removed.
 void ResponseHandlers::OnReply7452(PacketReader* reader)
 {
-    int32_t value = 0;
+    int32_t amount = 0;
     int32_t balance = 0;
     ScriptingListOf<int32_t>* players = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseExchangePlayersReply(reader, value, balance, players));
+    const ResultCode code = ServerProtocol::ParseExchangePlayersReply(reader, amount, balance, players);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    const int64_t current = UserInfo::get_Instance()->GetCurrency(7);
+    const int32_t count = players != nullptr ? ScriptListCount(players) : 0;
+    PlayerRecord* first = nullptr;
+    if (PlayerStore* store = DataHub::get_Instance()->get_Players())
+        for (int32_t i = 0; i < count; ++i)
+            if (PlayerRecord* removed = store->RemovePlayer(ScriptListGet(players, i)); first == nullptr)
+                first = removed;
+    ResponseHandlersReleaseMessage(first, count, 930705, 930706, amount, current);
+    GameUi().RefreshLobbyPage(19);
 }
+// Gear: the slot's item and its bonus named when the server changed it.
 void ResponseHandlers::OnReply7454(PacketReader* reader)
 {
     GearChangeReply* reply = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseEquipGearReply(reader, reply));
+    const ResultCode code = ServerProtocol::ParseEquipGearReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    GameUi().RefreshTopBar();
+    PlayerRecord* player = ResponseHandlersFindPlayer(reply->m_PlayerId);
+    ResponseHandlersRefreshPlayerScreen(2);
+    GameUi().RefreshLobbyPage(18);
+    if (!reply->m_Changed)
+    {
+        GameUi().ShowMessagePopup(0, LocalizedText::Get(930226), LocalizedText::Get(930224));
+        return;
+    }
+    if (player == nullptr || !player->HasProgress())
+        return;
+    PlayerSlotList* slots = player->get_Progress()->get_Items();
+    if (reply->m_GearSlot < 0 || reply->m_GearSlot >= slots->get_Count())
+        return;
+    PlayerSlotEntry* slot = slots->Get(reply->m_GearSlot);
+    SlotItemRow* row = slot->GetRow();
+    if (slot->get_IsEmpty() || row == nullptr)
+        return;
+    const int32_t bonus = slot->GetBonusValue();
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(5);
+    args->Begin()[0] = ScriptBox(player->get_BackNumber() % 100);
+    args->Begin()[1] = player->get_Name();
+    args->Begin()[2] = LocalizedText::Get(row->m_TextId);
+    args->Begin()[3] = ScriptingStringNew(std::to_string(bonus - 1).c_str());
+    args->Begin()[4] = ScriptingStringNew(std::to_string(bonus).c_str());
+    GameUi().ShowMessagePopup(0, LocalizedText::Format(930225, args), LocalizedText::Get(930223));
 }
-void ResponseHandlers::OnReply7456(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSetPlayerLockReply(reader)); }
+void ResponseHandlers::OnReply7456(PacketReader* reader)
+{
+    const ResultCode code = ServerProtocol::ParseSetPlayerLockReply(reader);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    ResponseHandlersRefreshPlayerScreen(-1);
+}
 void ResponseHandlers::OnReply7458(PacketReader* reader)
 {
     ScriptingListOf<PlayerRecord*>* players = nullptr;
@@ -278,21 +421,63 @@ void ResponseHandlers::OnReply7741(PacketReader* reader)
     if (!code.IsSuccess())
         ShowFailurePopup(code);
 }
-void ResponseHandlers::OnReply8101(PacketReader* reader) { RunTemplate(reader, 8101); }
-void ResponseHandlers::OnReply8103(PacketReader* reader) { RunTemplate(reader, 8103); }
-void ResponseHandlers::OnReply8105(PacketReader* reader) { RunTemplate(reader, 8105); }
-void ResponseHandlers::OnReply8107(PacketReader* reader) { RunTemplate(reader, 8107); }
-void ResponseHandlers::OnReply8109(PacketReader* reader) { RunTemplate(reader, 8109); }
-void ResponseHandlers::OnReply8111(PacketReader* reader) { RunTemplate(reader, 8111); }
-void ResponseHandlers::OnReply8113(PacketReader* reader) { RunTemplate(reader, 8113); }
-void ResponseHandlers::OnReply8115(PacketReader* reader) { RunTemplate(reader, 8115); }
-void ResponseHandlers::OnReply8117(PacketReader* reader) { RunTemplate(reader, 8117); }
-void ResponseHandlers::OnReply8119(PacketReader* reader) { RunTemplate(reader, 8119); }
-void ResponseHandlers::OnReply8121(PacketReader* reader) { RunTemplate(reader, 8121); }
-void ResponseHandlers::OnReply8123(PacketReader* reader) { RunTemplate(reader, 8123); }
-void ResponseHandlers::OnReply8220(PacketReader* reader) { ResponseHandlersAwaitFamily(8220, reader); }
-void ResponseHandlers::OnReply8301(PacketReader* reader) { RunTemplate(reader, 8301); }
-void ResponseHandlers::OnReply8303(PacketReader* reader) { RunTemplate(reader, 8303); }
+// The friend replies fill the friend hub; a failure pops up.
+void ResponseHandlers::OnReply8101(PacketReader* reader)
+{
+    uint8_t tab = 0;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendOverviewReply(reader, tab));
+}
+void ResponseHandlers::OnReply8103(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendListReply(reader)); }
+void ResponseHandlers::OnReply8105(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFindUserReply(reader)); }
+void ResponseHandlers::OnReply8107(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseReceivedFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8109(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestReply(reader)); }
+void ResponseHandlers::OnReply8111(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8113(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSentFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8115(PacketReader* reader)
+{
+    FriendCandidate* moved = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseSendFriendRequestReply(reader, moved));
+}
+void ResponseHandlers::OnReply8117(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseCancelFriendRequestsReply(reader)); }
+void ResponseHandlers::OnReply8119(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::Parse8118Reply(reader)); }
+void ResponseHandlers::OnReply8121(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSendGiftReply(reader)); }
+void ResponseHandlers::OnReply8123(PacketReader* reader)
+{
+    FriendEntry* removed = nullptr;
+    ResponseHandlersShowFailureOf(ServerProtocol::ParseRemoveFriendReply(reader, removed));
+}
+void ResponseHandlers::OnReply8220(PacketReader* reader) { ServerProtocol::ParseGroupInvitation(reader); }
+// A confirmed level-up goes into the user's upgrade book (fewer than three
+// values raise the index error before the book changes, which the runner
+// logs); the upgrade screen redraws.
+void ResponseHandlers::OnReply8301(PacketReader* reader)
+{
+    UpgradeLevelReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradeLevelReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    UserInfo::get_Instance()->get_UpgradeBook()->LevelUp(reply->m_EntryId, reply->m_Level, reply->m_Values);
+    if (s_RefreshUpgradeScreen != nullptr)
+        s_RefreshUpgradeScreen();
+}
+
+// A purchase stores its amount and reloads the user's book (7022, user 0).
+void ResponseHandlers::OnReply8303(PacketReader* reader)
+{
+    UpgradePurchaseReply* reply = nullptr;
+    const ResultCode code = ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    UserInfo::get_Instance()->SetCurrency(reply->m_AmountKind, reply->m_Amount);
+    GameUi().RefreshTopBar();
+    ServerProtocol::RequestUpgradeBook(0);
+}
 
 // The name check's code goes to the name screen, not to the popup; 7004
 // shows no indicator, so its reply hides none.
@@ -546,7 +731,7 @@ void ResponseHandlers::OnReply7219(PacketReader* reader)
 // A full tournament has its own text.
 void ResponseHandlers::OnReply8205(PacketReader* reader)
 {
-    const ResultCode code = ServerProtocol::ParseResult(reader, 8204, true, true);
+    const ResultCode code = ServerProtocol::ParseGroupDetailReply(reader);
     if (code.IsSuccess())
         return;
     if (code.m_Code == kTournamentFullCode && code.m_Detail == 0)
@@ -690,6 +875,10 @@ ResultCode ResponseHandlers::Request8118(ScriptingArrayOf<FriendKey>* entries) {
 ResultCode ResponseHandlers::Request8120(int32_t userId, uint8_t key) { return ServerProtocol::RequestSendGift(userId, key); }
 ResultCode ResponseHandlers::Request8120(ScriptingArrayOf<FriendKey>* entries) { return ServerProtocol::RequestSendGiftList(entries); }
 ResultCode ResponseHandlers::Request8122(int32_t userId, uint8_t key) { return ServerProtocol::RequestRemoveFriend(userId, key); }
+ResultCode ResponseHandlers::Request8110() { return ServerProtocol::RequestAnswerAllFriendRequests(); }
+ResultCode ResponseHandlers::Request8116() { return ServerProtocol::RequestCancelAllFriendRequests(); }
+ResultCode ResponseHandlers::Request8118(ScriptingListOf<FriendEntry*>* friends) { return ServerProtocol::Request8118List(friends); }
+ResultCode ResponseHandlers::Request8120(ScriptingListOf<FriendEntry*>* friends) { return ServerProtocol::RequestSendGiftList(friends); }
 ResultCode ResponseHandlers::Request8300(int32_t a, int32_t b, int32_t c) { return ServerProtocol::RequestUpgradeLevel(a, b, c); }
 ResultCode ResponseHandlers::Request8302(int32_t kind) { return ServerProtocol::RequestUpgradePurchase(kind); }
 ResultCode ResponseHandlers::Request9000(ScriptingListOf<int32_t>* missionIds) { return ServerProtocol::RequestReportClearedMissions(missionIds); }
@@ -706,15 +895,14 @@ ResultCode ResponseHandlers::Request7214(uint8_t inviteKind, int32_t kindCode, i
     return ServerProtocol::RequestInvite(inviteKind, kindCode, targetUserId, flag);
 }
 
-ResultCode ResponseHandlers::Request8204(int32_t first, int32_t second)
+ResultCode ResponseHandlers::Request8204(int32_t first, int32_t /*second*/)
 {
-    ResultCode result;
-    PacketWriter* writer = ServerProtocol::BeginPacket(8204, RequestStyle::Checked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteInt32(first);
-    writer->WriteInt32(second);
-    return ServerProtocol::SendPacket(writer, 1);
+    return ServerProtocol::RequestGroupDetail(first);
+}
+
+void ResponseHandlers::ClearLiveTournamentModel()
+{
+    TournamentHub::Live()->Clear();
 }
 
 // ---------------------------------------------------------------------------

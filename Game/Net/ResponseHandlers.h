@@ -31,6 +31,7 @@ class MissionClaimRequest;
 class PacketReader;
 class PlayerRecord;
 struct FriendKey;
+class FriendEntry;
 
 class ResponseHandlers : public Singleton<ResponseHandlers>
 {
@@ -60,8 +61,9 @@ public:
     static constexpr const char* kFallbackPrefix = "No reply handler for ";
 
     // The live tournament model's clear (match key 0, not joined, lists
-    // emptied): the tournament feature installs it; none, nothing.
-    static inline void (*s_ClearLiveTournament)() = nullptr;
+    // emptied): by default the tournament hub's live model; none, nothing.
+    static void ClearLiveTournamentModel();
+    static inline void (*s_ClearLiveTournament)() = &ClearLiveTournamentModel;
 
     // The name-entry screen takes 7005's code when it is open; it installs
     // this while open (none: the code goes nowhere).
@@ -84,6 +86,10 @@ public:
     // The name-entry screen's state and text for a name check's code (the
     // state before any reply is 0 with text 928010).
     static void NameCheckState(uint16_t code, int32_t& state, int32_t& textId);
+
+    // The upgrade screen redraws after a level-up when it is open; it
+    // installs this while open (none: nothing to redraw).
+    static inline void (*s_RefreshUpgradeScreen)() = nullptr;
 
     void Construct() { Singleton<ResponseHandlers>::Construct(); }
 
@@ -280,7 +286,15 @@ public:
     static ResultCode Request8120(int32_t userId, uint8_t key);
     static ResultCode Request8120(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode Request8122(int32_t userId, uint8_t key);
-    // Builds its own packet: mark 8204, indicator, two int32.
+    // The friend hub's forms: every received (sent) request, and the
+    // friends' list forms of 8118 and 8120.
+    static ResultCode Request8110();
+    static ResultCode Request8116();
+    static ResultCode Request8118(ScriptingListOf<FriendEntry*>* friends);
+    static ResultCode Request8120(ScriptingListOf<FriendEntry*>* friends);
+    // The tournament detail request (ServerProtocol::RequestGroupDetail) of
+    // the first value, the tournament id; the second (its title value) is
+    // not sent.
     static ResultCode Request8204(int32_t first, int32_t second);
     static ResultCode Request8300(int32_t a, int32_t b, int32_t c);
     static ResultCode Request8302(int32_t kind);

@@ -63,6 +63,11 @@ class TournamentEntryList;
 class TournamentGroupList;
 class TournamentInfo;
 class TournamentPairing;
+class TournamentMatchCard;
+class TournamentSearchFilter;
+class TournamentTitle;
+struct TournamentInfoFields;
+struct ConnectionResult;
 class NetSession;
 class PacketReader;
 class ClubProfileView;
@@ -95,6 +100,22 @@ class SeasonFinishReply;
 class LeagueFinishReply;
 class SeasonClub;
 class TeamLineup;
+class UserSummary;
+class UpgradeLevelReply;
+class Mode5User;
+class Mode5MatchReply;
+struct IntPair;
+class UpgradePurchaseReply;
+class FriendEntry;
+class FriendCandidate;
+class MarketBoardReply;
+class MarketQuoteReply;
+class ListingDetailReply;
+class ListingSettlementReply;
+class BidSettlementReply;
+class MarketHistoryEntry;
+class ListingSearchFilter;
+struct MarketPlayerBlock;
 
 // Reply record of 7002.
 class LoginReply : public ScriptingObject
@@ -195,9 +216,6 @@ public:
     static constexpr int32_t kInt16CountMax = 32767;
 
     static inline MatchSessionAccess s_MatchSession{};
-    // The friend feature's tuning value of an index (request 8104 sends
-    // index 4); installed with the friend feature, 0 until then.
-    static inline int32_t (*s_FriendTuning)(int32_t index) = nullptr;
 
     // --- Login, user data and profile (70xx) --------------------------------
     // The account key goes out as written and never reaches a log line.
@@ -508,6 +526,146 @@ public:
     // byte N, N x (int32 player, 18 x int16), dropped.
     static void SkipStatLineList(PacketReader* reader);
 
+    // --- Player pool and scout offers (7500-7512) ------------------------------
+    // The pool (the hub's FlagListStore) and the scout offers (its
+    // HubSlotStore); each reply read whole before it applies.
+    // 7500: empty. 7501: byte active, byte flag, byte value, int32 points ->
+    // points (0 unless active), flag (!= 0), value.
+    static ResultCode RequestPlayerPool();
+    static ResultCode ParsePlayerPoolReply(PacketReader* reader);
+    // 7502: byte N, N x int32 player, byte option (more than 255 players,
+    // or a null one: SendFailed, nothing marked). 7503: byte N, N x int32
+    // player (each leaves the store, unknown ones ignored), byte, byte
+    // flag, int32 points, two int32, int64 balances 0 and 1.
+    static ResultCode RequestFeedPlayerPool(ScriptingListOf<PlayerRecord*>* players, uint8_t option);
+    static ResultCode ParseFeedPlayerPoolReply(PacketReader* reader);
+    // 7504: empty. 7505: int32 points, byte value, two int32, int64
+    // balances 0 and 1 -> points, flag false, value.
+    static ResultCode RequestBuyPoolPoints();
+    static ResultCode ParseBuyPoolPointsReply(PacketReader* reader);
+    // A new player (7507, 7513): int32 instance id, int32 player id, int32
+    // form id, then, when the player table has a row for the id, three
+    // int32 gear items. Code 201 makes the player on its own; another
+    // success puts him in the reserve. Without a row the result's kind
+    // becomes kPlayerNotCreated and nothing more is read.
+    static constexpr uint16_t kStandalonePlayerCode = 201;
+    static constexpr uint16_t kPlayerNotCreated = 1;
+    // 7506: empty. 7507: the new player, then the pool reset.
+    static ResultCode RequestDrawFromPool();
+    static ResultCode ParseDrawFromPoolReply(PacketReader* reader, PlayerRecord*& player);
+    // 7508: empty. 7509: int32 renewal seconds, byte, byte N, N x (byte
+    // slot, int32 player id, byte taken, byte value, int64 amount) -> every
+    // offer unfilled, the renewal timer started, each offer of a known slot
+    // filled.
+    static ResultCode RequestScoutOffers();
+    static ResultCode ParseScoutOffersReply(PacketReader* reader);
+    // 7510: byte slot. 7511: byte slot, int32 player id, byte value, int64
+    // amount, two int32, int64 balances 0 and 1 -> the offer filled, not taken.
+    static ResultCode RequestRenewScoutOffer(uint8_t slot);
+    static ResultCode ParseRenewScoutOfferReply(PacketReader* reader);
+    // 7512: byte slot. 7513: byte slot (the offer marked taken), the new
+    // player, two int32, int64 balances 0 and 1.
+    static ResultCode RequestTakeScoutOffer(uint8_t slot);
+    static ResultCode ParseTakeScoutOfferReply(PacketReader* reader, PlayerRecord*& player);
+
+    // --- Player market (7514-7555) ---------------------------------------------
+    // The listings go to the hub's ListingStore. A listing block: int64
+    // listing id, byte state, int32 seller, int64 second amount, int32
+    // value, (the user's listings and bids: int32 top bidder), int64
+    // current bid, int32 player id, int32 growth points, byte growth level,
+    // int32 form id, then the tail.
+    // The tail of a listing block: 21 bytes of trained growth, three int32
+    // gear items, int32 seconds B, int32 seconds A.
+    static void ReadListingTail(PacketReader* reader, MarketPlayerBlock& block, int32_t& secondsB, int32_t& secondsA);
+    static ResultCode RequestMarketOpen();  // 7514; 7515: one int32 ignored
+    static ResultCode ParseMarketOpenReply(PacketReader* reader);
+    // 7516, 7518: uint16 N, N x int32 id, byte K, K x byte kind, int32 page
+    // (more than 65535 ids or 255 kinds: SendFailed, nothing marked).
+    static constexpr int32_t kUInt16CountMax = 65535;
+    static ResultCode RequestMarketSearch(ScriptingListOf<int32_t>* ids, int32_t page, ScriptingListOf<uint8_t>* kinds);
+    static ResultCode RequestWishSearch(ScriptingListOf<int32_t>* ids, int32_t page, ScriptingListOf<uint8_t>* kinds);
+    static ResultCode RequestMarketPage(int32_t page);  // 7520: int32 page
+    // The listing screens' page request: 7520 once the search page was
+    // loaded by paging, else 7516 with the filter's result ids and codes.
+    static ResultCode RequestListingPage(ListingSearchFilter* filter, int32_t page);
+    // 7517, 7519, 7521: int32, int32 page count, int32 page, byte counter
+    // 1, byte counter 2; byte B, B x (int64 listing id, int64) the ids the
+    // user bid on; byte L, L x listing block. 7517 and 7521 refill the
+    // search page (7521 marks it as paged); 7519 refills the wish search's
+    // page, the counters still going to the search page.
+    static ResultCode ParseMarketSearchReply(PacketReader* reader);
+    static ResultCode ParseWishSearchReply(PacketReader* reader);
+    static ResultCode ParseMarketPageReply(PacketReader* reader);
+    // 7522: byte kind. 7523 (record made before the code): int32 A, int32
+    // B, byte kind, byte N, N x (byte kind, int32 value, int64 amount).
+    static ResultCode RequestMarketBoard(uint8_t kind);
+    static ResultCode ParseMarketBoardReply(PacketReader* reader, MarketBoardReply*& reply);
+    // 7524, 7526: int32 id. 7525, 7527: int32 id added to (removed from)
+    // the wish list; a full list (integer constant 14) takes no more.
+    static ResultCode RequestAddWish(int32_t id);
+    static ResultCode ParseAddWishReply(PacketReader* reader);
+    static ResultCode RequestRemoveWish(int32_t id);
+    static ResultCode ParseRemoveWishReply(PacketReader* reader);
+    // 7528: int32 player id, int32 instance id. 7529 (record only on
+    // success): the same two, four int64 amounts.
+    static ResultCode RequestMarketQuote(int32_t playerId, int32_t instanceId);
+    static ResultCode ParseMarketQuoteReply(PacketReader* reader, MarketQuoteReply*& reply);
+    // 7530: int32 player, int64 price, byte A, byte B. 7531 (out id 0
+    // first): int64, int32 player, int64, int64 balance 0 -> the reserve
+    // player's player id (0 when the reserve lacks him), who leaves it.
+    static ResultCode RequestListPlayer(int32_t player, int64_t price, uint8_t optionA, uint8_t optionB);
+    static ResultCode ParseListPlayerReply(PacketReader* reader, int32_t& playerId);
+    // 7532: int64 listing id. 7533: int64 listing id, int32 -> the user's
+    // listing of that id removed.
+    static ResultCode RequestWithdrawListing(int64_t listingId);
+    static ResultCode ParseWithdrawListingReply(PacketReader* reader);
+    // 7534: int64 listing id. 7535 (record made before the code): 4 x
+    // int64, byte state, int32, int64 fifth amount, int32, int32, int64,
+    // the player block without seconds (null player without a row, still
+    // read to its end), int32, int32, int64.
+    static ResultCode RequestListingDetail(int64_t listingId);
+    static ResultCode ParseListingDetailReply(PacketReader* reader, ListingDetailReply*& reply);
+    // 7536: int64 listing id, int64 amount. 7537 (out id 0 first): int64,
+    // int64, byte counter 1, byte counter 2, int32 player id, int64
+    // balance 0 -> the search page's counters.
+    static ResultCode RequestPlaceBid(int64_t listingId, int64_t amount);
+    static ResultCode ParsePlaceBidReply(PacketReader* reader, int32_t& playerId);
+    // 7538: int64 listing id, int64 amount. 7539 (out id 0 first): int64,
+    // int32 player id, int64, 3 x int32, int64 balances 0, 1 and 2.
+    static ResultCode RequestBuyListing(int64_t listingId, int64_t amount);
+    static ResultCode ParseBuyListingReply(PacketReader* reader, int32_t& playerId);
+    // 7540: empty. 7541: byte L, L x listing block with top bidder -> the
+    // user's listings refilled (at most integer constant 15), then sorted;
+    // a listing with a top bidder and a bid (both 1 or more) has both
+    // timers at 0.
+    static ResultCode RequestMyListings();
+    static ResultCode ParseMyListingsReply(PacketReader* reader);
+    // 7542: empty. 7543: byte counter 1, byte counter 2, byte L, L x
+    // listing block with top bidder -> the search page's counters, the
+    // user's bids refilled, each marked as bid on.
+    static ResultCode RequestMyBids();
+    static ResultCode ParseMyBidsReply(PacketReader* reader);
+    // 7544: int64 listing id. 7545 (record made before the code): 4 x
+    // int64, int32 player id, then the rest of a player block (int32,
+    // byte, int32, 21 bytes, 3 x int32) dropped.
+    static ResultCode RequestSettleListing(int64_t listingId);
+    static ResultCode ParseSettleListingReply(PacketReader* reader, ListingSettlementReply*& reply);
+    // 7546: int64 listing id. 7547 (record made before the code): int64
+    // amount, byte won (== 1), int64 second amount, int32 player id, the
+    // rest of a player block dropped.
+    static ResultCode RequestSettleBid(int64_t listingId);
+    static ResultCode ParseSettleBidReply(PacketReader* reader, BidSettlementReply*& reply);
+    // 7548, 7550: empty. 7549, 7551 (list made before the code): byte N, N
+    // x (byte kind, int32 value, int64 amount, byte state, double time).
+    static ResultCode RequestMarketLogA();
+    static ResultCode ParseMarketLogAReply(PacketReader* reader, ScriptingListOf<MarketHistoryEntry*>*& entries);
+    static ResultCode RequestMarketLogB();
+    static ResultCode ParseMarketLogBReply(PacketReader* reader, ScriptingListOf<MarketHistoryEntry*>*& entries);
+    // 7553-7555: the result code only; no mark ended, no indicator hidden.
+    static ResultCode ParseNotice7553(PacketReader* reader);
+    static ResultCode ParseNotice7554(PacketReader* reader);
+    static ResultCode ParseNotice7555(PacketReader* reader);
+
     // --- Catalog, items and club views (76xx, 77xx) ---------------------------
     static ResultCode RequestCatalogCategory(uint8_t key);                  // 7600
     static ResultCode RequestCatalogEntry(int32_t id);                      // 7602
@@ -612,9 +770,6 @@ public:
     // the game mode (2, 10) with the store's match and 10001 with the
     // account key and the match's first rules value.
     static void OnStoredMatchServerConnected(ConnectionResult result);
-    // 10001 on slot 2 (pending in the 10xxx set, indicator): AsciiText
-    // account key, int32 match key.
-    static ResultCode Request10001(ScriptingStringPtr accountKey, int32_t matchKey);
     // 7719: byte flag. 7720: code 701 carries nothing and changes nothing;
     // another success the async pairing, read whole, then the store's match
     // set up (entry attached and kind 6 whatever the set-up answered) and
@@ -723,9 +878,13 @@ public:
     // 8015: byte count, per claim int32 chain id, byte step; byte count,
     // per grant int32 item id, int64 amount kept as its low 32 bits.
     static ResultCode ParseClaimAchievementsReply(PacketReader* reader, MissionClaimReply*& reply);
-    // 9000: byte count, then an int32 mission id per entry; neither mark
-    // nor indicator.
+    // 9000: byte count, then an int32 mission id per entry (at most 255,
+    // the first ones, under a count that agrees); neither mark nor
+    // indicator, no reply; Ok whether or not the packet was handed over.
     static ResultCode RequestReportClearedMissions(ScriptingListOf<int32_t>* missionIds);
+    // 9001: UnicodeText (null goes as the empty text); neither mark nor
+    // indicator, no reply; Ok when handed over, else SendFailed.
+    static ResultCode Request9001(ScriptingStringPtr text);
 
     // --- Friends (81xx): each marks its opcode without testing it -------------
     static ResultCode RequestFriendOverview(uint8_t value);                   // 8100
@@ -742,15 +901,141 @@ public:
     static ResultCode RequestAnswerFriendRequestsList(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode RequestCancelFriendRequests(int32_t userId, uint8_t key);
     static ResultCode RequestCancelFriendRequestsList(ScriptingArrayOf<FriendKey>* entries);
+    // 8110 (8116) for every received (sent) request the friend hub holds:
+    // byte N = their number modulo 256, then the first N in list order, so
+    // count and entries agree; none goes out as the single byte 0.
+    static ResultCode RequestAnswerAllFriendRequests();
+    static ResultCode RequestCancelAllFriendRequests();
     static ResultCode Request8118(int32_t userId, uint8_t key);
-    static ResultCode Request8118List(ScriptingArrayOf<FriendKey>* entries);
     static ResultCode RequestSendGift(int32_t userId, uint8_t key);
+    // The list forms of 8118 and 8120: an absent or empty list answers Ok
+    // with no mark, indicator or packet.
+    static ResultCode Request8118List(ScriptingArrayOf<FriendKey>* entries);
+    static ResultCode Request8118List(ScriptingListOf<FriendEntry*>* friends);
     static ResultCode RequestSendGiftList(ScriptingArrayOf<FriendKey>* entries);
+    static ResultCode RequestSendGiftList(ScriptingListOf<FriendEntry*>* friends);
     static ResultCode RequestRemoveFriend(int32_t userId, uint8_t key);
+
+    // The friend replies write into the FriendHub, each reading its whole
+    // reply before it changes a list (a reply cut short raises the reader's
+    // error having changed nothing; a failure code changes nothing).
+    // A user summary: int32 user id, byte key, UnicodeText name, int32
+    // value, int32 (ignored), int64 login value, byte kind (above 2 stored
+    // as 2), int32 value 2; read whole, then stored. False, reading nothing,
+    // without a target.
+    static bool ReadUserSummary(PacketReader* reader, UserSummary* target);
+    // The parsers' answer when the summary reader gets no target.
+    static constexpr uint16_t kFriendNoTarget = 1001;
+    // 8101: byte out value; the friend list; the sent and the received
+    // requests (N x {summary, int32 ignored}, timers not started); the
+    // recommended users (N x summary). All five lists replaced, the search
+    // flag cleared; a friend takes its date from the hub's map; a candidate
+    // is a friend when the friends hold its id and has a request pending
+    // when the received or the sent requests hold it. The out value (0
+    // first) comes back on success.
+    // A friend list: byte N; N x {summary, int16 count A, int16 count B,
+    // byte flag 1, byte flag 2, int16 ignored, byte gift flag, byte ignored,
+    // int32 seconds, int32 value 3}; each entry's timer starts with its
+    // seconds and its state is computed; the friends are sorted after.
+    static ResultCode ParseFriendOverviewReply(PacketReader* reader, uint8_t& outValue);
+    // 8103: the friend list alone (no date from the map); search flag cleared.
+    static ResultCode ParseFriendListReply(PacketReader* reader);
+    // 8105: UnicodeText, three int32 (ignored); byte N; N x summary as
+    // candidates: the search results replaced, the search flag set.
+    static ResultCode ParseFindUserReply(PacketReader* reader);
+    // 8107 (8113): byte N; N x {summary, int32 seconds}: the received (sent)
+    // requests replaced, each timer started.
+    static ResultCode ParseReceivedFriendRequestsReply(PacketReader* reader);
+    static ResultCode ParseSentFriendRequestsReply(PacketReader* reader);
+    // 8109: int32 user id, byte (ignored): removed from the received requests.
+    static ResultCode ParseAnswerFriendRequestReply(PacketReader* reader);
+    // 8111 (8117): byte N; N x {int32 user id, byte (ignored)}: each removed
+    // from the received (sent) requests.
+    static ResultCode ParseAnswerFriendRequestsReply(PacketReader* reader);
+    static ResultCode ParseCancelFriendRequestsReply(PacketReader* reader);
+    // 8115: int32 user id, byte (ignored): the candidate of that id taken out
+    // of the search results, else out of the recommended users, marked
+    // request-pending and added to the sent requests; it comes back in
+    // moved (null first; null when neither list held it).
+    static ResultCode ParseSendFriendRequestReply(PacketReader* reader, FriendCandidate*& moved);
+    // 8119: the result code only.
+    static ResultCode Parse8118Reply(PacketReader* reader);
+    // 8121: byte N; N x {int32 user id, byte (ignored)}: each friend found
+    // gets the gift and given flags and its state anew; then the sort.
+    static ResultCode ParseSendGiftReply(PacketReader* reader);
+    // 8123: byte N; N x {int32 user id, byte (ignored)}: each removed from
+    // the friends; removed is the entry of the last listed id (null first,
+    // null when that id was no friend).
+    static ResultCode ParseRemoveFriendReply(PacketReader* reader, FriendEntry*& removed);
 
     // --- Upgrades (83xx) --------------------------------------------------------
     static ResultCode RequestUpgradeLevel(int32_t a, int32_t b, int32_t c);  // 8300
     static ResultCode RequestUpgradePurchase(int32_t kind);                   // 8302
+    // 8301: int32 ignored, int32 entry id, int32 level, byte N, N x {int32
+    // ignored, int32 value}; the record (null first, null on a failure).
+    static ResultCode ParseUpgradeLevelReply(PacketReader* reader, UpgradeLevelReply*& reply);
+    // 8303: int32 amount kind, int32 amount, int32 value 3, int32 upgrade
+    // kind; the record is made before the code, all zero on a failure.
+    static ResultCode ParseUpgradePurchaseReply(PacketReader* reader, UpgradePurchaseReply*& reply);
+
+    // --- Mode 5 (84xx) ----------------------------------------------------------
+    // 8400, 8402 (empty) and 8434 (int32 id) show the wait indicator; the
+    // others are refused while pending and show none (their replies end the
+    // mark only); 8430 and 8431 go unmarked and unanswered.
+    static ResultCode RequestMode5Home();                                      // 8400
+    static ResultCode RequestMode5Status();                                    // 8402
+    static ResultCode RequestMode5Action18(int32_t id);                        // 8418
+    static ResultCode RequestMode5Action20(int32_t id);                        // 8420
+    // 8422, 8428: int32 id, byte N, N x {int32, int32}; more than 255 pairs
+    // are refused before anything is marked or sent.
+    static ResultCode RequestMode5Reward(int32_t id, ScriptingListOf<IntPair>* pairs);
+    static ResultCode RequestMode5Value(int32_t id);                           // 8424
+    static ResultCode RequestMode5Counter(int32_t a, int32_t b, int32_t c);    // 8426
+    static ResultCode RequestMode5Reward2(int32_t id, ScriptingListOf<IntPair>* pairs);
+    static ResultCode SendMode5Notice30(int32_t a, int32_t b);                 // 8430
+    static ResultCode SendMode5Notice31();                                     // 8431
+    static ResultCode RequestMode5Spend(int32_t id);                           // 8432
+    static ResultCode RequestMode5Match(int32_t id);                           // 8434
+    static ResultCode RequestMode5Users(int32_t id);                           // 8436
+    // A user: int32 user id, int64 value, int32 value A, int32 slot number,
+    // int32 value C, UnicodeText name; read whole, then made.
+    static Mode5User* ReadMode5User(PacketReader* reader);
+    // The replies write into the Mode5Hub after reading the whole reply; a
+    // failure code changes nothing.
+    // 8401: int32 level, entry id, value A, value D; byte N, N x user: the
+    // entry made current, value A, its kind-1 pair (D, the level table's
+    // last value of (level, 1)) and level block (level, first value of
+    // (level, 2), no timer); the slots of key 0 anew from the users, empty
+    // ones numbered up to five, sorted.
+    static ResultCode ParseMode5HomeReply(PacketReader* reader);
+    // 8403: eight int32 (level, amount, entry id, seconds, kind-1 value,
+    // kind-2 value, counter pair), amount kind 9, the current entry (level
+    // block with its timer, kind pairs, counter pair), byte N marks {int32
+    // id, byte flag (1: set)}, the pair list handed out, two pair lists
+    // ignored. pairs: null first and on a failure.
+    static ResultCode ParseMode5StatusReply(PacketReader* reader, ScriptingListOf<IntPair>*& pairs);
+    static ResultCode ParseMode5Action18Reply(PacketReader* reader);  // 8419: the code only
+    static ResultCode ParseMode5Action20Reply(PacketReader* reader);  // 8421: the code only
+    // 8423: int32 mark id, byte flag, int32 item id, int32 amount, byte N,
+    // N x {int32 id, int32 count, int32 value}: the reward record into
+    // progress part A, the mark set.
+    static ResultCode ParseMode5RewardReply(PacketReader* reader);
+    // 8425: int32 value A, int32 shown value (part B's, in both places).
+    static ResultCode ParseMode5ValueReply(PacketReader* reader);
+    // 8427: int32 first, int32 second: the current entry's counter pair.
+    static ResultCode ParseMode5CounterReply(PacketReader* reader);
+    // 8429: int32 shown, int32 ignored, int32 value A, int32 value B, int32
+    // item id, int32 amount, then the lines of 8423: the record into part B
+    // with the shown value; no marks.
+    static ResultCode ParseMode5Reward2Reply(PacketReader* reader);
+    // 8433: int32 count, int32 amount kind, int64 amount: the counter's
+    // first value (the second kept), the amount.
+    static ResultCode ParseMode5SpendReply(PacketReader* reader);
+    // 8435: the record made before the code; int32 first, int32 second,
+    // int32 value A, int32 value B (the hub's), byte N users; finished.
+    static ResultCode ParseMode5MatchReply(PacketReader* reader, Mode5MatchReply*& reply);
+    // 8437: byte N users (null first and on a failure).
+    static ResultCode ParseMode5UsersReply(PacketReader* reader, ScriptingListOf<Mode5User*>*& users);
 
     // Any opcode with an empty payload on slot 1: neither mark nor indicator.
     static ResultCode RequestEmpty(uint16_t opcode);
@@ -795,6 +1080,170 @@ public:
     // reaches the next round when it won.
     static void ApplyTournamentResultPush(PacketReader* reader, TournamentGroupList* groups, TournamentEntry* ownEntry);
     static constexpr uint16_t kUnknownTournamentEntryKind = 1001;
+    // The tournament reader's 19 items, read whole into fields (nothing
+    // applied).
+    static void ReadTournamentInfoFields(PacketReader* reader, TournamentInfoFields& fields);
+
+    // --- Tournaments on the game server (82xx) -------------------------------
+    // Every request marks its opcode without testing it first (it goes out
+    // while one of the same opcode waits) and shows the wait indicator;
+    // only the tournament detail (8204) is refused while pending. The
+    // replies end their request's mark and hide the indicator before the
+    // result code; they write to the live model (TournamentHub) only once
+    // the whole reply is read.
+    static ResultCode Request8200();                                       // empty
+    static ResultCode RequestGroupDetail(int32_t groupId);                 // 8204
+    static ResultCode Request8206(int32_t a, int32_t b);
+    static ResultCode RequestGroupServerAddress();                         // 8208
+    // 8210: int32 page (0 goes as 1), int32 list kind.
+    static ResultCode RequestGroupList(int32_t page, int32_t listKind);
+    // 8212: the filter's six int32 in order.
+    static ResultCode RequestGroupSearch(TournamentSearchFilter* filter);
+    // 8214: UnicodeText name, byte 1 for an entry value above 0 else 0,
+    // int32 entry value, type id, format id, rule id, option value, int32
+    // 0, byte 0 (the settings are a title: TitleValue the entry value,
+    // TitleValue2 the option value, schedule, rule and reward ids the type,
+    // format and rule ids).
+    static ResultCode RequestCreateGroup(TournamentTitle* settings);
+    // 8216: int32 id, int32 0, int32 0, byte 0.
+    static ResultCode RequestJoinGroup(int32_t groupId);
+    static ResultCode RequestGroupEntryCheck(int32_t groupId);             // 8218
+    // 8221: empty, neither mark nor indicator; true when handed over.
+    static bool SendInvitationClosed();
+    static ResultCode Request8222(int32_t a);
+    static ResultCode Request8224();                                       // int32 0, byte 0
+
+    static ResultCode Parse8201Reply(PacketReader* reader);
+    static ResultCode Parse8207Reply(PacketReader* reader);
+    // 8205: the tournament into Current (in place), a byte count of entries;
+    // then the entries emptied, refilled in wire order (the user's own
+    // becomes the own entry) and sorted.
+    static ResultCode ParseGroupDetailReply(PacketReader* reader);
+    // 8209: AsciiText host, int16 port; slot 4 pointed there and connected
+    // with OnGroupServerConnected (made once). Code 21802: the match key and
+    // the joined flag cleared.
+    static constexpr uint16_t kGroupServerGoneCode = 21802;
+    static ResultCode ParseGroupServerAddressReply(PacketReader* reader);
+    // 8211: int32 page, int32 ignored, int32 page count, byte count of
+    // tournaments; 8213 the same with four more ignored int32 after the page
+    // count. The out values are 0 before the code is read; the offered
+    // list is emptied and refilled.
+    static ResultCode ParseGroupListReply(PacketReader* reader, int32_t& page, int32_t& pageCount);
+    static ResultCode ParseGroupSearchReply(PacketReader* reader, int32_t& page, int32_t& pageCount);
+    // 8215, 8217: int32 id, two int32 ignored, int64 balances of amounts 0
+    // and 1: Current reset, joined with the id, then the balances.
+    static ResultCode ParseCreateGroupReply(PacketReader* reader);
+    static ResultCode ParseJoinGroupReply(PacketReader* reader);
+    // 8219: int32 id, byte confirm flag (both 0 before the code).
+    static ResultCode ParseGroupEntryCheckReply(PacketReader* reader, int32_t& groupId, int32_t& confirm);
+    // 8220 (no result code): the inviting user's summary and a tournament,
+    // both into new records; the two-choice popup shows the user's and the
+    // tournament's names. Choice 1 sends 8221; 0 sends 8221, then 8204 for
+    // the tournament; any other choice nothing, and nothing without the
+    // match session.
+    static ResultCode ParseGroupInvitation(PacketReader* reader);
+    // 8223: int32, byte, UnicodeText, int32, int32, int64, byte, int32,
+    // int32, a history block; 8225: int32, a history block. Read to the
+    // last byte, nothing kept.
+    static ResultCode Parse8223Reply(PacketReader* reader);
+    static ResultCode Parse8225Reply(PacketReader* reader);
+    // A history block: six int32; byte N results (int32, int32, 3 bytes,
+    // 21 bytes, 3 int32); byte M rewards (byte, int32, byte, int32).
+    static void SkipGroupHistoryBlock(PacketReader* reader);
+
+    // --- The tournament's own server (12xxx, slot 4) -------------------------
+    // Requests use slot 4's pending set: refused while pending, marked, the
+    // wait indicator shown, unless told otherwise.
+    static constexpr int32_t kGroupServerSlot = 4;
+    static constexpr int32_t kGroupSignInOption = 53;
+    static constexpr int32_t kNewRoundOption = 54;
+    static constexpr int32_t kPhaseLeadConstant = 4;
+    // 12001: AsciiText account key (of slot 4), int32 tournament id;
+    // refused while a 12001 is marked in slot 4's list.
+    static ResultCode Request12001(int32_t groupId);
+    // 12003: Current's loaded flag cleared, then the empty request.
+    static ResultCode RequestGroupState();
+    static ResultCode Request12007();
+    static ResultCode RequestMatchCard();                                  // 12013
+    static ResultCode RequestSetReady(uint8_t ready);                      // 12015
+    // 12018, 12031: empty, no mark, no indicator; true when handed over.
+    static bool Send12018();
+    static bool Send12031();
+    static ResultCode RequestMatchServer();                                // 12019
+    // 12023: marked, no indicator.
+    static ResultCode Request12023(int32_t friendUserId);
+    static ResultCode Request12026();
+    // 12029: byte value; no mark, no indicator; Ok or SendFailed.
+    static ResultCode Send12029(uint8_t value);
+
+    // Connect callback of slot 4: once the connection stands, slot 4's
+    // marks (of an earlier connection) are cleared and it signs in (12001
+    // with the joined id).
+    static void OnGroupServerConnected(ConnectionResult result);
+    // Connect callback of slot 2 for a tournament match: the game mode
+    // (through s_SetGameMode), then 10001 with the account key of slot 2 and
+    // the match key.
+    static void OnGroupMatchServerConnected(ConnectionResult result);
+    // 10001: AsciiText account key, int32 match key; slot 2, refused while
+    // pending, indicator.
+    static ResultCode Request10001(ScriptingStringPtr accountKey, int32_t matchKey);
+    // The game mode switch (mode, sub mode), installed by the match layer.
+    static inline void (*s_SetGameMode)(int32_t mode, int32_t subMode) = nullptr;
+    static constexpr int32_t kTournamentGameMode = 4;
+    static constexpr int32_t kTournamentGameSubMode = 30;
+
+    // 12002: option 53 := 0, then int32 id -> joined with it.
+    static ResultCode Parse12002Reply(PacketReader* reader);
+    // 12004: the whole state, replaced once it is read (see the unit).
+    static ResultCode ParseGroupStateReply(PacketReader* reader);
+    // 12005 (notice): one entry added, entries sorted, participant count.
+    static ResultCode ParseMemberJoinedNotice(PacketReader* reader);
+    // 12006 (notice) and reply 12027: the byte (12006) or two int32 (12027);
+    // the tournament closed for the user (LeaveGroup).
+    static ResultCode ParseGroupClosedNotice(PacketReader* reader);
+    static ResultCode Parse12027Reply(PacketReader* reader);
+    // The match key and joined flag cleared, slot 4 closed when connected.
+    static void LeaveGroup();
+    static ResultCode Parse12008Reply(PacketReader* reader);
+    // 12009 (notice): int32 seconds: the end timer; in state 1 the start
+    // timer with the seconds less the phase lead.
+    static ResultCode ParseGroupTimerNotice(PacketReader* reader);
+    // 12010 (notice): round, seconds, state, rule (format) id, entry
+    // positions, the pairings replaced, the round's date.
+    static ResultCode ParseGroupRefreshNotice(PacketReader* reader);
+    // 12011 (notice): round (option 54 for a new one), seconds, entry
+    // positions, pairing updates, the round's date.
+    static ResultCode ParseRoundStartNotice(PacketReader* reader);
+    // 12012 (notice): a byte, ignored.
+    static ResultCode Parse12012Notice(PacketReader* reader);
+    // 12014: int32 round, value 2, value 3, three int32 ignored, two sides
+    // (entry, int32 A, C, B each) -> a new card (null until the code
+    // succeeded).
+    static constexpr int32_t kMatchCardPrizeItemId = 40000001;
+    static ResultCode ParseMatchCardReply(PacketReader* reader, TournamentMatchCard*& card);
+    static ResultCode ParseSetReadyReply(PacketReader* reader);            // 12016
+    static ResultCode ParseReadyNotice(PacketReader* reader);              // 12017
+    // 12020: uint32 match key, AsciiText host, int16 port; kind 1002
+    // without an own entry, 1003 without its pairing in the current round;
+    // else slot 2 pointed and connected.
+    static constexpr uint16_t kNoOwnEntryKind = 1002;
+    static constexpr uint16_t kNoPairingKind = 1003;
+    static ResultCode ParseMatchServerReply(PacketReader* reader);
+    // 12021 (notice): uint32 match key, int32 slot, int32 round, AsciiText
+    // host, int16 port.
+    static ResultCode ParseMatchServerNotice(PacketReader* reader);
+    static ResultCode ParseResultNotice(PacketReader* reader);             // 12022
+    // 12024: int32 user id (0 until read); ends the mark, hides nothing.
+    static ResultCode Parse12024Reply(PacketReader* reader, int32_t& userId);
+    // 12025 (message): result code, on success int32 (0 until read); no
+    // mark, no indicator.
+    static ResultCode Parse12025Message(PacketReader* reader, int32_t& value);
+    static ResultCode Parse12028Notice(PacketReader* reader, int32_t& value);
+    // 12030: result code only, no mark, no indicator.
+    static ResultCode Parse12030Reply(PacketReader* reader);
+    // The fixed text of a failure code of 12030 that has one of its own
+    // (60003 to 60005), else null.
+    static ScriptingStringPtr GroupActionFailureText(uint16_t code);
 
     // --- Shared match records (match start, resume and result blocks) -------
     // Built above the match model (Game/Net/Match, library

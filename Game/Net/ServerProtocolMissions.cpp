@@ -1,5 +1,4 @@
-// ServerProtocol's mission and achievement family (80xx) and the report
-// of the missions cleared in a match (9000).
+// ServerProtocol's mission and achievement family (80xx).
 #include <cstdint>
 #include <vector>
 #include "Game/Data/BoardMissionTables.h"
@@ -379,24 +378,6 @@ ResultCode ServerProtocol::ParseClaimAchievementsReply(PacketReader* reader, Mis
     return result;
 }
 
-// ---------------------------------------------------------------------------
-// The missions cleared in a match (9000)
-// ---------------------------------------------------------------------------
-
-ResultCode ServerProtocol::RequestReportClearedMissions(ScriptingListOf<int32_t>* missionIds)
-{
-    const int32_t count = missionIds != nullptr ? ScriptListCount(missionIds) : 0;
-    if (!CountFits(count, kByteCountMax))
-        return ResultCode::SendFailed();
-    ResultCode result;
-    PacketWriter* writer = BeginPacket(9000, RequestStyle::Unmarked, result);
-    if (writer == nullptr)
-        return result;
-    writer->WriteByte(static_cast<uint8_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        writer->WriteInt32(ScriptListGet(missionIds, i));
-    return SendPacket(writer, 1);
-}
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::ServerProtocol, RequestMissionBoard);

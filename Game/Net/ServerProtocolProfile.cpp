@@ -10,7 +10,7 @@
 #include "Game/Core/GameOptions.h"
 #include "Game/Data/BadgeStore.h"
 #include "Game/Data/CountdownHub.h"
-#include "Game/Data/GroupModel.h"
+#include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
@@ -374,6 +374,14 @@ ResultCode ServerProtocol::ParseUserDataNotice(PacketReader* reader)
     hub->ClearIdList();
     for (int32_t id : ids)
         hub->AddId(id);
+    // The same ids are the market's wished players, as many as the wish
+    // list holds.
+    if (ListingStore* market = hub->get_Listings())
+    {
+        market->get_Watch()->ClearWatched();
+        for (int32_t id : ids)
+            market->get_Watch()->AddWatched(id);
+    }
     UserInfo* user = GetUserInfo();
     user->get_Profile()->set_TeamId(teamId);
     user->set_MyTeamId(teamId);
@@ -389,7 +397,7 @@ ResultCode ServerProtocol::ParseUserDataNotice(PacketReader* reader)
     GameOptions::SetDisplayOption(1, ProfileWeekdayValue());
     hub->SetEntryFlag(clubFlag != 0 ? 2 : 0);
     LeagueModeState::get_Instance()->SetMode(leagueFlag != 0 ? 2 : 0);
-    GroupModel::get_Instance()->SetGroupId(groupId);
+    TournamentHub::Live()->SetJoinValue(groupId);
     LocalizedText::s_ServerDisplayValue = displayValue;
     CountdownHub::get_Instance()->StartMain(mainSeconds);
     CountdownHub::get_Instance()->Add(0, &ProfileRefreshHub);

@@ -8,7 +8,7 @@
 #include "Game/Data/BadgeStore.h"
 #include "Game/Data/CountdownHub.h"
 #include "Game/Data/DataTableTestSupport.h"
-#include "Game/Data/GroupModel.h"
+#include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/ProfileModel.h"
@@ -98,7 +98,7 @@ protected:
         Game::Singleton<Game::DataHub>::s_Instance = nullptr;
         Game::Singleton<Game::BadgeStore>::s_Instance = nullptr;
         Game::Singleton<Game::CountdownHub>::s_Instance = nullptr;
-        Game::Singleton<Game::GroupModel>::s_Instance = nullptr;
+        Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
         Game::Singleton<Game::Inventory>::s_Instance = nullptr;
         Game::Singleton<Game::LeagueModeState>::s_Instance = nullptr;
         Game::Singleton<Game::NoticeQueue>::s_Instance = nullptr;
@@ -135,7 +135,7 @@ protected:
         out += "|" + std::to_string(user->get_Icons()->get_Count()) + "," + std::to_string(user->get_Emblems()->get_Count()) + "|" +
                std::to_string(Game::BadgeStore::get_Instance()->GetLitTotal()) + "|" + std::to_string(Game::Inventory::get_Instance()->get_Count()) +
                "|" + std::to_string(Game::DataHub::get_Instance()->get_IdList()->m_Size) + "|" +
-               std::to_string(Game::GroupModel::get_Instance()->GetGroupId()) + "|" + std::to_string(Game::DataHub::get_Instance()->get_EntryFlag()) +
+               std::to_string(Game::TournamentHub::Live()->get_JoinedId()) + "|" + std::to_string(Game::DataHub::get_Instance()->get_EntryFlag()) +
                "|" + std::to_string(Game::CountdownHub::get_Instance()->get_Count()) + "|" +
                std::to_string(user->get_UpgradeBook()->GetKindValue(1));
         return out;
@@ -170,8 +170,8 @@ TEST_F(ServerProtocolProfileTest, TheUserDataIsStoredInTheLoginsOrder)
     EXPECT_EQ(2, Game::DataHub::get_Instance()->get_EntryFlag()) << "club flag set: 2";
     EXPECT_EQ(2, Game::LeagueModeState::get_Instance()->get_Mode());
     EXPECT_EQ(1, Game::GameOptions::GetInt(Game::LeagueModeState::kLeagueOption)) << "league mode 2 sets option 42";
-    EXPECT_EQ(44, Game::GroupModel::get_Instance()->GetGroupId());
-    EXPECT_TRUE(Game::GroupModel::get_Instance()->get_IsMember());
+    EXPECT_EQ(44, Game::TournamentHub::Live()->get_JoinedId());
+    EXPECT_TRUE(Game::TournamentHub::Live()->get_IsJoined());
     EXPECT_EQ(3, Game::LocalizedText::s_ServerDisplayValue);
     EXPECT_EQ(5, Game::GameOptions::GetDisplayOption(1)) << "the weekday value of today";
     EXPECT_NE(nullptr, Game::CountdownHub::get_Instance()->get_Main());
@@ -217,7 +217,7 @@ TEST_F(ServerProtocolProfileTest, TheUserDataEdgeCases)
         EXPECT_EQ(c.expected, Entries(User()->get_Icons())) << c.what;
         EXPECT_EQ(0, Game::DataHub::get_Instance()->get_EntryFlag());
         EXPECT_EQ(0, Game::LeagueModeState::get_Instance()->get_Mode());
-        EXPECT_FALSE(Game::GroupModel::get_Instance()->get_IsMember());
+        EXPECT_FALSE(Game::TournamentHub::Live()->get_IsJoined());
     }
     // The main countdown starts once: a running one stays.
     Game::ExpireTimer* main = Game::CountdownHub::get_Instance()->get_Main();

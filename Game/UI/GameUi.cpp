@@ -90,6 +90,11 @@ bool RecordingGameUi::IsScreenOpen(int32_t slot)
     return false;
 }
 
+void RecordingGameUi::RefreshPlayerScreen(int32_t mode)
+{
+    m_Calls.push_back("RefreshPlayerScreen " + std::to_string(mode));
+}
+
 void RecordingGameUi::RefreshLobbyPage(int32_t key)
 {
     m_Calls.push_back("RefreshLobbyPage " + std::to_string(key));
@@ -99,6 +104,24 @@ void RecordingGameUi::OpenGradeNotice(int32_t mode, int32_t points)
 {
     m_Calls.push_back("GradeNotice " + std::to_string(kGradeNoticeSlot) + " " + std::to_string(kGradeNoticeSortOrder) + " " +
                       std::to_string(mode) + " " + std::to_string(points));
+}
+
+void RecordingGameUi::ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback)
+{
+    const std::string user = userName != nullptr ? ScriptingStringToUtf8(userName) : "";
+    const std::string group = groupName != nullptr ? ScriptingStringToUtf8(groupName) : "";
+    m_Calls.push_back("ChoicePopup " + user + " | " + group);
+    s_LastChoice = callback;
+}
+
+void RecordingGameUi::CloseAllNonPersistent()
+{
+    m_Calls.push_back("CloseAllNonPersistent");
+}
+
+void RecordingGameUi::OpenDebugScreen(bool shown)
+{
+    m_Calls.push_back(shown ? "DebugScreen 1" : "DebugScreen 0");
 }
 
 bool RecordingGameUi::HolderBackKey()

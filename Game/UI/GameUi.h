@@ -16,6 +16,7 @@ class ScriptingSystemAction;
 namespace Game
 {
 class DialogAnswer;
+class ChoiceCallback;
 class ItemAmount;
 class ItemEntry;
 class MissionBookEntry;
@@ -122,6 +123,17 @@ public:
     // the action its close runs.
     virtual MissionResultModel* GetMissionResultModel() = 0;
     virtual void OpenMissionResult(MissionResultModel* model, ScriptingSystemAction* close) = 0;
+    // The two-choice popup of an invitation: the inviting user's name, the
+    // group's name and the callback that takes the choice.
+    virtual void ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback) = 0;
+    // The player screen of holder slot 28: its model's mode set (a mode
+    // below 0 keeps it) and the screen refreshed with its model's player.
+    virtual void RefreshPlayerScreen(int32_t mode) = 0;
+    // UIRoot.CloseAllNonPersistent: every open screen not marked persistent
+    // is closed.
+    virtual void CloseAllNonPersistent() {}
+    // The debug screen (screen id 1001) opened with the debug display flag.
+    virtual void OpenDebugScreen(bool /*shown*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -138,7 +150,9 @@ public:
 // "MissionHub <slot> <sort> <tab>", "RefreshMissionHub", "MissionHubEntry",
 // "RefreshMissionPanel", "UpdateMissionPanel", "MarkMissionPanel",
 // "MissionDone", "EntryNotice", "MissionNotice", "HideSystemDialog",
-// "MissionResultModel", "MissionResult <slot>"; the notices' callbacks and
+// "MissionResultModel", "MissionResult <slot>",
+// "ChoicePopup <user> | <group>", "RefreshPlayerScreen <mode>", "CloseAllNonPersistent",
+// "DebugScreen <shown 0|1>"; the notices' callbacks and
 // the result popup's close action are kept for the tests to answer);
 // GetMissionResultModel answers null; HolderBackKey,
 // IsHolderScreenPresent, IsSystemDialogOpen and IsScreenOpen answer false. The
@@ -191,6 +205,14 @@ public:
     TableMission* LastHubEntry() const { return m_HubEntry; }
     MissionResultModel* LastResultModel() const { return m_ResultModel; }
     ScriptingSystemAction* LastResultClose() const { return m_ResultClose; }
+    // Records "ChoicePopup <user> | <group>" and keeps the callback
+    // (LastChoice, in a static slot the collector scans).
+    void ShowChoicePopup(ScriptingStringPtr userName, ScriptingStringPtr groupName, ChoiceCallback* callback) override;
+    static inline ChoiceCallback* s_LastChoice = nullptr;
+    static ChoiceCallback* LastChoice() { return s_LastChoice; }
+    void RefreshPlayerScreen(int32_t mode) override;
+    void CloseAllNonPersistent() override;
+    void OpenDebugScreen(bool shown) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }

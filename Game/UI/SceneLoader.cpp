@@ -1,5 +1,6 @@
 #include "Game/UI/SceneLoader.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/TitleStart.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 #include "ScriptApi/Core/AsyncOperation.h"
 #include "ScriptApi/Core/Behaviour.h"
@@ -138,6 +139,8 @@ bool SceneLoader::IsLoading()
 
 void SceneLoader::Notify()
 {
+    if (ScriptNotNull(machine)->get_CurrentKey() == SceneId::Title)
+        TitleStart::Run();
     if (changeListener != nullptr)
         changeListener->Invoke(ScriptNotNull(machine)->get_CurrentKey(), parameter);
 }

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 #include "Game/UI/GameUiTestSupport.h"
+#include "Game/UI/TitleStart.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace SceneLoaderTest
@@ -267,5 +268,24 @@ TEST_F(SceneLoaderTests, ReleaseClearsTheMachineAndForgetsTheScene)
     EXPECT_EQ(nullptr, loader->loadOperation);
     EXPECT_EQ(nullptr, loader->machine);
     EXPECT_EQ(0, inner->states->get_Count());
+}
+int g_SceneLoaderTitleStarts = 0;
+void SceneLoaderCountTitleStart()
+{
+    ++g_SceneLoaderTitleStarts;
+}
+
+TEST_F(SceneLoaderTests, EnteringTheTitleSceneRunsTheTitleStartEachTime)
+{
+    g_SceneLoaderTitleStarts = 0;
+    Game::TitleStart::s_MakeMatchRecords = &SceneLoaderCountTitleStart;
+    SceneLoader::Load(SceneId::Club, true);
+    EXPECT_EQ(0, g_SceneLoaderTitleStarts);
+    SceneLoader::Load(SceneId::Title, true);
+    EXPECT_EQ(1, g_SceneLoaderTitleStarts);
+    SceneLoader::Load(SceneId::Lobby, true);
+    SceneLoader::Back(true);
+    EXPECT_EQ(2, g_SceneLoaderTitleStarts) << "back to the title starts it again";
+    Game::TitleStart::s_MakeMatchRecords = nullptr;
 }
 }  // namespace

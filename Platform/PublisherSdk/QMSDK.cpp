@@ -11,6 +11,7 @@
 #include "Platform/Host/iOS/HostUIKit.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMManager.h"
 #include "Platform/PublisherSdk/Sdk/QMNetwork.h"
 #include "Platform/PublisherSdk/Sdk/QMPlatformAPI.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
@@ -361,6 +362,30 @@ void QMSDK::clearPlatformInfo()
     m_UserInfo->clearUserProfile();
 }
 
+int32_t QMSDK::Login(int32_t platformType)
+{
+    isLoginLink = false;
+    isCheckLinked = false;
+    return QMManager::login(platformType);
+}
+
+int32_t QMSDK::LoginForLink(int32_t platformType, bool checkLinked)
+{
+    isLoginLink = true;
+    isCheckLinked = checkLinked;
+    return QMManager::login(platformType);
+}
+
+bool QMSDK::Logout()
+{
+    return QMManager::logout();
+}
+
+void QMSDK::GetAccountLinkStatus()
+{
+    QMPlatformAPI::getAccountLinkStatus([](bool) {});
+}
+
 void QMSDK::RestoreLogin()
 {
     if (!userInfoBefore)
@@ -406,11 +431,13 @@ void QMSDK::ShowBanner(const std::string& location)
 void QMSDK::AgreePushNotification(bool agreed)
 {
     QMLog::pushLog("AgreePushNotification : %d", {agreed ? 1 : 0});
+    QMManager::agreePushNotification(agreed);
 }
 
 void QMSDK::AgreeNightPushNotification(bool agreed)
 {
     QMLog::pushLog("AgreeNightPushNotification : %d", {agreed ? 1 : 0});
+    QMManager::agreeNightPushNotification(agreed);
 }
 
 void QMSDK::signInPresentViewController(UIViewController* controller)
@@ -431,6 +458,64 @@ void QMSDK::mailComposeControllerDidFinish(MFMailComposeViewController*, int64_t
 {
     if (m_GameRootViewController != nullptr)
         m_GameRootViewController->dismissViewController(true, nullptr);
+}
+
+// ---- The Google sign-in client's result.
+
+void QMSDK::signInDidSignInForUser(const GoogleSignInUser* google, NSError* error)
+{
+    if (error != nullptr || google == nullptr)
+    {
+        QMLog::pushLog("[login] google login is failed.(%@)",
+                       {error != nullptr ? error->domain() + " " + std::to_string(error->code()) + " \"" + error->localizedDescription() + "\""
+                                         : std::string("(null)")});
+        QMManager::excuteLoginEvent(nullptr);
+        return;
+    }
+    QMLog::pushLog("[login] google is logined");
+    QMLog::pushLog("[login] google accessToken : %@", {kQMLogTokenMask});
+    if (m_UserInfo == nullptr)
+        return;
+    QMUser& user = *m_UserInfo;
+    user.clearUserProfile();
+    user.setProvider("5");
+    user.setEmail("");
+    user.updateToken(google->accessToken);
+    m_PlatformType = kQMPlatformTypeGoogle;
+    QMUtil::setCacheData(kQMCachePlatformType, "1");
+    user.setUid(google->userID);
+    user.setName(google->name);
+    user.setEmail(google->email);
+    user.setAccessToken(google->accessToken);
+    user.setRefreshToken(google->refreshToken);
+    QMPlatformAPI::login([](bool succeeded) {
+        QMSDK& sdk = GetQMSDK();
+        QMUser* current = sdk.getUser();
+        if (current == nullptr)
+            return;
+        if (succeeded)
+        {
+            QMLog::pushLog("didSignInForUser - user : %@", {current->toLogJSONString()});
+            sdk.updateAccountInfoViewController();
+        }
+        else
+        {
+            current->clearUserProfile();
+        }
+    });
+}
+
+void QMSDK::signInDidDisconnectWithUser(const GoogleSignInUser*, NSError* error)
+{
+    if (error != nullptr)
+        QMLog::pushLog("didDisconnectWithUser - error : %@", {error->localizedDescription()});
+}
+
+void QMSDK::signInWillDispatch(NSError* error)
+{
+    QMLog::pushLog("[signInWillDispatch] error : %@", {error != nullptr ? error->localizedDescription() : std::string("(null)")});
+    if (error != nullptr)
+        QMManager::excuteLoginEvent(nullptr);
 }
 
 // ---- Application-delegate hooks.

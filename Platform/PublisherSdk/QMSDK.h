@@ -98,9 +98,9 @@ public:
     virtual void updateControls() = 0;
 };
 
-// Also the Google sign-in client's UI delegate and the log mail composer's
-// delegate.
-class QMSDK : public GoogleSignInUIDelegate, public MFMailComposeViewControllerDelegate
+// Also the Google sign-in client's delegate (its sign-in result) and UI
+// delegate, and the log mail composer's delegate.
+class QMSDK : public GoogleSignInDelegate, public GoogleSignInUIDelegate, public MFMailComposeViewControllerDelegate
 {
 public:
     using Text = std::optional<std::string>;
@@ -158,14 +158,26 @@ public:
     static int32_t getPlatformType(const std::string& displayName);
     static int32_t getPlatformTypeForProvider(const std::string& providerId);
     void clearPlatformInfo();
+
+    // ---- Sign-in (QMManager runs it; outcomes come as delegate callbacks).
+    // `Login:`: an ordinary sign-in; answers the type actually used.
+    int32_t Login(int32_t platformType);
+    // `LoginForLink:checkLinked:`: links the newly signed-in identity, or
+    // only asks whether the platform knows it.
+    int32_t LoginForLink(int32_t platformType, bool checkLinked);
+    // `Logout`: always true.
+    bool Logout();
+    // The link-status request, its completion unused.
+    void GetAccountLinkStatus();
     // Restores the user record saved at the last sign-in after a failed
     // account link, then refreshes the link status.
     void RestoreLogin();
     // The logo splash: below system 9 `didFinishedShowLogo` at once.
     void ShowLogoPopup(bool fixedRotation);
-    // The forwarding methods' log lines. What they forward to (the banner
-    // test screen, support and agreement screens, banners, the push
-    // agreements) is not part of this build yet.
+    // The forwarding methods' log lines. The push agreements go on to the
+    // platform; what the others forward to (the banner test screen, the
+    // support and agreement screens, banners) is not part of this build
+    // yet.
     void ShowBannerTestPopup();
     void ShowSupportView();
     void ShowAgreementView();
@@ -194,6 +206,10 @@ public:
     void signInPresentViewController(UIViewController* controller) override;
     void signInDismissViewController(UIViewController* controller) override;
     void mailComposeControllerDidFinish(MFMailComposeViewController* controller, int64_t result) override;
+    // ---- The Google sign-in client's result.
+    void signInDidSignInForUser(const GoogleSignInUser* user, NSError* error) override;
+    void signInDidDisconnectWithUser(const GoogleSignInUser* user, NSError* error) override;
+    void signInWillDispatch(NSError* error) override;
 
     // ---- Push handing-on (borrowed; null: nothing receives).
     void setPushReceiver(QMSDKPushReceiver* receiver) { m_PushReceiver = receiver; }

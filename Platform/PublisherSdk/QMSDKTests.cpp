@@ -346,6 +346,20 @@ TEST_F(QMPlatformTest, TheForwardingMethodsWriteTheirLogLines)
     m_Sdk->ShowBanner("lobby");
     m_Sdk->AgreePushNotification(true);
     m_Sdk->AgreeNightPushNotification(false);
-    EXPECT_EQ(LogMessages(), (std::vector<std::string>{"ShowBannerTestPopup", "ShowSupportView", "ShowAgreementView", "ShowBanner - name : lobby",
-                                                       "AgreePushNotification : 1", "AgreeNightPushNotification : 0"}));
+    // The facade's own lines, in order, between the requests the two
+    // agreements go on to (their lines start with the operation in
+    // brackets).
+    std::vector<std::string> own;
+    for (const std::string& line : LogMessages())
+        if (line.rfind("[", 0) != 0)
+            own.push_back(line);
+    EXPECT_EQ(own, (std::vector<std::string>{"ShowBannerTestPopup", "ShowSupportView", "ShowAgreementView", "ShowBanner - name : lobby",
+                                             "AgreePushNotification : 1", "AgreeNightPushNotification : 0"}));
+    ASSERT_GE(LogMessages().size(), 8u);
+    EXPECT_EQ(LogMessages().at(5).rfind("[agreePushNotification] url : (null) body : ", 0), 0u) << LogMessages().at(5);
+    EXPECT_EQ(LogMessages().at(7).rfind("[agreeTerms] url : (null) body : ", 0), 0u) << LogMessages().at(7);
+    // Without a base URL neither has a reply; the push agreement still
+    // ends in its callback.
+    ASSERT_TRUE(RunUntil([this] { return !m_Delegate.heard.empty(); }));
+    EXPECT_EQ(m_Delegate.heard, std::vector<std::string>{"didFinishedAgreedPush"});
 }

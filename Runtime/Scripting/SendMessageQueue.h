@@ -67,6 +67,7 @@ public:
 
 private:
     friend void ProcessSendMessageQueue(SendMessageQueue& queue);
+    friend struct SendMessageQueuePeek;
     Mutex m_Lock;
     // Arrival order; keeps its capacity after a drain.
     dynamic_array<QueuedMessage> m_Entries;
@@ -85,6 +86,27 @@ void NuvexSendMessage(const char* objectName, const char* methodName, const char
 // found!", an object without a receiver "SendMessage: object %s does not
 // have receiver for function %s!" to the console; the drain goes on.
 void ProcessSendMessageQueue(SendMessageQueue& queue);
+
+// The waiting messages' texts in order, without delivering them (tests of
+// the native senders).
+struct SendMessageQueuePeek
+{
+    struct Entry
+    {
+        const char* objectName;
+        const char* methodName;
+        const char* text;
+    };
+    // Calls `visit` for each waiting entry under the lock; the texts live
+    // for the call.
+    template<typename Visit>
+    static void Each(SendMessageQueue& queue, Visit visit)
+    {
+        Mutex::AutoLock lock(queue.m_Lock);
+        for (const QueuedMessage& message : queue.m_Entries)
+            visit(Entry{message.objectName.text, message.methodName.text, message.value.textValue.text});
+    }
+};
 
 // A text value as a managed string (a missing text as ""); any other value
 // as null.

@@ -22,6 +22,19 @@ struct PublisherUser
     bool allowNight = false;
 };
 
+struct PublisherBanner
+{
+    std::string id;
+    std::map<std::string, std::string> members;
+};
+
+struct PublisherProduct
+{
+    std::string key;
+    std::string name;
+    std::string price;
+};
+
 struct PublisherAccess
 {
     std::string userKey;
@@ -77,6 +90,34 @@ private:
     rapidjson::Writer<rapidjson::StringBuffer> m_Writer;
 };
 
+// A query parameter's value as it stands ("" when missing).
+std::string PublisherQuery(const std::string& target, const std::string& name)
+{
+    const size_t question = target.find('?');
+    if (question == std::string::npos)
+        return std::string();
+    size_t at = question + 1;
+    while (at <= target.size())
+    {
+        size_t end = target.find('&', at);
+        if (end == std::string::npos)
+            end = target.size();
+        const std::string pair = target.substr(at, end - at);
+        const size_t equals = pair.find('=');
+        if (equals != std::string::npos && pair.compare(0, equals, name) == 0)
+            return pair.substr(equals + 1);
+        at = end + 1;
+    }
+    return std::string();
+}
+
+// A JSON text value written into a writer.
+void PublisherWriteText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key, const std::string& value)
+{
+    writer.Key(key);
+    writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
 std::string PublisherRefusal(int code, const char* message)
 {
     return PublisherReply().Int("code", code).Text("message", message).Finish();
@@ -106,6 +147,14 @@ struct Service::State
     std::map<std::string, PublisherAccess> accessTokens;
     std::map<std::string, std::string> refreshTokens;    // token -> user key
     std::map<std::string, std::string> overrides;        // "METHOD path" -> body
+    std::map<std::string, Agreement> agreements;         // by device key
+    std::map<std::string, std::string> lastDeviceOf;     // user key -> device key of its last login
+    std::vector<std::string> openedPushes;
+    std::map<std::string, std::vector<PublisherBanner>> banners;  // by location
+    std::vector<BannerAction> bannerActions;
+    std::map<std::string, std::vector<PublisherProduct>> products;  // by country
+    std::vector<Payment> payments;
+    std::map<std::string, SocialProfile> socialProfiles;  // by token
     mbedtls_entropy_context entropy;
     mbedtls_ctr_drbg_context drbg;
     bool seeded = false;
@@ -254,8 +303,44 @@ struct Service::State
             return CheckToken(body);
         if (request.method == "POST" && path == "/auth/refresh")
             return Refresh(body);
+        if (request.method == "POST" && path == "/terms/agree")
+            return AgreeTerms(body);
+        if (request.method == "GET" && path == "/terms/agree")
+            return CheckAgreements(token);
+        if (request.method == "GET" && path == "/terms/url")
+            return TermsUrls(request.target);
+        if (request.method == "POST" && path == "/data/push/openPush.aspx")
+            return OpenPush(body);
+        if (request.method == "POST" && path == "/Promotion/Info.aspx")
+            return BannerList(body);
+        if (request.method == "POST" && path == "/Promotion/Action.aspx")
+            return BannerActionReport(body);
+        if (request.method == "POST" && path == "/purchase/init")
+            return PurchaseInit(body, token);
+        if (request.method == "POST" && path == "/purchase/verify")
+            return PurchaseVerify(body, token);
+        if (request.method == "POST" && path == "/purchase/logfail")
+            return PurchaseFailed(body, token);
+        if (request.method == "GET" && path == "/product/list")
+            return ProductList(request.target, token);
+        if (request.method == "GET" && path == "/me")
+            return Profile(request.target);
         return PublisherRefusal(kCodeNotFound, "no such request");
     }
+
+    std::string AgreeTerms(const rapidjson::Document& body);
+    std::string CheckAgreements(const std::string* token);
+    std::string TermsUrl(const std::string& type, const std::string& language) const;
+    std::string TermsUrls(const std::string& target);
+    std::string OpenPush(const rapidjson::Document& body);
+    std::string BannerList(const rapidjson::Document& body);
+    std::string BannerActionReport(const rapidjson::Document& body);
+    std::string PurchaseInit(const rapidjson::Document& body, const std::string* token);
+    Payment* PendingPayment(const std::string& paymentKey, const std::string& userKey);
+    std::string PurchaseVerify(const rapidjson::Document& body, const std::string* token);
+    std::string PurchaseFailed(const rapidjson::Document& body, const std::string* token);
+    std::string ProductList(const std::string& target, const std::string* token);
+    std::string Profile(const std::string& target);
 
     std::string Login(const rapidjson::Document& body)
     {
@@ -287,7 +372,16 @@ struct Service::State
         std::string refresh;
         if (!IssuePair(userKey, access, refresh))
             return PublisherRefusal(kCodeBadRequest, "no random source");
-        const PublisherUser& user = users[userKey];
+        PublisherUser& user = users[userKey];
+        // The agreements follow the device the user signs in on.
+        const std::string deviceKey = PublisherMember(body, "deviceKey");
+        lastDeviceOf[userKey] = deviceKey;
+        auto agreed = agreements.find(deviceKey);
+        if (!deviceKey.empty() && agreed != agreements.end())
+        {
+            user.allowNotice = agreed->second.allowNotice;
+            user.allowNight = agreed->second.allowNight;
+        }
         return PublisherReply()
             .Int("code", 0)
             .Text("userKey", userKey)
@@ -401,6 +495,221 @@ struct Service::State
     }
 };
 
+// ---- Terms, pushes, banners, purchases, profiles.
+
+std::string Service::State::AgreeTerms(const rapidjson::Document& body)
+{
+    if (PublisherMember(body, "gameKey") != gameKey)
+        return PublisherRefusal(kCodeUnknownGame, "unknown game");
+    const std::string deviceKey = PublisherMember(body, "deviceKey");
+    const std::string night = PublisherMember(body, "allowNight");
+    const std::string notice = PublisherMember(body, "allowNotice");
+    // The flags are the texts "true" and "false".
+    if (deviceKey.empty() || (night != "true" && night != "false") || (notice != "true" && notice != "false"))
+        return PublisherRefusal(kCodeBadRequest, "agreement incomplete");
+    Agreement& agreement = agreements[deviceKey];
+    agreement.allowNight = night == "true";
+    agreement.allowNotice = notice == "true";
+    for (auto& [userKey, device] : lastDeviceOf)
+        if (device == deviceKey)
+        {
+            users[userKey].allowNotice = agreement.allowNotice;
+            users[userKey].allowNight = agreement.allowNight;
+        }
+    return PublisherReply().Int("code", 0).Finish();
+}
+
+std::string Service::State::CheckAgreements(const std::string* token)
+{
+    int refusal = 0;
+    std::optional<std::string> userKey = UserOfToken(token, refusal);
+    if (!userKey)
+        return PublisherRefusal(refusal, "token refused");
+    const PublisherUser& user = users[*userKey];
+    return PublisherReply().Int("code", 0).Int("allowNotice", user.allowNotice ? 1 : 0).Int("allowNight", user.allowNight ? 1 : 0).Finish();
+}
+
+std::string Service::State::TermsUrl(const std::string& type, const std::string& language) const
+{
+    return "https://" + host + "/terms/" + type + "?language=" + language;
+}
+
+std::string Service::State::TermsUrls(const std::string& target)
+{
+    if (PublisherQuery(target, "gamekey") != gameKey)
+        return PublisherRefusal(kCodeUnknownGame, "unknown game");
+    const std::string language = PublisherQuery(target, "language");
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (const char* type : {"001", "002", "003"})
+    {
+        writer.StartObject();
+        PublisherWriteText(writer, "agreeType", type);
+        PublisherWriteText(writer, "url", TermsUrl(type, language));
+        writer.EndObject();
+    }
+    writer.EndArray();
+    return buffer.GetString();
+}
+
+std::string Service::State::OpenPush(const rapidjson::Document& body)
+{
+    const std::string index = PublisherMember(body, "pPushIdx");
+    if (index.empty())
+        return PublisherRefusal(kCodeBadRequest, "push index missing");
+    openedPushes.push_back(index);
+    return PublisherReply().Int("code", 0).Finish();
+}
+
+std::string Service::State::BannerList(const rapidjson::Document& body)
+{
+    if (PublisherMember(body, "pGameIdx") != gameKey)
+        return PublisherRefusal(kCodeUnknownGame, "unknown game");
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (const PublisherBanner& banner : banners[PublisherMember(body, "pCode")])
+    {
+        writer.StartObject();
+        PublisherWriteText(writer, "cPMIdx", banner.id);
+        for (const auto& [key, value] : banner.members)
+            PublisherWriteText(writer, key.c_str(), value);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    return buffer.GetString();
+}
+
+std::string Service::State::BannerActionReport(const rapidjson::Document& body)
+{
+    if (PublisherMember(body, "pGameIdx") != gameKey)
+        return PublisherRefusal(kCodeUnknownGame, "unknown game");
+    const std::string id = PublisherMember(body, "pPMIdx");
+    bool known = false;
+    for (const auto& [location, list] : banners)
+        for (const PublisherBanner& banner : list)
+            known = known || banner.id == id;
+    if (!known)
+        return PublisherRefusal(kCodeUnknownBanner, "unknown banner");
+    bannerActions.push_back({id, PublisherMember(body, "pStage"), PublisherMember(body, "pUserKey")});
+    return PublisherReply().Int("code", 0).Finish();
+}
+
+std::string Service::State::PurchaseInit(const rapidjson::Document& body, const std::string* token)
+{
+    int refusal = 0;
+    std::optional<std::string> userKey = UserOfToken(token, refusal);
+    if (!userKey)
+        return PublisherRefusal(refusal, "token refused");
+    const std::string productKey = PublisherMember(body, "marketProductKey");
+    bool known = false;
+    for (const auto& [country, list] : products)
+        for (const PublisherProduct& product : list)
+            known = known || product.key == productKey;
+    if (!known)
+        return PublisherRefusal(kCodeUnknownProduct, "unknown product");
+    const std::string paymentKey = Random(16);
+    if (paymentKey.empty())
+        return PublisherRefusal(kCodeBadRequest, "no random source");
+    payments.push_back({paymentKey, *userKey, productKey, "pending", "", "", ""});
+    return PublisherReply().Int("code", 0).Text("paymentKey", paymentKey).Finish();
+}
+
+Payment* Service::State::PendingPayment(const std::string& paymentKey, const std::string& userKey)
+{
+    for (Payment& payment : payments)
+        if (!paymentKey.empty() && payment.paymentKey == paymentKey && payment.userKey == userKey && payment.state == "pending")
+            return &payment;
+    return nullptr;
+}
+
+std::string Service::State::PurchaseVerify(const rapidjson::Document& body, const std::string* token)
+{
+    int refusal = 0;
+    std::optional<std::string> userKey = UserOfToken(token, refusal);
+    if (!userKey)
+        return PublisherRefusal(refusal, "token refused");
+    Payment* payment = PendingPayment(PublisherMember(body, "paymentKey"), *userKey);
+    if (payment == nullptr)
+        return PublisherRefusal(kCodeUnknownPayment, "unknown payment");
+    const std::string receipt = PublisherMember(body, "receiptData");
+    if (receipt.empty())
+        return PublisherRefusal(kCodeReceiptMissing, "receipt missing");
+    payment->state = "verified";
+    payment->receipt = receipt;
+    return PublisherReply().Int("code", 0).Finish();
+}
+
+std::string Service::State::PurchaseFailed(const rapidjson::Document& body, const std::string* token)
+{
+    int refusal = 0;
+    std::optional<std::string> userKey = UserOfToken(token, refusal);
+    if (!userKey)
+        return PublisherRefusal(refusal, "token refused");
+    Payment* payment = PendingPayment(PublisherMember(body, "paymentKey"), *userKey);
+    if (payment == nullptr)
+        return PublisherRefusal(kCodeUnknownPayment, "unknown payment");
+    payment->state = "failed";
+    payment->returnCode = PublisherMember(body, "returnCode");
+    payment->returnMessage = PublisherMember(body, "returnMessage");
+    return PublisherReply().Int("code", 0).Finish();
+}
+
+std::string Service::State::ProductList(const std::string& target, const std::string* token)
+{
+    int refusal = 0;
+    if (!UserOfToken(token, refusal))
+        return PublisherRefusal(refusal, "token refused");
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key("code");
+    writer.Int(0);
+    writer.Key("list");
+    writer.StartArray();
+    for (const PublisherProduct& product : products[PublisherQuery(target, "CountryCode")])
+    {
+        writer.StartObject();
+        PublisherWriteText(writer, "marketProductKey", product.key);
+        PublisherWriteText(writer, "productName", product.name);
+        PublisherWriteText(writer, "price", product.price);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    writer.EndObject();
+    return buffer.GetString();
+}
+
+std::string Service::State::Profile(const std::string& target)
+{
+    auto found = socialProfiles.find(PublisherQuery(target, "access_token"));
+    if (found == socialProfiles.end())
+    {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        writer.StartObject();
+        writer.Key("error");
+        writer.StartObject();
+        PublisherWriteText(writer, "message", "Invalid OAuth access token.");
+        writer.Key("code");
+        writer.Int(190);
+        writer.EndObject();
+        writer.EndObject();
+        return buffer.GetString();
+    }
+    PublisherReply reply;
+    const SocialProfile& profile = found->second;
+    reply.Text("id", profile.id);
+    if (!profile.name.empty())
+        reply.Text("name", profile.name);
+    if (!profile.email.empty())
+        reply.Text("email", profile.email);
+    if (!profile.gender.empty())
+        reply.Text("gender", profile.gender);
+    return reply.Finish();
+}
+
 Service::Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey) : m_State(std::make_shared<State>())
 {
     m_State->gameKey = std::move(gameKey);
@@ -506,6 +815,66 @@ void Service::OverrideReply(const std::string& method, const std::string& path, 
 {
     std::lock_guard<std::mutex> guard(m_State->lock);
     m_State->overrides[method + " " + path] = body;
+}
+
+Agreement Service::AgreementOf(const std::string& deviceKey) const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    auto found = m_State->agreements.find(deviceKey);
+    return found != m_State->agreements.end() ? found->second : Agreement();
+}
+
+bool Service::HasAgreement(const std::string& deviceKey) const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    return m_State->agreements.count(deviceKey) != 0;
+}
+
+std::string Service::TermsUrl(const std::string& type, const std::string& language) const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    return m_State->TermsUrl(type, language);
+}
+
+std::vector<std::string> Service::OpenedPushes() const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    return m_State->openedPushes;
+}
+
+void Service::AddBanner(const std::string& location, const std::string& bannerID, const std::map<std::string, std::string>& members)
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    m_State->banners[location].push_back({bannerID, members});
+}
+
+std::vector<BannerAction> Service::BannerActions() const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    return m_State->bannerActions;
+}
+
+void Service::AddProduct(const std::string& countryCode, const std::string& marketProductKey, const std::string& name, const std::string& price)
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    m_State->products[countryCode].push_back({marketProductKey, name, price});
+}
+
+std::vector<Payment> Service::Payments() const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    return m_State->payments;
+}
+
+std::string Service::IssueSocialToken(const SocialProfile& profile)
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    const std::string token = m_State->Random(24);
+    if (token.empty())
+        return token;
+    m_State->socialProfiles[token] = profile;
+    m_State->issued.push_back(token);
+    return token;
 }
 
 void Service::ClearOverrides()

@@ -12,7 +12,14 @@
 //   which only the test moves (AdvanceClock); a refresh hands out a new
 //   pair and retires the old refresh token; a logout retires the user's
 //   tokens;
-// - every request recorded as it arrived.
+// - every request recorded as it arrived;
+// - agreements to the terms and to (night-time) pushes by device, the
+//   terms page addresses of types "001" to "003", opened pushes;
+// - promotion banners by location and the actions reported on them;
+// - a product catalogue by country, purchases started with a random
+//   payment key, verified with a receipt or reported failed;
+// - social profiles behind tokens it issues, served at "/me" as the
+//   social provider's profile host would.
 //
 // The configuration document names this service for all three service
 // modes (alpha through its "/v1.0" prefix). Replies are JSON; a refusal is
@@ -38,6 +45,10 @@ inline constexpr int kCodeTokenExpired = 1001;
 inline constexpr int kCodeTokenInvalid = 1002;
 inline constexpr int kCodeIdentityLinkedElsewhere = 3001;
 inline constexpr int kCodeIdentityNotLinked = 3002;
+inline constexpr int kCodeUnknownProduct = 4001;
+inline constexpr int kCodeUnknownPayment = 4002;
+inline constexpr int kCodeReceiptMissing = 4003;
+inline constexpr int kCodeUnknownBanner = 5001;
 
 // One request as it arrived.
 struct RecordedRequest
@@ -56,6 +67,42 @@ struct Identity
     std::string provider;
     std::string userID;
     std::string email;
+};
+
+// A device's agreements.
+struct Agreement
+{
+    bool allowNotice = true;
+    bool allowNight = false;
+};
+
+// A banner action as reported.
+struct BannerAction
+{
+    std::string bannerID;
+    std::string stage;
+    std::string userKey;
+};
+
+// A purchase from its start: "pending", then "verified" or "failed".
+struct Payment
+{
+    std::string paymentKey;
+    std::string userKey;
+    std::string productKey;
+    std::string state;
+    std::string receipt;
+    std::string returnCode;
+    std::string returnMessage;
+};
+
+// A social provider's profile.
+struct SocialProfile
+{
+    std::string id;
+    std::string name;
+    std::string email;
+    std::string gender;
 };
 
 class Service
@@ -91,6 +138,23 @@ public:
     std::vector<std::string> IssuedTokens() const;
     // The service's replies so far, in order (for fuzz seeds).
     std::vector<std::string> Replies() const;
+
+    // ---- Terms, pushes, banners, purchases, profiles.
+    // The agreements a device sent (none: the defaults).
+    Agreement AgreementOf(const std::string& deviceKey) const;
+    bool HasAgreement(const std::string& deviceKey) const;
+    // The terms page address of a type, in a language.
+    std::string TermsUrl(const std::string& type, const std::string& language) const;
+    std::vector<std::string> OpenedPushes() const;
+    // A banner at a location: its id and its other members (text values).
+    void AddBanner(const std::string& location, const std::string& bannerID, const std::map<std::string, std::string>& members);
+    std::vector<BannerAction> BannerActions() const;
+    // A product on sale in a country; its list entry carries the key, the
+    // name and the price.
+    void AddProduct(const std::string& countryCode, const std::string& marketProductKey, const std::string& name, const std::string& price);
+    std::vector<Payment> Payments() const;
+    // A fresh token standing for the profile at the social provider.
+    std::string IssueSocialToken(const SocialProfile& profile);
 
     // Answers a request in process, exactly as over the network (recorded
     // the same way): the fuzz seeds' writer.

@@ -1,8 +1,9 @@
 // Any bytes as the reply of one publisher platform request (the
-// configuration document, or an account or token request, picked by the
-// first byte), applied to a fresh facade and user record. Nothing may
+// configuration document, an account or token request, a terms, push,
+// promotion or purchase request, or the social profile request, picked by
+// the first byte), applied to a fresh facade and user record. Nothing may
 // crash, every request's completion runs at most once, and the user's
-// platform tokens never reach the SDK log.
+// platform and social tokens never reach the SDK log.
 #include "fuzz/publisher_replies/PublisherRepliesFuzz.h"
 
 #include "Platform/Host/iOS/HostDeviceFacts.h"
@@ -14,8 +15,12 @@
 #include "Platform/Host/iOS/HostUserDefaults.h"
 #include "Platform/Host/iOS/SystemLog.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMBanner.h"
+#include "Platform/PublisherSdk/Sdk/QMBilling.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
 #include "Platform/PublisherSdk/Sdk/QMPlatformAPI.h"
+#include "Platform/PublisherSdk/Sdk/QMSocialObject.h"
+#include "Platform/PublisherSdk/Sdk/QMSupport.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 
 #include <unistd.h>
@@ -31,6 +36,7 @@ namespace
 {
 constexpr const char kFuzzAccess[] = "fuzz-access-secret-7f3a";
 constexpr const char kFuzzRefresh[] = "fuzz-refresh-secret-9c1e";
+constexpr const char kFuzzSocial[] = "fuzz-social-secret-41d0";
 
 HostUserDefaults* s_FuzzDefaults = nullptr;
 } // namespace
@@ -67,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     user.setUid("fuzz-user");
     user.setAccessTokenPlatform(std::string(kFuzzAccess));
     user.setRefreshTokenPlatform(std::string(kFuzzRefresh));
+    user.updateToken(std::string(kFuzzSocial));
+    QMBilling::sharedInstance() = QMBilling();
+    QMBilling::sharedInstance().productID = "fuzz.product";
+    QMBilling::sharedInstance().purchaseReceipt = "fuzz-receipt";
+    QMSupport::sharedInstance() = QMSupport();
     sdk->userInfoBefore = std::make_unique<QMUser>(user.copy());
     sdk->isLoginLink = request == kPublisherFuzzLoginForLink;
     sdk->isCheckLinked = request == kPublisherFuzzLoginCheckLinked;
@@ -98,6 +109,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case kPublisherFuzzCheckAccessToken: QMPlatformAPI::checkAccessToken(completion); break;
     case kPublisherFuzzRefresh: QMPlatformAPI::getAccessToken(completion); break;
     case kPublisherFuzzCheckValid: QMPlatformAPI::checkValidAPI(completion); break;
+    case kPublisherFuzzAgreeTerms: QMPlatformAPI::agreeTerms(true, completion); break;
+    case kPublisherFuzzAgreePush: QMPlatformAPI::agreePushNotification(false, [&completions](NSObject*) { ++completions; }); break;
+    case kPublisherFuzzCheckAgreements: QMPlatformAPI::checkAgreements(completion); break;
+    case kPublisherFuzzTermsUrls: QMPlatformAPI::getTermsUrls(completion); break;
+    case kPublisherFuzzOpenPush: QMPlatformAPI::openPushNotification("9", [&completions](NSObject*) { ++completions; }); break;
+    case kPublisherFuzzRequestBanner:
+        QMPlatformAPI::requestBanner("lobby", [&completions](NSObject*, const std::string&) { ++completions; });
+        break;
+    case kPublisherFuzzBannerAction:
+    {
+        QMBanner banner;
+        banner.bannerID = "b-1";
+        QMPlatformAPI::sendBannerAction(1, &banner, [&completions](NSObject*) { ++completions; });
+        break;
+    }
+    case kPublisherFuzzInitPurchase: QMPlatformAPI::initPurchase("fuzz.product", [&completions](int32_t) { ++completions; }); break;
+    case kPublisherFuzzVerifyItem: QMPlatformAPI::verifyItem(completion); break;
+    case kPublisherFuzzLogPurchaseFailure: QMPlatformAPI::logIAP("1", "failed", completion); break;
+    case kPublisherFuzzProductList: QMPlatformAPI::getAllProducts("KR", [&completions](const std::string&) { ++completions; }); break;
+    case kPublisherFuzzProfile:
+    {
+        // The profile reply, then the platform login answered with the
+        // same bytes.
+        NSError* parseError = nullptr;
+        NSRef<NSObject> parsed(NSJSONSerializationJSONObjectWithData(reply, replySize, &parseError));
+        NSRef<NSError> error(parseError);
+        QMFacebook::applyProfileReply(parsed.Get(), error.Get());
+        break;
+    }
     case kPublisherFuzzRequestCount: break;
     }
     while (RunMainRunLoopTurn())
@@ -109,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // may too.)
     const std::string replyText(reinterpret_cast<const char*>(reply), replySize);
     const std::string& log = QMLog::sharedManager().logText();
-    for (const char* secret : {kFuzzAccess, kFuzzRefresh})
+    for (const char* secret : {kFuzzAccess, kFuzzRefresh, kFuzzSocial})
         if (replyText.find(secret) == std::string::npos && log.find(secret) != std::string::npos)
             abort();
     QMPlatformAPI::setTransportForTests(nullptr);

@@ -18,5 +18,17 @@ enum PublisherFuzzRequest : uint8_t
     kPublisherFuzzCheckAccessToken,
     kPublisherFuzzRefresh,
     kPublisherFuzzCheckValid,
+    kPublisherFuzzAgreeTerms,
+    kPublisherFuzzAgreePush,
+    kPublisherFuzzCheckAgreements,
+    kPublisherFuzzTermsUrls,
+    kPublisherFuzzOpenPush,
+    kPublisherFuzzRequestBanner,
+    kPublisherFuzzBannerAction,
+    kPublisherFuzzInitPurchase,
+    kPublisherFuzzVerifyItem,
+    kPublisherFuzzLogPurchaseFailure,
+    kPublisherFuzzProductList,
+    kPublisherFuzzProfile,
     kPublisherFuzzRequestCount
 };

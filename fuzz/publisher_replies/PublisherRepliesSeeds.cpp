@@ -1,7 +1,9 @@
 // Writes the seed corpus of the publisher-replies target: the loopback
 // publisher service's own replies to a sign-in's requests (configuration
 // document, login, link, check-link, link status, token check, refresh,
-// logout) and its refusals, each behind the byte of the request it answers.
+// logout; terms, push, promotion and purchase requests; the social
+// profile) and its refusals, each behind the byte of the request it
+// answers.
 #include "fuzz/publisher_replies/PublisherRepliesFuzz.h"
 #include "Tools/LoopbackPublisherService/LoopbackPublisherService.h"
 
@@ -71,7 +73,38 @@ int main(int argc, char** argv)
                                         R"({"gameKey":"seed-game","refreshToken":")" + refresh + "\"}");
     serve(kPublisherFuzzRefresh, "refresh_retired", "POST", "/auth/refresh", "",
           R"({"gameKey":"seed-game","refreshToken":")" + refresh + "\"}");
-    serve(kPublisherFuzzLogout, "logout", "GET", "/account/logout", SeedsMember(refreshed, "accessToken"), "");
+    const std::string live = SeedsMember(refreshed, "accessToken");
+    serve(kPublisherFuzzAgreeTerms, "agree_terms", "POST", "/terms/agree", "",
+          R"({"gameKey":"seed-game","deviceKey":"device-1","allowNight":"true","allowNotice":"true"})");
+    serve(kPublisherFuzzAgreePush, "agree_push_refused", "POST", "/terms/agree", "", R"({"gameKey":"seed-game","allowNight":"yes"})");
+    serve(kPublisherFuzzCheckAgreements, "check_agreements", "GET", "/terms/agree", live, "");
+    serve(kPublisherFuzzTermsUrls, "terms_urls", "GET", "/terms/url?gamekey=seed-game&language=ko-kr", "", "");
+    serve(kPublisherFuzzTermsUrls, "terms_urls_unknown_game", "GET", "/terms/url?gamekey=other&language=en", "", "");
+    serve(kPublisherFuzzOpenPush, "open_push", "POST", "/data/push/openPush.aspx?", "", R"({"pPushIdx":"9"})");
+    service.AddBanner("lobby", "b-1", {{"cType", "1"}, {"cDirection", "V"}, {"cLocation", "T"}, {"cShowSec", "3.5"}, {"cOneday", "1"}});
+    serve(kPublisherFuzzRequestBanner, "banner_list", "POST", "/Promotion/Info.aspx?", "", R"({"pGameIdx":"seed-game","pCode":"lobby"})");
+    serve(kPublisherFuzzBannerAction, "banner_action", "POST", "/Promotion/Action.aspx?", "",
+          R"({"pGameIdx":"seed-game","pPMIdx":"b-1","pStage":"1"})");
+    serve(kPublisherFuzzBannerAction, "banner_action_unknown", "POST", "/Promotion/Action.aspx?", "",
+          R"({"pGameIdx":"seed-game","pPMIdx":"b-9","pStage":"1"})");
+    service.AddProduct("KR", "fuzz.product", "Gems", "1.99");
+    service.AddProduct("KR", "fuzz.chest", "Chest", "7.99");
+    const std::string init = serve(kPublisherFuzzInitPurchase, "purchase_init", "POST", "/purchase/init", live,
+                                   R"({"marketProductKey":"fuzz.product"})");
+    serve(kPublisherFuzzInitPurchase, "purchase_init_unknown", "POST", "/purchase/init", live, R"({"marketProductKey":"none"})");
+    serve(kPublisherFuzzVerifyItem, "purchase_verify", "POST", "/purchase/verify", live,
+          R"({"receiptData":"r","paymentKey":")" + SeedsMember(init, "paymentKey") + "\"}");
+    serve(kPublisherFuzzVerifyItem, "purchase_verify_refused", "POST", "/purchase/verify", live, R"({"paymentKey":"none"})");
+    const std::string second = serve(kPublisherFuzzInitPurchase, "purchase_init_second", "POST", "/purchase/init", live,
+                                     R"({"marketProductKey":"fuzz.chest"})");
+    serve(kPublisherFuzzLogPurchaseFailure, "purchase_logfail", "POST", "/purchase/logfail", live,
+          R"({"paymentKey":")" + SeedsMember(second, "paymentKey") + R"(","returnCode":"2","returnMessage":"cancelled"})");
+    serve(kPublisherFuzzProductList, "product_list", "GET", "/product/list?CountryCode=KR", live, "");
+    serve(kPublisherFuzzProductList, "product_list_empty", "GET", "/product/list?CountryCode=JP", live, "");
+    const std::string social = service.IssueSocialToken({"fb-1", "Seed", "seed@example.com", "female"});
+    serve(kPublisherFuzzProfile, "profile", "GET", ("/me?fields=name,email&access_token=" + social).c_str(), "", "");
+    serve(kPublisherFuzzProfile, "profile_refused", "GET", "/me?fields=name&access_token=unknown", "", "");
+    serve(kPublisherFuzzLogout, "logout", "GET", "/account/logout", live, "");
     serve(kPublisherFuzzLogout, "logout_refused", "GET", "/account/logout", "retired", "");
     std::printf("%d seeds written to %s\n", written, folder.c_str());
     return 0;

@@ -4,7 +4,8 @@
 // through ResponseHandlers.Dispatch over the recording UI seam. Only the
 // reader's end-of-data error may come out; a reply that raises shows
 // nothing; no reply sends a request but the mission list that a mission
-// claim or renewal sends; the reader never passes its end.
+// claim or renewal sends and a purchase's book reload; the reader never
+// passes its end.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/ResponseHandlers.h"
+#include "Game/Net/SendItem.h"
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -23,6 +25,20 @@ namespace
 std::vector<uint16_t> ReplyDispatchOpcodes()
 {
     return std::vector<uint16_t>(NetTesting::DispatchedOpcodes().begin(), NetTesting::DispatchedOpcodes().end());
+}
+
+// The one handler with a follow-up request, the purchase's reload of the
+// upgrade book (7022), queues it on a session ready to queue.
+constexpr uint16_t kReplyDispatchReloads = 8303;
+void ReplyDispatchReadySession()
+{
+    Game::NetSession* session = Game::NetSession::get_Instance();
+    session->m_Connections = ScriptNewArray<Game::NetConnection*>(Game::NetSession::kSlotCount);
+    session->m_HeldQueue = ScriptListNew<Game::SendItem*>(0);
+    session->m_ImmediateQueue = ScriptListNew<Game::SendItem*>(0);
+    ScriptingMemoryStream* buffer = ScriptNew<ScriptingMemoryStream>();
+    buffer->ConstructWithCapacity(Game::NetSession::kBufferSize);
+    session->m_SendBuffer = buffer;
 }
 }  // namespace
 
@@ -50,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::RecordingGameUi ui;
     Game::SetGameUi(&ui);
     Game::PendingRequestSet::Clear1();
+    if (opcode == kReplyDispatchReloads)
+        ReplyDispatchReadySession();
     bool raised = false;
     try
     {
@@ -66,13 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 abort();  // a reply that failed to read changes nothing the user sees
     // No handler reaches for the session (none sends a request), but for
     // the mission claim and renewal replies, which reload the mission book
-    // with its list request; the next input starts without a session again.
-    if (Game::NetSession::s_Instance != nullptr)
-    {
-        if (opcode != 8003 && opcode != 8005)
-            abort();
-        Game::NetSession::s_Instance = nullptr;
-    }
+    // with its list request, and the purchase, which reloads the book; the
+    // next input starts without a session again.
+    if (Game::NetSession::s_Instance != nullptr && opcode != 8003 && opcode != 8005 && opcode != kReplyDispatchReloads)
+        abort();
+    Game::NetSession::s_Instance = nullptr;
     if (reader->get_Position() > reader->get_Length())
         abort();
     return 0;

@@ -9,10 +9,16 @@
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/Mode5Hub.h"
 #include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/LeagueModeState.h"
 #include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/Tournament/TournamentEntry.h"
+#include "Game/Data/Tournament/TournamentInfo.h"
+#include "Game/Data/Tournament/TournamentMatchCard.h"
+#include "Game/Data/Tournament/TournamentModel.h"
+#include "Game/Data/Tournament/TournamentPairing.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Model/MatchEntry.h"
@@ -24,6 +30,7 @@
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/ClaimRecords.h"
 #include "Game/Net/ClubProfileRecords.h"
+#include "Game/Net/MarketRecords.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/RankedReplies.h"
@@ -31,6 +38,7 @@
 #include "Game/Net/Season/LeagueFinishReply.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Net/UpgradeReplies.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace ReplyParsersFuzz
@@ -124,6 +132,61 @@ inline void MissionBookFixture()
         }
         book->FindById(id)->m_Rewards = set;
     }
+}
+
+// The tournament parsers write to the live tournament model: a fresh one
+// for each run.
+inline Game::TournamentModel* FreshTournament()
+{
+    Game::Singleton<Game::TournamentHub>::s_Instance = nullptr;
+    return Game::TournamentHub::Live();
+}
+
+// A reply of the tournament's own server ends its mark in slot 4's set; the
+// adapter ends the slot-1 mark the harness set, as the slot's handler
+// would have nothing else pending.
+inline void EndHarnessMark(Game::PacketReader* reader)
+{
+    Game::ServerProtocol::EndReply(1, static_cast<uint16_t>(reader->get_Opcode() - 1), false);
+}
+
+// Runs a slot-4 reply parser and ends the harness's mark after it, also
+// when the payload ends short.
+inline void OnSlot4(Game::PacketReader* reader, void (*parse)(Game::PacketReader*))
+{
+    try
+    {
+        parse(reader);
+    }
+    catch (...)
+    {
+        EndHarnessMark(reader);
+        throw;
+    }
+    EndHarnessMark(reader);
+}
+
+// The mode-5 replies select entry 7: the hub gets one when it has none.
+inline void Mode5Entries()
+{
+    Game::Mode5Hub* hub = Game::Mode5Hub::get_Instance();
+    if (hub->m_Entries->m_Items->m_Size == 0)
+        hub->m_Entries->Add(7);
+}
+
+// The player pool, scout offer and market parsers write to the data hub's
+// player store, pool, offers and listings: made for them when missing.
+inline void MarketStores()
+{
+    Game::DataHub* hub = Game::DataHub::get_Instance();
+    if (hub->get_Players() == nullptr)
+        hub->set_Players(ScriptNew<Game::PlayerStore>());
+    if (hub->get_FlagList() == nullptr)
+        hub->set_FlagList(ScriptNew<Game::FlagListStore>());
+    if (hub->get_HubSlots() == nullptr)
+        hub->set_HubSlots(ScriptNew<Game::HubSlotStore>());
+    if (hub->get_Listings() == nullptr)
+        hub->set_Listings(ScriptNew<Game::ListingStore>());
 }
 
 inline const Entry kParsers[] = {
@@ -468,5 +531,200 @@ inline const Entry kParsers[] = {
          Game::ServerProtocol::Parse7738Reply(reader, view);
      }},
     {7743, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse7742Reply(reader); }},
+    // The tournament family on the game server (82xx).
+    {8201, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8201Reply(reader); }},
+    {8205, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupDetailReply(reader); }},
+    {8207, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8207Reply(reader); }},
+    {8209, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupServerAddressReply(reader); }},
+    {8211, [](Game::PacketReader* reader) {
+         FreshTournament();
+         int32_t page = 0, count = 0;
+         Game::ServerProtocol::ParseGroupListReply(reader, page, count);
+     }},
+    {8213, [](Game::PacketReader* reader) {
+         FreshTournament();
+         int32_t page = 0, count = 0;
+         Game::ServerProtocol::ParseGroupSearchReply(reader, page, count);
+     }},
+    {8215, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseCreateGroupReply(reader); }},
+    {8217, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseJoinGroupReply(reader); }},
+    {8219, [](Game::PacketReader* reader) {
+         int32_t id = 0, confirm = 0;
+         Game::ServerProtocol::ParseGroupEntryCheckReply(reader, id, confirm);
+     }},
+    {8220, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseGroupInvitation(reader); }, Ends::Nothing},
+    {8223, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8223Reply(reader); }},
+    {8225, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8225Reply(reader); }},
+    // The tournament's own server (12xxx): the tournament read fully, a
+    // state to write the notices into.
+    {12002, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse12002Reply(r); }); }},
+    {12004, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseGroupStateReply(r); }); }},
+    {12005, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseMemberJoinedNotice(reader); }, Ends::Nothing},
+    {12006, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupClosedNotice(reader); }, Ends::Nothing},
+    {12008, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse12008Reply(r); }); }},
+    {12009, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupTimerNotice(reader); }, Ends::Nothing},
+    {12010, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseGroupRefreshNotice(reader); }, Ends::Nothing},
+    {12011, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseRoundStartNotice(reader); }, Ends::Nothing},
+    {12012, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse12012Notice(reader); }, Ends::Nothing},
+    {12014, [](Game::PacketReader* reader) {
+         FreshTournament();
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             Game::TournamentMatchCard* card = nullptr;
+             Game::ServerProtocol::ParseMatchCardReply(r, card);
+         });
+     }},
+    {12016, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseSetReadyReply(r); }); }},
+    {12017, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseReadyNotice(reader); }, Ends::Nothing},
+    {12020, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseMatchServerReply(r); }); }},
+    {12021, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseMatchServerNotice(reader); }, Ends::Nothing},
+    {12022, [](Game::PacketReader* reader) { FreshTournament(); Game::ServerProtocol::ParseResultNotice(reader); }, Ends::Nothing},
+    {12024, [](Game::PacketReader* reader) {
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             int32_t userId = 0;
+             Game::ServerProtocol::Parse12024Reply(r, userId);
+         });
+     }, Ends::MarkOnly},
+    {12025, [](Game::PacketReader* reader) { int32_t value = 0; Game::ServerProtocol::Parse12025Message(reader, value); }, Ends::Nothing},
+    {12027, [](Game::PacketReader* reader) { FreshTournament(); OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse12027Reply(r); }); }},
+    {12028, [](Game::PacketReader* reader) { int32_t value = 0; Game::ServerProtocol::Parse12028Notice(reader, value); }, Ends::Nothing},
+    {12030, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse12030Reply(reader); }, Ends::Nothing},
+    // The tournament record readers.
+    {0, [](Game::PacketReader* r) { Game::TournamentInfo* i = nullptr; Game::ServerProtocol::ReadTournamentInfo(r, i); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::TournamentEntry* e = nullptr; Game::ServerProtocol::ReadTournamentEntry(r, e); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::TournamentEntry* e = nullptr; Game::ServerProtocol::ReadTournamentBracketEntry(r, e); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::TournamentPairing* p = nullptr; Game::ServerProtocol::ReadTournamentPairing(r, p); }, Ends::SharedReader},
+    {0, [](Game::PacketReader* r) { Game::ServerProtocol::SkipGroupHistoryBlock(r); }, Ends::SharedReader},
+    // The friend family (81xx), into the friend hub.
+    {8101, [](Game::PacketReader* reader) {
+         uint8_t value = 0;
+         Game::ServerProtocol::ParseFriendOverviewReply(reader, value);
+     }},
+    {8103, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFriendListReply(reader); }},
+    {8105, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFindUserReply(reader); }},
+    {8107, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseReceivedFriendRequestsReply(reader); }},
+    {8109, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseAnswerFriendRequestReply(reader); }},
+    {8111, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseAnswerFriendRequestsReply(reader); }},
+    {8113, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSentFriendRequestsReply(reader); }},
+    {8115, [](Game::PacketReader* reader) {
+         Game::FriendCandidate* moved = nullptr;
+         Game::ServerProtocol::ParseSendFriendRequestReply(reader, moved);
+     }},
+    {8117, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseCancelFriendRequestsReply(reader); }},
+    {8119, [](Game::PacketReader* reader) { Game::ServerProtocol::Parse8118Reply(reader); }},
+    {8121, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseSendGiftReply(reader); }},
+    {8123, [](Game::PacketReader* reader) {
+         Game::FriendEntry* removed = nullptr;
+         Game::ServerProtocol::ParseRemoveFriendReply(reader, removed);
+     }},
+    // The upgrade family (83xx).
+    {8301, [](Game::PacketReader* reader) {
+         Game::UpgradeLevelReply* reply = nullptr;
+         Game::ServerProtocol::ParseUpgradeLevelReply(reader, reply);
+     }},
+    {8303, [](Game::PacketReader* reader) {
+         Game::UpgradePurchaseReply* reply = nullptr;
+         Game::ServerProtocol::ParseUpgradePurchaseReply(reader, reply);
+     }},
+    // The mode-5 family (84xx), into the mode-5 hub (an entry 7 to select).
+    // The requests without indicator have replies that end the mark only.
+    {8401, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         Game::ServerProtocol::ParseMode5HomeReply(reader);
+     }},
+    {8403, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         ScriptingListOf<Game::IntPair>* pairs = nullptr;
+         Game::ServerProtocol::ParseMode5StatusReply(reader, pairs);
+     }},
+    {8419, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Action18Reply(reader); }, Ends::MarkOnly},
+    {8421, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Action20Reply(reader); }, Ends::MarkOnly},
+    {8423, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5RewardReply(reader); }, Ends::MarkOnly},
+    {8425, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5ValueReply(reader); }, Ends::MarkOnly},
+    {8427, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5CounterReply(reader); }, Ends::MarkOnly},
+    {8429, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMode5Reward2Reply(reader); }, Ends::MarkOnly},
+    {8433, [](Game::PacketReader* reader) {
+         Mode5Entries();
+         Game::ServerProtocol::ParseMode5SpendReply(reader);
+     }, Ends::MarkOnly},
+    {8435, [](Game::PacketReader* reader) {
+         Game::Mode5MatchReply* reply = nullptr;
+         Game::ServerProtocol::ParseMode5MatchReply(reader, reply);
+     }},
+    {8437, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::Mode5User*>* users = nullptr;
+         Game::ServerProtocol::ParseMode5UsersReply(reader, users);
+     }, Ends::MarkOnly},
+    // The player pool and scout offers (7500-7512).
+    {7501, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParsePlayerPoolReply(reader); }},
+    {7503, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseFeedPlayerPoolReply(reader); }},
+    {7505, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseBuyPoolPointsReply(reader); }},
+    {7507, [](Game::PacketReader* reader) {
+         MarketStores();
+         Game::PlayerRecord* player = nullptr;
+         Game::ServerProtocol::ParseDrawFromPoolReply(reader, player);
+     }},
+    {7509, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseScoutOffersReply(reader); }},
+    {7511, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseRenewScoutOfferReply(reader); }},
+    {7513, [](Game::PacketReader* reader) {
+         MarketStores();
+         Game::PlayerRecord* player = nullptr;
+         Game::ServerProtocol::ParseTakeScoutOfferReply(reader, player);
+     }},
+    // The player market (7514-7555).
+    {7515, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseMarketOpenReply(reader); }},
+    {7517, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMarketSearchReply(reader); }},
+    {7519, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseWishSearchReply(reader); }},
+    {7521, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMarketPageReply(reader); }},
+    {7523, [](Game::PacketReader* reader) {
+         Game::MarketBoardReply* reply = nullptr;
+         Game::ServerProtocol::ParseMarketBoardReply(reader, reply);
+     }},
+    {7525, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseAddWishReply(reader); }},
+    {7527, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseRemoveWishReply(reader); }},
+    {7529, [](Game::PacketReader* reader) {
+         Game::MarketQuoteReply* reply = nullptr;
+         Game::ServerProtocol::ParseMarketQuoteReply(reader, reply);
+     }},
+    {7531, [](Game::PacketReader* reader) {
+         MarketStores();
+         int32_t playerId = 0;
+         Game::ServerProtocol::ParseListPlayerReply(reader, playerId);
+     }},
+    {7533, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseWithdrawListingReply(reader); }},
+    {7535, [](Game::PacketReader* reader) {
+         Game::ListingDetailReply* reply = nullptr;
+         Game::ServerProtocol::ParseListingDetailReply(reader, reply);
+     }},
+    {7537, [](Game::PacketReader* reader) {
+         MarketStores();
+         int32_t playerId = 0;
+         Game::ServerProtocol::ParsePlaceBidReply(reader, playerId);
+     }},
+    {7539, [](Game::PacketReader* reader) {
+         int32_t playerId = 0;
+         Game::ServerProtocol::ParseBuyListingReply(reader, playerId);
+     }},
+    {7541, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMyListingsReply(reader); }},
+    {7543, [](Game::PacketReader* reader) { MarketStores(); Game::ServerProtocol::ParseMyBidsReply(reader); }},
+    {7545, [](Game::PacketReader* reader) {
+         Game::ListingSettlementReply* reply = nullptr;
+         Game::ServerProtocol::ParseSettleListingReply(reader, reply);
+     }},
+    {7547, [](Game::PacketReader* reader) {
+         Game::BidSettlementReply* reply = nullptr;
+         Game::ServerProtocol::ParseSettleBidReply(reader, reply);
+     }},
+    {7549, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::MarketHistoryEntry*>* entries = nullptr;
+         Game::ServerProtocol::ParseMarketLogAReply(reader, entries);
+     }},
+    {7551, [](Game::PacketReader* reader) {
+         ScriptingListOf<Game::MarketHistoryEntry*>* entries = nullptr;
+         Game::ServerProtocol::ParseMarketLogBReply(reader, entries);
+     }},
+    // The market's notices read their code and end nothing.
+    {7553, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7553(reader); }, Ends::Nothing},
+    {7554, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7554(reader); }, Ends::Nothing},
+    {7555, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7555(reader); }, Ends::Nothing},
 };
 }  // namespace ReplyParsersFuzz

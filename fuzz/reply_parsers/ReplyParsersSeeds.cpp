@@ -9,9 +9,11 @@
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
+#include "Game/Net/testing/Mode5Replies.h"
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/RosterReplies.h"
 #include "Game/Net/testing/SeasonReplies.h"
+#include "Game/Net/testing/TournamentReplies.h"
 
 namespace
 {
@@ -180,5 +182,120 @@ int main(int argc, char** argv)
         ReplyParsersSeedWrite(out, "ranked-match-" + seed.name, seed.opcode, seed.payload);
     for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
         ReplyParsersSeedWrite(out, "club-profile-" + seed.name, seed.opcode, seed.payload);
+    // The tournament families: the replies their tests send.
+    using NetTesting::WithCode;
+    const NetTesting::TournamentWireInfo info;
+    const std::vector<uint8_t> detail = WithCode(0, NetTesting::GroupDetailBytes(info, {{901, "Me"}, {902, "Rival"}}));
+    ReplyParsersSeedWrite(out, "tournament-detail", 8205, detail);
+    ReplyParsersSeedWrite(out, "tournament-detail-cut", 8205, std::vector<uint8_t>(detail.begin(), detail.end() - 5));
+    ReplyParsersSeedWrite(out, "tournament-full", 8205, {0x62, 0xEA});
+    std::vector<uint8_t> list = {0, 0};
+    for (int32_t value : {1, 0, 3})
+        i32(list, value);
+    list.push_back(1);
+    const std::vector<uint8_t> infoBytes = NetTesting::TournamentInfoBytes(info);
+    list.insert(list.end(), infoBytes.begin(), infoBytes.end());
+    ReplyParsersSeedWrite(out, "tournament-list", 8211, list);
+    std::vector<uint8_t> join = {0, 0};
+    for (int32_t value : {66, 1, 2, 1000, 0, 2000, 0})
+        i32(join, value);
+    ReplyParsersSeedWrite(out, "tournament-create", 8215, join);
+    ReplyParsersSeedWrite(out, "tournament-join", 8217, join);
+    ReplyParsersSeedWrite(out, "tournament-address", 8209, {0, 0, 9, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 1, 0});
+    ReplyParsersSeedWrite(out, "tournament-server-gone", 8209, {0x2A, 0x55});  // 21802
+    ReplyParsersSeedWrite(out, "tournament-invitation", 8220, NetTesting::GroupInvitationBytes("Rival", info));
+    std::vector<uint8_t> tournamentHistory = {0, 0};
+    i32(tournamentHistory, 1);
+    const std::vector<uint8_t> block = NetTesting::GroupHistoryBlockBytes(2, 2);
+    tournamentHistory.insert(tournamentHistory.end(), block.begin(), block.end());
+    ReplyParsersSeedWrite(out, "tournament-history", 8225, tournamentHistory);
+    NetTesting::TournamentWireInfo typed = info;
+    typed.typeId = 30;
+    const std::vector<uint8_t> state = WithCode(0, NetTesting::GroupStateBytes(typed, {{901, "Me", 2, 1, 1}, {902, "Rival", 1, 1, 0}},
+        {NetTesting::TournamentPairingBytes(1, 1, 1, 2), NetTesting::TournamentPairingBytes(2, 1, 0, 0)}, {{1, 45000.5}}));
+    ReplyParsersSeedWrite(out, "tournament-state", 12004, state);
+    ReplyParsersSeedWrite(out, "tournament-state-cut", 12004, std::vector<uint8_t>(state.begin(), state.end() - 9));
+    ReplyParsersSeedWrite(out, "tournament-member", 12005, NetTesting::TournamentMemberBytes(903, "New"));
+    ReplyParsersSeedWrite(out, "tournament-member-bad-date", 12005, NetTesting::TournamentMemberBytes(903, "New", 3e6));
+    std::vector<uint8_t> server = {0, 0, 7, 0, 0, 0, 9, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 1, 0};
+    ReplyParsersSeedWrite(out, "tournament-match-server", 12020, server);
+    std::vector<uint8_t> result;
+    for (int32_t value : {1, 1, 2, 0})
+        i32(result, value);
+    result.insert(result.end(), {3, 5, 0, 2, 0, 7, 0, 8, 0});
+    for (int32_t value : {2, 1})
+        i32(result, value);
+    result.push_back(0);
+    ReplyParsersSeedWrite(out, "tournament-result", 12022, result);
+    ReplyParsersSeedWrite(out, "tournament-action-60004", 12030, {0x64, 0xEA});
+    std::vector<uint8_t> search = {0, 0};
+    for (int32_t value : {1, 0, 3, 0, 0, 0, 0})
+        i32(search, value);
+    search.push_back(1);
+    search.insert(search.end(), infoBytes.begin(), infoBytes.end());
+    ReplyParsersSeedWrite(out, "tournament-search", 8213, search);
+    std::vector<uint8_t> timer;
+    i32(timer, 900);
+    ReplyParsersSeedWrite(out, "tournament-timer", 12009, timer);
+    // 12010: round, seconds, state, format id, one position, one pairing, a date.
+    const std::vector<uint8_t> pairing = NetTesting::TournamentPairingBytes(1, 1, 1, 2);
+    std::vector<uint8_t> refresh;
+    i32(refresh, 2);
+    i32(refresh, 700);
+    refresh.push_back(3);
+    i32(refresh, 4);
+    refresh.push_back(1);
+    for (int32_t value : {901, 2, 1})
+        i32(refresh, value);
+    refresh.push_back(1);
+    refresh.insert(refresh.end(), pairing.begin(), pairing.end());
+    refresh.insert(refresh.end(), {0, 0, 0, 0, 0x40, 0xF9, 0xE5, 0x40});  // 45002.0
+    ReplyParsersSeedWrite(out, "tournament-refresh", 12010, refresh);
+    std::vector<uint8_t> roundStart;
+    i32(roundStart, 2);
+    i32(roundStart, 800);
+    roundStart.push_back(0);
+    roundStart.push_back(1);
+    roundStart.insert(roundStart.end(), pairing.begin(), pairing.end());
+    roundStart.insert(roundStart.end(), {0, 0, 0, 0, 0x40, 0xF9, 0xE5, 0x40});
+    ReplyParsersSeedWrite(out, "tournament-round-start", 12011, roundStart);
+    ReplyParsersSeedWrite(out, "tournament-ready", 12016, {0, 0, 1});
+    ReplyParsersSeedWrite(out, "tournament-ready-push", 12017, {0x86, 0x03, 0, 0, 1});
+    std::vector<uint8_t> assigned;
+    for (int32_t value : {99, 2, 1})
+        i32(assigned, value);
+    assigned.insert(assigned.end(), {9, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 1, 0});
+    ReplyParsersSeedWrite(out, "tournament-match-assigned", 12021, assigned);
+    // The friend and upgrade families: each reply whole, cut short and failing.
+    for (const auto& [opcode, body] : NetTesting::SuccessBodies())
+    {
+        if (opcode < 8101 || opcode > 8303)
+            continue;
+        const std::vector<uint8_t> whole = NetTesting::WithCode(0, body);
+        const std::string id = (opcode < 8300 ? "friend-" : "upgrade-") + std::to_string(opcode);
+        ReplyParsersSeedWrite(out, id, opcode, whole);
+        ReplyParsersSeedWrite(out, id + "-cut", opcode, std::vector<uint8_t>(whole.begin(), whole.end() - 3));
+        ReplyParsersSeedWrite(out, id + "-failed", opcode, {0x10, 0x27});
+    }
+    ReplyParsersSeedWrite(out, "friend-8119", 8119, {0x00, 0x00});
+    // The mode-5 family.
+    for (const auto& [opcode, body] : NetTesting::Mode5SuccessBodies())
+    {
+        const std::vector<uint8_t> whole = NetTesting::WithCode(0, body);
+        const std::string id = "mode5-" + std::to_string(opcode);
+        ReplyParsersSeedWrite(out, id, opcode, whole);
+        ReplyParsersSeedWrite(out, id + "-cut", opcode, std::vector<uint8_t>(whole.begin(), whole.end() - 3));
+        ReplyParsersSeedWrite(out, id + "-failed", opcode, {0x10, 0x27});
+    }
+    for (uint16_t opcode : {8419, 8421})
+        ReplyParsersSeedWrite(out, "mode5-" + std::to_string(opcode), opcode, {0x00, 0x00});
+    // The player pool, scout offer and market family, whole and cut short.
+    for (const NetTesting::ReplySeed& seed : NetTesting::PlayerMarketReplySeeds())
+    {
+        ReplyParsersSeedWrite(out, "market-" + seed.name, seed.opcode, seed.payload);
+        if (seed.payload.size() > 3)
+            ReplyParsersSeedWrite(out, "market-" + seed.name + "-cut", seed.opcode,
+                                  std::vector<uint8_t>(seed.payload.begin(), seed.payload.end() - 3));
+    }
     return 0;
 }

@@ -247,6 +247,18 @@ void DataHub::MarkHubSlots(int32_t value)
     if (m_HubSlots != nullptr)
         m_HubSlots->Mark(value);
 }
+
+void DataHub::SetScoutOffer(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken)
+{
+    if (m_HubSlots != nullptr)
+        m_HubSlots->Assign(slot, playerId, value, amount, taken);
+}
+
+void DataHub::StartScoutTimer(int32_t seconds)
+{
+    if (m_HubSlots != nullptr)
+        m_HubSlots->StartTimer(seconds);
+}
 void DataHub::ClearIdList()
 {
     ScriptListClear(m_IdList);
@@ -341,3 +353,5 @@ NUVEX_SCRIPT_METHOD(Game::DataHub, GetBoostSlotRemaining);
 NUVEX_SCRIPT_METHOD(Game::DataHub, SetHubSlot);
 NUVEX_SCRIPT_METHOD(Game::DataHub, GetHubSlot);
 NUVEX_SCRIPT_METHOD(Game::DataHub, MarkHubSlots);
+NUVEX_SCRIPT_METHOD(Game::DataHub, SetScoutOffer);
+NUVEX_SCRIPT_METHOD(Game::DataHub, StartScoutTimer);

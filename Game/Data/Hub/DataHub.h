@@ -138,6 +138,10 @@ public:
     void SetHubSlot(int32_t slot, int32_t valueA, int32_t valueB, ScriptingStringPtr text, bool flag);
     HubSlot* GetHubSlot(int32_t slot);
     void MarkHubSlots(int32_t value);
+    // The scout offers of the hub-slot store: an offer filled by slot
+    // number (HubSlotStore::Assign) and the renewal timer started.
+    void SetScoutOffer(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken);
+    void StartScoutTimer(int32_t seconds);
 
     // The id list the login's user data fills: emptied, then ids added in
     // order.

@@ -1,17 +1,18 @@
 #include "Game/Data/Hub/HubStores.h"
 #include <initializer_list>
-#include "Game/Data/ExpireTimer.h"
 #include "Game/Core/GameLog.h"
 #include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/CoachTables.h"
+#include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/BoostSlots.h"
-#include "Game/Data/Players/CoachBooster.h"
-#include "Game/Data/Players/PlayerRecord.h"
-#include "Game/Data/HubSlotTable.h"
 #include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/Hub/MarketListing.h"
 #include "Game/Data/Hub/StageProgressTable.h"
+#include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/Players/CoachBooster.h"
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/SeasonStateByName.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -292,12 +293,19 @@ void HubSlot::Construct()
     m_ValueB = 0;
     m_Text = nullptr;
     m_Flag = false;
+    m_Amount = 0;
+}
+
+int32_t HubSlot::GetKey()
+{
+    return m_Row != nullptr ? m_Row->m_Slot : 0;
 }
 
 void HubSlotStore::Construct()
 {
     ScriptingObject::Construct();
     m_Mark = 0;
+    m_Timer = ScriptNew<ExpireTimer>();
     const int32_t count = HubSlotTable::get_Count();
     m_Slots = ScriptNewArray<HubSlot*>(count > 0 ? count : 0);
     for (int32_t key = 1; key <= count; ++key)
@@ -333,6 +341,53 @@ void HubSlotStore::Mark(int32_t value)
     m_Mark = value;
 }
 
+HubSlot* HubSlotStore::Find(int32_t slot)
+{
+    for (int32_t i = 0; i < m_Slots->Length(); ++i)
+    {
+        HubSlot* entry = (*m_Slots)[i];
+        if (entry != nullptr && entry->GetKey() == slot)
+            return entry;
+    }
+    return nullptr;
+}
+
+void HubSlotStore::ClearAll()
+{
+    for (int32_t i = 0; i < m_Slots->Length(); ++i)
+        if (HubSlot* entry = (*m_Slots)[i])
+        {
+            entry->m_Open = false;
+            entry->m_Ref = nullptr;
+        }
+}
+
+void HubSlotStore::StartTimer(int32_t seconds)
+{
+    m_Timer->Start(seconds);
+}
+
+PlayerRecord* HubSlotStore::Assign(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken)
+{
+    HubSlot* entry = Find(slot);
+    if (entry == nullptr)
+        return nullptr;
+    entry->m_Open = true;
+    entry->m_Flag = taken;
+    entry->m_Ref = PlayerRecord::CreateById(playerId);
+    entry->m_Number = value;
+    entry->m_Amount = amount;
+    return entry->m_Ref;
+}
+
+HubSlot* HubSlotStore::MarkTaken(int32_t slot)
+{
+    HubSlot* entry = Find(slot);
+    if (entry != nullptr)
+        entry->m_Flag = true;
+    return entry;
+}
+
 // ---- The plain stores ----
 
 void FlagListStore::Construct()
@@ -344,6 +399,8 @@ void FlagListStore::Construct()
     m_Second = 0;
     m_Flag = false;
     m_Number = kInitialNumber;
+    m_Locked = 0;
+    m_Extra = 0;
 }
 
 void FlagListStore::SetValue(int32_t value)
@@ -352,12 +409,175 @@ void FlagListStore::SetValue(int32_t value)
     m_HasValue = value > 0;
 }
 
+void FlagListStore::SetPoints(int32_t points, bool flag)
+{
+    SetValue(points);
+    m_Flag = flag;
+}
+
+void FlagListStore::Reset()
+{
+    ScriptListClear(m_Entries);
+    m_Locked = 0;
+    m_Second = 0;
+    SetValue(0);
+    m_Number = kInitialNumber;
+    m_Extra = 0;
+}
+
+namespace
+{
+void ListingRemoveById(ScriptingListOf<MarketListing*>* listings, int64_t listingId)
+{
+    for (int32_t i = 0; i < ScriptListCount(listings); ++i)
+        if (ScriptListGet(listings, i)->m_ListingId == listingId)
+        {
+            ScriptListRemoveAt(listings, i);
+            return;
+        }
+}
+}  // namespace
+
+void ListingPage::Construct()
+{
+    ScriptingObject::Construct();
+    m_Listings = ScriptListNew<MarketListing*>(4);
+    Clear();
+}
+
+void ListingPage::Clear()
+{
+    ScriptListClear(m_Listings);
+    m_Option1 = 0;
+    m_Option2 = 0;
+    m_Page = 1;
+    m_PageCount = 1;
+    m_Loaded = false;
+}
+
+void ListingPage::Add(MarketListing* listing) { ScriptListAdd(m_Listings, listing); }
+void ListingPage::Remove(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingPage::ClearListings() { ScriptListClear(m_Listings); }
+bool ListingPage::IsEmpty() { return ScriptListCount(m_Listings) == 0; }
+
+void ListingList::Construct()
+{
+    ScriptingObject::Construct();
+    m_Listings = ScriptListNew<MarketListing*>(4);
+    m_Value = 0;
+}
+
+void ListingList::Clear()
+{
+    ScriptListClear(m_Listings);
+    m_Value = 0;
+}
+
+void ListingList::Add(MarketListing* listing) { ScriptListAdd(m_Listings, listing); }
+void ListingList::Remove(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingList::ClearListings() { ScriptListClear(m_Listings); }
+
+void ListingShortlist::Construct()
+{
+    ScriptingObject::Construct();
+    m_Listings = ScriptListNew<MarketListing*>(4);
+}
+
+int32_t ListingShortlist::GetCapacity() { return IntConstantTable::Get(kCapacitySlot); }
+int32_t ListingShortlist::GetFree() { return GetCapacity() - ScriptListCount(m_Listings); }
+
+bool ListingShortlist::Add(MarketListing* listing)
+{
+    if (ScriptListCount(m_Listings) >= GetCapacity())
+        return false;
+    ScriptListAdd(m_Listings, listing);
+    return true;
+}
+
+void ListingShortlist::Remove(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingShortlist::Clear() { ScriptListClear(m_Listings); }
+
+int32_t ListingShortlist::CountWithPlayer()
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < ScriptListCount(m_Listings); ++i)
+        if (ScriptListGet(m_Listings, i)->HasPlayer())
+            ++count;
+    return count;
+}
+
+void ListingShortlist::Sort()
+{
+    ScriptListSort(m_Listings, [](MarketListing* a, MarketListing* b) { return MarketListing::CompareForSort(a, b); });
+}
+
+void ListingWatch::Construct()
+{
+    ScriptingObject::Construct();
+    m_WatchedIds = ScriptListNew<int32_t>(4);
+    m_Listings = ScriptListNew<MarketListing*>(4);
+    m_Page = 1;
+    m_PageCount = 1;
+}
+
+int32_t ListingWatch::CountWatched() { return m_WatchedIds != nullptr ? ScriptListCount(m_WatchedIds) : 0; }
+int32_t ListingWatch::GetCapacity() { return IntConstantTable::Get(kCapacitySlot); }
+
+bool ListingWatch::AddWatched(int32_t id)
+{
+    if (IsFull())
+        return false;
+    ScriptListAdd(m_WatchedIds, id);
+    return true;
+}
+
+void ListingWatch::RemoveWatched(int32_t id)
+{
+    if (CountWatched() > 0)
+        ScriptListRemove(m_WatchedIds, id);
+}
+
+bool ListingWatch::IsWatched(int32_t id) { return CountWatched() > 0 && ScriptListIndexOf(m_WatchedIds, id) >= 0; }
+void ListingWatch::ClearWatched() { ScriptListClear(m_WatchedIds); }
+void ListingWatch::AddListing(MarketListing* listing) { ScriptListAdd(m_Listings, listing); }
+void ListingWatch::RemoveListing(int64_t listingId) { ListingRemoveById(m_Listings, listingId); }
+void ListingWatch::ClearListings() { ScriptListClear(m_Listings); }
+
+void ListingWatch::ResetPage()
+{
+    m_Page = 1;
+    m_PageCount = 1;
+    ClearListings();
+}
+
+void ListingWatch::Reset()
+{
+    ResetPage();
+    ClearWatched();
+}
+
+bool ListingWatch::HasNoListings() { return ScriptListCount(m_Listings) == 0; }
+
 void ListingStore::Construct()
 {
     ScriptingObject::Construct();
-    m_PageEntries = ScriptListNew<ScriptingObject*>(4);
-    m_OwnListings = ScriptListNew<ScriptingObject*>(4);
-    m_InterestIds = ScriptListNew<int32_t>(4);
+    m_Page = ScriptNew<ListingPage>();
+    m_List = ScriptNew<ListingList>();
+    m_Shortlist = ScriptNew<ListingShortlist>();
+    m_Watch = ScriptNew<ListingWatch>();
+    m_Marker = ScriptNew<ScriptingObject>();
+    m_PageEntries = m_Page->m_Listings;
+    m_OwnListings = m_Shortlist->m_Listings;
+    m_InterestIds = m_Watch->m_WatchedIds;
+}
+
+void ListingStore::Reset()
+{
+    ScriptNotNull(m_Marker);
+    m_Page->Clear();
+    m_List->Clear();
+    m_Shortlist->Clear();
+    m_Watch->Reset();
 }
 
 void KeyedRecordStore::Construct()
@@ -704,12 +924,21 @@ NUVEX_SCRIPT_FIELD(Game::HubSlot, m_ValueA, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_ValueB, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Text, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Flag, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Amount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::HubSlot, GetKey);
+NUVEX_SCRIPT_METHOD(Game::HubSlot, get_Player);
 NUVEX_SCRIPT_CLASS(Game::HubSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "HubSlotStore");
 NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Slots, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Mark, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Set);
 NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Get);
 NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Mark);
+NUVEX_SCRIPT_FIELD(Game::HubSlotStore, m_Timer, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Find);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, ClearAll);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, StartTimer);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, Assign);
+NUVEX_SCRIPT_METHOD(Game::HubSlotStore, MarkTaken);
 NUVEX_SCRIPT_CLASS(Game::FlagListStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "FlagListStore");
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Entries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Value, kScriptingFieldPrivate);
@@ -718,10 +947,78 @@ NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Second, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Flag, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Number, kScriptingFieldPrivate);
 NUVEX_SCRIPT_METHOD(Game::FlagListStore, SetValue);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Locked, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::FlagListStore, m_Extra, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, SetPoints);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, set_Second);
+NUVEX_SCRIPT_METHOD(Game::FlagListStore, Reset);
+NUVEX_SCRIPT_CLASS(Game::ListingPage, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingPage");
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Option1, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Option2, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Page, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_PageCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingPage, m_Loaded, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, Clear);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, Add);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, Remove);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, ClearListings);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, IsLastPage);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, IsFirstPage);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, IsEmpty);
+NUVEX_SCRIPT_METHOD(Game::ListingPage, HasOption1);
+NUVEX_SCRIPT_CLASS(Game::ListingList, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingList");
+NUVEX_SCRIPT_FIELD(Game::ListingList, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingList, m_Value, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingList, Clear);
+NUVEX_SCRIPT_METHOD(Game::ListingList, Add);
+NUVEX_SCRIPT_METHOD(Game::ListingList, Remove);
+NUVEX_SCRIPT_METHOD(Game::ListingList, ClearListings);
+NUVEX_SCRIPT_CLASS(Game::ListingShortlist, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingShortlist");
+NUVEX_SCRIPT_FIELD(Game::ListingShortlist, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, GetListings);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, GetCapacity);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, GetFree);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Add);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Remove);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Clear);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, CountWithPlayer);
+NUVEX_SCRIPT_METHOD(Game::ListingShortlist, Sort);
+NUVEX_SCRIPT_CLASS(Game::ListingWatch, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingWatch");
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_WatchedIds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_Listings, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_Page, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingWatch, m_PageCount, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, CountWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, GetCapacity);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsFull);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, AddWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, RemoveWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, ClearWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, AddListing);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, RemoveListing);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, ClearListings);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, ResetPage);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, Reset);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsLastPage);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, IsFirstPage);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, HasNoWatched);
+NUVEX_SCRIPT_METHOD(Game::ListingWatch, HasNoListings);
 NUVEX_SCRIPT_CLASS(Game::ListingStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ListingStore");
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_PageEntries, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_OwnListings, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ListingStore, m_InterestIds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Page, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_List, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Shortlist, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Watch, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::ListingStore, m_Marker, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Page);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_List);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Shortlist);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, get_Watch);
+NUVEX_SCRIPT_METHOD(Game::ListingStore, Reset);
 NUVEX_SCRIPT_CLASS(Game::KeyedRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "KeyedRecordStore");
 NUVEX_SCRIPT_FIELD(Game::KeyedRecordStore, m_Records, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::MatchStoreEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchStoreEntry");

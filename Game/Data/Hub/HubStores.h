@@ -28,6 +28,7 @@ class LeagueGroupMatch;
 class LeagueTier;
 class ExpireTimer;
 class HubSlotRow;
+class MarketListing;
 class PlayerRecord;
 class GrowthLog;
 using PlayerList = ScriptingListOf<PlayerRecord*>;
@@ -143,28 +144,37 @@ public:
     bool SetThird(int32_t id, int32_t seconds);
 };
 
+// A hub slot also carries one scout offer: filled (m_Open), taken
+// (m_Flag), the offered player (m_Ref, a record of its own, not one of the
+// user's store), its value (m_Number) and amount.
 class HubSlot : public ScriptingObject
 {
 public:
     bool m_Open;
     HubSlotRow* m_Row;
     int32_t m_Number;           // 10 at first
-    ScriptingObject* m_Ref;     // empty at first
+    PlayerRecord* m_Ref;        // empty at first
     int32_t m_ValueA;
     int32_t m_ValueB;
     ScriptingStringPtr m_Text;
     bool m_Flag;
+    int64_t m_Amount;
 
     void Construct();
+    // The slot number of the row (0 without a row).
+    int32_t GetKey();
+    PlayerRecord* get_Player() { return m_Ref; }
 };
 
 // One entry per hub-slot table key 1..count; a key the table lacks leaves
-// its entry empty.
+// its entry empty. The entries are also the scout offers, renewed together
+// by the server when the store's timer runs out.
 class HubSlotStore : public ScriptingObject
 {
 public:
     ScriptingArrayOf<HubSlot*>* m_Slots;
     int32_t m_Mark;
+    ExpireTimer* m_Timer;       // the offers' renewal
 
     // Reads the hub-slot table.
     void Construct();
@@ -173,8 +183,22 @@ public:
     virtual void Set(int32_t slot, int32_t valueA, int32_t valueB, ScriptingStringPtr text, bool flag);
     virtual HubSlot* Get(int32_t slot);
     virtual void Mark(int32_t value);
+
+    // The first entry whose row has the slot number; null when none.
+    HubSlot* Find(int32_t slot);
+    // Every offer unfilled and without a player.
+    virtual void ClearAll();
+    virtual void StartTimer(int32_t seconds);
+    // The offer of the slot number filled: taken, a new player record of
+    // the id (none without a player row), value and amount. Nothing for a
+    // slot number no entry has; answers the new player.
+    virtual PlayerRecord* Assign(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken);
+    // The offer of the slot number marked taken; answers it (null when none).
+    virtual HubSlot* MarkTaken(int32_t slot);
 };
 
+// The player pool: its points (m_Value, active while above zero), a flag,
+// a value (m_Second), the players picked for it and its counters.
 class FlagListStore : public ScriptingObject
 {
 public:
@@ -186,20 +210,139 @@ public:
     int32_t m_Second;
     bool m_Flag;
     int32_t m_Number;
+    int32_t m_Locked;
+    int32_t m_Extra;
 
     void Construct();
     void SetValue(int32_t value);
+    // The points (active while above zero) and the flag.
+    void SetPoints(int32_t points, bool flag);
+    void set_Second(int32_t value) { m_Second = value; }
+    // Entries emptied; points, value and counters back to their first
+    // state, inactive; the flag stays.
+    void Reset();
 };
 
-// Listing pages, the user's own listings and the bookmarked player ids.
+// The market's search page: its listings, two counters (from the bid and
+// search replies), the page and page count, and whether it was loaded (the
+// page came from paging).
+class ListingPage : public ScriptingObject
+{
+public:
+    ScriptingListOf<MarketListing*>* m_Listings;
+    int32_t m_Option1;
+    int32_t m_Option2;
+    int32_t m_Page;
+    int32_t m_PageCount;
+    bool m_Loaded;
+
+    void Construct();
+    // Listings emptied, counters 0, page and page count 1, not loaded.
+    void Clear();
+    void Add(MarketListing* listing);
+    // The first listing with the id; nothing when none.
+    void Remove(int64_t listingId);
+    void ClearListings();
+    bool IsLastPage() { return m_Page >= m_PageCount; }
+    bool IsFirstPage() { return m_Page < 2; }
+    bool IsEmpty();
+    bool HasOption1() { return m_Option1 > 0; }
+};
+
+// The user's bids.
+class ListingList : public ScriptingObject
+{
+public:
+    ScriptingListOf<MarketListing*>* m_Listings;
+    int32_t m_Value;
+
+    void Construct();
+    // Listings emptied, value 0.
+    void Clear();
+    void Add(MarketListing* listing);
+    void Remove(int64_t listingId);
+    void ClearListings();
+};
+
+// The user's own listings: at most integer constant 15.
+class ListingShortlist : public ScriptingObject
+{
+public:
+    static constexpr int32_t kCapacitySlot = 15;
+
+    ScriptingListOf<MarketListing*>* m_Listings;
+
+    void Construct();
+    ScriptingListOf<MarketListing*>* GetListings() { return m_Listings; }
+    int32_t GetCapacity();
+    int32_t GetFree();
+    // False (nothing added) once the list is full.
+    bool Add(MarketListing* listing);
+    void Remove(int64_t listingId);
+    void Clear();
+    int32_t CountWithPlayer();
+    // Higher state first, then fewer second-timer seconds.
+    void Sort();
+};
+
+// The wished player ids (at most integer constant 14) and the page of the
+// wish search.
+class ListingWatch : public ScriptingObject
+{
+public:
+    static constexpr int32_t kCapacitySlot = 14;
+
+    ScriptingListOf<int32_t>* m_WatchedIds;
+    ScriptingListOf<MarketListing*>* m_Listings;
+    int32_t m_Page;
+    int32_t m_PageCount;
+
+    void Construct();
+    int32_t CountWatched();
+    int32_t GetCapacity();
+    bool IsFull() { return CountWatched() >= GetCapacity(); }
+    // False (nothing added) once full.
+    bool AddWatched(int32_t id);
+    // The first occurrence; nothing on an empty list.
+    void RemoveWatched(int32_t id);
+    bool IsWatched(int32_t id);
+    void ClearWatched();
+    void AddListing(MarketListing* listing);
+    void RemoveListing(int64_t listingId);
+    void ClearListings();
+    // Page and page count 1, the listings emptied.
+    void ResetPage();
+    // ResetPage and the watched ids emptied.
+    void Reset();
+    bool IsLastPage() { return m_Page >= m_PageCount; }
+    bool IsFirstPage() { return m_Page < 2; }
+    bool HasNoWatched() { return CountWatched() == 0; }
+    bool HasNoListings();
+};
+
+// The market: the search page, the user's bids, the user's own listings
+// and the wish list with its search page. The store's three lists are the
+// sub-stores' own: m_PageEntries the search page's listings, m_OwnListings
+// the shortlist's, m_InterestIds the watched ids.
 class ListingStore : public ScriptingObject
 {
 public:
-    ScriptingListOf<ScriptingObject*>* m_PageEntries;
-    ScriptingListOf<ScriptingObject*>* m_OwnListings;
+    ScriptingListOf<MarketListing*>* m_PageEntries;
+    ScriptingListOf<MarketListing*>* m_OwnListings;
     ScriptingListOf<int32_t>* m_InterestIds;
+    ListingPage* m_Page;
+    ListingList* m_List;
+    ListingShortlist* m_Shortlist;
+    ListingWatch* m_Watch;
+    ScriptingObject* m_Marker;
 
     void Construct();
+    ListingPage* get_Page() { return m_Page; }
+    ListingList* get_List() { return m_List; }
+    ListingShortlist* get_Shortlist() { return m_Shortlist; }
+    ListingWatch* get_Watch() { return m_Watch; }
+    // The page cleared, the bids and the own listings emptied, the watch reset.
+    void Reset();
 };
 
 class KeyedRecordStore : public ScriptingObject

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 #include "Game/Data/BoostEffectTables.h"
-#include "Game/Data/ExpireTimer.h"
-#include "Runtime/Scripting/ScriptGuid.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
-#include "Game/Data/Players/CoachBooster.h"
-#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/HubStores.h"
+#include "Game/Data/Hub/MarketListing.h"
 #include "Game/Data/Hub/StageProgressTable.h"
+#include "Game/Data/HubSlotTable.h"
+#include "Game/Data/IntConstantTable.h"
+#include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/SeasonEntryTable.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Season/SeasonState.h"
-#include "Game/Data/IntConstantTable.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 
 namespace
 {
@@ -203,6 +204,121 @@ TEST_F(HubStoresTest, HubSlotsFollowTheTableKeysOneToItsRowCount)
     hub->Set(2, 4, 5, nullptr, true);  // empty entry: nothing
     hub->Mark(6);
     EXPECT_EQ(6, hub->m_Mark);
+}
+
+TEST_F(HubStoresTest, ScoutOffersAreFoundByTheirRowsSlotNumber)
+{
+    // Keys 1, 3 and 5 (5 never placed): the offer of slot 3 is entry 3.
+    m_Assets.Set("HubSlotTable", "70\t1\t25\t0\t1\n71\t3\t30\t0\t0\n72\t5\t35\t0\t1\n");
+    ASSERT_TRUE(HubSlotTable::get_Instance()->Load());
+    HubSlotStore* offers = ScriptNew<HubSlotStore>();
+    EXPECT_EQ(offers->Get(3), offers->Find(3));
+    EXPECT_EQ(nullptr, offers->Find(5)) << "a row above the count has no entry";
+    EXPECT_EQ(nullptr, offers->Find(2));
+
+    offers->Assign(3, 999, 7, 5000000000LL, true);
+    HubSlot* offer = offers->Find(3);
+    EXPECT_TRUE(offer->m_Open);
+    EXPECT_TRUE(offer->m_Flag);
+    EXPECT_EQ(7, offer->m_Number);
+    EXPECT_EQ(5000000000LL, offer->m_Amount);
+    EXPECT_EQ(nullptr, offer->get_Player()) << "no player row: the offer is filled without a player";
+    EXPECT_EQ(nullptr, offers->Assign(2, 1, 1, 1, false));
+    EXPECT_EQ(nullptr, offers->MarkTaken(5));
+
+    offers->ClearAll();
+    EXPECT_FALSE(offers->Find(1)->m_Open);
+    EXPECT_FALSE(offer->m_Open);
+    EXPECT_EQ(7, offer->m_Number) << "clearing unfills; the value stays";
+    EXPECT_EQ(offer, offers->MarkTaken(3));
+
+    offers->StartTimer(90);
+    EXPECT_EQ(90.0, offers->m_Timer->get_TotalSeconds());
+}
+
+TEST_F(HubStoresTest, ThePoolResetKeepsItsFlag)
+{
+    FlagListStore* pool = ScriptNew<FlagListStore>();
+    pool->SetPoints(40, true);
+    pool->set_Second(6);
+    pool->m_Number = 3;
+    pool->m_Locked = 1;
+    pool->m_Extra = 2;
+    ScriptListAdd(pool->m_Entries, static_cast<ScriptingObject*>(pool));
+    EXPECT_TRUE(pool->m_HasValue);
+    pool->Reset();
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 0, 10, 0, 0, 0}),
+              (std::vector<int32_t>{pool->m_Value, pool->m_HasValue, pool->m_Second, pool->m_Number, pool->m_Locked, pool->m_Extra, pool->m_Entries->m_Size}));
+    EXPECT_TRUE(pool->m_Flag);
+    pool->SetPoints(-3, false);
+    EXPECT_FALSE(pool->m_HasValue);
+    EXPECT_FALSE(pool->m_Flag);
+}
+
+TEST_F(HubStoresTest, TheMarketStoreKeepsItsBoundsAndClearsItsPages)
+{
+    const int32_t savedWish = IntConstantTable::Get(ListingWatch::kCapacitySlot);
+    const int32_t savedOwn = IntConstantTable::Get(ListingShortlist::kCapacitySlot);
+    IntConstantTable::Set(ListingWatch::kCapacitySlot, 2);
+    IntConstantTable::Set(ListingShortlist::kCapacitySlot, 1);
+    ListingStore* market = ScriptNew<ListingStore>();
+    ListingPage* page = market->get_Page();
+    ListingWatch* watch = market->get_Watch();
+    ListingShortlist* own = market->get_Shortlist();
+    EXPECT_EQ(page->m_Listings, market->m_PageEntries) << "the store's lists are its sub-stores' own";
+    EXPECT_EQ(own->m_Listings, market->m_OwnListings);
+    EXPECT_EQ(watch->m_WatchedIds, market->m_InterestIds);
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 1, 1}),
+              (std::vector<int32_t>{page->m_Page, page->m_PageCount, page->m_Option1, page->m_Option2, page->m_Loaded, watch->m_Page, watch->m_PageCount}));
+    EXPECT_TRUE(page->IsFirstPage());
+    EXPECT_TRUE(page->IsLastPage());
+
+    watch->RemoveWatched(5);
+    EXPECT_TRUE(watch->HasNoWatched()) << "removing from an empty list does nothing";
+    EXPECT_TRUE(watch->AddWatched(5));
+    EXPECT_TRUE(watch->AddWatched(6));
+    EXPECT_TRUE(watch->IsFull());
+    EXPECT_FALSE(watch->AddWatched(7)) << "constant 14 ids at most";
+    watch->RemoveWatched(5);
+    EXPECT_FALSE(watch->IsWatched(5));
+    EXPECT_TRUE(watch->IsWatched(6));
+
+    MarketListing* a = ScriptNew<MarketListing>();
+    a->m_ListingId = 11;
+    MarketListing* b = ScriptNew<MarketListing>();
+    b->m_ListingId = 12;
+    EXPECT_EQ(1, own->GetFree());
+    EXPECT_TRUE(own->Add(a));
+    EXPECT_FALSE(own->Add(b)) << "constant 15 listings at most";
+    EXPECT_EQ(0, own->CountWithPlayer());
+    own->Remove(12);
+    EXPECT_EQ(1, ScriptListCount(market->m_OwnListings));
+    own->Remove(11);
+    EXPECT_EQ(0, ScriptListCount(market->m_OwnListings));
+
+    page->Add(a);
+    page->m_Page = 3;
+    page->m_PageCount = 4;
+    page->m_Option1 = 5;
+    page->m_Loaded = true;
+    EXPECT_FALSE(page->IsFirstPage());
+    EXPECT_FALSE(page->IsLastPage());
+    EXPECT_TRUE(page->HasOption1());
+    market->get_List()->Add(b);
+    market->get_List()->m_Value = 3;
+    watch->AddListing(a);
+    watch->m_Page = 2;
+    market->Reset();
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0, 0, 0}),
+              (std::vector<int32_t>{page->m_Page, page->m_PageCount, page->m_Option1, page->m_Option2, page->m_Loaded, ScriptListCount(page->m_Listings)}));
+    EXPECT_EQ(0, ScriptListCount(market->get_List()->m_Listings));
+    EXPECT_EQ(0, market->get_List()->m_Value);
+    EXPECT_TRUE(watch->HasNoListings());
+    EXPECT_TRUE(watch->HasNoWatched());
+    EXPECT_EQ(1, watch->m_Page);
+    EXPECT_EQ(page->m_Listings, market->m_PageEntries) << "the same lists after a reset";
+    IntConstantTable::Set(ListingWatch::kCapacitySlot, savedWish);
+    IntConstantTable::Set(ListingShortlist::kCapacitySlot, savedOwn);
 }
 
 TEST_F(HubStoresTest, AnEmptyHubSlotTableMakesNoSlots)

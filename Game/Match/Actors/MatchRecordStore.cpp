@@ -1,5 +1,14 @@
 #include "Game/Match/Actors/MatchRecordStore.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
+#include <vector>
+#include "Game/Core/GameLog.h"
+#include "Game/Match/Actors/MatchRecordText.h"
+#include "ScriptApi/Core/Application.h"
 #include "Game/Match/Actors/PlayRecord.h"
 #include "Game/Match/Actors/PlayRecorder.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -11,6 +20,24 @@ namespace
 {
 constexpr int32_t kMatchRecordPlayCapacity = 128;
 constexpr int32_t kMatchRecordSides = 2;
+
+void MatchRecordStoreReport(const std::string& text)
+{
+    GameLog::Warning(ScriptingStringNew(text.c_str()));
+}
+
+bool MatchRecordStoreNameIsPlain(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name)
+    {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 void MatchRecord::Construct()
@@ -112,6 +139,177 @@ bool MatchRecordStore::WriteDump(ScriptingStringPtr name)
         return false;
     return s_Writer(name, get_Current()->ToText());
 }
+std::string MatchRecordStore::DataFolder()
+{
+    if (s_DataFolder != nullptr)
+    {
+        ScriptingStringPtr folder = s_DataFolder();
+        return folder != nullptr ? ScriptingStringToUtf8(folder) : std::string();
+    }
+    // A host without the binding has no data folder.
+    try
+    {
+        ScriptingStringPtr folder = NuvexEngine::Application::get_dataPath();
+        return folder != nullptr ? ScriptingStringToUtf8(folder) : std::string();
+    }
+    catch (...)
+    {
+        return std::string();
+    }
+}
+
+std::string MatchRecordStore::RecordRoot()
+{
+    const std::string data = DataFolder();
+    if (data.empty())
+        return std::string();
+    return data + kRelativeFolder + kRootFolderName;
+}
+
+bool MatchRecordStore::IsFileKey(const std::string& key)
+{
+    const std::string::size_type slash = key.find('/');
+    if (slash == std::string::npos)
+        return false;
+    return MatchRecordStoreNameIsPlain(key.substr(0, slash)) && MatchRecordStoreNameIsPlain(key.substr(slash + 1));
+}
+
+bool MatchRecordStore::DebugRecordDump(MatchRecord* record, ScriptingStringPtr key)
+{
+    ScriptNotNull(record);
+    const std::string name = key != nullptr ? ScriptingStringToUtf8(key) : std::string();
+    if (!IsFileKey(name))
+    {
+        MatchRecordStoreReport("Match record not filed: the key \"" + name + "\" is not a folder and a file name");
+        return false;
+    }
+    const std::string root = RecordRoot();
+    if (root.empty())
+    {
+        MatchRecordStoreReport("Match record not filed: no data folder");
+        return false;
+    }
+    const std::filesystem::path file = std::filesystem::path(root) / name;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error)
+    {
+        MatchRecordStoreReport("Match record not filed: " + file.parent_path().string() + ": " + error.message());
+        return false;
+    }
+    const std::string text = MatchRecordText::Write(record);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out)
+    {
+        MatchRecordStoreReport("Match record not filed: " + file.string() + " cannot be written");
+        return false;
+    }
+    return true;
+}
+
+void MatchRecordStore::Construct()
+{
+    ScriptingObject::Construct();
+    m_Records = ScriptNew<RecordMap>();
+    m_Companion = nullptr;
+    LoadAll();
+}
+
+int32_t MatchRecordStore::get_Count()
+{
+    return m_Records->get_Count();
+}
+
+void MatchRecordStore::Add(ScriptingStringPtr key)
+{
+    ScriptNotNull(key);
+    if (m_Records->ContainsKey(key))
+        return;
+    MatchRecord* record = ScriptNew<MatchRecord>();
+    record->CopyFrom(get_Current());
+    m_Records->Add(key, record);
+    get_Current()->Reset();
+    DebugRecordDump(record, key);
+    LoadAll();
+}
+
+MatchRecord* MatchRecordStore::TryGet(ScriptingStringPtr key)
+{
+    MatchRecord* record = nullptr;
+    if (key != nullptr && m_Records->TryGetValue(key, record))
+        return record;
+    GameLog::Warning(ScriptingStringNew(("No match record under " + (key != nullptr ? ScriptingStringToUtf8(key) : std::string())).c_str()));
+    return nullptr;
+}
+
+void MatchRecordStore::LoadAll()
+{
+    m_Records->Clear();
+    const std::string root = RecordRoot();
+    if (root.empty())
+        return;
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error))
+        return;
+    // Sorted, so the records load in the same order on every host.
+    std::vector<std::filesystem::path> folders;
+    for (std::filesystem::directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error))
+            folders.push_back(it->path());
+    std::sort(folders.begin(), folders.end());
+    for (const std::filesystem::path& folder : folders)
+    {
+        std::vector<std::filesystem::path> files;
+        std::error_code listError;
+        for (std::filesystem::directory_iterator it(folder, listError), end; !listError && it != end; it.increment(listError))
+            if (it->is_regular_file(listError))
+                files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const std::filesystem::path& file : files)
+        {
+            const std::string name = folder.filename().string() + "/" + file.filename().string();
+            ScriptingStringPtr key = ScriptingStringNew(name.c_str());
+            if (m_Records->ContainsKey(key))
+                continue;
+            std::ifstream in(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string readError;
+            MatchRecord* record = ScriptNew<MatchRecord>();
+            if (!in.good() && !in.eof())
+            {
+                MatchRecordStoreReport("Match record skipped: " + file.string() + " cannot be read");
+                continue;
+            }
+            if (!MatchRecordText::Read(text.data(), text.size(), record, readError))
+            {
+                MatchRecordStoreReport("Match record skipped: " + file.string() + ": " + readError);
+                continue;
+            }
+            m_Records->Add(key, record);
+        }
+    }
+}
+
+MatchRecordHolder* MatchRecordHolder::Create()
+{
+    // The store's current record starts empty with the new holder.
+    MatchRecordStore::s_Current = ScriptNew<MatchRecord>();
+    MatchRecordHolder* holder = ScriptNew<MatchRecordHolder>();
+    holder->m_Store = ScriptNew<MatchRecordStore>();
+    holder->m_Companion = ScriptNew<MatchSessionCompanion>();
+    holder->m_Note = ScriptNew<MatchRecordNote>();
+    s_Instance = holder;
+    return holder;
+}
+
+MatchRecordStore* MatchRecordHolder::get_Store()
+{
+    if (s_Instance == nullptr)
+        Create();
+    return s_Instance->m_Store;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::MatchRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRecord");
@@ -125,3 +323,17 @@ NUVEX_SCRIPT_STATIC_FIELD(Game::MatchRecordStore, s_LastDumpName, kScriptingFiel
 NUVEX_SCRIPT_METHOD(Game::MatchRecordStore, get_Recorder);
 NUVEX_SCRIPT_METHOD(Game::MatchRecordStore, get_Current);
 NUVEX_SCRIPT_METHOD(Game::MatchRecordStore, WriteDump);
+NUVEX_SCRIPT_DICTIONARY(ScriptingStringPtr, Game::MatchRecord*);
+NUVEX_SCRIPT_FIELD(Game::MatchRecordStore, m_Records);
+NUVEX_SCRIPT_FIELD(Game::MatchRecordStore, m_Companion);
+NUVEX_SCRIPT_METHOD(Game::MatchRecordStore, Add);
+NUVEX_SCRIPT_METHOD(Game::MatchRecordStore, TryGet);
+NUVEX_SCRIPT_METHOD(Game::MatchRecordStore, LoadAll);
+NUVEX_SCRIPT_CLASS(Game::MatchSessionCompanion, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchSessionCompanion");
+NUVEX_SCRIPT_CLASS(Game::MatchRecordNote, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRecordNote");
+NUVEX_SCRIPT_CLASS(Game::MatchRecordHolder, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchRecordHolder");
+NUVEX_SCRIPT_FIELD(Game::MatchRecordHolder, m_Store);
+NUVEX_SCRIPT_FIELD(Game::MatchRecordHolder, m_Companion);
+NUVEX_SCRIPT_FIELD(Game::MatchRecordHolder, m_Note);
+NUVEX_SCRIPT_STATIC_FIELD(Game::MatchRecordHolder, s_Instance, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::MatchRecordHolder, Create);

@@ -300,6 +300,12 @@ bool MatchController::IsOnlineKind()
     return kind == 4 || kind == 5;
 }
 
+bool MatchController::IsHandlerKindShown()
+{
+    const int32_t kind = GetModeKind();
+    return kind == 1 || kind == 4 || kind == 9 || kind == 11;
+}
+
 bool MatchController::IsFullControlKind()
 {
     const int32_t kind = GetModeKind();

@@ -164,6 +164,10 @@ public:
     // mode object).
     static ScriptingStringPtr PlayModeName(int32_t kind);
     bool IsOnlineKind();
+    // The play handler is of kind 4 or 5 (the online kinds); its kind is one
+    // the match counter icon shows for (1, 4, 9 or 11).
+    bool IsPlayHandlerKind4or5() { return IsOnlineKind(); }
+    bool IsHandlerKindShown();
     bool IsOfflineKind() { return !IsOnlineKind(); }
     bool IsFullControlKind();
     bool IsBattingOnlyKind();

@@ -136,7 +136,7 @@ void PlayResultSteps::RunMatchEndHook(MatchController* /*controller*/)
 
 void PlayResultSteps::WriteRecordDump(ScriptingStringPtr name)
 {
-    MatchRecordStore::WriteDump(name);
+    MatchRecordHolder::get_Store()->Add(name);
 }
 
 void PlayResultSteps::RecordPitchInSlot(MatchTeam* fielding, int32_t slot, NuvexEngine::Vector2 point)

@@ -74,7 +74,7 @@ public:
     // nothing).
     virtual void RunNewPlayHook(MatchController* controller);
     virtual void RunMatchEndHook(MatchController* controller);
-    // The match record store writes its dump under a name.
+    // The match record store files the current record under the key.
     virtual void WriteRecordDump(ScriptingStringPtr name);
 
     // The fielding team counts the pitch of a pitcher slot at a point.
@@ -125,13 +125,14 @@ public:
 
 // The local date and time the record dump is named by; a test installs a
 // fixed one. The name is the name format with "{0}" replaced by the time
-// formatted with the time format (strftime).
+// formatted with the time format (strftime): a folder and a file name below
+// the record root, the key the record store files the match under.
 class MatchDumpClock : public ScriptingObject
 {
 public:
     using NowFunction = int64_t (*)();
     static inline NowFunction s_Now = nullptr;
-    static inline const char* s_NameFormat = "match_record_{0}.txt";
+    static inline const char* s_NameFormat = "match_record_{0}/record.txt";
     static inline const char* s_TimeFormat = "%Y%m%d_%H%M%S";
     // Seconds since the epoch, local time taken when formatting.
     static int64_t Now();

@@ -362,4 +362,65 @@ TEST_F(FielderGroupTest, AUserThrowIsServedNowOrKeptForLater)
     EXPECT_FALSE(request->Accept(4));
     EXPECT_EQ(4, request->m_Target);
 }
+// The hold check's five steps over the catch plan (set: caught), the
+// flight (A), the reception (B, aiming at base 2) and the carry (C).
+TEST_F(FielderGroupTest, TheHoldCheckAnswersFromThePlanThePhasesAndTheHolder)
+{
+    struct Case
+    {
+        const char* name;
+        bool caught;
+        bool aActive, aDone, bActive, bDone, cActive, cDone;
+        int32_t holderTask;
+        int32_t candidate;
+        bool answer;
+        int32_t pending;  // after Check, from 9
+    };
+    const Case cases[] = {
+        {"plan not set: the candidate is kept", false, false, false, false, false, false, false, 0, 3, false, 3},
+        {"plan not set, reception open to the same base", false, false, false, true, false, false, false, 0, 2, false, 9},
+        {"plan not set, reception open elsewhere", false, false, false, true, false, false, false, 0, 4, false, 4},
+        {"a holder in state 16 whatever the phases", false, false, false, true, false, false, false, 16, 2, true, 9},
+        {"a holder in state 2", false, false, false, false, false, false, false, 2, 3, true, 9},
+        {"a holder in another state", false, false, false, false, false, false, false, 5, 3, false, 3},
+        {"caught, nothing under way", true, false, false, false, false, false, false, 0, 3, true, 9},
+        {"caught, throw and reception finished", true, true, true, true, true, false, false, 0, 3, true, 9},
+        {"caught, done without being active", true, false, true, false, true, false, false, 0, 3, true, 9},
+        {"caught, flight finished but reception open", true, true, true, true, false, false, false, 0, 2, false, 9},
+        {"caught, only the flight active", true, true, false, false, false, false, false, 0, 3, false, 3},
+        {"caught, carry running", true, false, false, false, false, true, false, 0, 3, false, 3},
+        {"caught, carry finished", true, false, false, false, false, true, true, 0, 3, true, 9},
+        {"caught, reception done: the candidate is kept", true, true, false, true, true, false, false, 0, 2, false, 2},
+    };
+    Fielder holder = Seat(6, Vector3(0, 0, 30));
+    for (const Case& c : cases)
+    {
+        Game::CatchPlan* plan = ScriptNew<Game::CatchPlan>();
+        plan->m_Active = c.caught;
+        plan->m_Done = c.caught;
+        Game::ThrowFlight* flight = ScriptNew<Game::ThrowFlight>();
+        flight->m_Active = c.aActive;
+        flight->m_Done = c.aDone;
+        Game::ThrowReception* reception = ScriptNew<Game::ThrowReception>();
+        reception->m_Active = c.bActive;
+        reception->m_Done = c.bDone;
+        reception->m_Info->m_Target = 2;
+        Game::BallCarryExecution* carry = ScriptNew<Game::BallCarryExecution>();
+        carry->m_Active = c.cActive;
+        carry->m_Done = c.cDone;
+        m_Group->m_CatchPlan = plan;
+        m_Group->m_ThrowFlight = flight;
+        m_Group->m_ThrowReception = reception;
+        m_Group->m_BallCarry = carry;
+        m_Group->m_BallHolderPosition = 6;
+        holder.unit->m_Task = c.holderTask;
+        Game::UserThrowRequest* check = m_Group->get_UserThrowRequest();
+        check->m_Target = 9;
+        EXPECT_EQ(c.answer, check->Check(c.candidate)) << c.name;
+        EXPECT_EQ(c.pending, check->get_Pending()) << c.name;
+        EXPECT_TRUE(check->IsReady()) << c.name;
+        check->Clear();
+        EXPECT_EQ(0, check->get_Pending()) << c.name;
+    }
+}
 }  // namespace

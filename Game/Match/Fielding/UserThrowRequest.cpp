@@ -30,7 +30,9 @@ bool UserThrowRequest::Accept(int32_t base)
     const bool flightActive = flight != nullptr && flight->IsActive();
     const bool receptionActive = reception != nullptr && reception->IsActive();
     const bool bothInactive = !flightActive && !receptionActive;
-    const bool bothDone = flight != nullptr && flight->IsDone() && reception != nullptr && reception->IsDone();
+    // Done counts only for a phase that is active: a throw that finished
+    // leaves both active and done.
+    const bool bothDone = flightActive && flight->IsDone() && receptionActive && reception->IsDone();
     const bool carryRunning = carry != nullptr && carry->IsOpen();
     if (plan != nullptr && plan->IsCaught() && (bothInactive || bothDone) && !carryRunning)
         return true;
@@ -45,3 +47,6 @@ NUVEX_SCRIPT_FIELD(Game::UserThrowRequest, m_Owner);
 NUVEX_SCRIPT_FIELD(Game::UserThrowRequest, m_Target);
 NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, Accept);
 NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, Reset);
+NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, Check);
+NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, Clear);
+NUVEX_SCRIPT_METHOD(Game::UserThrowRequest, IsReady);

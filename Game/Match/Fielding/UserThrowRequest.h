@@ -1,6 +1,8 @@
 #pragma once
 // UserThrowRequest: the base the user tapped to throw to, kept by the
-// fielder group until the ball holder can serve it.
+// fielder group until the ball holder can serve it. It is the group's hold
+// check (its tenth part): Check asks whether the defence may go on as it
+// stands and keeps the candidate as Pending when it may not.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
@@ -20,10 +22,15 @@ public:
     int32_t get_Target() { return m_Target; }
     // True when the throw can be served now: the ball holder's task is 2 or
     // 16, or the catch is made with no throw under way (flight and
-    // reception both inactive or both done) and no carry running. Otherwise
-    // the base is kept for later, unless the reception under way already
-    // targets it, and the answer is false.
+    // reception both inactive, or both active and done) and no carry
+    // running. Otherwise the base is kept for later, unless the reception
+    // under way already targets it, and the answer is false.
     bool Accept(int32_t base);
     void Reset() { m_Target = 0; }
+    // The hold check's names for the same operations.
+    bool Check(int32_t candidate) { return Accept(candidate); }
+    void Clear() { Reset(); }
+    bool IsReady() { return true; }
+    int32_t get_Pending() { return m_Target; }
 };
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/Match/Model/MatchConditionList.h"
 #include "Game/Match/Model/MatchCondition.h"
+#include "Game/Net/ServerProtocol.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace Game
@@ -98,6 +99,18 @@ ScriptingListOf<MatchCondition*>* MatchConditionList::ListSucceeded()
     return found;
 }
 
+bool MatchConditionList::ReportSucceeded()
+{
+    ScriptingListOf<MatchCondition*>* succeeded = ListSucceeded();
+    if (succeeded->m_Size == 0)
+        return false;
+    ScriptingListOf<int32_t>* ids = ScriptListNew<int32_t>(succeeded->m_Size);
+    for (int32_t i = 0; i < succeeded->m_Size; ++i)
+        ScriptListAdd(ids, ScriptListGet(succeeded, i)->get_Id());
+    ServerProtocol::RequestReportClearedMissions(ids);
+    return true;
+}
+
 ScriptingListOf<MatchCondition*>* MatchConditionList::ListMissionsOfKind(bool secondKind)
 {
     const int32_t kind = secondKind ? 2 : 1;
@@ -128,4 +141,5 @@ NUVEX_SCRIPT_METHOD(Game::MatchConditionList, MarkDone);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionList, AllClosed);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionList, CountSucceeded);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionList, ListSucceeded);
+NUVEX_SCRIPT_METHOD(Game::MatchConditionList, ReportSucceeded);
 NUVEX_SCRIPT_METHOD(Game::MatchConditionList, ListMissionsOfKind);

@@ -48,6 +48,10 @@ public:
     int32_t CountSucceeded();
     // A new list of the succeeded conditions.
     ScriptingListOf<MatchCondition*>* ListSucceeded();
+    // The mission result screen's report: the ids of the succeeded
+    // conditions in list order to the game server (9000), sent only when
+    // at least one succeeded; whether it was sent.
+    bool ReportSucceeded();
     // A new list of the mission conditions that have their record, of
     // record kind 2 (secondKind true) or 1 (false).
     ScriptingListOf<MatchCondition*>* ListMissionsOfKind(bool secondKind);

@@ -3,6 +3,8 @@
 #include "Game/Match/Model/MatchCondition.h"
 #include "Game/Match/Model/MatchConditionList.h"
 #include "Game/Match/Model/testing/ConditionTestSupport.h"
+#include "Game/Net/NetSession.h"
+#include "Game/Net/SendItem.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 NUVEX_SCRIPT_CLASS(ConditionTesting::ScriptedRule, Game::MatchConditionRule, NUVEX_GAME_ASSEMBLY, "ConditionTesting", "ScriptedRule");
@@ -175,5 +177,42 @@ TEST(MatchCondition, AMissionWithoutARowStartsFailedAndGiveUpLeavesSettledStates
     condition->SetState(MatchCondition::kSucceeded);
     condition->GiveUp();
     EXPECT_EQ(MatchCondition::kSucceeded, condition->m_State);
+}
+// The mission result screen reports the succeeded missions' ids in list
+// order (9000) and nothing when none succeeded; a report still queued holds
+// back no second one.
+TEST(MatchConditionList, ReportsTheSucceededIdsOnlyWhenOneSucceeded)
+{
+    // The session singleton ready to queue (no connection).
+    Game::NetSession* session = Game::NetSession::get_Instance();
+    session->m_Connections = ScriptNewArray<Game::NetConnection*>(Game::NetSession::kSlotCount);
+    session->m_HeldQueue = ScriptListNew<Game::SendItem*>(0);
+    session->m_ImmediateQueue = ScriptListNew<Game::SendItem*>(0);
+    ScriptingMemoryStream* buffer = ScriptNew<ScriptingMemoryStream>();
+    buffer->ConstructWithCapacity(Game::NetSession::kBufferSize);
+    session->m_SendBuffer = buffer;
+    auto reports = [session] {
+        std::vector<std::vector<uint8_t>> sent;
+        while (Game::SendItem* item = session->TakeHeld())
+        {
+            EXPECT_EQ(9000, item->m_Opcode);
+            sent.emplace_back(item->m_Payload->Begin(), item->m_Payload->Begin() + item->m_Payload->Length());
+        }
+        return sent;
+    };
+    EXPECT_FALSE(ScriptNew<MatchConditionList>()->ReportSucceeded()) << "no missions";
+    EXPECT_FALSE(ConditionListOf({1, 0, 3})->ReportSucceeded()) << "none succeeded";
+    EXPECT_TRUE(reports().empty());
+
+    MatchConditionList* list = ConditionListOf({2, 1, 2, 2});
+    ScriptListGet(list->m_Items, 3)->m_Id = 0x0A0B0C0D;
+    EXPECT_TRUE(list->ReportSucceeded());
+    EXPECT_TRUE(list->ReportSucceeded());
+    const std::vector<uint8_t> expected = {3, 1, 0, 0, 0, 3, 0, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A};
+    EXPECT_EQ((std::vector<std::vector<uint8_t>>{expected, expected}), reports());
+    session->m_Connections = nullptr;
+    session->m_HeldQueue = nullptr;
+    session->m_ImmediateQueue = nullptr;
+    session->m_SendBuffer = nullptr;
 }
 }  // namespace

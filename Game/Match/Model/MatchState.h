@@ -228,6 +228,11 @@ public:
     // The pickoff budget of an at-bat: the match tuning value, truncated.
     static int32_t PickoffBudget();
 
+    // What the match counter icon shows: the decision time left, and hidden
+    // while the match is paused.
+    float get_CounterValue() { return m_DecisionTimeLeft; }
+    bool get_HideFlag() { return m_Paused; }
+
 private:
     void ResetCount();
     void ClearPitchValues();

@@ -67,6 +67,12 @@ void MatchCameraDirector::Construct(MatchController* controller)
     m_ViewC = kViewCFirst;
 }
 
+void MatchCameraDirector::ReloadShots()
+{
+    if (m_ClipSet != nullptr)
+        m_ClipSet->LoadClips();
+}
+
 bool MatchCameraDirector::Initialize()
 {
     IMatchCameraRig& rig = MatchCameraRig();

@@ -84,6 +84,9 @@ public:
     // Finds the camera object, makes the clip set (level 2) and reads the
     // stored cycles A and B; false without a camera object or camera.
     virtual bool Initialize();
+    // The camera shots rebuilt from the (reloaded) shot table; nothing for
+    // an inert director without a clip set.
+    void ReloadShots();
     // The per-frame hook and the second hook: nothing.
     virtual void Update() {}
     virtual void LateHook() {}

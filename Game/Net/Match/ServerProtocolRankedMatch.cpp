@@ -178,18 +178,6 @@ void ServerProtocol::OnStoredMatchServerConnected(ConnectionResult result)
     Request10001(GetAccountKey(2), matchKey);
 }
 
-ResultCode ServerProtocol::Request10001(ScriptingStringPtr accountKey, int32_t matchKey)
-{
-    if (!BeginRequest(2, 10001, true))
-        return ResultCode::AlreadyPending();
-    PacketWriter* writer = CreatePacket(10001);
-    if (writer == nullptr)
-        return ResultCode::SendFailed();
-    writer->WriteAsciiString(accountKey);
-    writer->WriteInt32(matchKey);
-    return SendPacket(writer, 2);
-}
-
 // ---------------------------------------------------------------------------
 // Async pairing and match start
 // ---------------------------------------------------------------------------

@@ -13,11 +13,15 @@
 #include <vector>
 #include "Game/Net/testing/ClaimReplies.h"
 #include "Game/Net/testing/ClubProfileReplies.h"
+#include "Game/Net/testing/FriendReplies.h"
 #include "Game/Net/testing/ItemReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/MarketReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/RankedMatchReplies.h"
 #include "Game/Net/testing/RosterReplies.h"
+#include "Game/Net/testing/TournamentReplies.h"
+#include "Game/Net/testing/UpgradeReplies.h"
 
 namespace NetTesting
 {
@@ -84,6 +88,20 @@ inline const std::map<uint16_t, std::vector<uint8_t>>& SuccessBodies()
         {8013, MissionReplyBody(8013)},
         {8015, MissionReplyBody(8015)},
         {7733, ClubProfileBytes({})},
+        {8205, GroupDetailBytes(TournamentWireInfo{}, {{900, "Host"}, {901, "Guest"}})},
+        {8101, FriendOverviewBody()},
+        {8103, FriendListBody()},
+        {8105, FriendSearchBody()},
+        {8107, FriendRequestsBody()},
+        {8109, FriendOneIdBody(31)},
+        {8111, FriendIdListBytes({31, 99})},
+        {8113, FriendRequestsBody()},
+        {8115, FriendOneIdBody(41)},
+        {8117, FriendIdListBytes({21})},
+        {8121, FriendIdListBytes({11, 99})},
+        {8123, FriendIdListBytes({12, 11})},
+        {8301, UpgradeLevelBytes(31, 4, {5, 6, 7})},
+        {8303, UpgradePurchaseBytes(9, 1500, 3, 2)},
     };
     return s_Bodies;
 }
@@ -115,6 +133,7 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"7213-assignment", 7213, {9, 0, 0, 0, 1, 3, 0, 'a', 'b', 'c', 0x61, 0x1E}});
     seeds.push_back({"7609-removed", 7609, {0, 0, 55, 0, 0, 0, 1, 0}});
     seeds.push_back({"8205-full", 8205, {0x62, 0xEA}});  // 60002
+    seeds.push_back({"8220-invitation", 8220, GroupInvitationBytes("Rival", TournamentWireInfo{})});
     // 7741: code, int32, kind (1 pitcher), two entries (modes 3 and 5) of
     // eighteen int16 counters.
     {
@@ -221,6 +240,31 @@ inline std::vector<ReplySeed> ClubProfileReplySeeds()
         seeds.push_back({id + "-failed", opcode, {0x11, 0x27}});
         seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
     }
+    return seeds;
+}
+
+// The replies of the player pool, scout offer and player market family
+// (75xx), which the lobby's handler parses rather than the game-wide
+// dispatch: each with its success body, a standalone-player code (7507,
+// 7513), a player id without a row, a failure code and a negative wire code.
+inline std::vector<ReplySeed> PlayerMarketReplySeeds()
+{
+    std::vector<ReplySeed> seeds;
+    for (uint16_t opcode : PlayerMarketReplyOpcodes())
+    {
+        const std::string id = std::to_string(opcode);
+        seeds.push_back({id + "-ok", opcode, WithCode(0, PlayerMarketBody(opcode))});
+        seeds.push_back({id + "-failed", opcode, {0x10, 0x27}});
+        seeds.push_back({id + "-negative", opcode, {0xFF, 0xFF}});
+    }
+    seeds.push_back({"7507-standalone", 7507, WithCode(201, PlayerMarketBody(7507))});
+    seeds.push_back({"7513-standalone", 7513, WithCode(201, PlayerMarketBody(7513))});
+    std::vector<uint8_t> unknown;
+    NewPlayerBytes(unknown, 503, 999, 0, false);
+    seeds.push_back({"7507-no-row", 7507, WithCode(0, unknown)});
+    std::vector<uint8_t> takeUnknown = {3};
+    NewPlayerBytes(takeUnknown, 504, 999, 0, false);
+    seeds.push_back({"7513-no-row", 7513, WithCode(0, takeUnknown)});
     return seeds;
 }
 }  // namespace NetTesting

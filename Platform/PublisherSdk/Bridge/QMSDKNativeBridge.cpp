@@ -111,6 +111,19 @@ void SetQMSDKBridgeHooks(const QMSDKBridgeHooks& hooks)
     g_NativeBridgeHooks = hooks;
 }
 
+void InstallQMSDKBridgeSignIn()
+{
+    QMSDKBridgeHooks& hooks = g_NativeBridgeHooks;
+    if (!hooks.login)
+        hooks.login = [](int32_t platformType) { return GetQMSDK().Login(platformType); };
+    if (!hooks.loginForLink)
+        hooks.loginForLink = [](int32_t platformType, bool checkLinked) { return GetQMSDK().LoginForLink(platformType, checkLinked); };
+    if (!hooks.logout)
+        hooks.logout = [] { return GetQMSDK().Logout(); };
+    if (!hooks.getAccountLinkStatus)
+        hooks.getAccountLinkStatus = [] { GetQMSDK().GetAccountLinkStatus(); };
+}
+
 extern "C"
 {
 char* MakeHeapStringCopy(const char* text)
@@ -134,6 +147,7 @@ void iosInitSDK(const char* gameKey, int32_t mode)
 {
     // The delegate installed at launch stays.
     GetQMSDK().initSDK(NativeBridgeText(gameKey), mode, NativeBridgeRootViewController(), nullptr);
+    InstallQMSDKBridgeSignIn();
 }
 
 char* iosGetServiceMode()

@@ -6,11 +6,13 @@
 // SDK delegate; a text result is a malloc block the caller frees with
 // free(), in every case. Main thread only.
 //
-// The SDK operations this build does not have yet (sign-in, sign-out, the
-// link status, local notifications, purchases, the usage-logging client
-// and the storyboard screens) are reached through QMSDKBridgeHooks; until
-// their owners install them, each logs that it is unavailable and answers
-// its failure (platform type -1, sign-out false, no screen).
+// The SDK operations this build does not have yet (local notifications,
+// purchases, the usage-logging client and the storyboard screens) are
+// reached through QMSDKBridgeHooks; until their owners install them, each
+// logs that it is unavailable and answers its failure (platform type -1,
+// sign-out false, no screen). Sign-in, sign-out and the link status go
+// through the same table: starting the SDK (`iosInitSDK`) installs the
+// facade's own where the table has none.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -82,3 +84,7 @@ struct QMSDKBridgeHooks
 // The installed hooks are copied; SetQMSDKBridgeHooks(QMSDKBridgeHooks())
 // restores the defaults.
 void SetQMSDKBridgeHooks(const QMSDKBridgeHooks& hooks);
+// Fills the empty sign-in members (login, loginForLink, logout,
+// getAccountLinkStatus) with the facade's `Login:`,
+// `LoginForLink:checkLinked:`, `Logout` and `GetAccountLinkStatus`.
+void InstallQMSDKBridgeSignIn();

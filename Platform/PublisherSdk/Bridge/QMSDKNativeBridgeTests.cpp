@@ -411,3 +411,46 @@ TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkHandsTheKeyModeAndRootAndKeeps
     for (const std::string& line : LogMessages())
         EXPECT_EQ(line.find("platform-secret"), std::string::npos) << line;
 }
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkHandsSignInSignOutAndTheLinkStatusToTheFlow)
+{
+    EXPECT_EQ(iosLogin(kQMPlatformTypeGuest), kQMPlatformTypeNone) << "before the SDK starts there is no sign-in";
+    QMLog::clearLogs();
+    iosInitSDK(kGameKey, kQMServiceModeBeta);
+    ASSERT_TRUE(RunUntil([this] { return m_Sdk->platformUrlBeta.has_value(); }));
+    m_Sdk->getUser()->setPushToken(std::string("push-1"));
+
+    EXPECT_EQ(iosLogin(kQMPlatformTypeGuest), kQMPlatformTypeGuest);
+    ASSERT_TRUE(RunUntil([this] { return !m_Delegate.heard.empty(); }));
+    EXPECT_EQ(m_Delegate.heard, std::vector<std::string>{"didFinishedLogin"});
+    EXPECT_FALSE(m_Sdk->getUser()->platformUID().value_or("").empty());
+
+    m_Delegate.heard.clear();
+    iosGetAccountLinkStatus();
+    ASSERT_TRUE(RunUntil([this] { return !m_Delegate.heard.empty(); }));
+    EXPECT_EQ(m_Delegate.heard, std::vector<std::string>{"didFinishedGetAccountLinkStatus"});
+
+    m_Delegate.heard.clear();
+    EXPECT_EQ(iosLoginForLink(7, true), 7) << "an unknown provider: nothing starts";
+    EXPECT_TRUE(m_Sdk->isLoginLink && m_Sdk->isCheckLinked);
+
+    m_Delegate.heard.clear();
+    EXPECT_TRUE(iosLogout());
+    ASSERT_TRUE(RunUntil([this] { return !m_Delegate.heard.empty(); }));
+    EXPECT_EQ(m_Delegate.heard, std::vector<std::string>{"didFinishedLogout"});
+    for (const std::string& line : LogMessages())
+        EXPECT_EQ(line.find("not available"), std::string::npos) << line;
+    for (const std::string& token : m_Service->IssuedTokens())
+        EXPECT_EQ(QMLog::sharedManager().logText().find(token), std::string::npos);
+}
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkKeepsASignInHookAlreadyInstalled)
+{
+    QMSDKBridgeHooks hooks;
+    hooks.rootViewController = [this] { return m_RootController.get(); };
+    hooks.login = [](int32_t) { return 77; };
+    SetQMSDKBridgeHooks(hooks);
+    iosInitSDK(kGameKey, kQMServiceModeBeta);
+    EXPECT_EQ(iosLogin(kQMPlatformTypeGuest), 77);
+    EXPECT_TRUE(iosLogout()) << "the empty members got the facade's";
+}

@@ -5,9 +5,13 @@
 #include "Platform/Host/iOS/HostRunLoop.h"
 #include "Platform/Host/iOS/URLLoading/FoundationURL.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMBanner.h"
+#include "Platform/PublisherSdk/Sdk/QMBilling.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMManager.h"
 #include "Platform/PublisherSdk/Sdk/QMNetwork.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
+#include "Platform/PublisherSdk/Sdk/QMSupport.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/QMUtil.h"
 
@@ -156,6 +160,8 @@ void PlatformLoginEvent(NSObject* reply)
 {
     if (s_PlatformLoginEventHandler)
         s_PlatformLoginEventHandler(dynamic_cast<NSMutableDictionary*>(reply));
+    else
+        QMManager::excuteLoginEvent(dynamic_cast<NSMutableDictionary*>(reply));
 }
 
 void PlatformStoreTokens(const QMUser& user)
@@ -255,7 +261,14 @@ void QMPlatformAPI::login(QMPlatformCompletion completion)
         return;
     if (sdk.isCheckLinked)
     {
-        checkLinked(std::move(completion));
+        // The answer, whatever it is, ends a check-link sign-in; the
+        // sign-in's own completion is not called.
+        checkLinked([](bool linked) {
+            QMSDK& facade = GetQMSDK();
+            if (QMUser* current = facade.getUser())
+                current->setIsLinked(linked);
+            QMSDKTellDelegate(facade.delegate(), "didFinishedLoginForLink", [](QMSDKDelegate& d) { d.didFinishedLoginForLink(); });
+        });
         return;
     }
     if (sdk.isLoginLink)
@@ -275,8 +288,7 @@ void QMPlatformAPI::login(QMPlatformCompletion completion)
         QMLog::pushLog("[login] accessToken is not valid.");
     device->setDevice();
     user->setGameID(sdk.getGameKey());
-    // The night-push choice of the agreement screen stays on the record
-    // until that screen reports one.
+    user->setIsAgreedNightPush(QMSupport::sharedInstance().isAgreedNightPush);
 
     PlatformBody body;
     body.Put("idpKey", user->provider());
@@ -647,5 +659,385 @@ void QMPlatformAPI::checkValidAPI(QMPlatformCompletion completion)
                 QMLog::pushLog("[checkValidAPI] It's not valid api.");
             PlatformComplete(completion, refreshed);
         });
+    });
+}
+
+// ---- Terms, push, promotion and purchase.
+
+namespace
+{
+const char* PlatformFlagText(bool flag)
+{
+    return flag ? "true" : "false";
+}
+
+void PlatformTellProducts(const std::string& text)
+{
+    QMSDKTellDelegate(GetQMSDK().delegate(), "didFinishedGetAllProducts:", [&text](QMSDKDelegate& d) { d.didFinishedGetAllProducts(text); });
+}
+
+// The banner requests' common fields: the game, and who asks when known.
+void PlatformPutBannerFields(PlatformBody& body, const QMUser& user)
+{
+    body.Put("pGameIdx", GetQMSDK().getGameKey());
+    if (PlatformHasText(user.platformUID()))
+        body.Put("pUserKey", user.platformUID());
+    if (PlatformHasText(user.gameToken()))
+        body.Put("pLinkToken", user.gameToken());
+    if (PlatformHasText(user.provider()))
+        body.Put("pIDP", user.provider());
+}
+} // namespace
+
+void QMPlatformAPI::agreeTerms(bool nightPush, QMPlatformCompletion completion)
+{
+    QMSDK& sdk = GetQMSDK();
+    QMUser* user = sdk.getUser();
+    QMDevice* device = sdk.getDevice();
+    if (user == nullptr || device == nullptr)
+        return;
+    PlatformBody body;
+    body.Put("allowNight", std::string(PlatformFlagText(nightPush)));
+    body.Put("allowNotice", std::string("true"));
+    PlatformPutDeviceFields(body, *device, *user);
+    NSRef<NSDictionary> header(NSDictionary::dictionary());
+    const std::optional<std::string> url = PlatformURL("/terms/agree");
+    QMLog::pushLog("[agreeTerms] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [user, nightPush, completion = std::move(completion)](NSObject* json) {
+        QMLog::pushLog("[agreeTerms] response : %@", {QMSDKDescribeForLog(json)});
+        if (json == nullptr)
+        {
+            PlatformComplete(completion, false);
+            return;
+        }
+        // Any reply records the choice; its code is not examined.
+        user->setIsAgreedNightPush(nightPush);
+        PlatformComplete(completion, true);
+    });
+}
+
+void QMPlatformAPI::agreePushNotification(bool push, QMPlatformReplyHandler handler)
+{
+    QMSDK& sdk = GetQMSDK();
+    QMUser* user = sdk.getUser();
+    QMDevice* device = sdk.getDevice();
+    if (user == nullptr || device == nullptr)
+        return;
+    PlatformBody body;
+    body.Put("allowNight", std::string(PlatformFlagText(user->isAgreedNightPush())));
+    body.Put("allowNotice", std::string(PlatformFlagText(push)));
+    PlatformPutDeviceFields(body, *device, *user);
+    NSRef<NSDictionary> header(NSDictionary::dictionary());
+    const std::optional<std::string> url = PlatformURL("/terms/agree");
+    QMLog::pushLog("[agreePushNotification] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [user, push, handler = std::move(handler)](NSObject* json) {
+        QMLog::pushLog("[agreePushNotification] response : %@", {QMSDKDescribeForLog(json)});
+        if (json != nullptr)
+            user->setIsAgreedPush(push);
+        if (handler)
+            handler(json);
+        QMSDKTellDelegate(GetQMSDK().delegate(), "didFinishedAgreedPush", [](QMSDKDelegate& d) { d.didFinishedAgreedPush(); });
+    });
+}
+
+void QMPlatformAPI::checkAgreements(QMPlatformCompletion completion)
+{
+    checkValidAPI([completion = std::move(completion)](bool valid) {
+        if (!valid)
+        {
+            PlatformComplete(completion, false);
+            return;
+        }
+        QMUser* user = GetQMSDK().getUser();
+        if (user == nullptr)
+            return;
+        if (!PlatformHasText(user->accessTokenPlatform()))
+        {
+            QMLog::pushLog("[checkAgreements] accessToken is not valid.");
+            PlatformComplete(completion, false);
+            return;
+        }
+        NSRef<NSDictionary> header(PlatformTokenHeader(*user));
+        const std::optional<std::string> url = PlatformURL("/terms/agree");
+        QMLog::pushLog("[checkAgreements] url : %@, header : %@", {url.value_or("(null)"), PlatformHeaderForLog(header.Get())});
+        PlatformSend(url, "GET", header.Get(), nullptr, [completion](NSObject* json) {
+            if (json == nullptr)
+            {
+                PlatformComplete(completion, false);
+                return;
+            }
+            QMLog::pushLog("[checkAgreements] response : %@", {QMSDKDescribeForLog(json)});
+            QMLog::pushLog("[checkAgreements] code : %@", {PlatformCodeText(json)});
+            QMUser* current = GetQMSDK().getUser();
+            if (!replySucceeded(json) || current == nullptr)
+            {
+                PlatformComplete(completion, false);
+                return;
+            }
+            auto* reply = dynamic_cast<NSMutableDictionary*>(json);
+            current->setIsAgreedPush(replyFlag(reply, "allowNotice"));
+            current->setIsAgreedNightPush(replyFlag(reply, "allowNight"));
+            PlatformComplete(completion, true);
+        });
+    });
+}
+
+void QMPlatformAPI::getTermsUrls(QMPlatformCompletion completion)
+{
+    QMSDK& sdk = GetQMSDK();
+    QMDevice* device = sdk.getDevice();
+    if (sdk.getUser() == nullptr || device == nullptr)
+        return;
+    // The game key and the language go in as they are.
+    std::optional<std::string> url = PlatformURL("/terms/url");
+    if (url)
+        *url += "?gamekey=" + sdk.getGameKey() + "&language=" + device->locale;
+    NSRef<NSDictionary> header(NSDictionary::dictionary());
+    QMLog::pushLog("[getTermsUrls] url : %@", {url.value_or("(null)")});
+    PlatformSend(url, "GET", header.Get(), nullptr, [completion = std::move(completion)](NSObject* json) {
+        if (json == nullptr)
+        {
+            PlatformComplete(completion, false);
+            return;
+        }
+        QMLog::pushLog("[getTermsUrls] response : %@", {QMSDKDescribeForLog(json)});
+        // Only a list is the terms addresses; a refusal (an object with its
+        // code) fails like no reply rather than opening the screen without
+        // them.
+        auto* list = dynamic_cast<NSMutableArray*>(json);
+        if (list == nullptr)
+        {
+            PlatformComplete(completion, false);
+            return;
+        }
+        QMSupport& support = QMSupport::sharedInstance();
+        for (size_t i = 0; i < list->count(); ++i)
+        {
+            auto* entry = dynamic_cast<NSMutableDictionary*>(list->objectAtIndex(i));
+            const std::string type = PlatformReplyText(entry, "agreeType").value_or("");
+            const std::string address = PlatformReplyText(entry, "url").value_or("");
+            if (type.empty() || address.empty())
+                continue;
+            if (type == "001")
+                support.termUrl1 = address;
+            else if (type == "003")
+                support.termUrl2 = address;
+            QMLog::pushLog("[getTermsUrls] agreeType : %@ url : %@", {type, address});
+        }
+        PlatformComplete(completion, true);
+    });
+}
+
+void QMPlatformAPI::openPushNotification(const std::string& pushIndex, QMPlatformReplyHandler handler)
+{
+    PlatformBody body;
+    body.PutNonEmpty("pPushIdx", pushIndex);
+    NSRef<NSDictionary> header(NSDictionary::dictionary());
+    const std::optional<std::string> url = PlatformURL("/data/push/openPush.aspx?");
+    QMLog::pushLog("[openPushNotification] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [handler = std::move(handler)](NSObject* json) {
+        QMLog::pushLog("[openPushNotification] response : %@", {QMSDKDescribeForLog(json)});
+        if (handler)
+            handler(json);
+    });
+}
+
+void QMPlatformAPI::requestBanner(const std::string& locationCode, QMPlatformBannerHandler handler)
+{
+    if (locationCode.empty())
+        return;
+    QMUser* user = GetQMSDK().getUser();
+    if (user == nullptr)
+        return;
+    PlatformBody body;
+    PlatformPutBannerFields(body, *user);
+    body.Put("pCode", locationCode);
+    NSRef<NSDictionary> header(NSDictionary::dictionary());
+    const std::optional<std::string> url = PlatformURL("/Promotion/Info.aspx?");
+    QMLog::pushLog("[requestBanner] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [locationCode, handler = std::move(handler)](NSObject* json) {
+        QMLog::pushLog("[requestBanner] response : %@", {QMSDKDescribeForLog(json)});
+        if (handler)
+            handler(json, locationCode);
+    });
+}
+
+void QMPlatformAPI::sendBannerAction(int32_t stage, const QMBanner* banner, QMPlatformReplyHandler handler)
+{
+    if (banner == nullptr)
+        return;
+    QMUser* user = GetQMSDK().getUser();
+    if (user == nullptr)
+        return;
+    PlatformBody body;
+    PlatformPutBannerFields(body, *user);
+    body.PutNonEmpty("pPMIdx", banner->bannerID);
+    body.Put("pStage", std::to_string(stage));
+    NSRef<NSDictionary> header(NSDictionary::dictionary());
+    const std::optional<std::string> url = PlatformURL("/Promotion/Action.aspx?");
+    QMLog::pushLog("[sendBannerAction] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [handler = std::move(handler)](NSObject* json) {
+        QMLog::pushLog("[sendBannerAction] response : %@", {QMSDKDescribeForLog(json)});
+        if (handler)
+            handler(json);
+    });
+}
+
+void QMPlatformAPI::initPurchase(const std::string& marketProductKey, QMPlatformCodeHandler handler)
+{
+    QMUser* user = GetQMSDK().getUser();
+    if (user == nullptr)
+        return;
+    auto finish = [handler](int32_t code) {
+        if (handler)
+            handler(code);
+    };
+    if (!PlatformHasText(user->accessTokenPlatform()))
+    {
+        QMLog::pushLog("[initPurchase] accessToken is not valid.");
+        finish(-1);
+        return;
+    }
+    PlatformBody body;
+    body.Put("marketProductKey", marketProductKey);
+    NSRef<NSDictionary> header(PlatformTokenHeader(*user));
+    const std::optional<std::string> url = PlatformURL("/purchase/init");
+    QMLog::pushLog("[initPurchase] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [finish](NSObject* json) {
+        if (json == nullptr)
+        {
+            finish(-1);
+            return;
+        }
+        QMLog::pushLog("[initPurchase] response : %@", {QMSDKDescribeForLog(json)});
+        QMLog::pushLog("[initPurchase] code : %@", {PlatformCodeText(json)});
+        int64_t code = -1;
+        if (!replyCode(json, code))
+        {
+            finish(-1);
+            return;
+        }
+        if (code == 0)
+            QMBilling::sharedInstance().paymentKey = PlatformReplyText(dynamic_cast<NSMutableDictionary*>(json), "paymentKey").value_or("");
+        finish(static_cast<int32_t>(code));
+    });
+}
+
+void QMPlatformAPI::verifyItem(QMPlatformCompletion completion)
+{
+    QMUser* user = GetQMSDK().getUser();
+    if (user == nullptr)
+        return;
+    if (!PlatformHasText(user->accessTokenPlatform()))
+    {
+        QMLog::pushLog("[verifyItem] accessToken is not valid.");
+        PlatformComplete(completion, false);
+        return;
+    }
+    const QMBilling& billing = QMBilling::sharedInstance();
+    PlatformBody body;
+    body.PutNonEmpty("receiptData", billing.purchaseReceipt);
+    if (!billing.productID.empty())
+        body.Put("paymentKey", billing.paymentKey);
+    NSRef<NSDictionary> header(PlatformTokenHeader(*user));
+    const std::optional<std::string> url = PlatformURL("/purchase/verify");
+    QMLog::pushLog("[verifyItem] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [user, completion = std::move(completion)](NSObject* json) {
+        if (json == nullptr)
+        {
+            PlatformComplete(completion, false);
+            return;
+        }
+        QMLog::pushLog("[verifyItem] response : %@", {QMSDKDescribeForLog(json)});
+        if (replySucceeded(json))
+        {
+            user->setPaymentKey(QMBilling::sharedInstance().paymentKey);
+            PlatformComplete(completion, true);
+            return;
+        }
+        user->setPaymentKey(std::string());
+        PlatformComplete(completion, false);
+    });
+}
+
+void QMPlatformAPI::logIAP(const std::string& returnCode, const std::string& returnMessage, QMPlatformCompletion completion)
+{
+    QMUser* user = GetQMSDK().getUser();
+    if (user == nullptr)
+        return;
+    if (!PlatformHasText(user->accessTokenPlatform()))
+    {
+        QMLog::pushLog("[logIAP] accessToken is not valid.");
+        PlatformComplete(completion, false);
+        return;
+    }
+    PlatformBody body;
+    body.Put("paymentKey", QMBilling::sharedInstance().paymentKey);
+    body.PutNonEmpty("returnCode", returnCode);
+    body.PutNonEmpty("returnMessage", returnMessage);
+    NSRef<NSDictionary> header(PlatformTokenHeader(*user));
+    const std::optional<std::string> url = PlatformURL("/purchase/logfail");
+    QMLog::pushLog("[logIAP] url : %@ body : %@", {url.value_or("(null)"), body.ForLog()});
+    NSRef<NSData> data(body.Data());
+    PlatformSend(url, "POST", header.Get(), data.Get(), [completion = std::move(completion)](NSObject* json) {
+        if (json == nullptr)
+        {
+            PlatformComplete(completion, false);
+            return;
+        }
+        QMLog::pushLog("[logIAP] response : %@", {QMSDKDescribeForLog(json)});
+        PlatformComplete(completion, replySucceeded(json));
+    });
+}
+
+void QMPlatformAPI::getAllProducts(const std::string& countryCode, QMPlatformTextHandler handler)
+{
+    QMUser* user = GetQMSDK().getUser();
+    if (user == nullptr)
+        return;
+    auto fail = [handler] {
+        if (handler)
+            handler("{}");
+        PlatformTellProducts("{}");
+    };
+    if (!PlatformHasText(user->accessTokenPlatform()))
+    {
+        QMLog::pushLog("[getAllProducts] accessToken is not valid.");
+        fail();
+        return;
+    }
+    std::optional<std::string> url = PlatformURL("/product/list");
+    if (url)
+        *url += "?CountryCode=" + countryCode;
+    NSRef<NSDictionary> header(PlatformTokenHeader(*user));
+    QMLog::pushLog("[getAllProducts] url : %@ header : %@", {url.value_or("(null)"), PlatformHeaderForLog(header.Get())});
+    PlatformSend(url, "GET", header.Get(), nullptr, [fail](NSObject* json) {
+        QMLog::pushLog("[getAllProducts] response : %@", {QMSDKDescribeForLog(json)});
+        if (json == nullptr || !replySucceeded(json))
+        {
+            fail();
+            return;
+        }
+        NSObject* list = dynamic_cast<NSMutableDictionary*>(json)->objectForKey("list");
+        if (dynamic_cast<NSNull*>(list) != nullptr)
+        {
+            PlatformTellProducts("{}");
+            return;
+        }
+        QMLog::pushLog("[getAllProducts] list : %@", {QMSDKDescribeForLog(list)});
+        auto* products = dynamic_cast<NSMutableArray*>(list);
+        std::string text;
+        NSError* error = nullptr;
+        if (products == nullptr || products->count() == 0 || !NSJSONSerializationWrite(products, true, text, &error))
+            text = "{}";
+        NSRef<NSError> dropped(error);
+        PlatformTellProducts(text);
     });
 }

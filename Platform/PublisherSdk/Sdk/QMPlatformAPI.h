@@ -25,8 +25,18 @@ class NSData;
 class NSDictionary;
 class NSMutableDictionary;
 class NSObject;
+class QMBanner;
 
 using QMPlatformCompletion = std::function<void(bool)>;
+// Receives a request's parsed reply (borrowed; null for none).
+using QMPlatformReplyHandler = std::function<void(NSObject* reply)>;
+// The banner list's reply and the location code it was asked for.
+using QMPlatformBannerHandler = std::function<void(NSObject* reply, const std::string& locationCode)>;
+// The purchase start's code: 0 with the payment key stored, the platform's
+// code, or -1 (no token, no code, no reply).
+using QMPlatformCodeHandler = std::function<void(int32_t code)>;
+// The product list's text ("{}" on failure).
+using QMPlatformTextHandler = std::function<void(const std::string& text)>;
 // The sign-in flow's outcome step (`QMManager` `excuteLoginEvent:`): the
 // login or link reply, or null for none.
 using QMLoginEventHandler = std::function<void(NSMutableDictionary* reply)>;
@@ -54,8 +64,39 @@ public:
     // The check, then the refresh when the check fails.
     static void checkValidAPI(QMPlatformCompletion completion);
 
-    // The outcome step of the sign-in flow, installed by it; none until
-    // then. Answers the previous one.
+    // ---- Terms, push, promotion and purchase. Bodies carry the texts
+    // "true" and "false", never JSON booleans; the paths ending in "?" carry
+    // their data in the body.
+    // `agreeTerms:handler:`: any reply sets the night-push flag and
+    // completes with true.
+    static void agreeTerms(bool nightPush, QMPlatformCompletion completion);
+    // `agreePushNotification:handler:`: raises `didFinishedAgreedPush`
+    // after the completion in every case.
+    static void agreePushNotification(bool push, QMPlatformReplyHandler handler);
+    // `checkAgreements:`: the token checked (and refreshed) first.
+    static void checkAgreements(QMPlatformCompletion completion);
+    // `getTermsUrls:`: the terms addresses of types "001" and "003" into
+    // QMSupport.
+    static void getTermsUrls(QMPlatformCompletion completion);
+    // `openPushNotification:handler:`; needs no user record.
+    static void openPushNotification(const std::string& pushIndex, QMPlatformReplyHandler handler);
+    // `requestBanner:handler:`: nothing at all for an empty code.
+    static void requestBanner(const std::string& locationCode, QMPlatformBannerHandler handler);
+    // `sendBannerAction:banner:handler:`: nothing at all without a banner.
+    static void sendBannerAction(int32_t stage, const QMBanner* banner, QMPlatformReplyHandler handler);
+    // `initPurchase:handler:`.
+    static void initPurchase(const std::string& marketProductKey, QMPlatformCodeHandler handler);
+    // `verifyItem:`: the receipt and payment key of QMBilling.
+    static void verifyItem(QMPlatformCompletion completion);
+    // `logIAP:message:handler:`.
+    static void logIAP(const std::string& returnCode, const std::string& returnMessage, QMPlatformCompletion completion);
+    // `getAllProducts:handler:`: raises `didFinishedGetAllProducts:` with the
+    // list's JSON text or "{}"; the handler hears only the failures.
+    static void getAllProducts(const std::string& countryCode, QMPlatformTextHandler handler);
+
+    // Where the login and link replies go in place of the sign-in flow's
+    // outcome step (`QMManager::excuteLoginEvent`), which hears them while
+    // none is set. Answers the previous one.
     static QMLoginEventHandler setLoginEventHandler(QMLoginEventHandler handler);
     // The fuzz target's replies: every request goes to `transport` instead
     // of QMNetwork (empty restores the network). Answers the previous one.

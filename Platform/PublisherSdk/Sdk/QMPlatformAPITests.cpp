@@ -351,10 +351,19 @@ TEST_F(QMPlatformAPITest, CheckLinkAnswersWhetherTheIdentityHasAUser)
     EXPECT_TRUE(Call([](QMPlatformCompletion c) { QMPlatformAPI::checkLinked(std::move(c)); }));
     EXPECT_EQ(m_Sdk->getUser()->platformUID(), guestKey);
     // The login goes the check-link way while the facade says so.
+    // The check-link answer ends that sign-in: the user's link flag and
+    // the delegate hear it, the sign-in's own completion does not.
     m_Sdk->isCheckLinked = true;
     m_Service->ClearRequests();
-    EXPECT_TRUE(LoginGuest());
+    m_Delegate.heard.clear();
+    m_Sdk->getUser()->setIsLinked(false);
+    PlatformTestResult signIn;
+    QMPlatformAPI::login(signIn.Completion());
+    ASSERT_TRUE(RunUntil([this] { return !m_Delegate.heard.empty(); }));
     EXPECT_EQ(LastRequest().target, "/account/checklink");
+    EXPECT_EQ(m_Delegate.heard, std::vector<std::string>{"didFinishedLoginForLink"});
+    EXPECT_TRUE(m_Sdk->getUser()->isLinked());
+    EXPECT_EQ(signIn.calls, 0);
     m_Sdk->isCheckLinked = false;
 }
 

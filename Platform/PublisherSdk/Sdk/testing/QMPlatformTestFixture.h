@@ -12,7 +12,9 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/Host/iOS/URLLoading/SecurityTrust.h"
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMBilling.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMSupport.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKDelegate.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/testing/QMUtilTestFixture.h"
@@ -36,6 +38,9 @@ public:
     void didFinishedLogout() override { heard.push_back("didFinishedLogout"); }
     void didFailedLogout() override { heard.push_back("didFailedLogout"); }
     void didFinishedGetAccountLinkStatus() override { heard.push_back("didFinishedGetAccountLinkStatus"); }
+    void didFinishedLoginForLink() override { heard.push_back("didFinishedLoginForLink"); }
+    void didFinishedAgreedPush() override { heard.push_back("didFinishedAgreedPush"); }
+    void didFinishedGetAllProducts(const std::string& products) override { heard.push_back("didFinishedGetAllProducts:" + products); }
     std::vector<std::string> heard;
 };
 
@@ -46,6 +51,8 @@ protected:
     {
         QMUtilTest::SetUp();
         ResetHostSocialSignInForTests();
+        QMSupport::sharedInstance() = QMSupport();
+        QMBilling::sharedInstance() = QMBilling();
         SetUIDeviceSystemVersion("11.2");
         m_Sdk = std::make_unique<QMSDK>();
         m_PreviousSdk = SetQMSDK(m_Sdk.get());
@@ -82,6 +89,8 @@ protected:
         SetHostReachabilityFlagsForTests(nullptr);
         SetUIDeviceSystemVersion(nullptr);
         ResetHostSocialSignInForTests();
+        QMSupport::sharedInstance() = QMSupport();
+        QMBilling::sharedInstance() = QMBilling();
         QMUtilTest::TearDown();
     }
 
