@@ -1,4 +1,5 @@
 #include "Game/Net/MatchSummaryWriter.h"
+#include "Game/Net/PacketWriter.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 namespace Game
