@@ -95,7 +95,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
+    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
     "RegularScheduleTable", "SettingsRowTable",      "SeriesPairingTable", "MatchSettingTable",
     "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
@@ -207,6 +207,17 @@ protected:
         for (const char* rating : {"BatterRatingTable", "PitcherRatingTableA", "PitcherRatingTableB"})
             m_Assets.Set(rating, "0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\t0\t1\t1\n");
         m_Assets.Set("StatPointTable", "6\t1\n");
+        m_Assets.Set("ItemBoostTable", "910\t1\t10\n");
+        m_Assets.Set("TimedEffectTable", "1\t1.5\t0\t0\n");
+        m_Assets.Set("PlayerPriceTable", "100\t5\t1\t0\t1000\n");
+        m_Assets.Set("PlayerValueTable", "100\t1\t2\t3\t4\n");
+        m_Assets.Set("SlotBonusTable", "100\t1\t2\t3\n");
+        m_Assets.Set("GrowthLevelTable", "1\t10\n");
+        m_Assets.Set("RateTable", "1\t50\n");
+        m_Assets.Set("RewardRowTable", "1\t900\t0\t0\t1\n");
+        m_Assets.Set("SetRowTable", "100\t1\t0\t5\n");
+        m_Assets.Set("SetKeyTable", "1\t11\n");
+        m_Assets.Set("PersonSetTable", "7\t1\n");
         m_Assets.Set("FormLimitTable", "3\n");
         m_Assets.Set("FormGroupTable", "1\t2\t1\n");
         m_Assets.Set("KeyedPairTable", "1\t2003\t0\t0\t0\t0\t1\n");

@@ -1,5 +1,8 @@
 #include "Game/Data/TableSets.h"
 #include "Game/Data/AiConstTables.h"
+#include "Game/Data/BoostEffectTables.h"
+#include "Game/Data/PlayerPriceTable.h"
+#include "Game/Data/TeamValueTables.h"
 #include "Game/Data/AiRuleTables.h"
 #include "Game/Data/AppearanceTables.h"
 #include "Game/Data/BattedBallPresetTable.h"
@@ -266,8 +269,11 @@ void TableSets::RegisterDefenseTables()
 // rewards and their kinds, the draw options and weights, the triple
 // values, the dual lists, the four keyed reward tables, the batter and
 // pitcher ratings, the constant array, the ordered quads, the pair
-// constants and the stat point weights (the last), each at its listed
-// place.
+// constants and the stat point weights, each at its listed place; then
+// the item boosts, the timed effects, the player prices and the team
+// value tables (player values, slot bonuses, growth levels, rates, reward
+// rows and the set rows, set keys and person sets), whose places
+// are not settled yet (none reads another while loading).
 void TableSets::RegisterLobbyTables()
 {
     TableRegistry* registry = TableRegistry::get_Instance();
@@ -318,6 +324,17 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<OrderedQuadTable>(registry);
     TableSetsRegister<PairConstantTable>(registry);
     TableSetsRegister<StatPointTable>(registry);
+    TableSetsRegister<ItemBoostTable>(registry);
+    TableSetsRegister<TimedEffectTable>(registry);
+    TableSetsRegister<PlayerPriceTable>(registry);
+    TableSetsRegister<PlayerValueTable>(registry);
+    TableSetsRegister<SlotBonusTable>(registry);
+    TableSetsRegister<GrowthLevelTable>(registry);
+    TableSetsRegister<RateTable>(registry);
+    TableSetsRegister<RewardRowTable>(registry);
+    TableSetsRegister<SetRowTable>(registry);
+    TableSetsRegister<SetKeyTable>(registry);
+    TableSetsRegister<PersonSetTable>(registry);
 }
 
 // 16 tables. Built so far: EventRosterTable (the second, after

@@ -60,9 +60,7 @@ void RankedListEntry::Construct()
 int32_t RankedListEntry::Compare(RankedListEntry* a, RankedListEntry* b)
 {
     if (a->m_Value != b->m_Value)
-        return a->m_Value > b->m_Value ? -1 : 1;
-    if (a->m_Key != b->m_Key)
-        return a->m_Key < b->m_Key ? -1 : 1;
+        return a->m_Value < b->m_Value ? -1 : 1;
     return 0;
 }
 

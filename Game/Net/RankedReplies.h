@@ -81,7 +81,8 @@ public:
     PlayerRecord* m_Player;
 
     void Construct();
-    // The list order: the larger value first, then the smaller key.
+    // The list order: the smaller rank (the value) first; equal ranks
+    // compare equal (the sort is not stable).
     static int32_t Compare(RankedListEntry* a, RankedListEntry* b);
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -209,6 +210,38 @@ TEST_F(ClubProfileTest, TheRankingHandsBackItsValuesAndCardsSortedByRank)
     EXPECT_EQ((std::vector<int32_t>{0, 0, 0, 0}), (std::vector<int32_t>{mode, first, second, third}));
 }
 
+TEST_F(ClubProfileTest, ARankedListSortsBySmallerRankFirstAndIgnoresNullEntries)
+{
+    struct Case
+    {
+        std::vector<int32_t> ranks;
+        std::vector<int32_t> sorted;
+    };
+    const Case cases[] = {
+        {{3, 1, 2}, {1, 2, 3}},
+        {{5}, {5}},
+        {{}, {}},
+        {{-1, 7, 0, 7}, {-1, 0, 7, 7}},
+    };
+    for (const Case& c : cases)
+    {
+        RankedListView* view = ScriptNew<RankedListView>();
+        view->Add(nullptr);
+        for (int32_t rank : c.ranks)
+        {
+            Game::RankedListEntry* entry = ScriptNew<Game::RankedListEntry>();
+            entry->m_Value = rank;
+            view->Add(entry);
+        }
+        view->Add(nullptr);
+        view->Sort();
+        std::vector<int32_t> got;
+        for (int32_t i = 0; i < ScriptListCount(view->m_Entries); ++i)
+            got.push_back(ScriptListGet(view->m_Entries, i)->m_Value);
+        EXPECT_EQ(c.sorted, got);
+    }
+}
+
 TEST_F(ClubProfileTest, BothRankedListsFillTheirViewWithPlayersBuiltByIdAndSorted)
 {
     using Parse = std::function<ResultCode(Game::PacketReader*, RankedListView*&)>;
@@ -225,15 +258,24 @@ TEST_F(ClubProfileTest, BothRankedListsFillTheirViewWithPlayersBuiltByIdAndSorte
         EXPECT_EQ(5, view->m_FirstByte);
         EXPECT_EQ(6, view->m_SecondByte);
         ASSERT_EQ(3, ScriptListCount(view->m_Entries));
-        Game::RankedListEntry* top = ScriptListGet(view->m_Entries, 0);
-        EXPECT_EQ(30, top->m_Value);
-        EXPECT_EQ(nullptr, top->m_Player) << "no row for 4444";
-        EXPECT_EQ(0, ScriptListGet(view->m_Entries, 1)->m_Key) << "equal values: the smaller key first";
-        ASSERT_NE(nullptr, ScriptListGet(view->m_Entries, 2)->m_Player);
-        EXPECT_EQ(1001, ScriptListGet(view->m_Entries, 2)->m_Player->get_Id());
-        EXPECT_EQ(6, top->m_Extra);
-        EXPECT_EQ(5, top->m_Amount);
-        EXPECT_EQ(4, top->m_ByteValue);
+        // The smaller rank (the value) first; the two of rank 10 in either order.
+        Game::RankedListEntry* last = ScriptListGet(view->m_Entries, 2);
+        EXPECT_EQ(30, last->m_Value);
+        EXPECT_EQ(nullptr, last->m_Player) << "no row for 4444";
+        std::vector<int32_t> firstKeys;
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            Game::RankedListEntry* entry = ScriptListGet(view->m_Entries, i);
+            EXPECT_EQ(10, entry->m_Value);
+            ASSERT_NE(nullptr, entry->m_Player);
+            EXPECT_EQ(entry->m_Key == 1 ? 1001 : 1002, entry->m_Player->get_Id());
+            firstKeys.push_back(entry->m_Key);
+        }
+        std::sort(firstKeys.begin(), firstKeys.end());
+        EXPECT_EQ((std::vector<int32_t>{0, 1}), firstKeys);
+        EXPECT_EQ(6, last->m_Extra);
+        EXPECT_EQ(5, last->m_Amount);
+        EXPECT_EQ(4, last->m_ByteValue);
 
         view = nullptr;
         PendingRequestSet::Begin1(request);

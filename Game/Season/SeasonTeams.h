@@ -7,6 +7,7 @@
 
 namespace Game
 {
+class MatchInfo;
 class PlayerRecord;
 class PlayerStore;
 class SeasonClub;
@@ -20,9 +21,30 @@ public:
     // to the season's clubs. Null, and a log naming the team, when the team
     // table has no row.
     static SeasonClub* AddTeam(SeasonState* season, int32_t seasonTypeId, int32_t teamId, bool own);
+    // AddTeam on the current season (the data hub's season state): the
+    // user's own store for the user's team, the set's preset roster for the
+    // others. Null without a current season (and then logged) or without a
+    // team row.
+    static SeasonClub* AddSeasonTeam(int32_t setId, int32_t teamId, bool isUser);
     // The same with the given roster (the league's clubs start with an
     // empty store the server fills) and an empty team totals record.
     static SeasonClub* AddTeamWithRoster(SeasonState* season, int32_t teamId, bool own, PlayerStore* roster);
+    // Copies the season stat lines of a side's lineup into the match entry
+    // (made and attached when missing): per player in batting order, its
+    // batter line then its pitcher line from the season sheet of its club,
+    // lines the sheet lacks skipped. The club is the side's team; when the
+    // match looks its players' teams up, each player's own club (a player
+    // of no club skipped). False without that side; without a current
+    // season or with the side's team outside it, the match's look-up flag.
+    // True once stored (side 0 the away record, 1 the home record).
+    static bool CopyLineupStatsToEntry(MatchInfo* match, int32_t side);
+    // The player's places in the title categories of the current season's
+    // leaders of the team key (league), packed: every category place of the
+    // player at most the limit (clamped to 0 to 15) in its code's slot. 0
+    // without a current season, leaders of that key or a placed line.
+    static int64_t BuildRankSlots(int32_t teamKey, int32_t playerId, int32_t limit);
+    // Whether the match has a team on that side.
+    static bool HasSide(MatchInfo* match, int32_t side);
     // The first club whose roster holds the player instance, with the
     // player; null (club null) when no club holds it.
     static PlayerRecord* FindPlayer(SeasonState* season, int32_t instanceId, SeasonClub*& club);

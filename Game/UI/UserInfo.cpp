@@ -15,6 +15,18 @@ void UserInfo::Construct()
     m_UpgradeBook = ScriptNew<UpgradeBook>();
     m_Icons = ScriptNew<SelectableList>();
     m_Emblems = ScriptNew<SelectableList>();
+    m_BonusPercents = ScriptNewArray<int32_t>(kCurrencyKinds);
+}
+
+int32_t UserInfo::GetBonusPercent(int32_t kind)
+{
+    return kind >= 0 && kind < kCurrencyKinds ? (*m_BonusPercents)[kind] : 0;
+}
+
+void UserInfo::SetBonusPercent(int32_t kind, int32_t percent)
+{
+    if (kind >= 0 && kind < kCurrencyKinds)
+        (*m_BonusPercents)[kind] = percent;
 }
 
 int64_t UserInfo::GetCurrency(int32_t kind)
@@ -76,3 +88,6 @@ NUVEX_SCRIPT_METHOD(Game::UserInfo, set_LoggedIn);
 NUVEX_SCRIPT_METHOD(Game::UserInfo, get_UpgradeBook);
 NUVEX_SCRIPT_METHOD(Game::UserInfo, get_Icons);
 NUVEX_SCRIPT_METHOD(Game::UserInfo, get_Emblems);
+NUVEX_SCRIPT_FIELD(Game::UserInfo, m_BonusPercents, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::UserInfo, GetBonusPercent);
+NUVEX_SCRIPT_METHOD(Game::UserInfo, SetBonusPercent);

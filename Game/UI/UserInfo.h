@@ -33,8 +33,15 @@ public:
     UpgradeBook* m_UpgradeBook;
     SelectableList* m_Icons;
     SelectableList* m_Emblems;
+    // The user's bonus percents by kind (0 to 9), 0 until set.
+    ScriptingArrayOf<int32_t>* m_BonusPercents;
 
     void Construct();
+
+    // The bonus percent of kind 0 to 9; 0 for any other kind.
+    int32_t GetBonusPercent(int32_t kind);
+    // Kinds 0 to 9; other kinds are ignored.
+    void SetBonusPercent(int32_t kind, int32_t percent);
 
     // The amount of kind 0 to 9; 0 for any other kind.
     int64_t GetCurrency(int32_t kind);

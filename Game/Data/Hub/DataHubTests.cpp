@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/Data/BoostEffectTables.h"
 #include <string>
 #include <vector>
 #include "Game/Data/ExpireTimer.h"
@@ -505,6 +506,9 @@ TEST_F(DataHubTest, ResetResetsThreeStoresAndKeepsTheOthersAndTheTeamId)
 
 TEST_F(DataHubTest, BoostSlotOneCanBeClearedThroughTheHubAndReportsItsTimeLeft)
 {
+    // A timed effect runs only when its table has it.
+    m_Assets.Set("TimedEffectTable", "5\t1.5\t0\t0\n");
+    ASSERT_TRUE(Game::TimedEffectTable::get_Instance()->Load());
     m_Hub->Init();
     m_Hub->SetBoostSlot(1, 5, 60);
     EXPECT_TRUE(m_Hub->IsBoostSlotActive(1));
@@ -513,5 +517,6 @@ TEST_F(DataHubTest, BoostSlotOneCanBeClearedThroughTheHubAndReportsItsTimeLeft)
     m_Hub->ClearBoostSlot1();
     EXPECT_FALSE(m_Hub->IsBoostSlotActive(1));
     EXPECT_FALSE(m_Hub->IsBoostSlotActive(4));
+    Game::TimedEffectTable::get_Instance()->Unload();
 }
 }  // namespace

@@ -1,9 +1,11 @@
 #include "Game/Data/Hub/HubStores.h"
 #include <initializer_list>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
 #include "Game/Data/ExpireTimer.h"
+#include "Game/Data/Hub/BoostSlots.h"
 #include "Game/Data/Hub/GrowthLog.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Hub/MarketListing.h"
@@ -40,27 +42,13 @@ void CoachStore::Construct()
     ScriptingObject::Construct();
     m_Coach = ScriptNew<CoachBooster>();
     m_ItemValues = ScriptNewArray<int32_t>(kItemKinds);
+    m_Slots = ScriptNew<BoostSlots>();
 }
-
-namespace
-{
-// The coach bonus set (group 0) of every player emptied.
-void HubStoresRemoveCoachBonus(PlayerList* players)
-{
-    if (players == nullptr)
-        return;
-    for (int32_t i = 0; i < players->m_Size; ++i)
-    {
-        PlayerRecord* player = ScriptListGet(players, i);
-        if (player != nullptr)
-            player->ClearGroup0();
-    }
-}
-}  // namespace
 
 void CoachStore::ResetAll(PlayerList* players)
 {
     ClearCoach(players);
+    m_Slots->RemoveAll(players);
     for (int32_t i = 0; i < kItemKinds; ++i)
         (*m_ItemValues)[i] = 0;
 }
@@ -68,17 +56,22 @@ void CoachStore::ResetAll(PlayerList* players)
 void CoachStore::ClearCoach(PlayerList* players)
 {
     m_Coach->Clear();
-    HubStoresRemoveCoachBonus(players);
+    CoachBooster::ClearPlayers(players);
 }
 
 void CoachStore::Reapply(PlayerList* players)
 {
-    HubStoresRemoveCoachBonus(players);
+    if (m_Coach != nullptr)
+        CoachBooster::ClearPlayers(players);
+    if (m_Slots != nullptr)
+        BoostSlots::ClearPlayers(players);
 }
 
 void CoachStore::Refresh(PlayerList* players)
 {
     m_Coach->Apply(players);
+    m_Slots->ApplyType(1, players);
+    m_Slots->ApplyType(2, players);
 }
 
 void CoachStore::Hire(int32_t coachId, int32_t seconds, PlayerList* players)
@@ -89,19 +82,38 @@ void CoachStore::Hire(int32_t coachId, int32_t seconds, PlayerList* players)
     HubStoresLog(found ? "coach hired: {0} for {1} s" : "no coach {0} to hire for {1} s", {coachId, seconds});
 }
 
-void CoachStore::SetItem(int32_t kind, int32_t value, PlayerList*)
+void CoachStore::SetItem(int32_t kind, int32_t value, PlayerList* players)
 {
-    if (kind >= 1 && kind <= kItemKinds)
-        (*m_ItemValues)[kind - 1] = value;
+    if (kind < 1 || kind > kItemKinds)
+        return;
+    (*m_ItemValues)[kind - 1] = value > 0 ? value : 0;
+    if (value > 0)
+        AssignSlot(kind, value, players);
+    else
+        ClearSlot(kind, players);
 }
 
-void CoachStore::RefreshItem(int32_t, PlayerList*)
+void CoachStore::RefreshItem(int32_t kind, PlayerList* players)
 {
+    m_Slots->ApplyType(kind, players);
 }
 
 int32_t CoachStore::GetItem(int32_t kind)
 {
-    return kind >= 1 && kind <= kItemKinds ? (*m_ItemValues)[kind - 1] : 0;
+    ItemBoostSlot* slot = m_Slots->GetSlot(kind);
+    return slot != nullptr && slot->m_Uid > 0 ? slot->m_Uid : 0;
+}
+
+void CoachStore::AssignSlot(int32_t type, int32_t uid, PlayerList* players)
+{
+    m_Slots->Assign(type, uid);
+    m_Slots->ApplyType(type, players);
+}
+
+void CoachStore::ClearSlot(int32_t type, PlayerList* players)
+{
+    m_Slots->Clear(type);
+    m_Slots->RemoveType(type, players);
 }
 
 // ---- BoostSlotStore ----
@@ -112,13 +124,46 @@ void BoostSlot::Construct()
     m_Timer = ScriptNew<ExpireTimer>();
     m_Value = 0;
     m_Seconds = 0;
+    m_Row = nullptr;
 }
 
 void BoostSlot::Reset()
 {
+    m_Row = nullptr;
     m_Value = 0;
     m_Seconds = 0;
     m_Timer->Start(0);
+}
+
+bool BoostSlot::Set(int32_t id, int32_t seconds)
+{
+    m_Value = id;
+    m_Row = TimedEffectTable::Get(id);
+    m_Seconds = seconds;
+    if (m_Row != nullptr)
+        m_Timer->Start(seconds);
+    return m_Row != nullptr;
+}
+
+void BoostSlot::Restart()
+{
+    if (m_Row != nullptr)
+        m_Timer->Start(m_Seconds);
+}
+
+float BoostSlot::GetValue()
+{
+    return m_Row != nullptr ? TimedEffectRow::GetValue(m_Row) : 0.0f;
+}
+
+int32_t BoostSlot::GetColumnA()
+{
+    return m_Row != nullptr ? m_Row->m_ColumnA : 0;
+}
+
+int32_t BoostSlot::GetColumnB()
+{
+    return m_Row != nullptr ? m_Row->m_ColumnB : 0;
 }
 
 void BoostSlotStore::Construct()
@@ -147,18 +192,65 @@ void BoostSlotStore::Set(int32_t slot, int32_t value, int32_t seconds)
     BoostSlot* entry = GetSlot(slot);
     if (entry == nullptr)
         return;
-    entry->m_Value = value;
-    entry->m_Seconds = seconds;
-    entry->m_Timer->Start(seconds);
-    HubStoresLog("boost slot {0} set: {1} for {2} s", {slot, value, seconds});
+    entry->Reset();
+    const bool found = entry->Set(value, seconds);
+    HubStoresLog(found ? "timed effect {0} set: {1} for {2} s" : "timed effect {0}: no effect {1} ({2} s)", {slot, value, seconds});
 }
 
-void BoostSlotStore::Apply(PlayerList*)
+bool BoostSlotStore::SetFirst(int32_t id, int32_t seconds)
 {
+    Set(1, id, seconds);
+    return GetSlot(1)->HasRow();
 }
 
-void BoostSlotStore::Reapply(PlayerList*)
+bool BoostSlotStore::SetSecond(int32_t id, int32_t seconds)
 {
+    Set(2, id, seconds);
+    return GetSlot(2)->HasRow();
+}
+
+bool BoostSlotStore::SetThird(int32_t id, int32_t seconds)
+{
+    Set(3, id, seconds);
+    return GetSlot(3)->HasRow();
+}
+
+float BoostSlotStore::GetValue1()
+{
+    return (*m_Slots)[0]->GetValue();
+}
+
+float BoostSlotStore::GetValue2()
+{
+    return (*m_Slots)[1]->GetValue();
+}
+
+float BoostSlotStore::GetValue3()
+{
+    return (*m_Slots)[2]->GetValue();
+}
+
+void BoostSlotStore::Apply(PlayerList* players)
+{
+    BoostSlot* first = (*m_Slots)[0];
+    if (!first->HasRow() || players == nullptr)
+        return;
+    const double value = first->GetValue();
+    for (int32_t i = 0; i < players->m_Size; ++i)
+        if (PlayerRecord* player = ScriptListGet(players, i))
+        {
+            player->SetProgressValue(value);
+            HubStoresLog("timed effect laid on player {0}", {player->get_InstanceId()});
+        }
+}
+
+void BoostSlotStore::Reapply(PlayerList* players)
+{
+    if (players == nullptr)
+        return;
+    for (int32_t i = 0; i < players->m_Size; ++i)
+        if (PlayerRecord* player = ScriptListGet(players, i))
+            player->SetProgressValue(0.0);
 }
 
 void BoostSlotStore::ClearSlot2()
@@ -185,7 +277,7 @@ bool BoostSlotStore::IsSlotRunning(int32_t slot)
 double BoostSlotStore::GetRemaining(int32_t slot)
 {
     BoostSlot* entry = GetSlot(slot);
-    if (entry == nullptr || entry->m_Value == 0)
+    if (entry == nullptr || !entry->HasRow())
         return 0.0;
     const double left = entry->m_Timer->get_TotalSeconds();
     return left > 0.0 ? left : 0.0;
@@ -897,6 +989,7 @@ void ModeRecordStore::Construct()
 NUVEX_SCRIPT_CLASS(Game::CoachStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "CoachStore");
 NUVEX_SCRIPT_FIELD(Game::CoachStore, m_Coach, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::CoachStore, m_ItemValues, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::CoachStore, m_Slots);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, ResetAll);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, ClearCoach);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, Reapply);
@@ -905,11 +998,21 @@ NUVEX_SCRIPT_METHOD(Game::CoachStore, Hire);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, SetItem);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, RefreshItem);
 NUVEX_SCRIPT_METHOD(Game::CoachStore, GetItem);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, AssignSlot);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, ClearSlot);
+NUVEX_SCRIPT_METHOD(Game::CoachStore, get_Slots);
 NUVEX_SCRIPT_CLASS(Game::BoostSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BoostSlot");
 NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Timer, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Value, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Seconds, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::BoostSlot, m_Row);
 NUVEX_SCRIPT_METHOD(Game::BoostSlot, Reset);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, Set);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, Restart);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, HasRow);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, GetValue);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, GetColumnA);
+NUVEX_SCRIPT_METHOD(Game::BoostSlot, GetColumnB);
 NUVEX_SCRIPT_CLASS(Game::BoostSlotStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "BoostSlotStore");
 NUVEX_SCRIPT_FIELD(Game::BoostSlotStore, m_Slots, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::BoostSlotStore, m_ActiveIndex, kScriptingFieldPrivate);
@@ -923,6 +1026,12 @@ NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, ClearSlot3);
 NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, RestartSlot1);
 NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, IsSlotRunning);
 NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, GetRemaining);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, GetValue1);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, GetValue2);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, GetValue3);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, SetFirst);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, SetSecond);
+NUVEX_SCRIPT_METHOD(Game::BoostSlotStore, SetThird);
 NUVEX_SCRIPT_CLASS(Game::HubSlot, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "HubSlot");
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Open, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::HubSlot, m_Row, kScriptingFieldPrivate);

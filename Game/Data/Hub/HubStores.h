@@ -1,10 +1,9 @@
 #pragma once
 // The stores the data hub keeps for the server's replies, in their least
 // form: each is made in its first state, keeps what the replies put in it,
-// and offers the operations the hub forwards. The coach's skills reach the
-// players through the coach holder; what the item and timed boosts do to
-// the players belongs to the club boost rules, which are not here yet:
-// those operations keep their state and leave the players as they are.
+// and offers the operations the hub forwards. The club boosts (the event
+// boost, the item boost slots and the timed effects) reach the players
+// through CoachStore and BoostSlotStore.
 //
 // The operations the hub forwards are virtual so that a different store
 // (a test's recording store) can stand in through the hub's setters.
@@ -23,6 +22,8 @@ class GrowthLog;
 class NamedSlotStore;
 class StageProgressTable;
 class CoachBooster;
+class BoostSlots;
+class TimedEffectRow;
 class LeagueGroupData;
 class LeagueGroupMatch;
 class LeagueTier;
@@ -38,48 +39,76 @@ class PlayerRecord;
 class GrowthLog;
 using PlayerList = ScriptingListOf<PlayerRecord*>;
 
-// The hired coach and the two coach item slots.
+// The club boosts: the event boost (the coach part) and the two item boost
+// slots. The event boost lays its effect on group 0 of the players its
+// conditions match; an item slot lays its item's effect on group 2.
 class CoachStore : public ScriptingObject
 {
 public:
     static constexpr int32_t kItemKinds = 2;
 
-    CoachBooster* m_Coach;                    // the coach part
-    ScriptingArrayOf<int32_t>* m_ItemValues;  // kinds 1 and 2
+    CoachBooster* m_Coach;                    // the event boost
+    ScriptingArrayOf<int32_t>* m_ItemValues;  // kinds 1 and 2: the uids last set
+    BoostSlots* m_Slots;                      // the item boost slots 1 and 2
 
     void Construct();
 
-    // Coach part cleared (players' coach bonuses removed), item values 0.
+    // The event boost reset (players' group 0 cleared), both item slots
+    // emptied (players' group 2 cleared), item values 0.
     virtual void ResetAll(PlayerList* players);
-    // No coach, timer restarted at 0, rows cleared; the players' coach
-    // bonuses removed.
+    // The event boost reset: no coach, timer restarted at 0, rows cleared;
+    // the players' group 0 cleared.
     virtual void ClearCoach(PlayerList* players);
-    // Removes the players' coach bonuses.
+    // Takes every boost off the players (group 0 when a coach is held,
+    // group 2 always) but keeps the slots' uids, so Refresh lays them again.
     virtual void Reapply(PlayerList* players);
-    // Hands the coach's skills to the players.
+    // Lays the event boost, then item slot 1, then item slot 2.
     virtual void Refresh(PlayerList* players);
     // Takes the coach from the coach table for that many seconds and hands
     // its skills to the players when the table has it; logs either way.
     virtual void Hire(int32_t coachId, int32_t seconds, PlayerList* players);
-    // Kinds 1 and 2 keep the value; other kinds are ignored.
+    // Kinds 1 and 2: a uid above 0 fills that item slot (AssignSlot), any
+    // other value empties it (ClearSlot). Other kinds are ignored.
     virtual void SetItem(int32_t kind, int32_t value, PlayerList* players);
+    // Lays item slot 1 or 2 again.
     virtual void RefreshItem(int32_t kind, PlayerList* players);
 
+    // The uid of item slot 1 or 2 when above 0, else 0.
     int32_t GetItem(int32_t kind);
+    // The slot keeps the uid, then its boost is laid on the players.
+    void AssignSlot(int32_t type, int32_t uid, PlayerList* players);
+    // The slot emptied, group 2 cleared, the other slot laid again.
+    void ClearSlot(int32_t type, PlayerList* players);
+    BoostSlots* get_Slots() { return m_Slots; }
 };
 
+// A timed effect slot: the effect row (by id; null: empty), its seconds and
+// the timer that runs them.
 class BoostSlot : public ScriptingObject
 {
 public:
     ExpireTimer* m_Timer;
-    int32_t m_Value;
+    int32_t m_Value;     // the effect id last set
     int32_t m_Seconds;
+    TimedEffectRow* m_Row;
 
     void Construct();
+    // Row null, id and seconds 0, timer restarted at 0.
     void Reset();
+    // The row of the id, the seconds kept; the timer runs them only when
+    // the row exists. Answers whether it does.
+    bool Set(int32_t id, int32_t seconds);
+    // The timer started again with the seconds, when there is a row.
+    void Restart();
+    bool HasRow() { return m_Row != nullptr; }
+    // The row's value and columns; 0 without a row.
+    float GetValue();
+    int32_t GetColumnA();
+    int32_t GetColumnB();
 };
 
 // Three timed slots (1 to 3) and the index of the active one (-1: none).
+// Only slot 1's value reaches the players.
 class BoostSlotStore : public ScriptingObject
 {
 public:
@@ -93,20 +122,32 @@ public:
     // Slot 1 to 3, else null.
     BoostSlot* GetSlot(int32_t slot);
 
-    // Values 0, timers restarted at 0, active index -1.
+    // Slots reset, active index -1.
     virtual void ResetAll();
-    // Starts slot 1 to 3 with the value for that many seconds; other slot
-    // numbers do nothing.
+    // Slot 1 to 3 reset, then set to the effect for that many seconds
+    // (logged); other slot numbers do nothing.
     virtual void Set(int32_t slot, int32_t value, int32_t seconds);
+    // Slot 1's value given to every player as its timed value (nothing when
+    // slot 1 is empty).
     virtual void Apply(PlayerList* players);
+    // Every player's timed value set to 0.
     virtual void Reapply(PlayerList* players);
     virtual void ClearSlot2();
     virtual void ClearSlot3();
     virtual void RestartSlot1();
     // Whether the slot's timer runs (false for other numbers).
     virtual bool IsSlotRunning(int32_t slot);
-    // Seconds left, 0 for an empty slot (value 0) or another number.
+    // Seconds left, 0 for an empty slot or another number.
     virtual double GetRemaining(int32_t slot);
+
+    // The slot's value; 0 when it has no row.
+    float GetValue1();
+    float GetValue2();
+    float GetValue3();
+    // Set, answering whether the slot now has a row.
+    bool SetFirst(int32_t id, int32_t seconds);
+    bool SetSecond(int32_t id, int32_t seconds);
+    bool SetThird(int32_t id, int32_t seconds);
 };
 
 // A hub slot also carries one scout offer: filled (m_Open), taken

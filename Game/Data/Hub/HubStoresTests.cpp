@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ConstantListTables.h"
@@ -109,6 +110,9 @@ TEST_F(HubStoresTest, MatchStoreClearEmptiesItsEntriesAndRestoresTheDescription)
 
 TEST_F(HubStoresTest, BoostSlotsRunForTheirSecondsAndResetToNoActiveSlot)
 {
+    // A timed effect runs only when its table has it.
+    m_Assets.Set("TimedEffectTable", "5\t1.5\t0\t0\n6\t1.2\t0\t0\n7\t2\t0\t0\n8\t3\t0\t0\n");
+    ASSERT_TRUE(Game::TimedEffectTable::get_Instance()->Load());
     BoostSlotStore* boosts = ScriptNew<BoostSlotStore>();
     EXPECT_EQ(-1, boosts->m_ActiveIndex);
     for (int32_t slot : {1, 2, 3})
@@ -145,6 +149,7 @@ TEST_F(HubStoresTest, BoostSlotsRunForTheirSecondsAndResetToNoActiveSlot)
     EXPECT_EQ(-1, boosts->m_ActiveIndex);
     EXPECT_EQ(0, boosts->GetSlot(1)->m_Value);
     EXPECT_FALSE(boosts->IsSlotRunning(1));
+    Game::TimedEffectTable::get_Instance()->Unload();
 }
 
 TEST_F(HubStoresTest, CoachStoreHoldsTheHiredCoachAndItsItemValuesUntilCleared)

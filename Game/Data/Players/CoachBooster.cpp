@@ -41,6 +41,7 @@ void CoachBooster::Clear()
     m_Coach = nullptr;
     m_OwnTeamSkill = nullptr;
     m_OtherSkill = nullptr;
+    m_Seconds = 0;
     m_Timer->Start(0);
 }
 
@@ -51,6 +52,7 @@ bool CoachBooster::Start(int32_t coachId, int32_t seconds)
     if (coach == nullptr)
         return false;
     m_Coach = coach;
+    m_Seconds = seconds;
     m_Timer->Start(seconds);
     m_OwnTeamSkill = CoachSkillTable::Find(coach->m_Id, coach->m_OwnTeamSkill);
     m_OtherSkill = CoachSkillTable::Find(coach->m_Id, coach->m_OtherSkill);
@@ -107,6 +109,15 @@ void CoachBooster::Apply(ScriptingListOf<PlayerRecord*>* players)
     for (int32_t i = 0; i < players->m_Size; ++i)
         ApplyTo(players->m_Items->Begin()[i]);
 }
+
+void CoachBooster::ClearPlayers(ScriptingListOf<PlayerRecord*>* players)
+{
+    if (players == nullptr)
+        return;
+    for (int32_t i = 0; i < players->m_Size; ++i)
+        if (PlayerRecord* player = players->m_Items->Begin()[i])
+            player->ClearGroup0();
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_METHOD(Game::SlotCondition, MatchesPlayer);
@@ -129,3 +140,6 @@ NUVEX_SCRIPT_METHOD(Game::CoachBooster, SkillFor);
 NUVEX_SCRIPT_METHOD(Game::CoachBooster, MatchesConditions);
 NUVEX_SCRIPT_METHOD(Game::CoachBooster, ApplyTo);
 NUVEX_SCRIPT_METHOD(Game::CoachBooster, Apply);
+NUVEX_SCRIPT_FIELD(Game::CoachBooster, m_Seconds);
+NUVEX_SCRIPT_METHOD(Game::CoachBooster, ClearPlayers);
+NUVEX_SCRIPT_METHOD(Game::CoachBooster, get_Seconds);

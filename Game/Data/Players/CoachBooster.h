@@ -24,6 +24,7 @@ public:
     ExpireTimer* m_Timer;
     CoachSkillRow* m_OwnTeamSkill;  // (coach id, column 5)
     CoachSkillRow* m_OtherSkill;    // (coach id, column 6)
+    int32_t m_Seconds;              // 0: none
 
     void Construct();
 
@@ -33,7 +34,7 @@ public:
     CoachSkillRow* get_OwnTeamSkill() { return m_OwnTeamSkill; }
     CoachSkillRow* get_OtherSkill() { return m_OtherSkill; }
 
-    // No coach, no skills, the timer started with 0.
+    // No coach, no skills, no seconds, the timer started with 0.
     void Clear();
     // Clears, then takes the coach: false (nothing held) when the coach
     // table has no row for the id; otherwise keeps the row, starts the timer
@@ -54,5 +55,8 @@ public:
     bool ApplyTo(PlayerRecord* player);
     // ApplyTo for every player of the list, in order (nothing for null).
     void Apply(ScriptingListOf<PlayerRecord*>* players);
+    // The coach bonus (group 0) cleared on every player (nothing for null).
+    static void ClearPlayers(ScriptingListOf<PlayerRecord*>* players);
+    int32_t get_Seconds() { return m_Seconds; }
 };
 }  // namespace Game

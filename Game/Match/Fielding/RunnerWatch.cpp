@@ -127,4 +127,3 @@ NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_Holder);
 NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_Runners);
 NUVEX_SCRIPT_FIELD(Game::RunnerWatch, m_RunnerKinds);
 NUVEX_SCRIPT_DICTIONARY(int32_t, Game::FieldMover*);
-NUVEX_SCRIPT_DICTIONARY(int32_t, int32_t);
