@@ -212,6 +212,29 @@ int32_t HubSlot::GetKey()
     return m_Row != nullptr ? m_Row->m_Slot : 0;
 }
 
+int32_t HubSlot::GetRowValueA()
+{
+    return m_Row != nullptr ? m_Row->m_Value : HubSlotRow::kDefaultValue;
+}
+
+int64_t HubSlot::GetRowValueB()
+{
+    return m_Row != nullptr ? m_Row->m_Amount : 0;
+}
+
+void HubSlot::ClearPlayer()
+{
+    m_Open = false;
+    m_Ref = nullptr;
+}
+
+void HubSlot::Assign(int32_t playerId, bool taken)
+{
+    m_Open = true;
+    m_Flag = taken;
+    m_Ref = PlayerRecord::CreateById(playerId);
+}
+
 void HubSlotStore::Construct()
 {
     ScriptingObject::Construct();
@@ -299,6 +322,12 @@ HubSlot* HubSlotStore::MarkTaken(int32_t slot)
     return entry;
 }
 
+bool HubSlotStore::IsActive(int32_t slot)
+{
+    HubSlot* entry = Find(slot);
+    return entry != nullptr && entry->m_Open;
+}
+
 // ---- The plain stores ----
 
 void FlagListStore::Construct()
@@ -334,6 +363,73 @@ void FlagListStore::Reset()
     SetValue(0);
     m_Number = kInitialNumber;
     m_Extra = 0;
+}
+
+void FlagListStore::Add(PlayerRecord* player)
+{
+    if (player != nullptr)
+        ScriptListAdd(m_Entries, static_cast<ScriptingObject*>(player));
+}
+
+namespace
+{
+PlayerRecord* FlagListPick(ScriptingListOf<ScriptingObject*>* entries, int32_t index)
+{
+    return static_cast<PlayerRecord*>(ScriptListGet(entries, index));
+}
+}  // namespace
+
+void FlagListStore::RemoveByInstanceId(int32_t instanceId)
+{
+    if (instanceId <= 0)
+        return;
+    for (int32_t i = 0; i < ScriptListCount(m_Entries); ++i)
+    {
+        PlayerRecord* pick = FlagListPick(m_Entries, i);
+        if (pick != nullptr && pick->get_InstanceId() == instanceId)
+            ScriptListRemoveAt(m_Entries, i);
+    }
+}
+
+bool FlagListStore::Contains(int32_t instanceId)
+{
+    for (int32_t i = 0; i < ScriptListCount(m_Entries); ++i)
+    {
+        PlayerRecord* pick = FlagListPick(m_Entries, i);
+        if (pick != nullptr && pick->get_InstanceId() == instanceId)
+            return true;
+    }
+    return false;
+}
+
+bool FlagListStore::AllSamePlayer()
+{
+    const int32_t count = ScriptListCount(m_Entries);
+    if (count < 3)
+        return false;
+    const int32_t id = FlagListPick(m_Entries, 0)->get_Id();
+    for (int32_t i = 1; i < count; ++i)
+        if (FlagListPick(m_Entries, i)->get_Id() != id)
+            return false;
+    return m_Locked == 0;
+}
+
+int32_t FlagListStore::GetValueBChoice()
+{
+    const int32_t constant = IntConstantTable::Get(3);
+    if (constant == 1 || m_Number == 1)
+        return 1;
+    return constant != 0 ? m_Number : 0;
+}
+
+bool FlagListStore::IsReady()
+{
+    return m_HasValue ? m_Value > 0 : HasMoreThanTwo();
+}
+
+int32_t FlagListStore::GetValueCTotal()
+{
+    return m_Extra + IntConstantTable::Get(4);
 }
 
 namespace
@@ -875,6 +971,42 @@ bool PairedSlotStore::SetSlot(int32_t mode, int32_t index, PairedSlot* record)
         return false;
     (*GetSlots(mode))[index] = record;
     return true;
+}
+
+int32_t PairedSlotStore::GetLastGameNumber(int32_t mode)
+{
+    ScriptingArrayOf<PairedSlot*>* slots = mode == 3 ? m_First : m_Second;
+    int32_t last = 0;
+    for (int32_t i = 0; slots != nullptr && i < slots->Length(); ++i)
+    {
+        PairedSlot* record = (*slots)[i];
+        if (record != nullptr && record->m_First > last)
+            last = record->m_First;
+    }
+    return last;
+}
+
+bool PairedSlotStore::HasMoreGames(int32_t mode)
+{
+    return GetLastGameNumber(mode) < IntConstantTable::Get(kLengthSlot);
+}
+
+void PairedSlotStore::CountResults(int32_t mode, int32_t& count0, int32_t& count1, int32_t& count2)
+{
+    count0 = count1 = count2 = 0;
+    ScriptingArrayOf<PairedSlot*>* slots = mode == 3 ? m_First : m_Second;
+    for (int32_t i = 0; slots != nullptr && i < slots->Length(); ++i)
+    {
+        PairedSlot* record = (*slots)[i];
+        if (record == nullptr)
+            continue;
+        if (record->m_Second == 0)
+            ++count0;
+        else if (record->m_Second == 1)
+            ++count1;
+        else if (record->m_Second == 2)
+            ++count2;
+    }
 }
 
 void ModeRecord::Construct()

@@ -12,6 +12,7 @@
 #include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/PlayerTables.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/SeasonEntryTable.h"
@@ -345,6 +346,202 @@ TEST_F(HubStoresTest, PairedSlotsAreTwoArraysAsLongAsConstant31WithSecondNumbers
     }
     IntConstantTable::Set(PairedSlotStore::kLengthSlot, -3);
     EXPECT_EQ(0, ScriptNew<PairedSlotStore>()->m_First->Length()) << "a negative constant gives empty arrays";
+}
+PairedSlot* HubStoresGame(int32_t number, int32_t result)
+{
+    PairedSlot* game = ScriptNew<PairedSlot>();
+    game->m_First = number;
+    game->m_Second = result;
+    return game;
+}
+
+TEST_F(HubStoresTest, TheScheduleCountsItsLastGameAndResultsPerKind)
+{
+    IntConstantTable::Set(PairedSlotStore::kLengthSlot, 4);
+    PairedSlotStore* schedule = ScriptNew<PairedSlotStore>();
+    EXPECT_EQ(0, schedule->GetLastGameNumber(3)) << "fresh records carry no game number";
+    EXPECT_TRUE(schedule->HasMoreGames(3));
+
+    EXPECT_FALSE(schedule->SetSlot(5, 0, HubStoresGame(1, 0))) << "kind 5 keeps no games";
+    EXPECT_FALSE(schedule->SetSlot(3, 4, HubStoresGame(5, 0))) << "index past the array";
+    EXPECT_TRUE(schedule->SetSlot(3, 0, HubStoresGame(1, 0)));
+    EXPECT_TRUE(schedule->SetSlot(3, 2, HubStoresGame(3, 2)));
+    EXPECT_TRUE(schedule->SetSlot(3, 1, nullptr));
+    EXPECT_TRUE(schedule->SetSlot(4, 3, HubStoresGame(4, 1)));
+    EXPECT_TRUE(schedule->SetSlot(4, 0, HubStoresGame(1, 1)));
+
+    struct Case
+    {
+        int32_t kind;
+        int32_t last;
+        bool more;
+        int32_t counts[3];
+    };
+    const Case cases[] = {
+        {3, 3, true, {1, 0, 1}},   // the empty element is skipped, -1 is counted nowhere
+        {4, 4, false, {0, 2, 0}},  // the last game reached: no more games
+        {7, 4, false, {0, 2, 0}},  // any other kind reads the kind-4 games
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.last, schedule->GetLastGameNumber(c.kind)) << c.kind;
+        EXPECT_EQ(c.more, schedule->HasMoreGames(c.kind)) << c.kind;
+        int32_t counts[3] = {-5, -5, -5};
+        schedule->CountResults(c.kind, counts[0], counts[1], counts[2]);
+        EXPECT_EQ((std::vector<int32_t>(c.counts, c.counts + 3)), (std::vector<int32_t>(counts, counts + 3))) << c.kind;
+    }
+}
+
+TEST_F(HubStoresTest, AssignmentSlotsReadTheirRowAndTakeAPlayerByKey)
+{
+    m_Assets.Set("HubSlotTable", "70\t1\t25\t8\t1\n71\t2\t30\t0\t0\n");
+    ASSERT_TRUE(HubSlotTable::get_Instance()->Load());
+    HubSlot* bare = ScriptNew<HubSlot>();
+    EXPECT_EQ(10, bare->m_Number);
+    EXPECT_EQ(10, bare->GetRowValueA()) << "without a row";
+    EXPECT_EQ(0, bare->GetRowValueB());
+    EXPECT_EQ(0, bare->GetKey());
+    EXPECT_FALSE(bare->HasPlayer());
+
+    HubSlotStore* slots = ScriptNew<HubSlotStore>();
+    HubSlot* first = slots->Find(1);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(25, first->GetRowValueA());
+    EXPECT_EQ(8, first->GetRowValueB());
+    EXPECT_TRUE(slots->IsActive(1)) << "the row starts it active";
+    EXPECT_FALSE(slots->IsActive(2));
+    EXPECT_FALSE(slots->IsActive(9)) << "no slot carries the key";
+
+    first->Assign(77, true);
+    EXPECT_TRUE(first->m_Open);
+    EXPECT_TRUE(first->m_Flag);
+    first->ClearPlayer();
+    EXPECT_FALSE(first->m_Open);
+    EXPECT_FALSE(first->HasPlayer());
+    first->MarkDone();
+    EXPECT_TRUE(first->m_Flag);
+
+    // A key no slot carries changes nothing.
+    const bool before = slots->Find(2)->m_Flag;
+    EXPECT_EQ(nullptr, slots->MarkTaken(5));
+    EXPECT_EQ(nullptr, slots->Assign(5, 77, 1, 1, true));
+    EXPECT_EQ(before, slots->Find(2)->m_Flag);
+    EXPECT_FALSE(slots->Find(2)->m_Open);
+    EXPECT_FALSE(slots->Find(1)->m_Open);
+}
+
+PlayerRecord* HubStoresPick(int32_t instanceId, int32_t playerId)
+{
+    PlayerRecord* player = ScriptNew<PlayerRecord>();
+    player->set_InstanceId(instanceId);
+    player->m_Row = ScriptNew<PlayerRow>();
+    player->m_Row->m_Id = playerId;
+    return player;
+}
+
+std::vector<int32_t> HubStoresPickIds(FlagListStore* picks)
+{
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < ScriptListCount(picks->m_Entries); ++i)
+        ids.push_back(static_cast<PlayerRecord*>(ScriptListGet(picks->m_Entries, i))->get_InstanceId());
+    return ids;
+}
+
+TEST_F(HubStoresTest, ThePickRemovesAnInstanceButNotTheOneThatMovedIntoItsPlace)
+{
+    struct Case
+    {
+        std::vector<int32_t> instances;
+        int32_t removed;
+        std::vector<int32_t> left;
+    };
+    const Case cases[] = {
+        {{5, 5, 6}, 5, {5, 6}},        // twice in a row: only the first goes
+        {{5, 6, 5}, 5, {6}},           // apart: both go
+        {{5, 6}, 0, {5, 6}},           // 0 and below remove nothing
+        {{-1, 6}, -1, {-1, 6}},
+        {{5, 6}, 9, {5, 6}},
+    };
+    for (const Case& c : cases)
+    {
+        FlagListStore* picks = ScriptNew<FlagListStore>();
+        for (int32_t id : c.instances)
+            picks->Add(HubStoresPick(id, 100));
+        picks->Add(nullptr);
+        picks->RemoveByInstanceId(c.removed);
+        EXPECT_EQ(c.left, HubStoresPickIds(picks)) << c.removed;
+        EXPECT_EQ(c.left.size() > 2, picks->HasMoreThanTwo());
+    }
+    FlagListStore* picks = ScriptNew<FlagListStore>();
+    picks->Add(HubStoresPick(4, 100));
+    EXPECT_TRUE(picks->Contains(4));
+    EXPECT_FALSE(picks->Contains(5));
+}
+
+TEST_F(HubStoresTest, AllSamePlayerNeedsThreePicksOfOneIdUnlocked)
+{
+    struct Case
+    {
+        std::vector<int32_t> playerIds;
+        int32_t locked;
+        bool same;
+    };
+    const Case cases[] = {
+        {{7, 7}, 0, false},
+        {{7, 7, 7}, 0, true},
+        {{7, 7, 7}, 1, false},
+        {{7, 7, 8}, 0, false},
+        {{8, 7, 7, 7}, 0, false},
+        {{7, 7, 7, 7}, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        FlagListStore* picks = ScriptNew<FlagListStore>();
+        int32_t instance = 1;
+        for (int32_t id : c.playerIds)
+            picks->Add(HubStoresPick(instance++, id));
+        picks->m_Locked = c.locked;
+        EXPECT_EQ(c.same, picks->AllSamePlayer()) << c.playerIds.size() << " locked " << c.locked;
+    }
+}
+
+TEST_F(HubStoresTest, ThePickChoosesItsNumberAndIsReadyByTargetOrCount)
+{
+    const int32_t saved3 = IntConstantTable::Get(3);
+    const int32_t saved4 = IntConstantTable::Get(4);
+    struct Case
+    {
+        int32_t constant;
+        int32_t number;
+        int32_t choice;
+    };
+    const Case cases[] = {{1, 10, 1}, {0, 1, 1}, {2, 10, 10}, {0, 10, 0}, {5, 7, 7}};
+    FlagListStore* picks = ScriptNew<FlagListStore>();
+    for (const Case& c : cases)
+    {
+        IntConstantTable::Set(3, c.constant);
+        picks->m_Number = c.number;
+        EXPECT_EQ(c.choice, picks->GetValueBChoice()) << c.constant << " " << c.number;
+    }
+    IntConstantTable::Set(4, 6);
+    picks->m_Extra = 3;
+    EXPECT_EQ(9, picks->GetValueCTotal());
+
+    picks->Reset();
+    EXPECT_FALSE(picks->IsReady()) << "no target, no picks";
+    for (int32_t i = 1; i <= 3; ++i)
+        picks->Add(HubStoresPick(i, 1));
+    EXPECT_TRUE(picks->IsReady()) << "three picks";
+    picks->SetPoints(5, false);
+    EXPECT_TRUE(picks->IsReady());
+    picks->Reset();
+    picks->SetPoints(4, true);
+    EXPECT_TRUE(picks->IsReady()) << "a target needs no picks";
+    picks->SetPoints(0, true);
+    picks->Add(HubStoresPick(1, 1));
+    EXPECT_FALSE(picks->IsReady());
+    IntConstantTable::Set(3, saved3);
+    IntConstantTable::Set(4, saved4);
 }
 }  // namespace
 
