@@ -599,20 +599,77 @@ public:
     void CountResults(int32_t mode, int32_t& count0, int32_t& count1, int32_t& count2);
 };
 
+// The set-up of a league match being drawn: its league kind (m_A, 2 at
+// first, 3 or 4 while drawing), the value-range row code (m_B, 4 at first),
+// the drawn venue, the values the match set-up copies and whether a drawn
+// match is pending.
 class ModeRecord : public ScriptingObject
 {
 public:
     int32_t m_A;   // 2 at first
     int32_t m_B;   // 4 at first
+    int32_t m_VenueId;
+    int32_t m_ValueB;
+    int32_t m_ValueC;
+    uint8_t m_FlagA;
+    int32_t m_RangeValueA;
+    int32_t m_RangeValueB;
+    bool m_Active;
     void Construct();
+    // The first state.
+    void Reset();
 };
 
+// One side of a drawn league match.
+class LeagueMatchSide : public ScriptingObject
+{
+public:
+    ScriptingObject* m_Players;   // a player store
+    int32_t m_TeamId;
+    int32_t m_SideFlag;           // 2 at first; 1 for side 1, 0 for side 0
+    int32_t m_ValueC;
+    int32_t m_IconId;
+    int32_t m_BoostUid;
+    int32_t m_DrawnValue;         // 0..4
+    int32_t m_Level;
+    ScriptingStringPtr m_Name;
+    uint8_t m_IsUser;
+    uint8_t m_IsUserSide;
+    void Construct();
+    void Reset();
+};
+
+// The league-match draw: which side the user's club takes, the opponent,
+// a shared level, a venue and the two sides' small values, then the
+// pairing handed to the league group of the kind. Every draw is the
+// engine's integer range (upper bound exclusive).
 class ModeRecordStore : public ScriptingObject
 {
 public:
+    // The name computer clubs carry.
+    static constexpr const char* kComputerClubName = "CPU";
+
     ModeRecord* m_Record;
-    ScriptingArrayOf<ScriptingObject*>* m_Entries;   // two entries
+    ScriptingArrayOf<ScriptingObject*>* m_Entries;   // two LeagueMatchSides
 
     void Construct();
+    LeagueMatchSide* GetSide0();
+    LeagueMatchSide* GetSide1();
+    // Side 1 when it is the user's, else side 0; the opponent the other.
+    LeagueMatchSide* GetUserSide();
+    LeagueMatchSide* GetOpponentSide();
+    // The set-up's first state and both sides reset.
+    void Reset();
+    bool IsActive() { return m_Record->m_Active; }
+    // Draws a match for the league group (a ladder of kind 3 or 4); a
+    // null group draws nothing.
+    void Start(MatchStoreEntry* group);
+
+    void DrawLevel();
+    void DrawVenue();
+    void FillUserSide(bool useSide1);
+    void FillOpponentSide(bool useSide1);
+    int32_t DrawOpponentTeam();
+    void BuildPairing();
 };
 }  // namespace Game

@@ -13,6 +13,12 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/StadiumTable.h"
+#include "Game/Data/ValueRangeTable.h"
+#include "Game/UI/UserInfo.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/SeasonEntryTable.h"
@@ -542,6 +548,163 @@ TEST_F(HubStoresTest, ThePickChoosesItsNumberAndIsReadyByTargetOrCount)
     EXPECT_FALSE(picks->IsReady());
     IntConstantTable::Set(3, saved3);
     IntConstantTable::Set(4, saved4);
+}
+// The engine's integer range, scripted: each draw answers the next queued
+// offset above the lower bound and records its bounds.
+std::vector<int32_t> g_HubStoresDraws;
+std::vector<std::pair<int32_t, int32_t>> g_HubStoresDrawBounds;
+int32_t HubStoresRange(int32_t low, int32_t high)
+{
+    g_HubStoresDrawBounds.emplace_back(low, high);
+    int32_t offset = 0;
+    if (!g_HubStoresDraws.empty())
+    {
+        offset = g_HubStoresDraws.front();
+        g_HubStoresDraws.erase(g_HubStoresDraws.begin());
+    }
+    return low + offset;
+}
+
+const char* const kHubStoresStadiumRow = "\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n";
+
+class LeagueDrawTest : public HubStoresTest
+{
+protected:
+    void SetUp() override
+    {
+        HubStoresTest::SetUp();
+        AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&HubStoresRange));
+        g_HubStoresDraws.clear();
+        g_HubStoresDrawBounds.clear();
+        m_Hub = DataHub::get_Instance();
+        m_SavedStore = m_Hub->get_MatchStore();
+        m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+        m_SavedTeam = UserInfo::get_Instance()->get_MyTeamId();
+        UserInfo::get_Instance()->set_MyTeamId(55);
+        ValueRangeTable::get_Instance()->Unload();
+        StadiumTable::get_Instance()->Unload();
+    }
+    void TearDown() override
+    {
+        m_Hub->set_MatchStore(m_SavedStore);
+        UserInfo::get_Instance()->set_MyTeamId(m_SavedTeam);
+        ValueRangeTable::get_Instance()->Unload();
+        StadiumTable::get_Instance()->Unload();
+        HubStoresTest::TearDown();
+    }
+    void LoadTables(const std::string& ranges, const std::vector<int32_t>& venueIds)
+    {
+        m_Assets.Set("ValueRangeTable", ranges);
+        std::string venues;
+        for (int32_t id : venueIds)
+            venues += std::to_string(id) + kHubStoresStadiumRow;
+        m_Assets.Set("StadiumTable", venues);
+        ValueRangeTable::get_Instance()->Load();
+        StadiumTable::get_Instance()->Load();
+    }
+
+    DataHub* m_Hub = nullptr;
+    MatchStore* m_SavedStore = nullptr;
+    int32_t m_SavedTeam = 0;
+};
+
+TEST_F(LeagueDrawTest, TheDrawStartsResetAndFillsBothSidesAndThePairingOfItsKind)
+{
+    // Code 4 is kind 1 (league kind 3's row), code 9 kind 2 (kind 4's).
+    LoadTables("1\t4\t6\t7\t3\t8\n2\t9\t1\t2\t5\t5\n", {11, 12, 13});
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    EXPECT_EQ(2, draw->m_Record->m_A);
+    EXPECT_EQ(4, draw->m_Record->m_B);
+    EXPECT_FALSE(draw->IsActive());
+    EXPECT_EQ(2, draw->GetSide0()->m_SideFlag);
+
+    struct Case
+    {
+        int32_t kind;
+        std::vector<int32_t> draws;  // level, venue, coin, user value, opponent value
+        int32_t level;
+        int32_t venue;
+        bool userOnSide1;
+        std::vector<std::pair<int32_t, int32_t>> bounds;
+    };
+    const Case cases[] = {
+        {3, {5, 2, 50, 4, 0}, 8, 13, false, {{3, 9}, {0, 3}, {0, 100}, {0, 5}, {0, 5}}},
+        {3, {0, 0, 51, 0, 3}, 3, 11, true, {{3, 9}, {0, 3}, {0, 100}, {0, 5}, {0, 5}}},
+        // Equal bounds: the range up to the maximum plus one gives that value.
+        {4, {0, 1, 51, 2, 1}, 5, 12, true, {{5, 6}, {0, 3}, {0, 100}, {0, 5}, {0, 5}}},
+    };
+    for (const Case& c : cases)
+    {
+        g_HubStoresDraws = c.draws;
+        g_HubStoresDrawBounds.clear();
+        m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+        draw->Start(m_Hub->get_MatchStore()->GetEntry(c.kind));
+        EXPECT_EQ(c.bounds, g_HubStoresDrawBounds) << c.kind;
+        EXPECT_TRUE(draw->IsActive());
+        EXPECT_EQ(c.kind, draw->m_Record->m_A);
+        EXPECT_EQ(c.kind == 3 ? 1 : 2, draw->m_Record->m_B);
+        EXPECT_EQ(c.level, draw->GetSide0()->m_Level);
+        EXPECT_EQ(c.level, draw->GetSide1()->m_Level);
+        EXPECT_EQ(c.kind == 3 ? 6 : 1, draw->m_Record->m_RangeValueA);
+        EXPECT_EQ(c.venue, draw->m_Record->m_VenueId);
+        LeagueMatchSide* user = draw->GetUserSide();
+        LeagueMatchSide* opponent = draw->GetOpponentSide();
+        EXPECT_EQ(c.userOnSide1 ? draw->GetSide1() : draw->GetSide0(), user) << c.kind;
+        EXPECT_EQ(55, user->m_TeamId);
+        EXPECT_EQ(c.userOnSide1 ? 1 : 0, user->m_SideFlag);
+        EXPECT_EQ(c.userOnSide1 ? 0 : 1, opponent->m_SideFlag);
+        EXPECT_EQ(1, user->m_IsUser);
+        EXPECT_EQ(0, opponent->m_IsUser);
+        EXPECT_EQ(1, opponent->m_TeamId);
+        EXPECT_EQ(0, opponent->m_ValueC) << "no opponent list: team 0";
+        EXPECT_EQ(c.draws[c.draws.size() - 2], user->m_DrawnValue);
+        EXPECT_EQ(c.draws.back(), opponent->m_DrawnValue);
+
+        MatchStoreEntry* group = m_Hub->get_MatchStore()->GetEntry(c.kind);
+        LeagueGroupMatch* pairing = group->m_Pairing;
+        ASSERT_NE(nullptr, pairing);
+        EXPECT_EQ(c.venue, pairing->m_VenueId);
+        EXPECT_EQ(c.kind, pairing->m_Kind);
+        EXPECT_EQ(draw->GetSide0()->m_TeamId, pairing->m_Home->m_TeamId) << "side 0 is the home entry";
+        EXPECT_EQ(draw->GetSide1()->m_TeamId, pairing->m_Away->m_TeamId);
+        EXPECT_NE(pairing, m_Hub->get_MatchStore()->GetEntry(c.kind == 3 ? 4 : 3)->m_Pairing) << "only the group of the kind";
+    }
+    draw->Reset();
+    EXPECT_FALSE(draw->IsActive());
+    EXPECT_EQ(0, draw->GetSide0()->m_Level);
+    EXPECT_EQ(0, draw->m_Record->m_VenueId);
+}
+
+TEST_F(LeagueDrawTest, MissingOrEmptyTablesLeaveLevelAndVenueAtZero)
+{
+    struct Case
+    {
+        const char* ranges;
+        std::vector<int32_t> venues;
+    };
+    const Case cases[] = {
+        {"", {}},                        // neither table has rows
+        {"2\t9\t1\t2\t5\t6\n", {}},      // no row of kind 3's code
+    };
+    for (const Case& c : cases)
+    {
+        LoadTables(c.ranges, c.venues);
+        ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+        g_HubStoresDraws = {10, 1, 1};
+        g_HubStoresDrawBounds.clear();
+        draw->Start(m_Hub->get_MatchStore()->GetEntry(3));
+        EXPECT_EQ(0, draw->GetSide0()->m_Level);
+        EXPECT_EQ(0, draw->m_Record->m_VenueId);
+        EXPECT_EQ(0, draw->m_Record->m_RangeValueA);
+        EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 100}, {0, 5}, {0, 5}}), g_HubStoresDrawBounds)
+            << "no draw from an empty list";
+        EXPECT_EQ(draw->GetSide0(), draw->GetUserSide()) << "10 puts the user on side 0";
+        ValueRangeTable::get_Instance()->Unload();
+        StadiumTable::get_Instance()->Unload();
+    }
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    draw->Start(nullptr);
+    EXPECT_FALSE(draw->IsActive()) << "no group, no draw";
 }
 }  // namespace
 
