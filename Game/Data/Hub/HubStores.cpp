@@ -1142,7 +1142,8 @@ void ModeRecordStore::FillUserSide(bool useSide1)
     side->m_Players = hub != nullptr ? reinterpret_cast<ScriptingObject*>(hub->get_Players()) : nullptr;
     side->m_TeamId = user->get_MyTeamId();
     side->m_SideFlag = useSide1 ? 1 : 0;
-    side->m_ValueC = 0;
+    // The club's team id.
+    side->m_ValueC = hub != nullptr ? hub->get_TeamId() : 0;
     side->m_IconId = user->get_ProfileIconId();
     // The item boost slots keep no uid yet: as without the slot object.
     side->m_BoostUid = 0;

@@ -581,6 +581,8 @@ protected:
         m_Hub->set_MatchStore(ScriptNew<MatchStore>());
         m_SavedTeam = UserInfo::get_Instance()->get_MyTeamId();
         UserInfo::get_Instance()->set_MyTeamId(55);
+        m_SavedClubTeam = m_Hub->m_TeamId;
+        m_Hub->m_TeamId = 808;
         ValueRangeTable::get_Instance()->Unload();
         StadiumTable::get_Instance()->Unload();
     }
@@ -588,6 +590,7 @@ protected:
     {
         m_Hub->set_MatchStore(m_SavedStore);
         UserInfo::get_Instance()->set_MyTeamId(m_SavedTeam);
+        m_Hub->m_TeamId = m_SavedClubTeam;
         ValueRangeTable::get_Instance()->Unload();
         StadiumTable::get_Instance()->Unload();
         HubStoresTest::TearDown();
@@ -606,6 +609,7 @@ protected:
     DataHub* m_Hub = nullptr;
     MatchStore* m_SavedStore = nullptr;
     int32_t m_SavedTeam = 0;
+    int32_t m_SavedClubTeam = 0;
 };
 
 TEST_F(LeagueDrawTest, TheDrawStartsResetAndFillsBothSidesAndThePairingOfItsKind)
@@ -651,6 +655,7 @@ TEST_F(LeagueDrawTest, TheDrawStartsResetAndFillsBothSidesAndThePairingOfItsKind
         LeagueMatchSide* opponent = draw->GetOpponentSide();
         EXPECT_EQ(c.userOnSide1 ? draw->GetSide1() : draw->GetSide0(), user) << c.kind;
         EXPECT_EQ(55, user->m_TeamId);
+        EXPECT_EQ(808, user->m_ValueC) << "the club's team id";
         EXPECT_EQ(c.userOnSide1 ? 1 : 0, user->m_SideFlag);
         EXPECT_EQ(c.userOnSide1 ? 0 : 1, opponent->m_SideFlag);
         EXPECT_EQ(1, user->m_IsUser);
