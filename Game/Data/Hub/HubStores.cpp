@@ -16,6 +16,7 @@
 #include "Game/UI/UserInfo.h"
 #include "ScriptApi/Core/Random.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/LeagueOpponentTable.h"
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -1171,8 +1172,15 @@ void ModeRecordStore::FillOpponentSide(bool useSide1)
 
 int32_t ModeRecordStore::DrawOpponentTeam()
 {
-    // No league opponent lists are kept yet: as without a list, team 0.
-    return 0;
+    DataHub* hub = DataHub::get_Instance();
+    PairedSlotStore* schedule = hub != nullptr ? hub->get_PairedSlots() : nullptr;
+    const int32_t nextGame = (schedule != nullptr ? schedule->GetLastGameNumber(m_Record->m_A) : 0) + 1;
+    // A missing or empty list gives team 0: there is no entry to pick.
+    ScriptingListOf<int32_t>* opponents = LeagueOpponentTable::Get(nextGame);
+    const int32_t count = opponents != nullptr ? ScriptListCount(opponents) : 0;
+    if (count <= 0)
+        return 0;
+    return ScriptListGet(opponents, NuvexEngine::Random::Range(0, count));
 }
 
 void ModeRecordStore::BuildPairing()

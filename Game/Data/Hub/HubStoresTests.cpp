@@ -15,6 +15,7 @@
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/LeagueOpponentTable.h"
 #include "Game/Data/StadiumTable.h"
 #include "Game/Data/ValueRangeTable.h"
 #include "Game/UI/UserInfo.h"
@@ -585,9 +586,13 @@ protected:
         m_Hub->m_TeamId = 808;
         ValueRangeTable::get_Instance()->Unload();
         StadiumTable::get_Instance()->Unload();
+        LeagueOpponentTable::get_Instance()->Unload();
+        m_SavedSchedule = m_Hub->get_PairedSlots();
     }
     void TearDown() override
     {
+        m_Hub->set_PairedSlots(m_SavedSchedule);
+        LeagueOpponentTable::get_Instance()->Unload();
         m_Hub->set_MatchStore(m_SavedStore);
         UserInfo::get_Instance()->set_MyTeamId(m_SavedTeam);
         m_Hub->m_TeamId = m_SavedClubTeam;
@@ -610,6 +615,7 @@ protected:
     MatchStore* m_SavedStore = nullptr;
     int32_t m_SavedTeam = 0;
     int32_t m_SavedClubTeam = 0;
+    PairedSlotStore* m_SavedSchedule = nullptr;
 };
 
 TEST_F(LeagueDrawTest, TheDrawStartsResetAndFillsBothSidesAndThePairingOfItsKind)
@@ -710,6 +716,52 @@ TEST_F(LeagueDrawTest, MissingOrEmptyTablesLeaveLevelAndVenueAtZero)
     ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
     draw->Start(nullptr);
     EXPECT_FALSE(draw->IsActive()) << "no group, no draw";
+}
+TEST_F(LeagueDrawTest, TheOpponentComesFromTheNextGamesList)
+{
+    IntConstantTable::Set(PairedSlotStore::kLengthSlot, 4);
+    m_Assets.Set("LeagueOpponentTable", "1\t301\n1\t302\n3\t303\n3\t304\n3\t305\n");
+    ASSERT_TRUE(LeagueOpponentTable::get_Instance()->Load());
+    PairedSlotStore* schedule = ScriptNew<PairedSlotStore>();
+    m_Hub->set_PairedSlots(schedule);
+    schedule->SetSlot(3, 1, HubStoresGame(2, 1));
+    struct Case
+    {
+        int32_t kind;
+        int32_t pick;
+        int32_t team;
+        std::pair<int32_t, int32_t> bounds;
+    };
+    const Case cases[] = {
+        {3, 2, 305, {0, 3}},   // game 2 recorded: game 3's list
+        {4, 1, 302, {0, 2}},   // no records of kind 4: game 1's list
+    };
+    for (const Case& c : cases)
+    {
+        ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+        draw->m_Record->m_A = c.kind;
+        g_HubStoresDraws = {c.pick};
+        g_HubStoresDrawBounds.clear();
+        EXPECT_EQ(c.team, draw->DrawOpponentTeam()) << c.kind;
+        EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{c.bounds}), g_HubStoresDrawBounds);
+    }
+    // Game 2 has no list: team 0 without a draw.
+    schedule->SetSlot(3, 0, HubStoresGame(1, 0));
+    schedule->SetSlot(3, 1, nullptr);
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    draw->m_Record->m_A = 3;
+    g_HubStoresDrawBounds.clear();
+    EXPECT_EQ(0, draw->DrawOpponentTeam());
+    EXPECT_TRUE(g_HubStoresDrawBounds.empty());
+
+    // The whole draw hands the team to the opponent side and the pairing.
+    m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+    schedule->SetSlot(3, 0, nullptr);
+    g_HubStoresDraws = {30, 2, 1, 3};  // coin, user value, opponent pick, opponent value
+    draw->Start(m_Hub->get_MatchStore()->GetEntry(3));
+    EXPECT_EQ(302, draw->GetOpponentSide()->m_ValueC);
+    EXPECT_EQ(302, m_Hub->get_MatchStore()->GetEntry(3)->m_Pairing->m_Away->m_Value) << "the opponent on side 1 is the away entry";
+    EXPECT_EQ(3, draw->GetOpponentSide()->m_DrawnValue);
 }
 }  // namespace
 
