@@ -281,10 +281,8 @@ TEST_F(AutoPlayControllerTest, StopConditionsAreTestedInOrderWithTheirTexts)
         m_Settings->m_StopAtLimitOnResult = c.atLimitOnResult;
         m_Controller->m_GamesPlayed = c.played;
         EXPECT_EQ(!c.text.empty(), m_Controller->StopConditions()) << c.text;
-        if (!c.text.empty())
-            EXPECT_EQ((std::vector<std::string>{"Message 0 " + c.text}), m_Listener.calls);
-        else
-            EXPECT_TRUE(m_Listener.calls.empty());
+        const std::vector<std::string> told = c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{"Message 0 " + c.text};
+        EXPECT_EQ(told, m_Listener.calls);
     }
     m_Settings->m_StopOnConditionA = false;
     m_Host.stopA = true;
