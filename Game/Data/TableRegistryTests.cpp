@@ -33,6 +33,7 @@
 #include "Game/Data/TeamLookTable.h"
 #include "Game/Data/GameConstants.h"
 #include "Game/Data/MatchSettingTable.h"
+#include "Game/Data/LeagueOpponentTable.h"
 #include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
@@ -97,6 +98,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
     "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
     "RegularScheduleTable", "SettingsRowTable",      "SeriesPairingTable", "MatchSettingTable",
+    "LeagueOpponentTable",
     "GameConstants"};
 const int kRegistryBuiltCount = static_cast<int>(kRegistryBuiltOrder.size());
 
@@ -163,6 +165,7 @@ protected:
         m_Assets.Set("SettingsRowTable", "1\t3\t0\t0\t1\t2\t4\t0\t0\t0\n");
         m_Assets.Set("SeriesPairingTable", "3\t1\t2\n");
         m_Assets.Set("MatchSettingTable", "1\t1\t0\t0\t0\tSetting1\t900001\n");
+        m_Assets.Set("LeagueOpponentTable", "1\t2301\n1\t2302\n2\t2303\n");
         m_Assets.Set("ItemTable", "900\t9001\t1\t2\t1\t0\t1\t1\t0\t9101\tcoin\n");
         m_Assets.Set("ClubGroupTable", "1\t9\n");
         m_Assets.Set("TeamTable", "2301\t23\t0\t0\taway\thome\t1\t4\t0\t0\n");
@@ -308,6 +311,9 @@ TEST_F(TableRegistryTest, LoadTablesRegistersTheBuiltTablesInTheListedOrderAndLo
     EXPECT_NE(nullptr, Game::SettingsRowTable::GetRows(1));
     EXPECT_NE(nullptr, Game::SeriesPairingTable::GetRows(3));
     EXPECT_EQ(1, Game::MatchSettingTable::GetRowList()->m_Size);
+    ASSERT_NE(nullptr, Game::LeagueOpponentTable::Get(1));
+    EXPECT_EQ(2, Game::LeagueOpponentTable::Get(1)->m_Size) << "the rows of one game make its list";
+    EXPECT_EQ(nullptr, Game::LeagueOpponentTable::Get(3));
 
     log.Clear();
     EXPECT_FALSE(Game::GameBootstrap::LoadTables()) << "false while tables are registered";

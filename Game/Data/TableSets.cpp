@@ -20,6 +20,7 @@
 #include "Game/Data/ExpBoostTable.h"
 #include "Game/Data/IdValueTable.h"
 #include "Game/Data/MatchSettingTable.h"
+#include "Game/Data/LeagueOpponentTable.h"
 #include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/TournamentRewardTable.h"
 #include "Game/Data/ItemTable.h"
@@ -366,6 +367,9 @@ void TableSets::RegisterFeatureTables()
     TableSetsRegister<SettingsRowTable>(registry);
     TableSetsRegister<SeriesPairingTable>(registry);
     TableSetsRegister<MatchSettingTable>(registry);
+    // The league draw's opponent lists by game number, its place not
+    // settled; it reads no other table.
+    TableSetsRegister<LeagueOpponentTable>(registry);
 }
 
 // 13 tables. Built so far: GameConstants (the ball judgement's 28 float

@@ -11,8 +11,14 @@
 #include "Game/Data/Hub/MarketListing.h"
 #include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/StageProgressTable.h"
+#include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/HubSlotTable.h"
+#include "Game/Data/StadiumTable.h"
+#include "Game/Data/ValueRangeTable.h"
+#include "Game/UI/UserInfo.h"
+#include "ScriptApi/Core/Random.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/LeagueOpponentTable.h"
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -304,6 +310,29 @@ int32_t HubSlot::GetKey()
     return m_Row != nullptr ? m_Row->m_Slot : 0;
 }
 
+int32_t HubSlot::GetRowValueA()
+{
+    return m_Row != nullptr ? m_Row->m_Value : HubSlotRow::kDefaultValue;
+}
+
+int64_t HubSlot::GetRowValueB()
+{
+    return m_Row != nullptr ? m_Row->m_Amount : 0;
+}
+
+void HubSlot::ClearPlayer()
+{
+    m_Open = false;
+    m_Ref = nullptr;
+}
+
+void HubSlot::Assign(int32_t playerId, bool taken)
+{
+    m_Open = true;
+    m_Flag = taken;
+    m_Ref = PlayerRecord::CreateById(playerId);
+}
+
 void HubSlotStore::Construct()
 {
     ScriptingObject::Construct();
@@ -391,6 +420,12 @@ HubSlot* HubSlotStore::MarkTaken(int32_t slot)
     return entry;
 }
 
+bool HubSlotStore::IsActive(int32_t slot)
+{
+    HubSlot* entry = Find(slot);
+    return entry != nullptr && entry->m_Open;
+}
+
 // ---- The plain stores ----
 
 void FlagListStore::Construct()
@@ -426,6 +461,73 @@ void FlagListStore::Reset()
     SetValue(0);
     m_Number = kInitialNumber;
     m_Extra = 0;
+}
+
+void FlagListStore::Add(PlayerRecord* player)
+{
+    if (player != nullptr)
+        ScriptListAdd(m_Entries, static_cast<ScriptingObject*>(player));
+}
+
+namespace
+{
+PlayerRecord* FlagListPick(ScriptingListOf<ScriptingObject*>* entries, int32_t index)
+{
+    return static_cast<PlayerRecord*>(ScriptListGet(entries, index));
+}
+}  // namespace
+
+void FlagListStore::RemoveByInstanceId(int32_t instanceId)
+{
+    if (instanceId <= 0)
+        return;
+    for (int32_t i = 0; i < ScriptListCount(m_Entries); ++i)
+    {
+        PlayerRecord* pick = FlagListPick(m_Entries, i);
+        if (pick != nullptr && pick->get_InstanceId() == instanceId)
+            ScriptListRemoveAt(m_Entries, i);
+    }
+}
+
+bool FlagListStore::Contains(int32_t instanceId)
+{
+    for (int32_t i = 0; i < ScriptListCount(m_Entries); ++i)
+    {
+        PlayerRecord* pick = FlagListPick(m_Entries, i);
+        if (pick != nullptr && pick->get_InstanceId() == instanceId)
+            return true;
+    }
+    return false;
+}
+
+bool FlagListStore::AllSamePlayer()
+{
+    const int32_t count = ScriptListCount(m_Entries);
+    if (count < 3)
+        return false;
+    const int32_t id = FlagListPick(m_Entries, 0)->get_Id();
+    for (int32_t i = 1; i < count; ++i)
+        if (FlagListPick(m_Entries, i)->get_Id() != id)
+            return false;
+    return m_Locked == 0;
+}
+
+int32_t FlagListStore::GetValueBChoice()
+{
+    const int32_t constant = IntConstantTable::Get(3);
+    if (constant == 1 || m_Number == 1)
+        return 1;
+    return constant != 0 ? m_Number : 0;
+}
+
+bool FlagListStore::IsReady()
+{
+    return m_HasValue ? m_Value > 0 : HasMoreThanTwo();
+}
+
+int32_t FlagListStore::GetValueCTotal()
+{
+    return m_Extra + IntConstantTable::Get(4);
 }
 
 namespace
@@ -969,11 +1071,80 @@ bool PairedSlotStore::SetSlot(int32_t mode, int32_t index, PairedSlot* record)
     return true;
 }
 
+int32_t PairedSlotStore::GetLastGameNumber(int32_t mode)
+{
+    ScriptingArrayOf<PairedSlot*>* slots = mode == 3 ? m_First : m_Second;
+    int32_t last = 0;
+    for (int32_t i = 0; slots != nullptr && i < slots->Length(); ++i)
+    {
+        PairedSlot* record = (*slots)[i];
+        if (record != nullptr && record->m_First > last)
+            last = record->m_First;
+    }
+    return last;
+}
+
+bool PairedSlotStore::HasMoreGames(int32_t mode)
+{
+    return GetLastGameNumber(mode) < IntConstantTable::Get(kLengthSlot);
+}
+
+void PairedSlotStore::CountResults(int32_t mode, int32_t& count0, int32_t& count1, int32_t& count2)
+{
+    count0 = count1 = count2 = 0;
+    ScriptingArrayOf<PairedSlot*>* slots = mode == 3 ? m_First : m_Second;
+    for (int32_t i = 0; slots != nullptr && i < slots->Length(); ++i)
+    {
+        PairedSlot* record = (*slots)[i];
+        if (record == nullptr)
+            continue;
+        if (record->m_Second == 0)
+            ++count0;
+        else if (record->m_Second == 1)
+            ++count1;
+        else if (record->m_Second == 2)
+            ++count2;
+    }
+}
+
 void ModeRecord::Construct()
 {
     ScriptingObject::Construct();
+    Reset();
+}
+
+void ModeRecord::Reset()
+{
     m_A = 2;
     m_B = 4;
+    m_VenueId = 0;
+    m_ValueB = 0;
+    m_ValueC = 0;
+    m_FlagA = 0;
+    m_RangeValueA = 0;
+    m_RangeValueB = 0;
+    m_Active = false;
+}
+
+void LeagueMatchSide::Construct()
+{
+    ScriptingObject::Construct();
+    Reset();
+}
+
+void LeagueMatchSide::Reset()
+{
+    m_Players = nullptr;
+    m_TeamId = 0;
+    m_SideFlag = 2;
+    m_ValueC = 0;
+    m_IconId = 0;
+    m_BoostUid = 0;
+    m_DrawnValue = 0;
+    m_Level = 0;
+    m_Name = ScriptingStringNew("");
+    m_IsUser = 0;
+    m_IsUserSide = 0;
 }
 
 void ModeRecordStore::Construct()
@@ -982,7 +1153,159 @@ void ModeRecordStore::Construct()
     m_Record = ScriptNew<ModeRecord>();
     m_Entries = ScriptNewArray<ScriptingObject*>(2);
     for (int32_t i = 0; i < 2; ++i)
-        (*m_Entries)[i] = ScriptNew<ModeRecord>();
+        (*m_Entries)[i] = ScriptNew<LeagueMatchSide>();
+}
+
+LeagueMatchSide* ModeRecordStore::GetSide0()
+{
+    return static_cast<LeagueMatchSide*>((*m_Entries)[0]);
+}
+
+LeagueMatchSide* ModeRecordStore::GetSide1()
+{
+    return static_cast<LeagueMatchSide*>((*m_Entries)[1]);
+}
+
+LeagueMatchSide* ModeRecordStore::GetUserSide()
+{
+    return GetSide1()->m_IsUserSide != 0 ? GetSide1() : GetSide0();
+}
+
+LeagueMatchSide* ModeRecordStore::GetOpponentSide()
+{
+    return GetSide1()->m_IsUserSide != 0 ? GetSide0() : GetSide1();
+}
+
+void ModeRecordStore::Reset()
+{
+    m_Record->Reset();
+    GetSide0()->Reset();
+    GetSide1()->Reset();
+}
+
+void ModeRecordStore::Start(MatchStoreEntry* group)
+{
+    if (group == nullptr)
+        return;
+    Reset();
+    m_Record->m_Active = true;
+    m_Record->m_A = group->m_Number;
+    DrawLevel();
+    DrawVenue();
+    // The user's club takes side 0 for 51 of the 100 values.
+    const bool userOnSide1 = NuvexEngine::Random::Range(0, 100) > 50;
+    FillUserSide(userOnSide1);
+    FillOpponentSide(!userOnSide1);
+    BuildPairing();
+}
+
+void ModeRecordStore::DrawLevel()
+{
+    if (m_Record->m_A == 4)
+        m_Record->m_B = 2;
+    else if (m_Record->m_A == 3)
+        m_Record->m_B = 1;
+    ValueRangeRow* row = ValueRangeTable::Find(m_Record->m_B);
+    if (row == nullptr)
+        return;
+    const int32_t level = row->DrawValue();
+    GetSide0()->m_Level = level;
+    GetSide1()->m_Level = level;
+    m_Record->m_RangeValueA = row->m_SetupA;
+    m_Record->m_RangeValueB = row->m_SetupB;
+}
+
+void ModeRecordStore::DrawVenue()
+{
+    // A missing or empty venue table leaves the venue at 0: there is no
+    // element to pick.
+    ScriptingListOf<StadiumRow*>* venues = StadiumTable::GetList();
+    const int32_t count = venues != nullptr ? ScriptListCount(venues) : 0;
+    if (count <= 0)
+        return;
+    StadiumRow* venue = ScriptListGet(venues, NuvexEngine::Random::Range(0, count));
+    m_Record->m_VenueId = venue != nullptr ? venue->m_Id : 0;
+}
+
+void ModeRecordStore::FillUserSide(bool useSide1)
+{
+    LeagueMatchSide* side = useSide1 ? GetSide1() : GetSide0();
+    DataHub* hub = DataHub::get_Instance();
+    UserInfo* user = UserInfo::get_Instance();
+    side->m_Players = hub != nullptr ? reinterpret_cast<ScriptingObject*>(hub->get_Players()) : nullptr;
+    side->m_TeamId = user->get_MyTeamId();
+    side->m_SideFlag = useSide1 ? 1 : 0;
+    // The club's team id.
+    side->m_ValueC = hub != nullptr ? hub->get_TeamId() : 0;
+    side->m_IconId = user->get_ProfileIconId();
+    // The item boost slots keep no uid yet: as without the slot object.
+    side->m_BoostUid = 0;
+    side->m_DrawnValue = NuvexEngine::Random::Range(0, 5);
+    side->m_Name = user->get_UserName();
+    side->m_IsUser = 1;
+    side->m_IsUserSide = 1;
+}
+
+void ModeRecordStore::FillOpponentSide(bool useSide1)
+{
+    LeagueMatchSide* side = useSide1 ? GetSide1() : GetSide0();
+    const int32_t teamId = DrawOpponentTeam();
+    side->m_ValueC = teamId;
+    side->m_Players = nullptr;
+    side->m_TeamId = 1;
+    side->m_SideFlag = useSide1 ? 1 : 0;
+    side->m_IconId = 0;
+    side->m_BoostUid = 0;
+    side->m_DrawnValue = NuvexEngine::Random::Range(0, 5);
+    side->m_Name = ScriptingStringNew(kComputerClubName);
+    side->m_IsUser = 0;
+    side->m_IsUserSide = 0;
+}
+
+int32_t ModeRecordStore::DrawOpponentTeam()
+{
+    DataHub* hub = DataHub::get_Instance();
+    PairedSlotStore* schedule = hub != nullptr ? hub->get_PairedSlots() : nullptr;
+    const int32_t nextGame = (schedule != nullptr ? schedule->GetLastGameNumber(m_Record->m_A) : 0) + 1;
+    // A missing or empty list gives team 0: there is no entry to pick.
+    ScriptingListOf<int32_t>* opponents = LeagueOpponentTable::Get(nextGame);
+    const int32_t count = opponents != nullptr ? ScriptListCount(opponents) : 0;
+    if (count <= 0)
+        return 0;
+    return ScriptListGet(opponents, NuvexEngine::Random::Range(0, count));
+}
+
+void ModeRecordStore::BuildPairing()
+{
+    const int32_t kind = m_Record->m_A;
+    DataHub* hub = DataHub::get_Instance();
+    MatchStore* store = hub != nullptr ? hub->get_MatchStore() : nullptr;
+    MatchStoreEntry* group = nullptr;
+    if (store != nullptr && kind == 4)
+        group = store->get_AsyncEntry();
+    else if (store != nullptr && kind == 3)
+        group = store->get_LiveEntry();
+    if (group == nullptr)
+        return;
+    LeagueGroupMatch* pairing = ScriptNew<LeagueGroupMatch>();
+    pairing->m_VenueId = m_Record->m_VenueId;
+    pairing->m_Kind = kind;
+    LeagueMatchSide* sides[2] = {GetSide0(), GetSide1()};
+    LeagueTeam* teams[2];
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        LeagueTeam* team = ScriptNew<LeagueTeam>();
+        team->m_TeamId = sides[i]->m_TeamId;
+        team->m_Value = sides[i]->m_ValueC;
+        team->m_IconId = sides[i]->m_IconId;
+        team->m_ByteValue = sides[i]->m_DrawnValue;
+        team->m_Name = sides[i]->m_Name;
+        team->m_Tier->Init(kind, 0, 0);
+        teams[i] = team;
+    }
+    pairing->m_Home = teams[0];
+    pairing->m_Away = teams[1];
+    group->m_Pairing = pairing;
 }
 }  // namespace Game
 
@@ -1249,6 +1572,10 @@ NUVEX_SCRIPT_METHOD(Game::PairedSlotStore, SetSlot);
 NUVEX_SCRIPT_CLASS(Game::ModeRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeRecord");
 NUVEX_SCRIPT_FIELD(Game::ModeRecord, m_A, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ModeRecord, m_B, kScriptingFieldPrivate);
+NUVEX_SCRIPT_CLASS(Game::LeagueMatchSide, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LeagueMatchSide");
+NUVEX_SCRIPT_FIELD(Game::LeagueMatchSide, m_Players, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::LeagueMatchSide, m_TeamId, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::LeagueMatchSide, m_Name, kScriptingFieldPrivate);
 NUVEX_SCRIPT_CLASS(Game::ModeRecordStore, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ModeRecordStore");
 NUVEX_SCRIPT_FIELD(Game::ModeRecordStore, m_Record, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::ModeRecordStore, m_Entries, kScriptingFieldPrivate);

@@ -170,6 +170,16 @@ public:
     // The slot number of the row (0 without a row).
     int32_t GetKey();
     PlayerRecord* get_Player() { return m_Ref; }
+    bool HasPlayer() { return m_Ref != nullptr; }
+    // The row's value (10 without a row) and amount (0 without a row).
+    int32_t GetRowValueA();
+    int64_t GetRowValueB();
+    // Unfilled and without a player.
+    void ClearPlayer();
+    // Filled with a new player record of the id (none without a player
+    // row) and the taken flag.
+    void Assign(int32_t playerId, bool taken);
+    void MarkDone() { m_Flag = true; }
 };
 
 // One entry per hub-slot table key 1..count; a key the table lacks leaves
@@ -201,6 +211,8 @@ public:
     virtual PlayerRecord* Assign(int32_t slot, int32_t playerId, int32_t value, int64_t amount, bool taken);
     // The offer of the slot number marked taken; answers it (null when none).
     virtual HubSlot* MarkTaken(int32_t slot);
+    // Whether the offer of the slot number is filled (false when none).
+    bool IsActive(int32_t slot);
 };
 
 // The player pool: its points (m_Value, active while above zero), a flag,
@@ -227,6 +239,24 @@ public:
     // Entries emptied; points, value and counters back to their first
     // state, inactive; the flag stays.
     void Reset();
+
+    // The picked players are player records; an empty one is not added.
+    void Add(PlayerRecord* player);
+    // Every entry of the instance id (none for 0 or below). The scan goes
+    // on after the removed place, so an entry of the same id that moved
+    // into it stays: a pick never holds one instance twice.
+    void RemoveByInstanceId(int32_t instanceId);
+    bool Contains(int32_t instanceId);
+    bool HasMoreThanTwo() { return m_Entries->m_Size > 2; }
+    // Three or more picks, all of the first pick's player id, not locked.
+    bool AllSamePlayer();
+    // 1 when integer constant 3 is 1 or the number is 1; else the number,
+    // or 0 when the constant is 0.
+    int32_t GetValueBChoice();
+    // With points: points above zero; else more than two picks.
+    bool IsReady();
+    // The extra counter plus integer constant 4.
+    int32_t GetValueCTotal();
 };
 
 // The market's search page: its listings, two counters (from the bid and
@@ -600,22 +630,87 @@ public:
     // The record at the index of the array of mode 3 or 4; any other mode,
     // or an index outside the array, stores nothing (false).
     bool SetSlot(int32_t mode, int32_t index, PairedSlot* record);
+
+    // The largest slot number above 0 among the records of mode 3 (any
+    // other mode reads the mode-4 array); 0 when none.
+    int32_t GetLastGameNumber(int32_t mode);
+    // Whether a slot after the last numbered one remains.
+    bool HasMoreGames(int32_t mode);
+    // The records of mode 3 (any other mode: mode 4) by value 0, 1 and 2.
+    void CountResults(int32_t mode, int32_t& count0, int32_t& count1, int32_t& count2);
 };
 
+// The set-up of a league match being drawn: its league kind (m_A, 2 at
+// first, 3 or 4 while drawing), the value-range row code (m_B, 4 at first),
+// the drawn venue, the values the match set-up copies and whether a drawn
+// match is pending.
 class ModeRecord : public ScriptingObject
 {
 public:
     int32_t m_A;   // 2 at first
     int32_t m_B;   // 4 at first
+    int32_t m_VenueId;
+    int32_t m_ValueB;
+    int32_t m_ValueC;
+    uint8_t m_FlagA;
+    int32_t m_RangeValueA;
+    int32_t m_RangeValueB;
+    bool m_Active;
     void Construct();
+    // The first state.
+    void Reset();
 };
 
+// One side of a drawn league match.
+class LeagueMatchSide : public ScriptingObject
+{
+public:
+    ScriptingObject* m_Players;   // a player store
+    int32_t m_TeamId;
+    int32_t m_SideFlag;           // 2 at first; 1 for side 1, 0 for side 0
+    int32_t m_ValueC;
+    int32_t m_IconId;
+    int32_t m_BoostUid;
+    int32_t m_DrawnValue;         // 0..4
+    int32_t m_Level;
+    ScriptingStringPtr m_Name;
+    uint8_t m_IsUser;
+    uint8_t m_IsUserSide;
+    void Construct();
+    void Reset();
+};
+
+// The league-match draw: which side the user's club takes, the opponent,
+// a shared level, a venue and the two sides' small values, then the
+// pairing handed to the league group of the kind. Every draw is the
+// engine's integer range (upper bound exclusive).
 class ModeRecordStore : public ScriptingObject
 {
 public:
+    // The name computer clubs carry.
+    static constexpr const char* kComputerClubName = "CPU";
+
     ModeRecord* m_Record;
-    ScriptingArrayOf<ScriptingObject*>* m_Entries;   // two entries
+    ScriptingArrayOf<ScriptingObject*>* m_Entries;   // two LeagueMatchSides
 
     void Construct();
+    LeagueMatchSide* GetSide0();
+    LeagueMatchSide* GetSide1();
+    // Side 1 when it is the user's, else side 0; the opponent the other.
+    LeagueMatchSide* GetUserSide();
+    LeagueMatchSide* GetOpponentSide();
+    // The set-up's first state and both sides reset.
+    void Reset();
+    bool IsActive() { return m_Record->m_Active; }
+    // Draws a match for the league group (a ladder of kind 3 or 4); a
+    // null group draws nothing.
+    void Start(MatchStoreEntry* group);
+
+    void DrawLevel();
+    void DrawVenue();
+    void FillUserSide(bool useSide1);
+    void FillOpponentSide(bool useSide1);
+    int32_t DrawOpponentTeam();
+    void BuildPairing();
 };
 }  // namespace Game

@@ -13,6 +13,14 @@
 #include "Game/Data/Hub/StageProgressTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/PlayerTables.h"
+#include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/LeagueGroups.h"
+#include "Game/Data/LeagueOpponentTable.h"
+#include "Game/Data/StadiumTable.h"
+#include "Game/Data/ValueRangeTable.h"
+#include "Game/UI/UserInfo.h"
+#include "Runtime/Scripting/ScriptingApi.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/SeasonEntryTable.h"
@@ -350,6 +358,415 @@ TEST_F(HubStoresTest, PairedSlotsAreTwoArraysAsLongAsConstant31WithSecondNumbers
     }
     IntConstantTable::Set(PairedSlotStore::kLengthSlot, -3);
     EXPECT_EQ(0, ScriptNew<PairedSlotStore>()->m_First->Length()) << "a negative constant gives empty arrays";
+}
+PairedSlot* HubStoresGame(int32_t number, int32_t result)
+{
+    PairedSlot* game = ScriptNew<PairedSlot>();
+    game->m_First = number;
+    game->m_Second = result;
+    return game;
+}
+
+TEST_F(HubStoresTest, TheScheduleCountsItsLastGameAndResultsPerKind)
+{
+    IntConstantTable::Set(PairedSlotStore::kLengthSlot, 4);
+    PairedSlotStore* schedule = ScriptNew<PairedSlotStore>();
+    EXPECT_EQ(0, schedule->GetLastGameNumber(3)) << "fresh records carry no game number";
+    EXPECT_TRUE(schedule->HasMoreGames(3));
+
+    EXPECT_FALSE(schedule->SetSlot(5, 0, HubStoresGame(1, 0))) << "kind 5 keeps no games";
+    EXPECT_FALSE(schedule->SetSlot(3, 4, HubStoresGame(5, 0))) << "index past the array";
+    EXPECT_TRUE(schedule->SetSlot(3, 0, HubStoresGame(1, 0)));
+    EXPECT_TRUE(schedule->SetSlot(3, 2, HubStoresGame(3, 2)));
+    EXPECT_TRUE(schedule->SetSlot(3, 1, nullptr));
+    EXPECT_TRUE(schedule->SetSlot(4, 3, HubStoresGame(4, 1)));
+    EXPECT_TRUE(schedule->SetSlot(4, 0, HubStoresGame(1, 1)));
+
+    struct Case
+    {
+        int32_t kind;
+        int32_t last;
+        bool more;
+        int32_t counts[3];
+    };
+    const Case cases[] = {
+        {3, 3, true, {1, 0, 1}},   // the empty element is skipped, -1 is counted nowhere
+        {4, 4, false, {0, 2, 0}},  // the last game reached: no more games
+        {7, 4, false, {0, 2, 0}},  // any other kind reads the kind-4 games
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.last, schedule->GetLastGameNumber(c.kind)) << c.kind;
+        EXPECT_EQ(c.more, schedule->HasMoreGames(c.kind)) << c.kind;
+        int32_t counts[3] = {-5, -5, -5};
+        schedule->CountResults(c.kind, counts[0], counts[1], counts[2]);
+        EXPECT_EQ((std::vector<int32_t>(c.counts, c.counts + 3)), (std::vector<int32_t>(counts, counts + 3))) << c.kind;
+    }
+}
+
+TEST_F(HubStoresTest, AssignmentSlotsReadTheirRowAndTakeAPlayerByKey)
+{
+    m_Assets.Set("HubSlotTable", "70\t1\t25\t8\t1\n71\t2\t30\t0\t0\n");
+    ASSERT_TRUE(HubSlotTable::get_Instance()->Load());
+    HubSlot* bare = ScriptNew<HubSlot>();
+    EXPECT_EQ(10, bare->m_Number);
+    EXPECT_EQ(10, bare->GetRowValueA()) << "without a row";
+    EXPECT_EQ(0, bare->GetRowValueB());
+    EXPECT_EQ(0, bare->GetKey());
+    EXPECT_FALSE(bare->HasPlayer());
+
+    HubSlotStore* slots = ScriptNew<HubSlotStore>();
+    HubSlot* first = slots->Find(1);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(25, first->GetRowValueA());
+    EXPECT_EQ(8, first->GetRowValueB());
+    EXPECT_TRUE(slots->IsActive(1)) << "the row starts it active";
+    EXPECT_FALSE(slots->IsActive(2));
+    EXPECT_FALSE(slots->IsActive(9)) << "no slot carries the key";
+
+    first->Assign(77, true);
+    EXPECT_TRUE(first->m_Open);
+    EXPECT_TRUE(first->m_Flag);
+    first->ClearPlayer();
+    EXPECT_FALSE(first->m_Open);
+    EXPECT_FALSE(first->HasPlayer());
+    first->MarkDone();
+    EXPECT_TRUE(first->m_Flag);
+
+    // A key no slot carries changes nothing.
+    const bool before = slots->Find(2)->m_Flag;
+    EXPECT_EQ(nullptr, slots->MarkTaken(5));
+    EXPECT_EQ(nullptr, slots->Assign(5, 77, 1, 1, true));
+    EXPECT_EQ(before, slots->Find(2)->m_Flag);
+    EXPECT_FALSE(slots->Find(2)->m_Open);
+    EXPECT_FALSE(slots->Find(1)->m_Open);
+}
+
+PlayerRecord* HubStoresPick(int32_t instanceId, int32_t playerId)
+{
+    PlayerRecord* player = ScriptNew<PlayerRecord>();
+    player->set_InstanceId(instanceId);
+    player->m_Row = ScriptNew<PlayerRow>();
+    player->m_Row->m_Id = playerId;
+    return player;
+}
+
+std::vector<int32_t> HubStoresPickIds(FlagListStore* picks)
+{
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < ScriptListCount(picks->m_Entries); ++i)
+        ids.push_back(static_cast<PlayerRecord*>(ScriptListGet(picks->m_Entries, i))->get_InstanceId());
+    return ids;
+}
+
+TEST_F(HubStoresTest, ThePickRemovesAnInstanceButNotTheOneThatMovedIntoItsPlace)
+{
+    struct Case
+    {
+        std::vector<int32_t> instances;
+        int32_t removed;
+        std::vector<int32_t> left;
+    };
+    const Case cases[] = {
+        {{5, 5, 6}, 5, {5, 6}},        // twice in a row: only the first goes
+        {{5, 6, 5}, 5, {6}},           // apart: both go
+        {{5, 6}, 0, {5, 6}},           // 0 and below remove nothing
+        {{-1, 6}, -1, {-1, 6}},
+        {{5, 6}, 9, {5, 6}},
+    };
+    for (const Case& c : cases)
+    {
+        FlagListStore* picks = ScriptNew<FlagListStore>();
+        for (int32_t id : c.instances)
+            picks->Add(HubStoresPick(id, 100));
+        picks->Add(nullptr);
+        picks->RemoveByInstanceId(c.removed);
+        EXPECT_EQ(c.left, HubStoresPickIds(picks)) << c.removed;
+        EXPECT_EQ(c.left.size() > 2, picks->HasMoreThanTwo());
+    }
+    FlagListStore* picks = ScriptNew<FlagListStore>();
+    picks->Add(HubStoresPick(4, 100));
+    EXPECT_TRUE(picks->Contains(4));
+    EXPECT_FALSE(picks->Contains(5));
+}
+
+TEST_F(HubStoresTest, AllSamePlayerNeedsThreePicksOfOneIdUnlocked)
+{
+    struct Case
+    {
+        std::vector<int32_t> playerIds;
+        int32_t locked;
+        bool same;
+    };
+    const Case cases[] = {
+        {{7, 7}, 0, false},
+        {{7, 7, 7}, 0, true},
+        {{7, 7, 7}, 1, false},
+        {{7, 7, 8}, 0, false},
+        {{8, 7, 7, 7}, 0, false},
+        {{7, 7, 7, 7}, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        FlagListStore* picks = ScriptNew<FlagListStore>();
+        int32_t instance = 1;
+        for (int32_t id : c.playerIds)
+            picks->Add(HubStoresPick(instance++, id));
+        picks->m_Locked = c.locked;
+        EXPECT_EQ(c.same, picks->AllSamePlayer()) << c.playerIds.size() << " locked " << c.locked;
+    }
+}
+
+TEST_F(HubStoresTest, ThePickChoosesItsNumberAndIsReadyByTargetOrCount)
+{
+    const int32_t saved3 = IntConstantTable::Get(3);
+    const int32_t saved4 = IntConstantTable::Get(4);
+    struct Case
+    {
+        int32_t constant;
+        int32_t number;
+        int32_t choice;
+    };
+    const Case cases[] = {{1, 10, 1}, {0, 1, 1}, {2, 10, 10}, {0, 10, 0}, {5, 7, 7}};
+    FlagListStore* picks = ScriptNew<FlagListStore>();
+    for (const Case& c : cases)
+    {
+        IntConstantTable::Set(3, c.constant);
+        picks->m_Number = c.number;
+        EXPECT_EQ(c.choice, picks->GetValueBChoice()) << c.constant << " " << c.number;
+    }
+    IntConstantTable::Set(4, 6);
+    picks->m_Extra = 3;
+    EXPECT_EQ(9, picks->GetValueCTotal());
+
+    picks->Reset();
+    EXPECT_FALSE(picks->IsReady()) << "no target, no picks";
+    for (int32_t i = 1; i <= 3; ++i)
+        picks->Add(HubStoresPick(i, 1));
+    EXPECT_TRUE(picks->IsReady()) << "three picks";
+    picks->SetPoints(5, false);
+    EXPECT_TRUE(picks->IsReady());
+    picks->Reset();
+    picks->SetPoints(4, true);
+    EXPECT_TRUE(picks->IsReady()) << "a target needs no picks";
+    picks->SetPoints(0, true);
+    picks->Add(HubStoresPick(1, 1));
+    EXPECT_FALSE(picks->IsReady());
+    IntConstantTable::Set(3, saved3);
+    IntConstantTable::Set(4, saved4);
+}
+// The engine's integer range, scripted: each draw answers the next queued
+// offset above the lower bound and records its bounds.
+std::vector<int32_t> g_HubStoresDraws;
+std::vector<std::pair<int32_t, int32_t>> g_HubStoresDrawBounds;
+int32_t HubStoresRange(int32_t low, int32_t high)
+{
+    g_HubStoresDrawBounds.emplace_back(low, high);
+    int32_t offset = 0;
+    if (!g_HubStoresDraws.empty())
+    {
+        offset = g_HubStoresDraws.front();
+        g_HubStoresDraws.erase(g_HubStoresDraws.begin());
+    }
+    return low + offset;
+}
+
+const char* const kHubStoresStadiumRow = "\ta\tb\t1\tm\ti\t0\t0\t0\t0\t0\t0\tdc\t1\t0\tt\tt\tt\tt\tt\tt\t0\n";
+
+class LeagueDrawTest : public HubStoresTest
+{
+protected:
+    void SetUp() override
+    {
+        HubStoresTest::SetUp();
+        AddInternalCall("NuvexEngine.Random::RandomRangeInt(System.Int32,System.Int32)", reinterpret_cast<const void*>(&HubStoresRange));
+        g_HubStoresDraws.clear();
+        g_HubStoresDrawBounds.clear();
+        m_Hub = DataHub::get_Instance();
+        m_SavedStore = m_Hub->get_MatchStore();
+        m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+        m_SavedTeam = UserInfo::get_Instance()->get_MyTeamId();
+        UserInfo::get_Instance()->set_MyTeamId(55);
+        m_SavedClubTeam = m_Hub->m_TeamId;
+        m_Hub->m_TeamId = 808;
+        ValueRangeTable::get_Instance()->Unload();
+        StadiumTable::get_Instance()->Unload();
+        LeagueOpponentTable::get_Instance()->Unload();
+        m_SavedSchedule = m_Hub->get_PairedSlots();
+    }
+    void TearDown() override
+    {
+        m_Hub->set_PairedSlots(m_SavedSchedule);
+        LeagueOpponentTable::get_Instance()->Unload();
+        m_Hub->set_MatchStore(m_SavedStore);
+        UserInfo::get_Instance()->set_MyTeamId(m_SavedTeam);
+        m_Hub->m_TeamId = m_SavedClubTeam;
+        ValueRangeTable::get_Instance()->Unload();
+        StadiumTable::get_Instance()->Unload();
+        HubStoresTest::TearDown();
+    }
+    void LoadTables(const std::string& ranges, const std::vector<int32_t>& venueIds)
+    {
+        m_Assets.Set("ValueRangeTable", ranges);
+        std::string venues;
+        for (int32_t id : venueIds)
+            venues += std::to_string(id) + kHubStoresStadiumRow;
+        m_Assets.Set("StadiumTable", venues);
+        ValueRangeTable::get_Instance()->Load();
+        StadiumTable::get_Instance()->Load();
+    }
+
+    DataHub* m_Hub = nullptr;
+    MatchStore* m_SavedStore = nullptr;
+    int32_t m_SavedTeam = 0;
+    int32_t m_SavedClubTeam = 0;
+    PairedSlotStore* m_SavedSchedule = nullptr;
+};
+
+TEST_F(LeagueDrawTest, TheDrawStartsResetAndFillsBothSidesAndThePairingOfItsKind)
+{
+    // Code 4 is kind 1 (league kind 3's row), code 9 kind 2 (kind 4's).
+    LoadTables("1\t4\t6\t7\t3\t8\n2\t9\t1\t2\t5\t5\n", {11, 12, 13});
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    EXPECT_EQ(2, draw->m_Record->m_A);
+    EXPECT_EQ(4, draw->m_Record->m_B);
+    EXPECT_FALSE(draw->IsActive());
+    EXPECT_EQ(2, draw->GetSide0()->m_SideFlag);
+
+    struct Case
+    {
+        int32_t kind;
+        std::vector<int32_t> draws;  // level, venue, coin, user value, opponent value
+        int32_t level;
+        int32_t venue;
+        bool userOnSide1;
+        std::vector<std::pair<int32_t, int32_t>> bounds;
+    };
+    const Case cases[] = {
+        {3, {5, 2, 50, 4, 0}, 8, 13, false, {{3, 9}, {0, 3}, {0, 100}, {0, 5}, {0, 5}}},
+        {3, {0, 0, 51, 0, 3}, 3, 11, true, {{3, 9}, {0, 3}, {0, 100}, {0, 5}, {0, 5}}},
+        // Equal bounds: the range up to the maximum plus one gives that value.
+        {4, {0, 1, 51, 2, 1}, 5, 12, true, {{5, 6}, {0, 3}, {0, 100}, {0, 5}, {0, 5}}},
+    };
+    for (const Case& c : cases)
+    {
+        g_HubStoresDraws = c.draws;
+        g_HubStoresDrawBounds.clear();
+        m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+        draw->Start(m_Hub->get_MatchStore()->GetEntry(c.kind));
+        EXPECT_EQ(c.bounds, g_HubStoresDrawBounds) << c.kind;
+        EXPECT_TRUE(draw->IsActive());
+        EXPECT_EQ(c.kind, draw->m_Record->m_A);
+        EXPECT_EQ(c.kind == 3 ? 1 : 2, draw->m_Record->m_B);
+        EXPECT_EQ(c.level, draw->GetSide0()->m_Level);
+        EXPECT_EQ(c.level, draw->GetSide1()->m_Level);
+        EXPECT_EQ(c.kind == 3 ? 6 : 1, draw->m_Record->m_RangeValueA);
+        EXPECT_EQ(c.venue, draw->m_Record->m_VenueId);
+        LeagueMatchSide* user = draw->GetUserSide();
+        LeagueMatchSide* opponent = draw->GetOpponentSide();
+        EXPECT_EQ(c.userOnSide1 ? draw->GetSide1() : draw->GetSide0(), user) << c.kind;
+        EXPECT_EQ(55, user->m_TeamId);
+        EXPECT_EQ(808, user->m_ValueC) << "the club's team id";
+        EXPECT_EQ(c.userOnSide1 ? 1 : 0, user->m_SideFlag);
+        EXPECT_EQ(c.userOnSide1 ? 0 : 1, opponent->m_SideFlag);
+        EXPECT_EQ(1, user->m_IsUser);
+        EXPECT_EQ(0, opponent->m_IsUser);
+        EXPECT_EQ(1, opponent->m_TeamId);
+        EXPECT_EQ(0, opponent->m_ValueC) << "no opponent list: team 0";
+        EXPECT_EQ(c.draws[c.draws.size() - 2], user->m_DrawnValue);
+        EXPECT_EQ(c.draws.back(), opponent->m_DrawnValue);
+
+        MatchStoreEntry* group = m_Hub->get_MatchStore()->GetEntry(c.kind);
+        LeagueGroupMatch* pairing = group->m_Pairing;
+        ASSERT_NE(nullptr, pairing);
+        EXPECT_EQ(c.venue, pairing->m_VenueId);
+        EXPECT_EQ(c.kind, pairing->m_Kind);
+        EXPECT_EQ(draw->GetSide0()->m_TeamId, pairing->m_Home->m_TeamId) << "side 0 is the home entry";
+        EXPECT_EQ(draw->GetSide1()->m_TeamId, pairing->m_Away->m_TeamId);
+        EXPECT_NE(pairing, m_Hub->get_MatchStore()->GetEntry(c.kind == 3 ? 4 : 3)->m_Pairing) << "only the group of the kind";
+    }
+    draw->Reset();
+    EXPECT_FALSE(draw->IsActive());
+    EXPECT_EQ(0, draw->GetSide0()->m_Level);
+    EXPECT_EQ(0, draw->m_Record->m_VenueId);
+}
+
+TEST_F(LeagueDrawTest, MissingOrEmptyTablesLeaveLevelAndVenueAtZero)
+{
+    struct Case
+    {
+        const char* ranges;
+        std::vector<int32_t> venues;
+    };
+    const Case cases[] = {
+        {"", {}},                        // neither table has rows
+        {"2\t9\t1\t2\t5\t6\n", {}},      // no row of kind 3's code
+    };
+    for (const Case& c : cases)
+    {
+        LoadTables(c.ranges, c.venues);
+        ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+        g_HubStoresDraws = {10, 1, 1};
+        g_HubStoresDrawBounds.clear();
+        draw->Start(m_Hub->get_MatchStore()->GetEntry(3));
+        EXPECT_EQ(0, draw->GetSide0()->m_Level);
+        EXPECT_EQ(0, draw->m_Record->m_VenueId);
+        EXPECT_EQ(0, draw->m_Record->m_RangeValueA);
+        EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 100}, {0, 5}, {0, 5}}), g_HubStoresDrawBounds)
+            << "no draw from an empty list";
+        EXPECT_EQ(draw->GetSide0(), draw->GetUserSide()) << "10 puts the user on side 0";
+        ValueRangeTable::get_Instance()->Unload();
+        StadiumTable::get_Instance()->Unload();
+    }
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    draw->Start(nullptr);
+    EXPECT_FALSE(draw->IsActive()) << "no group, no draw";
+}
+TEST_F(LeagueDrawTest, TheOpponentComesFromTheNextGamesList)
+{
+    IntConstantTable::Set(PairedSlotStore::kLengthSlot, 4);
+    m_Assets.Set("LeagueOpponentTable", "1\t301\n1\t302\n3\t303\n3\t304\n3\t305\n");
+    ASSERT_TRUE(LeagueOpponentTable::get_Instance()->Load());
+    PairedSlotStore* schedule = ScriptNew<PairedSlotStore>();
+    m_Hub->set_PairedSlots(schedule);
+    schedule->SetSlot(3, 1, HubStoresGame(2, 1));
+    struct Case
+    {
+        int32_t kind;
+        int32_t pick;
+        int32_t team;
+        std::pair<int32_t, int32_t> bounds;
+    };
+    const Case cases[] = {
+        {3, 2, 305, {0, 3}},   // game 2 recorded: game 3's list
+        {4, 1, 302, {0, 2}},   // no records of kind 4: game 1's list
+    };
+    for (const Case& c : cases)
+    {
+        ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+        draw->m_Record->m_A = c.kind;
+        g_HubStoresDraws = {c.pick};
+        g_HubStoresDrawBounds.clear();
+        EXPECT_EQ(c.team, draw->DrawOpponentTeam()) << c.kind;
+        EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{c.bounds}), g_HubStoresDrawBounds);
+    }
+    // Game 2 has no list: team 0 without a draw.
+    schedule->SetSlot(3, 0, HubStoresGame(1, 0));
+    schedule->SetSlot(3, 1, nullptr);
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    draw->m_Record->m_A = 3;
+    g_HubStoresDrawBounds.clear();
+    EXPECT_EQ(0, draw->DrawOpponentTeam());
+    EXPECT_TRUE(g_HubStoresDrawBounds.empty());
+
+    // The whole draw hands the team to the opponent side and the pairing.
+    m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+    schedule->SetSlot(3, 0, nullptr);
+    g_HubStoresDraws = {30, 2, 1, 3};  // coin, user value, opponent pick, opponent value
+    draw->Start(m_Hub->get_MatchStore()->GetEntry(3));
+    EXPECT_EQ(302, draw->GetOpponentSide()->m_ValueC);
+    EXPECT_EQ(302, m_Hub->get_MatchStore()->GetEntry(3)->m_Pairing->m_Away->m_Value) << "the opponent on side 1 is the away entry";
+    EXPECT_EQ(3, draw->GetOpponentSide()->m_DrawnValue);
 }
 }  // namespace
 
