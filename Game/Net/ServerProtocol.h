@@ -99,6 +99,7 @@ class SeasonHolder;
 class SeasonFinishReply;
 class LeagueFinishReply;
 class SeasonClub;
+class RecentGameResult;
 class TeamLineup;
 class UserSummary;
 class UpgradeLevelReply;
@@ -1441,6 +1442,12 @@ public:
     // and class value as value set 3 (when its player row and class record
     // exist); a card without record stays as read.
     static void ApplySeasonCardBonuses(int32_t teamId, ScriptingListOf<MatchPlayerCard*>* cards);
+    // The list emptied, then the team's decided games of the five days
+    // before the season's current day (oldest first, days above 0) in the
+    // regular season's schedule: teams, scores (the first team the away
+    // team) and the outcome for the team (0 won, 1 lost, 2 level). A phase
+    // without a schedule leaves the list untouched.
+    static void BuildRecentGames(int32_t teamId, ScriptingListOf<RecentGameResult*>* list);
     // 7917: the game in progress restored into the season's next match
     // (game mode 2, sub type 11). 1001, 1002 and 1004 as the start; a game
     // already decided while the season is not finished: the cards copied

@@ -30,6 +30,9 @@
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/Season/SeasonWire.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/Season/GameSchedule.h"
+#include "Game/Season/LeagueStage.h"
+#include "Game/Season/ScheduledGame.h"
 #include "Game/Season/SeasonBonuses.h"
 #include "Game/Season/SeasonState.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -51,6 +54,8 @@ constexpr int32_t kMatchStartLeagueSubType = 0;
 // The season's stage once it is over, and the day state of a decided game.
 constexpr int32_t kMatchStartFinishedStage = 4;
 constexpr int32_t kMatchStartDecidedDayState = 2;
+// The days before today whose games the recent results list.
+constexpr int32_t kMatchStartRecentDays = 5;
 
 // The game kinds the replies send back: 1 -> 2, 2 -> 3, anything else 0
 // (the inverse of the sending mapping).
@@ -211,6 +216,11 @@ uint16_t MatchStartFillSides(SeasonState* season, MatchSetup* setup, const Match
             TeamBonus::Apply(reply.bonusA, cards);
             TeamBonus::Apply(reply.bonusB, cards);
         }
+    }
+    if (seasonBonuses)
+    {
+        ServerProtocol::BuildRecentGames(reply.firstTeamId, setup->m_Side0Results);
+        ServerProtocol::BuildRecentGames(reply.secondTeamId, setup->m_Side1Results);
     }
     first->m_Entries = RankedMatchSetup::CardsToLineup(reply.firstCards);
     first->m_StarterSlot = 0;
@@ -518,6 +528,38 @@ void ServerProtocol::ApplySeasonCardBonuses(int32_t teamId, ScriptingListOf<Matc
         SeasonBonusValues* playerClass = row != nullptr ? bonuses->FindClass(row->m_GroupCode) : nullptr;
         if (playerClass != nullptr)
             card->SetValueSet(3, playerClass->m_Values->Begin(), SeasonBonuses::kValueCount, playerClass->m_ClassValue);
+    }
+}
+
+void ServerProtocol::BuildRecentGames(int32_t teamId, ScriptingListOf<RecentGameResult*>* list)
+{
+    SeasonHolder* holder = GetSeasons();
+    SeasonState* season = holder != nullptr ? holder->get_Season() : nullptr;
+    if (season == nullptr || list == nullptr)
+        return;
+    const int32_t phase = season->get_Phase();
+    LeagueStage* stage = season->m_LeagueStage;
+    GameSchedule* schedule = phase > 0 && phase < 3 && stage != nullptr ? stage->m_Schedule : nullptr;
+    if (schedule == nullptr)
+        return;
+    ScriptListClear(list);
+    const int32_t today = season->get_CurrentDay();
+    for (int32_t k = 0; k < kMatchStartRecentDays; ++k)
+    {
+        const int32_t day = today - kMatchStartRecentDays + k;
+        ScheduledGame* game = nullptr;
+        if (day <= 0 || !GameSchedule::FindTeamGame(schedule, day, teamId, game) || !game->m_IsPlayed)
+            continue;
+        RecentGameResult* result = ScriptNew<RecentGameResult>();
+        result->m_TeamIdA = game->m_AwayTeamId;
+        result->m_TeamIdB = game->m_HomeTeamId;
+        result->m_ScoreA = game->m_AwayScore;
+        result->m_ScoreB = game->m_HomeScore;
+        const bool away = game->m_AwayTeamId == teamId;
+        const int32_t own = away ? game->m_AwayScore : game->m_HomeScore;
+        const int32_t other = away ? game->m_HomeScore : game->m_AwayScore;
+        result->m_Outcome = own > other ? 0 : (own < other ? 1 : 2);
+        ScriptListAdd(list, result);
     }
 }
 

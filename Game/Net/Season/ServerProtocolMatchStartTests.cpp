@@ -32,6 +32,10 @@
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/SessionTestSupport.h"
+#include "Game/Data/Hub/SeasonSettings.h"
+#include "Game/Season/GameSchedule.h"
+#include "Game/Season/LeagueStage.h"
+#include "Game/Season/ScheduledGame.h"
 #include "Game/Season/SeasonBonuses.h"
 #include "Game/Season/SeasonClub.h"
 #include "Game/Season/SeasonState.h"
@@ -515,6 +519,62 @@ TEST_F(ServerProtocolMatchStartTest, AReplyCutAtAnyLengthRaisesAndLeavesItemAndN
         }
     }
 }
+TEST_F(ServerProtocolMatchStartTest, TheSeasonStartListsEachTeamsDecidedGamesOfTheFiveDaysBeforeToday)
+{
+    Game::SeasonState* season = SeasonOfHolder();
+    season->m_Settings->m_Phase = 1;
+    season->m_Settings->m_Day = 7;
+    Game::GameSchedule* schedule = Game::MatchNew<Game::GameSchedule>(8);
+    season->m_LeagueStage->m_Schedule = schedule;
+    struct PlayedGame
+    {
+        int32_t day, away, home, awayScore, homeScore;
+        bool played;
+    };
+    // Day 1 is six days back; day 4 is not played; day 7 is today.
+    const PlayedGame games[] = {
+        {1, kStartUserTeam, kStartOtherTeam, 9, 0, true},  {2, kStartUserTeam, kStartOtherTeam, 3, 1, true}, {3, kStartOtherTeam, kStartUserTeam, 3, 1, true},
+        {4, kStartUserTeam, kStartOtherTeam, 0, 0, false}, {5, kStartOtherTeam, kStartUserTeam, 2, 2, true}, {7, kStartUserTeam, kStartOtherTeam, 5, 5, true},
+    };
+    int32_t number = 1;
+    for (const PlayedGame& g : games)
+    {
+        Game::ScheduledGame* scheduled = Game::MatchNew<Game::ScheduledGame>(g.day, number++, g.away, g.home, false, 0, 0, 0);
+        scheduled->m_AwayScore = g.awayScore;
+        scheduled->m_HomeScore = g.homeScore;
+        scheduled->m_IsPlayed = g.played;
+        schedule->Add(scheduled);
+    }
+    ASSERT_TRUE(ServerProtocol::ParseSeasonGameStartReply(Reader(7915, SeasonStartBytes(StartDesc{}))).IsSuccess());
+    Game::MatchInfo* info = season->m_NextMatch;
+    // Days 2, 3 and 5, oldest first: outcome for the user's team 401.
+    ASSERT_EQ(3, ScriptListCount(info->m_Side0Results));
+    struct Expected
+    {
+        int32_t teamA, scoreA, scoreB, outcome;
+    };
+    const Expected expected[] = {{kStartUserTeam, 3, 1, 0}, {kStartOtherTeam, 3, 1, 1}, {kStartOtherTeam, 2, 2, 2}};
+    // The match keeps them in its fixed order; find each by its scores.
+    for (const Expected& e : expected)
+    {
+        bool found = false;
+        for (int32_t i = 0; i < ScriptListCount(info->m_Side0Results); ++i)
+        {
+            Game::RecentGameResult* r = ScriptListGet(info->m_Side0Results, i);
+            if (r->m_TeamIdA == e.teamA && r->m_ScoreA == e.scoreA && r->m_ScoreB == e.scoreB)
+            {
+                found = true;
+                EXPECT_EQ(e.outcome, r->m_Outcome) << e.teamA << " " << e.scoreA << "-" << e.scoreB;
+            }
+        }
+        EXPECT_TRUE(found) << e.teamA << " " << e.scoreA << "-" << e.scoreB;
+    }
+    EXPECT_EQ(3, ScriptListCount(info->m_Side1Results)) << "the second team played the same games";
+    // The league's start lists none.
+    ASSERT_TRUE(ServerProtocol::ParseLeagueGameStartReply(Reader(7821, LeagueStartBytes(StartDesc{}))).IsSuccess());
+    EXPECT_EQ(0, ScriptListCount(LeagueSeason()->m_NextMatch->m_Side0Results));
+}
+
 // --- Resume (7917, 7823) ------------------------------------------------------
 
 struct ResumeFamily
