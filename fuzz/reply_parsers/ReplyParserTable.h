@@ -441,9 +441,9 @@ inline const Entry kParsers[] = {
      }},
     {7861, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonReply(reader); }},
     {7863, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueRoundReportReply(reader); }},
-    {7821, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueGameStartReply(reader); }},
-    {7864, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonGameStartReply(reader); }},
-    {7823, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueGameResumeReply(reader); }},
+    {7822, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueGameStartReply(reader); }},
+    {7865, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonGameStartReply(reader); }},
+    {7824, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueGameResumeReply(reader); }},
     {7867, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonDayEndReply(reader); }},
     {7869, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueCloseReply(reader); }},
     {7871, [](Game::PacketReader* reader) {

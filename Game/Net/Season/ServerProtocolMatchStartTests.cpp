@@ -275,8 +275,8 @@ std::vector<StartFamily> StartFamilies()
     return {
         {"season 7915", 7915, ServerProtocol::ParseSeasonGameStartReply, [] { return Game::DataHub::get_Instance()->get_Seasons()->get_Season(); }, SeasonStartBytes},
         {"season 7936", 7936, ServerProtocol::ParseSeasonPostseasonGameStartReply, [] { return Game::DataHub::get_Instance()->get_Seasons()->get_Season(); }, SeasonStartBytes},
-        {"league 7821", 7821, ServerProtocol::ParseLeagueGameStartReply, [] { return Game::LeagueModeState::get_Instance()->get_Season(); }, LeagueStartBytes},
-        {"league 7864", 7864, ServerProtocol::ParseLeaguePostseasonGameStartReply, [] { return Game::LeagueModeState::get_Instance()->get_Season(); }, LeagueStartBytes},
+        {"league 7821", 7822, ServerProtocol::ParseLeagueGameStartReply, [] { return Game::LeagueModeState::get_Instance()->get_Season(); }, LeagueStartBytes},
+        {"league 7864", 7865, ServerProtocol::ParseLeaguePostseasonGameStartReply, [] { return Game::LeagueModeState::get_Instance()->get_Season(); }, LeagueStartBytes},
     };
 }
 
@@ -607,7 +607,7 @@ TEST_F(ServerProtocolMatchStartTest, AResumeRestoresTheRecordedMomentIntoTheNext
         desc.playersSide = 1;
         desc.firstRuns = 2;
         desc.secondRuns = 1;
-        const ResultCode result = family.parse(Reader(family.season ? 7917 : 7823, ResumeBytes(desc, family.season)));
+        const ResultCode result = family.parse(Reader(family.season ? 7917 : 7824, ResumeBytes(desc, family.season)));
         ASSERT_TRUE(result.IsSuccess()) << family.name << " " << result.m_Detail;
         Game::MatchInfo* info = ResumeSeason(family.season)->m_NextMatch;
         ASSERT_NE(nullptr, info) << family.name;
@@ -679,7 +679,7 @@ TEST_F(ServerProtocolMatchStartTest, ADecidedGameIsRecordedWith1005AndDayStateTw
             desc.firstRuns = c.firstRuns;
             desc.secondRuns = c.secondRuns;
             ResultCode result;
-            const std::string raised = NetTesting::RaisedMessage([&] { result = family.parse(Reader(family.season ? 7917 : 7823, ResumeBytes(desc, family.season))); });
+            const std::string raised = NetTesting::RaisedMessage([&] { result = family.parse(Reader(family.season ? 7917 : 7824, ResumeBytes(desc, family.season))); });
             ASSERT_EQ("nothing raised", raised) << family.name << ": " << c.name;
             EXPECT_EQ(c.decided ? 1005 : 0, result.m_Detail) << family.name << ": " << c.name;
             EXPECT_EQ(c.decided ? 2 : 0, season->get_DayFlag()) << family.name << ": " << c.name;
@@ -705,10 +705,10 @@ TEST_F(ServerProtocolMatchStartTest, AResumeOfATeamOutsideTheSeasonFailsWithItsS
     {
         ResumeDesc desc;
         desc.firstTeam = kStartOutsideTeam;
-        EXPECT_EQ(1001, family.parse(Reader(family.season ? 7917 : 7823, ResumeBytes(desc, family.season))).m_Detail) << family.name;
+        EXPECT_EQ(1001, family.parse(Reader(family.season ? 7917 : 7824, ResumeBytes(desc, family.season))).m_Detail) << family.name;
         desc.firstTeam = kStartUserTeam;
         desc.secondTeam = kStartOutsideTeam;
-        EXPECT_EQ(1002, family.parse(Reader(family.season ? 7917 : 7823, ResumeBytes(desc, family.season))).m_Detail) << family.name;
+        EXPECT_EQ(1002, family.parse(Reader(family.season ? 7917 : 7824, ResumeBytes(desc, family.season))).m_Detail) << family.name;
     }
     Game::GameModeState::SetWithMatchInfo(nullptr, 0, 0);
 }
@@ -723,7 +723,7 @@ TEST_F(ServerProtocolMatchStartTest, AResumeCutAtAnyLengthRaisesWithTheNextMatch
             Game::GameModeState::SetWithMatchInfo(nullptr, 0, 0);
             ResumeSeason(family.season)->m_NextMatch = nullptr;
             const SeasonBytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
-            EXPECT_NE("nothing raised", NetTesting::Raised([&] { family.parse(Reader(family.season ? 7917 : 7823, cut)); })) << family.name << " cut at " << length;
+            EXPECT_NE("nothing raised", NetTesting::Raised([&] { family.parse(Reader(family.season ? 7917 : 7824, cut)); })) << family.name << " cut at " << length;
             EXPECT_EQ(nullptr, ResumeSeason(family.season)->m_NextMatch) << family.name << " cut at " << length;
             EXPECT_EQ(0, Game::GameModeState::get_Mode()) << family.name << " cut at " << length;
         }
