@@ -144,7 +144,8 @@ MatchInfo* MatchStartNextMatch(SeasonState* season, int32_t mode)
 MatchSetup* MatchStartSetup(SeasonState* season, const MatchStartReply& reply)
 {
     MatchSetup* setup = ScriptNew<MatchSetup>();
-    setup->m_FirstValue = season->m_NextMatch != nullptr ? season->GetNextGameCode() : 0;
+    // The day's game of the user's (or focus) club; 0 without a day.
+    setup->m_FirstValue = season->GetFocusGameCode();
     setup->m_SecondValue = reply.ruleValue1;
     setup->m_CountRule = reply.ruleValue2;
     setup->m_ThirdValue = reply.ruleValue3;
