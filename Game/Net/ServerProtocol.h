@@ -99,6 +99,7 @@ class SeasonHolder;
 class SeasonFinishReply;
 class LeagueFinishReply;
 class SeasonClub;
+class RecentGameResult;
 class TeamLineup;
 class UserSummary;
 class UpgradeLevelReply;
@@ -1429,6 +1430,29 @@ public:
     // A side of a season match set-up, by the same rule over the season's
     // club list.
     static bool FillSeasonMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
+    // 7915 and 7936: the match start of a season game (read whole first).
+    // The item unit taken; 1001 (item gone or first side outside the
+    // season), 1002 (another item count or second side outside), 1004 (the
+    // set-up refused). The other side's cards get the season's bonuses, each
+    // side its lead value, the player's side the two bonus effects.
+    static ResultCode ParseSeasonGameStartReply(PacketReader* reader);
+    static ResultCode ParseSeasonPostseasonGameStartReply(PacketReader* reader);
+    // Each card with a season bonus record of (season type, team, player)
+    // takes the summed bonus values as value set 4, then its class's values
+    // and class value as value set 3 (when its player row and class record
+    // exist); a card without record stays as read.
+    static void ApplySeasonCardBonuses(int32_t teamId, ScriptingListOf<MatchPlayerCard*>* cards);
+    // The list emptied, then the team's decided games of the five days
+    // before the season's current day (oldest first, days above 0) in the
+    // regular season's schedule: teams, scores (the first team the away
+    // team) and the outcome for the team (0 won, 1 lost, 2 level). A phase
+    // without a schedule leaves the list untouched.
+    static void BuildRecentGames(int32_t teamId, ScriptingListOf<RecentGameResult*>* list);
+    // 7917: the game in progress restored into the season's next match
+    // (game mode 2, sub type 11). 1001, 1002 and 1004 as the start; a game
+    // already decided while the season is not finished: the cards copied
+    // into the entry's sides, the result recorded, day state 2 and 1005.
+    static ResultCode ParseSeasonGameResumeReply(PacketReader* reader);
     // 7926, in the AES mode: the day's other results. 1001 (nothing sent)
     // unless the day's games all have a final result; a list longer than
     // its count byte: SendFailed before any mark.
@@ -1511,6 +1535,22 @@ public:
     // player-side value on the player's side, the team row's look when 0 or
     // below).
     static bool ReadMatchSide(TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue);
+    // 7821: the next regular-season game (refused while pending): the kind
+    // in the sending mapping, the game key, the item id.
+    static ResultCode RequestLeagueGameStart(int32_t kind, int32_t gameKey, int32_t itemId);
+    // 7864: the next postseason game: kind, game key, item id, the second
+    // and the first team.
+    static ResultCode RequestLeaguePostseasonGameStart(int32_t kind, int32_t gameKey, int32_t firstTeamId, int32_t secondTeamId, int32_t itemId);
+    // Their replies (read whole first): 1001 (item missing or first side
+    // outside the league), 1002 (another item count or second side
+    // outside), 1004 (the set-up refused). Base cards, no bonuses.
+    static ResultCode ParseLeagueGameStartReply(PacketReader* reader);
+    static ResultCode ParseLeaguePostseasonGameStartReply(PacketReader* reader);
+    // 7823: the game in progress (refused while pending), empty; its reply
+    // as the season's resume in the league's layout (game mode 3, sub type
+    // 0; base cards, player-side value 0, no bonuses).
+    static ResultCode RequestLeagueGameResume();
+    static ResultCode ParseLeagueGameResumeReply(PacketReader* reader);
     // The league's load chain by load step: 0 info, 1 teams, 2 statistics,
     // 3 by phase (1 and 2: loaded, step 4; 3 to 7: the postseason); any
     // other step or phase sends nothing (logged). Ok when nothing was due.

@@ -17,6 +17,7 @@
 #include "Game/Season/PostseasonBracket.h"
 #include "Game/Season/PostseasonSeries.h"
 #include "Game/Season/ScheduledGame.h"
+#include "Game/Season/SeasonBonuses.h"
 #include "Game/Season/SeasonClub.h"
 #include "Game/Season/SeasonLineupBuilder.h"
 #include "Game/Season/SeasonRules.h"
@@ -70,6 +71,7 @@ void SeasonState::Construct()
 {
     ScriptingObject::Construct();
     m_Settings = ScriptNew<SeasonSettings>();
+    m_Bonuses = ScriptNew<SeasonBonuses>();
     m_Clubs = nullptr;
     m_NextMatch = nullptr;
     m_MatchRequestId = 0;
@@ -734,6 +736,7 @@ NUVEX_SCRIPT_FIELD(Game::SeasonState, m_LineupBuilder);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_LeagueId);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_FlowFlagA);
 NUVEX_SCRIPT_FIELD(Game::SeasonState, m_FlowFlagB);
+NUVEX_SCRIPT_FIELD(Game::SeasonState, m_Bonuses);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Init);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, InitDefault);
 NUVEX_SCRIPT_METHOD(Game::SeasonState, Reset);

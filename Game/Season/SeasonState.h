@@ -37,6 +37,7 @@ class MatchInfo;
 class MatchTeamBuilder;
 class PlayerStore;
 class PostseasonBracket;
+class SeasonBonuses;
 class SeasonClub;
 class SeasonClubList;
 class SeasonLineupBuilder;
@@ -96,6 +97,8 @@ public:
     NUVEX_MATCH_PROPERTY(int32_t, LeagueId)
     bool m_FlowFlagA;
     NUVEX_MATCH_PROPERTY(bool, FlowFlagB)
+    // The bonuses the season lays on the other clubs' cards.
+    NUVEX_MATCH_PROPERTY(SeasonBonuses*, Bonuses)
 
     // A settings record (so a holder can share it before Init); every
     // other part null.

@@ -424,6 +424,9 @@ inline const Entry kParsers[] = {
          Game::SeasonFinishReply* reply = nullptr;
          Game::ServerProtocol::ParseSeasonFinishReply(reader, reply);
      }},
+    {7915, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonGameStartReply(reader); }},
+    {7936, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonPostseasonGameStartReply(reader); }},
+    {7917, [](Game::PacketReader* reader) { SeasonStores(); Game::ServerProtocol::ParseSeasonGameResumeReply(reader); }},
     // The league family: a fresh league state (its season set up) each run.
     {7802, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueInfoReply(reader); }},
     {7804, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueTeamsReply(reader); }},
@@ -438,6 +441,9 @@ inline const Entry kParsers[] = {
      }},
     {7861, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonReply(reader); }},
     {7863, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueRoundReportReply(reader); }},
+    {7822, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueGameStartReply(reader); }},
+    {7865, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonGameStartReply(reader); }},
+    {7824, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueGameResumeReply(reader); }},
     {7867, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeaguePostseasonDayEndReply(reader); }},
     {7869, [](Game::PacketReader* reader) { LeagueStores(); Game::ServerProtocol::ParseLeagueCloseReply(reader); }},
     {7871, [](Game::PacketReader* reader) {

@@ -20,6 +20,9 @@ void MatchPlayerCard::Construct()
     m_ByteValues = ScriptNewArray<int32_t>(kByteValueCount);
     m_Growth = ScriptNewArray<int32_t>(kGrowthCount);
     m_Gear = ScriptNewArray<int32_t>(kGearSlots);
+    m_ValueSet3 = nullptr;
+    m_ValueSet4 = nullptr;
+    m_ClassValue = 0;
     SetByteValue(1, -1);
     for (int32_t n = 5; n <= kByteValueCount; ++n)
         SetByteValue(n, -1);
@@ -62,6 +65,23 @@ int32_t MatchPlayerCard::GetGearItem(int32_t slot)
 {
     return slot >= 0 && slot < kGearSlots ? m_Gear->Begin()[slot] : 0;
 }
+
+void MatchPlayerCard::SetValueSet(int32_t set, const int32_t* values, int32_t count, int32_t classValue)
+{
+    if (set != 3 && set != 4)
+        return;
+    ScriptingArrayOf<int32_t>* target = ScriptNewArray<int32_t>(kGrowthCount);
+    for (int32_t i = 0; i < kGrowthCount; ++i)
+        target->Begin()[i] = values != nullptr && i < count ? values[i] : 0;
+    (set == 3 ? m_ValueSet3 : m_ValueSet4) = target;
+    m_ClassValue = classValue;
+}
+
+int32_t MatchPlayerCard::GetSetValue(int32_t set, int32_t index)
+{
+    ScriptingArrayOf<int32_t>* values = set == 3 ? m_ValueSet3 : (set == 4 ? m_ValueSet4 : nullptr);
+    return values != nullptr && index >= 0 && index < kGrowthCount ? values->Begin()[index] : 0;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::MatchGearEntry, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "MatchGearEntry");
@@ -75,4 +95,7 @@ NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_Value);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_ByteValues);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_Growth);
 NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_Gear);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_ValueSet3);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_ValueSet4);
+NUVEX_SCRIPT_FIELD(Game::MatchPlayerCard, m_ClassValue);
 NUVEX_SCRIPT_LIST(Game::MatchPlayerCard*);

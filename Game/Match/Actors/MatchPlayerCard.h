@@ -36,6 +36,11 @@ public:
     ScriptingArrayOf<int32_t>* m_ByteValues;
     ScriptingArrayOf<int32_t>* m_Growth;
     ScriptingArrayOf<int32_t>* m_Gear;
+    // The season's bonus values (value set 4) and the player's class
+    // values (value set 3), 21 each, null until set; the class value.
+    ScriptingArrayOf<int32_t>* m_ValueSet3;
+    ScriptingArrayOf<int32_t>* m_ValueSet4;
+    int32_t m_ClassValue;
 
     void Construct();
 
@@ -50,5 +55,10 @@ public:
     void ApplyGear(ScriptingListOf<MatchGearEntry*>* gear);
     // The item id of a gear slot; 0 for an empty or unknown slot.
     int32_t GetGearItem(int32_t slot);
+    // Values 0 to 20 of value set 3 or 4 (missing values 0) and the class
+    // value; another set is ignored.
+    void SetValueSet(int32_t set, const int32_t* values, int32_t count, int32_t classValue);
+    // Value index of set 3 or 4; 0 for an unset set or another index.
+    int32_t GetSetValue(int32_t set, int32_t index);
 };
 }  // namespace Game

@@ -16,6 +16,7 @@ namespace
 {
 constexpr int32_t kRankedSetupAsyncMode = 4;
 constexpr int32_t kRankedSetupTrainedGroup = MatchSetup::kLineupGroupKey;
+constexpr int32_t kRankedSetupBonusGroup = 4;
 }  // namespace
 
 void RankedTeamRecord::Construct()
@@ -95,12 +96,17 @@ void RankedMatchSetup::Construct()
 
 void RankedMatchSetup::TakeRangeOfFirstRow()
 {
+    TakeRangeOfFirstRow(this);
+}
+
+void RankedMatchSetup::TakeRangeOfFirstRow(MatchSetup* setup)
+{
     ScriptingListOf<ValueRangeRow*>* rows = ValueRangeTable::get_List();
-    if (rows == nullptr || ScriptListCount(rows) == 0)
+    if (setup == nullptr || rows == nullptr || ScriptListCount(rows) == 0)
         return;
     ValueRangeRow* row = ScriptListGet(rows, 0);
-    m_StartInning = row->m_Min;
-    m_InningCount = row->m_Max;
+    setup->m_StartInning = row->m_Min;
+    setup->m_InningCount = row->m_Max;
 }
 
 ScriptingListOf<LineupPlayerEntry*>* RankedMatchSetup::CardsToLineup(ScriptingListOf<MatchPlayerCard*>* cards)
@@ -125,6 +131,9 @@ ScriptingListOf<LineupPlayerEntry*>* RankedMatchSetup::CardsToLineup(ScriptingLi
         entry->m_ProgressValue = card->m_Value;
         for (int32_t g = 0; g < MatchPlayerCard::kGrowthCount; ++g)
             entry->SetGroupValue(kRankedSetupTrainedGroup, g, card->GetGrowthValue(g));
+        if (card->m_ValueSet4 != nullptr)
+            for (int32_t g = 0; g < MatchPlayerCard::kGrowthCount; ++g)
+                entry->SetGroupValue(kRankedSetupBonusGroup, g, card->GetSetValue(4, g));
         ScriptListAdd(entries, entry);
     }
     return entries;

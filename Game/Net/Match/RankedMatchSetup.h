@@ -75,8 +75,11 @@ public:
     // The range pair of the first value-range row (the start inning and
     // the inning count); unchanged without a row.
     void TakeRangeOfFirstRow();
+    // The same for any set-up (the season's and the league's match starts).
+    static void TakeRangeOfFirstRow(MatchSetup* setup);
 
-    // One line-up entry per card, in card order.
+    // One line-up entry per card, in card order. A card with season bonus
+    // values (value set 4) gives them to the entry's value group 4.
     static ScriptingListOf<LineupPlayerEntry*>* CardsToLineup(ScriptingListOf<MatchPlayerCard*>* cards);
 };
 }  // namespace Game

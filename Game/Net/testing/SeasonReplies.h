@@ -146,6 +146,78 @@ inline std::vector<SeasonReply> SeasonReplies()
     add("league-close", 7869, {0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0});
     add("league-finish", 7871, {0, 0, 1, 2});
     add("league-empty", 7812, {0, 0, 0});
+    // The match starts: header, then per side one card (a starter), then
+    // the season's two lead values.
+    for (bool season : {true, false})
+    {
+        b = {0, 0, 1, 0};
+        SeasonPut32(b, 21);
+        SeasonPut32(b, 22);
+        SeasonPut8(b, 23);
+        for (int32_t i = 0; i < (season ? 6 : 3); ++i)
+            SeasonPut32(b, 0);
+        SeasonPut32(b, 301);
+        SeasonPut32(b, 302);
+        b.insert(b.end(), {31, 32});
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            SeasonPut8(b, 1);
+            SeasonPut32(b, 101 + side);
+            SeasonPut32(b, 2);
+            SeasonPut32(b, 5);
+            b.insert(b.end(), {50, 2, 3, 0, 1, 0, 4, 1});
+            if (season)
+            {
+                for (int32_t g = 0; g < 21; ++g)
+                    SeasonPut8(b, g);
+                for (int32_t slot = 0; slot < 3; ++slot)
+                    SeasonPut32(b, 0);
+            }
+        }
+        if (season)
+            b.insert(b.end(), {1, 0, 40, 0, 0, 0, 0, 0});
+        add(season ? "game-start" : "league-game-start", season ? 7915 : 7822, b);
+        add(season ? "postseason-game-start" : "league-postseason-game-start", season ? 7936 : 7865, b);
+    }
+    // The resumes: a moment of the fifth inning, one card a side, empty
+    // blocks but for the player's (first) side's tallies.
+    for (bool season : {true, false})
+    {
+        b = {0, 0, 1, 1, 1};
+        SeasonPut32(b, 88);
+        SeasonPut32(b, 21);
+        SeasonPut32(b, 22);
+        b.insert(b.end(), {23, 0});
+        for (int32_t i = 0; i < (season ? 4 : 0); ++i)
+            SeasonPut32(b, 0);
+        SeasonPut32(b, 301);
+        SeasonPut32(b, 302);
+        SeasonPut32(b, 41);
+        SeasonPut32(b, 42);
+        b.insert(b.end(), {31, 32, 1, 2, 0, 0, 0, 5, 1, 1, 2});
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            SeasonPut8(b, 1);
+            SeasonPut32(b, 101 + side);
+            SeasonPut32(b, 2);
+            SeasonPut32(b, 5);
+            b.insert(b.end(), {50, 2, 3, 0, 1, 0, 4, 1});
+            if (season)
+            {
+                for (int32_t g = 0; g < 21; ++g)
+                    SeasonPut8(b, g);
+                for (int32_t slot = 0; slot < 3; ++slot)
+                    SeasonPut32(b, 0);
+            }
+        }
+        if (season)
+            b.insert(b.end(), {0, 0});
+        b.insert(b.end(), {1, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+        for (int32_t i = 0; i < 9; ++i)
+            SeasonPut32(b, 0);
+        b.insert(b.end(), {0, 0, 0});
+        add(season ? "game-resume" : "league-game-resume", season ? 7917 : 7824, b);
+    }
     return replies;
 }
 }  // namespace NetTesting
