@@ -58,6 +58,7 @@ TEST_F(BannerScreenTest, NoReplyOrNoMatchingBannerFinishesThePlaceOnce)
 
 TEST_F(BannerScreenTest, TwoBannersShowOneAfterTheOtherAndFinishOnce)
 {
+    const int keptBefore = QMSDKKeptScreenCount();
     Receive("[" + BannerEntry("b-1", "1", "V", "T") + "," + BannerEntry("b-2", "2", "V", "C") + "]");
     auto* first = Presented<BannerViewController>();
     ASSERT_NE(first, nullptr);
@@ -102,7 +103,7 @@ TEST_F(BannerScreenTest, TwoBannersShowOneAfterTheOtherAndFinishOnce)
     EXPECT_EQ(Presented<BannerViewController>(), nullptr) << "a panel goes at once";
     EXPECT_EQ(Heard("didFinishedBanner:main"), 1u);
     Turns();
-    EXPECT_EQ(QMSDKKeptScreenCount(), 0) << "dismissed screens are let go of";
+    EXPECT_EQ(QMSDKKeptScreenCount(), keptBefore) << "dismissed screens are let go of";
 }
 
 TEST_F(BannerScreenTest, PlacementsAndFramesFollowTheKind)
