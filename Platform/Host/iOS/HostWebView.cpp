@@ -97,20 +97,18 @@ void UIWebView::loadRequest(const std::string& url, int32_t cachePolicy, double 
     if (delegate != nullptr)
         delegate->webViewDidStartLoad(this);
     // The web view stays alive until its outcome is told (or dropped).
-    Retain();
-    auto report = [this, generation](bool loaded, const std::string& failure) {
-        if (generation == m_LoadGeneration && delegate != nullptr)
+    auto report = [self = NSStrong<UIWebView>::Retaining(this), generation](bool loaded, const std::string& failure) {
+        UIWebView* view = self.Get();
+        if (generation != view->m_LoadGeneration || view->delegate == nullptr)
+            return;
+        if (loaded)
         {
-            if (loaded)
-                delegate->webViewDidFinishLoad(this);
-            else
-            {
-                NSError* error = NSError::errorWithDomain("NSURLErrorDomain", -1009, failure.c_str());
-                delegate->webViewDidFailLoadWithError(this, error);
-                error->Release();
-            }
+            view->delegate->webViewDidFinishLoad(view);
+            return;
         }
-        Release();
+        NSError* error = NSError::errorWithDomain("NSURLErrorDomain", -1009, failure.c_str());
+        view->delegate->webViewDidFailLoadWithError(view, error);
+        error->Release();
     };
     if (!s_WebViewPageLoader)
     {

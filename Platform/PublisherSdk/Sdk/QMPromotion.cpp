@@ -77,8 +77,10 @@ void QMPromotion::showBannerPopup(int32_t type)
     }
     if (bannerList.empty())
         return;
+    // One banner screen at a time: the root presents one screen only (the
+    // platform refuses a second presentation).
     UIViewController* root = GetQMSDK().getGameRootViewController();
-    if (root == nullptr)
+    if (root == nullptr || root->presentedViewController() != nullptr)
         return;
     auto* screen = dynamic_cast<BannerViewController*>(QMSDKInstantiateView("BannerView"));
     if (screen == nullptr)
