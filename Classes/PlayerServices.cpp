@@ -5,7 +5,9 @@
 #include "Classes/UI/NuvexAppController+ViewHandling.h"
 #include "Classes/UI/WebViewController.h"
 #include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
+#include "Platform/Host/iOS/HostWebPageLoader.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/Host/iOS/URLLoading/WebViewPageLoading.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
 #include "PlatformDependent/iPhonePlayer/iOSDeviceBindings.h"
@@ -59,6 +61,8 @@ void InstallPlayerShellServices()
     InstallSensorsControllerHooks();
     InstallKeyboardShell();
     InstallViewHandlingEngineHooks();
+    // The SDK's screens show their pages over the URL connection.
+    InstallURLLoadingWebViewPageLoader();
 }
 
 void RemovePlayerShellServices()
@@ -68,6 +72,7 @@ void RemovePlayerShellServices()
     SetClassicControllerHooks(ClassicControllerHooks());
     SetWebViewPlayerPauseFunction(nullptr);
     GameCenter::SetGameCenterShellHooks(GameCenter::GameCenterShellHooks());
+    SetUIWebViewPageLoader(nullptr);
 }
 
 std::vector<PlayerServiceState> GetPlayerServiceStates()
@@ -91,5 +96,6 @@ std::vector<PlayerServiceState> GetPlayerServiceStates()
          GetEngineInitializationHooks().hasGraphicsSettings != nullptr, true},
         {"quality level re-applied after a scene load (QualitySettings::ApplySettings)",
          GetEngineInitializationHooks().applyQualitySettings != nullptr, true},
+        {"web view pages over URL loading", HasUIWebViewPageLoader(), true},
     };
 }

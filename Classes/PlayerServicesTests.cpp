@@ -8,7 +8,8 @@ namespace
 {
 // The services the shell itself installs at launch.
 const std::set<std::string> kPlayerServicesOfTheShell = {
-    "Game Center shell hooks", "web view pause", "game controllers of the classic input", "on-screen keyboard", "orientation refresh"};
+    "Game Center shell hooks", "web view pause", "game controllers of the classic input", "on-screen keyboard", "orientation refresh",
+    "web view pages over URL loading"};
 
 std::set<std::string> PlayerServicesInstalled()
 {

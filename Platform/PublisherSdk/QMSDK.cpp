@@ -1,4 +1,5 @@
 #include "Platform/PublisherSdk/QMSDK.h"
+#include "Platform/PublisherSdk/Sdk/QMSDKViews.h"
 
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostBundle.h"
@@ -415,21 +416,30 @@ void QMSDK::ShowLogoPopup(bool)
 void QMSDK::ShowBannerTestPopup()
 {
     QMLog::pushLog("ShowBannerTestPopup");
+    UIViewController* root = getGameRootViewController();
+    UIViewController* screen = root != nullptr ? QMSDKInstantiateView("BannerTestView") : nullptr;
+    if (screen == nullptr)
+        return;
+    screen->modalPresentationStyle = kUIModalPresentationOverCurrentContext;
+    root->presentViewController(screen, true, nullptr);
 }
 
 void QMSDK::ShowSupportView()
 {
     QMLog::pushLog("ShowSupportView");
+    QMManager::showSupportView();
 }
 
 void QMSDK::ShowAgreementView()
 {
     QMLog::pushLog("ShowAgreementView");
+    QMManager::showAgreementView();
 }
 
 void QMSDK::ShowBanner(const std::string& location)
 {
     QMLog::pushLog("ShowBanner - name : %@", {location});
+    QMManager::showBanner(location);
 }
 
 void QMSDK::AgreePushNotification(bool agreed)

@@ -174,10 +174,8 @@ public:
     void RestoreLogin();
     // The logo splash: below system 9 `didFinishedShowLogo` at once.
     void ShowLogoPopup(bool fixedRotation);
-    // The forwarding methods' log lines. The push agreements go on to the
-    // platform; what the others forward to (the banner test screen, the
-    // support and agreement screens, banners) is not part of this build
-    // yet.
+    // The forwarding methods: the banner test screen, the support and
+    // agreement screens, a place's banners and the push agreements.
     void ShowBannerTestPopup();
     void ShowSupportView();
     void ShowAgreementView();

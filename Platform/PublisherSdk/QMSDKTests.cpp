@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // Records what the facade hands on to the push handling.
@@ -369,11 +371,18 @@ TEST_F(QMPlatformTest, TheForwardingMethodsWriteTheirLogLines)
     for (const std::string& line : LogMessages())
         if (line.rfind("[", 0) != 0)
             own.push_back(line);
+    // The banners' own line follows the facade's.
     EXPECT_EQ(own, (std::vector<std::string>{"ShowBannerTestPopup", "ShowSupportView", "ShowAgreementView", "ShowBanner - name : lobby",
-                                             "AgreePushNotification : 1", "AgreeNightPushNotification : 0"}));
-    ASSERT_GE(LogMessages().size(), 8u);
-    EXPECT_EQ(LogMessages().at(5).rfind("[agreePushNotification] url : (null) body : ", 0), 0u) << LogMessages().at(5);
-    EXPECT_EQ(LogMessages().at(7).rfind("[agreeTerms] url : (null) body : ", 0), 0u) << LogMessages().at(7);
+                                             "showBanner - name : lobby", "AgreePushNotification : 1", "AgreeNightPushNotification : 0"}));
+    // Each agreement's request line follows its facade line.
+    const std::vector<std::string> lines = LogMessages();
+    for (const auto& [facade, request] : {std::pair<std::string, std::string>{"AgreePushNotification : 1", "[agreePushNotification] url : (null) body : "},
+                                          {"AgreeNightPushNotification : 0", "[agreeTerms] url : (null) body : "}})
+    {
+        auto at = std::find(lines.begin(), lines.end(), facade);
+        ASSERT_TRUE(at != lines.end() && at + 1 != lines.end()) << facade;
+        EXPECT_EQ((at + 1)->rfind(request, 0), 0u) << *(at + 1);
+    }
     // Without a base URL neither has a reply; the push agreement still
     // ends in its callback.
     ASSERT_TRUE(RunUntil([this] { return !m_Delegate.heard.empty(); }));

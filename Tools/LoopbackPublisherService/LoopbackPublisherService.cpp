@@ -325,6 +325,10 @@ struct Service::State
             return ProductList(request.target, token);
         if (request.method == "GET" && path == "/me")
             return Profile(request.target);
+        // The web pages the SDK's screens show: terms pages, banner pages
+        // and the customer centre.
+        if (request.method == "GET" && (path.rfind("/terms/", 0) == 0 || path.rfind("/banner/", 0) == 0 || path == "/Service/CSCenter/menu.aspx"))
+            return "<html><body>" + path + "</body></html>";
         return PublisherRefusal(kCodeNotFound, "no such request");
     }
 

@@ -18,6 +18,8 @@
 // - promotion banners by location and the actions reported on them;
 // - a product catalogue by country, purchases started with a random
 //   payment key, verified with a receipt or reported failed;
+// - the web pages of the terms, the banners ("/banner/<id>") and the
+//   customer centre ("/Service/CSCenter/menu.aspx"), as plain HTML;
 // - social profiles behind tokens it issues, served at "/me" as the
 //   social provider's profile host would.
 //

@@ -13,12 +13,14 @@
 #include "Platform/Host/iOS/HostKeychain.h"
 #include "Platform/Host/iOS/HostRunLoop.h"
 #include "Platform/Host/iOS/HostUserDefaults.h"
+#include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/Host/iOS/SystemLog.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMBanner.h"
 #include "Platform/PublisherSdk/Sdk/QMBilling.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
 #include "Platform/PublisherSdk/Sdk/QMPlatformAPI.h"
+#include "Platform/PublisherSdk/Sdk/QMPromotion.h"
 #include "Platform/PublisherSdk/Sdk/QMSocialObject.h"
 #include "Platform/PublisherSdk/Sdk/QMSupport.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
@@ -88,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         deliver(parsed.Get());
     });
     int completions = 0;
+    UIViewController root;
     auto completion = [&completions](bool) { ++completions; };
     switch (request)
     {
@@ -115,7 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case kPublisherFuzzTermsUrls: QMPlatformAPI::getTermsUrls(completion); break;
     case kPublisherFuzzOpenPush: QMPlatformAPI::openPushNotification("9", [&completions](NSObject*) { ++completions; }); break;
     case kPublisherFuzzRequestBanner:
-        QMPlatformAPI::requestBanner("lobby", [&completions](NSObject*, const std::string&) { ++completions; });
+        // The list as the promotion reads it (each entry through setData:),
+        // its banners shown over a root one after the other: without a web
+        // engine every page fails and its banner closes.
+        sdk->setGameRootViewController(&root);
+        QMPlatformAPI::requestBanner("lobby", [&completions](NSObject* list, const std::string& name) {
+            ++completions;
+            QMPromotion::sharedInstance().receiveBanners(list, name);
+        });
         break;
     case kPublisherFuzzBannerAction:
     {
@@ -145,6 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (completions > 1)
         abort();
+    // Every banner screen is gone once the pages failed.
+    if (root.presentedViewController() != nullptr)
+        abort();
+    QMPromotion::sharedInstance().bannerList.clear();
     // (A reply may itself hold the texts, as a user key say: then the log
     // may too.)
     const std::string replyText(reinterpret_cast<const char*>(reply), replySize);

@@ -83,6 +83,10 @@ int main(int argc, char** argv)
     serve(kPublisherFuzzOpenPush, "open_push", "POST", "/data/push/openPush.aspx?", "", R"({"pPushIdx":"9"})");
     service.AddBanner("lobby", "b-1", {{"cType", "1"}, {"cDirection", "V"}, {"cLocation", "T"}, {"cShowSec", "3.5"}, {"cOneday", "1"}});
     serve(kPublisherFuzzRequestBanner, "banner_list", "POST", "/Promotion/Info.aspx?", "", R"({"pGameIdx":"seed-game","pCode":"lobby"})");
+    service.AddBanner("shop", "b-2", {{"cType", "4"}, {"cDirection", "V"}, {"cLocation", "F"}, {"cLinkType", "1"}, {"cLinkUrl", "shop/ gold"}});
+    service.AddBanner("shop", "b-3", {{"cType", "2"}, {"cDirection", "H"}, {"cLocation", "C"}, {"cAccessUrl", "https://pages.invalid/ b-3"}});
+    service.AddBanner("shop", "b-4", {{"cType", "2"}, {"cDirection", "V"}, {"cLocation", "C"}, {"cOneday", "0"}});
+    serve(kPublisherFuzzRequestBanner, "banner_list_kinds", "POST", "/Promotion/Info.aspx?", "", R"({"pGameIdx":"seed-game","pCode":"shop"})");
     serve(kPublisherFuzzBannerAction, "banner_action", "POST", "/Promotion/Action.aspx?", "",
           R"({"pGameIdx":"seed-game","pPMIdx":"b-1","pStage":"1"})");
     serve(kPublisherFuzzBannerAction, "banner_action_unknown", "POST", "/Promotion/Action.aspx?", "",

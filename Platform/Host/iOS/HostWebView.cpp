@@ -1,12 +1,25 @@
 #include "Platform/Host/iOS/HostWebView.h"
 #include <algorithm>
 #include <atomic>
+#include <utility>
+#include "Platform/Host/iOS/HostRunLoop.h"
 
 namespace
 {
 std::vector<UIHostView*> s_KeyWindowSubviews;
 std::atomic<bool> s_StatusBarHidden{false};
+UIWebViewPageLoader s_WebViewPageLoader;
 }  // namespace
+
+UIWebViewPageLoader SetUIWebViewPageLoader(UIWebViewPageLoader loader)
+{
+    return std::exchange(s_WebViewPageLoader, std::move(loader));
+}
+
+bool HasUIWebViewPageLoader()
+{
+    return static_cast<bool>(s_WebViewPageLoader);
+}
 
 void UIHostView::removeFromSuperview()
 {
@@ -74,6 +87,43 @@ void UIWebView::loadRequest(const std::string& url)
     NSError* error = NSError::errorWithDomain("NSURLErrorDomain", -1009, "Web pages are not available on this device.");
     delegate->webViewDidFailLoadWithError(this, error);
     error->Release();
+}
+
+void UIWebView::loadRequest(const std::string& url, int32_t cachePolicy, double timeoutInterval)
+{
+    m_RequestedUrl = url;
+    m_LastRequest = UIWebViewPageRequest{url, cachePolicy, timeoutInterval};
+    const uint64_t generation = ++m_LoadGeneration;
+    if (delegate != nullptr)
+        delegate->webViewDidStartLoad(this);
+    // The web view stays alive until its outcome is told (or dropped).
+    auto report = [self = NSStrong<UIWebView>::Retaining(this), generation](bool loaded, const std::string& failure) {
+        UIWebView* view = self.Get();
+        if (generation != view->m_LoadGeneration || view->delegate == nullptr)
+            return;
+        if (loaded)
+        {
+            view->delegate->webViewDidFinishLoad(view);
+            return;
+        }
+        NSError* error = NSError::errorWithDomain("NSURLErrorDomain", -1009, failure.c_str());
+        view->delegate->webViewDidFailLoadWithError(view, error);
+        error->Release();
+    };
+    if (!s_WebViewPageLoader)
+    {
+        QueueMainBlock([report] { report(false, "Web pages are not available on this device."); });
+        return;
+    }
+    s_WebViewPageLoader(m_LastRequest, report);
+}
+
+bool UIWebView::PlayNavigationRequest(const std::string& url, int32_t navigationType)
+{
+    if (delegate != nullptr && !delegate->webViewShouldStartLoadWithRequest(this, url, navigationType))
+        return false;
+    loadRequest(url, m_LastRequest.cachePolicy, m_LastRequest.timeoutInterval);
+    return true;
 }
 
 void UIWebView::loadHTMLString(const std::string& html, const std::string&)

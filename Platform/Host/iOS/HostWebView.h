@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "Platform/Host/iOS/HostFoundation.h"
+#include "Platform/Host/iOS/HostWebPageLoader.h"
 #include "Platform/Host/iOS/HostTextInput.h"  // CGRect
 
 // A view placed in the key window. Views do not retain each other here: the
@@ -41,7 +42,16 @@ public:
     virtual void webViewDidStartLoad(UIWebView* webView) = 0;
     virtual void webViewDidFinishLoad(UIWebView* webView) = 0;
     virtual void webViewDidFailLoadWithError(UIWebView* webView, NSError* error) = 0;
+    // `webView:shouldStartLoadWithRequest:navigationType:` for a request a
+    // page makes (UIWebViewNavigationType: 0 link clicked ... 5 other).
+    // The default lets every request load.
+    virtual bool webViewShouldStartLoadWithRequest(UIWebView* /*webView*/, const std::string& /*url*/, int32_t /*navigationType*/)
+    {
+        return true;
+    }
 };
+
+
 
 class UIWebView final : public UIHostView
 {
@@ -57,6 +67,23 @@ public:
     // Shows the HTML text (base URL empty for none); it finishes at once.
     void loadHTMLString(const std::string& html, const std::string& baseURL);
 
+    // `loadRequest:` with an NSURLRequest's cache policy and time-out: the
+    // delegate hears the start, then the page loader's outcome (finish or a
+    // failure) on a later turn of the main run loop. A load that a newer
+    // one replaced reports nothing.
+    void loadRequest(const std::string& url, int32_t cachePolicy, double timeoutInterval);
+    // A request the shown page makes (a link, a script's navigation): the
+    // delegate decides; when it lets the request load, the web view loads
+    // it. Answers whether it loaded. Tests play pages through this.
+    bool PlayNavigationRequest(const std::string& url, int32_t navigationType);
+    // The scroll view's settings and its offset.
+    bool scrollEnabled = true;
+    bool showsVerticalScrollIndicator = false;
+    double contentOffsetY = 0.0;
+    bool userInteractionEnabled = true;
+    int32_t contentMode = 0;  // 0 scale to fill
+    const UIWebViewPageRequest& lastRequest() const { return m_LastRequest; }
+
     const std::string& requestedURL() const { return m_RequestedUrl; }
     const std::string& shownHTML() const { return m_Html; }
 
@@ -64,6 +91,8 @@ private:
     UIWebView() = default;
     std::string m_RequestedUrl;
     std::string m_Html;
+    UIWebViewPageRequest m_LastRequest;
+    uint64_t m_LoadGeneration = 0;
 };
 
 class UIButton final : public UIHostView

@@ -1,6 +1,7 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostScreens.h"
+#include "Platform/Host/iOS/HostNotificationCenter.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -239,6 +240,7 @@ void UIViewController::presentViewController(UIViewController* controller, bool 
 {
     if (controller == nullptr || controller == this || m_Presented != nullptr)
         return;
+    controller->loadViewIfNeeded();
     m_Presented = controller;
     controller->m_Presenting = this;
     controller->HostAppear();
@@ -268,6 +270,15 @@ void UIViewController::attemptRotationToDeviceOrientation()
     HostWindowFollowSupportedOrientations(HostWindows().keyWindow);
 }
 
+void UIViewController::loadViewIfNeeded()
+{
+    if (m_DidLoad)
+        return;
+    m_DidLoad = true;
+    view();
+    viewDidLoad();
+}
+
 void UIViewController::HostAppear()
 {
     viewWillAppear(false);
@@ -287,6 +298,8 @@ void HostSetDeviceOrientation(int32_t orientation)
     GetMainScreenState().deviceOrientation = orientation;
     if (orientation >= 1 && orientation <= 4)
         HostWindowFollowSupportedOrientations(HostWindows().keyWindow);
+    if (GetMainScreenState().generatingOrientationNotifications)
+        PostNotification(kUIDeviceOrientationDidChangeNotification);
 }
 
 void HostRotateInterface(UIWindow* window, int32_t orientation)
@@ -342,8 +355,30 @@ int32_t UIApplicationStatusBarOrientation()
     return HostWindows().statusBarOrientation;
 }
 
+void UIDeviceBeginGeneratingDeviceOrientationNotifications()
+{
+    GetMainScreenState().generatingOrientationNotifications = true;
+}
+
+static std::vector<std::string>& HostWindowOpenedURLs()
+{
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+void UIApplicationOpenURL(const std::string& url)
+{
+    HostWindowOpenedURLs().push_back(url);
+}
+
+const std::vector<std::string>& UIApplicationOpenedURLs()
+{
+    return HostWindowOpenedURLs();
+}
+
 void ResetHostWindowsForTests()
 {
+    HostWindowOpenedURLs().clear();
     HostWindowState& state = HostWindows();
     state.keyWindow = nullptr;
     state.attemptRotationCount = 0;

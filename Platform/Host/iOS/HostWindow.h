@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 #include "Platform/Host/iOS/HostUIKit.h"
 
@@ -117,8 +118,16 @@ public:
 
     // Presentation: the presented controller's view covers the window; the
     // completion runs at once.
+    // The presented controller's view loads first (viewDidLoad).
     void presentViewController(UIViewController* controller, bool animated, const std::function<void()>& completion);
-    void dismissViewController(bool animated, const std::function<void()>& completion);
+    // `dismissViewControllerAnimated:completion:`; a controller may refuse.
+    virtual void dismissViewController(bool animated, const std::function<void()>& completion);
+    // `modalPresentationStyle` (6: over the current context).
+    int32_t modalPresentationStyle = 0;
+    // Runs viewDidLoad once, after the view exists.
+    void loadViewIfNeeded();
+    virtual void viewDidLoad() {}
+    bool isViewLoaded() const { return m_DidLoad; }
     UIViewController* presentedViewController() const { return m_Presented; }
     UIViewController* presentingViewController() const { return m_Presenting; }
 
@@ -139,7 +148,10 @@ private:
     int32_t m_HomeIndicatorUpdates = 0;
     int32_t m_SystemGestureUpdates = 0;
     bool m_Visible = false;
+    bool m_DidLoad = false;
 };
+
+inline constexpr int32_t kUIModalPresentationOverCurrentContext = 6;
 
 // ---- The rotation injector.
 // The device turned: records it (1-4; 0 and 5, 6 face up or down, leave the
@@ -157,6 +169,17 @@ int32_t HostAttemptRotationCount();
 void UIApplicationSetStatusBarOrientation(int32_t orientation);
 int32_t UIApplicationStatusBarOrientation();
 
-// Forgets the key window, the counts, the device orientation and the
-// status-bar orientation. Tests only.
+// The device orientation notification, posted by HostSetDeviceOrientation
+// while the main screen generates orientation notifications
+// (beginGeneratingDeviceOrientationNotifications).
+inline constexpr const char kUIDeviceOrientationDidChangeNotification[] = "UIDeviceOrientationDidChangeNotification";
+void UIDeviceBeginGeneratingDeviceOrientationNotifications();
+
+// `openURL:` of the application: the system browser is not here, the
+// addresses are recorded in order.
+void UIApplicationOpenURL(const std::string& url);
+const std::vector<std::string>& UIApplicationOpenedURLs();
+
+// Forgets the key window, the counts, the device orientation, the
+// status-bar orientation and the opened addresses. Tests only.
 void ResetHostWindowsForTests();

@@ -1,4 +1,6 @@
 #include "Platform/PublisherSdk/Sdk/QMManager.h"
+#include "Platform/PublisherSdk/Sdk/QMPromotion.h"
+#include "Platform/PublisherSdk/Sdk/QMSupport.h"
 
 #include "Platform/Host/iOS/HostFoundation.h"
 #include "Platform/Host/iOS/HostRunLoop.h"
@@ -182,4 +184,19 @@ void QMManager::agreePushNotification(bool agreed)
 void QMManager::agreeNightPushNotification(bool agreed)
 {
     QMPlatformAPI::agreeTerms(agreed, nullptr);
+}
+
+void QMManager::showBanner(const std::string& name)
+{
+    QMPromotion::sharedInstance().showBanner(name);
+}
+
+void QMManager::showSupportView()
+{
+    QMSupport::showSupportView();
+}
+
+void QMManager::showAgreementView()
+{
+    QMSupport::showAgreementView();
 }

@@ -14,6 +14,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 class NSMutableDictionary;
 
@@ -44,6 +45,11 @@ public:
     // agreement requests, their replies unused.
     static void agreePushNotification(bool agreed);
     static void agreeNightPushNotification(bool agreed);
+    // `showBanner:`, `showSupportView`, `showAgreementView`: the banners of
+    // a place and the support and agreement screens.
+    static void showBanner(const std::string& name);
+    static void showSupportView();
+    static void showAgreementView();
 
 private:
     QMManager() = default;
