@@ -421,31 +421,6 @@ void ResponseHandlers::OnReply7741(PacketReader* reader)
     if (!code.IsSuccess())
         ShowFailurePopup(code);
 }
-// The friend replies fill the friend hub; a failure pops up.
-void ResponseHandlers::OnReply8101(PacketReader* reader)
-{
-    uint8_t tab = 0;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendOverviewReply(reader, tab));
-}
-void ResponseHandlers::OnReply8103(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendListReply(reader)); }
-void ResponseHandlers::OnReply8105(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFindUserReply(reader)); }
-void ResponseHandlers::OnReply8107(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseReceivedFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8109(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestReply(reader)); }
-void ResponseHandlers::OnReply8111(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8113(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSentFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8115(PacketReader* reader)
-{
-    FriendCandidate* moved = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseSendFriendRequestReply(reader, moved));
-}
-void ResponseHandlers::OnReply8117(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseCancelFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8119(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::Parse8118Reply(reader)); }
-void ResponseHandlers::OnReply8121(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSendGiftReply(reader)); }
-void ResponseHandlers::OnReply8123(PacketReader* reader)
-{
-    FriendEntry* removed = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseRemoveFriendReply(reader, removed));
-}
 void ResponseHandlers::OnReply8220(PacketReader* reader) { ServerProtocol::ParseGroupInvitation(reader); }
 // A confirmed level-up goes into the user's upgrade book (fewer than three
 // values raise the index error before the book changes, which the runner

@@ -300,6 +300,10 @@ public:
     static ResultCode Request8302(int32_t kind);
     static ResultCode Request9000(ScriptingListOf<int32_t>* missionIds);
     static ResultCode RequestEmpty(uint16_t opcode);
+
+    // --- The user-list replies (ResponseHandlersFriends.cpp) --------------------
+    // The tab screen a tab type redraws: 1 slot 26, 2 slot 27, any other 110.
+    static int32_t UserListTabSlot(int32_t tabType);
 };
 
 // The network layer's static forwarders to the singleton: ordinary

@@ -132,6 +132,21 @@ void RecordingGameUi::OpenDebugScreen(bool shown)
     m_Calls.push_back(shown ? "DebugScreen 1" : "DebugScreen 0");
 }
 
+void RecordingGameUi::ShowUserListScreen()
+{
+    m_Calls.push_back("UserListShow");
+}
+
+void RecordingGameUi::RefreshUserListScreen()
+{
+    m_Calls.push_back("UserListRefresh");
+}
+
+void RecordingGameUi::RefreshUserListTab(int32_t slot)
+{
+    m_Calls.push_back("UserListTab " + std::to_string(slot));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

@@ -141,6 +141,14 @@ public:
     {
         ShowMessagePopup(type, first, second);
     }
+    // UserListScreen.Show: when the user-list screen (holder slot 25)
+    // exists, it is activated with its model (a fresh one when it has none).
+    virtual void ShowUserListScreen() {}
+    // UserListScreen.Refresh: when the user-list screen exists, its first
+    // active tab page is refreshed.
+    virtual void RefreshUserListScreen() {}
+    // A user-list tab screen (holder slot 26, 27 or 110) refreshed when present.
+    virtual void RefreshUserListTab(int32_t /*slot*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -223,6 +231,10 @@ public:
     void RefreshPlayerScreen(int32_t mode) override;
     void CloseAllNonPersistent() override;
     void OpenDebugScreen(bool shown) override;
+    // Recorded as "UserListShow", "UserListRefresh", "UserListTab <slot>".
+    void ShowUserListScreen() override;
+    void RefreshUserListScreen() override;
+    void RefreshUserListTab(int32_t slot) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
