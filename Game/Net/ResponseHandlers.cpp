@@ -45,13 +45,6 @@ ScriptingObjectArray* ResponseHandlersNameArgs(uint16_t opcode)
     args->Begin()[0] = ResponseHandlers::OpcodeName(opcode);
     return args;
 }
-
-// A message without a result code whose family has not landed its parser:
-// logged, its payload left to the family.
-void ResponseHandlersAwaitFamily(uint16_t opcode, PacketReader*)
-{
-    GameLog::WarningFormat(ScriptingStringNew("The message {0} is not read yet."), ResponseHandlersNameArgs(opcode));
-}
 }  // namespace
 
 ScriptingStringPtr ResponseHandlers::OpcodeName(uint16_t opcode)
@@ -164,10 +157,6 @@ bool ResponseHandlers::RunSilent(PacketReader* reader, uint16_t replyOpcode)
 // Reply handlers
 // ---------------------------------------------------------------------------
 
-void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwaitFamily(7216, reader); }
-void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
-void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
-void ResponseHandlers::OnReply7222(PacketReader* reader) { ResponseHandlersAwaitFamily(7222, reader); }
 namespace
 {
 void ResponseHandlersShowFailureOf(ResultCode code)
@@ -683,36 +672,6 @@ void ResponseHandlers::OnReply7035(PacketReader* reader)
     ProfileModel::GetOrCreate()->m_IconId = ServerProtocol::GetUserInfo()->get_ProfileIconId();
     ProfileModel::RefreshScreen();
     GameUi().RefreshTopBar();
-}
-
-// The session screen hides before the failure popup.
-void ResponseHandlers::OnReply7215(PacketReader* reader)
-{
-    const ResultCode code = ServerProtocol::ParseResult(reader, 7214, true, true);
-    if (code.IsSuccess())
-        return;
-    GameUi().HideHolderScreen(kSessionScreenSlot);
-    ShowFailurePopup(code);
-}
-
-// The invitation's outcome ends no mark and leaves the indicator alone.
-void ResponseHandlers::OnReply7219(PacketReader* reader)
-{
-    const ResultCode code = ServerProtocol::ParseResult(reader, 7218, false, false);
-    if (!code.IsSuccess())
-        ShowFailurePopup(code);
-}
-
-// A full tournament has its own text.
-void ResponseHandlers::OnReply8205(PacketReader* reader)
-{
-    const ResultCode code = ServerProtocol::ParseGroupDetailReply(reader);
-    if (code.IsSuccess())
-        return;
-    if (code.m_Code == kTournamentFullCode && code.m_Detail == 0)
-        GameUi().ShowText(0, kTournamentFullTextId, 0.0f);
-    else
-        ShowFailurePopup(code);
 }
 
 void ResponseHandlers::OnReply7026(PacketReader* reader)

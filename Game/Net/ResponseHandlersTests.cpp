@@ -237,11 +237,13 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
         EXPECT_TRUE(sent.opcode == kMissionListRequest || sent.opcode == 7022 || sent.opcode == kUserListRequest) << sent.opcode;
     // Code 0 is a success: the only texts shown are success work (7003's
     // reason 0, 7031's renamed text, the text of a mission claim that took
-    // nothing and 7454's gear left unchanged).
+    // nothing, 7454's gear left unchanged, the user-list confirmations and
+    // the text of a session start that failed for reason 0).
     for (const std::string& call : m_Ui.Calls())
         if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
             EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0" || call == "ShowText 0 990808 0"
-                        || call == "MessagePopup 0 930226 | 930224" || kUserListConfirmations.count(call) != 0) << call;
+                        || call == "MessagePopup 0 930226 | 930224" || kUserListConfirmations.count(call) != 0
+                        || call == "ShowMessage 0 920115") << call;
 }
 
 TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesThrough)
