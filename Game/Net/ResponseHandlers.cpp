@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/BadgeStore.h"
 #include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
@@ -9,6 +10,7 @@
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/NoticeQueue.h"
 #include "Game/Data/PlayerGrowth.h"
@@ -381,12 +383,33 @@ void ResponseHandlers::OnReply7605(PacketReader* reader)
     else if (code.m_Code == kCatalogFollowUpCode && s_OpenCatalogFollowUp != nullptr)
         s_OpenCatalogFollowUp();
 }
+// An item used: the balances and the claim list redrawn, then the item
+// named with its count (several) or alone, unless the reply keeps quiet or
+// the item table does not know the item.
 void ResponseHandlers::OnReply7607(PacketReader* reader)
 {
     ItemUseReply* reply = nullptr;
     const ResultCode code = ServerProtocol::ParseUseItemReply(reader, reply);
     if (!code.IsSuccess())
+    {
         ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    ui.RefreshTopBar();
+    if (ClaimListModel::s_OpenModel != nullptr)
+        ClaimListModel::Open(ClaimListModel::s_OpenModel);
+    if (reply == nullptr || reply->m_ItemId <= 0 || reply->m_Flag)
+        return;
+    ItemRow* row = ItemTable::Get(reply->m_ItemId);
+    if (row == nullptr)
+        return;
+    const bool several = reply->m_Count > 1;
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(several ? 2 : 1);
+    args->Begin()[0] = row->GetName();
+    if (several)
+        args->Begin()[1] = ScriptBox(reply->m_Count);
+    ui.ShowMessage(0, LocalizedText::Format(several ? kItemUsedManyTextId : kItemUsedTextId, args));
 }
 void ResponseHandlers::OnReply7610(PacketReader* reader)
 {
@@ -426,6 +449,7 @@ void ResponseHandlers::OnReply8301(PacketReader* reader)
     UserInfo::get_Instance()->get_UpgradeBook()->LevelUp(reply->m_EntryId, reply->m_Level, reply->m_Values);
     if (s_RefreshUpgradeScreen != nullptr)
         s_RefreshUpgradeScreen();
+    GameUi().RefreshProfileSubPanel();
 }
 
 // A purchase stores its amount and reloads the user's book (7022, user 0).
@@ -612,11 +636,21 @@ void ResponseHandlers::OnReply7021(PacketReader* reader)
         ProfileModel::RefreshScreen();
 }
 
+// The profile itself: redrawn when the screen is active (it installs its
+// model while it is), made active when present but inactive, otherwise
+// opened inactive with the model.
 void ResponseHandlers::OnReply7025(PacketReader* reader)
 {
     ProfileModel* model = ProfileModel::GetOrCreate();
-    if (ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore).IsSuccess())
+    if (!ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore).IsSuccess())
+        return;
+    IGameUi& ui = GameUi();
+    if (ProfileModel::s_OpenModel != nullptr)
         ProfileModel::RefreshScreen();
+    else if (ui.IsHolderScreenPresent(kProfileScreenSlot))
+        ui.ActivateHolderScreen(kProfileScreenSlot);
+    else
+        ui.OpenProfileScreen(model, kProfileScreenSortOrder, false);
 }
 
 // The snapshot is applied to the user's book, not kept as its own.
@@ -630,13 +664,23 @@ void ResponseHandlers::OnReply7023(PacketReader* reader)
         return;
     }
     ServerProtocol::GetUserInfo()->get_UpgradeBook()->Apply(snapshot);
+    GameUi().RefreshProfileSubPanel();
 }
 
-// The badges stored, then the top bar's badge count redrawn.
+// The badges stored (the whole list read first), the badge views
+// redrawn, then the top bar's badge total.
 void ResponseHandlers::OnReply7029(PacketReader* reader)
 {
     ServerProtocol::ParseBadgeListNotice(reader);
-    GameUi().RefreshTopBar();
+    IGameUi& ui = GameUi();
+    ui.RefreshBadgeViews();
+    ui.ShowBadgeTotal(BadgeTotalText(BadgeStore::get_Instance()->GetLitTotal()));
+    ui.RefreshTopBar();
+}
+
+ScriptingStringPtr ResponseHandlers::BadgeTotalText(int32_t total)
+{
+    return ScriptingStringNew(total < kBadgeTotalLimit ? std::to_string(total).c_str() : kBadgeTotalFullText);
 }
 
 void ResponseHandlers::OnReply7031(PacketReader* reader)

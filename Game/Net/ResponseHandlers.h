@@ -326,6 +326,18 @@ public:
     // hidden first); the system dialog's: 0 accepts, 1 declines.
     static void OnInviteScreenAnswer(int32_t answer);
     static void OnInviteNoticeAnswer(int32_t answer);
+
+    // --- Items, badges and the profile screen ------------------------------------
+    // An item used: named with its count (more than one), or alone.
+    static constexpr int32_t kItemUsedManyTextId = 980024;
+    static constexpr int32_t kItemUsedTextId = 980025;
+    // The top bar's badge total: its decimal text below this, the fixed
+    // text from it on.
+    static constexpr int32_t kBadgeTotalLimit = 100;
+    static constexpr const char* kBadgeTotalFullText = "99+";
+    static ScriptingStringPtr BadgeTotalText(int32_t total);
+    // The profile screen's sort order when 7025 opens it (inactive).
+    static constexpr int32_t kProfileScreenSortOrder = 950;
 };
 
 // The network layer's static forwarders to the singleton: ordinary

@@ -16,6 +16,7 @@
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/GameUiTestSupport.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -145,6 +146,10 @@ protected:
     void SetUp() override
     {
         SessionFixture::SetUp();
+        // A tournament entry's success loads a scene: the engine's stand-ins
+        // take the load.
+        GameUiTesting::EngineStandIns::Install();
+        Game::Singleton<Game::SceneLoader>::s_Instance = nullptr;
         Game::Singleton<Game::NetSession>::s_Instance = m_Session;
         ClearPending();
         Game::SetGameUi(&m_Ui);
@@ -158,6 +163,8 @@ protected:
     {
         Game::ServerProtocol::s_MatchSession = Game::MatchSessionAccess{};
         ResponseHandlers::s_ClearLiveTournament = &ResponseHandlers::ClearLiveTournamentModel;
+        Game::Singleton<Game::SceneLoader>::s_Instance = nullptr;
+        GameUiTesting::EngineStandIns::Get().Clear();
         Game::SetGameUi(nullptr);
         Game::Singleton<Game::NetSession>::s_Instance = nullptr;
         SessionFixture::TearDown();
@@ -214,7 +221,7 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
             // A level-up of no values is the upgrade book's index error.
             const bool levelUpOfNoValues = opcode == 8301 && ScriptingClassGetName(ScriptingObjectGetClass(e.GetException())) == std::string("IndexOutOfRangeException");
             if (!levelUpOfNoValues)
-                ADD_FAILURE() << "opcode " << opcode << " raised on a long zero payload";
+                ADD_FAILURE() << "opcode " << opcode << " raised on a long zero payload: " << ScriptingClassGetName(ScriptingObjectGetClass(e.GetException()));
             reached.insert(static_cast<uint16_t>(opcode));
             continue;
         }

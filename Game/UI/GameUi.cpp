@@ -194,6 +194,31 @@ void RecordingGameUi::HideChoicePopup()
     m_Calls.push_back("HideChoicePopup");
 }
 
+void RecordingGameUi::OpenProfileScreen(ProfileModel*, int32_t sortOrder, bool active)
+{
+    m_Calls.push_back("ProfileScreen 10 " + std::to_string(sortOrder) + (active ? " 1" : " 0"));
+}
+
+void RecordingGameUi::ActivateHolderScreen(int32_t slot)
+{
+    m_Calls.push_back("ActivateHolderScreen " + std::to_string(slot));
+}
+
+void RecordingGameUi::RefreshProfileSubPanel()
+{
+    m_Calls.push_back("RefreshProfileSubPanel");
+}
+
+void RecordingGameUi::RefreshBadgeViews()
+{
+    m_Calls.push_back("RefreshBadgeViews");
+}
+
+void RecordingGameUi::ShowBadgeTotal(ScriptingStringPtr text)
+{
+    m_Calls.push_back("BadgeTotal " + GameUiText(text));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

@@ -22,6 +22,7 @@ class ItemEntry;
 class MissionBookEntry;
 class MissionResultModel;
 class MissionRow;
+class ProfileModel;
 class TableMission;
 
 // The grade notice screen's place in the main screen holder.
@@ -175,6 +176,18 @@ public:
     }
     // The choice popup hidden at once.
     virtual void HideChoicePopup() {}
+
+    // --- The profile screen and the badges ---------------------------------
+    // The profile screen (holder slot 10) opened with its model at a sort
+    // order, active or not.
+    virtual void OpenProfileScreen(ProfileModel* /*model*/, int32_t /*sortOrder*/, bool /*active*/) {}
+    // The holder slot's screen made active (nothing when absent).
+    virtual void ActivateHolderScreen(int32_t /*slot*/) {}
+    // When the profile screen and its sub-panel exist, the sub-panel redrawn.
+    virtual void RefreshProfileSubPanel() {}
+    // Every registered badge view redrawn; the top bar's badge total shown.
+    virtual void RefreshBadgeViews() {}
+    virtual void ShowBadgeTotal(ScriptingStringPtr /*text*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -273,6 +286,14 @@ public:
     void ShowChoice(int32_t kind, ScriptingStringPtr first, ScriptingStringPtr second, ScriptingStringPtr third, int32_t valueA, int32_t valueB,
                     DialogAnswer* answer) override;
     void HideChoicePopup() override;
+    // Recorded as "ProfileScreen <slot> <sort> <active 0|1>",
+    // "ActivateHolderScreen <slot>", "RefreshProfileSubPanel",
+    // "RefreshBadgeViews", "BadgeTotal <text>".
+    void OpenProfileScreen(ProfileModel* model, int32_t sortOrder, bool active) override;
+    void ActivateHolderScreen(int32_t slot) override;
+    void RefreshProfileSubPanel() override;
+    void RefreshBadgeViews() override;
+    void ShowBadgeTotal(ScriptingStringPtr text) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
