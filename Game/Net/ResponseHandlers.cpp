@@ -370,7 +370,12 @@ void ResponseHandlers::OnReply7605(PacketReader* reader)
         ShowFailurePopup(code);
         return;
     }
+    // The balances changed, the entry's detail screen is done with and the
+    // profile shows the new holdings.
     IGameUi& ui = GameUi();
+    ui.RefreshTopBar();
+    ui.HideHolderScreen(kCatalogDetailSlot);
+    ProfileModel::RefreshScreen();
     if (reply != nullptr && !reply->m_Flag)
     {
         ScriptingListOf<ItemAmount*>* shown = ScriptListNew<ItemAmount*>(0);

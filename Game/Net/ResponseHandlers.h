@@ -338,6 +338,8 @@ public:
     static ScriptingStringPtr BadgeTotalText(int32_t total);
     // The profile screen's sort order when 7025 opens it (inactive).
     static constexpr int32_t kProfileScreenSortOrder = 950;
+    // The catalog entry's detail screen, hidden once its claim succeeded.
+    static constexpr int32_t kCatalogDetailSlot = 11;
 };
 
 // The network layer's static forwarders to the singleton: ordinary

@@ -180,12 +180,15 @@ TEST_F(ServerProtocolItemsTest, TheCatalogClaimHandlerShowsTheRewardsUnlessFlagg
         std::vector<std::string> shown;
         int followUps;
     };
+    // Every success first refreshes the top bar and hides the detail screen.
+    const std::string bar = "RefreshTopBar";
+    const std::string hide = "HideHolderScreen 11";
     const Case cases[] = {
-        {0, 0, {"ShowItems 900x2,100x10 990710"}, 0},
-        {0, 1, {}, 0},
-        {203, 0, {"ShowItems 900x2,100x10 990710", "ShowText 0 990714 0"}, 0},
-        {203, 1, {"ShowText 0 990714 0"}, 0},
-        {202, 0, {"ShowItems 900x2,100x10 990710"}, 1},
+        {0, 0, {bar, hide, "ShowItems 900x2,100x10 990710"}, 0},
+        {0, 1, {bar, hide}, 0},
+        {203, 0, {bar, hide, "ShowItems 900x2,100x10 990710", "ShowText 0 990714 0"}, 0},
+        {203, 1, {bar, hide, "ShowText 0 990714 0"}, 0},
+        {202, 0, {bar, hide, "ShowItems 900x2,100x10 990710"}, 1},
     };
     for (const Case& c : cases)
     {
