@@ -112,6 +112,26 @@ void GameStartupReadInvite(uint8_t& mode, int32_t& kindCode)
     mode = invitation.m_Mode;
     kindCode = invitation.m_Value;
 }
+
+void GameStartupStoreIncomingInvite(uint8_t mode, int32_t value)
+{
+    ScriptNotNull(MatchSessionState::get_Instance())->SetInvitation(mode, value);
+}
+
+void GameStartupSetInviteAnswer(uint8_t flag)
+{
+    ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_AnswerFlag = flag;
+}
+
+uint8_t GameStartupInviteAnswer()
+{
+    return ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_AnswerFlag;
+}
+
+int32_t GameStartupInviteTarget()
+{
+    return ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_Target;
+}
 bool GameStartupHasItemRow(int32_t itemId)
 {
     return ItemTable::Get(itemId) != nullptr;
@@ -155,6 +175,10 @@ bool GameBootstrap::Initialize()
     // to it from its first frame.
     ScriptNotNull(ResponseHandlers::get_Instance());
     ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
+    ServerProtocol::s_MatchSession.storeIncoming = &GameStartupStoreIncomingInvite;
+    ServerProtocol::s_MatchSession.setAnswer = &GameStartupSetInviteAnswer;
+    ServerProtocol::s_MatchSession.answer = &GameStartupInviteAnswer;
+    ServerProtocol::s_MatchSession.target = &GameStartupInviteTarget;
     // After the login data, a club not yet loaded asks for its roster (7400).
     LoginSequence::s_RequestRoster = &ServerProtocol::RequestClubData;
     // The tournament models make their match descriptions; a tournament

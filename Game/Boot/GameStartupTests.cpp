@@ -210,6 +210,18 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     access.readInvite(mode, kindCode);
     EXPECT_EQ(2, mode);
     EXPECT_EQ(77, kindCode) << "the answer sends back what the challenge stored";
+    // A received invitation keeps the challenge's target; its answer flag
+    // is stored and read back.
+    ASSERT_NE(nullptr, access.storeIncoming);
+    ASSERT_NE(nullptr, access.setAnswer);
+    ASSERT_NE(nullptr, access.answer);
+    ASSERT_NE(nullptr, access.target);
+    access.storeIncoming(3, 88);
+    access.setAnswer(1);
+    EXPECT_EQ(3, session->m_Invitation.m_Mode);
+    EXPECT_EQ(88, session->m_Invitation.m_Value);
+    EXPECT_EQ(1, access.answer());
+    EXPECT_EQ(4711, access.target());
 
     EXPECT_EQ(&Game::ServerProtocol::RequestClubData, Game::LoginSequence::s_RequestRoster) << "the login asks for the club's roster";
     ASSERT_NE(nullptr, Game::ServerProtocol::s_SetGameMode);

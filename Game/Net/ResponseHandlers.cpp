@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "Game/Core/GameLog.h"
+#include "Game/Data/BadgeStore.h"
 #include "Game/Data/BoardMissionTables.h"
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
@@ -9,6 +10,7 @@
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/NoticeQueue.h"
 #include "Game/Data/PlayerGrowth.h"
@@ -44,13 +46,6 @@ ScriptingObjectArray* ResponseHandlersNameArgs(uint16_t opcode)
     ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(1);
     args->Begin()[0] = ResponseHandlers::OpcodeName(opcode);
     return args;
-}
-
-// A message without a result code whose family has not landed its parser:
-// logged, its payload left to the family.
-void ResponseHandlersAwaitFamily(uint16_t opcode, PacketReader*)
-{
-    GameLog::WarningFormat(ScriptingStringNew("The message {0} is not read yet."), ResponseHandlersNameArgs(opcode));
 }
 }  // namespace
 
@@ -164,10 +159,6 @@ bool ResponseHandlers::RunSilent(PacketReader* reader, uint16_t replyOpcode)
 // Reply handlers
 // ---------------------------------------------------------------------------
 
-void ResponseHandlers::OnReply7216(PacketReader* reader) { ResponseHandlersAwaitFamily(7216, reader); }
-void ResponseHandlers::OnReply7218(PacketReader* reader) { RunTemplate(reader, 7218); }
-void ResponseHandlers::OnReply7221(PacketReader* reader) { RunTemplate(reader, 7221); }
-void ResponseHandlers::OnReply7222(PacketReader* reader) { ResponseHandlersAwaitFamily(7222, reader); }
 namespace
 {
 void ResponseHandlersShowFailureOf(ResultCode code)
@@ -379,7 +370,12 @@ void ResponseHandlers::OnReply7605(PacketReader* reader)
         ShowFailurePopup(code);
         return;
     }
+    // The balances changed, the entry's detail screen is done with and the
+    // profile shows the new holdings.
     IGameUi& ui = GameUi();
+    ui.RefreshTopBar();
+    ui.HideHolderScreen(kCatalogDetailSlot);
+    ProfileModel::RefreshScreen();
     if (reply != nullptr && !reply->m_Flag)
     {
         ScriptingListOf<ItemAmount*>* shown = ScriptListNew<ItemAmount*>(0);
@@ -392,12 +388,33 @@ void ResponseHandlers::OnReply7605(PacketReader* reader)
     else if (code.m_Code == kCatalogFollowUpCode && s_OpenCatalogFollowUp != nullptr)
         s_OpenCatalogFollowUp();
 }
+// An item used: the balances and the claim list redrawn, then the item
+// named with its count (several) or alone, unless the reply keeps quiet or
+// the item table does not know the item.
 void ResponseHandlers::OnReply7607(PacketReader* reader)
 {
     ItemUseReply* reply = nullptr;
     const ResultCode code = ServerProtocol::ParseUseItemReply(reader, reply);
     if (!code.IsSuccess())
+    {
         ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    ui.RefreshTopBar();
+    if (ClaimListModel::s_OpenModel != nullptr)
+        ClaimListModel::Open(ClaimListModel::s_OpenModel);
+    if (reply == nullptr || reply->m_ItemId <= 0 || reply->m_Flag)
+        return;
+    ItemRow* row = ItemTable::Get(reply->m_ItemId);
+    if (row == nullptr)
+        return;
+    const bool several = reply->m_Count > 1;
+    ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(several ? 2 : 1);
+    args->Begin()[0] = row->GetName();
+    if (several)
+        args->Begin()[1] = ScriptBox(reply->m_Count);
+    ui.ShowMessage(0, LocalizedText::Format(several ? kItemUsedManyTextId : kItemUsedTextId, args));
 }
 void ResponseHandlers::OnReply7610(PacketReader* reader)
 {
@@ -421,31 +438,6 @@ void ResponseHandlers::OnReply7741(PacketReader* reader)
     if (!code.IsSuccess())
         ShowFailurePopup(code);
 }
-// The friend replies fill the friend hub; a failure pops up.
-void ResponseHandlers::OnReply8101(PacketReader* reader)
-{
-    uint8_t tab = 0;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendOverviewReply(reader, tab));
-}
-void ResponseHandlers::OnReply8103(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFriendListReply(reader)); }
-void ResponseHandlers::OnReply8105(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseFindUserReply(reader)); }
-void ResponseHandlers::OnReply8107(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseReceivedFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8109(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestReply(reader)); }
-void ResponseHandlers::OnReply8111(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseAnswerFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8113(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSentFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8115(PacketReader* reader)
-{
-    FriendCandidate* moved = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseSendFriendRequestReply(reader, moved));
-}
-void ResponseHandlers::OnReply8117(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseCancelFriendRequestsReply(reader)); }
-void ResponseHandlers::OnReply8119(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::Parse8118Reply(reader)); }
-void ResponseHandlers::OnReply8121(PacketReader* reader) { ResponseHandlersShowFailureOf(ServerProtocol::ParseSendGiftReply(reader)); }
-void ResponseHandlers::OnReply8123(PacketReader* reader)
-{
-    FriendEntry* removed = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseRemoveFriendReply(reader, removed));
-}
 void ResponseHandlers::OnReply8220(PacketReader* reader) { ServerProtocol::ParseGroupInvitation(reader); }
 // A confirmed level-up goes into the user's upgrade book (fewer than three
 // values raise the index error before the book changes, which the runner
@@ -462,6 +454,7 @@ void ResponseHandlers::OnReply8301(PacketReader* reader)
     UserInfo::get_Instance()->get_UpgradeBook()->LevelUp(reply->m_EntryId, reply->m_Level, reply->m_Values);
     if (s_RefreshUpgradeScreen != nullptr)
         s_RefreshUpgradeScreen();
+    GameUi().RefreshProfileSubPanel();
 }
 
 // A purchase stores its amount and reloads the user's book (7022, user 0).
@@ -648,11 +641,21 @@ void ResponseHandlers::OnReply7021(PacketReader* reader)
         ProfileModel::RefreshScreen();
 }
 
+// The profile itself: redrawn when the screen is active (it installs its
+// model while it is), made active when present but inactive, otherwise
+// opened inactive with the model.
 void ResponseHandlers::OnReply7025(PacketReader* reader)
 {
     ProfileModel* model = ProfileModel::GetOrCreate();
-    if (ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore).IsSuccess())
+    if (!ServerProtocol::ParseProfileInfoReply(reader, model->m_Profile, model->m_Extra, model->m_ModeStore).IsSuccess())
+        return;
+    IGameUi& ui = GameUi();
+    if (ProfileModel::s_OpenModel != nullptr)
         ProfileModel::RefreshScreen();
+    else if (ui.IsHolderScreenPresent(kProfileScreenSlot))
+        ui.ActivateHolderScreen(kProfileScreenSlot);
+    else
+        ui.OpenProfileScreen(model, kProfileScreenSortOrder, false);
 }
 
 // The snapshot is applied to the user's book, not kept as its own.
@@ -666,13 +669,23 @@ void ResponseHandlers::OnReply7023(PacketReader* reader)
         return;
     }
     ServerProtocol::GetUserInfo()->get_UpgradeBook()->Apply(snapshot);
+    GameUi().RefreshProfileSubPanel();
 }
 
-// The badges stored, then the top bar's badge count redrawn.
+// The badges stored (the whole list read first), the badge views
+// redrawn, then the top bar's badge total.
 void ResponseHandlers::OnReply7029(PacketReader* reader)
 {
     ServerProtocol::ParseBadgeListNotice(reader);
-    GameUi().RefreshTopBar();
+    IGameUi& ui = GameUi();
+    ui.RefreshBadgeViews();
+    ui.ShowBadgeTotal(BadgeTotalText(BadgeStore::get_Instance()->GetLitTotal()));
+    ui.RefreshTopBar();
+}
+
+ScriptingStringPtr ResponseHandlers::BadgeTotalText(int32_t total)
+{
+    return ScriptingStringNew(total < kBadgeTotalLimit ? std::to_string(total).c_str() : kBadgeTotalFullText);
 }
 
 void ResponseHandlers::OnReply7031(PacketReader* reader)
@@ -708,36 +721,6 @@ void ResponseHandlers::OnReply7035(PacketReader* reader)
     ProfileModel::GetOrCreate()->m_IconId = ServerProtocol::GetUserInfo()->get_ProfileIconId();
     ProfileModel::RefreshScreen();
     GameUi().RefreshTopBar();
-}
-
-// The session screen hides before the failure popup.
-void ResponseHandlers::OnReply7215(PacketReader* reader)
-{
-    const ResultCode code = ServerProtocol::ParseResult(reader, 7214, true, true);
-    if (code.IsSuccess())
-        return;
-    GameUi().HideHolderScreen(kSessionScreenSlot);
-    ShowFailurePopup(code);
-}
-
-// The invitation's outcome ends no mark and leaves the indicator alone.
-void ResponseHandlers::OnReply7219(PacketReader* reader)
-{
-    const ResultCode code = ServerProtocol::ParseResult(reader, 7218, false, false);
-    if (!code.IsSuccess())
-        ShowFailurePopup(code);
-}
-
-// A full tournament has its own text.
-void ResponseHandlers::OnReply8205(PacketReader* reader)
-{
-    const ResultCode code = ServerProtocol::ParseGroupDetailReply(reader);
-    if (code.IsSuccess())
-        return;
-    if (code.m_Code == kTournamentFullCode && code.m_Detail == 0)
-        GameUi().ShowText(0, kTournamentFullTextId, 0.0f);
-    else
-        ShowFailurePopup(code);
 }
 
 void ResponseHandlers::OnReply7026(PacketReader* reader)

@@ -12,8 +12,7 @@
 // handler takes and the group server's session kick.
 //
 // Until a family's parser and success work land, its handlers run the
-// template over the result code alone, and its messages without a result
-// code are only logged.
+// template over the result code alone.
 //
 // A handler's error passes through Dispatch unchanged to the network
 // runner, which catches it. Main thread only.
@@ -300,6 +299,47 @@ public:
     static ResultCode Request8302(int32_t kind);
     static ResultCode Request9000(ScriptingListOf<int32_t>* missionIds);
     static ResultCode RequestEmpty(uint16_t opcode);
+
+    // --- The user-list replies (ResponseHandlersFriends.cpp) --------------------
+    // The tab screen a tab type redraws: 1 slot 26, 2 slot 27, any other 110.
+    static int32_t UserListTabSlot(int32_t tabType);
+
+    // --- The match-session invitations (ResponseHandlersSessions.cpp) ----------
+    // The challenge's choice popup: kind, texts and the session constants
+    // of its two values; the start's failure texts (reason 1, other).
+    static constexpr int32_t kChallengeChoiceKind = 1;
+    static constexpr int32_t kChallengeTextId = 991067;
+    static constexpr int32_t kChallengeNoteTextId = 991073;
+    static constexpr int32_t kChallengeConstantA = 1;
+    static constexpr int32_t kChallengeConstantB = 16;
+    static constexpr int32_t kStartDeclinedTextId = 991082;
+    static constexpr int32_t kStartFailedTextId = 920115;
+    // The tournament scene and the parameter an entry opens it with.
+    static constexpr int32_t kTournamentEntryParam = 2;
+    // Whether a received invitation finds the user busy: the title or the
+    // match scene; a lobby page of a mode of its own; the store scene's
+    // root in a state of its own.
+    static bool IsBusyForInvitation();
+    // The challenge's choice: 2 withdraws it (7217); other answers nothing.
+    static void OnChallengeAnswer(int32_t answer);
+    // The session screen's answers: 1 accepts, 2 and 3 decline (the screen
+    // hidden first); the system dialog's: 0 accepts, 1 declines.
+    static void OnInviteScreenAnswer(int32_t answer);
+    static void OnInviteNoticeAnswer(int32_t answer);
+
+    // --- Items, badges and the profile screen ------------------------------------
+    // An item used: named with its count (more than one), or alone.
+    static constexpr int32_t kItemUsedManyTextId = 980024;
+    static constexpr int32_t kItemUsedTextId = 980025;
+    // The top bar's badge total: its decimal text below this, the fixed
+    // text from it on.
+    static constexpr int32_t kBadgeTotalLimit = 100;
+    static constexpr const char* kBadgeTotalFullText = "99+";
+    static ScriptingStringPtr BadgeTotalText(int32_t total);
+    // The profile screen's sort order when 7025 opens it (inactive).
+    static constexpr int32_t kProfileScreenSortOrder = 950;
+    // The catalog entry's detail screen, hidden once its claim succeeded.
+    static constexpr int32_t kCatalogDetailSlot = 11;
 };
 
 // The network layer's static forwarders to the singleton: ordinary

@@ -16,6 +16,7 @@
 #include "Game/Net/testing/ReplySeeds.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/GameUiTestSupport.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -125,6 +126,11 @@ const std::set<uint16_t> kSilent = {7011, 7013, 7015, 7017, 7019, 7021, 7025, 70
 // list request 8000 (and show its wait indicator).
 const std::set<uint16_t> kReloadingBook = {8003, 8005};
 constexpr uint16_t kMissionListRequest = 8000;
+// The user-list replies' confirmations on success; 8119's success fetches
+// the list again (8102, with its wait indicator).
+const std::set<std::string> kUserListConfirmations = {"ShowText 0 991049 0", "ShowText 0 991050 0", "ShowText 0 991051 0", "ShowText 0 991061 0",
+                                                      "ShowText 0 991062 1.5", "ShowMessage 0 991060", "ShowMessage 0 991063"};
+constexpr uint16_t kUserListRequest = 8102;
 
 struct Sent
 {
@@ -140,6 +146,10 @@ protected:
     void SetUp() override
     {
         SessionFixture::SetUp();
+        // A tournament entry's success loads a scene: the engine's stand-ins
+        // take the load.
+        GameUiTesting::EngineStandIns::Install();
+        Game::Singleton<Game::SceneLoader>::s_Instance = nullptr;
         Game::Singleton<Game::NetSession>::s_Instance = m_Session;
         ClearPending();
         Game::SetGameUi(&m_Ui);
@@ -153,6 +163,8 @@ protected:
     {
         Game::ServerProtocol::s_MatchSession = Game::MatchSessionAccess{};
         ResponseHandlers::s_ClearLiveTournament = &ResponseHandlers::ClearLiveTournamentModel;
+        Game::Singleton<Game::SceneLoader>::s_Instance = nullptr;
+        GameUiTesting::EngineStandIns::Get().Clear();
         Game::SetGameUi(nullptr);
         Game::Singleton<Game::NetSession>::s_Instance = nullptr;
         SessionFixture::TearDown();
@@ -209,7 +221,7 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
             // A level-up of no values is the upgrade book's index error.
             const bool levelUpOfNoValues = opcode == 8301 && ScriptingClassGetName(ScriptingObjectGetClass(e.GetException())) == std::string("IndexOutOfRangeException");
             if (!levelUpOfNoValues)
-                ADD_FAILURE() << "opcode " << opcode << " raised on a long zero payload";
+                ADD_FAILURE() << "opcode " << opcode << " raised on a long zero payload: " << ScriptingClassGetName(ScriptingObjectGetClass(e.GetException()));
             reached.insert(static_cast<uint16_t>(opcode));
             continue;
         }
@@ -229,14 +241,16 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
     // after a successful claim or renewal and the purchase's reload of the
     // upgrade book.
     for (const Sent& sent : TakeSent())
-        EXPECT_TRUE(sent.opcode == kMissionListRequest || sent.opcode == 7022) << sent.opcode;
+        EXPECT_TRUE(sent.opcode == kMissionListRequest || sent.opcode == 7022 || sent.opcode == kUserListRequest) << sent.opcode;
     // Code 0 is a success: the only texts shown are success work (7003's
     // reason 0, 7031's renamed text, the text of a mission claim that took
-    // nothing and 7454's gear left unchanged).
+    // nothing, 7454's gear left unchanged, the user-list confirmations and
+    // the text of a session start that failed for reason 0).
     for (const std::string& call : m_Ui.Calls())
         if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
             EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0" || call == "ShowText 0 990808 0"
-                        || call == "MessagePopup 0 930226 | 930224") << call;
+                        || call == "MessagePopup 0 930226 | 930224" || kUserListConfirmations.count(call) != 0
+                        || call == "ShowMessage 0 920115") << call;
 }
 
 TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesThrough)
@@ -325,7 +339,7 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
             // The mission list (after a claim or renewal) and the purchase's
             // book reload (7022) show the indicator anew.
             const bool reloads = code.success && kReloadingBook.count(opcode) != 0;
-            const bool purchase = code.success && opcode == 8303;
+            const bool purchase = code.success && (opcode == 8303 || opcode == 8119);
             EXPECT_EQ(reloads || purchase ? 1 : 0, m_Ui.WaitCount()) << at << ": the indicator shown for the request is hidden again";
             EXPECT_EQ(reloads, PendingRequestSet::IsPending1(kMissionListRequest)) << at;
             const bool popup = !code.success && kSilent.count(opcode) == 0 && opcode != 7005;
@@ -333,6 +347,13 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
                 EXPECT_EQ("ShowText 0 928022 0", m_Ui.Calls().back()) << at << ": the rename's own text on success";
             else if (opcode == 8003 && code.success)
                 EXPECT_EQ("ShowText 0 990808 0", m_Ui.Calls().back()) << at << ": a claim that took nothing has its own text";
+            else if (code.success && opcode >= 8101 && opcode <= 8123)
+            {
+                // Only a confirmation of the user-list family, never the failure popup.
+                for (const std::string& call : m_Ui.Calls())
+                    if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
+                        EXPECT_EQ(1u, kUserListConfirmations.count(call)) << at << ": " << call;
+            }
             else
                 EXPECT_EQ(popup, m_Ui.Popped()) << at;
             if (popup)
@@ -345,10 +366,12 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
     }
     // No handler repeats a failed request: the only requests sent are the
     // mission list reloads of the successful claims and renewals and the
-    // purchases' reloads of the upgrade book.
+    // purchases' reloads of the upgrade book, and the user list fetched
+    // again after 8119.
     const std::vector<Sent> sent = TakeSent();
-    EXPECT_EQ(9u, sent.size()) << "8003 and 8005, three success codes each; 8303, three";
+    EXPECT_EQ(12u, sent.size()) << "8003 and 8005, three success codes each; 8303, three; 8119, three";
     size_t books = 0;
+    size_t lists = 0;
     for (const Sent& one : sent)
     {
         if (one.opcode == 7022)
@@ -356,10 +379,13 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
             EXPECT_EQ((Sent{7022, 1, I32(0)}), one);
             ++books;
         }
+        else if (one.opcode == kUserListRequest)
+            ++lists;
         else
             EXPECT_EQ(kMissionListRequest, one.opcode);
     }
     EXPECT_EQ(3u, books);
+    EXPECT_EQ(3u, lists);
 }
 
 TEST_F(ResponseHandlersTest, TheHandlersWithTheirOwnFailureWork)
@@ -418,7 +444,7 @@ TEST_F(ResponseHandlersTest, EveryTruncationOfEveryHandledReplyRaisesOrCompletes
     // Only the mission list goes out, after a whole claim or renewal, and
     // a purchase's reload of the book.
     for (const Sent& sent : TakeSent())
-        EXPECT_TRUE(sent.opcode == kMissionListRequest || sent.opcode == 7022) << sent.opcode;
+        EXPECT_TRUE(sent.opcode == kMissionListRequest || sent.opcode == 7022 || sent.opcode == kUserListRequest) << sent.opcode;
 }
 
 // --- Request operations ----------------------------------------------------------

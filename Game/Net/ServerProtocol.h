@@ -144,6 +144,13 @@ struct MatchSessionAccess
     void (*storeInvite)(int32_t targetUserId, uint8_t mode, int32_t kindCode) = nullptr;
     // The stored invitation's mode and kind code.
     void (*readInvite)(uint8_t& mode, int32_t& kindCode) = nullptr;
+    // Stores a received invitation's mode and value (its target kept).
+    void (*storeIncoming)(uint8_t mode, int32_t value) = nullptr;
+    // Sets the invitation's answer flag (1 accepted, 0 not); reads it back.
+    void (*setAnswer)(uint8_t flag) = nullptr;
+    uint8_t (*answer)() = nullptr;
+    // The challenged user's id of the invitation sent.
+    int32_t (*target)() = nullptr;
 };
 
 // How a request treats its slot's pending set and the wait indicator.

@@ -7,6 +7,7 @@
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
+#include "Game/Data/LocalizedText.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -179,12 +180,15 @@ TEST_F(ServerProtocolItemsTest, TheCatalogClaimHandlerShowsTheRewardsUnlessFlagg
         std::vector<std::string> shown;
         int followUps;
     };
+    // Every success first refreshes the top bar and hides the detail screen.
+    const std::string bar = "RefreshTopBar";
+    const std::string hide = "HideHolderScreen 11";
     const Case cases[] = {
-        {0, 0, {"ShowItems 900x2,100x10 990710"}, 0},
-        {0, 1, {}, 0},
-        {203, 0, {"ShowItems 900x2,100x10 990710", "ShowText 0 990714 0"}, 0},
-        {203, 1, {"ShowText 0 990714 0"}, 0},
-        {202, 0, {"ShowItems 900x2,100x10 990710"}, 1},
+        {0, 0, {bar, hide, "ShowItems 900x2,100x10 990710"}, 0},
+        {0, 1, {bar, hide}, 0},
+        {203, 0, {bar, hide, "ShowItems 900x2,100x10 990710", "ShowText 0 990714 0"}, 0},
+        {203, 1, {bar, hide, "ShowText 0 990714 0"}, 0},
+        {202, 0, {bar, hide, "ShowItems 900x2,100x10 990710"}, 1},
     };
     for (const Case& c : cases)
     {
@@ -204,6 +208,54 @@ TEST_F(ServerProtocolItemsTest, TheCatalogClaimHandlerShowsTheRewardsUnlessFlagg
 }
 
 // --- Item use (7607) and removal (7609) ----------------------------------------------
+
+// The use's success: the top bar, then the item named with its count when
+// more than one was used, alone otherwise; nothing named with the quiet
+// flag or for a slot that is gone.
+TEST_F(ServerProtocolItemsTest, TheItemUseHandlerNamesTheItemWithItsCountUnlessQuiet)
+{
+    auto named = [](bool several, int32_t count) {
+        ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(several ? 2 : 1);
+        args->Begin()[0] = Game::ItemTable::Find(900)->GetName();
+        if (several)
+            args->Begin()[1] = ScriptBox(count);
+        return "ShowMessage 0 " + ScriptingStringToUtf8(Game::LocalizedText::Format(several ? 980024 : 980025, args));
+    };
+    struct Case
+    {
+        std::string name;
+        int32_t uid, count;
+        uint8_t flag;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"several", 21, 2, 0, {"RefreshTopBar", named(true, 2)}},
+        {"one", 21, 1, 0, {"RefreshTopBar", named(false, 1)}},
+        {"quiet", 21, 3, 1, {"RefreshTopBar"}},
+        {"a slot that is gone", 55, 2, 0, {"RefreshTopBar"}},
+    };
+    for (const Case& c : cases)
+    {
+        Game::Singleton<Game::Inventory>::s_Instance = nullptr;
+        Items()->AddOrUpdate(21, 900, 5, 0, 0, 0);
+        m_Ui.Calls().clear();
+        const NetTesting::ItemUseLine use{c.uid, c.count, c.flag, 0, 0, 0, 5 - c.count, 0, {1, 2, 3, 4, 5}};
+        Game::ResponseHandlers::OnReply7607(Reply(7607, NetTesting::ItemUseBytes(use)));
+        std::vector<std::string> shown;
+        for (const std::string& call : m_Ui.Calls())
+            if (call.rfind("WaitIndicator", 0) != 0)
+                shown.push_back(call);
+        EXPECT_EQ(c.shown, shown) << c.name;
+    }
+    m_Ui.Calls().clear();
+    Game::ResponseHandlers::OnReply7607(Reply(7607, {}, 10000));
+    std::vector<std::string> failed;
+    for (const std::string& call : m_Ui.Calls())
+        if (call.rfind("WaitIndicator", 0) != 0)
+            failed.push_back(call);
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ(0u, failed[0].rfind("MessagePopup 0 ", 0)) << "a failure shows the failure popup alone";
+}
 
 TEST_F(ServerProtocolItemsTest, UsingAnItemConsumesItsSlotLogsAServerCountThatDiffersAndSetsTheBalances)
 {

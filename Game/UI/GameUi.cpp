@@ -18,6 +18,12 @@ void GameUiKeep(uint32_t& handle, const void* object)
     handle = object != nullptr ? ScriptingGCHandleNew(static_cast<ScriptingObjectPtr>(const_cast<void*>(object)), false) : kScriptingGCHandleNone;
 }
 
+// A text as recorded: empty for none.
+std::string GameUiText(ScriptingStringPtr text)
+{
+    return text != nullptr ? ScriptingStringToUtf8(text) : std::string();
+}
+
 std::string GameUiNumber(float value)
 {
     std::string text = std::to_string(value);
@@ -130,6 +136,87 @@ void RecordingGameUi::CloseAllNonPersistent()
 void RecordingGameUi::OpenDebugScreen(bool shown)
 {
     m_Calls.push_back(shown ? "DebugScreen 1" : "DebugScreen 0");
+}
+
+void RecordingGameUi::ShowUserListScreen()
+{
+    m_Calls.push_back("UserListShow");
+}
+
+void RecordingGameUi::RefreshUserListScreen()
+{
+    m_Calls.push_back("UserListRefresh");
+}
+
+void RecordingGameUi::RefreshUserListTab(int32_t slot)
+{
+    m_Calls.push_back("UserListTab " + std::to_string(slot));
+}
+
+void RecordingGameUi::OpenSessionScreen(DialogAnswer* answer)
+{
+    m_Calls.push_back("SessionScreen 18 950");
+    m_NoticeSubject = nullptr;
+    m_NoticeCallback = answer;
+    GameUiKeep(m_Kept[0], answer);
+}
+
+void RecordingGameUi::ShowInvitationNotice(ScriptingStringPtr text, DialogAnswer* answer)
+{
+    m_Calls.push_back("InvitationNotice " + GameUiText(text));
+    m_NoticeSubject = nullptr;
+    m_NoticeCallback = answer;
+    GameUiKeep(m_Kept[0], answer);
+}
+
+void RecordingGameUi::CloseSystemDialog()
+{
+    m_Calls.push_back("CloseSystemDialog");
+}
+
+void RecordingGameUi::HideMessagePopup(bool normalClose)
+{
+    m_Calls.push_back(normalClose ? "HideMessagePopup 1" : "HideMessagePopup 0");
+}
+
+void RecordingGameUi::ShowChoice(int32_t kind, ScriptingStringPtr first, ScriptingStringPtr second, ScriptingStringPtr third, int32_t valueA,
+                                 int32_t valueB, DialogAnswer* answer)
+{
+    m_Calls.push_back("Choice " + std::to_string(kind) + " " + GameUiText(first) + " | " + GameUiText(second) + " | " + GameUiText(third) + " "
+                      + std::to_string(valueA) + " " + std::to_string(valueB));
+    m_NoticeSubject = nullptr;
+    m_NoticeCallback = answer;
+    GameUiKeep(m_Kept[0], answer);
+}
+
+void RecordingGameUi::HideChoicePopup()
+{
+    m_Calls.push_back("HideChoicePopup");
+}
+
+void RecordingGameUi::OpenProfileScreen(ProfileModel*, int32_t sortOrder, bool active)
+{
+    m_Calls.push_back("ProfileScreen 10 " + std::to_string(sortOrder) + (active ? " 1" : " 0"));
+}
+
+void RecordingGameUi::ActivateHolderScreen(int32_t slot)
+{
+    m_Calls.push_back("ActivateHolderScreen " + std::to_string(slot));
+}
+
+void RecordingGameUi::RefreshProfileSubPanel()
+{
+    m_Calls.push_back("RefreshProfileSubPanel");
+}
+
+void RecordingGameUi::RefreshBadgeViews()
+{
+    m_Calls.push_back("RefreshBadgeViews");
+}
+
+void RecordingGameUi::ShowBadgeTotal(ScriptingStringPtr text)
+{
+    m_Calls.push_back("BadgeTotal " + GameUiText(text));
 }
 
 bool RecordingGameUi::HolderBackKey()

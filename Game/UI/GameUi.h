@@ -22,6 +22,7 @@ class ItemEntry;
 class MissionBookEntry;
 class MissionResultModel;
 class MissionRow;
+class ProfileModel;
 class TableMission;
 
 // The grade notice screen's place in the main screen holder.
@@ -141,6 +142,52 @@ public:
     {
         ShowMessagePopup(type, first, second);
     }
+    // UserListScreen.Show: when the user-list screen (holder slot 25)
+    // exists, it is activated with its model (a fresh one when it has none).
+    virtual void ShowUserListScreen() {}
+    // UserListScreen.Refresh: when the user-list screen exists, its first
+    // active tab page is refreshed.
+    virtual void RefreshUserListScreen() {}
+    // A user-list tab screen (holder slot 26, 27 or 110) refreshed when present.
+    virtual void RefreshUserListTab(int32_t /*slot*/) {}
+
+    // --- The match-session invitations --------------------------------------
+    // When the current scene's root is the lobby root, its page machine's
+    // current key; -1 otherwise.
+    virtual int32_t LobbyPageKey() { return -1; }
+    // The current state of the scene root's state machine; -1 without one.
+    virtual int32_t SceneRootState() { return -1; }
+    // The session screen (holder slot 18, sort order 950, active) opened
+    // with the callback of its three answers.
+    virtual void OpenSessionScreen(DialogAnswer* /*answer*/) {}
+    // The system dialog's invitation notice with the invitation's text.
+    virtual void ShowInvitationNotice(ScriptingStringPtr /*text*/, DialogAnswer* /*answer*/) {}
+    // The system dialog closed through its closing transition: its stored
+    // callback, if any, runs with answer 1 first.
+    virtual void CloseSystemDialog() { HideSystemDialog(); }
+    // The message popup hidden: through its normal close (which runs the
+    // popup's close callback) or at once, without the callback.
+    virtual void HideMessagePopup(bool /*normalClose*/) {}
+    // ChoicePopup.Show: the choice popup of a kind with three texts (null
+    // for none), two values and the callback of its answer.
+    virtual void ShowChoice(int32_t /*kind*/, ScriptingStringPtr /*first*/, ScriptingStringPtr /*second*/, ScriptingStringPtr /*third*/,
+                            int32_t /*valueA*/, int32_t /*valueB*/, DialogAnswer* /*answer*/)
+    {
+    }
+    // The choice popup hidden at once.
+    virtual void HideChoicePopup() {}
+
+    // --- The profile screen and the badges ---------------------------------
+    // The profile screen (holder slot 10) opened with its model at a sort
+    // order, active or not.
+    virtual void OpenProfileScreen(ProfileModel* /*model*/, int32_t /*sortOrder*/, bool /*active*/) {}
+    // The holder slot's screen made active (nothing when absent).
+    virtual void ActivateHolderScreen(int32_t /*slot*/) {}
+    // When the profile screen and its sub-panel exist, the sub-panel redrawn.
+    virtual void RefreshProfileSubPanel() {}
+    // Every registered badge view redrawn; the top bar's badge total shown.
+    virtual void RefreshBadgeViews() {}
+    virtual void ShowBadgeTotal(ScriptingStringPtr /*text*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -223,6 +270,30 @@ public:
     void RefreshPlayerScreen(int32_t mode) override;
     void CloseAllNonPersistent() override;
     void OpenDebugScreen(bool shown) override;
+    // Recorded as "UserListShow", "UserListRefresh", "UserListTab <slot>".
+    void ShowUserListScreen() override;
+    void RefreshUserListScreen() override;
+    void RefreshUserListTab(int32_t slot) override;
+    // Recorded as "SessionScreen <slot> <sort>", "InvitationNotice <text>",
+    // "CloseSystemDialog", "HideMessagePopup <normal 0|1>", "Choice <kind>
+    // <first> | <second> | <third> <a> <b>", "HideChoicePopup"; the
+    // callbacks are kept as the last notice callback. LobbyPageKey and
+    // SceneRootState answer -1 unrecorded.
+    void OpenSessionScreen(DialogAnswer* answer) override;
+    void ShowInvitationNotice(ScriptingStringPtr text, DialogAnswer* answer) override;
+    void CloseSystemDialog() override;
+    void HideMessagePopup(bool normalClose) override;
+    void ShowChoice(int32_t kind, ScriptingStringPtr first, ScriptingStringPtr second, ScriptingStringPtr third, int32_t valueA, int32_t valueB,
+                    DialogAnswer* answer) override;
+    void HideChoicePopup() override;
+    // Recorded as "ProfileScreen <slot> <sort> <active 0|1>",
+    // "ActivateHolderScreen <slot>", "RefreshProfileSubPanel",
+    // "RefreshBadgeViews", "BadgeTotal <text>".
+    void OpenProfileScreen(ProfileModel* model, int32_t sortOrder, bool active) override;
+    void ActivateHolderScreen(int32_t slot) override;
+    void RefreshProfileSubPanel() override;
+    void RefreshBadgeViews() override;
+    void ShowBadgeTotal(ScriptingStringPtr text) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }

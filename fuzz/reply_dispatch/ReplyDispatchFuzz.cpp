@@ -27,9 +27,11 @@ std::vector<uint16_t> ReplyDispatchOpcodes()
     return std::vector<uint16_t>(NetTesting::DispatchedOpcodes().begin(), NetTesting::DispatchedOpcodes().end());
 }
 
-// The one handler with a follow-up request, the purchase's reload of the
-// upgrade book (7022), queues it on a session ready to queue.
+// The handlers with a follow-up request, the purchase's reload of the
+// upgrade book (7022) and the user list fetched again after 8119 (8102),
+// queue it on a session ready to queue.
 constexpr uint16_t kReplyDispatchReloads = 8303;
+constexpr uint16_t kReplyDispatchRefetches = 8119;
 void ReplyDispatchReadySession()
 {
     Game::NetSession* session = Game::NetSession::get_Instance();
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::RecordingGameUi ui;
     Game::SetGameUi(&ui);
     Game::PendingRequestSet::Clear1();
-    if (opcode == kReplyDispatchReloads)
+    if (opcode == kReplyDispatchReloads || opcode == kReplyDispatchRefetches)
         ReplyDispatchReadySession();
     bool raised = false;
     try
@@ -84,9 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 abort();  // a reply that failed to read changes nothing the user sees
     // No handler reaches for the session (none sends a request), but for
     // the mission claim and renewal replies, which reload the mission book
-    // with its list request, and the purchase, which reloads the book; the
-    // next input starts without a session again.
-    if (Game::NetSession::s_Instance != nullptr && opcode != 8003 && opcode != 8005 && opcode != kReplyDispatchReloads)
+    // with its list request, the purchase, which reloads the book, and the
+    // user list's refetch; the next input starts without a session again.
+    if (Game::NetSession::s_Instance != nullptr && opcode != 8003 && opcode != 8005 && opcode != kReplyDispatchReloads
+        && opcode != kReplyDispatchRefetches)
         abort();
     Game::NetSession::s_Instance = nullptr;
     if (reader->get_Position() > reader->get_Length())

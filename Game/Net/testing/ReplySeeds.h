@@ -158,6 +158,13 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"8006-rows", 8006, MissionDoneNoticeBytes({501, 777, 502})});
     seeds.push_back({"8007-none", 8007, BoardStepNoticeBytes(0, 0, 0)});
     seeds.push_back({"8007-step", 8007, BoardStepNoticeBytes(1, 44, 1)});
+    // The match-session messages: an invitation of each style (mode, value,
+    // text, style) and the start, started or refused for reasons 1 and 0.
+    for (uint8_t style : {0, 1})
+        seeds.push_back({"7216-style" + std::to_string(style), 7216, {2, 9, 0, 0, 0, 4, 0, 'h', 0, 'i', 0, style}});
+    seeds.push_back({"7222-started", 7222, {1, 0}});
+    seeds.push_back({"7222-reason1", 7222, {0, 1}});
+    seeds.push_back({"7222-reason0", 7222, {0, 0}});
     return seeds;
 }
 
