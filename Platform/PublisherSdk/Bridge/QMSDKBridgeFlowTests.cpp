@@ -17,7 +17,9 @@
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/testing/QMUtilTestFixture.h"
 #include "Runtime/Scripting/ScriptClass.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptDelegate.h"
+#include "ScriptApi/Core/Debug.h"
 
 namespace BridgeFlowTest
 {
@@ -94,6 +96,24 @@ QMSDKSettings* BridgeFlowSettings(const char* gameKey, const char* modeText, boo
     settings->landscapeOrientation = landscape;
     QMSDKSettings::instance = settings;
     return settings;
+}
+
+// The engine log of the listener's handlers: nowhere here (every test of
+// this executable installs a function that drops the line).
+void BridgeFlowEngineLog(NuvexEngine::LogType, ScriptingStringPtr, NuvexEngine::Object*) {}
+
+// A message delivered the way the drain does: the listener's handler of
+// that name, called by name through the runtime. Answers the raised
+// exception's text ("" for none).
+std::string BridgeFlowDeliver(QMSDKListener* listener, const char* message, const char* text)
+{
+    ScriptingMethodPtr method = ScriptingFindMethod(ScriptingClassOf<QMSDKListener>(), message, 1);
+    if (method == nullptr)
+        return "no handler";
+    void* args[] = {ScriptingStringNew(text)};
+    ScriptingExceptionPtr exception = nullptr;
+    ScriptingInvokeMethod(method, listener, args, &exception);
+    return exception != nullptr ? ScriptingExceptionGetMessage(exception) : std::string();
 }
 
 std::tm BridgeFlowMarch5th2019()
@@ -440,5 +460,33 @@ TEST_F(QMSDKBridgeFlowTest, SignOutOutcomesAndBilling)
     QMSDKBridge::OnBillingFinished(ScriptingStringNew("0"));
     EXPECT_TRUE(LogHas("purchase payment key : (set)")) << Log();
     EXPECT_FALSE(LogHas("secret")) << Log();
+}
+TEST_F(QMSDKBridgeFlowTest, TheListenersMessagesReachTheDefaultCallbacksAfterStartUp)
+{
+    AddInternalCall("NuvexEngine.DebugLogHandler::Internal_Log", reinterpret_cast<const void*>(&BridgeFlowEngineLog));
+    BridgeFlowSettings("game-key-1", "real", true);
+    QMSDKBridge::Initialize();
+    auto* listener = ScriptNew<QMSDKListener>();
+    User().setUid("g-1");
+    User().setPlatformUID("P-1");
+
+    // A refused sign-in: the popup with the code, then the game's callback.
+    QMSDKBridge::Login(0, BridgeFlowNote("OnSucceeded"), BridgeFlowNote("OnFailed"));
+    ui.Calls().clear();
+    EXPECT_EQ(BridgeFlowDeliver(listener, "didFailedLogin", "-3"), "");
+    EXPECT_EQ(ui.Calls(), (std::vector<std::string>{"WaitIndicator 0 ", "ShowMessage 0 Sign-in failed. (-3)"}));
+    EXPECT_EQ(Caller::Calls(), std::vector<std::string>{"failed"});
+
+    // A guest sign-in: the sign-in banner, then the game's callback once.
+    Caller::Calls().clear();
+    EXPECT_EQ(BridgeFlowDeliver(listener, "didFinishedLogin", ""), "");
+    EXPECT_TRUE(Caller::Calls().empty());
+    EXPECT_EQ(BridgeFlowDeliver(listener, "didFinishedBanner", "login"), "");
+    EXPECT_EQ(BridgeFlowDeliver(listener, "didFinishedBanner", "login"), "");
+    EXPECT_EQ(Caller::Calls(), std::vector<std::string>{"succeeded"});
+
+    // A billing result that is no integer ends its handler with an error.
+    EXPECT_NE(BridgeFlowDeliver(listener, "didFinishedBilling", "not a result"), "");
+    EXPECT_EQ(BridgeFlowDeliver(listener, "didFinishedGetAccountLinkStatus", ""), "") << "the next message is handled";
 }
 }  // namespace
