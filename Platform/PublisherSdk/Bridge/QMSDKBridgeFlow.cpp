@@ -51,9 +51,10 @@ constexpr const char* kBridgeFlowModeReal = "real";
 constexpr const char* kBridgeFlowAgreedText = "true";
 // Provider ids of the user record and their display names.
 constexpr const char* kBridgeFlowProviderGuest = "1";
-constexpr const char* kBridgeFlowProviderFacebook = "2";
-constexpr const char* kBridgeFlowProviderGoogle = "3";
-constexpr const char* kBridgeFlowProviderGameCenter = "4";
+constexpr const char* kBridgeFlowProviderFacebook = "3";
+constexpr const char* kBridgeFlowProviderGoogle = "5";
+// A device account: it has no email of its own.
+constexpr const char* kBridgeFlowProviderDevice = "2";
 // Options the sign-in writes: the two push agreements.
 constexpr int32_t kBridgeFlowOptionAgreedPush = 24;
 constexpr int32_t kBridgeFlowOptionAgreedNightPush = 27;
@@ -156,8 +157,8 @@ std::string BridgeFlowProviderName(const std::string& provider)
         return "Facebook";
     if (provider == kBridgeFlowProviderGoogle)
         return "Google";
-    if (provider == kBridgeFlowProviderGameCenter)
-        return "Game Center";
+    if (provider == kBridgeFlowProviderDevice)
+        return "Device";
     return std::string();
 }
 
@@ -397,7 +398,7 @@ void QMSDKBridge::OnLinkFinished()
         if (provider == kBridgeFlowProviderGuest)
             text = "The guest account will be linked to " + name + " account " + id + ". Continue?";
         else
-            text = name + " account " + ((provider != kBridgeFlowProviderGameCenter && !email.empty()) ? email : id) + " will be linked. Continue?";
+            text = name + " account " + ((provider != kBridgeFlowProviderDevice && !email.empty()) ? email : id) + " will be linked. Continue?";
         answer = "OnContinueLinkAnswer";
     }
     text = BridgeFlowFormat(text);

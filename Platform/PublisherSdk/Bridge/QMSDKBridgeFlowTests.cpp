@@ -402,14 +402,17 @@ TEST_F(QMSDKBridgeFlowTest, TheLinkPopupNamesTheAccountsAndItsAnswersSignInAgain
     };
     const Case cases[] = {
         {"linked",
-         [](QMUser& u) { u.setProvider("3"); u.setIsLinked(true); u.setEmail("a@b.c"); u.setUid("u-1"); u.setPlatformUID("P-9"); },
+         [](QMUser& u) { u.setProvider("5"); u.setIsLinked(true); u.setEmail("a@b.c"); u.setUid("u-1"); u.setPlatformUID("P-9"); },
          "MessagePopup 2 Google account a@b.c is already linked to game account P-9.\nSwitch to the game account of Google account a@b.c? | ", true},
         {"guest",
          [](QMUser& u) { u.setProvider("1"); u.setUid("{{g}}"); },
          "MessagePopup 2 The guest account will be linked to Guest account {g}. Continue? | ", false},
         {"other provider",
-         [](QMUser& u) { u.setProvider("2"); u.setUid("f-1"); u.setEmail("f@b.c"); },
+         [](QMUser& u) { u.setProvider("3"); u.setUid("f-1"); u.setEmail("f@b.c"); },
          "MessagePopup 2 Facebook account f@b.c will be linked. Continue? | ", false},
+        {"device account shows its id",
+         [](QMUser& u) { u.setProvider("2"); u.setUid("d-1"); u.setEmail("d@b.c"); },
+         "MessagePopup 2 Device account d-1 will be linked. Continue? | ", false},
     };
     for (const Case& c : cases)
     {
