@@ -1,6 +1,13 @@
 #include "Game/Net/SdkUser.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
+void Game::SdkUser::Construct()
+{
+    Singleton<SdkUser>::Construct();
+    m_RawJson = ScriptingStringNew("");
+}
+
+
 NUVEX_GAME_SINGLETON(Game::SdkUser);
 NUVEX_SCRIPT_CLASS(Game::SdkUser, Game::Singleton<Game::SdkUser>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SdkUser");
 NUVEX_SCRIPT_FIELD(Game::SdkUser, m_UserId);
@@ -9,3 +16,78 @@ NUVEX_SCRIPT_METHOD(Game::SdkUser, get_UserId);
 NUVEX_SCRIPT_METHOD(Game::SdkUser, set_UserId);
 NUVEX_SCRIPT_METHOD(Game::SdkUser, get_AccountKey);
 NUVEX_SCRIPT_METHOD(Game::SdkUser, set_AccountKey);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Id, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_PlatformUID, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Provider, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_GameID, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Email, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Name, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_PictureURL, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Gender, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Market, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_AccessToken, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_RefreshToken, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_AccessTokenPlatform, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_RefreshTokenPlatform, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_Locale, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_PushToken, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_GameToken, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_FacebookID, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_GooglePlusID, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_FacebookEmail, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_GooglePlusEmail, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_PaymentKey, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_IsLinked, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_IsAgreedPush, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_IsAgreedNightPush, kScriptingFieldPrivate);
+NUVEX_SCRIPT_FIELD(Game::SdkUser, m_RawJson, kScriptingFieldPrivate);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_id);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_id);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_platformUID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_platformUID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_provider);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_provider);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_gameID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_gameID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_email);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_email);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_name);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_name);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_pictureURL);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_pictureURL);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_gender);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_gender);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_market);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_market);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_accessToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_accessToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_refreshToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_refreshToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_accessTokenPlatform);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_accessTokenPlatform);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_refreshTokenPlatform);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_refreshTokenPlatform);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_locale);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_locale);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_pushToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_pushToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_gameToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_gameToken);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_facebookID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_facebookID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_googlePlusID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_googlePlusID);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_facebookEmail);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_facebookEmail);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_googlePlusEmail);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_googlePlusEmail);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_paymentKey);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_paymentKey);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_isLinked);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_isLinked);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_isAgreedPush);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_isAgreedPush);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_isAgreedNightPush);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_isAgreedNightPush);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, get_rawJson);
+NUVEX_SCRIPT_METHOD(Game::SdkUser, set_rawJson);
