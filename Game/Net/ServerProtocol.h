@@ -143,6 +143,14 @@ struct MatchSessionAccess
     void (*storeInvite)(int32_t targetUserId, uint8_t mode, int32_t kindCode) = nullptr;
     // The stored invitation's mode and kind code.
     void (*readInvite)(uint8_t& mode, int32_t& kindCode) = nullptr;
+    // Keeps a match server's match id as the session match's key (the
+    // first rules value of its match), and reads that key back.
+    void (*storeMatchKey)(int32_t matchId) = nullptr;
+    int32_t (*matchKey)() = nullptr;
+    // The session scene's own start of a kind-2 session when it is the
+    // current scene in session type 2 (every active screen backed out
+    // first): true when it started one, false to change scene instead.
+    bool (*startSessionInPlace)() = nullptr;
 };
 
 // How a request treats its slot's pending set and the wait indicator.
@@ -334,7 +342,27 @@ public:
     // 7213 (no result code, no mark, no indicator): int32 match id, byte
     // kind, AsciiText host, int16 port; read whole; the match id always
     // comes back.
+    // By kind: 1 and 2 point slot 2 at the host and port and connect it
+    // with OnSessionMatchServerConnected, keep the match id as the session
+    // match's key and change scene (7 with parameter 3 or 4) unless the
+    // lobby state is 4 (kind 1) or 10 (kind 2); 3 and 7 store the id in the
+    // match store's match and connect with OnStoredMatchServerConnected
+    // (s_ConnectStoredMatch); any other kind connects nothing.
     static ResultCode ParseMatchServerAssignment(PacketReader* reader, int32_t& matchId);
+    // Connect callback of slot 2 for the match session: when connected,
+    // game mode (1, 0), then 10001 with the account key and the session
+    // match's key.
+    static void OnSessionMatchServerConnected(ConnectionResult result);
+    // 10002: ends 10001's mark in slot 2's set, hides the indicator and
+    // reads the result code; nothing follows it.
+    static ResultCode ParseMatchServerLoginReply(PacketReader* reader);
+    // The match store's match takes the match id as its first rules value
+    // and slot 2 connects with OnStoredMatchServerConnected; installed by
+    // start-up from the match layer (7213's kinds 3 and 7).
+    static inline void (*s_ConnectStoredMatch)(int32_t matchId, ScriptingStringPtr host, uint16_t port) = nullptr;
+    // The scene change of 7213 (scene, parameter, immediate): the scene
+    // loader's, installed by start-up.
+    static inline void (*s_LoadScene)(int32_t scene, int32_t parameter, bool immediate) = nullptr;
     // 7214: byte invite kind, int32 kind code, int32 target user id, byte
     // flag; the invitation is stored before the send.
     static ResultCode RequestInvite(uint8_t inviteKind, int32_t kindCode, int32_t targetUserId, uint8_t flag);
@@ -770,6 +798,10 @@ public:
     // the game mode (2, 10) with the store's match and 10001 with the
     // account key and the match's first rules value.
     static void OnStoredMatchServerConnected(ConnectionResult result);
+    // The match store's match takes the match id as its first rules value,
+    // slot 2 points at the host and port and connects with
+    // OnStoredMatchServerConnected (the callback made once and kept).
+    static void ConnectStoredMatchServer(int32_t matchId, ScriptingStringPtr host, uint16_t port);
     // 7719: byte flag. 7720: code 701 carries nothing and changes nothing;
     // another success the async pairing, read whole, then the store's match
     // set up (entry attached and kind 6 whatever the set-up answered) and
