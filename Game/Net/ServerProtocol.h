@@ -356,6 +356,20 @@ public:
     // 10002: ends 10001's mark in slot 2's set, hides the indicator and
     // reads the result code; nothing follows it.
     static ResultCode ParseMatchServerLoginReply(PacketReader* reader);
+    // 10075, the match result (unasked, no result code): each ends 10075's
+    // mark in slot 2's set and hides the indicator, reads its whole payload
+    // into a new entry (the common head: the two numbered values, the
+    // packed line-score pairs of sides 0 and 1, short cards, triples, item
+    // states, three trailing values, tail) and its feature's own fields,
+    // then applies: the entry attached to the feature's match (its result
+    // refilled), the amounts set and slot 2 closed. The session's match is
+    // the session state's; the live ranked match's the match store's; the
+    // group's the tournament model's, the one its 10006 set up. The live
+    // ranked and group results also fill the growth log, the ranked grade
+    // of mode 3 and the result record.
+    static ResultCode ParseSessionMatchResult(PacketReader* reader);
+    static ResultCode ParseLiveRankedResult(PacketReader* reader, RankedResultSummary*& result);
+    static ResultCode ParseGroupMatchResult(PacketReader* reader, RankedResultSummary*& result);
     // The match store's match takes the match id as its first rules value
     // and slot 2 connects with OnStoredMatchServerConnected; installed by
     // start-up from the match layer (7213's kinds 3 and 7).
