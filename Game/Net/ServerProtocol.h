@@ -367,6 +367,17 @@ public:
     // group's the tournament model's, the one its 10006 set up. The live
     // ranked and group results also fill the growth log, the ranked grade
     // of mode 3 and the result record.
+    // 10006, the match start (unasked, no result code), of the live ranked
+    // match (into the match store's match, its pairing of mode 3 the live
+    // ladder's) and of the group (into the tournament model's match, OK).
+    // Each reads its whole payload into a new set-up and entry, then
+    // applies the set-up and attaches the entry when the match accepts it.
+    static ResultCode ParseLiveMatchStart(PacketReader* reader);
+    static ResultCode ParseGroupMatchStart(PacketReader* reader);
+    // The group's leading value: 2 to the power (round count - current
+    // round + 1), the teams left in the round; 0 (and a warning) for an
+    // exponent outside 0..30.
+    static int32_t GroupLeadingValue(int32_t roundCount, int32_t currentRound);
     static ResultCode ParseSessionMatchResult(PacketReader* reader);
     static ResultCode ParseLiveRankedResult(PacketReader* reader, RankedResultSummary*& result);
     static ResultCode ParseGroupMatchResult(PacketReader* reader, RankedResultSummary*& result);

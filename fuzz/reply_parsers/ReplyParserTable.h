@@ -743,6 +743,18 @@ inline const Entry kParsers[] = {
          });
      }, Ends::MarkOnly},
     {10002, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseMatchServerLoginReply(r); }); }},
+    {10006, [](Game::PacketReader* reader) {
+         RankedStores();
+         FreshTournament();
+         // The live and the group start share the opcode: the payload's
+         // length picks one.
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             if (r->get_Length() % 2 == 0)
+                 Game::ServerProtocol::ParseLiveMatchStart(r);
+             else
+                 Game::ServerProtocol::ParseGroupMatchStart(r);
+         });
+     }, Ends::MarkOnly},
     {10075, [](Game::PacketReader* reader) {
          RankedStores();
          FreshTournament();

@@ -191,6 +191,8 @@ int main(int argc, char** argv)
         ReplyParsersSeedWrite(out, "match-result-session", 10075, NetTesting::SessionMatchResultBytes({}, amounts));
         ReplyParsersSeedWrite(out, "match-result-live", 10075, NetTesting::RankedMatchResultBytes({}, {}, true));
         ReplyParsersSeedWrite(out, "match-result-group", 10075, NetTesting::RankedMatchResultBytes({}, {}, false));
+        ReplyParsersSeedWrite(out, "match-start-live", 10006, NetTesting::MatchStartBytes({}, false));
+        ReplyParsersSeedWrite(out, "match-start-group", 10006, NetTesting::MatchStartBytes({}, true));
     }
     for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
         ReplyParsersSeedWrite(out, "club-profile-" + seed.name, seed.opcode, seed.payload);

@@ -92,4 +92,51 @@ inline std::vector<uint8_t> RankedMatchResultBytes(const MatchResultHeadDesc& he
     w.I64(d.amounts[0]).I64(d.amounts[1]).I64(d.amounts[2]).I64(d.loginValue);
     return w.data;
 }
+
+// 10006 of the live ranked match or the group: mode code, the three rules
+// values, the fourth entry value and the extra byte (the group's third
+// entry value), both team blocks with one card each, one lead value per
+// side, one pairing in the first list, no stat lines, rows or tail.
+struct MatchStartDesc
+{
+    int32_t modeCode = 0;
+    int32_t rules[3] = {61, 62, 63};
+    int32_t fourth = 7;
+    int32_t extra = 9;
+    int32_t userIds[2] = {700, 800};
+    int32_t teamIds[2] = {501, 502};
+    int32_t looks[2] = {0, 44};
+    int32_t icons[2] = {21, 22};
+    int32_t byteValues[2] = {1, 2};
+    int32_t grades[2][2] = {{6, 1500}, {4, 900}};
+    int32_t leads[2] = {40, 0};
+};
+
+inline std::vector<uint8_t> MatchStartBytes(const MatchStartDesc& d, bool group)
+{
+    RankedWire w;
+    w.U8(1).U8(1).U8(d.modeCode).U8(group ? d.extra : 1).U8(1);
+    w.I32(d.rules[0]).I32(d.rules[1]).I32(d.rules[2]);
+    w.U8(1).U8(1).U8(d.fourth).U8(1).U8(group ? 1 : d.extra);
+    const char* names[2] = {"home", "away"};
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        w.I32(d.userIds[side]).Text(names[side]).I32(d.teamIds[side]).I32(d.looks[side]);
+        w.I32(0).I32(5).I32(0).I32(d.icons[side]).U8(3).U8(d.byteValues[side]).U8(1);
+        w.I32(d.grades[side][0]).I32(d.grades[side][1]);
+    }
+    RankedCardDesc home;
+    home.instanceId = 101;
+    RankedCardDesc away;
+    away.instanceId = 201;
+    away.playerId = 1002;
+    w.Append(RankedCardsBytes({home})).Append(RankedCardsBytes({away}));
+    w.U8(0).U8(0);                  // triples, skipped
+    w.U8(0).U8(0).U8(0).U8(0);      // stat lines
+    w.Append(RankedLeadBytes(d.leads[0])).Append(RankedLeadBytes(d.leads[1]));
+    w.Append(RankedPairingListBytes(101, 201)).U8(0);
+    w.U8(0).U8(0);                  // value rows
+    w.U8(0);                        // tail
+    return w.data;
+}
 }  // namespace NetTesting
