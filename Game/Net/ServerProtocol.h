@@ -373,6 +373,10 @@ public:
     // Each reads its whole payload into a new set-up and entry, then
     // applies the set-up and attaches the entry when the match accepts it.
     static ResultCode ParseLiveMatchStart(PacketReader* reader);
+    // 10006 of the match session, into the session's match and its two
+    // sides (side 0, batting first, from the first block); a card whose
+    // player its side lacks stops the parse there.
+    static ResultCode ParseSessionMatchStart(PacketReader* reader);
     static ResultCode ParseGroupMatchStart(PacketReader* reader);
     // The group's leading value: 2 to the power (round count - current
     // round + 1), the teams left in the round; 0 (and a warning) for an

@@ -1,5 +1,5 @@
-// ServerProtocol's match start (10006) of the live ranked match and the
-// group feature, sent unasked by the match server on the match connection.
+// ServerProtocol's match start (10006) of the match session, the live
+// ranked match and the group feature, sent unasked by the match server on the match connection.
 //
 // Each parser reads the whole message into fresh records (team records,
 // cards, pairing lists, a new set-up and entry) before anything changes: a
@@ -16,7 +16,12 @@
 #include "Game/Data/Tournament/TournamentModel.h"
 #include "Game/Data/ValueRangeTable.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
+#include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Model/MatchRecordBlocks.h"
+#include "Game/Match/Session/SessionRecords.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
@@ -153,6 +158,63 @@ LeagueTeam* MatchStartLiveCard(RankedTeamRecord* record, MatchInfo* info, int32_
     card->m_Tier->Init(kMatchStartLiveMode, record->m_Rank, record->m_Points);
     return card;
 }
+// A team block of the match session: the two trailing values and the
+// three after the look dropped; the local user's icon is the profile's.
+RankedTeamRecord* MatchStartReadSessionTeam(PacketReader* reader, int32_t userId)
+{
+    RankedTeamRecord* record = ScriptNew<RankedTeamRecord>();
+    record->m_UserId = reader->ReadInt32();
+    record->m_Name = reader->ReadString();
+    record->m_TeamId = reader->ReadInt32();
+    record->m_LookValue = reader->ReadInt32();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    record->m_IconId = reader->ReadInt32();
+    record->m_FlagValue = reader->ReadByte();
+    record->m_IsUser = record->m_UserId == userId;
+    record->m_ByteValue = reader->ReadByte();
+    reader->ReadByte();
+    reader->ReadInt32();
+    reader->ReadInt32();
+    return record;
+}
+
+// A session side takes its block's team (reloading its players), look,
+// byte value and icon, then each card's positions and orders; false at the
+// first card whose player the side lacks.
+bool MatchStartFillSessionSide(MatchSessionState* session, int32_t sideIndex, RankedTeamRecord* block)
+{
+    if (sideIndex == kMatchStartFirstSide)
+        session->SetAwayTeam(block->m_TeamId);
+    else
+        session->SetHomeTeam(block->m_TeamId);
+    SessionSide* side = session->SideByIndex(sideIndex);
+    if (side == nullptr)
+        return false;
+    side->m_Emblem = block->m_LookValue;
+    side->m_SideValue = block->m_ByteValue;
+    side->m_IconId = block->m_IconId;
+    const int32_t count = block->m_Cards != nullptr ? ScriptListCount(block->m_Cards) : 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        MatchPlayerCard* card = ScriptListGet(block->m_Cards, i);
+        PlayerRecord* player = side->m_Players != nullptr ? side->m_Players->FindPlayer(card->m_PlayerId) : nullptr;
+        if (player == nullptr)
+        {
+            ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
+            args->Begin()[0] = ScriptBox(card->m_PlayerId);
+            args->Begin()[1] = ScriptBox(sideIndex);
+            GameLog::WarningFormat(ScriptingStringNew("Session match start: player {0} is not on side {1}"), args);
+            return false;
+        }
+        player->m_PitcherPosition = card->GetByteValue(5);
+        player->m_PitcherOrder = card->GetByteValue(6);
+        player->m_BatterPosition = card->GetByteValue(7);
+        player->m_BattingOrder = card->GetByteValue(8);
+    }
+    return true;
+}
 }  // namespace
 
 int32_t ServerProtocol::GroupLeadingValue(int32_t roundCount, int32_t currentRound)
@@ -262,6 +324,106 @@ ResultCode ServerProtocol::ParseGroupMatchStart(PacketReader* reader)
     }
     MatchInfo* info = model != nullptr ? ScriptAs<MatchInfo>(model->m_Match) : nullptr;
     MatchStartApply(info, setup, body);
+    return ResultCode::Ok();
+}
+ResultCode ServerProtocol::ParseSessionMatchStart(PacketReader* reader)
+{
+    UserInfo* user = UserInfo::get_Instance();
+    const int32_t userId = user->get_MyTeamId();
+    MatchSessionState* session = ScriptNotNull(MatchSessionState::get_Instance());
+    MatchSetup* setup = ScriptNew<MatchSetup>();
+    MatchEntry* entry = ScriptNew<MatchEntry>();
+    const int32_t firstSideIndex = reader->ReadByte();
+    reader->ReadByte();
+    const int32_t modeCode = reader->ReadByte();
+    reader->ReadByte();
+    reader->ReadByte();
+    const int32_t stadiumId = reader->ReadInt32();
+    const int32_t optionB = reader->ReadInt32();
+    const int32_t optionC = reader->ReadInt32();
+    setup->m_StadiumId = stadiumId;
+    setup->m_RuleValue4 = optionB;
+    setup->m_RuleValue5 = optionC;
+    reader->ReadByte();
+    reader->ReadByte();
+    entry->SetNumberedValue(4, reader->ReadByte());
+    reader->ReadByte();
+    const int32_t matchCode = reader->ReadByte();
+    RankedTeamRecord* home = MatchStartReadSessionTeam(reader, userId);
+    RankedTeamRecord* away = MatchStartReadSessionTeam(reader, userId);
+    ReadPlayerCardsWithGrowth(reader, home->m_Cards);
+    ReadPlayerCardsWithGrowth(reader, away->m_Cards);
+    ScriptingListOf<MatchTriple*>* triples = nullptr;
+    ReadRankedTriples(reader, triples);
+    entry->m_HomeSide->m_Triples = triples;
+    ReadRankedTriples(reader, triples);
+    entry->m_AwaySide->m_Triples = triples;
+    ScriptingListOf<MatchItemState*>* items = nullptr;
+    ReadItemStates(reader, items);
+    entry->m_HomeSide->m_EarlierItems = items;
+    ReadItemStates(reader, items);
+    entry->m_HomeSide->m_LaterItems = items;
+    ReadItemStates(reader, items);
+    entry->m_AwaySide->m_EarlierItems = items;
+    ReadItemStates(reader, items);
+    entry->m_AwaySide->m_LaterItems = items;
+    // Read and dropped: the lead values, the pairings and the value rows.
+    int32_t droppedLead = 0;
+    ReadLeadValue(reader, droppedLead);
+    ReadLeadValue(reader, droppedLead);
+    ScriptingListOf<MatchPairing*>* droppedPairings = ScriptListNew<MatchPairing*>(0);
+    ReadPairings(reader, droppedPairings);
+    ReadPairings(reader, droppedPairings);
+    MatchValueRowHolder* droppedRows = nullptr;
+    ReadValueRows(reader, droppedRows);
+    PlayLog* plays = nullptr;
+    ReadEntryTail(reader, plays);
+    entry->m_Plays = plays;
+
+    // Read whole: now the session's match and sides change.
+    MatchInfo* info = session->GetMatchInfo();
+    entry->SetNumberedValue(1, 1);
+    entry->SetNumberedValue(3, 0);
+    setup->m_FirstValue = info != nullptr && info->m_Rules != nullptr ? info->m_Rules->m_FirstValue : 0;
+    setup->m_ThirdValue = 0;
+    ValueRangeRow* row = MatchStartKindRow(modeCode);
+    if (row != nullptr)
+    {
+        setup->m_StartInning = row->m_Min;
+        setup->m_InningCount = row->m_Max;
+    }
+    const int32_t profileIcon = user->get_ProfileIconId();
+    for (RankedTeamRecord* block : {home, away})
+        if (block->m_IsUser)
+            block->m_IconId = profileIcon;
+    entry->m_HomeSide->m_UserId = home->m_UserId;
+    entry->m_HomeSide->m_TeamKey = home->m_TeamId;
+    entry->m_AwaySide->m_UserId = away->m_UserId;
+    entry->m_AwaySide->m_TeamKey = away->m_TeamId;
+    setup->m_Side0Lineup = home->ToLineup(RankedMatchSetup::CardsToLineup(home->m_Cards));
+    setup->m_Side1Lineup = away->ToLineup(RankedMatchSetup::CardsToLineup(away->m_Cards));
+    if (info != nullptr)
+    {
+        // A refused set-up (it logs its reason) leaves the match without
+        // the new entry; the session's own values follow either way.
+        if (setup->ApplyTo(info))
+            info->SetEntry(entry);
+        info->m_KindValue = kMatchStartKindValue;
+        session->SetFirstSideIndex(firstSideIndex);
+        session->set_MatchCode(matchCode);
+        session->SetStadium(stadiumId);
+        session->SetOptionA(optionB);
+        session->SetOptionB(optionC);
+        if (row != nullptr)
+            session->SetLevel(row->m_Id);
+    }
+    RankedTeamRecord* opponent = home->m_IsUser ? away : home;
+    session->m_OpponentUserId = opponent->m_UserId;
+    session->m_OpponentName = opponent->m_Name;
+    if (info == nullptr)
+        return ResultCode::Ok();
+    if (MatchStartFillSessionSide(session, kMatchStartFirstSide, home))
+        MatchStartFillSessionSide(session, kMatchStartSecondSide, away);
     return ResultCode::Ok();
 }
 }  // namespace Game

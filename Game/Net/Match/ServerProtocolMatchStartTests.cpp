@@ -15,6 +15,8 @@
 #include "Game/Data/ValueRangeTable.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Actors/MatchRecords.h"
+#include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Session/SessionRecords.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Model/MatchNew.h"
@@ -204,5 +206,73 @@ TEST_F(MatchStartTest, EveryCutOfEitherStartRaisesWithTheMatchesUnchanged)
             EXPECT_EQ(0, Store()->m_LiveExtraValue) << n;
         }
     }
+}
+
+// The session's match start, with a session whose sides have no players
+// (no line-up rows): the first card stops the parse after the session's
+// own values are set.
+TEST_F(MatchStartTest, TheSessionStartSetsUpTheSessionMatchAndTakesTheOpponentFromTheOtherBlock)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t userId;
+        int32_t opponentId;
+        std::string opponentName;
+    };
+    const Case cases[] = {
+        {"the user holds the first block", 700, 800, "away"},
+        {"the user holds the second block", 800, 700, "home"},
+    };
+    for (const Case& c : cases)
+    {
+        Game::Singleton<Game::MatchSessionState>::s_Instance = nullptr;
+        Game::MatchSessionState* session = Game::MatchSessionState::get_Instance();
+        session->Init();
+        session->m_MatchInfo->m_Rules->m_FirstValue = 4711;
+        Game::UserInfo::get_Instance()->set_MyTeamId(c.userId);
+        Game::UserInfo::get_Instance()->set_ProfileIconId(33);
+        MatchStartDesc desc;
+        desc.modeCode = 4;
+        ASSERT_EQ(Game::ResultCode::Ok(), ServerProtocol::ParseSessionMatchStart(Reader(NetTesting::SessionMatchStartBytes(desc, 1, 2)))) << c.name;
+        MatchInfo* info = session->GetMatchInfo();
+        ASSERT_NE(nullptr, info->m_Entry) << c.name;
+        EXPECT_EQ(4, info->m_KindValue) << c.name;
+        EXPECT_EQ(4711, info->m_Rules->m_FirstValue) << c.name << ": the match key stays";
+        EXPECT_EQ(5, info->m_Rules->m_InningCount) << c.name << ": mode code 4 selects kind 1";
+        EXPECT_EQ(1, info->m_Entry->GetNumberedValue(1)) << c.name;
+        EXPECT_EQ(7, info->m_Entry->GetNumberedValue(4)) << c.name;
+        EXPECT_EQ(30, ScriptListGet(info->m_Entry->m_HomeSide->m_EarlierItems, 0)->m_Id) << c.name;
+        EXPECT_EQ(41, ScriptListGet(info->m_Entry->m_AwaySide->m_LaterItems, 0)->m_Id) << c.name;
+        EXPECT_EQ(c.opponentId, session->m_OpponentUserId) << c.name;
+        EXPECT_EQ(c.opponentName, ScriptingStringToUtf8(session->m_OpponentName)) << c.name;
+        EXPECT_EQ(2, session->GetMatchCode()) << c.name;
+        EXPECT_EQ(1, session->FirstSideIndex()) << c.name;
+        Game::SessionSide* first = session->SideByIndex(0);
+        EXPECT_EQ(501, first->m_TeamId) << c.name;
+        EXPECT_EQ(0, first->m_Emblem) << c.name << ": the block's look value replaces the team row's";
+        EXPECT_EQ(1, first->m_SideValue) << c.name;
+        EXPECT_EQ(c.userId == 700 ? 33 : 21, first->m_IconId) << c.name << ": the local block shows the profile icon";
+        EXPECT_EQ(0, session->SideByIndex(1)->m_TeamId) << c.name << ": the missing player of side 0 stopped the parse";
+    }
+    Game::Singleton<Game::MatchSessionState>::s_Instance = nullptr;
+}
+
+TEST_F(MatchStartTest, EveryCutOfTheSessionStartRaisesWithTheSessionUnchanged)
+{
+    Game::Singleton<Game::MatchSessionState>::s_Instance = nullptr;
+    Game::MatchSessionState* session = Game::MatchSessionState::get_Instance();
+    session->Init();
+    const MatchStartWire payload = NetTesting::SessionMatchStartBytes({}, 1, 2);
+    for (size_t n = 0; n < payload.size(); ++n)
+    {
+        const MatchStartWire cut(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_NE("nothing raised", NetTesting::Raised([&] { ServerProtocol::ParseSessionMatchStart(Reader(cut)); })) << n;
+        EXPECT_EQ(nullptr, session->GetMatchInfo()->m_Entry) << n;
+        EXPECT_EQ(0, session->GetMatchCode()) << n;
+        EXPECT_EQ(0, session->m_OpponentUserId) << n;
+        EXPECT_EQ(0, session->SideByIndex(0)->m_TeamId) << n;
+    }
+    Game::Singleton<Game::MatchSessionState>::s_Instance = nullptr;
 }
 }  // namespace

@@ -139,4 +139,37 @@ inline std::vector<uint8_t> MatchStartBytes(const MatchStartDesc& d, bool group)
     w.U8(0);                        // tail
     return w.data;
 }
+
+// 10006 of the match session: the first side index, the mode code, the
+// stadium and the two options, the fourth entry value, the match code, both
+// team blocks (the same owners, teams, looks, icons and byte values as the
+// ranked start) with one card each, one triple and one item state per
+// block, one lead value, one pairing, no rows and no tail.
+inline std::vector<uint8_t> SessionMatchStartBytes(const MatchStartDesc& d, int32_t firstSideIndex, int32_t matchCode)
+{
+    RankedWire w;
+    w.U8(firstSideIndex).U8(1).U8(d.modeCode).U8(1).U8(1);
+    w.I32(d.rules[0]).I32(d.rules[1]).I32(d.rules[2]);
+    w.U8(1).U8(1).U8(d.fourth).U8(1).U8(matchCode);
+    const char* names[2] = {"home", "away"};
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        w.I32(d.userIds[side]).Text(names[side]).I32(d.teamIds[side]).I32(d.looks[side]);
+        w.I32(0).I32(5).I32(0).I32(d.icons[side]).U8(3).U8(d.byteValues[side]).U8(1).I32(0).I32(0);
+    }
+    RankedCardDesc home;
+    home.instanceId = 101;
+    RankedCardDesc away;
+    away.instanceId = 201;
+    away.playerId = 1002;
+    w.Append(RankedCardsBytes({home})).Append(RankedCardsBytes({away}));
+    w.U8(1).I32(1).I32(3).I32(2).U8(1).I32(4).I32(6).I32(5);
+    for (int32_t id : {30, 31, 40, 41})
+        w.U8(1).I32(id).U8(1).U8(2);
+    w.Append(RankedLeadBytes(d.leads[0])).Append(RankedLeadBytes(d.leads[1]));
+    w.Append(RankedPairingListBytes(101, 201)).U8(0);
+    w.U8(0).U8(0);  // value rows
+    w.U8(0);        // tail
+    return w.data;
+}
 }  // namespace NetTesting
