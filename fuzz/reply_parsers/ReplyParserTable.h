@@ -746,13 +746,15 @@ inline const Entry kParsers[] = {
     {10006, [](Game::PacketReader* reader) {
          RankedStores();
          FreshTournament();
-         // The live and the group start share the opcode: the payload's
+         // The three features' starts share the opcode: the payload's
          // length picks one.
          OnSlot4(reader, [](Game::PacketReader* r) {
-             if (r->get_Length() % 2 == 0)
-                 Game::ServerProtocol::ParseLiveMatchStart(r);
-             else
-                 Game::ServerProtocol::ParseGroupMatchStart(r);
+             switch (r->get_Length() % 3)
+             {
+             case 0: Game::ServerProtocol::ParseLiveMatchStart(r); break;
+             case 1: Game::ServerProtocol::ParseGroupMatchStart(r); break;
+             default: Game::ServerProtocol::ParseSessionMatchStart(r); break;
+             }
          });
      }, Ends::MarkOnly},
     {10075, [](Game::PacketReader* reader) {

@@ -193,6 +193,7 @@ int main(int argc, char** argv)
         ReplyParsersSeedWrite(out, "match-result-group", 10075, NetTesting::RankedMatchResultBytes({}, {}, false));
         ReplyParsersSeedWrite(out, "match-start-live", 10006, NetTesting::MatchStartBytes({}, false));
         ReplyParsersSeedWrite(out, "match-start-group", 10006, NetTesting::MatchStartBytes({}, true));
+        ReplyParsersSeedWrite(out, "match-start-session", 10006, NetTesting::SessionMatchStartBytes({}, 1, 2));
     }
     for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
         ReplyParsersSeedWrite(out, "club-profile-" + seed.name, seed.opcode, seed.payload);
