@@ -15,6 +15,7 @@
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
+#include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -33,6 +34,7 @@
 #include "Game/Net/LoginSequence.h"
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/UI/SceneLoader.h"
 #include "Game/UI/Style/UiStyleTable.h"
 #include "Game/UI/TitleStart.h"
 #include "Game/UI/UserInfo.h"
@@ -54,6 +56,13 @@ PitcherStatLine* GameStartupPitcherLineOf(PlayerMatchStats* stats)
 // tournament model's match description.
 void GameStartupSetGameMode(int32_t mode, int32_t subMode)
 {
+    // The match session's match server plays the session's match; the
+    // tournament's plays the tournament model's.
+    if (mode == 1)
+    {
+        GameModeState::SetWithMatchInfo(ScriptNotNull(MatchSessionState::get_Instance())->GetMatchInfo(), mode, subMode);
+        return;
+    }
     GameModeState::SetWithMatchInfo(ScriptAs<MatchInfo>(TournamentHub::Live()->m_Match), mode, subMode);
 }
 
@@ -132,6 +141,28 @@ int32_t GameStartupInviteTarget()
 {
     return ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_Target;
 }
+
+// A match server's match id is the session match's key: its first rules
+// value (kept pending until the session has its match).
+void GameStartupStoreMatchKey(int32_t matchId)
+{
+    MatchSessionState* session = ScriptNotNull(MatchSessionState::get_Instance());
+    session->SetPendingRulesValue(matchId);
+    if (session->HasMatchInfo())
+        session->ApplyPendingRulesValue();
+}
+
+void GameStartupLoadScene(int32_t scene, int32_t parameter, bool immediate)
+{
+    SceneLoader::LoadWithParam(static_cast<SceneId>(scene), parameter, immediate);
+}
+
+int32_t GameStartupMatchKey()
+{
+    MatchSessionState* session = ScriptNotNull(MatchSessionState::get_Instance());
+    MatchInfo* info = session->GetMatchInfo();
+    return info != nullptr && info->m_Rules != nullptr ? info->m_Rules->m_FirstValue : 0;
+}
 bool GameStartupHasItemRow(int32_t itemId)
 {
     return ItemTable::Get(itemId) != nullptr;
@@ -179,6 +210,11 @@ bool GameBootstrap::Initialize()
     ServerProtocol::s_MatchSession.setAnswer = &GameStartupSetInviteAnswer;
     ServerProtocol::s_MatchSession.answer = &GameStartupInviteAnswer;
     ServerProtocol::s_MatchSession.target = &GameStartupInviteTarget;
+    ServerProtocol::s_MatchSession.storeMatchKey = &GameStartupStoreMatchKey;
+    ServerProtocol::s_MatchSession.matchKey = &GameStartupMatchKey;
+    // 7213's kinds 3 and 7 connect the match store's match.
+    ServerProtocol::s_ConnectStoredMatch = &ServerProtocol::ConnectStoredMatchServer;
+    ServerProtocol::s_LoadScene = &GameStartupLoadScene;
     // After the login data, a club not yet loaded asks for its roster (7400).
     LoginSequence::s_RequestRoster = &ServerProtocol::RequestClubData;
     // The tournament models make their match descriptions; a tournament
@@ -228,6 +264,8 @@ void GameBootstrap::Reset()
     ServerProtocol::s_MatchSession = MatchSessionAccess{};
     LoginSequence::s_RequestRoster = nullptr;
     ServerProtocol::s_SetGameMode = nullptr;
+    ServerProtocol::s_ConnectStoredMatch = nullptr;
+    ServerProtocol::s_LoadScene = nullptr;
     TournamentModelBase::s_MakeMatch = nullptr;
     LeagueGroupData::s_Sheets = LeagueSheetAccess{};
 }

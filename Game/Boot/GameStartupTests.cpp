@@ -24,6 +24,7 @@
 #include "Game/Data/TableRegistry.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
+#include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
@@ -248,6 +249,30 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     EXPECT_EQ(nullptr, Game::LoginSequence::s_RequestRoster);
     EXPECT_EQ(nullptr, Game::ServerProtocol::s_SetGameMode);
     EXPECT_EQ(nullptr, Game::TournamentModelBase::s_MakeMatch);
+    session->Reset();
+}
+
+TEST_F(GameStartupTest, InitializeGivesTheMatchConnectionTheSessionKeyItsModeAndTheStoredMatchConnect)
+{
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    const Game::MatchSessionAccess access = Game::ServerProtocol::s_MatchSession;
+    ASSERT_NE(nullptr, access.storeMatchKey);
+    ASSERT_NE(nullptr, access.matchKey);
+    Game::MatchSessionState* session = Game::MatchSessionState::get_Instance();
+    access.storeMatchKey(5150);
+    EXPECT_EQ(5150, access.matchKey()) << "the session match's key is the match server's match id";
+    EXPECT_EQ(5150, session->GetMatchInfo()->m_Rules->m_FirstValue);
+    Game::ServerProtocol::s_SetGameMode(1, 0);
+    EXPECT_EQ(1, Game::GameModeState::get_Mode());
+    EXPECT_EQ(session->GetMatchInfo(), Game::GameModeState::get_MatchInfo()) << "the session's connection plays the session's match";
+    EXPECT_EQ(&Game::ServerProtocol::ConnectStoredMatchServer, Game::ServerProtocol::s_ConnectStoredMatch);
+    EXPECT_NE(nullptr, Game::ServerProtocol::s_LoadScene);
+    Game::GameModeState::SetWithMatchInfo(nullptr, 0, 0);
+
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_MatchSession.matchKey);
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_ConnectStoredMatch);
+    EXPECT_EQ(nullptr, Game::ServerProtocol::s_LoadScene);
     session->Reset();
 }
 

@@ -151,6 +151,14 @@ struct MatchSessionAccess
     uint8_t (*answer)() = nullptr;
     // The challenged user's id of the invitation sent.
     int32_t (*target)() = nullptr;
+    // Keeps a match server's match id as the session match's key (the
+    // first rules value of its match), and reads that key back.
+    void (*storeMatchKey)(int32_t matchId) = nullptr;
+    int32_t (*matchKey)() = nullptr;
+    // The session scene's own start of a kind-2 session when it is the
+    // current scene in session type 2 (every active screen backed out
+    // first): true when it started one, false to change scene instead.
+    bool (*startSessionInPlace)() = nullptr;
 };
 
 // How a request treats its slot's pending set and the wait indicator.
@@ -342,7 +350,56 @@ public:
     // 7213 (no result code, no mark, no indicator): int32 match id, byte
     // kind, AsciiText host, int16 port; read whole; the match id always
     // comes back.
+    // By kind: 1 and 2 point slot 2 at the host and port and connect it
+    // with OnSessionMatchServerConnected, keep the match id as the session
+    // match's key and change scene (7 with parameter 3 or 4) unless the
+    // lobby state is 4 (kind 1) or 10 (kind 2); 3 and 7 store the id in the
+    // match store's match and connect with OnStoredMatchServerConnected
+    // (s_ConnectStoredMatch); any other kind connects nothing.
     static ResultCode ParseMatchServerAssignment(PacketReader* reader, int32_t& matchId);
+    // Connect callback of slot 2 for the match session: when connected,
+    // game mode (1, 0), then 10001 with the account key and the session
+    // match's key.
+    static void OnSessionMatchServerConnected(ConnectionResult result);
+    // 10002: ends 10001's mark in slot 2's set, hides the indicator and
+    // reads the result code; nothing follows it.
+    static ResultCode ParseMatchServerLoginReply(PacketReader* reader);
+    // 10075, the match result (unasked, no result code): each ends 10075's
+    // mark in slot 2's set and hides the indicator, reads its whole payload
+    // into a new entry (the common head: the two numbered values, the
+    // packed line-score pairs of sides 0 and 1, short cards, triples, item
+    // states, three trailing values, tail) and its feature's own fields,
+    // then applies: the entry attached to the feature's match (its result
+    // refilled), the amounts set and slot 2 closed. The session's match is
+    // the session state's; the live ranked match's the match store's; the
+    // group's the tournament model's, the one its 10006 set up. The live
+    // ranked and group results also fill the growth log, the ranked grade
+    // of mode 3 and the result record.
+    // 10006, the match start (unasked, no result code), of the live ranked
+    // match (into the match store's match, its pairing of mode 3 the live
+    // ladder's) and of the group (into the tournament model's match, OK).
+    // Each reads its whole payload into a new set-up and entry, then
+    // applies the set-up and attaches the entry when the match accepts it.
+    static ResultCode ParseLiveMatchStart(PacketReader* reader);
+    // 10006 of the match session, into the session's match and its two
+    // sides (side 0, batting first, from the first block); a card whose
+    // player its side lacks stops the parse there.
+    static ResultCode ParseSessionMatchStart(PacketReader* reader);
+    static ResultCode ParseGroupMatchStart(PacketReader* reader);
+    // The group's leading value: 2 to the power (round count - current
+    // round + 1), the teams left in the round; 0 (and a warning) for an
+    // exponent outside 0..30.
+    static int32_t GroupLeadingValue(int32_t roundCount, int32_t currentRound);
+    static ResultCode ParseSessionMatchResult(PacketReader* reader);
+    static ResultCode ParseLiveRankedResult(PacketReader* reader, RankedResultSummary*& result);
+    static ResultCode ParseGroupMatchResult(PacketReader* reader, RankedResultSummary*& result);
+    // The match store's match takes the match id as its first rules value
+    // and slot 2 connects with OnStoredMatchServerConnected; installed by
+    // start-up from the match layer (7213's kinds 3 and 7).
+    static inline void (*s_ConnectStoredMatch)(int32_t matchId, ScriptingStringPtr host, uint16_t port) = nullptr;
+    // The scene change of 7213 (scene, parameter, immediate): the scene
+    // loader's, installed by start-up.
+    static inline void (*s_LoadScene)(int32_t scene, int32_t parameter, bool immediate) = nullptr;
     // 7214: byte invite kind, int32 kind code, int32 target user id, byte
     // flag; the invitation is stored before the send.
     static ResultCode RequestInvite(uint8_t inviteKind, int32_t kindCode, int32_t targetUserId, uint8_t flag);
@@ -778,6 +835,10 @@ public:
     // the game mode (2, 10) with the store's match and 10001 with the
     // account key and the match's first rules value.
     static void OnStoredMatchServerConnected(ConnectionResult result);
+    // The match store's match takes the match id as its first rules value,
+    // slot 2 points at the host and port and connects with
+    // OnStoredMatchServerConnected (the callback made once and kept).
+    static void ConnectStoredMatchServer(int32_t matchId, ScriptingStringPtr host, uint16_t port);
     // 7719: byte flag. 7720: code 701 carries nothing and changes nothing;
     // another success the async pairing, read whole, then the store's match
     // set up (entry attached and kind 6 whatever the set-up answered) and

@@ -1,21 +1,11 @@
 // ServerProtocol's match session invitations (72xx) as the game-wide reply
-// handling sends them, and the match server assignment it parses.
+// handling sends them.
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
 
 namespace Game
 {
-ResultCode ServerProtocol::ParseMatchServerAssignment(PacketReader* reader, int32_t& matchId)
-{
-    const int32_t readMatchId = reader->ReadInt32();
-    reader->ReadByte();         // kind: the connection it asks for is the match connection's
-    reader->ReadAsciiString();  // host
-    reader->ReadInt16();        // port
-    matchId = readMatchId;
-    return ResultCode::Ok();
-}
-
 ResultCode ServerProtocol::RequestInvite(uint8_t inviteKind, int32_t kindCode, int32_t targetUserId, uint8_t flag)
 {
     ResultCode result;

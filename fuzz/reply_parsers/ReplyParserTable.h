@@ -732,5 +732,51 @@ inline const Entry kParsers[] = {
     {7553, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7553(reader); }, Ends::Nothing},
     {7554, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7554(reader); }, Ends::Nothing},
     {7555, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseNotice7555(reader); }, Ends::Nothing},
+    // The match connection: 7213 (no mark, no indicator) points a session
+    // whose slots are closed for good; the match server's replies end their
+    // marks in slot 2's set, and the adapter the harness's slot-1 mark.
+    {7213, [](Game::PacketReader* reader) {
+         RankedStores();
+         if (Game::Singleton<Game::NetSession>::s_Instance == nullptr)
+         {
+             Game::NetSession* session = ScriptNew<Game::NetSession>();
+             session->CloseAll();
+             Game::Singleton<Game::NetSession>::s_Instance = session;
+         }
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             int32_t matchId = 0;
+             Game::ServerProtocol::ParseMatchServerAssignment(r, matchId);
+         });
+     }, Ends::MarkOnly},
+    {10002, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseMatchServerLoginReply(r); }); }},
+    {10006, [](Game::PacketReader* reader) {
+         RankedStores();
+         FreshTournament();
+         // The three features' starts share the opcode: the payload's
+         // length picks one.
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             switch (r->get_Length() % 3)
+             {
+             case 0: Game::ServerProtocol::ParseLiveMatchStart(r); break;
+             case 1: Game::ServerProtocol::ParseGroupMatchStart(r); break;
+             default: Game::ServerProtocol::ParseSessionMatchStart(r); break;
+             }
+         });
+     }, Ends::MarkOnly},
+    {10075, [](Game::PacketReader* reader) {
+         RankedStores();
+         FreshTournament();
+         // The three features' results share the opcode: the payload's
+         // length picks one.
+         OnSlot4(reader, [](Game::PacketReader* r) {
+             Game::RankedResultSummary* summary = nullptr;
+             switch (r->get_Length() % 3)
+             {
+             case 0: Game::ServerProtocol::ParseSessionMatchResult(r); break;
+             case 1: Game::ServerProtocol::ParseLiveRankedResult(r, summary); break;
+             default: Game::ServerProtocol::ParseGroupMatchResult(r, summary); break;
+             }
+         });
+     }},
 };
 }  // namespace ReplyParsersFuzz

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/testing/MatchConnectionReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/Mode5Replies.h"
 #include "Game/Net/testing/ReplySeeds.h"
@@ -180,6 +181,20 @@ int main(int argc, char** argv)
     ReplyParsersSeedWrite(out, "missions-tracked-notice", 8009, NetTesting::TrackedNoticeBytes(1, 12, 10, 1));
     for (const NetTesting::ReplySeed& seed : NetTesting::RankedMatchReplySeeds())
         ReplyParsersSeedWrite(out, "ranked-match-" + seed.name, seed.opcode, seed.payload);
+    for (int32_t kind : {1, 2, 3, 7, 4})
+        ReplyParsersSeedWrite(out, "match-server-kind-" + std::to_string(kind), 7213,
+                              NetTesting::MatchServerAssignmentBytes(5, static_cast<uint8_t>(kind), "127.0.0.1", 50000));
+    ReplyParsersSeedWrite(out, "match-server-login", 10002, {0, 0});
+    ReplyParsersSeedWrite(out, "match-server-login-failed", 10002, {0x11, 0x27});
+    {
+        const int64_t amounts[3] = {1, 2, 3};
+        ReplyParsersSeedWrite(out, "match-result-session", 10075, NetTesting::SessionMatchResultBytes({}, amounts));
+        ReplyParsersSeedWrite(out, "match-result-live", 10075, NetTesting::RankedMatchResultBytes({}, {}, true));
+        ReplyParsersSeedWrite(out, "match-result-group", 10075, NetTesting::RankedMatchResultBytes({}, {}, false));
+        ReplyParsersSeedWrite(out, "match-start-live", 10006, NetTesting::MatchStartBytes({}, false));
+        ReplyParsersSeedWrite(out, "match-start-group", 10006, NetTesting::MatchStartBytes({}, true));
+        ReplyParsersSeedWrite(out, "match-start-session", 10006, NetTesting::SessionMatchStartBytes({}, 1, 2));
+    }
     for (const NetTesting::ReplySeed& seed : NetTesting::ClubProfileReplySeeds())
         ReplyParsersSeedWrite(out, "club-profile-" + seed.name, seed.opcode, seed.payload);
     // The tournament families: the replies their tests send.

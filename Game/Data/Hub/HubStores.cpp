@@ -808,6 +808,7 @@ void MatchStore::Construct()
     m_Third = ScriptListNew<ScriptingObject*>(2);
     m_Value = 0;
     m_RankedValue = 0;
+    m_LiveExtraValue = 0;
     m_Number1 = 0;
     m_MatchInfo = nullptr;
     m_GrowthLog = ScriptNew<GrowthLog>();

@@ -480,6 +480,8 @@ public:
     // The ranked set-up the store's match was last built from (a set-up
     // record of the net match library); null until then.
     ScriptingObject* m_LastSetup;
+    // The extra byte of the live match's start.
+    int32_t m_LiveExtraValue;
 
     // A value no reader of the store uses yet.
     int32_t m_Number1;

@@ -86,6 +86,7 @@ void MatchSessionState::Construct()
     m_OptionB = 1;
     m_LobbyState = LobbyState::kNone;
     m_OpponentName = ScriptingStringNew("");
+    m_OpponentUserId = 0;
 }
 
 void MatchSessionState::Init()

@@ -108,6 +108,8 @@ public:
     int32_t m_PendingRulesValue;
     bool m_HasPendingRulesValue;
     ScriptingStringPtr m_OpponentName;
+    // The opponent's user id, from the match start.
+    int32_t m_OpponentUserId;
     SessionInvitation m_Invitation;
 
     void Construct();

@@ -21,6 +21,7 @@ namespace Game
 class MatchController;
 class MatchInfo;
 class MatchItemState;
+class MatchPlayerCard;
 class MatchTriple;
 class PlayerTally;
 class MatchValueRowHolder;
@@ -111,6 +112,8 @@ public:
     NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchItemState*>*, EarlierItems)
     NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchItemState*>*, LaterItems)
     NUVEX_MATCH_PROPERTY(ScriptingListOf<PlayerTally*>*, Tallies)
+    // The side's short player cards of a match result; null until read.
+    NUVEX_MATCH_PROPERTY(ScriptingListOf<MatchPlayerCard*>*, Cards)
 
     static constexpr int32_t kLineScoreCapacity = 12;
 

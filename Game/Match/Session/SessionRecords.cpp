@@ -14,6 +14,7 @@ void SessionSide::Construct(int32_t sideIndex, bool isUser)
     m_IsUser = isUser;
     m_TeamId = 0;
     m_Players = nullptr;
+    m_IconId = 0;
 }
 
 bool SessionSide::LoadPlayers()

@@ -28,6 +28,8 @@ public:
     int32_t m_Emblem;
     int32_t m_SideValue;
     int32_t m_ExtraValue;
+    // The owner's profile icon, from the match start.
+    int32_t m_IconId;
 
     using ScriptingObject::Construct;
     // Team 0, no players.

@@ -150,12 +150,18 @@ ResultCode ServerProtocol::ParseJoinLiveMatchReply(PacketReader* reader)
     // A port above 32767 arrives as a negative int16: its bits are the port.
     const uint16_t port = static_cast<uint16_t>(reader->ReadInt16());
 
+    ConnectStoredMatchServer(matchId, host, port);
+    return result;
+}
+
+void ServerProtocol::ConnectStoredMatchServer(int32_t matchId, ScriptingStringPtr host, uint16_t port)
+{
     MatchInfo* info = RankedMatchInfo(RankedMatchStore());
     if (info != nullptr)
         ScriptNotNull(info->m_Rules)->m_FirstValue = matchId;
     NetSession* session = GetNetSession();
     if (session == nullptr)
-        return result;
+        return;
     if (s_RankedMatchConnect == nullptr)
     {
         s_RankedMatchConnect = static_cast<ConnectionCallback*>(ScriptingDelegateCreate(
@@ -165,7 +171,6 @@ ResultCode ServerProtocol::ParseJoinLiveMatchReply(PacketReader* reader)
     }
     session->SetEndpoint(2, host, port);
     session->Connect(s_RankedMatchConnect, 2);
-    return result;
 }
 
 void ServerProtocol::OnStoredMatchServerConnected(ConnectionResult result)
