@@ -18,13 +18,13 @@ using NetTesting::TournamentWireInfo;
 using TournamentTesting::Bytes;
 using TournamentTesting::Cuts;
 using TournamentTesting::SentPacket;
-namespace W = NetTesting::TournamentBytes;
+namespace RequestsBytes = NetTesting::TournamentBytes;
 
 Bytes RequestsI32(std::initializer_list<int32_t> values)
 {
     Bytes out;
     for (int32_t v : values)
-        W::I32(out, v);
+        RequestsBytes::I32(out, v);
     return out;
 }
 
@@ -44,17 +44,17 @@ struct RequestsCase
 std::vector<RequestsCase> RequestsCases()
 {
     Bytes create7;
-    W::Text(create7, "Cup");
-    W::I8(create7, 1);
+    RequestsBytes::Text(create7, "Cup");
+    RequestsBytes::I8(create7, 1);
     for (int32_t v : {7, 30, 4, 2, 9, 0})
-        W::I32(create7, v);
-    W::I8(create7, 0);
+        RequestsBytes::I32(create7, v);
+    RequestsBytes::I8(create7, 0);
     Bytes create0;
-    W::Text(create0, "Cup");
-    W::I8(create0, 0);
+    RequestsBytes::Text(create0, "Cup");
+    RequestsBytes::I8(create0, 0);
     for (int32_t v : {0, 30, 4, 2, 9, 0})
-        W::I32(create0, v);
-    W::I8(create0, 0);
+        RequestsBytes::I32(create0, v);
+    RequestsBytes::I8(create0, 0);
     auto settings = [](int32_t entry) {
         auto* title = ScriptNew<Game::TournamentTitle>();
         title->Name = ScriptingStringNew("Cup");
@@ -66,9 +66,9 @@ std::vector<RequestsCase> RequestsCases()
         return title;
     };
     Bytes joined = RequestsI32({55, 0, 0});
-    W::I8(joined, 0);
+    RequestsBytes::I8(joined, 0);
     Bytes history = RequestsI32({0});
-    W::I8(history, 0);
+    RequestsBytes::I8(history, 0);
     return {
         {"8200", [] { return ServerProtocol::Request8200(); }, 8200, {}, false},
         {"8204", [] { return ServerProtocol::RequestGroupDetail(41); }, 8204, RequestsI32({41}), true},
@@ -212,8 +212,8 @@ TEST_F(ServerProtocolTournamentRequestsTest, CreateAndJoinResetTheTournamentJoin
         Game::UserInfo::get_Instance()->set_MyTeamId(kMyTeam);
         ServerProtocol::ParseGroupDetailReply(Reader(8205, Ok(GroupDetailBytes(TournamentWireInfo{}, {}))));
         Bytes body = RequestsI32({66, 1, 2});
-        W::I64(body, 1000);
-        W::I64(body, 2000);
+        RequestsBytes::I64(body, 1000);
+        RequestsBytes::I64(body, 2000);
         const ResultCode code = reply == 8215 ? ServerProtocol::ParseCreateGroupReply(Reader(reply, Ok(body)))
                                               : ServerProtocol::ParseJoinGroupReply(Reader(reply, Ok(body)));
         ASSERT_EQ(ResultCode::Ok(), code) << reply;
@@ -247,8 +247,8 @@ TEST_F(ServerProtocolTournamentRequestsTest, TheEntryCheckAndTheAddressReplies)
     EXPECT_FALSE(Model()->m_IsJoined);
 
     Bytes address;
-    W::Ascii(address, "127.0.0.1");
-    W::I16(address, 1);  // nobody listens there: the connect only fails later
+    RequestsBytes::Ascii(address, "127.0.0.1");
+    RequestsBytes::I16(address, 1);  // nobody listens there: the connect only fails later
     ASSERT_EQ(ResultCode::Ok(), ServerProtocol::ParseGroupServerAddressReply(Reader(8209, Ok(address))));
     Game::ServerEndpoint* endpoint = nullptr;
     ASSERT_TRUE(m_Session->TryGetEndpoint(4, endpoint));
@@ -291,11 +291,11 @@ TEST_F(ServerProtocolTournamentRequestsTest, TheInvitationAsksAndAnswersByChoice
 TEST_F(ServerProtocolTournamentRequestsTest, TheHistoryRepliesAreConsumedToTheLastByte)
 {
     Bytes first = RequestsI32({1});
-    W::I8(first, 2);
-    W::Text(first, "Old");
+    RequestsBytes::I8(first, 2);
+    RequestsBytes::Text(first, "Old");
     first = Concat({first, RequestsI32({3, 4})});
-    W::I64(first, 5);
-    W::I8(first, 6);
+    RequestsBytes::I64(first, 5);
+    RequestsBytes::I8(first, 6);
     first = Concat({first, RequestsI32({7, 8}), NetTesting::GroupHistoryBlockBytes(2, 3)});
     Game::PacketReader* reader = Reader(8223, Ok(first));
     ASSERT_EQ(ResultCode::Ok(), ServerProtocol::Parse8223Reply(reader));
@@ -319,13 +319,13 @@ TEST_F(ServerProtocolTournamentRequestsTest, EveryCutOfEveryReplyRaisesWithTheMo
     search.push_back(1);
     search = Concat({search, TournamentInfoBytes(TournamentWireInfo{.id = 11})});
     Bytes join = RequestsI32({66, 1, 2});
-    W::I64(join, 1000);
-    W::I64(join, 2000);
+    RequestsBytes::I64(join, 1000);
+    RequestsBytes::I64(join, 2000);
     Bytes check = RequestsI32({71});
     check.push_back(1);
     Bytes address;
-    W::Ascii(address, "127.0.0.1");
-    W::I16(address, 1);
+    RequestsBytes::Ascii(address, "127.0.0.1");
+    RequestsBytes::I16(address, 1);
     struct Case
     {
         uint16_t opcode;

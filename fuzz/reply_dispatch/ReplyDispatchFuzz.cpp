@@ -87,9 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // No handler reaches for the session (none sends a request), but for
     // the mission claim and renewal replies, which reload the mission book
     // with its list request, the purchase, which reloads the book, and the
-    // user list's refetch; the next input starts without a session again.
+    // user list's refetch, and the match server address (7213), which points
+    // slot 2 at the server it names; the next input starts without a
+    // session again.
     if (Game::NetSession::s_Instance != nullptr && opcode != 8003 && opcode != 8005 && opcode != kReplyDispatchReloads
-        && opcode != kReplyDispatchRefetches)
+        && opcode != kReplyDispatchRefetches && opcode != 7213)
         abort();
     Game::NetSession::s_Instance = nullptr;
     if (reader->get_Position() > reader->get_Length())
