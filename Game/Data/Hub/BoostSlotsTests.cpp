@@ -7,19 +7,20 @@
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ExpireTimer.h"
-#include "Runtime/Scripting/ScriptGuid.h"
-#include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/Hub/BoostSlots.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Data/ItemTable.h"
+#include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/testing/BoostTableRows.h"
 #include "Runtime/Scripting/ScriptCollections.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 
 namespace
 {
@@ -31,25 +32,6 @@ double g_BoostSlotsNow = 0.0;
 int64_t BoostSlotsTestClock()
 {
     return static_cast<int64_t>(g_BoostSlotsNow * 10000000.0);
-}
-
-std::string BoostSlotsCondition(int id, const std::vector<int>& flags)
-{
-    std::vector<int> columns(25, 0);
-    for (int b : flags)
-        columns[b] = 1;
-    std::string row = std::to_string(id);
-    for (int c : columns)
-        row += "\t" + std::to_string(c);
-    return row + "\t0\n";
-}
-
-std::string BoostSlotsEffect(int id, int value)
-{
-    std::string row = std::to_string(id);
-    for (int i = 0; i < 21; ++i)
-        row += "\t" + std::to_string(value);
-    return row + "\n";
 }
 
 void BoostSlotsUnload()
@@ -88,8 +70,8 @@ protected:
         m_Assets.Set("TeamTable", "706\t7\t61\t41\tA\tH\t1\t1\t0\t0\n");
         m_Assets.Set("CoachTable", "501\t1\t1\t706\tKen\t1\t2\t0\tp\n");
         m_Assets.Set("CoachSkillTable", "501\t2\t-1\t4\t-1\t-1\t-1\t14\n");
-        m_Assets.Set("AbilityBonusTable", BoostSlotsEffect(10, 1) + BoostSlotsEffect(11, 3) + BoostSlotsEffect(12, 5) + BoostSlotsEffect(13, 7) + BoostSlotsEffect(14, 2));
-        m_Assets.Set("SlotConditionTable", BoostSlotsCondition(3, {14}) + BoostSlotsCondition(4, {0}));
+        m_Assets.Set("AbilityBonusTable", BoostTesting::AbilityRow(10, 1) + BoostTesting::AbilityRow(11, 3) + BoostTesting::AbilityRow(12, 5) + BoostTesting::AbilityRow(13, 7) + BoostTesting::AbilityRow(14, 2));
+        m_Assets.Set("SlotConditionTable", BoostTesting::ConditionRow(3, {14}) + BoostTesting::ConditionRow(4, {0}));
         m_Assets.Set("ItemBoostTable", "910\t9\t10\n910\t3\t11\n910\t4\t12\n911\t4\t13\n");
         m_Assets.Set("TimedEffectTable", "1\t1.5\t10\t20\n2\t2.5\t0\t0\n3\t3.5\t0\t0\n");
         m_Assets.Set("ItemTable", "910\t0\t1\t3\t1\t0\t1\t21\t0\t0\ta\n911\t0\t1\t3\t0\t0\t1\t21\t0\t0\tb\n912\t0\t1\t3\t0\t0\t1\t21\t0\t0\tc\n");

@@ -6,12 +6,13 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ExpireTimer.h"
-#include "Runtime/Scripting/ScriptGuid.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/TeamTable.h"
+#include "Game/Data/testing/BoostTableRows.h"
+#include "Runtime/Scripting/ScriptGuid.h"
 
 namespace
 {
@@ -28,27 +29,6 @@ double g_CoachBoosterNow = 0.0;
 int64_t CoachBoosterTestClock()
 {
     return static_cast<int64_t>(g_CoachBoosterNow * 10000000.0);
-}
-
-// A condition row: the id, the 25 flags (1 at every listed flag), text id 0.
-std::string CoachBoosterCondition(int id, const std::vector<int>& flags)
-{
-    std::vector<int> columns(25, 0);
-    for (int b : flags)
-        columns[b] = 1;
-    std::string row = std::to_string(id);
-    for (int c : columns)
-        row += "\t" + std::to_string(c);
-    return row + "\t0\n";
-}
-
-// A bonus row: every ability value `value`.
-std::string CoachBoosterBonus(int id, int value)
-{
-    std::string row = std::to_string(id);
-    for (int i = 0; i < 21; ++i)
-        row += "\t" + std::to_string(value);
-    return row + "\n";
 }
 
 void CoachBoosterUnload()
@@ -88,8 +68,8 @@ protected:
                    "501\t2\t3\t-1\t-1\t-1\t-1\t12\n"
                    "502\t1\t4\t-1\t-1\t-1\t-1\t12\n"
                    "502\t2\t3\t-1\t-1\t-1\t-1\t11\n");
-        assets.Set("AbilityBonusTable", CoachBoosterBonus(10, 5) + CoachBoosterBonus(11, 3) + CoachBoosterBonus(12, 9));
-        assets.Set("SlotConditionTable", CoachBoosterCondition(3, {14}) + CoachBoosterCondition(4, {0}));
+        assets.Set("AbilityBonusTable", BoostTesting::AbilityRow(10, 5) + BoostTesting::AbilityRow(11, 3) + BoostTesting::AbilityRow(12, 9));
+        assets.Set("SlotConditionTable", BoostTesting::ConditionRow(3, {14}) + BoostTesting::ConditionRow(4, {0}));
         Game::TeamTable::get_Instance()->Load();
         Game::CoachTable::get_Instance()->Load();
         Game::CoachSkillTable::get_Instance()->Load();

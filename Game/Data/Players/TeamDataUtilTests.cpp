@@ -14,6 +14,7 @@
 #include "Game/Data/Players/TeamDataUtil.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/TeamValueTables.h"
+#include "Game/Data/testing/BoostTableRows.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
 namespace
@@ -24,25 +25,6 @@ using Game::SetEntry;
 using Game::TeamDataUtil;
 using PlayerRecordTesting::PlayerRecordTables;
 using PlayerRecordTesting::PlayerRowDesc;
-
-std::string TeamDataUtilCondition(int id, const std::vector<int>& flags)
-{
-    std::vector<int> columns(25, 0);
-    for (int b : flags)
-        columns[b] = 1;
-    std::string row = std::to_string(id);
-    for (int c : columns)
-        row += "\t" + std::to_string(c);
-    return row + "\t0\n";
-}
-
-std::string TeamDataUtilEffect(int id, int value)
-{
-    std::string row = std::to_string(id);
-    for (int i = 0; i < 21; ++i)
-        row += "\t" + std::to_string(value);
-    return row + "\n";
-}
 
 void TeamDataUtilUnload()
 {
@@ -81,8 +63,8 @@ protected:
         assets.Set("TeamTable", "706\t7\t61\t41\tA\tH\t1\t1\t0\t0\n");
         assets.Set("CoachTable", "501\t1\t1\t706\tKen\t1\t2\t0\tp\n");
         assets.Set("CoachSkillTable", "501\t1\t3\t-1\t-1\t-1\t-1\t10\n501\t2\t-1\t4\t-1\t-1\t-1\t11\n");
-        assets.Set("AbilityBonusTable", TeamDataUtilEffect(10, 5) + TeamDataUtilEffect(11, 3) + TeamDataUtilEffect(12, 300));
-        assets.Set("SlotConditionTable", TeamDataUtilCondition(3, {14}) + TeamDataUtilCondition(4, {0}));
+        assets.Set("AbilityBonusTable", BoostTesting::AbilityRow(10, 5) + BoostTesting::AbilityRow(11, 3) + BoostTesting::AbilityRow(12, 300));
+        assets.Set("SlotConditionTable", BoostTesting::ConditionRow(3, {14}) + BoostTesting::ConditionRow(4, {0}));
         assets.Set("ItemBoostTable", "910\t9\t12\n910\t4\t11\n910\t3\t12\n");
         Game::TeamTable::get_Instance()->Load();
         Game::CoachTable::get_Instance()->Load();
