@@ -233,6 +233,9 @@ public:
     // Applies a configuration document's parsed reply (null: a network
     // error); `checkServerInfo` calls it on the reply.
     void applyServerInfo(NSObject* reply);
+    // Expires when this facade is destroyed: replies to its requests check
+    // it before touching the facade's records.
+    std::weak_ptr<char> lifetime() const { return m_Lifetime; }
 
 private:
     std::string m_GameKey;

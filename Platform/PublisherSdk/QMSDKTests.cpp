@@ -174,6 +174,23 @@ TEST_F(QMPlatformTest, AConfigurationReplyAfterItsFacadeIsGoneIsDropped)
     EXPECT_FALSE(Logged("[checkServerInfo] response : (null)"));
 }
 
+// The same for a platform request: its reply writes to the sending
+// facade's user record, so a reply after that facade is gone is dropped.
+TEST_F(QMPlatformTest, APlatformReplyAfterItsFacadeIsGoneIsDropped)
+{
+    auto replaced = std::make_unique<QMSDK>();
+    QMSDK* installed = SetQMSDK(replaced.get());
+    replaced->getDevice();
+    bool answered = false;
+    // Without a base URL the failure is queued on the main queue at once.
+    QMPlatformAPI::agreeTerms(true, [&answered](bool) { answered = true; });
+    SetQMSDK(installed);
+    replaced.reset();
+    while (GetQueuedMainBlockCount() != 0)
+        RunMainRunLoopTurn();
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(QMPlatformTest, TheBaseUrlFollowsTheModeAndAnUnsetOneFailsARequestWithoutReply)
 {
     m_Sdk->setServiceMode(kQMServiceModeReal);

@@ -70,9 +70,15 @@ std::optional<std::string> PlatformURL(const char* path)
 void PlatformSend(const std::optional<std::string>& url, const char* method, NSDictionary* header, NSData* body,
                   PlatformReplyHandler handler)
 {
+    // A reply that arrives after the facade that sent it is gone is dropped:
+    // the handlers write to that facade's records.
+    std::weak_ptr<char> alive = GetQMSDK().lifetime();
     if (!url)
     {
-        QueueMainBlock([handler = std::move(handler)] { handler(nullptr); });
+        QueueMainBlock([alive, handler = std::move(handler)] {
+            if (!alive.expired())
+                handler(nullptr);
+        });
         return;
     }
     if (s_PlatformTransport)
@@ -80,8 +86,10 @@ void PlatformSend(const std::optional<std::string>& url, const char* method, NSD
         s_PlatformTransport(*url, method, header, body, handler);
         return;
     }
-    QMNetwork::sendAsyncRequest(*url, method, header, body,
-                                [handler = std::move(handler)](NSURLResponse*, NSData*, NSObject* json, NSError*) { handler(json); });
+    QMNetwork::sendAsyncRequest(*url, method, header, body, [alive, handler = std::move(handler)](NSURLResponse*, NSData*, NSObject* json, NSError*) {
+        if (!alive.expired())
+            handler(json);
+    });
 }
 
 // The header set of a token request: "x-user-token" alone; empty without a
