@@ -30,6 +30,7 @@
 #include "Game/Match/Model/MatchNew.h"
 #include "Game/Match/Model/LadderSheets.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
+#include "Game/Match/Setup/LeagueMatchBuilder.h"
 #include "Game/Missions/MissionTracker.h"
 #include "Game/Net/LoginSequence.h"
 #include "Game/Net/ResponseHandlers.h"
@@ -234,6 +235,9 @@ bool GameBootstrap::Initialize()
     LeagueGroupData::s_Sheets = LadderSheets::Access();
     // Each title start-up makes the match record holder anew.
     TitleStart::s_MakeMatchRecords = &GameStartupMakeMatchRecords;
+    // The league-match draw builds its match description in the match
+    // library.
+    ModeRecordStore::s_Match = LeagueMatchBuilder::Access();
     // The managers' frame tick and the key shortcuts, every frame.
     AppKeyHandler::Install();
     set_IsInitialized(true);
@@ -268,6 +272,7 @@ void GameBootstrap::Reset()
     ServerProtocol::s_LoadScene = nullptr;
     TournamentModelBase::s_MakeMatch = nullptr;
     LeagueGroupData::s_Sheets = LeagueSheetAccess{};
+    ModeRecordStore::s_Match = LeagueMatchAccess{};
 }
 }  // namespace Game
 

@@ -33,6 +33,9 @@
 #include "Game/Match/Fielding/DefenceFormationTable.h"
 #include "Game/Match/Fielding/ThrowMotionTables.h"
 #include "Game/Match/Simulation/HighlightPlayResultProcessor.h"
+#include "Game/Match/Setup/LeagueMatchBuilder.h"
+#include "Game/Match/Model/MatchEntry.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Match/Stage/MatchAudio.h"
 #include "Game/UI/TitleStart.h"
 #include "Game/UI/GameUi.h"
@@ -286,6 +289,43 @@ TEST_F(GameStartupTest, InitializeGivesTheRankedLaddersTheirStatSheetsAndResetTa
     EXPECT_NE(nullptr, data->get_Stats());
     GameBootstrap::Reset();
     EXPECT_EQ(nullptr, Game::LeagueGroupData::s_Sheets.pitcher) << "reset takes the sheet operations away";
+}
+
+TEST_F(GameStartupTest, InitializeLetsTheLeagueDrawBuildItsMatchAndResetTakesTheBuilderAway)
+{
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_EQ(&Game::LeagueMatchBuilder::Build, Game::ModeRecordStore::s_Match.build);
+    EXPECT_EQ(&Game::LeagueMatchBuilder::MarkedPlayer, Game::ModeRecordStore::s_Match.markedPlayer);
+    Game::DataHub* hub = Game::DataHub::get_Instance();
+    Game::MatchStore* saved = hub->get_MatchStore();
+    hub->set_MatchStore(ScriptNew<Game::MatchStore>());
+    // A computer club of the sample data on side 0, the user's empty club
+    // on side 1.
+    Game::ModeRecordStore* draw = ScriptNew<Game::ModeRecordStore>();
+    draw->m_Record->m_A = 4;
+    Game::LeagueMatchSide* computer = draw->GetSide0();
+    computer->m_SideFlag = 0;
+    computer->m_ValueC = 2201;
+    computer->m_Level = 6;
+    computer->m_Players = Game::PlayerStore::CreateForTeam(2201);
+    ASSERT_NE(nullptr, computer->m_Players) << "the sample club has a roster";
+    draw->GetSide1()->m_SideFlag = 1;
+    draw->BuildMatchInfo();
+    auto* info = static_cast<Game::MatchInfo*>(hub->get_MatchStore()->m_MatchInfo);
+    ASSERT_NE(nullptr, info) << "the draw's match is built through the installed builder";
+    EXPECT_EQ(2, info->m_Mode);
+    EXPECT_EQ(10, info->m_SubMode);
+    EXPECT_EQ(3, info->m_KindValue) << "league kind 4";
+    ASSERT_NE(nullptr, info->m_Entry);
+    EXPECT_EQ(6, info->m_Entry->m_AwaySide->m_SideValue);
+    Game::TeamInfo* away = info->m_Teams->FindSide(0);
+    ASSERT_NE(nullptr, away) << "the sample club plays";
+    EXPECT_EQ(2201, away->m_TeamId);
+    hub->set_MatchStore(saved);
+
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::ModeRecordStore::s_Match.build) << "reset takes the builder away";
+    EXPECT_EQ(nullptr, Game::ModeRecordStore::s_Match.markedPlayer);
 }
 
 TEST_F(GameStartupTest, InitializeBuildsTheMissionTrackerFromTheTablesAndResetDropsItsStores)

@@ -22,6 +22,7 @@
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/Players/CoachBooster.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/SeasonStateByName.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptReflection.h"
@@ -1197,6 +1198,7 @@ void ModeRecordStore::Start(MatchStoreEntry* group)
     const bool userOnSide1 = NuvexEngine::Random::Range(0, 100) > 50;
     FillUserSide(userOnSide1);
     FillOpponentSide(!userOnSide1);
+    BuildMatchInfo();
     BuildPairing();
 }
 
@@ -1233,14 +1235,17 @@ void ModeRecordStore::FillUserSide(bool useSide1)
     LeagueMatchSide* side = useSide1 ? GetSide1() : GetSide0();
     DataHub* hub = DataHub::get_Instance();
     UserInfo* user = UserInfo::get_Instance();
-    side->m_Players = hub != nullptr ? reinterpret_cast<ScriptingObject*>(hub->get_Players()) : nullptr;
+    side->m_Players = hub != nullptr ? hub->get_Players() : nullptr;
     side->m_TeamId = user->get_MyTeamId();
     side->m_SideFlag = useSide1 ? 1 : 0;
     // The club's team id.
     side->m_ValueC = hub != nullptr ? hub->get_TeamId() : 0;
     side->m_IconId = user->get_ProfileIconId();
-    // The item boost slots keep no uid yet: as without the slot object.
-    side->m_BoostUid = 0;
+    // The first item boost slot's uid (-1 once cleared); 0 without the
+    // slot object.
+    CoachStore* boosts = hub != nullptr ? hub->get_CoachStore() : nullptr;
+    BoostSlots* slots = boosts != nullptr ? boosts->get_Slots() : nullptr;
+    side->m_BoostUid = slots != nullptr && slots->HasFirst() ? slots->m_First->GetUid() : 0;
     side->m_DrawnValue = NuvexEngine::Random::Range(0, 5);
     side->m_Name = user->get_UserName();
     side->m_IsUser = 1;
@@ -1252,7 +1257,8 @@ void ModeRecordStore::FillOpponentSide(bool useSide1)
     LeagueMatchSide* side = useSide1 ? GetSide1() : GetSide0();
     const int32_t teamId = DrawOpponentTeam();
     side->m_ValueC = teamId;
-    side->m_Players = nullptr;
+    // The computer club's own roster; none for a team without one.
+    side->m_Players = PlayerStore::CreateForTeam(teamId);
     side->m_TeamId = 1;
     side->m_SideFlag = useSide1 ? 1 : 0;
     side->m_IconId = 0;
@@ -1274,6 +1280,12 @@ int32_t ModeRecordStore::DrawOpponentTeam()
     if (count <= 0)
         return 0;
     return ScriptListGet(opponents, NuvexEngine::Random::Range(0, count));
+}
+
+void ModeRecordStore::BuildMatchInfo()
+{
+    if (s_Match.build != nullptr)
+        s_Match.build(this);
 }
 
 void ModeRecordStore::BuildPairing()
@@ -1301,6 +1313,8 @@ void ModeRecordStore::BuildPairing()
         team->m_IconId = sides[i]->m_IconId;
         team->m_ByteValue = sides[i]->m_DrawnValue;
         team->m_Name = sides[i]->m_Name;
+        // The player the description's team of the same side marks.
+        team->m_Player = s_Match.markedPlayer != nullptr ? s_Match.markedPlayer(sides[i]->m_SideFlag) : nullptr;
         team->m_Tier->Init(kind, 0, 0);
         teams[i] = team;
     }

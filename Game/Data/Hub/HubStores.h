@@ -36,6 +36,7 @@ class ExpireTimer;
 class HubSlotRow;
 class MarketListing;
 class PlayerRecord;
+class PlayerStore;
 class GrowthLog;
 using PlayerList = ScriptingListOf<PlayerRecord*>;
 
@@ -667,7 +668,7 @@ public:
 class LeagueMatchSide : public ScriptingObject
 {
 public:
-    ScriptingObject* m_Players;   // a player store
+    PlayerStore* m_Players;
     int32_t m_TeamId;
     int32_t m_SideFlag;           // 2 at first; 1 for side 1, 0 for side 0
     int32_t m_ValueC;
@@ -682,15 +683,30 @@ public:
     void Reset();
 };
 
+class ModeRecordStore;
+
+// The match library's part of the draw, which start-up installs (the
+// match description and its set-up sit above the hub): the match store's
+// match description built from the drawn sides, and the player the
+// description's team of a side (0 away, 1 home) marks, its starting
+// pitcher. Without them the draw builds no description and its pairing
+// marks no players.
+struct LeagueMatchAccess
+{
+    void (*build)(ModeRecordStore* draw) = nullptr;
+    PlayerRecord* (*markedPlayer)(int32_t side) = nullptr;
+};
+
 // The league-match draw: which side the user's club takes, the opponent,
-// a shared level, a venue and the two sides' small values, then the
-// pairing handed to the league group of the kind. Every draw is the
-// engine's integer range (upper bound exclusive).
+// a shared level, a venue and the two sides' small values, then the match
+// description and the pairing handed to the league group of the kind.
+// Every draw is the engine's integer range (upper bound exclusive).
 class ModeRecordStore : public ScriptingObject
 {
 public:
     // The name computer clubs carry.
     static constexpr const char* kComputerClubName = "CPU";
+    static inline LeagueMatchAccess s_Match;
 
     ModeRecord* m_Record;
     ScriptingArrayOf<ScriptingObject*>* m_Entries;   // two LeagueMatchSides
@@ -713,6 +729,9 @@ public:
     void FillUserSide(bool useSide1);
     void FillOpponentSide(bool useSide1);
     int32_t DrawOpponentTeam();
+    // The match store's match description of the drawn match (through the
+    // installed builder).
+    void BuildMatchInfo();
     void BuildPairing();
 };
 }  // namespace Game

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <functional>
+#include <random>
+#include <set>
 #include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
@@ -7,6 +10,7 @@
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ExpireTimer.h"
 #include "Game/Data/Hub/GrowthLog.h"
+#include "Game/Data/Hub/BoostSlots.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/MarketListing.h"
 #include "Game/Data/Hub/NamedSlots.h"
@@ -14,6 +18,9 @@
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/Players/PlayerRecordTestTables.h"
+#include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/TeamLineupTables.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/LeagueOpponentTable.h"
@@ -559,6 +566,9 @@ TEST_F(HubStoresTest, ThePickChoosesItsNumberAndIsReadyByTargetOrCount)
 // offset above the lower bound and records its bounds.
 std::vector<int32_t> g_HubStoresDraws;
 std::vector<std::pair<int32_t, int32_t>> g_HubStoresDrawBounds;
+// With no offset queued, a seeded generator (when a test sets one) draws
+// inside the bounds as the engine does.
+std::mt19937* g_HubStoresSeeded = nullptr;
 int32_t HubStoresRange(int32_t low, int32_t high)
 {
     g_HubStoresDrawBounds.emplace_back(low, high);
@@ -567,6 +577,10 @@ int32_t HubStoresRange(int32_t low, int32_t high)
     {
         offset = g_HubStoresDraws.front();
         g_HubStoresDraws.erase(g_HubStoresDraws.begin());
+    }
+    else if (g_HubStoresSeeded != nullptr && high > low)
+    {
+        offset = static_cast<int32_t>((*g_HubStoresSeeded)() % static_cast<uint32_t>(high - low));
     }
     return low + offset;
 }
@@ -596,6 +610,8 @@ protected:
     }
     void TearDown() override
     {
+        g_HubStoresSeeded = nullptr;
+        ModeRecordStore::s_Match = LeagueMatchAccess{};
         m_Hub->set_PairedSlots(m_SavedSchedule);
         LeagueOpponentTable::get_Instance()->Unload();
         m_Hub->set_MatchStore(m_SavedStore);
@@ -767,6 +783,197 @@ TEST_F(LeagueDrawTest, TheOpponentComesFromTheNextGamesList)
     EXPECT_EQ(302, draw->GetOpponentSide()->m_ValueC);
     EXPECT_EQ(302, m_Hub->get_MatchStore()->GetEntry(3)->m_Pairing->m_Away->m_Value) << "the opponent on side 1 is the away entry";
     EXPECT_EQ(3, draw->GetOpponentSide()->m_DrawnValue);
+}
+
+TEST_F(LeagueDrawTest, TheUserSideCarriesTheFirstItemBoostSlotsUid)
+{
+    CoachStore* saved = m_Hub->get_CoachStore();
+    struct Case
+    {
+        const char* name;
+        std::function<CoachStore*()> make;
+        int32_t uid;
+    };
+    const Case cases[] = {
+        {"an assigned slot", [] {
+             CoachStore* boosts = ScriptNew<CoachStore>();
+             boosts->get_Slots()->m_First->SetUid(77);
+             boosts->get_Slots()->m_Second->SetUid(88);
+             return boosts;
+         }, 77},
+        {"a cleared slot", [] {
+             CoachStore* boosts = ScriptNew<CoachStore>();
+             boosts->get_Slots()->m_First->SetUid(77);
+             boosts->get_Slots()->Clear(1);
+             return boosts;
+         }, -1},
+        {"no slot object", [] {
+             CoachStore* boosts = ScriptNew<CoachStore>();
+             boosts->get_Slots()->m_First = nullptr;
+             return boosts;
+         }, 0},
+        {"no slots", [] {
+             CoachStore* boosts = ScriptNew<CoachStore>();
+             boosts->m_Slots = nullptr;
+             return boosts;
+         }, 0},
+        {"no boost store", [] { return static_cast<CoachStore*>(nullptr); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        m_Hub->set_CoachStore(c.make());
+        ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+        draw->FillUserSide(true);
+        EXPECT_EQ(c.uid, draw->GetSide1()->m_BoostUid) << c.name;
+        draw->FillOpponentSide(false);
+        EXPECT_EQ(0, draw->GetSide0()->m_BoostUid) << c.name << ": computer clubs carry none";
+    }
+    m_Hub->set_CoachStore(saved);
+}
+
+TEST_F(LeagueDrawTest, TheOpponentPlaysItsTeamsOwnRoster)
+{
+    PlayerRecordTesting::PlayerRecordTables players;
+    for (int32_t id : {7, 8})
+    {
+        PlayerRecordTesting::PlayerRowDesc desc;
+        desc.id = id;
+        desc.position = id == 7 ? 1 : 2;
+        players.AddCompletePlayer(desc);
+    }
+    players.Load();
+    // The player tables' assets are the ones read while they live.
+    players.SetAsset("TeamLineupTable", "301\t0\t7\t1\t0\n301\t0\t8\t2\t1\n");
+    ASSERT_TRUE(TeamLineupTable::get_Instance()->Load());
+    players.SetAsset("LeagueOpponentTable", "1\t301\n1\t302\n");
+    ASSERT_TRUE(LeagueOpponentTable::get_Instance()->Load());
+    struct Case
+    {
+        int32_t pick;
+        int32_t team;
+        int32_t players;   // -1: no store
+    };
+    for (const Case& c : {Case{0, 301, 2}, Case{1, 302, -1}})
+    {
+        ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+        draw->m_Record->m_A = 3;
+        g_HubStoresDraws = {c.pick, 0};
+        draw->FillOpponentSide(true);
+        LeagueMatchSide* side = draw->GetSide1();
+        EXPECT_EQ(c.team, side->m_ValueC);
+        if (c.players < 0)
+        {
+            EXPECT_EQ(nullptr, side->m_Players) << c.team << ": a team without a roster";
+            continue;
+        }
+        ASSERT_NE(nullptr, side->m_Players) << c.team;
+        EXPECT_EQ(c.players, side->m_Players->get_MainCount()) << c.team;
+        EXPECT_NE(m_Hub->get_Players(), side->m_Players) << "not the user's store";
+    }
+    TeamLineupTable::get_Instance()->Unload();
+}
+
+// The match library's part, recorded: what the draw looked like when it
+// asked for its description, and which sides' players it asked for.
+struct HubStoresBuildCall
+{
+    int32_t calls = 0;
+    bool sidesFilled = false;
+    LeagueGroupMatch* pairingBefore = nullptr;
+    std::vector<int32_t> markedSides;
+};
+HubStoresBuildCall g_HubStoresBuild;
+PlayerRecord* g_HubStoresMarked[2] = {nullptr, nullptr};
+
+void HubStoresRecordBuild(ModeRecordStore* draw)
+{
+    ++g_HubStoresBuild.calls;
+    g_HubStoresBuild.sidesFilled = draw->GetSide0()->m_SideFlag == 0 && draw->GetSide1()->m_SideFlag == 1;
+    MatchStoreEntry* group = DataHub::get_Instance()->get_MatchStore()->GetEntry(draw->m_Record->m_A);
+    g_HubStoresBuild.pairingBefore = group != nullptr ? group->m_Pairing : nullptr;
+}
+
+PlayerRecord* HubStoresRecordMarked(int32_t side)
+{
+    g_HubStoresBuild.markedSides.push_back(side);
+    return side == 0 || side == 1 ? g_HubStoresMarked[side] : nullptr;
+}
+
+TEST_F(LeagueDrawTest, TheDrawAsksTheInstalledBuilderForItsMatchBeforeThePairing)
+{
+    LoadTables("1\t4\t6\t7\t3\t8\n", {11});
+    g_HubStoresBuild = HubStoresBuildCall{};
+    g_HubStoresMarked[0] = PlayerRecord::New(70, 0);
+    g_HubStoresMarked[1] = PlayerRecord::New(71, 0);
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+
+    // Nothing installed: no description, no marked players.
+    draw->Start(m_Hub->get_MatchStore()->GetEntry(3));
+    LeagueGroupMatch* pairing = m_Hub->get_MatchStore()->GetEntry(3)->m_Pairing;
+    ASSERT_NE(nullptr, pairing);
+    EXPECT_EQ(nullptr, pairing->m_Home->m_Player);
+    EXPECT_EQ(0, g_HubStoresBuild.calls);
+
+    ModeRecordStore::s_Match.build = &HubStoresRecordBuild;
+    ModeRecordStore::s_Match.markedPlayer = &HubStoresRecordMarked;
+    m_Hub->set_MatchStore(ScriptNew<MatchStore>());
+    draw->Start(m_Hub->get_MatchStore()->GetEntry(3));
+    EXPECT_EQ(1, g_HubStoresBuild.calls);
+    EXPECT_TRUE(g_HubStoresBuild.sidesFilled) << "both sides are drawn first";
+    pairing = m_Hub->get_MatchStore()->GetEntry(3)->m_Pairing;
+    ASSERT_NE(nullptr, pairing);
+    EXPECT_NE(pairing, g_HubStoresBuild.pairingBefore) << "the pairing follows the description";
+    EXPECT_EQ((std::vector<int32_t>{0, 1}), g_HubStoresBuild.markedSides);
+    EXPECT_EQ(g_HubStoresMarked[0], pairing->m_Home->m_Player) << "side 0's team's player";
+    EXPECT_EQ(g_HubStoresMarked[1], pairing->m_Away->m_Player);
+}
+
+// Many draws of a seeded generator: every value in its range, both ends of
+// the level and both sides of the coin reached.
+TEST_F(LeagueDrawTest, SeededDrawsKeepEveryValueInItsRange)
+{
+    LoadTables("1\t4\t6\t7\t3\t8\n2\t9\t1\t2\t5\t5\n", {11, 12, 13});
+    m_Assets.Set("LeagueOpponentTable", "1\t301\n1\t302\n1\t303\n");
+    ASSERT_TRUE(LeagueOpponentTable::get_Instance()->Load());
+    m_Hub->set_PairedSlots(ScriptNew<PairedSlotStore>());
+    std::mt19937 generator(176);
+    g_HubStoresSeeded = &generator;
+    std::set<int32_t> levels;
+    std::set<bool> userSides;
+    ModeRecordStore* draw = ScriptNew<ModeRecordStore>();
+    for (int32_t i = 0; i < 200; ++i)
+    {
+        const int32_t kind = i % 2 == 0 ? 3 : 4;
+        draw->Start(m_Hub->get_MatchStore()->GetEntry(kind));
+        LeagueMatchSide* user = draw->GetUserSide();
+        LeagueMatchSide* opponent = draw->GetOpponentSide();
+        const int32_t level = draw->GetSide0()->m_Level;
+        EXPECT_EQ(level, draw->GetSide1()->m_Level);
+        if (kind == 3)
+        {
+            EXPECT_GE(level, 3);
+            EXPECT_LE(level, 8);
+            levels.insert(level);
+        }
+        else
+        {
+            EXPECT_EQ(5, level) << "equal bounds";
+        }
+        EXPECT_TRUE(draw->m_Record->m_VenueId >= 11 && draw->m_Record->m_VenueId <= 13);
+        EXPECT_NE(user, opponent);
+        EXPECT_EQ(1, user->m_IsUserSide);
+        EXPECT_EQ(0, opponent->m_IsUserSide);
+        userSides.insert(user == draw->GetSide1());
+        EXPECT_EQ(user == draw->GetSide1() ? 1 : 0, user->m_SideFlag);
+        for (LeagueMatchSide* side : {user, opponent})
+            EXPECT_TRUE(side->m_DrawnValue >= 0 && side->m_DrawnValue <= 4);
+        EXPECT_TRUE(opponent->m_ValueC >= 301 && opponent->m_ValueC <= 303) << "game 1's list";
+        EXPECT_EQ(kind, m_Hub->get_MatchStore()->GetEntry(kind)->m_Pairing->m_Kind);
+        EXPECT_TRUE(draw->IsActive());
+    }
+    EXPECT_EQ(1u, levels.count(3)) << "the minimum is reachable";
+    EXPECT_EQ(1u, levels.count(8)) << "the maximum is reachable";
+    EXPECT_EQ(2u, userSides.size()) << "the user takes either side";
 }
 }  // namespace
 

@@ -127,6 +127,10 @@ public:
     // the values the preset holds, at most 21). Null when the set or team
     // has no rows or a row has no player row (the store cleared).
     static PlayerStore* CreateFromTeamPreset(int32_t setId, int32_t teamId);
+    // A computer club's store: the team's own roster (the first roster
+    // table's rows, as CreateFromPresetRows). Null for team 0 or below,
+    // without rows, or when a row's player has no player row.
+    static PlayerStore* CreateForTeam(int32_t teamId);
     // The squad's main list into the main group, its second list into the
     // second group; null when either list is missing or empty or a player
     // has no row (the store cleared).

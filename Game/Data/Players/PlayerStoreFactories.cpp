@@ -137,6 +137,12 @@ PlayerStore* PlayerStore::CreateFromTeamPreset(int32_t setId, int32_t teamId)
     return store;
 }
 
+PlayerStore* PlayerStore::CreateForTeam(int32_t teamId)
+{
+    // Team 0 is no club: nothing to look up.
+    return teamId > 0 ? CreateFromPresetRows(teamId) : nullptr;
+}
+
 PlayerStore* PlayerStore::CreateFromSquadLists(int32_t key)
 {
     SquadRows* main = SquadMainTable::GetRows(key);
@@ -225,6 +231,7 @@ NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateFromPresetRows);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateWithReserves);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateFromTeamPreset);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateFromSquadLists);
+NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateForTeam);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateForStage);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, CreateFromRecordSet);
 NUVEX_SCRIPT_METHOD(Game::PlayerStore, FillFromRecordSet);

@@ -215,6 +215,24 @@ TEST_F(PlayerStoreFactoriesTest, CreateWithReservesAddsTheReserveLineupWhateverT
     EXPECT_EQ(nullptr, PlayerStore::CreateWithReserves(3, 3, 4)) << "a preset with a player without a row";
 }
 
+TEST_F(PlayerStoreFactoriesTest, CreateForTeamTakesTheTeamsOwnRosterOfTheFirstTable)
+{
+    PlayerStore* store = PlayerStore::CreateForTeam(1);
+    ASSERT_NE(nullptr, store);
+    EXPECT_EQ((std::vector<int32_t>{8, 7}), FactoriesIds(store->GetMainPlayers())) << "team 1's rows, in file order";
+    EXPECT_EQ(4, store->FindPlayer(8)->m_BattingOrder);
+    EXPECT_TRUE(store->FindPlayer(7)->HasProgress());
+    EXPECT_NE(store, PlayerStore::CreateForTeam(1)) << "a new store each time";
+    struct Case
+    {
+        const char* name;
+        int32_t teamId;
+    };
+    for (const Case& c : {Case{"team 0 is no club", 0}, Case{"negative", -2}, Case{"only in the second table", 5}, Case{"no rows", 99},
+                          Case{"a player without a row", 3}})
+        EXPECT_EQ(nullptr, PlayerStore::CreateForTeam(c.teamId)) << c.name;
+}
+
 TEST_F(PlayerStoreFactoriesTest, CreateFromSquadListsNeedsBothLists)
 {
     g_FactoriesSquadMain[1] = FactoriesSquad({{7, 0, 1}, {10, 3, 6}});
