@@ -5,6 +5,7 @@
 #include "Classes/UI/NuvexAppController+ViewHandling.h"
 #include "Classes/UI/WebViewController.h"
 #include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
+#include "Platform/Host/iOS/HostAnalytics.h"
 #include "Platform/Host/iOS/HostWebPageLoader.h"
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/Host/iOS/URLLoading/WebViewPageLoading.h"
@@ -63,6 +64,8 @@ void InstallPlayerShellServices()
     InstallViewHandlingEngineHooks();
     // The SDK's screens show their pages over the URL connection.
     InstallURLLoadingWebViewPageLoader();
+    // The usage-analytics kit the game names the signed-in user to.
+    HostAnalyticsInstallRecorder();
 }
 
 void RemovePlayerShellServices()
@@ -73,6 +76,7 @@ void RemovePlayerShellServices()
     SetWebViewPlayerPauseFunction(nullptr);
     GameCenter::SetGameCenterShellHooks(GameCenter::GameCenterShellHooks());
     SetUIWebViewPageLoader(nullptr);
+    HostAnalyticsRemoveRecorder();
 }
 
 std::vector<PlayerServiceState> GetPlayerServiceStates()
@@ -97,5 +101,6 @@ std::vector<PlayerServiceState> GetPlayerServiceStates()
         {"quality level re-applied after a scene load (QualitySettings::ApplySettings)",
          GetEngineInitializationHooks().applyQualitySettings != nullptr, true},
         {"web view pages over URL loading", HasUIWebViewPageLoader(), true},
+        {"usage-analytics kit (recording stand-in)", HostAnalyticsRecorderInstalled(), true},
     };
 }

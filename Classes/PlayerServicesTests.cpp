@@ -9,7 +9,7 @@ namespace
 // The services the shell itself installs at launch.
 const std::set<std::string> kPlayerServicesOfTheShell = {
     "Game Center shell hooks", "web view pause", "game controllers of the classic input", "on-screen keyboard", "orientation refresh",
-    "web view pages over URL loading"};
+    "web view pages over URL loading", "usage-analytics kit (recording stand-in)"};
 
 std::set<std::string> PlayerServicesInstalled()
 {
