@@ -6,8 +6,10 @@
 #include "Classes/UI/WebViewController.h"
 #include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
 #include "Platform/Host/iOS/HostAnalytics.h"
+#include "Platform/Host/iOS/HostBundle.h"
 #include "Platform/Host/iOS/HostWebPageLoader.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/Host/iOS/URLLoading/SecurityTrust.h"
 #include "Platform/Host/iOS/URLLoading/WebViewPageLoading.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
@@ -42,6 +44,18 @@ void PlayerServicesFocus(bool focused)
     EngineSetPlayerFocus(focused ? 1 : 0);
 }
 
+// The authority the bundle's settings name, trusted beside the system's
+// store; a relative path is the bundle folder's.
+void PlayerServicesTrustNamedAuthority()
+{
+    std::string file;
+    if (!NSBundleInfoString(kPlayerTrustedAuthorityKey, file) || file.empty())
+        return;
+    if (file[0] != '/')
+        file = NSBundleMainBundlePath() + "/" + file;
+    SetAddedTrustAnchorsFile(file);
+}
+
 bool PlayerServicesNotificationRecords()
 {
     const NotificationRecordServices* installed = SetNotificationRecordServices(nullptr);
@@ -66,6 +80,7 @@ void InstallPlayerShellServices()
     InstallURLLoadingWebViewPageLoader();
     // The usage-analytics kit the game names the signed-in user to.
     HostAnalyticsInstallRecorder();
+    PlayerServicesTrustNamedAuthority();
 }
 
 void RemovePlayerShellServices()
@@ -77,6 +92,7 @@ void RemovePlayerShellServices()
     GameCenter::SetGameCenterShellHooks(GameCenter::GameCenterShellHooks());
     SetUIWebViewPageLoader(nullptr);
     HostAnalyticsRemoveRecorder();
+    SetAddedTrustAnchorsFile("");
 }
 
 std::vector<PlayerServiceState> GetPlayerServiceStates()
