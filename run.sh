@@ -51,18 +51,25 @@ fi
 head -n 1 "$service_log"
 # Without "-frames" the player runs a budget of 300 frames and ends;
 # "-frames N" sets another. The frames run in real time at the frame rate
-# asked ("-realtime"): the sample's guest sign-in waits for the service.
-# "-seed N" seeds the session match the player plays and prints after its
-# report (a fixed seed without it). To run in real time until interrupted
-# (Ctrl-C, SIGTERM), start build/release/Classes/player without "-frames".
+# asked, 30 a second ("-realtime"): the sample's guest sign-in waits for
+# the service (about two seconds). "-seed N" seeds the session match the
+# player plays and prints after its report (a fixed seed without it). To run
+# in real time until interrupted (Ctrl-C, SIGTERM), start
+# build/release/Classes/player without "-frames".
 has_frames=0
+has_realtime=0
 for arg in "$@"; do
   if [ "$arg" = "-frames" ]; then
     has_frames=1
+  elif [ "$arg" = "-realtime" ]; then
+    has_realtime=1
   fi
 done
 if [ "$has_frames" -eq 0 ]; then
-  set -- "$@" -frames 300 -realtime
+  set -- "$@" -frames 300
+fi
+if [ "$has_realtime" -eq 0 ]; then
+  set -- "$@" -realtime
 fi
 status=0
 build/release/Classes/player "$@" || status=$?
