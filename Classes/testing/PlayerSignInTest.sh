@@ -80,7 +80,7 @@ cp "$player" "$work/run/player"
 start_service
 expect_line "$work/run/Info.keys" "QMSDKConfigHost [0-9]+ 127\.0\.0\.1:[0-9]+$"
 expect_line "$work/run/Info.keys" "NuvexTrustedAuthorityFile [0-9]+ $work/state/authority.pem$"
-"$work/run/player" -frames 150 -realtime > "$work/signin.log" 2>&1
+"$work/run/player" -frames 240 -realtime > "$work/signin.log" 2>&1
 status=$?
 cat "$work/signin.log"
 [ "$status" -eq 0 ] || fail "exit code $status, not 0"
@@ -98,7 +98,7 @@ if grep -q "QMSDKConfigHost\|NuvexTrustedAuthorityFile" "$work/run/Info.keys"; t
 # 3. The authority not trusted: refused.
 start_service
 grep -v "NuvexTrustedAuthorityFile" "$work/run/Info.keys" > "$work/keys" && cp "$work/keys" "$work/run/Info.keys"
-"$work/run/player" -frames 150 -realtime > "$work/refused.log" 2>&1
+"$work/run/player" -frames 240 -realtime > "$work/refused.log" 2>&1
 status=$?
 cat "$work/refused.log"
 [ "$status" -eq 0 ] || fail "exit code $status, not 0, without the authority"
