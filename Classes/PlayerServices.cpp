@@ -5,8 +5,11 @@
 #include "Classes/UI/NuvexAppController+ViewHandling.h"
 #include "Classes/UI/WebViewController.h"
 #include "Modules/GameCenter/Public/GameCenterScriptingGlue.h"
+#include "Platform/Host/iOS/HostAnalytics.h"
+#include "Platform/Host/iOS/HostBundle.h"
 #include "Platform/Host/iOS/HostWebPageLoader.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/Host/iOS/URLLoading/SecurityTrust.h"
 #include "Platform/Host/iOS/URLLoading/WebViewPageLoading.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
@@ -41,6 +44,18 @@ void PlayerServicesFocus(bool focused)
     EngineSetPlayerFocus(focused ? 1 : 0);
 }
 
+// The authority the bundle's settings name, trusted beside the system's
+// store; a relative path is the bundle folder's.
+void PlayerServicesTrustNamedAuthority()
+{
+    std::string file;
+    if (!NSBundleInfoString(kPlayerTrustedAuthorityKey, file) || file.empty())
+        return;
+    if (file[0] != '/')
+        file = NSBundleMainBundlePath() + "/" + file;
+    SetAddedTrustAnchorsFile(file);
+}
+
 bool PlayerServicesNotificationRecords()
 {
     const NotificationRecordServices* installed = SetNotificationRecordServices(nullptr);
@@ -63,6 +78,9 @@ void InstallPlayerShellServices()
     InstallViewHandlingEngineHooks();
     // The SDK's screens show their pages over the URL connection.
     InstallURLLoadingWebViewPageLoader();
+    // The usage-analytics kit the game names the signed-in user to.
+    HostAnalyticsInstallRecorder();
+    PlayerServicesTrustNamedAuthority();
 }
 
 void RemovePlayerShellServices()
@@ -73,6 +91,8 @@ void RemovePlayerShellServices()
     SetWebViewPlayerPauseFunction(nullptr);
     GameCenter::SetGameCenterShellHooks(GameCenter::GameCenterShellHooks());
     SetUIWebViewPageLoader(nullptr);
+    HostAnalyticsRemoveRecorder();
+    SetAddedTrustAnchorsFile("");
 }
 
 std::vector<PlayerServiceState> GetPlayerServiceStates()
@@ -97,5 +117,6 @@ std::vector<PlayerServiceState> GetPlayerServiceStates()
         {"quality level re-applied after a scene load (QualitySettings::ApplySettings)",
          GetEngineInitializationHooks().applyQualitySettings != nullptr, true},
         {"web view pages over URL loading", HasUIWebViewPageLoader(), true},
+        {"usage-analytics kit (recording stand-in)", HostAnalyticsRecorderInstalled(), true},
     };
 }

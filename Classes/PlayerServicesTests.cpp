@@ -3,13 +3,18 @@
 #include <string>
 #include "Classes/PlayerServices.h"
 #include "PlatformDependent/iPhonePlayer/EntryPoints/EngineSurfaceSettings.h"
+#include "Platform/Host/iOS/HostAnalytics.h"
+#include "Platform/Host/iOS/HostBundle.h"
+#include "Platform/Host/iOS/HostUserDefaults.h"
+#include "Platform/Host/iOS/URLLoading/SecurityTrust.h"
+#include <filesystem>
 
 namespace
 {
 // The services the shell itself installs at launch.
 const std::set<std::string> kPlayerServicesOfTheShell = {
     "Game Center shell hooks", "web view pause", "game controllers of the classic input", "on-screen keyboard", "orientation refresh",
-    "web view pages over URL loading"};
+    "web view pages over URL loading", "usage-analytics kit (recording stand-in)"};
 
 std::set<std::string> PlayerServicesInstalled()
 {
@@ -69,5 +74,43 @@ TEST(PlayerServices, EveryServiceHasOneEntryAndOnlyTheScriptNativesStayForThePro
     }
     for (const std::string& name : kPlayerServicesOfTheShell)
         EXPECT_EQ(1u, names.count(name)) << name;
+}
+// The bundle's settings name the authority a loopback service signs with;
+// the player trusts it beside the system's store while it runs.
+TEST(PlayerServices, TheAuthorityTheBundleNamesIsTrustedWhileThePlayerRuns)
+{
+    const std::filesystem::path bundle = std::filesystem::path(testing::TempDir()) / "player-services-bundle";
+    std::filesystem::create_directories(bundle);
+    struct Case
+    {
+        const char* setting;  // null: no setting
+        std::string trusted;
+    };
+    const Case cases[] = {
+        {nullptr, ""},
+        {"", ""},
+        {"authority.pem", (bundle / "authority.pem").string()},
+        {"/var/run/service/authority.pem", "/var/run/service/authority.pem"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(bundle / kHostBundleInfoFileName);
+        {
+            HostUserDefaults keys((bundle / kHostBundleInfoFileName).string());
+            keys.SetString("Other", "x");
+            if (c.setting != nullptr)
+                keys.SetString(kPlayerTrustedAuthorityKey, c.setting);
+            ASSERT_TRUE(keys.Synchronize());
+        }
+        SetNSBundleMainBundlePath(bundle.string());
+        InstallPlayerShellServices();
+        EXPECT_EQ(GetAddedTrustAnchorsFile(), c.trusted) << (c.setting != nullptr ? c.setting : "(none)");
+        EXPECT_TRUE(HostAnalyticsRecorderInstalled());
+        RemovePlayerShellServices();
+        EXPECT_EQ(GetAddedTrustAnchorsFile(), "") << "nothing is trusted after termination";
+        EXPECT_FALSE(HostAnalyticsRecorderInstalled());
+    }
+    SetNSBundleMainBundlePath("");
+    std::filesystem::remove_all(bundle);
 }
 }  // namespace

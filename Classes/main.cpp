@@ -8,7 +8,10 @@
 // "-frames N" gives the run a frame budget: the display link then ticks
 // back to back and the application ends (resign, background, terminate)
 // after N frames. Without it the player runs in real time at the engine's
-// target frame rate until SIGINT or SIGTERM. At the end it prints a short
+// target frame rate until SIGINT or SIGTERM. "-realtime" with "-frames N"
+// runs the N frames at that rate instead of back to back (a run that waits
+// for the network, such as the sample's sign-in against the loopback
+// publisher service, needs the time). At the end it prints a short
 // report (data folder, scenes, script classes by assembly, game tables,
 // services, frame times), then the session match the game played while it
 // ran, and one line with the frames run, the frame rate asked for and the
@@ -145,6 +148,14 @@ int64_t PlayerFrameBudget(int argc, char** argv)
     return -1;
 }
 
+bool PlayerHasOption(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
+
 // "-seed N": a number from 0 to 4294967295; the default seed without the
 // option, and with an error line for a value that is not such a number.
 uint32_t PlayerSeed(int argc, char** argv)
@@ -267,6 +278,7 @@ int main(int argc, char** argv)
     NuvexInstallEngineShellCalls();
     SetHostRunLoopClock(HostRealRunLoopClock());
     HostSetDisplayLinkFrameBudget(PlayerFrameBudget(argc, argv));
+    HostSetDisplayLinkBudgetPaced(PlayerHasOption(argc, argv, "-realtime"));
     s_PlayerSeed = PlayerSeed(argc, argv);
     HostSetApplicationRunEndedHandler(&PlayerRecordRunSummary);
     SetNuvexEngineFrameFunction(&PlayerTimedFrame);

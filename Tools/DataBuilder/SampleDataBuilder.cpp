@@ -19,7 +19,13 @@
 #include "Runtime/BaseClasses/Object.h"
 #include "Runtime/BaseClasses/PersistentManagerInterface.h"
 #include "Runtime/File/FileSystem.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
 #include "Runtime/Logging/LogAssert.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
+#include "Runtime/Scripting/Behaviours/CodeScript.h"
+#include "Runtime/Scripting/CoreScriptingClasses.h"
+#include "Runtime/Scripting/ScriptingApi.h"
+#include "Runtime/Scripting/Serialization/ScriptFieldCommands.h"
 #include "Runtime/Serialize/GenerateTypeTree.h"
 #include "Runtime/Serialize/ObjectVectorCopy.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -164,6 +170,12 @@ struct SampleBuiltObject
     const NativeTypeRecord* type = nullptr;
     std::vector<uint8_t> stored;
     std::vector<EncodedReference> references;
+    // A script object bound to its class while built: its bytes end with
+    // the script's fields, which the check (without the script manager's
+    // assemblies) cannot read back.
+    bool scriptFields = false;
+    // Its type tree (the file's types differ by script).
+    const TypeTree* tree = nullptr;
 };
 
 struct SampleBuiltFile
@@ -912,7 +924,7 @@ private:
         description.engineVersion = GetEngineVersionText();
         description.targetPlatform = kSampleTargetPlatform;
         description.typeTrees = true;
-        std::map<const NativeTypeRecord*, int32_t> typeIndex;
+        std::multimap<const NativeTypeRecord*, int32_t> typeIndex;
         std::vector<std::unique_ptr<TypeTree>> trees;
 
         const ReferenceFileResolver resolver = [&](const std::string& name, int32_t& fileID, std::string& error) {
@@ -952,18 +964,24 @@ private:
                 DestroyStandIns();
                 return false;
             }
-            auto type = typeIndex.find(source.type);
-            if (type == typeIndex.end())
+            // One type per class, and per tree among script objects (each
+            // script's fields make a tree of their own).
+            int32_t typeIndexOfObject = -1;
+            for (const auto& [known, index] : typeIndex)
+                if (known == source.type && TypeTreeEqual(*description.types[static_cast<size_t>(index)].tree, *builtObject.tree))
+                    typeIndexOfObject = index;
+            if (typeIndexOfObject < 0)
             {
                 serializedfiletools::WriterType writerType;
                 writerType.classID = source.type->persistentTypeID;
-                writerType.tree = trees.back().get();
-                type = typeIndex.emplace(source.type, static_cast<int32_t>(description.types.size())).first;
+                writerType.tree = builtObject.tree;
+                typeIndexOfObject = static_cast<int32_t>(description.types.size());
+                typeIndex.emplace(source.type, typeIndexOfObject);
                 description.types.push_back(writerType);
             }
             serializedfiletools::WriterObject writerObject;
             writerObject.pathID = source.pathID;
-            writerObject.typeIndex = type->second;
+            writerObject.typeIndex = typeIndexOfObject;
             writerObject.bytes = builtObject.stored;
             description.objects.push_back(std::move(writerObject));
             built.objects.push_back(std::move(builtObject));
@@ -1014,6 +1032,69 @@ private:
         m_StandIns.clear();
     }
 
+    // A CodeBehaviour whose "m_Script" names a CodeScript source of a class
+    // this build has: the script (made as a stand-in under the identifier
+    // the reference maps to, unless already made) is bound to that class,
+    // then the behaviour to the script. Anything else stays unbound (the
+    // encoder reports malformed references).
+    bool BindScriptObject(const SampleFileSource& file, const SampleObjectSource& source, Object& object,
+                          const ReferenceFileResolver& resolver, SampleWritingIdentities& identities, bool& bound)
+    {
+        bound = false;
+        if (source.fields == nullptr || !source.fields->IsObject() || !source.fields->HasMember("m_Script"))
+            return true;
+        const rapidjson::Value& reference = (*source.fields)["m_Script"];
+        if (!reference.IsObject() || !reference.HasMember("pathID") || !reference["pathID"].IsInt64())
+            return true;
+        const std::string fileName =
+            reference.HasMember("file") && reference["file"].IsString() ? reference["file"].GetString() : std::string();
+        int32_t fileID = 0;
+        std::string unresolved;
+        if (!resolver(fileName, fileID, unresolved))
+            return true;
+        auto index = m_FileIndex.find(fileName.empty() ? file.name : fileName);
+        if (index == m_FileIndex.end())
+            return true;
+        const SampleFileSource& target = m_Files[index->second];
+        const int64_t pathID = reference["pathID"].GetInt64();
+        auto found = std::find_if(target.objects.begin(), target.objects.end(),
+                                  [&](const SampleObjectSource& o) { return o.pathID == pathID; });
+        if (found == target.objects.end() || found->type != TypeOf<CodeScript>() || found->fields == nullptr || !found->fields->IsObject())
+            return true;
+        const auto text = [&](const char* name) {
+            const rapidjson::Value& fields = *found->fields;
+            return fields.HasMember(name) && fields[name].IsString() ? std::string(fields[name].GetString()) : std::string();
+        };
+        const std::string className = text("m_ClassName");
+        const std::string ns = text("m_Namespace");
+        const std::string assembly = text("m_AssemblyName");
+        ScriptingClassPtr klass = GetScriptingManagerClassLookup(assembly.c_str(), ns.c_str(), className.c_str());
+        if (klass == nullptr)
+            return true;
+        int32_t id = 0;
+        identities.LocalIdentifierToInstanceID(LocalIdentifier{fileID, pathID}, id);
+        Object* existing = GetLoadedObjectByInstanceID(id);
+        if (existing == nullptr)
+        {
+            existing = ::ProduceObject(TypeOf<CodeScript>(), TypeOf<CodeScript>(), id, kMemBaseObject, kCreateObjectDefault);
+            if (existing == nullptr)
+                return SourceError(file.source, source.jsonPath, "its script cannot be made");
+            m_StandIns.push_back(id);
+        }
+        auto* script = existing->Is<CodeScript>() ? static_cast<CodeScript*>(existing) : nullptr;
+        if (script == nullptr)
+            return true;
+        if (script->GetClass() == nullptr)
+        {
+            script->Init(text("m_Name").c_str(), className.c_str(), ns.c_str(), assembly.c_str());
+            script->SetClass(klass);
+        }
+        auto& behaviour = static_cast<CodeBehaviour&>(object);
+        behaviour.SetScript(id, nullptr);
+        bound = behaviour.GetInstance() != nullptr;
+        return true;
+    }
+
     bool BuildObject(const SampleFileSource& file, const SampleObjectSource& source, Object& object,
                      const ReferenceFileResolver& resolver, std::vector<std::unique_ptr<TypeTree>>& trees,
                      SampleWritingIdentities& identities, SampleBuiltObject& out)
@@ -1041,8 +1122,13 @@ private:
             m_Report.setupMessages += static_cast<int32_t>(m_Watch.errors.size() - mark);
             m_Watch.errors.resize(mark);
         };
+        // A script object is bound to its script's class first, so that its
+        // type tree and bytes carry the script's fields.
+        if (scripted && !BindScriptObject(file, source, object, resolver, identities, out.scriptFields))
+            return false;
         trees.push_back(std::make_unique<TypeTree>());
         GenerateTypeTree(object, *trees.back(), 0);
+        out.tree = trees.back().get();
         dynamic_array<uint8_t> defaults(kMemTempAlloc);
         WriteObjectToVector(object, defaults, kTransferFromSerializedFile);
         const std::vector<uint8_t> defaultBytes(defaults.begin(), defaults.end());
@@ -1294,7 +1380,14 @@ private:
             persistent->SetWritingFileIndex(fileIndex);
             WriteObjectToVector(*object, again, kTransferFromSerializedFile);
             persistent->SetWritingFileIndex(-1);
-            if (std::vector<uint8_t>(again.begin(), again.end()) != built.stored)
+            // A script object's fields need its class, which the check's
+            // loading cannot bind without the script manager's assemblies:
+            // its native fields are compared, the script's were read back
+            // when it was built.
+            const std::vector<uint8_t> written(again.begin(), again.end());
+            const bool nativePartEqual = built.scriptFields && written.size() < built.stored.size() &&
+                                         std::equal(written.begin(), written.end(), built.stored.begin());
+            if (written != built.stored && !nativePartEqual)
                 return CheckError(name, built.pathID, "written again it differs from the stored bytes");
         }
         logged = SampleLoggedSince(m_Watch, mark, exitMark);
@@ -1470,8 +1563,52 @@ private:
 };
 } // namespace
 
+namespace
+{
+// The script-field tables script objects are written with, over the script
+// classes this build links (every assembly but the core library counts as a
+// script assembly, as every assembly the script manager opens does), for
+// one build.
+bool SampleIsScriptImage(ScriptingImagePtr image)
+{
+    return image != nullptr && image != ScriptingGetCorlib();
+}
+
+int32_t SampleFindNoScript(ScriptingClassPtr)
+{
+    return 0;
+}
+
+class SampleScriptFieldsScope
+{
+public:
+    SampleScriptFieldsScope()
+    {
+        // A script object's constructor reaches the engine's natives.
+        RegisterAllInternalCalls();
+        // The core table reports the engine classes this build lacks.
+        SetLogConsoleCallback(&SampleQuietConsole);
+        GetCoreScriptingClasses();
+        SetLogConsoleCallback(nullptr);
+        static const ScriptFieldScriptManagerSeam s_Seam{&SampleIsScriptImage, &SampleFindNoScript};
+        SetScriptFieldScriptManagerSeam(&s_Seam);
+        ClearScriptFieldCallbackTables();
+        RegisterScriptFieldCallbackTables();
+    }
+    ~SampleScriptFieldsScope()
+    {
+        ClearScriptFieldCallbackTables();
+        SetScriptFieldScriptManagerSeam(nullptr);
+        ReleaseCoreScriptingClasses();
+    }
+    SampleScriptFieldsScope(const SampleScriptFieldsScope&) = delete;
+    SampleScriptFieldsScope& operator=(const SampleScriptFieldsScope&) = delete;
+};
+} // namespace
+
 SampleDataReport BuildSampleData(const SampleDataOptions& options)
 {
+    SampleScriptFieldsScope scriptFields;
     SampleDataBuild build(options);
     return build.Run();
 }

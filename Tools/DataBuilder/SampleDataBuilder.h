@@ -13,7 +13,11 @@
 //      "objects": [{"pathID": 1, "class": "GameObject", "fields": {...}}]}
 //   "class" names a class of the type registry; "fields" are named as in the
 //   class's type tree (SampleDataEncoder.h gives the value forms; a field
-//   left out keeps the class's default). In the global managers file every
+//   left out keeps the class's default). A CodeBehaviour whose "m_Script"
+//   names a CodeScript source of a script class this build links is bound
+//   to that class before it is encoded, so its tree and "fields" take the
+//   script's serialized fields too (the settings asset, a component's
+//   settings); each such tree is a type of its own in the file. In the global managers file every
 //   manager class the build registers sits at path ID slot + 1; the ones
 //   the source leaves out are added with their defaults.
 //
@@ -38,7 +42,9 @@
 //
 // The check, on every run: each serialized file opened with
 // SerializedAssetFile::Open and loaded whole by a fresh persistent manager,
-// every object written again and compared byte for byte; each archive read
+// every object written again and compared byte for byte (a script object's
+// native part: its class binds only once a script manager has opened the
+// assemblies, which the check does not do); each archive read
 // back with ArchiveStorageReader; each bundle loaded with LoadFromMemory
 // under the CRC computed here, every container entry found by name. Outputs
 // are staged under temporary names and moved into place only when the whole

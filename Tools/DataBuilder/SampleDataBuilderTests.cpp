@@ -24,6 +24,11 @@
 #include "Runtime/Utilities/VersionText.h"
 #include "Tools/DataBuilder/SampleDataBuilder.h"
 #include "Tools/DataBuilder/SampleDataEngine.h"
+#include "Platform/PublisherSdk/Bridge/QMSDKSettings.h"
+#include "Runtime/Interfaces/RegistrationLists.h"
+#include "Runtime/Scripting/Behaviours/CodeBehaviour.h"
+#include "Runtime/Scripting/ScriptingApi.h"
+#include "Tools/LoopbackPublisherService/PublisherServiceSample.h"
 
 namespace
 {
@@ -328,3 +333,37 @@ TEST_F(SampleDataBuilderTest, AFailedCheckLeavesTheOutputAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(Out()), fs::directory_iterator()), 1) << "nothing else arrived";
 }
 } // namespace
+
+// The SDK settings asset of the sample data: a script object written with
+// its fields, at the resources' fixed path, holding what the loopback
+// publisher service's sample configuration expects; the settings class
+// finds it through the engine's resources.
+TEST_F(SampleDataBuilderTest, TheSampleSdkSettingsAssetReadsBackThroughTheSettingsClass)
+{
+    RegisterAllInternalCalls();  // Resources.Load and the scriptable object's natives
+    const SampleDataReport report = Build(std::string(NUVEX_DATA_DIR) + "/Player");
+    ASSERT_TRUE(report.ok) << report.error;
+    // The global managers: the resources' container, and the script manager
+    // opening the assemblies the scripts name.
+    ASSERT_NE(Loaded<BuildSettings>("globalgamemanagers", kBuildSettingsSlot + 1), nullptr);
+    CodeBehaviour* stored = Loaded<CodeBehaviour>("sharedassets0.assets", 8);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored->GetInstance(), nullptr) << "bound to its class when loaded";
+
+    QMSDKSettings::instance = nullptr;
+    QMSDKSettings* settings = QMSDKSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(static_cast<ScriptingObjectPtr>(settings), stored->GetInstance()) << "the stored asset, not the in-memory defaults";
+    EXPECT_EQ(ScriptingStringToUtf8(QMSDKSettings::GetGameKey()), LoopbackPublisher::kSampleGameKey);
+    EXPECT_EQ(ScriptingStringToUtf8(QMSDKSettings::GetServiceModeText()), LoopbackPublisher::kSampleServiceModeText);
+    for (ScriptingStringPtr (*get)() : {&QMSDKSettings::GetAndroidValueA, &QMSDKSettings::GetSpareTextA, &QMSDKSettings::GetSpareTextB,
+                                        &QMSDKSettings::GetAndroidValueB, &QMSDKSettings::GetSpareTextC, &QMSDKSettings::GetAndroidValueC})
+    {
+        ASSERT_NE(get(), nullptr);
+        EXPECT_EQ(ScriptingStringToUtf8(get()), "");
+    }
+    EXPECT_TRUE(QMSDKSettings::IsLandscapeOrientation());
+    EXPECT_TRUE(QMSDKSettings::GetBridgeFlag());
+    EXPECT_EQ(QMSDKSettings::Instance(), settings);
+    QMSDKSettings::instance = nullptr;
+}

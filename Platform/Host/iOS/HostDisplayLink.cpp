@@ -7,6 +7,7 @@ namespace
 {
 int64_t s_DisplayLinkFrameBudget = -1;
 int64_t s_DisplayLinkTicksRun = 0;
+bool s_DisplayLinkBudgetPaced = false;
 } // namespace
 
 CADisplayLink* CADisplayLink::displayLinkWithTarget(std::function<void()> tick)
@@ -57,7 +58,7 @@ void CADisplayLink::setFrameInterval(int64_t interval)
 
 double CADisplayLink::tickInterval() const
 {
-    if (s_DisplayLinkFrameBudget >= 0)
+    if (s_DisplayLinkFrameBudget >= 0 && !s_DisplayLinkBudgetPaced)
         return 0.0;
     const double maximum = static_cast<double>(kHostScreenMaximumFramesPerSecond);
     if (m_UsesFrameInterval)
@@ -103,4 +104,14 @@ int64_t HostDisplayLinkFrameBudget()
 int64_t HostDisplayLinkTicksRun()
 {
     return s_DisplayLinkTicksRun;
+}
+
+void HostSetDisplayLinkBudgetPaced(bool paced)
+{
+    s_DisplayLinkBudgetPaced = paced;
+}
+
+bool HostDisplayLinkBudgetPaced()
+{
+    return s_DisplayLinkBudgetPaced;
 }

@@ -4,7 +4,8 @@
 // place of a rate, the host can give a frame budget: every display link then
 // ticks back to back, once per run-loop turn, and when the budget's last tick
 // has run the application's run ends (HostEndApplicationRun), so a test or a
-// CI run renders a fixed number of frames without waiting for a clock.
+// CI run renders a fixed number of frames without waiting for a clock (or,
+// paced, at the links' rates).
 //
 // Main thread only.
 #include <cstdint>
@@ -65,3 +66,8 @@ void HostSetDisplayLinkFrameBudget(int64_t frames);
 int64_t HostDisplayLinkFrameBudget();
 // Ticks of every display link since the budget was set.
 int64_t HostDisplayLinkTicksRun();
+// A paced budget ticks at the links' rates instead of back to back, so the
+// budget's frames take real time (a run that waits for the network or a
+// delayed step); off by default. Set before the links are added.
+void HostSetDisplayLinkBudgetPaced(bool paced);
+bool HostDisplayLinkBudgetPaced();

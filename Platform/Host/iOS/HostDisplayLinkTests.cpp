@@ -13,6 +13,7 @@ protected:
         ResetHostRunLoopForTests();
         ResetHostApplicationForTests();
         HostSetDisplayLinkFrameBudget(-1);
+        HostSetDisplayLinkBudgetPaced(false);
     }
     void TearDown() override { SetUp(); }
 };
@@ -72,6 +73,24 @@ TEST_F(HostDisplayLinkTest, AFrameBudgetTicksBackToBackThenEndsTheRun)
     EXPECT_EQ(ticks, 3) << "one tick per turn, no more than the budget";
     EXPECT_EQ(HostDisplayLinkTicksRun(), 3);
     EXPECT_DOUBLE_EQ(HostRunLoopNow(), 0.0) << "no clock was waited on";
+}
+
+TEST_F(HostDisplayLinkTest, APacedBudgetTicksAtTheRateThenEndsTheRun)
+{
+    HostSetDisplayLinkFrameBudget(45);
+    HostSetDisplayLinkBudgetPaced(true);
+    int ticks = 0;
+    NSRef<CADisplayLink> link(CADisplayLink::displayLinkWithTarget([&ticks] { ++ticks; }));
+    link->setPreferredFramesPerSecond(30);
+    link->addToRunLoop();
+    for (int turn = 0; turn < 5; ++turn)
+        RunMainRunLoopTurn();
+    EXPECT_LE(ticks, 1) << "not back to back";
+    RunMainRunLoop(1.0);
+    EXPECT_NEAR(ticks, 30, 1) << "the link's rate";
+    RunMainRunLoop(1.0);
+    EXPECT_EQ(ticks, 45) << "no more than the budget";
+    EXPECT_EQ(HostDisplayLinkTicksRun(), 45);
 }
 
 TEST_F(HostDisplayLinkTest, ATickMayInvalidateAndReleaseItsOwnLink)

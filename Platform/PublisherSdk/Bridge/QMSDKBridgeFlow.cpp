@@ -16,6 +16,7 @@
 #include "Platform/PublisherSdk/Bridge/QMSDKNativeBridge.h"
 #include "Platform/PublisherSdk/Bridge/QMSDKSettings.h"
 #include "Platform/PublisherSdk/Json/JsonNode.h"
+#include "Platform/Host/iOS/HostAnalytics.h"
 #include "Runtime/Scripting/ScriptClass.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 #include "Runtime/Scripting/ScriptDelegate.h"
@@ -326,6 +327,8 @@ void QMSDKBridge::OnLoginFinished()
     SdkUser* user = GetUser();
     if (user == nullptr)
         return;
+    // The usage-analytics kit learns who signed in.
+    HostAnalyticsSetUserID(BridgeFlowText(user->get_platformUID()).c_str(), -1, -1, -1);
     GameOptions::SetInt(kBridgeFlowOptionAgreedPush, user->get_isAgreedPush() ? 1 : 0);
     GameOptions::SetInt(kBridgeFlowOptionAgreedNightPush, user->get_isAgreedNightPush() ? 1 : 0);
     ScriptingStringPtr key = ScriptingStringNew(kUsageLogKey);

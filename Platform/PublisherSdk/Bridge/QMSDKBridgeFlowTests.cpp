@@ -1,4 +1,5 @@
 #include "Game/Core/QMSDKBridge.h"
+#include "Platform/Host/iOS/HostAnalytics.h"
 
 #include <functional>
 #include <memory>
@@ -161,10 +162,15 @@ protected:
         QMSDKBridge::awaitingLoginBanner = false;
         Caller::Calls().clear();
         QMLog::clearLogs();
+        m_PreviousAnalytics = SetHostAnalyticsSetUserIDFunction(nullptr);
+        HostAnalyticsInstallRecorder();
+        HostAnalyticsClearRecord();
     }
     void TearDown() override
     {
         Game::SetQMSDKBridgeClock(nullptr);
+        SetHostAnalyticsSetUserIDFunction(m_PreviousAnalytics);
+        HostAnalyticsClearRecord();
         QMSDKSettings::instance = nullptr;
         Game::SetGameOptionsStore(nullptr);
         Game::SetGameUi(nullptr);
@@ -207,6 +213,7 @@ protected:
 
 private:
     QMSDK* m_Previous = nullptr;
+    HostAnalyticsSetUserIDFunction m_PreviousAnalytics = nullptr;
 };
 
 TEST_F(QMSDKBridgeFlowTest, GetUserReadsTheUserTextIntoANewObject)
@@ -363,6 +370,12 @@ TEST_F(QMSDKBridgeFlowTest, TheSignInCallbackComesOnceWhenTheLoginBannerEnds)
     EXPECT_EQ(calls, (std::vector<std::string>{"getAccountLinkStatus", "logForActive nuvex-baseball", "logForLogin nuvex-baseball"}));
     EXPECT_EQ(options.calls, (std::vector<std::string>{"24=1", "27=0"}));
     EXPECT_TRUE(LogHas("iosShowBanner")) << Log();
+    const HostAnalyticsUserRecord analytics = HostAnalyticsRecordedUser();
+    EXPECT_EQ(analytics.calls, 1) << "the usage-analytics kit hears of the sign-in once";
+    EXPECT_EQ(analytics.userID, "P-1");
+    EXPECT_EQ(analytics.first, -1);
+    EXPECT_EQ(analytics.second, -1);
+    EXPECT_EQ(analytics.third, -1);
 
     QMSDKBridge::OnBannerFinished(ScriptingStringNew("login"));
     QMSDKBridge::OnBannerFinished(ScriptingStringNew("login"));
@@ -370,6 +383,14 @@ TEST_F(QMSDKBridgeFlowTest, TheSignInCallbackComesOnceWhenTheLoginBannerEnds)
     EXPECT_TRUE(Scenes().empty());
     QMSDKBridge::OnBannerFinished(ScriptingStringNew("main"));
     EXPECT_EQ(Scenes(), std::vector<std::string>{SceneEvent(1)});
+}
+
+TEST_F(QMSDKBridgeFlowTest, ASignInWithoutAUserNamesNobodyToTheAnalyticsKit)
+{
+    sdk.user.reset();
+    QMSDKBridge::OnLoginFinished();
+    EXPECT_EQ(HostAnalyticsRecordedUser().calls, 0);
+    EXPECT_TRUE(options.calls.empty());
 }
 
 TEST_F(QMSDKBridgeFlowTest, AFailedSignInShowsTheCodeInItsMessage)

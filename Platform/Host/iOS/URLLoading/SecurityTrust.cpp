@@ -11,6 +11,8 @@ struct SecurityTrustAnchors
 {
     std::mutex lock;
     std::string path = "/etc/ssl/certs/ca-certificates.crt";
+    // Authorities the application trusts beside the system's (a setting).
+    std::string added;
 };
 
 SecurityTrustAnchors& SecurityTrustAnchorState()
@@ -87,6 +89,8 @@ OSStatus SecTrustEvaluate(SecTrust* trust, SecTrustResultType* result)
         // still count (a positive answer is the number skipped).
         if (!state.path.empty())
             mbedtls_x509_crt_parse_file(&anchors, state.path.c_str());
+        if (!state.added.empty())
+            mbedtls_x509_crt_parse_file(&anchors, state.added.c_str());
     }
     uint32_t flags = 0;
     std::string host = SecurityTrustBareHost(trust->m_Host);
@@ -135,4 +139,18 @@ std::string GetSystemTrustAnchorsFile()
     SecurityTrustAnchors& state = SecurityTrustAnchorState();
     std::lock_guard<std::mutex> guard(state.lock);
     return state.path;
+}
+
+void SetAddedTrustAnchorsFile(const std::string& path)
+{
+    SecurityTrustAnchors& state = SecurityTrustAnchorState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.added = path;
+}
+
+std::string GetAddedTrustAnchorsFile()
+{
+    SecurityTrustAnchors& state = SecurityTrustAnchorState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.added;
 }

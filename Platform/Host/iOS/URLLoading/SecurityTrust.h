@@ -69,3 +69,8 @@ std::vector<uint8_t> SecCertificateDERFromPEM(const char* pem);
 // own; an empty path trusts nothing.
 void SetSystemTrustAnchorsFile(const std::string& path);
 std::string GetSystemTrustAnchorsFile();
+// A PEM file of further authorities the application trusts beside the
+// system's store (a loopback service's own authority, say); "" for none,
+// the default. Verification itself is never turned off.
+void SetAddedTrustAnchorsFile(const std::string& path);
+std::string GetAddedTrustAnchorsFile();

@@ -113,6 +113,12 @@ TEST(SecurityTrust, EvaluationFollowsTheSystemStore)
     EXPECT_EQ(evaluate({0x30, 0x01, 0x00}, "127.0.0.1"), kSecTrustResultFatalTrustFailure);
     SetSystemTrustAnchorsFile("");
     EXPECT_EQ(evaluate(signedLeaf.leafDer, "127.0.0.1"), kSecTrustResultRecoverableTrustFailure) << "unknown root";
+    SetAddedTrustAnchorsFile(anchors);
+    EXPECT_EQ(evaluate(signedLeaf.leafDer, "127.0.0.1"), kSecTrustResultUnspecified) << "an authority added beside the store";
+    EXPECT_EQ(evaluate(signedLeaf.leafDer, "example.com"), kSecTrustResultRecoverableTrustFailure) << "still checked for its host";
+    SetAddedTrustAnchorsFile(testing::TempDir() + "securitytrust-missing.pem");
+    EXPECT_EQ(evaluate(signedLeaf.leafDer, "127.0.0.1"), kSecTrustResultRecoverableTrustFailure) << "a missing file adds nothing";
+    SetAddedTrustAnchorsFile("");
     SetSystemTrustAnchorsFile(previous);
     std::remove(anchors.c_str());
 
