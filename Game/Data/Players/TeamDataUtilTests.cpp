@@ -8,6 +8,7 @@
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/Players/LineupMemberData.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
@@ -238,6 +239,54 @@ TEST(TeamDataUtilPairs, GetPairValueAnswersTheFirstPairOfTheKey)
     EXPECT_EQ(7, TeamDataUtil::GetPairValue(0, keys, values));
     EXPECT_EQ(0, TeamDataUtil::GetPairValue(9, keys, values));
     EXPECT_EQ(0, TeamDataUtil::GetPairValue(3, nullptr, values));
+}
+
+// Slot item 61: stat 0 +4, stat 20 +2, a negative index and a negative
+// amount (both skipped), stat 30 (past the block: nothing).
+TEST(TeamDataUtilItems, AddItemEffectsAddsTheSlotItemsEffectsAndMakesTheBlockWhenNull)
+{
+    Game::SlotItemTable* table = Game::SlotItemTable::get_Instance();
+    table->Clear();
+    Game::SlotItemRow* row = table->AddRow(61, 5, 0);
+    row->AddEffect(0, 4);
+    row->AddEffect(20, 2);
+    row->AddEffect(-1, 9);
+    row->AddEffect(3, -9);
+    row->AddEffect(30, 9);
+    struct Case
+    {
+        const char* name;
+        int32_t itemId;
+        bool givenBlock;  // a block holding 1 at every index, else null
+        bool added;
+        int32_t at0, at3, at20;
+    };
+    const Case cases[] = {
+        {"row, block made", 61, false, true, 4, 0, 2},
+        {"row, block given", 61, true, true, 5, 1, 3},
+        {"no row, block made", 62, false, false, 0, 0, 0},
+        {"item 0, block kept", 0, true, false, 1, 1, 1},
+        {"negative item", -61, false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        AbilitySet* block = nullptr;
+        AbilitySet* given = nullptr;
+        if (c.givenBlock)
+        {
+            given = block = AbilitySet::Create();
+            for (int32_t i = 0; i < LineupMemberData::kBonusCount; ++i)
+                block->Add(i, 1);
+        }
+        EXPECT_EQ(c.added, TeamDataUtil::AddItemEffects(c.itemId, block)) << c.name;
+        ASSERT_NE(nullptr, block) << c.name;
+        if (c.givenBlock)
+            EXPECT_EQ(given, block) << c.name;
+        EXPECT_EQ(c.at0, block->Get(0)) << c.name;
+        EXPECT_EQ(c.at3, block->Get(3)) << c.name;
+        EXPECT_EQ(c.at20, block->Get(20)) << c.name;
+    }
+    table->Clear();
 }
 
 TEST(TeamDataUtilSets, CollectSetEntriesAddsOwnedKeysAndClimbsParentChainsToAHeldKey)
