@@ -44,12 +44,8 @@ void TeamDataUtilSlotBonus(int32_t itemId, AbilitySet* into)
 }
 
 // Players (the player record's test tables; a row's row code is id * 100 + 6):
-// 7 a pitcher (row code 706, coach 501's team), 8 and 9 batters.
-// Conditions: 3 pitcher slot 0, 4 batting slot 0.
-// Coach 501 (team 706): own skill 1 = condition 3, effect 10 (5 each);
-// other skill 2 = conditions -1, 4, effect 11 (3 each).
-// Item 910: condition 9 (missing) -> 12, condition 4 -> 11, condition 3 -> 12
-// (300 each: only the low 8 bits, 44, are kept).
+// 7 a pitcher, 8 and 9 batters; the boost tables of
+// BoostTesting::LineupBoostAssets.
 class TeamDataUtilTest : public ::testing::Test
 {
 protected:
@@ -61,12 +57,8 @@ protected:
         m_Tables.Load();
         TeamDataUtilUnload();
         DataTableTesting::ScopedTableAssets assets;
-        assets.Set("TeamTable", "706\t7\t61\t41\tA\tH\t1\t1\t0\t0\n");
-        assets.Set("CoachTable", "501\t1\t1\t706\tKen\t1\t2\t0\tp\n");
-        assets.Set("CoachSkillTable", "501\t1\t3\t-1\t-1\t-1\t-1\t10\n501\t2\t-1\t4\t-1\t-1\t-1\t11\n");
-        assets.Set("AbilityBonusTable", BoostTesting::AbilityRow(10, 5) + BoostTesting::AbilityRow(11, 3) + BoostTesting::AbilityRow(12, 300));
-        assets.Set("SlotConditionTable", BoostTesting::ConditionRow(3, {14}) + BoostTesting::ConditionRow(4, {0}));
-        assets.Set("ItemBoostTable", "910\t9\t12\n910\t4\t11\n910\t3\t12\n");
+        for (const auto& [name, rows] : BoostTesting::LineupBoostAssets())
+            assets.Set(name, rows);
         Game::TeamTable::get_Instance()->Load();
         Game::CoachTable::get_Instance()->Load();
         Game::CoachSkillTable::get_Instance()->Load();
