@@ -8,15 +8,8 @@ namespace
 {
 void SlotItemTableAddBonuses(int32_t itemId, Game::AbilitySet* into)
 {
-    Game::SlotItemRow* row = Game::SlotItemTable::Get(itemId);
-    if (row == nullptr)
-        return;
-    for (int32_t i = 0; i < ScriptListCount(row->m_Effects); ++i)
-    {
-        Game::SlotItemEffect* effect = ScriptListGet(row->m_Effects, i);
-        if (effect != nullptr && effect->m_StatIndex >= 0 && effect->m_Amount >= 0)
-            into->Add(effect->m_StatIndex, effect->m_Amount);
-    }
+    if (Game::SlotItemRow* row = Game::SlotItemTable::Get(itemId))
+        row->AddEffectsTo(into);
 }
 }  // namespace
 
@@ -34,6 +27,18 @@ void SlotItemRow::AddEffect(int32_t statIndex, int32_t amount)
     effect->m_StatIndex = statIndex;
     effect->m_Amount = amount;
     ScriptListAdd(m_Effects, effect);
+}
+
+void SlotItemRow::AddEffectsTo(AbilitySet* into)
+{
+    if (into == nullptr)
+        return;
+    for (int32_t i = 0; i < ScriptListCount(m_Effects); ++i)
+    {
+        SlotItemEffect* effect = ScriptListGet(m_Effects, i);
+        if (effect != nullptr && effect->m_StatIndex >= 0 && effect->m_Amount >= 0)
+            into->Add(effect->m_StatIndex, effect->m_Amount);
+    }
 }
 
 void SlotItemTable::Construct()
@@ -82,6 +87,7 @@ NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_BonusValue);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_TextId);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Effects);
 NUVEX_SCRIPT_METHOD(Game::SlotItemRow, AddEffect);
+NUVEX_SCRIPT_METHOD(Game::SlotItemRow, AddEffectsTo);
 NUVEX_SCRIPT_LIST(Game::SlotItemRow*);
 NUVEX_GAME_SINGLETON(Game::SlotItemTable);
 NUVEX_SCRIPT_CLASS(Game::SlotItemTable, Game::Singleton<Game::SlotItemTable>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "SlotItemTable");

@@ -10,6 +10,8 @@
 
 namespace Game
 {
+class AbilitySet;
+
 class SlotItemEffect : public ScriptingObject
 {
 public:
@@ -27,6 +29,9 @@ public:
 
     void Construct();
     void AddEffect(int32_t statIndex, int32_t amount);
+    // Adds each effect whose stat index and amount are both 0 or more to
+    // the block.
+    void AddEffectsTo(AbilitySet* into);
 };
 
 class SlotItemTable : public Singleton<SlotItemTable>

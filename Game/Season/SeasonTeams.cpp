@@ -1,5 +1,6 @@
 #include "Game/Season/SeasonTeams.h"
 #include "Game/Core/GameLog.h"
+#include "Game/Data/StreakRecord.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Players/PlayerStore.h"
@@ -28,6 +29,11 @@ namespace
 constexpr int32_t kSeasonTeamsLineCapacity = 36;
 // A place is kept in four bits.
 constexpr int32_t kSeasonTeamsPlaceLimit = 15;
+// A streak of a sheet's third list keeps its running length in the low 16
+// bits (its best in the high 16). The slot records' list starts with room
+// for eight per record of the third list.
+constexpr int32_t kSeasonTeamsRunMask = 0xFFFF;
+constexpr int32_t kSeasonTeamsSlotRecordsPerExtra = 8;
 
 bool SeasonTeamsHasRow(int32_t teamId)
 {
@@ -119,6 +125,79 @@ int64_t SeasonTeams::BuildRankSlots(int32_t teamKey, int32_t playerId, int32_t l
     return slots.get_Word();
 }
 
+namespace
+{
+// The match's entry, made with the match's two ints and attached when it
+// has none.
+void SeasonTeamsEnsureEntry(MatchInfo* match)
+{
+    if (match->m_Entry != nullptr)
+        return;
+    MatchEntry* entry = ScriptNew<MatchEntry>();
+    entry->m_EntryKey = match->m_EntryKey;
+    entry->m_MatchType = match->m_MatchType;
+    match->SetEntry(entry);
+}
+
+MatchEntrySide* SeasonTeamsEntrySide(MatchInfo* match, int32_t side)
+{
+    return side == 0 ? match->m_Entry->m_AwaySide : side == 1 ? match->m_Entry->m_HomeSide : nullptr;
+}
+
+StatSheetExtra* SeasonTeamsFindExtra(ScriptingListOf<StatSheetExtra*>* extras, int32_t instanceId)
+{
+    for (int32_t i = 0; i < ScriptListCount(extras); ++i)
+        if (StatSheetExtra* extra = ScriptListGet(extras, i); extra != nullptr && extra->m_InstanceId == instanceId)
+            return extra;
+    return nullptr;
+}
+
+// A running streak's length as the code a slot record carries: the packed
+// streak counter a match's streak starts from, the run as both its current
+// and its best length.
+int32_t SeasonTeamsSlotCode(int32_t run)
+{
+    return static_cast<int32_t>(StreakCounter(static_cast<uint16_t>(run & kSeasonTeamsRunMask)).m_Value);
+}
+}  // namespace
+
+bool SeasonTeams::CopyGameSlotsToEntry(MatchInfo* match)
+{
+    SeasonHolder* holder = DataHub::get_Instance()->get_Seasons();
+    SeasonState* season = holder != nullptr ? holder->get_Season() : nullptr;
+    if (match == nullptr || season == nullptr || !season->IsRegularPhase())
+        return false;
+    SeasonClub* club = season->GetCurrentGame();
+    TeamInfo* team = match->m_Teams != nullptr ? match->m_Teams->FindUser() : nullptr;
+    if (club == nullptr || team == nullptr)
+        return false;
+    SeasonTeamStatSheet* sheet = club->get_Detail();
+    ScriptingListOf<StatSheetExtra*>* extras = sheet != nullptr ? sheet->m_Extras : nullptr;
+    if (extras == nullptr)
+        return false;
+    if (ScriptListCount(extras) == 0)
+        return true;
+    SeasonTeamsEnsureEntry(match);
+    ScriptingListOf<MatchEntryCounter*>* records = ScriptListNew<MatchEntryCounter*>(kSeasonTeamsSlotRecordsPerExtra * ScriptListCount(extras));
+    ScriptingArrayOf<PlayerRecord*>* order = team->BuildBattingOrder();
+    for (int32_t i = 0; i < order->Length(); ++i)
+    {
+        PlayerRecord* player = (*order)[i];
+        StatSheetExtra* extra = player != nullptr ? SeasonTeamsFindExtra(extras, player->get_InstanceId()) : nullptr;
+        if (extra == nullptr)
+            continue;
+        for (int32_t slot = 0; slot < StreakRecord::kCounterCount; ++slot)
+        {
+            const int32_t run = extra->Get(slot) & kSeasonTeamsRunMask;
+            if (run != 0)
+                ScriptListAdd(records, MatchNew<MatchEntryCounter>(extra->m_PlayerId, slot, SeasonTeamsSlotCode(run)));
+        }
+    }
+    if (MatchEntrySide* side = SeasonTeamsEntrySide(match, team->m_Side))
+        side->m_ExtraCounters = records;
+    return true;
+}
+
 bool SeasonTeams::HasSide(MatchInfo* match, int32_t side)
 {
     return match != nullptr && match->m_Teams != nullptr && match->m_Teams->FindSide(side) != nullptr;
@@ -137,13 +216,7 @@ bool SeasonTeams::CopyLineupStatsToEntry(MatchInfo* match, int32_t side)
         return byPlayer;
     if (season == nullptr)
         return byPlayer;
-    if (match->m_Entry == nullptr)
-    {
-        MatchEntry* entry = ScriptNew<MatchEntry>();
-        entry->m_EntryKey = match->m_EntryKey;
-        entry->m_MatchType = match->m_MatchType;
-        match->SetEntry(entry);
-    }
+    SeasonTeamsEnsureEntry(match);
     ScriptingListOf<StatLineBase*>* lines = ScriptListNew<StatLineBase*>(kSeasonTeamsLineCapacity);
     ScriptingArrayOf<PlayerRecord*>* order = team->BuildBattingOrder();
     for (int32_t i = 0; i < order->Length(); ++i)
@@ -168,10 +241,8 @@ bool SeasonTeams::CopyLineupStatsToEntry(MatchInfo* match, int32_t side)
         if (PitcherStatLine* pitcher = sheet->FindPitcher(player->get_Id()))
             ScriptListAdd(lines, static_cast<StatLineBase*>(pitcher));
     }
-    if (side == 0)
-        match->m_Entry->m_AwaySide->m_StatLines = lines;
-    else if (side == 1)
-        match->m_Entry->m_HomeSide->m_StatLines = lines;
+    if (MatchEntrySide* record = SeasonTeamsEntrySide(match, side))
+        record->m_StatLines = lines;
     return true;
 }
 

@@ -38,6 +38,16 @@ public:
     // season or with the side's team outside it, the match's look-up flag.
     // True once stored (side 0 the away record, 1 the home record).
     static bool CopyLineupStatsToEntry(MatchInfo* match, int32_t side);
+    // Carries the user's running streaks into the match entry (made and
+    // attached when missing) during the regular season: for each player of
+    // the user's side, in batting order, every streak of his record in the
+    // third list of the user club's season sheet (found by instance id) that
+    // is running (a non-zero low 16 bits) becomes a slot record (player id,
+    // streak index, the run as a streak code), stored as the extra counters
+    // of the user side's entry record. False without a current season in
+    // the regular season, its user club, a user side or the sheet's third
+    // list; true, with nothing made or stored, for an empty third list.
+    static bool CopyGameSlotsToEntry(MatchInfo* match);
     // The player's places in the title categories of the current season's
     // leaders of the team key (league), packed: every category place of the
     // player at most the limit (clamped to 0 to 15) in its code's slot. 0

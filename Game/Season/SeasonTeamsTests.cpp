@@ -180,6 +180,120 @@ TEST_F(SeasonLineupStatsTest, ASideOutsideTheSeasonAnswersTheLookUpFlag)
     }
 }
 
+// The user's club 301 in the regular season. Third list: player 11 (instance 111) with a running
+// streak 0 of 3 (best 5), a streak 4 that ended (best 7) and a running
+// streak 9 of 2; player 12 (instance 112) with a running streak 1 of 1;
+// player 14, outside the lineup, with a running streak 0 of 6.
+class SeasonGameSlotsTest : public SeasonLineupStatsTest
+{
+public:
+    void SetUp() override
+    {
+        SeasonLineupStatsTest::SetUp();
+        // Club 301 joined as another's club; as the user's its sheet
+        // keeps the third list.
+        m_User = m_Home;
+        m_User->m_SeasonStats = Game::MatchNew<Game::SeasonTeamStatSheet>(301, true);
+        Fill();
+    }
+    void Fill()
+    {
+        Season()->m_Settings->m_UserTeamId = 301;
+        Season()->m_Settings->m_Phase = 1;
+        m_User->get_Detail()->m_Extras = ScriptListNew<Game::StatSheetExtra*>(0);
+        Extra(111, 11, {{0, 3 | (5 << 16)}, {4, 7 << 16}, {9, 2}});
+        Extra(112, 12, {{1, 1}});
+        Extra(114, 14, {{0, 6}});
+    }
+    Game::SeasonState* Season() { return m_Hub->get_Seasons()->get_Season(); }
+    void Extra(int32_t instanceId, int32_t playerId, std::vector<std::pair<int32_t, int32_t>> slots)
+    {
+        Game::StatSheetExtra* extra = Game::MatchNew<Game::StatSheetExtra>(instanceId, playerId, true);
+        for (auto [slot, value] : slots)
+            extra->Set(slot, value);
+        ScriptListAdd(m_User->get_Detail()->m_Extras, extra);
+    }
+    // Side 1's team of the lineup match, marked as the user's.
+    Game::MatchInfo* UserMatch(int32_t side)
+    {
+        Game::MatchInfo* match = Match(false);
+        Game::TeamInfo* team = ScriptListGet(match->m_Teams->m_Teams, 0);
+        team->m_IsUser = true;
+        team->m_Side = side;
+        return match;
+    }
+    // (player id, slot, code) of each slot record.
+    static std::vector<std::vector<int32_t>> Records(ScriptingListOf<Game::MatchEntryCounter*>* records)
+    {
+        std::vector<std::vector<int32_t>> out;
+        for (int32_t i = 0; i < ScriptListCount(records); ++i)
+        {
+            Game::MatchEntryCounter* record = ScriptListGet(records, i);
+            out.push_back({record->m_PlayerId, record->m_Counter, record->m_Value});
+        }
+        return out;
+    }
+    Game::SeasonClub* m_User = nullptr;
+};
+
+TEST_F(SeasonGameSlotsTest, TheUsersRunningStreaksBecomeSlotRecordsOfTheUserSideInBattingOrder)
+{
+    for (int32_t side : {1, 0})
+    {
+        Game::MatchInfo* match = UserMatch(side);
+        ASSERT_TRUE(Game::SeasonTeams::CopyGameSlotsToEntry(match)) << side;
+        ASSERT_NE(nullptr, match->m_Entry) << "the entry is made when missing";
+        EXPECT_EQ(77, match->m_Entry->m_EntryKey);
+        Game::MatchEntrySide* user = side == 1 ? match->m_Entry->m_HomeSide : match->m_Entry->m_AwaySide;
+        Game::MatchEntrySide* other = side == 1 ? match->m_Entry->m_AwaySide : match->m_Entry->m_HomeSide;
+        // The run as both halves of the code; player 13 has no record, 14
+        // is not in the lineup, streak 4 of 11 is not running.
+        const std::vector<std::vector<int32_t>> expected = {{11, 0, 3 | (3 << 16)}, {11, 9, 2 | (2 << 16)}, {12, 1, 1 | (1 << 16)}};
+        EXPECT_EQ(expected, Records(user->m_ExtraCounters)) << side;
+        EXPECT_EQ(nullptr, other->m_ExtraCounters) << side;
+    }
+}
+
+TEST_F(SeasonGameSlotsTest, OutsideTheRegularSeasonOrWithoutItsPiecesNothingIsStored)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(SeasonGameSlotsTest&, Game::MatchInfo*);
+        bool expected;
+        int32_t stored;  // slot records stored; -1 no entry made
+    };
+    const Case cases[] = {
+        {"phase 2 still copies", [](SeasonGameSlotsTest& t, Game::MatchInfo*) { t.Season()->m_Settings->m_Phase = 2; }, true, 3},
+        {"postseason phase 3", [](SeasonGameSlotsTest& t, Game::MatchInfo*) { t.Season()->m_Settings->m_Phase = 3; }, false, -1},
+        {"no user club", [](SeasonGameSlotsTest& t, Game::MatchInfo*) { t.Season()->m_Settings->m_UserTeamId = 999; }, false, -1},
+        {"no user side", [](SeasonGameSlotsTest&, Game::MatchInfo* m) { ScriptListGet(m->m_Teams->m_Teams, 0)->m_IsUser = false; }, false, -1},
+        {"no third list", [](SeasonGameSlotsTest& t, Game::MatchInfo*) { t.m_User->get_Detail()->m_Extras = nullptr; }, false, -1},
+        {"an empty third list", [](SeasonGameSlotsTest& t, Game::MatchInfo*) { ScriptListClear(t.m_User->get_Detail()->m_Extras); }, true, -1},
+    };
+    for (const Case& c : cases)
+    {
+        Fill();
+        Game::MatchInfo* match = UserMatch(1);
+        c.change(*this, match);
+        EXPECT_EQ(c.expected, Game::SeasonTeams::CopyGameSlotsToEntry(match)) << c.name;
+        if (c.stored >= 0)
+        {
+            ASSERT_NE(nullptr, match->m_Entry) << c.name;
+            EXPECT_EQ(c.stored, ScriptListCount(match->m_Entry->m_HomeSide->m_ExtraCounters)) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(nullptr, match->m_Entry) << c.name << ": nothing made or stored";
+        }
+    }
+    EXPECT_FALSE(Game::SeasonTeams::CopyGameSlotsToEntry(nullptr));
+    Game::SeasonHolder* seasons = m_Hub->get_Seasons();
+    m_Hub->set_Seasons(nullptr);
+    EXPECT_FALSE(Game::SeasonTeams::CopyGameSlotsToEntry(UserMatch(1))) << "no current season";
+    m_Hub->set_Seasons(seasons);
+}
+
 // League 5's board places player 21 3rd in home runs (118), 12th in
 // batting average (107) and 1st in wins (203); player 22 2nd in wins.
 TEST_F(SeasonTeamsTest, RankSlotsPackAPlayersPlacesUpToTheClampedLimit)

@@ -5,6 +5,7 @@
 #include "Game/Data/PlayerPriceTable.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
+#include "Game/Data/Players/PlayerForm.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/TeamValueTables.h"
 #include "Game/Data/TemplateFlagTable.h"
@@ -156,6 +157,17 @@ ScriptingListOf<PlayerRecord*>* TeamValueUtil::FilterEligible(ScriptingListOf<Pl
     return eligible;
 }
 
+ScriptingListOf<PlayerRecord*>* TeamValueUtil::FilterReady(ScriptingListOf<PlayerRecord*>* players)
+{
+    if (players == nullptr)
+        return nullptr;
+    ScriptingListOf<PlayerRecord*>* ready = ScriptListNew<PlayerRecord*>(0);
+    for (int32_t i = 0; i < players->m_Size; ++i)
+        if (PlayerRecord* player = ScriptListGet(players, i); player != nullptr && player->get_Form() != nullptr && player->get_Form()->get_CanRise())
+            ScriptListAdd(ready, player);
+    return ready;
+}
+
 double TeamValueUtil::ScaleByRate(int32_t rateId, double value)
 {
     KeyValueRow* row = RateTable::Find(rateId);
@@ -167,9 +179,17 @@ int32_t TeamValueUtil::GetPlayerPrice(PlayerRecord* player, bool owned)
     if (player == nullptr)
         return 0;
     PlayerPriceRow* row = PlayerPriceTable::Find(player->get_TemplateId(), owned);
-    if (row == nullptr)
-        return 0;
-    return row->m_BasePrice + (row->m_Mode == 1 ? row->m_PerOverall * player->GetOverall() : 0);
+    int32_t price = 0;
+    if (row != nullptr)
+        price = row->m_BasePrice + (row->m_Mode == 1 ? row->m_PerOverall * player->GetOverall() : 0);
+    // Each filled slot adds its slot item's value, with or without a row.
+    PlayerProgress* progress = player->get_Progress();
+    PlayerSlotList* slots = progress != nullptr ? progress->get_Items() : nullptr;
+    if (slots != nullptr)
+        for (int32_t i = 0; i < slots->get_Count(); ++i)
+            if (PlayerSlotEntry* slot = slots->Get(i); !slot->get_IsEmpty())
+                price += slot->GetBonusValue();
+    return price;
 }
 }  // namespace Game
 
@@ -178,5 +198,6 @@ NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, GetTeamPower);
 NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, GetRewardCounts);
 NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, GetRewardCountsOf);
 NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, FilterEligible);
+NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, FilterReady);
 NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, ScaleByRate);
 NUVEX_SCRIPT_METHOD(Game::TeamValueUtil, GetPlayerPrice);

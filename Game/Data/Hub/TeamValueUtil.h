@@ -35,11 +35,16 @@ public:
     static ScriptingDictionaryOf<int32_t, int32_t>* GetRewardCountsOf(int32_t id, int32_t group);
     // The players whose template is eligible, in order; null for null.
     static ScriptingListOf<PlayerRecord*>* FilterEligible(ScriptingListOf<PlayerRecord*>* players);
+    // The players whose form can still rise (its grade at most the form
+    // limit and below the top grade), in order; players without a form are
+    // left out. Null for null.
+    static ScriptingListOf<PlayerRecord*>* FilterReady(ScriptingListOf<PlayerRecord*>* players);
     // The value times the rate's percent / 100; 0 without a rate row.
     static double ScaleByRate(int32_t rateId, double value);
     // The price row of the template (the owned flag given): its base price
-    // plus, in mode 1, its per-overall value times the player's overall.
-    // 0 for no player or no row.
+    // plus, in mode 1, its per-overall value times the player's overall;
+    // then each filled slot adds its slot item's value (without a row only
+    // the slots count). 0 for no player.
     static int32_t GetPlayerPrice(PlayerRecord* player, bool owned);
 };
 }  // namespace Game

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/FormTables.h"
 #include "Game/Data/Hub/TeamValueUtil.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerPriceTable.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerAbilitySet.h"
+#include "Game/Data/Players/PlayerForm.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/TeamValueTables.h"
@@ -200,5 +203,77 @@ TEST_F(TeamValueUtilTest, APriceIsTheBaseAndInModeOneThePerOverallTimesTheOveral
     EXPECT_EQ(0, TeamValueUtil::GetPlayerPrice(At(1), true));
     EXPECT_EQ(0, TeamValueUtil::GetPlayerPrice(At(2), false));
     EXPECT_EQ(0, TeamValueUtil::GetPlayerPrice(nullptr, false));
+}
+// Slot items 61 (value 50) and 62 (value 7); item 63 has no row.
+TEST_F(TeamValueUtilTest, EachFilledSlotAddsItsItemsValueToThePriceWithOrWithoutAPriceRow)
+{
+    SlotItemTable* items = SlotItemTable::get_Instance();
+    items->Clear();
+    items->AddRow(61, 50, 0);
+    items->AddRow(62, 7, 0);
+    const int32_t overall = At(0)->GetOverall();
+    struct Case
+    {
+        const char* name;
+        int32_t player;
+        bool owned;
+        std::vector<int32_t> slots;  // slot 0, 1, 2
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"mode 1 and two items", 0, false, {61, 0, 62}, 1000 + 10 * overall + 57},
+        {"mode 0 and one item", 0, true, {0, 61, 0}, 7050},
+        {"no price row: the slots only", 1, true, {62, 62, 61}, 64},
+        {"no price row, an item without a row", 2, false, {63, 0, 0}, 0},
+        {"empty slots", 1, false, {0, 0, 0}, 300},
+        {"a negative slot value is empty", 1, false, {-61, 0, 0}, 300},
+    };
+    for (const Case& c : cases)
+    {
+        PlayerSlotList* slots = At(c.player)->get_Progress()->get_Items();
+        for (int32_t i = 0; i < 3; ++i)
+            slots->Set(i, c.slots[i]);
+        EXPECT_EQ(c.expected, TeamValueUtil::GetPlayerPrice(At(c.player), c.owned)) << c.name;
+        slots->ClearAll();
+    }
+    items->Clear();
+}
+// Grade -1 stands for a player without a form.
+TEST_F(TeamValueUtilTest, TheReadyFilterKeepsThePlayersWhoseFormIsAtMostTheLimitAndBelowTheTop)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t limit;
+        std::vector<int32_t> grades;  // players 7, 8, 9
+        std::vector<int32_t> kept;    // their indexes
+    };
+    const Case cases[] = {
+        {"limit 3", 3, {2, 3, 4}, {0, 1}},
+        {"limit 4: grade 4 is the top", 4, {4, 3, 0}, {1, 2}},
+        {"limit 0", 0, {0, 1, -2}, {0, 2}},
+        {"no form", 3, {-1, 2, -1}, {1}},
+    };
+    for (const Case& c : cases)
+    {
+        FormLimitTable::get_Instance()->Unload();
+        DataTableTesting::ScopedTableAssets assets;
+        assets.Set("FormLimitTable", std::to_string(c.limit) + "\n");
+        ASSERT_TRUE(FormLimitTable::get_Instance()->Load()) << c.name;
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            At(i)->m_Form = c.grades[i] == -1 ? nullptr : ScriptNew<PlayerForm>();
+            if (At(i)->m_Form != nullptr)
+                At(i)->m_Form->set_Grade(c.grades[i]);
+        }
+        ScriptingListOf<PlayerRecord*>* ready = TeamValueUtil::FilterReady(m_Players);
+        ASSERT_NE(nullptr, ready) << c.name;
+        ASSERT_EQ(static_cast<int32_t>(c.kept.size()), ready->m_Size) << c.name;
+        for (size_t k = 0; k < c.kept.size(); ++k)
+            EXPECT_EQ(At(c.kept[k]), ScriptListGet(ready, static_cast<int32_t>(k))) << c.name;
+        EXPECT_NE(m_Players, ready) << c.name << ": a new list";
+    }
+    FormLimitTable::get_Instance()->Unload();
+    EXPECT_EQ(nullptr, TeamValueUtil::FilterReady(nullptr));
 }
 }  // namespace

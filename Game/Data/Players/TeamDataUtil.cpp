@@ -4,6 +4,7 @@
 #include "Game/Data/CoachSkillTables.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TeamValueTables.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/CoachBooster.h"
@@ -43,6 +44,17 @@ int32_t TeamDataUtil::GetPairValue(int32_t key, ScriptingArrayOf<int32_t>* keys,
         if ((*keys)[i] == key)
             return (*values)[i];
     return 0;
+}
+
+bool TeamDataUtil::AddItemEffects(int32_t itemId, AbilitySet*& block)
+{
+    if (block == nullptr)
+        block = AbilitySet::Create();
+    SlotItemRow* row = itemId > 0 ? SlotItemTable::Get(itemId) : nullptr;
+    if (row == nullptr)
+        return false;
+    row->AddEffectsTo(block);
+    return true;
 }
 
 void SetEntry::Construct(int32_t key, int32_t parentKey, int32_t value)

@@ -37,6 +37,10 @@ public:
     static bool FindBoostEffect(PlayerRecord* player, ItemBoostRow* row, AbilitySet*& block);
     // The value of the first (key, value) pair with the key; 0 when none.
     static int32_t GetPairValue(int32_t key, ScriptingArrayOf<int32_t>* keys, ScriptingArrayOf<int32_t>* values);
+    // The effects of the slot item (each with a stat index and an amount of
+    // 0 or more) added to the block, which is made when null. False, the
+    // block unchanged, for an item id of 0 or less or one without a row.
+    static bool AddItemEffects(int32_t itemId, AbilitySet*& block);
 
     // The set entries a person holds: for each entry in the row's order, an
     // owned key takes the entry's value (once); any other entry's value goes

@@ -8,6 +8,7 @@
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/Players/LineupMemberData.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
@@ -43,12 +44,8 @@ void TeamDataUtilSlotBonus(int32_t itemId, AbilitySet* into)
 }
 
 // Players (the player record's test tables; a row's row code is id * 100 + 6):
-// 7 a pitcher (row code 706, coach 501's team), 8 and 9 batters.
-// Conditions: 3 pitcher slot 0, 4 batting slot 0.
-// Coach 501 (team 706): own skill 1 = condition 3, effect 10 (5 each);
-// other skill 2 = conditions -1, 4, effect 11 (3 each).
-// Item 910: condition 9 (missing) -> 12, condition 4 -> 11, condition 3 -> 12
-// (300 each: only the low 8 bits, 44, are kept).
+// 7 a pitcher, 8 and 9 batters; the boost tables of
+// BoostTesting::LineupBoostAssets.
 class TeamDataUtilTest : public ::testing::Test
 {
 protected:
@@ -60,12 +57,8 @@ protected:
         m_Tables.Load();
         TeamDataUtilUnload();
         DataTableTesting::ScopedTableAssets assets;
-        assets.Set("TeamTable", "706\t7\t61\t41\tA\tH\t1\t1\t0\t0\n");
-        assets.Set("CoachTable", "501\t1\t1\t706\tKen\t1\t2\t0\tp\n");
-        assets.Set("CoachSkillTable", "501\t1\t3\t-1\t-1\t-1\t-1\t10\n501\t2\t-1\t4\t-1\t-1\t-1\t11\n");
-        assets.Set("AbilityBonusTable", BoostTesting::AbilityRow(10, 5) + BoostTesting::AbilityRow(11, 3) + BoostTesting::AbilityRow(12, 300));
-        assets.Set("SlotConditionTable", BoostTesting::ConditionRow(3, {14}) + BoostTesting::ConditionRow(4, {0}));
-        assets.Set("ItemBoostTable", "910\t9\t12\n910\t4\t11\n910\t3\t12\n");
+        for (const auto& [name, rows] : BoostTesting::LineupBoostAssets())
+            assets.Set(name, rows);
         Game::TeamTable::get_Instance()->Load();
         Game::CoachTable::get_Instance()->Load();
         Game::CoachSkillTable::get_Instance()->Load();
@@ -238,6 +231,54 @@ TEST(TeamDataUtilPairs, GetPairValueAnswersTheFirstPairOfTheKey)
     EXPECT_EQ(7, TeamDataUtil::GetPairValue(0, keys, values));
     EXPECT_EQ(0, TeamDataUtil::GetPairValue(9, keys, values));
     EXPECT_EQ(0, TeamDataUtil::GetPairValue(3, nullptr, values));
+}
+
+// Slot item 61: stat 0 +4, stat 20 +2, a negative index and a negative
+// amount (both skipped), stat 30 (past the block: nothing).
+TEST(TeamDataUtilItems, AddItemEffectsAddsTheSlotItemsEffectsAndMakesTheBlockWhenNull)
+{
+    Game::SlotItemTable* table = Game::SlotItemTable::get_Instance();
+    table->Clear();
+    Game::SlotItemRow* row = table->AddRow(61, 5, 0);
+    row->AddEffect(0, 4);
+    row->AddEffect(20, 2);
+    row->AddEffect(-1, 9);
+    row->AddEffect(3, -9);
+    row->AddEffect(30, 9);
+    struct Case
+    {
+        const char* name;
+        int32_t itemId;
+        bool givenBlock;  // a block holding 1 at every index, else null
+        bool added;
+        int32_t at0, at3, at20;
+    };
+    const Case cases[] = {
+        {"row, block made", 61, false, true, 4, 0, 2},
+        {"row, block given", 61, true, true, 5, 1, 3},
+        {"no row, block made", 62, false, false, 0, 0, 0},
+        {"item 0, block kept", 0, true, false, 1, 1, 1},
+        {"negative item", -61, false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        AbilitySet* block = nullptr;
+        AbilitySet* given = nullptr;
+        if (c.givenBlock)
+        {
+            given = block = AbilitySet::Create();
+            for (int32_t i = 0; i < LineupMemberData::kBonusCount; ++i)
+                block->Add(i, 1);
+        }
+        EXPECT_EQ(c.added, TeamDataUtil::AddItemEffects(c.itemId, block)) << c.name;
+        ASSERT_NE(nullptr, block) << c.name;
+        if (c.givenBlock)
+            EXPECT_EQ(given, block) << c.name;
+        EXPECT_EQ(c.at0, block->Get(0)) << c.name;
+        EXPECT_EQ(c.at3, block->Get(3)) << c.name;
+        EXPECT_EQ(c.at20, block->Get(20)) << c.name;
+    }
+    table->Clear();
 }
 
 TEST(TeamDataUtilSets, CollectSetEntriesAddsOwnedKeysAndClimbsParentChainsToAHeldKey)

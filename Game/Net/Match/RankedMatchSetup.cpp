@@ -50,8 +50,8 @@ void RankedTeamRecord::ApplyLookRule()
 void RankedTeamRecord::ApplyBonuses()
 {
     TeamBonus::Apply(m_LeadValue, m_Cards);
-    TeamBonus::Apply(m_BonusA, m_Cards);
-    TeamBonus::Apply(m_BonusB, m_Cards);
+    TeamBonus::ApplyEffect(m_BonusA, m_Cards);
+    TeamBonus::ApplyEffect(m_BonusB, m_Cards);
 }
 
 TeamLineup* RankedTeamRecord::ToLineup(ScriptingListOf<LineupPlayerEntry*>* entries)

@@ -22,6 +22,7 @@
 #include "Game/Data/TeamTable.h"
 #include "Game/Data/UserProfile.h"
 #include "Game/Data/ValueRangeTable.h"
+#include "Game/Data/testing/EveryoneBoostTables.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/GameModeState.h"
@@ -96,22 +97,29 @@ protected:
         TeamRowsTesting::AddTeam(501, 5, 7);
         TeamRowsTesting::AddTeam(502, 6, 8);
         TeamRowsTesting::AddTeam(503, 99, 9);
+        // Pitchers, as the wire's cards place them (pitching slot 0).
         for (int32_t id = 1001; id <= 1004; ++id)
         {
             PlayerRecordTesting::PlayerRowDesc desc;
             desc.id = id;
+            desc.position = 1;
             m_Players.AddCompletePlayer(desc);
         }
         m_Players.Load();
-        int32_t add = 1;
-        for (int32_t id = 40; id <= 43; ++id, add *= 10)
+        // Ability bonus rows 40 to 43 add 1, 10, 100 and 200 (a boost keeps
+        // a value's low 8 bits).
+        const int32_t adds[] = {1, 10, 100, 200};
+        for (int32_t id = 40; id <= 43; ++id)
         {
             Game::AbilityBonusRow* row = ScriptNew<Game::AbilityBonusRow>();
             row->m_Id = id;
             for (int32_t g = 0; g < 21; ++g)
-                row->m_Values->Set(g, add);
+                row->m_Values->Set(g, adds[id - 40]);
             ScriptListAdd(Game::AbilityBonusTable::get_Instance()->m_Rows, row);
         }
+        // Each of them a team bonus (event boost) and a bonus effect (item
+        // boost) for every card.
+        ASSERT_TRUE(BoostTesting::LoadEveryoneBoosts({40, 41, 42, 43}));
         Game::ValueRangeRow* range = ScriptNew<Game::ValueRangeRow>();
         range->m_Min = 3;
         range->m_Max = 9;
@@ -154,6 +162,7 @@ protected:
         Game::ClubTable::get_Instance()->Unload();
         Game::TeamLookTable::get_Instance()->Unload();
         Game::AbilityBonusTable::get_Instance()->Unload();
+        BoostTesting::UnloadEveryoneBoosts();
         ScriptListClear(Game::ValueRangeTable::get_Instance()->m_List);
         PlayerRecordTesting::UnloadPlayerTables();
     }
@@ -402,7 +411,7 @@ TEST_F(RankedMatchTest, PairingSetsUpTheStoresMatchAndTheAsyncLaddersPairing)
     // Home cards: lead 41 (+10) and effect 40 (+1); away: lead 40, 42, 43.
     EXPECT_EQ(0 + 11, Growth(setup->m_Home->m_Cards, 0, 0));
     EXPECT_EQ(5 + 11, Growth(setup->m_Home->m_Cards, 1, 5));
-    EXPECT_EQ(0 + 1101, Growth(setup->m_Away->m_Cards, 0, 0));
+    EXPECT_EQ(0 + 301, Growth(setup->m_Away->m_Cards, 0, 0));
 
     MatchInfo* info = Info();
     ASSERT_NE(nullptr, info);
@@ -542,7 +551,7 @@ TEST_F(RankedMatchTest, MatchStartBuildsTheUsersSideFromTheClubAndTheOpponentFro
     // Bonuses: home cards the home values only, away cards the away ones.
     Game::RankedMatchSetup* setup = Setup(Store());
     EXPECT_EQ(11, Growth(setup->m_Home->m_Cards, 0, 0));
-    EXPECT_EQ(1101, Growth(setup->m_Away->m_Cards, 0, 0));
+    EXPECT_EQ(301, Growth(setup->m_Away->m_Cards, 0, 0));
 }
 
 TEST_F(RankedMatchTest, AnAwayUserTakesTheAwaySideTalliesAndTheAwayBonuses)
@@ -559,7 +568,7 @@ TEST_F(RankedMatchTest, AnAwayUserTakesTheAwaySideTalliesAndTheAwayBonuses)
     EXPECT_EQ(kRankedTestUserId, entry->m_AwaySide->m_UserId);
     Game::RankedMatchSetup* setup = Setup(Store());
     EXPECT_EQ(1, Growth(setup->m_Home->m_Cards, 0, 0)) << "the opponent plays home";
-    EXPECT_EQ(1000, Growth(setup->m_Away->m_Cards, 0, 0));
+    EXPECT_EQ(200, Growth(setup->m_Away->m_Cards, 0, 0));
     EXPECT_TRUE(Async()->m_Pairing->UserIsSecond());
     EXPECT_TRUE(Info()->m_Teams->GetAway()->m_IsUser);
 }

@@ -214,8 +214,8 @@ uint16_t MatchStartFillSides(SeasonState* season, MatchSetup* setup, const Match
         TeamBonus::Apply(reply.secondLead, reply.secondCards);
         for (ScriptingListOf<MatchPlayerCard*>* cards : {firstIsPlayers ? reply.firstCards : nullptr, secondIsPlayers ? reply.secondCards : nullptr})
         {
-            TeamBonus::Apply(reply.bonusA, cards);
-            TeamBonus::Apply(reply.bonusB, cards);
+            TeamBonus::ApplyEffect(reply.bonusA, cards);
+            TeamBonus::ApplyEffect(reply.bonusB, cards);
         }
     }
     if (seasonBonuses)

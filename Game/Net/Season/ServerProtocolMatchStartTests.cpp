@@ -17,6 +17,7 @@
 #include "Game/Data/testing/ItemTableTestSupport.h"
 #include "Game/Data/CoachTables.h"
 #include "Game/Data/ValueRangeTable.h"
+#include "Game/Data/testing/EveryoneBoostTables.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Model/GameModeState.h"
@@ -184,6 +185,9 @@ protected:
                 row->m_Values->Set(g, add);
             ScriptListAdd(Game::AbilityBonusTable::get_Instance()->m_Rows, row);
         }
+        // Each of them a team bonus (event boost) and a bonus effect (item
+        // boost) for every card.
+        ASSERT_TRUE(BoostTesting::LoadEveryoneBoosts({40, 41}));
         Game::ValueRangeRow* range = ScriptNew<Game::ValueRangeRow>();
         range->m_Min = 2;
         range->m_Max = 7;
@@ -224,6 +228,7 @@ protected:
         Game::TeamTable::get_Instance()->Unload();
         Game::ClubTable::get_Instance()->Unload();
         Game::AbilityBonusTable::get_Instance()->Unload();
+        BoostTesting::UnloadEveryoneBoosts();
         ScriptListClear(Game::ValueRangeTable::get_Instance()->m_List);
     }
     static Game::PacketReader* Reader(uint16_t opcode, const SeasonBytes& bytes)
