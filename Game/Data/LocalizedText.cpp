@@ -81,6 +81,23 @@ int32_t LocalizedText::GetRowValue(int32_t key)
 {
     return s_RowValueLookup != nullptr ? s_RowValueLookup(key) : 0;
 }
+
+namespace
+{
+// Main ability a owns the sub-abilities 2a and 2a + 1; 20 is the fielder's
+// play at his position.
+const char* const kLocalizedTextSubAbilityNames[LocalizedText::kSubAbilityCount] = {
+    "Contact", "Batting eye", "Power",    "Pull power", "Speed",         "Stealing",    "Fielding",
+    "Range",   "Arm",         "Accuracy", "Catching",   "Clutch",        "Velocity",    "Fastball life",
+    "Control", "Command",     "Stamina",  "Recovery",   "Breaking ball", "Movement",    "Position play"};
+}  // namespace
+
+ScriptingStringPtr LocalizedText::GetSubAbilityName(int32_t index)
+{
+    if (index < 0 || index >= kSubAbilityCount)
+        return ScriptingStringNew("");
+    return ScriptingStringNew(kLocalizedTextSubAbilityNames[index]);
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::LocalizedText, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "LocalizedText", kScriptingClassAbstract | kScriptingClassSealed);
@@ -91,3 +108,4 @@ NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetExtra);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Format);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Digits);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, RoundToInt);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetSubAbilityName);

@@ -51,5 +51,10 @@ public:
     // The server's display value (the login's user data sets it), which the
     // display functions pass on to player records; -1 until set.
     static inline int32_t s_ServerDisplayValue = -1;
+
+    // The fixed name of a sub-ability (index 0 to 20; the empty text for
+    // any other index), as the result lines and ability rows label them.
+    static constexpr int32_t kSubAbilityCount = 21;
+    static ScriptingStringPtr GetSubAbilityName(int32_t index);
 };
 }  // namespace Game

@@ -7,7 +7,11 @@
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/FormBoostModel.h"
+#include "Game/Data/Hub/PlayerPickData.h"
+#include "Game/Data/Hub/PlayerPopupModel.h"
 #include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/Inventory.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
 #include "Game/Data/ItemTable.h"
@@ -173,7 +177,13 @@ void ResponseHandlersShowFailureOf(ResultCode code)
 // report the outcome. A failure pops up.
 namespace
 {
-constexpr int32_t kPlayerScreenSlot = 28;
+constexpr int32_t kPlayerScreenSlot = PlayerPopupModel::kScreenSlot;
+constexpr int32_t kPlayerSlotScreenSlot = 52;
+// The form item (the first item of its category) and the pick screen's
+// caption and count texts for it.
+constexpr int32_t kFormItemCategory = 52;
+constexpr int32_t kFormItemCaptionTextId = 930726;
+constexpr int32_t kFormItemCountTextId = 930721;
 
 PlayerRecord* ResponseHandlersFindPlayer(int32_t instanceId)
 {
@@ -181,10 +191,15 @@ PlayerRecord* ResponseHandlersFindPlayer(int32_t instanceId)
     return store != nullptr ? store->FindPlayer(instanceId) : nullptr;
 }
 
+// The open player screen's model takes the mode (below 0: kept) and the
+// screen is redrawn with its player.
 void ResponseHandlersRefreshPlayerScreen(int32_t mode)
 {
-    if (GameUi().IsScreenOpen(kPlayerScreenSlot))
-        GameUi().RefreshPlayerScreen(mode);
+    if (!GameUi().IsScreenOpen(kPlayerScreenSlot))
+        return;
+    if (mode >= 0)
+        PlayerPopupModel::GetOpen()->m_Tab = mode;
+    GameUi().RefreshPlayerScreen(mode);
 }
 
 // The released players' message: one player, or the first of several and
@@ -218,10 +233,62 @@ void ResponseHandlers::OnReply7444(PacketReader* reader)
     ResponseHandlersRefreshPlayerScreen(1);
     GameUi().RefreshLobbyPage(16);
 }
+// Training: the open player screen shows what changed (closing when the
+// player is gone), the player slot screen the player, then the outcome
+// pops up: the flag's notice, or the change as one line of text.
 void ResponseHandlers::OnReply7446(PacketReader* reader)
 {
     PlayerTrainReply* reply = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseTrainPlayerReply(reader, reply));
+    const ResultCode code = ServerProtocol::ParseTrainPlayerReply(reader, reply);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    ui.RefreshTopBar();
+    PlayerRecord* player = ResponseHandlersFindPlayer(reply->m_PlayerId);
+    if (ui.IsScreenOpen(kPlayerScreenSlot))
+    {
+        if (player == nullptr)
+        {
+            ui.CloseHolderScreen(kPlayerScreenSlot);
+            return;
+        }
+        PlayerPopupModel* model = PlayerPopupModel::GetOpen();
+        model->m_Player = player;
+        model->m_Tab = 1;
+        PlayerPopupResult* result = model->m_Result;
+        result->Reset();
+        result->m_Kind = reply->m_AbilityIndex;
+        result->m_ValueA = reply->m_Result;
+        result->m_ValueB = reply->m_ValueBefore;
+        result->m_ValueC = reply->m_ValueAfter;
+        ui.RefreshPlayerScreen(1);
+    }
+    if (ui.IsScreenOpen(kPlayerSlotScreenSlot))
+    {
+        if (player == nullptr)
+        {
+            ui.RefreshPlayerSlotScreenEmpty();
+            return;
+        }
+        ui.RefreshPlayerSlotScreen(player);
+    }
+    ui.RefreshLobbyPage(16);
+    ui.RefreshLobbyPage(5);
+    if (reply->m_Zero != 0)
+    {
+        ui.ShowMessagePopup(0, LocalizedText::Get(930222), LocalizedText::Get(930221));
+        return;
+    }
+    PlayerPopupResult* shown = ScriptNew<PlayerPopupResult>();
+    shown->m_Kind = reply->m_AbilityIndex;
+    shown->m_ValueA = reply->m_Result;
+    shown->m_ValueB = reply->m_ValueBefore;
+    shown->m_ValueC = reply->m_ValueAfter;
+    ScriptingStringPtr text = shown->Describe(player);
+    ui.ShowMessagePopup(0, text != nullptr ? text : ScriptingStringNew(""), LocalizedText::Get(930220));
 }
 void ResponseHandlers::OnReply7448(PacketReader* reader)
 {
@@ -329,10 +396,59 @@ void ResponseHandlers::OnReply7456(PacketReader* reader)
     }
     ResponseHandlersRefreshPlayerScreen(-1);
 }
+// Form items used: the player screen redrawn, the form boost screen filled
+// again from the store and the items left, and the pick screen loses the
+// player just raised and shows the items left.
 void ResponseHandlers::OnReply7458(PacketReader* reader)
 {
     ScriptingListOf<PlayerRecord*>* players = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseUseFormItemReply(reader, players));
+    const ResultCode code = ServerProtocol::ParseUseFormItemReply(reader, players);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    ResponseHandlersRefreshPlayerScreen(-1);
+    const int32_t formItem = ItemTable::FindFirstIdOfCategory(kFormItemCategory);
+    InventorySlot* held = Inventory::get_Instance()->FindByItemId(formItem);
+    if (ui.IsScreenOpen(FormBoostModel::kScreenSlot))
+    {
+        FormBoostModel* model = FormBoostModel::GetOpen();
+        model->ClearSelection();
+        model->m_ItemId = held != nullptr ? held->get_Uid() : 0;
+        model->m_Owned = held != nullptr ? held->get_Count() : 0;
+        model->m_Store = DataHub::get_Instance()->get_Players();
+        model->m_CellOptions->m_ServerValue = DataHub::get_Instance()->get_TeamId();
+        model->m_CellOptions->m_ShowMark = false;
+        model->m_CellOptions->m_ShowDetail = false;
+        ui.RefreshScreenModel(FormBoostModel::kScreenSlot, model);
+    }
+    ui.RefreshLobbyPage(5);
+    if (!ui.IsScreenOpen(PlayerPickData::kScreenSlot))
+        return;
+    PlayerPickData* pick = PlayerPickData::GetOpen();
+    PlayerRecord* first = players != nullptr && ScriptListCount(players) > 0 ? ScriptListGet(players, 0) : nullptr;
+    pick->RemoveCandidate(first != nullptr ? first->get_InstanceId() : 0);
+    ItemRow* row = ItemTable::Find(formItem);
+    if (row == nullptr && held != nullptr)
+        row = held->get_Row();
+    if (row != nullptr)
+    {
+        const int32_t count = held != nullptr ? held->get_Count() : 0;
+        ScriptingStringPtr name = row->GetName();
+        ScriptingObjectArray* caption = ScriptNewArray<ScriptingObject*>(1);
+        caption->Begin()[0] = name;
+        ScriptingObjectArray* countArgs = ScriptNewArray<ScriptingObject*>(2);
+        countArgs->Begin()[0] = name;
+        countArgs->Begin()[1] = ScriptingStringNew(std::to_string(count).c_str());
+        pick->m_MaxPicks = count;
+        pick->m_HeaderText = LocalizedText::Format(kFormItemCaptionTextId, caption);
+        pick->m_NoteText = LocalizedText::Format(kFormItemCountTextId, countArgs);
+    }
+    if (pick->m_Picked != nullptr)
+        ScriptListClear(pick->m_Picked);
+    ui.RefreshScreenModel(PlayerPickData::kScreenSlot, pick);
 }
 // The catalog and item replies: the parser fills the catalog, the
 // inventory and the balances; the handler shows the outcome.

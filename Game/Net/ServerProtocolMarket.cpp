@@ -153,7 +153,10 @@ MarketSearchWire MarketReadSearch(PacketReader* reader)
     return wire;
 }
 
-// 7517 and 7521: the search page refilled; paged for 7521.
+// 7517 and 7521: the search page refilled. Only the plain listing (7521)
+// marks it paged: the next page of a search's result must be asked with
+// the search again (7516), since paging (7520) would turn it into the
+// plain listing.
 ResultCode MarketParseSearchPage(PacketReader* reader, uint16_t requestOpcode, bool paged)
 {
     const ResultCode result = MarketReplyHead(reader, requestOpcode);

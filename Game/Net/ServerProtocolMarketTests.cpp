@@ -433,5 +433,16 @@ TEST_F(ServerProtocolMarketTest, TheListingPageRequestPagesOnceTheSearchPageWasP
     Market()->get_Page()->m_Loaded = true;
     ASSERT_TRUE(ServerProtocol::RequestListingPage(filter, 3).IsSuccess());
     EXPECT_EQ((std::vector<std::pair<uint16_t, Bytes>>{{7520, {3, 0, 0, 0}}}), TakeSent());
+    // A search's result page is searched again for its next page; the plain
+    // listing's is paged.
+    for (const auto& [reply, request] : {std::pair<uint16_t, uint16_t>{7517, 7516}, {7521, 7520}, {7517, 7516}})
+    {
+        PendingRequestSet::Clear1();
+        ASSERT_TRUE(MarketTesting::ParsePlayerMarketReply(reply, Reader(reply, NetTesting::WithCode(0, NetTesting::PlayerMarketBody(reply)))).IsSuccess());
+        ASSERT_TRUE(ServerProtocol::RequestListingPage(filter, 3).IsSuccess());
+        const auto sent = TakeSent();
+        ASSERT_EQ(1u, sent.size());
+        EXPECT_EQ(request, sent[0].first) << "after " << reply;
+    }
 }
 }  // namespace

@@ -219,6 +219,43 @@ void RecordingGameUi::ShowBadgeTotal(ScriptingStringPtr text)
     m_Calls.push_back("BadgeTotal " + GameUiText(text));
 }
 
+ScriptingObject* RecordingGameUi::GetScreenModel(int32_t slot)
+{
+    for (const auto& [held, handle] : m_ScreenModels)
+        if (held == slot && handle != kScriptingGCHandleNone)
+            return static_cast<ScriptingObject*>(ScriptingGCHandleGetTarget(handle));
+    return nullptr;
+}
+
+void RecordingGameUi::SetScreenModel(int32_t slot, ScriptingObject* model)
+{
+    for (auto& [held, handle] : m_ScreenModels)
+        if (held == slot)
+        {
+            GameUiKeep(handle, model);
+            return;
+        }
+    uint32_t handle = kScriptingGCHandleNone;
+    GameUiKeep(handle, model);
+    m_ScreenModels.emplace_back(slot, handle);
+}
+
+void RecordingGameUi::RefreshScreenModel(int32_t slot, ScriptingObject* /*model*/)
+{
+    m_Calls.push_back("RefreshScreenModel " + std::to_string(slot));
+}
+
+void RecordingGameUi::RefreshPlayerSlotScreen(PlayerRecord* player)
+{
+    m_Calls.push_back("PlayerSlotScreen");
+    m_SlotPlayer = player;
+}
+
+void RecordingGameUi::RefreshPlayerSlotScreenEmpty()
+{
+    m_Calls.push_back("PlayerSlotScreenEmpty");
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

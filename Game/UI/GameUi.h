@@ -8,6 +8,7 @@
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Runtime/Scripting/ScriptingApi.h"
 
@@ -24,6 +25,7 @@ class MissionResultModel;
 class MissionRow;
 class ProfileModel;
 class TableMission;
+class PlayerRecord;
 
 // The grade notice screen's place in the main screen holder.
 constexpr int32_t kGradeNoticeSlot = 48;
@@ -188,6 +190,19 @@ public:
     // Every registered badge view redrawn; the top bar's badge total shown.
     virtual void RefreshBadgeViews() {}
     virtual void ShowBadgeTotal(ScriptingStringPtr /*text*/) {}
+
+    // --- The player screen and the roster screens ---------------------------
+    // The model of the holder slot's screen while that screen is open and
+    // has one (28 the player screen, 40 the player pick screen, 69 the form
+    // boost screen); null otherwise.
+    virtual ScriptingObject* GetScreenModel(int32_t /*slot*/) { return nullptr; }
+    // The holder slot's screen redrawn with the model; nothing when it is
+    // not open.
+    virtual void RefreshScreenModel(int32_t /*slot*/, ScriptingObject* /*model*/) {}
+    // The player slot screen (holder slot 52) redrawn for a player, or in
+    // its empty state; nothing when it is absent.
+    virtual void RefreshPlayerSlotScreen(PlayerRecord* /*player*/) {}
+    virtual void RefreshPlayerSlotScreenEmpty() {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -294,6 +309,16 @@ public:
     void RefreshProfileSubPanel() override;
     void RefreshBadgeViews() override;
     void ShowBadgeTotal(ScriptingStringPtr text) override;
+    // GetScreenModel answers, unrecorded, the model SetScreenModel gave the
+    // slot (held until replaced; null clears it). Recorded as
+    // "RefreshScreenModel <slot>", "PlayerSlotScreen" (the player kept as
+    // LastSlotPlayer, compared by address), "PlayerSlotScreenEmpty".
+    ScriptingObject* GetScreenModel(int32_t slot) override;
+    void RefreshScreenModel(int32_t slot, ScriptingObject* model) override;
+    void RefreshPlayerSlotScreen(PlayerRecord* player) override;
+    void RefreshPlayerSlotScreenEmpty() override;
+    void SetScreenModel(int32_t slot, ScriptingObject* model);
+    const PlayerRecord* LastSlotPlayer() const { return m_SlotPlayer; }
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
@@ -310,6 +335,9 @@ private:
     // The recorder is no script object: GC handles keep what it hands back
     // (the notice's callback, the hub entry, the popup's model and action).
     uint32_t m_Kept[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    // The screens' models by slot, each held by a GC handle.
+    std::vector<std::pair<int32_t, uint32_t>> m_ScreenModels;
+    const PlayerRecord* m_SlotPlayer = nullptr;
 };
 
 // The installed seam, else the default recorder.

@@ -165,6 +165,10 @@ inline std::vector<ReplySeed> ReplySeeds()
     seeds.push_back({"7222-started", 7222, {1, 0}});
     seeds.push_back({"7222-reason1", 7222, {0, 1}});
     seeds.push_back({"7222-reason0", 7222, {0, 0}});
+    // The roster replies' other paths: a trained player the store lacks, a
+    // form item used on nobody.
+    seeds.push_back({"7446-unknown", 7446, WithCode(0, TrainPlayerBody(99))});
+    seeds.push_back({"7458-none", 7458, WithCode(0, FormItemUseBody({}))});
     return seeds;
 }
 

@@ -190,4 +190,24 @@ inline std::vector<uint8_t> PlayerReplyBody(uint16_t opcode)
     }
     return out;
 }
+// Reply 7446's body for a player: outcome 1, ability 4 raised, level 2.
+inline std::vector<uint8_t> TrainPlayerBody(int32_t playerId)
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I8(out, 1), I32(out, playerId), I8(out, 4), I8(out, 2), I32(out, 0), I64(out, 601), I32(out, 0), I32(out, 0), I64(out, 10), I64(out, 11);
+    return out;
+}
+
+// Reply 7458's body: one form item of uid 71 used on each player, in order.
+inline std::vector<uint8_t> FormItemUseBody(const std::vector<int32_t>& players)
+{
+    using namespace LoginBytes;
+    Bytes out;
+    I32(out, 71), I32(out, 1), I8(out, 0), I8(out, static_cast<uint8_t>(players.size()));
+    for (int32_t id : players)
+        I32(out, id), I8(out, 1);
+    I32(out, 0);
+    return out;
+}
 }  // namespace NetTesting
