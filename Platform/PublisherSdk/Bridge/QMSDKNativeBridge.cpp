@@ -11,6 +11,7 @@
 #include "Platform/Host/iOS/HostWindow.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMSDKViews.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/QMUtil.h"
 
@@ -124,6 +125,15 @@ void InstallQMSDKBridgeSignIn()
         hooks.getAccountLinkStatus = [] { GetQMSDK().GetAccountLinkStatus(); };
 }
 
+void InstallQMSDKBridgeScreens()
+{
+    QMSDKBridgeHooks& hooks = g_NativeBridgeHooks;
+    if (!hooks.instantiateScreen)
+        hooks.instantiateScreen = [](const std::string& identifier) { return QMSDKInstantiateView(identifier); };
+    if (!hooks.showLoginPopup)
+        hooks.showLoginPopup = [] { GetQMSDK().ShowLoginPopup(); };
+}
+
 extern "C"
 {
 char* MakeHeapStringCopy(const char* text)
@@ -148,6 +158,7 @@ void iosInitSDK(const char* gameKey, int32_t mode)
     // The delegate installed at launch stays.
     GetQMSDK().initSDK(NativeBridgeText(gameKey), mode, NativeBridgeRootViewController(), nullptr);
     InstallQMSDKBridgeSignIn();
+    InstallQMSDKBridgeScreens();
 }
 
 char* iosGetServiceMode()

@@ -10,6 +10,9 @@
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostAlerts.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/PublisherSdk/Sdk/AccountInfoViewController.h"
+#include "Platform/PublisherSdk/Sdk/LogViewController.h"
+#include "Platform/PublisherSdk/Sdk/LoginViewController.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/QMUtil.h"
 #include "Platform/PublisherSdk/Sdk/testing/QMPlatformTestFixture.h"
@@ -453,4 +456,39 @@ TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkKeepsASignInHookAlreadyInstall
     iosInitSDK(kGameKey, kQMServiceModeBeta);
     EXPECT_EQ(iosLogin(kQMPlatformTypeGuest), 77);
     EXPECT_TRUE(iosLogout()) << "the empty members got the facade's";
+}
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkInstallsTheStoryboardScreensAndTheSignInChoice)
+{
+    iosInitSDK(kGameKey, kQMServiceModeBeta);
+    ASSERT_TRUE(RunUntil([this] { return m_Sdk->platformUrlBeta.has_value(); }));
+    auto turns = [] {
+        for (int i = 0; i < 100 && RunMainRunLoopTurn(); ++i)
+        {
+        }
+    };
+
+    iosShowLoginPopup();
+    auto* login = dynamic_cast<LoginViewController*>(m_RootController->presentedViewController());
+    ASSERT_NE(login, nullptr) << "the sign-in choice on the game root";
+    login->pushClose();
+    turns();
+
+    iosShowAccountInfo();
+    auto* account = dynamic_cast<AccountInfoViewController*>(m_RootController->presentedViewController());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(m_Sdk->getGameRootViewController(), account) << "the account screen becomes the SDK's game root";
+    EXPECT_EQ(m_Sdk->accountInfoViewController(), account);
+    account->pushClose();
+    EXPECT_EQ(m_Sdk->getGameRootViewController(), m_RootController.get());
+    EXPECT_EQ(m_Sdk->accountInfoViewController(), nullptr);
+    turns();
+
+    iosShowLogViewer();
+    auto* viewer = dynamic_cast<LogViewController*>(m_RootController->presentedViewController());
+    ASSERT_NE(viewer, nullptr) << "the log viewer on the application's root";
+    viewer->pushClose();
+    turns();
+    for (const std::string& line : LogMessages())
+        EXPECT_EQ(line.find("not available"), std::string::npos) << line;
 }
