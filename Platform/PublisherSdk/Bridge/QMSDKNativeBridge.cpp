@@ -9,6 +9,7 @@
 #include "Game/Core/UsageLog.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/PublisherSdk/LogClient/SDKManager.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKViews.h"
@@ -134,6 +135,19 @@ void InstallQMSDKBridgeScreens()
         hooks.showLoginPopup = [] { GetQMSDK().ShowLoginPopup(); };
 }
 
+void InstallQMSDKBridgeUsageLog()
+{
+    QMSDKBridgeHooks& hooks = g_NativeBridgeHooks;
+    if (!hooks.usageLogForLogin)
+        hooks.usageLogForLogin = [](const std::string& key) { SDKManager::logForLogin(key); };
+    if (!hooks.usageLogForActive)
+        hooks.usageLogForActive = [](const std::string& key) { SDKManager::logForActive(key); };
+    if (!hooks.usageLogForPlaytime)
+        hooks.usageLogForPlaytime = [](const std::string& key) { SDKManager::logForPlaytime(key); };
+    if (!hooks.usageSetServiceMode)
+        hooks.usageSetServiceMode = [](int32_t mode) { SDKManager::setServiceMode(mode); };
+}
+
 extern "C"
 {
 char* MakeHeapStringCopy(const char* text)
@@ -159,6 +173,7 @@ void iosInitSDK(const char* gameKey, int32_t mode)
     GetQMSDK().initSDK(NativeBridgeText(gameKey), mode, NativeBridgeRootViewController(), nullptr);
     InstallQMSDKBridgeSignIn();
     InstallQMSDKBridgeScreens();
+    InstallQMSDKBridgeUsageLog();
 }
 
 char* iosGetServiceMode()

@@ -13,7 +13,7 @@
 // sign-out false, no screen). Sign-in, sign-out and the link status go
 // through the same table: starting the SDK (`iosInitSDK`) installs the
 // facade's own where the table has none, and with them the storyboard's
-// screens and the sign-in choice.
+// screens, the sign-in choice and the usage-logging client.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -92,3 +92,6 @@ void InstallQMSDKBridgeSignIn();
 // Fills the empty screen members (instantiateScreen, showLoginPopup) with
 // the SDK's storyboard "Views" and the facade's `ShowLoginPopup`.
 void InstallQMSDKBridgeScreens();
+// Fills the empty usage-log members with the usage-logging client
+// (`SDKManager`).
+void InstallQMSDKBridgeUsageLog();

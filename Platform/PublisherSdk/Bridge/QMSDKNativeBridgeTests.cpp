@@ -10,6 +10,7 @@
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostAlerts.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/PublisherSdk/LogClient/SDKManager.h"
 #include "Platform/PublisherSdk/Sdk/AccountInfoViewController.h"
 #include "Platform/PublisherSdk/Sdk/LogViewController.h"
 #include "Platform/PublisherSdk/Sdk/LoginViewController.h"
@@ -491,4 +492,26 @@ TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkInstallsTheStoryboardScreensAn
     turns();
     for (const std::string& line : LogMessages())
         EXPECT_EQ(line.find("not available"), std::string::npos) << line;
+}
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkInstallsTheUsageLoggingClient)
+{
+    sdkLogForLogin("early");
+    EXPECT_TRUE(Logged("[logForLogin] not available in this build")) << "before the SDK starts";
+    iosInitSDK(kGameKey, kQMServiceModeBeta);
+    ASSERT_TRUE(RunUntil([this] { return m_Sdk->platformUrlBeta.has_value(); }));
+    const SDKManager saved = SDKManager::sharedInstance();
+    const uint32_t unreachable = 0;
+    SetHostReachabilityFlagsForTests(&unreachable);
+    QMLog::clearLogs();
+    sdkSetServiceMode(kQMServiceModeReal);
+    EXPECT_EQ(SDKManager::sharedInstance().serviceMode, kQMServiceModeReal);
+    sdkLogForLogin("k");
+    sdkLogForActive("k");
+    EXPECT_TRUE(SDKManager::sharedInstance().isActived);
+    sdkLogForPlaytime("k");
+    EXPECT_FALSE(SDKManager::sharedInstance().isActived);
+    EXPECT_EQ(LogMessages(), (std::vector<std::string>{"[setServiceMode] serviceMode : 1", "[logForLogin] Network is not connected.",
+                                                       "[logForActive] Network is not connected.", "[logForPlaytime] Network is not connected."}));
+    SDKManager::sharedInstance() = saved;
 }
