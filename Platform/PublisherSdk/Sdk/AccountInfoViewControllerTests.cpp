@@ -14,10 +14,9 @@ protected:
     // Shown as the bridge shows it.
     AccountInfoViewController* OpenAccount()
     {
-        auto* screen = dynamic_cast<AccountInfoViewController*>(QMSDKInstantiateView("AccountInfo"));
+        auto* screen = OpenScene<AccountInfoViewController>("AccountInfo");
         if (screen == nullptr)
             return nullptr;
-        m_Sdk->getGameRootViewController()->presentViewController(screen, true, nullptr);
         m_Sdk->replacGameRootViewController(screen);
         m_Sdk->setAccountInfoViewController(screen);
         return screen;

@@ -10,13 +10,7 @@
 class AccountLinkScreenTest : public QMScreensTest
 {
 protected:
-    AccountLinkViewController* OpenLink()
-    {
-        auto* screen = dynamic_cast<AccountLinkViewController*>(QMSDKInstantiateView("AccountLink"));
-        if (screen != nullptr)
-            m_RootController->presentViewController(screen, true, nullptr);
-        return screen;
-    }
+    AccountLinkViewController* OpenLink() { return OpenScene<AccountLinkViewController>("AccountLink"); }
 };
 
 TEST_F(AccountLinkScreenTest, TheProviderAlreadySignedInGetsTheAlertAndTheScreenStays)

@@ -23,13 +23,7 @@ protected:
         ResetHostMailForTests();
         QMScreensTest::TearDown();
     }
-    LogViewController* OpenViewer()
-    {
-        auto* screen = dynamic_cast<LogViewController*>(QMSDKInstantiateView("LogViewer"));
-        if (screen != nullptr)
-            m_RootController->presentViewController(screen, true, nullptr);
-        return screen;
-    }
+    LogViewController* OpenViewer() { return OpenScene<LogViewController>("LogViewer"); }
 };
 
 TEST_F(LogViewerScreenTest, ItShowsTheWholeLogBetweenLineBreaksAndScrollsToTheEnd)

@@ -38,12 +38,7 @@ void LogoViewController::viewDidLoad()
 void LogoViewController::setLogoImageFromOrientation(int32_t orientation)
 {
     const int32_t setting = GetQMSDK().screenOrientation;
-    const int32_t shown = setting != 0 ? setting : orientation;
-    const bool sideways = shown == 3 || shown == 4;
-    if (imageLogoH != nullptr)
-        imageLogoH->hidden = !sideways;
-    if (imageLogoV != nullptr)
-        imageLogoV->hidden = sideways;
+    QMSDKShowForOrientation(imageLogoV, imageLogoH, setting != 0 ? setting : orientation);
 }
 
 void LogoViewController::deviceOrientationDidChange()

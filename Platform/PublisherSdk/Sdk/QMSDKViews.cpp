@@ -55,6 +55,15 @@ void QMSDKScreen::releaseWhenDismissed()
     });
 }
 
+void QMSDKShowForOrientation(UIView* upright, UIView* sideways, int32_t orientation)
+{
+    const bool landscape = orientation == 3 || orientation == 4;
+    if (sideways != nullptr)
+        sideways->hidden = !landscape;
+    if (upright != nullptr)
+        upright->hidden = landscape;
+}
+
 UIViewController* QMSDKInstantiateView(const std::string& identifier)
 {
     if (!UIStoryboardHasScene(kQMSDKStoryboardName, identifier))

@@ -7,6 +7,7 @@
 // main run loop (never inside its own action).
 //
 // Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ private:
     void releaseWhenDismissed();
     std::vector<std::unique_ptr<UIView>> m_Outlets;
 };
+
+// Shows the sideways view for the interface orientations 3 and 4 (landscape)
+// and the upright one for any other value, hiding the other (either may be
+// null).
+void QMSDKShowForOrientation(UIView* upright, UIView* sideways, int32_t orientation);
 
 // Makes the scene (registering the storyboard's scenes on first use) and
 // keeps it; null for an unknown identifier.
