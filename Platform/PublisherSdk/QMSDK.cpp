@@ -1,5 +1,6 @@
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMSDKViews.h"
+#include "Platform/PublisherSdk/Sdk/LogoViewController.h"
 
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostBundle.h"
@@ -405,12 +406,29 @@ void QMSDK::RestoreLogin()
     QMPlatformAPI::getAccountLinkStatus(nullptr);
 }
 
-void QMSDK::ShowLogoPopup(bool)
+void QMSDK::ShowLogoPopup(bool fixedRotation)
 {
-    // From system 9 on the logo screen shows first and raises the callback
-    // when it ends; that screen is not part of this build, so every system
-    // goes the old systems' way.
-    QMSDKTellDelegate(m_Delegate, "didFinishedShowLogo", [](QMSDKDelegate& d) { d.didFinishedShowLogo(); });
+    UIViewController* root = getGameRootViewController();
+    // A logo that cannot be shown would never end, and the game waits for
+    // its end to start: such a logo ends at once, as on old systems.
+    const bool shown = SdkSystemVersion() >= 9.0 && root != nullptr && root->presentedViewController() == nullptr;
+    auto* screen = shown ? dynamic_cast<LogoViewController*>(QMSDKInstantiateView("LogoView")) : nullptr;
+    if (screen == nullptr)
+    {
+        QMSDKTellDelegate(m_Delegate, "didFinishedShowLogo", [](QMSDKDelegate& d) { d.didFinishedShowLogo(); });
+        return;
+    }
+    screen->fixedRotation = fixedRotation;
+    root->presentViewController(screen, false, nullptr);
+}
+
+void QMSDK::ShowLoginPopup()
+{
+    UIViewController* root = getGameRootViewController();
+    if (root == nullptr || root->presentedViewController() != nullptr)
+        return;
+    if (UIViewController* screen = QMSDKInstantiateView("LoginView"))
+        root->presentViewController(screen, true, nullptr);
 }
 
 void QMSDK::ShowBannerTestPopup()

@@ -172,8 +172,13 @@ public:
     // Restores the user record saved at the last sign-in after a failed
     // account link, then refreshes the link status.
     void RestoreLogin();
-    // The logo splash: below system 9 `didFinishedShowLogo` at once.
+    // The logo splash ("LogoView", without animation, on the game root):
+    // `didFinishedShowLogo` when it ends. Below system 9, and when it cannot
+    // be shown (no game root, or the root already presents a screen), the
+    // callback comes at once.
     void ShowLogoPopup(bool fixedRotation);
+    // The sign-in choice ("LoginView", animated, on the game root).
+    void ShowLoginPopup();
     // The forwarding methods: the banner test screen, the support and
     // agreement screens, a place's banners and the push agreements.
     void ShowBannerTestPopup();

@@ -155,6 +155,7 @@ struct Service::State
     std::map<std::string, std::vector<PublisherProduct>> products;  // by country
     std::vector<Payment> payments;
     std::map<std::string, SocialProfile> socialProfiles;  // by token
+    std::vector<LogRecord> logRecords;
     mbedtls_entropy_context entropy;
     mbedtls_ctr_drbg_context drbg;
     bool seeded = false;
@@ -325,6 +326,8 @@ struct Service::State
             return ProductList(request.target, token);
         if (request.method == "GET" && path == "/me")
             return Profile(request.target);
+        if (request.method == "POST" && (path == "/log/beta/api/log.aspx" || path == "/log/real/api/log.aspx"))
+            return UsageLog(path.substr(5, 4), request);
         // The web pages the SDK's screens show: terms pages, banner pages
         // and the customer centre.
         if (request.method == "GET" && (path.rfind("/terms/", 0) == 0 || path.rfind("/banner/", 0) == 0 || path == "/Service/CSCenter/menu.aspx"))
@@ -332,6 +335,18 @@ struct Service::State
         return PublisherRefusal(kCodeNotFound, "no such request");
     }
 
+    // The alpha log server's requests (its own listener).
+    std::string ServeAlphaLog(const LoopbackHttp::Request& request)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        requests.push_back({request.method, request.target, request.headers, request.body});
+        const std::string path = request.target.substr(0, request.target.find('?'));
+        std::string reply = request.method == "POST" && path == "/api/log.aspx" ? UsageLog("alpha", request)
+                                                                               : PublisherRefusal(kCodeNotFound, "no such request");
+        replies.push_back(reply);
+        return reply;
+    }
+    std::string UsageLog(const std::string& server, const LoopbackHttp::Request& request);
     std::string AgreeTerms(const rapidjson::Document& body);
     std::string CheckAgreements(const std::string* token);
     std::string TermsUrl(const std::string& type, const std::string& language) const;
@@ -714,6 +729,26 @@ std::string Service::State::Profile(const std::string& target)
     return reply.Finish();
 }
 
+std::string Service::State::UsageLog(const std::string& server, const LoopbackHttp::Request& request)
+{
+    LogRecord record;
+    record.server = server;
+    record.headers = request.headers;
+    record.body = request.body;
+    rapidjson::Document body;
+    body.Parse(request.body.c_str(), request.body.size());
+    record.isObject = !body.HasParseError() && body.IsObject();
+    if (record.isObject)
+        for (auto member = body.MemberBegin(); member != body.MemberEnd(); ++member)
+            if (member->value.IsString())
+                record.members[member->name.GetString()] = member->value.GetString();
+    const bool isObject = record.isObject;
+    logRecords.push_back(std::move(record));
+    if (!isObject)
+        return PublisherRefusal(kCodeBadRequest, "log record is not an object");
+    return PublisherReply().Int("code", 0).Finish();
+}
+
 Service::Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey) : m_State(std::make_shared<State>())
 {
     m_State->gameKey = std::move(gameKey);
@@ -723,6 +758,10 @@ Service::Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey)
             responder.Send(200, {{"Content-Type", "application/json"}}, state->Serve(request));
         },
         &identity);
+    m_LogAlphaServer = std::make_unique<LoopbackHttp::Server>(
+        [state](const LoopbackHttp::Request& request, LoopbackHttp::Responder& responder) {
+            responder.Send(200, {{"Content-Type", "application/json"}}, state->ServeAlphaLog(request));
+        });
     std::lock_guard<std::mutex> guard(m_State->lock);
     m_State->host = "127.0.0.1:" + std::to_string(m_Server->Port());
 }
@@ -730,6 +769,7 @@ Service::Service(const LoopbackHttp::TlsIdentity& identity, std::string gameKey)
 Service::~Service()
 {
     m_Server.reset();
+    m_LogAlphaServer.reset();
 }
 
 std::string Service::Serve(const LoopbackHttp::Request& request)
@@ -885,5 +925,31 @@ void Service::ClearOverrides()
 {
     std::lock_guard<std::mutex> guard(m_State->lock);
     m_State->overrides.clear();
+}
+std::string Service::LogAlphaBaseUrl() const
+{
+    return m_LogAlphaServer && m_LogAlphaServer->IsRunning() ? m_LogAlphaServer->Url("") : std::string();
+}
+
+std::string Service::LogBetaBaseUrl() const
+{
+    return BaseUrl() + "/log/beta";
+}
+
+std::string Service::LogRealBaseUrl() const
+{
+    return BaseUrl() + "/log/real";
+}
+
+std::vector<LogRecord> Service::LogRecords() const
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    return m_State->logRecords;
+}
+
+void Service::ClearLogRecords()
+{
+    std::lock_guard<std::mutex> guard(m_State->lock);
+    m_State->logRecords.clear();
 }
 } // namespace LoopbackPublisher

@@ -21,7 +21,8 @@
 // - the web pages of the terms, the banners ("/banner/<id>") and the
 //   customer centre ("/Service/CSCenter/menu.aspx"), as plain HTML;
 // - social profiles behind tokens it issues, served at "/me" as the
-//   social provider's profile host would.
+//   social provider's profile host would;
+// - the usage log service's records on its three base addresses.
 //
 // The configuration document names this service for all three service
 // modes (alpha through its "/v1.0" prefix). Replies are JSON; a refusal is
@@ -107,6 +108,18 @@ struct SocialProfile
     std::string gender;
 };
 
+// A usage record as the log service received it: which of the three log
+// base addresses it came to ("alpha", "beta" or "real"), its header fields
+// and body, and the body's text members when it is a JSON object.
+struct LogRecord
+{
+    std::string server;
+    LoopbackHttp::HeaderList headers;
+    std::string body;
+    std::map<std::string, std::string> members;
+    bool isObject = false;
+};
+
 class Service
 {
 public:
@@ -167,10 +180,22 @@ public:
     void OverrideReply(const std::string& method, const std::string& path, const std::string& body);
     void ClearOverrides();
 
+    // ---- The usage log service: "/api/log.aspx" under three base
+    // addresses, alpha plain HTTP on a port of its own ("http://127.0.0.1:
+    // <port>"), beta and real over this service's HTTPS ("<BaseUrl>/log/beta"
+    // and "<BaseUrl>/log/real"). Each "POST" is recorded and answered
+    // {"code":0} ({"code":400} for a body that is not a JSON object).
+    std::string LogAlphaBaseUrl() const;
+    std::string LogBetaBaseUrl() const;
+    std::string LogRealBaseUrl() const;
+    std::vector<LogRecord> LogRecords() const;
+    void ClearLogRecords();
+
     struct State;
 
 private:
     std::shared_ptr<State> m_State;
     std::unique_ptr<LoopbackHttp::Server> m_Server;
+    std::unique_ptr<LoopbackHttp::Server> m_LogAlphaServer;
 };
 } // namespace LoopbackPublisher

@@ -140,6 +140,18 @@ protected:
 
 class UITextView : public UITextInputView
 {
+public:
+    // The scroll position in points (`contentOffset`). Nothing scrolls by
+    // itself here: `setContentOffset:animated:` takes the offset at once.
+    CGPoint contentOffset;
+    void setContentOffset(const CGPoint& offset, bool /*animated*/) { contentOffset = offset; }
+    // `scrollRangeToVisible:`: the range last brought into view is recorded
+    // for the injector (a test) to read.
+    void scrollRangeToVisible(NSRange range) { m_VisibleRange = range; }
+    NSRange lastRangeScrolledToVisible() const { return m_VisibleRange; }
+
+private:
+    NSRange m_VisibleRange;
 };
 
 // The first responder, if any.

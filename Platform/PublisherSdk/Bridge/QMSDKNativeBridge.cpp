@@ -9,8 +9,10 @@
 #include "Game/Core/UsageLog.h"
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/PublisherSdk/LogClient/SDKManager.h"
 #include "Platform/PublisherSdk/QMSDK.h"
 #include "Platform/PublisherSdk/Sdk/QMLog.h"
+#include "Platform/PublisherSdk/Sdk/QMSDKViews.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/QMUtil.h"
 
@@ -124,6 +126,28 @@ void InstallQMSDKBridgeSignIn()
         hooks.getAccountLinkStatus = [] { GetQMSDK().GetAccountLinkStatus(); };
 }
 
+void InstallQMSDKBridgeScreens()
+{
+    QMSDKBridgeHooks& hooks = g_NativeBridgeHooks;
+    if (!hooks.instantiateScreen)
+        hooks.instantiateScreen = [](const std::string& identifier) { return QMSDKInstantiateView(identifier); };
+    if (!hooks.showLoginPopup)
+        hooks.showLoginPopup = [] { GetQMSDK().ShowLoginPopup(); };
+}
+
+void InstallQMSDKBridgeUsageLog()
+{
+    QMSDKBridgeHooks& hooks = g_NativeBridgeHooks;
+    if (!hooks.usageLogForLogin)
+        hooks.usageLogForLogin = [](const std::string& key) { SDKManager::logForLogin(key); };
+    if (!hooks.usageLogForActive)
+        hooks.usageLogForActive = [](const std::string& key) { SDKManager::logForActive(key); };
+    if (!hooks.usageLogForPlaytime)
+        hooks.usageLogForPlaytime = [](const std::string& key) { SDKManager::logForPlaytime(key); };
+    if (!hooks.usageSetServiceMode)
+        hooks.usageSetServiceMode = [](int32_t mode) { SDKManager::setServiceMode(mode); };
+}
+
 extern "C"
 {
 char* MakeHeapStringCopy(const char* text)
@@ -148,6 +172,8 @@ void iosInitSDK(const char* gameKey, int32_t mode)
     // The delegate installed at launch stays.
     GetQMSDK().initSDK(NativeBridgeText(gameKey), mode, NativeBridgeRootViewController(), nullptr);
     InstallQMSDKBridgeSignIn();
+    InstallQMSDKBridgeScreens();
+    InstallQMSDKBridgeUsageLog();
 }
 
 char* iosGetServiceMode()

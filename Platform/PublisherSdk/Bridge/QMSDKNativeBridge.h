@@ -12,7 +12,8 @@
 // logs that it is unavailable and answers its failure (platform type -1,
 // sign-out false, no screen). Sign-in, sign-out and the link status go
 // through the same table: starting the SDK (`iosInitSDK`) installs the
-// facade's own where the table has none.
+// facade's own where the table has none, and with them the storyboard's
+// screens, the sign-in choice and the usage-logging client.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -88,3 +89,9 @@ void SetQMSDKBridgeHooks(const QMSDKBridgeHooks& hooks);
 // getAccountLinkStatus) with the facade's `Login:`,
 // `LoginForLink:checkLinked:`, `Logout` and `GetAccountLinkStatus`.
 void InstallQMSDKBridgeSignIn();
+// Fills the empty screen members (instantiateScreen, showLoginPopup) with
+// the SDK's storyboard "Views" and the facade's `ShowLoginPopup`.
+void InstallQMSDKBridgeScreens();
+// Fills the empty usage-log members with the usage-logging client
+// (`SDKManager`).
+void InstallQMSDKBridgeUsageLog();

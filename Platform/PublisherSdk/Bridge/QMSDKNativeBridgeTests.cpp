@@ -10,6 +10,10 @@
 #include "Platform/Host/iOS/ClassRuntime.h"
 #include "Platform/Host/iOS/HostAlerts.h"
 #include "Platform/Host/iOS/HostWindow.h"
+#include "Platform/PublisherSdk/LogClient/SDKManager.h"
+#include "Platform/PublisherSdk/Sdk/AccountInfoViewController.h"
+#include "Platform/PublisherSdk/Sdk/LogViewController.h"
+#include "Platform/PublisherSdk/Sdk/LoginViewController.h"
 #include "Platform/PublisherSdk/Sdk/QMUser.h"
 #include "Platform/PublisherSdk/Sdk/QMUtil.h"
 #include "Platform/PublisherSdk/Sdk/testing/QMPlatformTestFixture.h"
@@ -453,4 +457,61 @@ TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkKeepsASignInHookAlreadyInstall
     iosInitSDK(kGameKey, kQMServiceModeBeta);
     EXPECT_EQ(iosLogin(kQMPlatformTypeGuest), 77);
     EXPECT_TRUE(iosLogout()) << "the empty members got the facade's";
+}
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkInstallsTheStoryboardScreensAndTheSignInChoice)
+{
+    iosInitSDK(kGameKey, kQMServiceModeBeta);
+    ASSERT_TRUE(RunUntil([this] { return m_Sdk->platformUrlBeta.has_value(); }));
+    auto turns = [] {
+        for (int i = 0; i < 100 && RunMainRunLoopTurn(); ++i)
+        {
+        }
+    };
+
+    iosShowLoginPopup();
+    auto* login = dynamic_cast<LoginViewController*>(m_RootController->presentedViewController());
+    ASSERT_NE(login, nullptr) << "the sign-in choice on the game root";
+    login->pushClose();
+    turns();
+
+    iosShowAccountInfo();
+    auto* account = dynamic_cast<AccountInfoViewController*>(m_RootController->presentedViewController());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(m_Sdk->getGameRootViewController(), account) << "the account screen becomes the SDK's game root";
+    EXPECT_EQ(m_Sdk->accountInfoViewController(), account);
+    account->pushClose();
+    EXPECT_EQ(m_Sdk->getGameRootViewController(), m_RootController.get());
+    EXPECT_EQ(m_Sdk->accountInfoViewController(), nullptr);
+    turns();
+
+    iosShowLogViewer();
+    auto* viewer = dynamic_cast<LogViewController*>(m_RootController->presentedViewController());
+    ASSERT_NE(viewer, nullptr) << "the log viewer on the application's root";
+    viewer->pushClose();
+    turns();
+    for (const std::string& line : LogMessages())
+        EXPECT_EQ(line.find("not available"), std::string::npos) << line;
+}
+
+TEST_F(QMSDKNativeBridgeFacadeTest, StartingTheSdkInstallsTheUsageLoggingClient)
+{
+    sdkLogForLogin("early");
+    EXPECT_TRUE(Logged("[logForLogin] not available in this build")) << "before the SDK starts";
+    iosInitSDK(kGameKey, kQMServiceModeBeta);
+    ASSERT_TRUE(RunUntil([this] { return m_Sdk->platformUrlBeta.has_value(); }));
+    const SDKManager saved = SDKManager::sharedInstance();
+    const uint32_t unreachable = 0;
+    SetHostReachabilityFlagsForTests(&unreachable);
+    QMLog::clearLogs();
+    sdkSetServiceMode(kQMServiceModeReal);
+    EXPECT_EQ(SDKManager::sharedInstance().serviceMode, kQMServiceModeReal);
+    sdkLogForLogin("k");
+    sdkLogForActive("k");
+    EXPECT_TRUE(SDKManager::sharedInstance().isActived);
+    sdkLogForPlaytime("k");
+    EXPECT_FALSE(SDKManager::sharedInstance().isActived);
+    EXPECT_EQ(LogMessages(), (std::vector<std::string>{"[setServiceMode] serviceMode : 1", "[logForLogin] Network is not connected.",
+                                                       "[logForActive] Network is not connected.", "[logForPlaytime] Network is not connected."}));
+    SDKManager::sharedInstance() = saved;
 }

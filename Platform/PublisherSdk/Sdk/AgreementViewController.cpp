@@ -134,11 +134,7 @@ void AgreementViewController::updateOrientation()
 {
     const int32_t statusBar = UIApplicationStatusBarOrientation();
     QMLog::pushLog("[updateOrientation]] - orientation : %d, orientationInterface : %d", {GetMainScreenState().deviceOrientation, statusBar});
-    const bool sideways = statusBar == 3 || statusBar == 4;
-    if (viewHorizontal != nullptr)
-        viewHorizontal->hidden = !sideways;
-    if (viewVertical != nullptr)
-        viewVertical->hidden = sideways;
+    QMSDKShowForOrientation(viewVertical, viewHorizontal, statusBar);
 }
 
 void AgreementViewController::deviceOrientationDidChange()

@@ -23,14 +23,28 @@ void SdkViewsRegister()
     UIStoryboardRegisterScene(kQMSDKStoryboardName, "AgreementView", [] { return MakeAgreementViewController(); });
     UIStoryboardRegisterScene(kQMSDKStoryboardName, "CommonWebView", [] { return MakeCommonWebViewController(); });
     UIStoryboardRegisterScene(kQMSDKStoryboardName, "SupportView", [] { return MakeSupportViewController(); });
+    UIStoryboardRegisterScene(kQMSDKStoryboardName, "LoginView", [] { return MakeLoginViewController(); });
+    UIStoryboardRegisterScene(kQMSDKStoryboardName, "LogoView", [] { return MakeLogoViewController(); });
+    UIStoryboardRegisterScene(kQMSDKStoryboardName, "AccountInfo", [] { return MakeAccountInfoViewController(); });
+    UIStoryboardRegisterScene(kQMSDKStoryboardName, "AccountLink", [] { return MakeAccountLinkViewController(); });
+    UIStoryboardRegisterScene(kQMSDKStoryboardName, "LogViewer", [] { return MakeLogViewController(); });
 }
 } // namespace
 
 void QMSDKScreen::dismissViewController(bool animated, const std::function<void()>& completion)
 {
     UIViewController::dismissViewController(animated, completion);
-    if (presentingViewController() != nullptr)
-        return;
+    if (presentingViewController() == nullptr)
+        releaseWhenDismissed();
+}
+
+void QMSDKScreen::viewDidDisappear(bool)
+{
+    releaseWhenDismissed();
+}
+
+void QMSDKScreen::releaseWhenDismissed()
+{
     QueueMainBlock([this] {
         // Still kept (a second dismissal may have let go of it already) and
         // still dismissed on the next turn: let go of it.
@@ -39,6 +53,15 @@ void QMSDKScreen::dismissViewController(bool animated, const std::function<void(
         if (it != kept.end() && (*it)->presentingViewController() == nullptr)
             kept.erase(it);
     });
+}
+
+void QMSDKShowForOrientation(UIView* upright, UIView* sideways, int32_t orientation)
+{
+    const bool landscape = orientation == 3 || orientation == 4;
+    if (sideways != nullptr)
+        sideways->hidden = !landscape;
+    if (upright != nullptr)
+        upright->hidden = landscape;
 }
 
 UIViewController* QMSDKInstantiateView(const std::string& identifier)

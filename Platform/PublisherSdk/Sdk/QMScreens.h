@@ -8,3 +8,8 @@ UIViewController* MakeBannerTestViewController();
 UIViewController* MakeAgreementViewController();
 UIViewController* MakeCommonWebViewController();
 UIViewController* MakeSupportViewController();
+UIViewController* MakeLoginViewController();
+UIViewController* MakeLogoViewController();
+UIViewController* MakeAccountInfoViewController();
+UIViewController* MakeAccountLinkViewController();
+UIViewController* MakeLogViewController();

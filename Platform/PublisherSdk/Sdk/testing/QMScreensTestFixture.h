@@ -90,6 +90,16 @@ protected:
         return dynamic_cast<T*>(m_RootController->presentedViewController());
     }
     size_t Heard(const std::string& callback) const { return m_Screens.Count(callback); }
+    // The storyboard's scene `identifier` as a `T`, presented on the game's
+    // root; null when it is not one.
+    template<typename T>
+    T* OpenScene(const char* identifier)
+    {
+        auto* screen = dynamic_cast<T*>(QMSDKInstantiateView(identifier));
+        if (screen != nullptr)
+            m_RootController->presentViewController(screen, true, nullptr);
+        return screen;
+    }
 
     QMScreensTestDelegate m_Screens;
     std::unique_ptr<UIWindow> m_Window;
