@@ -513,6 +513,52 @@ public:
         return list != nullptr ? list->m_Size : 0;
     }
 
+    // --- Match session room (100xx, slot 2) ----------------------------------
+    // The room on the match connection: requests refused while pending in
+    // slot 2's set (indicator shown), each reply parser ends its mark, hides
+    // the indicator and reads the result code only. The notices carry no
+    // result code and end no mark; each reads whole before it changes the
+    // session.
+    static ResultCode RequestSubmitLineup(int32_t teamId, uint8_t sideOption, int32_t teamRowValue, ScriptingListOf<PlayerRecord*>* players);  // 10004
+    static ResultCode ParseSubmitLineupReply(PacketReader* reader);
+    static ResultCode RequestSetRules(uint8_t matchTypeCode, int32_t valueA, int32_t valueB, int32_t valueC);  // 10007
+    static ResultCode ParseSetRulesReply(PacketReader* reader);
+    static ResultCode RequestChangeLineup(int32_t teamId, int32_t teamRowValue, ScriptingListOf<PlayerRecord*>* players, uint8_t sideOption);  // 10010
+    static ResultCode ParseChangeLineupReply(PacketReader* reader);
+    static ResultCode Request10013();
+    static ResultCode Parse10013Reply(PacketReader* reader);
+    static ResultCode RequestSetRoomReady(uint8_t ready);  // 10016
+    static ResultCode ParseSetRoomReadyReply(PacketReader* reader);
+    static ResultCode Request10019();
+    static ResultCode Parse10019Reply(PacketReader* reader);
+    static ResultCode RequestLeaveRelay();  // 10022
+    static ResultCode ParseLeaveRelayReply(PacketReader* reader);
+    // 10027 (no mark, no indicator): byte code.
+    static ResultCode SendRelayCode(uint8_t code);
+    // 10003: int32 value, handed back.
+    static ResultCode ReadLineupRequest(PacketReader* reader, int32_t& value);
+    // 10009: byte match type code, int32 A, B, C; the kind value 4, 1, 2, 3
+    // for the codes 0, 1, 4, 9, else -1.
+    static ResultCode ReadRulesNotice(PacketReader* reader, int32_t& kind, int32_t& valueA, int32_t& valueB, int32_t& valueC);
+    static int32_t RulesKindOfCode(int32_t code);
+    // 10012: a user's lineup into the local side (the signed-in user's) or
+    // the opponent's: the team (set when it changed), the team row value,
+    // the side option (also on the side's team info), then each listed
+    // player's position and order; a player the side lacks ends the message
+    // (the players before it stay applied).
+    static ResultCode ReadLineupNotice(PacketReader* reader);
+    // 10015: int32 home team id, int32 away team id; the side of the home
+    // team id becomes side 0.
+    static ResultCode ReadHomeAwayNotice(PacketReader* reader);
+    // 10018: int32 user id, byte ready (1 ready).
+    static ResultCode ReadReadyNotice(PacketReader* reader);
+    // 10021: nothing read.
+    static ResultCode Read10021(PacketReader* reader);
+    // 10024: int32 ignored; the indicator hidden, the room over.
+    static ResultCode ReadLeaveNotice(PacketReader* reader);
+    // 10028: byte mode; 1 and 2 become the relay mode, others nothing.
+    static ResultCode ReadRelayModeNotice(PacketReader* reader);
+
     // --- Reward box (73xx) ------------------------------------------------------
     // 7300: int32 first index, int32 page size.
     static ResultCode RequestRewardBoxPage(int32_t start, int32_t pageSize);
