@@ -4,13 +4,9 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "Game/Data/ClubTable.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/PlayerStore.h"
-#include "Game/Data/TeamLookTable.h"
-#include "Game/Data/TeamRowsTestSupport.h"
-#include "Game/Data/TeamTable.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Model/MatchInfo.h"
 #include "Game/Match/Session/SessionRecords.h"
@@ -19,9 +15,9 @@
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/Match/testing/MatchSessionFixture.h"
 #include "Game/Net/testing/MatchSessionReplies.h"
 #include "Game/Net/testing/NetTestBytes.h"
-#include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -38,25 +34,14 @@ using NetTesting::RankedWire;
 using NetTesting::WithCode;
 using RoomBytes = std::vector<uint8_t>;
 
-// A session whose user (id 700) holds team 501 with players 101 and 102 on
-// the local side, the opponent team 502 with player 201; both sides' team
-// infos in the session's match.
-class MatchSessionRoomTest : public NetTesting::SessionFixture
+// The fixture's session whose user (id 700) holds team 501 with players
+// 101 and 102 on the local side, the opponent team 502 with player 201.
+class MatchSessionRoomTest : public MatchSessionTesting::MatchSessionFixture
 {
 protected:
     void SetUp() override
     {
-        SessionFixture::SetUp();
-        Game::Singleton<Game::NetSession>::s_Instance = m_Session;
-        PendingRequestSet::Clear1();
-        PendingRequestSet::Clear2();
-        Game::SetGameUi(&m_Ui);
-        ClearTables();
-        TeamRowsTesting::AddClub(5, 4005);
-        TeamRowsTesting::AddClub(6, 4006);
-        TeamRowsTesting::AddTeam(501, 5, 7);
-        TeamRowsTesting::AddTeam(502, 6, 8);
-        TeamRowsTesting::AddTeam(503, 6, 9);
+        MatchSessionFixture::SetUp();
         for (int32_t id : {1001, 1002, 2001})
         {
             PlayerRecordTesting::PlayerRowDesc desc;
@@ -64,35 +49,14 @@ protected:
             m_Players.AddCompletePlayer(desc);
         }
         m_Players.Load();
+        // Again, now that the players have their rows.
         FreshSession();
     }
-    void TearDown() override
+    void FreshSession() override
     {
-        MatchSessionState::s_Instance = nullptr;
-        Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
-        ClearTables();
-        Game::SetGameUi(nullptr);
-        Game::Singleton<Game::NetSession>::s_Instance = nullptr;
-        SessionFixture::TearDown();
-    }
-    void FreshSession()
-    {
-        Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
-        Game::UserInfo::get_Instance()->set_MyTeamId(700);
-        MatchSessionState::s_Instance = ScriptNew<MatchSessionState>();
-        m_State = MatchSessionState::s_Instance;
-        m_State->Init();
-        for (int32_t side = 0; side <= 1; ++side)
-        {
-            Game::TeamInfo* team = ScriptNew<Game::TeamInfo>();
-            team->m_Side = side;
-            team->m_OwnerKey = side + 1;  // the list keeps one team per owner
-            m_State->m_MatchInfo->m_Teams->Add(team);
-        }
+        MatchSessionFixture::FreshSession();
         FillSide(m_State->m_FirstSide, 501, {{101, 1001}, {102, 1002}});
         FillSide(m_State->m_SecondSide, 502, {{201, 2001}});
-        m_Ui.Calls().clear();
-        m_Ui.ResetWaitCount();
     }
     static void FillSide(Game::SessionSide* side, int32_t teamId, const std::vector<std::pair<int32_t, int32_t>>& players)
     {
@@ -101,39 +65,10 @@ protected:
         for (const auto& [instanceId, playerId] : players)
             side->m_Players->AddPlayer(Game::PlayerStore::kMainGroup, Game::PlayerRecord::Create(instanceId, playerId));
     }
-    static void ClearTables()
-    {
-        Game::TeamTable::get_Instance()->Unload();
-        Game::ClubTable::get_Instance()->Unload();
-        Game::TeamLookTable::get_Instance()->Unload();
-        PlayerRecordTesting::UnloadPlayerTables();
-    }
-    static Game::PacketReader* Message(uint16_t opcode, const RoomBytes& bytes)
-    {
-        Game::PacketReader* reader = ScriptNew<Game::PacketReader>();
-        reader->ConstructOverBytes(NetTesting::ToArray(bytes));
-        reader->m_Opcode = opcode;
-        reader->m_Slot = 2;
-        return reader;
-    }
-    struct Sent
-    {
-        uint16_t opcode;
-        int32_t slot;
-        RoomBytes payload;
-    };
-    std::vector<Sent> TakeSent()
-    {
-        std::vector<Sent> sent;
-        while (Game::SendItem* item = m_Session->TakeHeld())
-            sent.push_back({item->m_Opcode, item->m_Slot, NetTesting::ToVector(item->m_Payload)});
-        return sent;
-    }
+    static Game::PacketReader* Message(uint16_t opcode, const RoomBytes& bytes) { return Reader(opcode, bytes, 2); }
     Game::PlayerRecord* Player(Game::SessionSide* side, int32_t instanceId) { return side->m_Players->FindPlayer(instanceId); }
 
     PlayerRecordTesting::PlayerRecordTables m_Players;
-    MatchSessionState* m_State = nullptr;
-    Game::RecordingGameUi m_Ui;
 };
 
 // --- Requests and replies ----------------------------------------------------

@@ -7,14 +7,10 @@
 #include <utility>
 #include <vector>
 #include "Game/Core/OleDate.h"
-#include "Game/Data/ClubTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/StatLines.h"
-#include "Game/Data/TeamLookTable.h"
-#include "Game/Data/TeamRowsTestSupport.h"
-#include "Game/Data/TeamTable.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchInfo.h"
@@ -30,9 +26,9 @@
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/LoginReplies.h"
+#include "Game/Net/Match/testing/MatchSessionFixture.h"
 #include "Game/Net/testing/MatchSessionReplies.h"
 #include "Game/Net/testing/NetTestBytes.h"
-#include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -48,75 +44,12 @@ using NetTesting::RankedWire;
 using NetTesting::WithCode;
 using SessionBytes = std::vector<uint8_t>;
 
-// A fresh session of three team slots with the user (id 700) on its first
-// side; teams 501 (club 5, name text 4005) and 502 (club 6).
-class MatchSessionTest : public NetTesting::SessionFixture
+// The fixture's session of three team slots with the user (id 700) on its
+// first side.
+class MatchSessionTest : public MatchSessionTesting::MatchSessionFixture
 {
 protected:
-    void SetUp() override
-    {
-        SessionFixture::SetUp();
-        Game::Singleton<Game::NetSession>::s_Instance = m_Session;
-        PendingRequestSet::Clear1();
-        PendingRequestSet::Clear2();
-        Game::SetGameUi(&m_Ui);
-        ClearTables();
-        TeamRowsTesting::AddClub(5, 4005);
-        TeamRowsTesting::AddClub(6, 4006);
-        TeamRowsTesting::AddTeam(501, 5, 7);
-        TeamRowsTesting::AddTeam(502, 6, 8);
-        FreshSession();
-    }
-    // A new session, user and recorder.
-    void FreshSession()
-    {
-        Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
-        Game::UserInfo::get_Instance()->set_MyTeamId(700);
-        MatchSessionState::s_Instance = ScriptNew<MatchSessionState>();
-        m_State = MatchSessionState::s_Instance;
-        m_State->Init();
-        m_State->m_SlotCount = 3;
-        m_State->m_Records->m_Slots = ScriptNewArray<int32_t>(3);
-        m_Ui.Calls().clear();
-        m_Ui.ResetWaitCount();
-    }
-    void TearDown() override
-    {
-        MatchSessionState::s_Instance = nullptr;
-        Game::Singleton<Game::UserInfo>::s_Instance = nullptr;
-        ClearTables();
-        Game::SetGameUi(nullptr);
-        Game::Singleton<Game::NetSession>::s_Instance = nullptr;
-        SessionFixture::TearDown();
-    }
-    static void ClearTables()
-    {
-        Game::TeamTable::get_Instance()->Unload();
-        Game::ClubTable::get_Instance()->Unload();
-        Game::TeamLookTable::get_Instance()->Unload();
-        PlayerRecordTesting::UnloadPlayerTables();
-    }
-    static Game::PacketReader* Reply(uint16_t opcode, const SessionBytes& bytes)
-    {
-        Game::PacketReader* reader = ScriptNew<Game::PacketReader>();
-        reader->ConstructOverBytes(NetTesting::ToArray(bytes));
-        reader->m_Opcode = opcode;
-        reader->m_Slot = 1;
-        return reader;
-    }
-    struct Sent
-    {
-        uint16_t opcode;
-        int32_t slot;
-        SessionBytes payload;
-    };
-    std::vector<Sent> TakeSent()
-    {
-        std::vector<Sent> sent;
-        while (Game::SendItem* item = m_Session->TakeHeld())
-            sent.push_back({item->m_Opcode, item->m_Slot, NetTesting::ToVector(item->m_Payload)});
-        return sent;
-    }
+    static Game::PacketReader* Reply(uint16_t opcode, const SessionBytes& bytes) { return Reader(opcode, bytes, 1); }
     std::vector<int32_t> Slots()
     {
         std::vector<int32_t> slots;
@@ -125,13 +58,6 @@ protected:
         return slots;
     }
     Game::SessionRecordGroup* Group(int32_t index) { return (*m_State->GetGroups())[index]; }
-    bool HasCall(const std::string& call)
-    {
-        for (const std::string& c : m_Ui.Calls())
-            if (c == call)
-                return true;
-        return false;
-    }
     // The session's finished match: the runs of side 0 and side 1, the
     // sheet of each side (player ids 1001 on side 0, 2001 on side 1).
     Game::MatchResult* Finished(int32_t side0Runs, int32_t side1Runs, int32_t batters = 1)
@@ -166,8 +92,6 @@ protected:
         return sheet;
     }
 
-    MatchSessionState* m_State = nullptr;
-    Game::RecordingGameUi m_Ui;
 };
 
 // --- Which requests refuse while pending and which only mark ---------------
