@@ -1,5 +1,5 @@
 // ServerProtocol's match session invitations (72xx) as the game-wide reply
-// handling sends them.
+// handling sends and reads them.
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
