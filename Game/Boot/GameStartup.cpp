@@ -17,6 +17,7 @@
 #include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Session/SessionRecords.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MissionCondition.h"
@@ -112,15 +113,15 @@ int32_t GameStartupSessionState()
 void GameStartupStoreInvite(int32_t targetUserId, uint8_t mode, int32_t kindCode)
 {
     MatchSessionState* session = ScriptNotNull(MatchSessionState::get_Instance());
-    session->m_Invitation.m_Target = targetUserId;
+    ScriptNotNull(session->m_Entry)->m_TeamId = targetUserId;
     session->SetInvitation(mode, kindCode);
 }
 
 void GameStartupReadInvite(uint8_t& mode, int32_t& kindCode)
 {
-    const SessionInvitation& invitation = ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation;
-    mode = invitation.m_Mode;
-    kindCode = invitation.m_Value;
+    EntryRequest* invitation = ScriptNotNull(ScriptNotNull(MatchSessionState::get_Instance())->m_Entry);
+    mode = invitation->m_Level;
+    kindCode = invitation->m_Value;
 }
 
 void GameStartupStoreIncomingInvite(uint8_t mode, int32_t value)
@@ -130,17 +131,17 @@ void GameStartupStoreIncomingInvite(uint8_t mode, int32_t value)
 
 void GameStartupSetInviteAnswer(uint8_t flag)
 {
-    ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_AnswerFlag = flag;
+    ScriptNotNull(ScriptNotNull(MatchSessionState::get_Instance())->m_Entry)->m_Answer = flag;
 }
 
 uint8_t GameStartupInviteAnswer()
 {
-    return ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_AnswerFlag;
+    return ScriptNotNull(ScriptNotNull(MatchSessionState::get_Instance())->m_Entry)->m_Answer;
 }
 
 int32_t GameStartupInviteTarget()
 {
-    return ScriptNotNull(MatchSessionState::get_Instance())->m_Invitation.m_Target;
+    return ScriptNotNull(ScriptNotNull(MatchSessionState::get_Instance())->m_Entry)->m_TeamId;
 }
 
 // A match server's match id is the session match's key: its first rules

@@ -26,6 +26,7 @@
 #include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Session/SessionRecords.h"
 #include "Game/Match/Actors/PlayerMatchStats.h"
 #include "Game/Match/Ball/PitchLocationTable.h"
 #include "Game/Match/Actors/MatchContext.h"
@@ -208,7 +209,7 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     EXPECT_EQ(Game::LobbyState::kStarting, access.state()) << "a challenge reads the lobby state";
 
     access.storeInvite(4711, 2, 77);
-    EXPECT_EQ(4711, session->m_Invitation.m_Target);
+    EXPECT_EQ(4711, session->m_Entry->m_TeamId);
     uint8_t mode = 0;
     int32_t kindCode = 0;
     access.readInvite(mode, kindCode);
@@ -222,8 +223,8 @@ TEST_F(GameStartupTest, InitializeGivesTheRequestsTheSessionStateAndItsInvitatio
     ASSERT_NE(nullptr, access.target);
     access.storeIncoming(3, 88);
     access.setAnswer(1);
-    EXPECT_EQ(3, session->m_Invitation.m_Mode);
-    EXPECT_EQ(88, session->m_Invitation.m_Value);
+    EXPECT_EQ(3, session->m_Entry->m_Level);
+    EXPECT_EQ(88, session->m_Entry->m_Value);
     EXPECT_EQ(1, access.answer());
     EXPECT_EQ(4711, access.target());
 

@@ -25,5 +25,11 @@ struct OleDate
     static bool TryToDateTime(double days, ScriptingDateTime& result);
     // The error text of a date that does not convert.
     static constexpr const char* kOutOfRangeText = "The date is not a valid OLE Automation date.";
+    // The date-time of the days; a date that does not convert raises
+    // ArgumentException (kOutOfRangeText with the value) instead, so a
+    // reply reader stops on it before anything is stored.
+    static ScriptingDateTime ToDateTimeOrRaise(double days);
+    // The calendar year, month (1 to 12) and day (1 to 31) of a date-time.
+    static void DateParts(const ScriptingDateTime& time, int32_t& year, int32_t& month, int32_t& day);
 };
 }  // namespace Game

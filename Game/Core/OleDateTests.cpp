@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <string>
 #include "Game/Core/OleDate.h"
+#include "Runtime/Scripting/ScriptClass.h"
 
 namespace
 {
@@ -52,5 +54,51 @@ TEST(OleDateTest, NaNInfinitiesAndDaysOutsideTheRangeRefuseAndLeaveTheResult)
     ScriptingDateTime first{};
     EXPECT_TRUE(OleDate::TryToDateTime(OleDate::kMinDays + 1.0, first));
     EXPECT_GE(first.ticks, 0);
+}
+}  // namespace
+
+namespace
+{
+TEST(OleDateTest, DatePartsGiveTheCalendarDayOfTheDate)
+{
+    struct Case
+    {
+        double days;
+        int32_t year, month, day;
+    };
+    const Case cases[] = {
+        {0.0, 1899, 12, 30},
+        {46374.5, 2026, 12, 18},
+        {60.0, 1900, 2, 28},
+        {61.0, 1900, 3, 1},
+        {-1.25, 1899, 12, 29},
+        {OleDate::kMaxDays - 0.5, 9999, 12, 31},
+        {OleDate::kMinDays + 1.0, 100, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t year = 0, month = 0, day = 0;
+        OleDate::DateParts(OleDate::ToDateTimeOrRaise(c.days), year, month, day);
+        EXPECT_EQ(c.year, year) << c.days;
+        EXPECT_EQ(c.month, month) << c.days;
+        EXPECT_EQ(c.day, day) << c.days;
+    }
+}
+
+TEST(OleDateTest, ADateOutsideTheRangeRaisesTheArgumentError)
+{
+    for (double days : {std::numeric_limits<double>::quiet_NaN(), OleDate::kMaxDays, OleDate::kMinDays})
+    {
+        std::string raised = "nothing raised";
+        try
+        {
+            OleDate::ToDateTimeOrRaise(days);
+        }
+        catch (const ScriptingManagedException& e)
+        {
+            raised = ScriptingClassGetName(ScriptingObjectGetClass(e.GetException()));
+        }
+        EXPECT_EQ("ArgumentException", raised) << days;
+    }
 }
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Game/Data/LocalizedText.h"
 #include <cmath>
 #include <cstdint>
+#include "Game/Data/ClubTable.h"
+#include "Game/Data/TeamTable.h"
 #include "Game/Data/TextTables.h"
 
 namespace
@@ -77,6 +79,13 @@ ScriptingStringPtr LocalizedText::Digits(int32_t id)
     return ScriptObjectToString(ScriptBox(id));
 }
 
+ScriptingStringPtr LocalizedText::GetTeamName(int32_t teamId)
+{
+    TeamRow* row = TeamTable::GetRow(teamId);
+    ClubRow* club = row != nullptr ? ClubTable::GetRow(row->m_ClubId) : nullptr;
+    return club != nullptr ? Get(club->m_NameTextId) : ScriptingStringNew("");
+}
+
 int32_t LocalizedText::GetRowValue(int32_t key)
 {
     return s_RowValueLookup != nullptr ? s_RowValueLookup(key) : 0;
@@ -107,5 +116,6 @@ NUVEX_SCRIPT_METHOD(Game::LocalizedText, Lookup);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetExtra);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Format);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, Digits);
+NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetTeamName);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, RoundToInt);
 NUVEX_SCRIPT_METHOD(Game::LocalizedText, GetSubAbilityName);

@@ -37,6 +37,9 @@ public:
     static ScriptingStringPtr Format(int32_t id, ScriptingObjectArray* args);
     // The id as decimal digits (a negative id keeps its minus sign).
     static ScriptingStringPtr Digits(int32_t id);
+    // The team's display name: the name text of its club (TeamTable, then
+    // ClubTable); the empty text for a team or club without row.
+    static ScriptingStringPtr GetTeamName(int32_t teamId);
     // Rounds to a whole number, halves away from zero, then truncates to
     // int32; a value outside the int32 range (or NaN) gives int32's minimum.
     static int32_t RoundToInt(double value);

@@ -67,6 +67,17 @@ int32_t ValueRangeTable::FromCode(int32_t code)
     }
 }
 
+int32_t ValueRangeTable::ToCode(int32_t kind)
+{
+    switch (kind)
+    {
+        case 0: return 1;
+        case 1: return 4;
+        case 2: return 9;
+        default: return 0;
+    }
+}
+
 ValueRangeRow* ValueRangeTable::GetById(int32_t id)
 {
     ValueRangeTable* table = get_Instance();

@@ -59,6 +59,9 @@ public:
 
     // Code 0 -> 3, 1 -> 0, 4 -> 1, 9 -> 2, any other -> 4 (none).
     static int32_t FromCode(int32_t code);
+    // The other way, as the match kinds travel on the wire: kind 0 -> 1,
+    // 1 -> 4, 2 -> 9, 3 -> 0; any other kind -> 0.
+    static int32_t ToCode(int32_t kind);
     // The row of an id, or null after one log entry (the description, the id).
     static ValueRangeRow* GetById(int32_t id);
     // The first row of a kind in file order, or null after one log entry

@@ -49,6 +49,23 @@ TEST(ValueRangeTableCodes, FromCodeConvertsTheFourKnownCodesAndAnyOtherToNone)
         EXPECT_EQ(c.kind, ValueRangeTable::FromCode(c.code)) << "code " << c.code;
 }
 
+TEST(ValueRangeTableCodes, ToCodeGivesTheWireCodeOfEachKindAndZeroForAnyOther)
+{
+    const struct
+    {
+        int32_t kind;
+        int32_t code;
+    } cases[] = {{0, 1}, {1, 4}, {2, 9}, {3, 0}, {4, 0}, {-1, 0}, {7, 0}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.code, ValueRangeTable::ToCode(c.kind)) << "kind " << c.kind;
+        if (c.kind >= 0 && c.kind <= 3)
+        {
+            EXPECT_EQ(c.kind, ValueRangeTable::FromCode(ValueRangeTable::ToCode(c.kind))) << "kind " << c.kind;
+        }
+    }
+}
+
 TEST_F(ValueRangeTableTest, RowsLoadByIdAndInFileOrderWithTheirCodeConverted)
 {
     ASSERT_TRUE(ValueRangeTable::get_Instance()->Load());

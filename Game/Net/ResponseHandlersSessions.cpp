@@ -127,10 +127,11 @@ void ResponseHandlers::OnReply7215(PacketReader* reader)
 // then stored. A busy user declines at once.
 void ResponseHandlers::OnReply7216(PacketReader* reader)
 {
-    const uint8_t mode = reader->ReadByte();
-    const int32_t value = reader->ReadInt32();
-    ScriptingStringPtr text = reader->ReadString();
-    const uint8_t style = reader->ReadByte();
+    uint8_t mode = 0;
+    int32_t value = 0;
+    ScriptingStringPtr text = nullptr;
+    uint8_t style = 0;
+    ServerProtocol::ReadInvitation(reader, mode, value, text, style);
     if (ServerProtocol::s_MatchSession.storeIncoming != nullptr)
         ServerProtocol::s_MatchSession.storeIncoming(mode, value);
     if (IsBusyForInvitation())
@@ -156,7 +157,7 @@ void ResponseHandlers::OnReply7218(PacketReader* reader)
 // no mark and leaves the indicator alone.
 void ResponseHandlers::OnReply7219(PacketReader* reader)
 {
-    const ResultCode code = ServerProtocol::ParseResult(reader, 7218, false, false);
+    const ResultCode code = ServerProtocol::ParseInviteOutcome(reader);
     if (!code.IsSuccess())
     {
         ShowFailurePopup(code);
@@ -183,11 +184,12 @@ void ResponseHandlers::OnReply7221(PacketReader* reader)
 // The session's start: byte started (1), byte reason.
 void ResponseHandlers::OnReply7222(PacketReader* reader)
 {
-    const uint8_t started = reader->ReadByte();
-    const uint8_t reason = reader->ReadByte();
+    bool started = false;
+    uint8_t reason = 0;
+    ServerProtocol::ReadInviteAnswer(reader, started, reason);
     IGameUi& ui = GameUi();
     ui.HideChoicePopup();
-    if (started == 1)
+    if (started)
     {
         ui.HideHolderScreen(kSessionScreenSlot);
         ui.HideHolderScreen(kSessionsFirstTabSlot);

@@ -80,6 +80,7 @@ struct ConnectionResult;
 class UserInfo;
 class PlayerMoveReply;
 class PlayerRecord;
+class TeamRecord;
 class RosterLineupEntry;
 class PlayerTrainReply;
 class GearChangeReply;
@@ -408,6 +409,155 @@ public:
     // 7220: byte answer, the stored invitation's byte mode and int32 kind
     // code, byte flag.
     static ResultCode RequestAnswerInvite(uint8_t answer, uint8_t flag);
+    // 7216 (no result code, no mark, no indicator): byte mode, int32 kind
+    // code, UnicodeText text, byte open flag; read whole, handed back.
+    static ResultCode ReadInvitation(PacketReader* reader, uint8_t& mode, int32_t& kindCode, ScriptingStringPtr& text, uint8_t& openFlag);
+    // 7219: the result code only; no mark ended, the indicator untouched.
+    static ResultCode ParseInviteOutcome(PacketReader* reader);
+    // 7222 (no result code): byte accepted (true only for 1), byte reason;
+    // read whole, handed back. Returns Ok.
+    static ResultCode ReadInviteAnswer(PacketReader* reader, bool& accepted, uint8_t& reason);
+
+    // --- Match session (72xx, the rest) --------------------------------------
+    // Built above the match model (Game/Net/Match, library
+    // nuvex_game_netmatch): the session's lobby data, matchmaking, records,
+    // statistics and result report, into MatchSessionState. Requests go out
+    // plain on slot 1; refused ones (AlreadyPending) leave everything as it
+    // was, "mark only" ones send even while pending. Every reply parser ends
+    // its request's mark (and hides the indicator where its request showed
+    // it) before it reads the result code, then reads its whole payload
+    // before it changes the session. A date outside the OLE Automation range
+    // (or not a number) raises ArgumentException before anything is stored.
+    // A request list longer than its byte count holds is refused
+    // (SendFailed) before any mark.
+    static constexpr uint16_t kStandingsInvalidEntry = 1001;
+    // A standing entry on the wire: Id, three counts, 18 pitching and 18
+    // batting int32 values (160 bytes, valid or not).
+    static constexpr int32_t kStandingEntryInts = 40;
+    // Text ids of the registration popups (formatted with the team's name).
+    static constexpr int32_t kTeamRegisteredTextId = 920078;
+    static constexpr int32_t kTeamUnregisteredTextId = 920079;
+    // 7200 (refused while pending, indicator): empty.
+    static ResultCode RequestSessionOverview();
+    // 7201: double schedule date, 3 x int32 ignored, byte N, N x int32 team
+    // id -> the date, slots and group histories cleared, team i to slot i
+    // below the slot count (the rest ignored).
+    static ResultCode ParseSessionOverviewReply(PacketReader* reader);
+    // 7202 (refused while pending, no indicator): empty.
+    static ResultCode RequestSessionStandings();
+    // 7203 (the mark ended, the indicator left alone): byte N, N standing
+    // entries -> the record summary's list, then its leaders. The first
+    // entry whose id is 0 or less ends the reading: the valid entries before
+    // it are kept, the leaders are not computed, and the result is the
+    // reply's code with detail 1001 (no success).
+    static ResultCode ParseSessionStandingsReply(PacketReader* reader);
+    // One standing entry into the record (made when null); true when its
+    // id is above 0. Always reads the whole entry.
+    static bool ReadStandingEntry(PacketReader* reader, TeamRecord*& entry);
+    // 7204, 7206 (refused while pending, indicator): int32 team id.
+    static ResultCode RequestRegisterTeam(int32_t teamId);
+    static ResultCode RequestUnregisterTeam(int32_t teamId);
+    // 7205: int32 team id into the first free slot (nothing when present or
+    // no slot free); 7207: the slot holding it freed. Both then show the
+    // message popup (type 0) with their text and the team's name.
+    static ResultCode ParseRegisterTeamReply(PacketReader* reader);
+    static ResultCode ParseUnregisterTeamReply(PacketReader* reader);
+    // 7208 (refused while pending, indicator): int32 team id, int32 kind
+    // code, int32 team row value, byte 0, byte side option, the lineup list.
+    static ResultCode RequestFindMatch(int32_t teamId, int32_t kindCode, int32_t teamRowValue, ScriptingListOf<PlayerRecord*>* players,
+                                       uint8_t sideOption);
+    // 7209: the result code only.
+    static ResultCode ParseFindMatchReply(PacketReader* reader);
+    // 7210 (refused while pending, indicator): empty.
+    static ResultCode RequestCancelFindMatch();
+    // 7211: the marks of 7208 and 7210 ended; on success lobby state 3.
+    static ResultCode ParseCancelFindMatchReply(PacketReader* reader);
+    // 7212 (unasked, nothing read): the marks of 7208 and 7210 ended, the
+    // indicator hidden, lobby state 3. Returns Ok.
+    static ResultCode ParseFindMatchEnded(PacketReader* reader);
+    // 7223 (marked without test, indicator): byte group index, int32 value.
+    static ResultCode RequestGroupRecords(uint8_t groupIndex, int32_t value);
+    // 7224: the group's counts (kept as a, c, b), the groups' pitching and
+    // batting totals (indexes above 2 dropped, batting values 15 to 17
+    // dropped) and the group's history entries.
+    static ResultCode ParseGroupRecordsReply(PacketReader* reader);
+    // 7225 (marked without test, indicator): empty.
+    static ResultCode RequestSessionPlayerStats();
+    // 7226: byte N pitchers, byte M batters, each int32 player id and 18
+    // int16 counters -> appended to the season lines (batting 15 to 17
+    // dropped).
+    static ResultCode ParseSessionPlayerStatsReply(PacketReader* reader);
+    // 7227 (no mark, no indicator): empty; sent when a match against the
+    // computer's team starts.
+    static ResultCode Request7227();
+    // 7228 (marked without test, indicator): the result of the session's
+    // finished match from the local side's view. SendFailed, nothing marked,
+    // without a result or scoreboard or with a sheet list over 255 lines.
+    static ResultCode RequestReportMatchResult();
+    // 7229: 9 values ignored, then the three amounts (kinds 0 to 2).
+    static ResultCode ParseReportMatchResultReply(PacketReader* reader);
+    // 7230 (refused while pending, indicator): empty.
+    static ResultCode RequestSessionResults();
+    // 7231: double date, byte N entries, byte M entries -> two new record
+    // lists (invalid entries skipped; the second list's entries keep their
+    // index among the M, skipped ones counted), then the results popup
+    // opened with the date.
+    static ResultCode ParseSessionResultsReply(PacketReader* reader);
+    // The lineup list of 7208, 10004 and 10010: byte N, N x { int32 player
+    // id, byte assigned position, byte assigned order }; null is empty.
+    static void WriteSessionLineup(PacketWriter* writer, ScriptingListOf<PlayerRecord*>* players);
+    // A request list's length; 0 for null.
+    template<class E>
+    static int32_t ListCount(ScriptingListOf<E>* list)
+    {
+        return list != nullptr ? list->m_Size : 0;
+    }
+
+    // --- Match session room (100xx, slot 2) ----------------------------------
+    // The room on the match connection: requests refused while pending in
+    // slot 2's set (indicator shown), each reply parser ends its mark, hides
+    // the indicator and reads the result code only. The notices carry no
+    // result code and end no mark; each reads whole before it changes the
+    // session.
+    static ResultCode RequestSubmitLineup(int32_t teamId, uint8_t sideOption, int32_t teamRowValue, ScriptingListOf<PlayerRecord*>* players);  // 10004
+    static ResultCode ParseSubmitLineupReply(PacketReader* reader);
+    static ResultCode RequestSetRules(uint8_t matchTypeCode, int32_t valueA, int32_t valueB, int32_t valueC);  // 10007
+    static ResultCode ParseSetRulesReply(PacketReader* reader);
+    static ResultCode RequestChangeLineup(int32_t teamId, int32_t teamRowValue, ScriptingListOf<PlayerRecord*>* players, uint8_t sideOption);  // 10010
+    static ResultCode ParseChangeLineupReply(PacketReader* reader);
+    static ResultCode Request10013();
+    static ResultCode Parse10013Reply(PacketReader* reader);
+    static ResultCode RequestSetRoomReady(uint8_t ready);  // 10016
+    static ResultCode ParseSetRoomReadyReply(PacketReader* reader);
+    static ResultCode Request10019();
+    static ResultCode Parse10019Reply(PacketReader* reader);
+    static ResultCode RequestLeaveRelay();  // 10022
+    static ResultCode ParseLeaveRelayReply(PacketReader* reader);
+    // 10027 (no mark, no indicator): byte code.
+    static ResultCode SendRelayCode(uint8_t code);
+    // 10003: int32 value, handed back.
+    static ResultCode ReadLineupRequest(PacketReader* reader, int32_t& value);
+    // 10009: byte match type code, int32 A, B, C; the kind value 4, 1, 2, 3
+    // for the codes 0, 1, 4, 9, else -1.
+    static ResultCode ReadRulesNotice(PacketReader* reader, int32_t& kind, int32_t& valueA, int32_t& valueB, int32_t& valueC);
+    static int32_t RulesKindOfCode(int32_t code);
+    // 10012: a user's lineup into the local side (the signed-in user's) or
+    // the opponent's: the team (set when it changed), the team row value,
+    // the side option (also on the side's team info), then each listed
+    // player's position and order; a player the side lacks ends the message
+    // (the players before it stay applied).
+    static ResultCode ReadLineupNotice(PacketReader* reader);
+    // 10015: int32 home team id, int32 away team id; the side of the home
+    // team id becomes side 0.
+    static ResultCode ReadHomeAwayNotice(PacketReader* reader);
+    // 10018: int32 user id, byte ready (1 ready).
+    static ResultCode ReadReadyNotice(PacketReader* reader);
+    // 10021: nothing read.
+    static ResultCode Read10021(PacketReader* reader);
+    // 10024: int32 ignored; the indicator hidden, the room over.
+    static ResultCode ReadLeaveNotice(PacketReader* reader);
+    // 10028: byte mode; 1 and 2 become the relay mode, others nothing.
+    static ResultCode ReadRelayModeNotice(PacketReader* reader);
 
     // --- Reward box (73xx) ------------------------------------------------------
     // 7300: int32 first index, int32 page size.

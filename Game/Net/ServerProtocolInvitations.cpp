@@ -1,5 +1,5 @@
 // ServerProtocol's match session invitations (72xx) as the game-wide reply
-// handling sends them.
+// handling sends and reads them.
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
 #include "Game/Net/ServerProtocol.h"
@@ -41,5 +41,32 @@ ResultCode ServerProtocol::RequestAnswerInvite(uint8_t answer, uint8_t flag)
     writer->WriteInt32(kindCode);
     writer->WriteByte(flag);
     return SendPacket(writer, 1);
+}
+
+ResultCode ServerProtocol::ReadInvitation(PacketReader* reader, uint8_t& mode, int32_t& kindCode, ScriptingStringPtr& text, uint8_t& openFlag)
+{
+    const uint8_t readMode = reader->ReadByte();
+    const int32_t readKindCode = reader->ReadInt32();
+    ScriptingStringPtr readText = reader->ReadString();
+    const uint8_t readFlag = reader->ReadByte();
+    mode = readMode;
+    kindCode = readKindCode;
+    text = readText;
+    openFlag = readFlag;
+    return ResultCode::Ok();
+}
+
+ResultCode ServerProtocol::ParseInviteOutcome(PacketReader* reader)
+{
+    return ReadResultCode(reader);
+}
+
+ResultCode ServerProtocol::ReadInviteAnswer(PacketReader* reader, bool& accepted, uint8_t& reason)
+{
+    const uint8_t readAccepted = reader->ReadByte();
+    const uint8_t readReason = reader->ReadByte();
+    accepted = readAccepted == 1;
+    reason = readReason;
+    return ResultCode::Ok();
 }
 }  // namespace Game

@@ -159,11 +159,7 @@ void TournamentApplyResult(const TournamentResultFields& f, TournamentGroupList*
 // range raises ArgumentException (before the message changes anything).
 int64_t TournamentReadDateTicks(PacketReader* reader)
 {
-    const double days = reader->ReadDouble();
-    ScriptingDateTime time{};
-    if (!OleDate::TryToDateTime(days, time))
-        ScriptingRaiseArgumentException("%s (%g)", OleDate::kOutOfRangeText, days);
-    return time.ticks;
+    return OleDate::ToDateTimeOrRaise(reader->ReadDouble()).ticks;
 }
 
 // The start timer's seconds of a state-1 tournament: the end seconds less

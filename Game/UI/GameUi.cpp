@@ -194,6 +194,11 @@ void RecordingGameUi::HideChoicePopup()
     m_Calls.push_back("HideChoicePopup");
 }
 
+void RecordingGameUi::OpenSessionResults(ScriptingDateTime date)
+{
+    m_Calls.push_back("SessionResults " + std::to_string(date.ticks));
+}
+
 void RecordingGameUi::OpenProfileScreen(ProfileModel*, int32_t sortOrder, bool active)
 {
     m_Calls.push_back("ProfileScreen 10 " + std::to_string(sortOrder) + (active ? " 1" : " 0"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "Runtime/Scripting/ScriptTime.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 
 class ScriptingSystemAction;
@@ -178,6 +179,9 @@ public:
     }
     // The choice popup hidden at once.
     virtual void HideChoicePopup() {}
+    // The session results popup (held with the session screens) opened for
+    // the results of the period that ends on the date.
+    virtual void OpenSessionResults(ScriptingDateTime /*date*/) {}
 
     // --- The profile screen and the badges ---------------------------------
     // The profile screen (holder slot 10) opened with its model at a sort
@@ -301,6 +305,8 @@ public:
     void ShowChoice(int32_t kind, ScriptingStringPtr first, ScriptingStringPtr second, ScriptingStringPtr third, int32_t valueA, int32_t valueB,
                     DialogAnswer* answer) override;
     void HideChoicePopup() override;
+    // Recorded as "SessionResults <date ticks>".
+    void OpenSessionResults(ScriptingDateTime date) override;
     // Recorded as "ProfileScreen <slot> <sort> <active 0|1>",
     // "ActivateHolderScreen <slot>", "RefreshProfileSubPanel",
     // "RefreshBadgeViews", "BadgeTotal <text>".

@@ -13,6 +13,7 @@
 #include "Game/Data/Hub/NamedSlots.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/LeagueModeState.h"
+#include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/Tournament/TournamentEntry.h"
 #include "Game/Data/Tournament/TournamentInfo.h"
@@ -21,6 +22,9 @@
 #include "Game/Data/Tournament/TournamentPairing.h"
 #include "Game/Data/UpgradeBook.h"
 #include "Game/Match/Actors/MatchPlayerCard.h"
+#include "Game/Match/Actors/MatchSessionState.h"
+#include "Game/Match/Session/SessionRecords.h"
+#include "Game/Match/Session/TeamRecords.h"
 #include "Game/Match/Model/MatchEntry.h"
 #include "Game/Match/Model/MatchRecordBlocks.h"
 #include "Game/Match/Model/MatchValueRows.h"
@@ -38,6 +42,7 @@
 #include "Game/Net/Season/LeagueFinishReply.h"
 #include "Game/Net/Season/SeasonFinishReply.h"
 #include "Game/Net/ServerProtocol.h"
+#include "Game/UI/GameUi.h"
 #include "Game/Net/UpgradeReplies.h"
 #include "Runtime/Scripting/ScriptCollections.h"
 
@@ -164,6 +169,17 @@ inline void OnSlot4(Game::PacketReader* reader, void (*parse)(Game::PacketReader
         throw;
     }
     EndHarnessMark(reader);
+}
+
+// The match session's parsers write to a fresh session of four team slots.
+inline Game::MatchSessionState* FreshMatchSession()
+{
+    Game::MatchSessionState* session = ScriptNew<Game::MatchSessionState>();
+    Game::Singleton<Game::MatchSessionState>::s_Instance = session;
+    session->Init();
+    session->m_SlotCount = 4;
+    session->m_Records->m_Slots = ScriptNewArray<int32_t>(4);
+    return session;
 }
 
 // The mode-5 replies select entry 7: the hub gets one when it has none.
@@ -749,6 +765,68 @@ inline const Entry kParsers[] = {
          });
      }, Ends::MarkOnly},
     {10002, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseMatchServerLoginReply(r); }); }},
+    // The match session on the game server (72xx), into a fresh session.
+    {7201, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseSessionOverviewReply(reader); }},
+    {7203, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseSessionStandingsReply(reader); }, Ends::MarkOnly},
+    {7205, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseRegisterTeamReply(reader); }},
+    {7207, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseUnregisterTeamReply(reader); }},
+    {7209, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseFindMatchReply(reader); }},
+    {7211, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseCancelFindMatchReply(reader); }},
+    // The search's end answers no request: the adapter ends the harness's mark.
+    {7212, [](Game::PacketReader* reader) {
+         FreshMatchSession();
+         Game::ServerProtocol::EndReply(1, 7211, false);
+         Game::ServerProtocol::ParseFindMatchEnded(reader);
+     }},
+    {7216, [](Game::PacketReader* reader) {
+         uint8_t mode = 0;
+         int32_t kindCode = 0;
+         ScriptingStringPtr text = nullptr;
+         uint8_t openFlag = 0;
+         Game::ServerProtocol::ReadInvitation(reader, mode, kindCode, text, openFlag);
+     }, Ends::Nothing},
+    {7219, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseInviteOutcome(reader); }, Ends::Nothing},
+    {7222, [](Game::PacketReader* reader) {
+         bool accepted = false;
+         uint8_t reason = 0;
+         Game::ServerProtocol::ReadInviteAnswer(reader, accepted, reason);
+     }, Ends::Nothing},
+    {7224, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseGroupRecordsReply(reader); }},
+    {7226, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseSessionPlayerStatsReply(reader); }},
+    {7229, [](Game::PacketReader* reader) { Game::ServerProtocol::ParseReportMatchResultReply(reader); }},
+    {7231, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ParseSessionResultsReply(reader); }},
+    {0, [](Game::PacketReader* r) { Game::TeamRecord* e = nullptr; Game::ServerProtocol::ReadStandingEntry(r, e); }, Ends::SharedReader},
+    // The session's room on the match connection (100xx): the replies end
+    // their marks in slot 2's set, the adapter the harness's; the notices
+    // end nothing.
+    {10005, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseSubmitLineupReply(r); }); }},
+    {10008, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseSetRulesReply(r); }); }},
+    {10011, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseChangeLineupReply(r); }); }},
+    {10014, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse10013Reply(r); }); }},
+    {10017, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseSetRoomReadyReply(r); }); }},
+    {10020, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::Parse10019Reply(r); }); }},
+    {10023, [](Game::PacketReader* reader) { OnSlot4(reader, [](Game::PacketReader* r) { Game::ServerProtocol::ParseLeaveRelayReply(r); }); }},
+    {10003, [](Game::PacketReader* reader) { int32_t value = 0; Game::ServerProtocol::ReadLineupRequest(reader, value); }, Ends::Nothing},
+    {10009, [](Game::PacketReader* reader) {
+         int32_t kind = 0, a = 0, b = 0, c = 0;
+         Game::ServerProtocol::ReadRulesNotice(reader, kind, a, b, c);
+     }, Ends::Nothing},
+    {10012, [](Game::PacketReader* reader) {
+         Game::MatchSessionState* session = FreshMatchSession();
+         session->m_SecondSide->m_Players = ScriptNew<Game::PlayerStore>();
+         session->m_SecondSide->m_Players->AddPlayer(Game::PlayerStore::kMainGroup, Game::PlayerRecord::Create(1, 1));
+         Game::ServerProtocol::ReadLineupNotice(reader);
+     }, Ends::Nothing},
+    {10015, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ReadHomeAwayNotice(reader); }, Ends::Nothing},
+    {10018, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ReadReadyNotice(reader); }, Ends::Nothing},
+    {10021, [](Game::PacketReader* reader) { Game::ServerProtocol::Read10021(reader); }, Ends::Nothing},
+    // The room's end hides the indicator a room request showed.
+    {10024, [](Game::PacketReader* reader) {
+         FreshMatchSession();
+         Game::GameUi().ShowWaitIndicator(true, nullptr);
+         Game::ServerProtocol::ReadLeaveNotice(reader);
+     }, Ends::Nothing},
+    {10028, [](Game::PacketReader* reader) { FreshMatchSession(); Game::ServerProtocol::ReadRelayModeNotice(reader); }, Ends::Nothing},
     {10006, [](Game::PacketReader* reader) {
          RankedStores();
          FreshTournament();

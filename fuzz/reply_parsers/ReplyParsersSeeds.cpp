@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/MatchConnectionReplies.h"
+#include "Game/Net/testing/MatchSessionReplies.h"
 #include "Game/Net/testing/MissionReplies.h"
 #include "Game/Net/testing/Mode5Replies.h"
 #include "Game/Net/testing/ReplySeeds.h"
@@ -311,6 +313,51 @@ int main(int argc, char** argv)
         if (seed.payload.size() > 3)
             ReplyParsersSeedWrite(out, "market-" + seed.name + "-cut", seed.opcode,
                                   std::vector<uint8_t>(seed.payload.begin(), seed.payload.end() - 3));
+    }
+    // The match session (72xx) and its room (100xx): each reply whole, cut
+    // short and failing; a date outside the OLE range; an invalid standing.
+    {
+        using NetTesting::RankedWire;
+        using NetTesting::WithCode;
+        NetTesting::GroupRecordsDesc badDate;
+        badDate.secondDate = 3e6;
+        const std::vector<std::pair<std::string, std::pair<uint16_t, std::vector<uint8_t>>>> session = {
+            {"overview", {7201, WithCode(0, NetTesting::SessionOverviewBytes(46374.5, {501, 502, 503, 504, 505}))}},
+            {"overview-bad-date", {7201, WithCode(0, NetTesting::SessionOverviewBytes(-7e5, {501}))}},
+            {"standings", {7203, WithCode(0, NetTesting::StandingsBytes({{501, 3, 1, 0}, {502, 1, 1, 4}}))}},
+            {"standings-invalid", {7203, WithCode(0, NetTesting::StandingsBytes({{501, 3, 1, 0}, {0, 1, 1, 4}, {502, 1, 0, 0}}))}},
+            {"register", {7205, WithCode(0, RankedWire().I32(501).data)}},
+            {"unregister", {7207, WithCode(0, RankedWire().I32(501).data)}},
+            {"find", {7209, WithCode(0, {})}},
+            {"cancel-find", {7211, WithCode(0, {})}},
+            {"find-ended", {7212, {}}},
+            {"invitation", {7216, RankedWire().U8(2).I32(9).Text("hi").U8(1).data}},
+            {"invite-outcome", {7219, WithCode(12, {})}},
+            {"invite-answer", {7222, {1, 4}}},
+            {"group-records", {7224, WithCode(0, NetTesting::GroupRecordsBytes({}))}},
+            {"group-records-bad-date", {7224, WithCode(0, NetTesting::GroupRecordsBytes(badDate))}},
+            {"player-stats", {7226, WithCode(0, NetTesting::PlayerStatsBytes({3001, 3002}, {4001}))}},
+            {"report", {7229, WithCode(0, RankedWire().U8(1).I32(2).U8(3).I32(4).U8(5).I32(6).I32(7).I32(8).I32(9).I64(1).I64(2).I64(3).data)}},
+            {"results", {7231, WithCode(0, NetTesting::SessionResultsBytes(46374.5, {{501, 1, 0, 0}, {0, 0, 0, 0}}, {{502, 2, 0, 0}}))}},
+            {"room-lineup", {10005, WithCode(0, {})}},
+            {"room-ready", {10017, WithCode(0, {})}},
+            {"room-leave", {10023, WithCode(10000, {})}},
+            {"room-lineup-request", {10003, RankedWire().I32(3).data}},
+            {"room-rules", {10009, RankedWire().U8(9).I32(1).I32(2).I32(3).data}},
+            {"room-lineup-notice", {10012, NetTesting::LineupNoticeBytes(800, 502, 12, 1, {{1, 4, 5}, {9, 1, 1}})}},
+            {"room-home-away", {10015, RankedWire().I32(0).I32(0).data}},
+            {"room-ready-notice", {10018, RankedWire().I32(0).U8(1).data}},
+            {"room-left", {10024, RankedWire().I32(0).data}},
+            {"room-relay-mode", {10028, {2}}},
+        };
+        for (const auto& [name, seed] : session)
+        {
+            ReplyParsersSeedWrite(out, "session-" + name, seed.first, seed.second);
+            if (seed.second.size() > 3)
+                ReplyParsersSeedWrite(out, "session-" + name + "-cut", seed.first,
+                                      std::vector<uint8_t>(seed.second.begin(), seed.second.end() - 3));
+        }
+        ReplyParsersSeedWrite(out, "session-overview-failed", 7201, {0x10, 0x27});
     }
     return 0;
 }

@@ -8,10 +8,7 @@ namespace Game
 {
 void TournamentEntry::SetEntryTimeFromOADate(double days)
 {
-    ScriptingDateTime time{};
-    if (!OleDate::TryToDateTime(days, time))
-        ScriptingRaiseArgumentException("%s (%g)", OleDate::kOutOfRangeText, days);
-    m_EntryTime = time;
+    m_EntryTime = OleDate::ToDateTimeOrRaise(days);
 }
 
 bool TournamentEntry::IsMine()

@@ -89,6 +89,11 @@ void MatchSessionState::Construct()
     m_OpponentUserId = 0;
 }
 
+void MatchSessionState::SetInvitation(uint8_t mode, int32_t value)
+{
+    ScriptNotNull(m_Entry)->SetEntry(mode, value);
+}
+
 void MatchSessionState::Init()
 {
     m_LobbyState = LobbyState::kNone;
@@ -784,21 +789,22 @@ void MatchSessionState::OnSlotsReply(double date, ScriptingArrayOf<int32_t>* tea
         SetSlot(i, (*teamIds)[i]);
 }
 
-void MatchSessionState::OnTeamRecordsReply(ScriptingListOf<TeamRecord*>* records)
+void MatchSessionState::OnTeamRecordsReply(ScriptingListOf<TeamRecord*>* records, bool complete)
 {
     TeamRecordList* list = ScriptNotNull(m_RecordSummary)->m_Records;
     list->Clear();
     for (int32_t i = 0; records != nullptr && i < records->m_Size; ++i)
         list->Add(ScriptListGet(records, i));
-    m_RecordSummary->Compute();
+    if (complete)
+        m_RecordSummary->Compute();
 }
 
-void MatchSessionState::OnReadyMessage(bool fromUser)
+void MatchSessionState::OnReadyMessage(bool fromUser, bool ready)
 {
     if (fromUser)
-        m_UserReady = true;
+        m_UserReady = ready;
     else
-        m_OpponentReady = true;
+        m_OpponentReady = ready;
     if (m_UserReady && m_OpponentReady)
         m_LobbyState = GetSessionMode() == 1 ? LobbyState::kBothReadyModeOne : LobbyState::kBothReady;
 }

@@ -61,16 +61,6 @@ struct LobbyState
     static constexpr int32_t kBothReady = 11;
 };
 
-// The challenge of the session: sent (the target) or received (its mode and
-// value, which the answer sends back).
-struct SessionInvitation
-{
-    int32_t m_Target = 0;
-    uint8_t m_AnswerFlag = 0;
-    uint8_t m_Mode = 0;
-    int32_t m_Value = 0;
-};
-
 class MatchSessionState : public Singleton<MatchSessionState>
 {
 public:
@@ -110,15 +100,11 @@ public:
     ScriptingStringPtr m_OpponentName;
     // The opponent's user id, from the match start.
     int32_t m_OpponentUserId;
-    SessionInvitation m_Invitation;
 
     void Construct();
-    // Stores the challenge's mode and value in the invitation record.
-    void SetInvitation(uint8_t mode, int32_t value)
-    {
-        m_Invitation.m_Mode = mode;
-        m_Invitation.m_Value = value;
-    }
+    // Stores a challenge's mode and value in the entry request (the
+    // invitation record), keeping its target.
+    void SetInvitation(uint8_t mode, int32_t value);
 
     // Lobby 13, the slot count from SessionConstantTable index 0 (a
     // negative count gives no slots), ready flags clear, phase and match
@@ -241,8 +227,13 @@ public:
     // The replies and messages that write the model, as their handlers call
     // it once they have read a payload.
     void OnSlotsReply(double date, ScriptingArrayOf<int32_t>* teamIds);
-    void OnTeamRecordsReply(ScriptingListOf<TeamRecord*>* records);
-    void OnReadyMessage(bool fromUser);
+    // The records replace the summary's list; the leaders are computed
+    // only for a complete reply (one cut short by an invalid record keeps
+    // the records before it and the leaders as they were).
+    void OnTeamRecordsReply(ScriptingListOf<TeamRecord*>* records, bool complete = true);
+    // The sender's ready flag (the user's or the opponent's) takes ready;
+    // with both flags up the lobby state is 6 in mode 1, else 11.
+    void OnReadyMessage(bool fromUser, bool ready = true);
     void OnSessionClosedMessage();
     void OnSideIndexesMessage(int32_t awayTeamId, int32_t homeTeamId);
 

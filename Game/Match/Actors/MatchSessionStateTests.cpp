@@ -534,6 +534,35 @@ TEST_F(MatchSessionStateTest, TheMessageTableAsCalls)
     EXPECT_EQ(2, m_State->GetMatchCode());
 }
 
+TEST_F(MatchSessionStateTest, ReadyFlagsTakeTheSentValueAndACutRecordsReplyKeepsTheLeaders)
+{
+    m_State->m_LobbyState = LobbyState::kOpen;
+    m_State->OnReadyMessage(true, true);
+    m_State->OnReadyMessage(false, true);
+    EXPECT_EQ(LobbyState::kBothReady, m_State->m_LobbyState);
+    m_State->OnReadyMessage(false, false);
+    EXPECT_FALSE(m_State->m_OpponentReady) << "a notice of not ready clears the flag";
+    EXPECT_TRUE(m_State->m_UserReady);
+
+    ScriptingListOf<Game::TeamRecord*>* records = ScriptListNew<Game::TeamRecord*>(0);
+    Game::TeamRecord* record = ScriptNew<Game::TeamRecord>();
+    record->m_TeamId = 2101;
+    record->m_Wins = 3;
+    ScriptListAdd(records, record);
+    m_State->OnTeamRecordsReply(records, false);
+    EXPECT_EQ(1, m_State->m_RecordSummary->m_Records->get_Count()) << "the records before the cut are kept";
+    EXPECT_EQ(0, m_State->m_RecordSummary->get_MostGamesTeam()) << "the leaders are not computed";
+    m_State->OnTeamRecordsReply(records);
+    EXPECT_EQ(2101, m_State->m_RecordSummary->get_MostGamesTeam());
+
+    // The invitation record: a received challenge keeps the target sent.
+    m_State->m_Entry->m_TeamId = 4711;
+    m_State->SetInvitation(3, 88);
+    EXPECT_EQ(4711, m_State->m_Entry->m_TeamId);
+    EXPECT_EQ(3, m_State->m_Entry->m_Level);
+    EXPECT_EQ(88, m_State->m_Entry->m_Value);
+}
+
 TEST_F(MatchSessionStateTest, TheBootstrapKeepsTheCurrentRecordThePitchingDecisionsRead)
 {
     ASSERT_NE(nullptr, m_State->m_Current);

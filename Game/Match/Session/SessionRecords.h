@@ -80,13 +80,17 @@ public:
     void Reset();
 };
 
-// The values of the last entry request.
+// The values of the last entry request: the session's invitation record.
+// A challenge sent (7214) stores its target user, its invite kind (the
+// level) and its kind code (the value); a received one its mode and kind
+// code; the answer (7220) sends the two back and keeps its answer flag.
 class EntryRequest : public ScriptingObject
 {
 public:
     int32_t m_TeamId;
     uint8_t m_Level;
     int32_t m_Value;
+    uint8_t m_Answer;
 
     void SetEntry(uint8_t level, int32_t value)
     {

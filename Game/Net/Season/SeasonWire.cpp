@@ -51,9 +51,7 @@ static_assert(kCounters == StatLineBase::kCounterCount, "the wire carries every 
 
 ScriptingStringPtr TeamName(int32_t teamId)
 {
-    TeamRow* row = TeamTable::GetRow(teamId);
-    ClubRow* club = row != nullptr ? ClubTable::GetRow(row->m_ClubId) : nullptr;
-    return club != nullptr ? LocalizedText::Get(club->m_NameTextId) : ScriptingStringNew("");
+    return LocalizedText::GetTeamName(teamId);
 }
 
 bool FillSide(SeasonState* season, TeamLineup*& side, int32_t teamId, int32_t sideValue, bool playersSide, int32_t playerSideValue)
