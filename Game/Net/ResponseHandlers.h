@@ -75,12 +75,17 @@ public:
     static constexpr uint16_t kCatalogFollowUpCode = 202;
     // What the category screens take while open (none: the reply only
     // fills the catalog): the redraw after a category's entries arrived,
-    // the entry detail of 7603, the follow-up screen of a claim's code 202.
+    // the entry detail of 7603.
     static inline void (*s_RefreshCategoryScreen)() = nullptr;
     static inline void (*s_CatalogEntryLoaded)(CatalogEntry* entry) = nullptr;
-    static inline void (*s_OpenCatalogFollowUp)() = nullptr;
-    // The club screens take the players 7610 granted (at least one).
-    static inline void (*s_PlayersGranted)(ScriptingListOf<PlayerRecord*>* players) = nullptr;
+    // A claim's code 202 puts the acquisition presenter in this state.
+    static constexpr int32_t kAcquisitionFollowUpState = 1;
+    // The event hub's raise (start-up installs it; none: nothing raised) and
+    // the event 7610's granted players raise.
+    static inline void (*s_RaiseEvent)(int32_t eventId) = nullptr;
+    static constexpr int32_t kPlayersGrantedEvent = 0;
+    // 7733's text for a team without players in its lineup.
+    static constexpr int32_t kTeamViewEmptyTextId = 990135;
 
     // The name-entry screen's state and text for a name check's code (the
     // state before any reply is 0 with text 928010).

@@ -219,6 +219,21 @@ void RecordingGameUi::ShowBadgeTotal(ScriptingStringPtr text)
     m_Calls.push_back("BadgeTotal " + GameUiText(text));
 }
 
+void RecordingGameUi::ShowAcquisition(ScriptingListOf<PlayerRecord*>* players)
+{
+    m_Calls.push_back("Acquisition " + std::to_string(players != nullptr ? players->m_Size : 0));
+}
+
+void RecordingGameUi::SetAcquisitionState(int32_t state)
+{
+    m_Calls.push_back("AcquisitionState " + std::to_string(state));
+}
+
+void RecordingGameUi::OpenTeamView(TeamViewModel* /*model*/)
+{
+    m_Calls.push_back("TeamView " + std::to_string(kTeamViewSlot) + " " + std::to_string(kTeamViewSortOrder));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

@@ -24,6 +24,8 @@ class MissionResultModel;
 class MissionRow;
 class ProfileModel;
 class TableMission;
+class PlayerRecord;
+class TeamViewModel;
 
 // The grade notice screen's place in the main screen holder.
 constexpr int32_t kGradeNoticeSlot = 48;
@@ -32,6 +34,9 @@ constexpr int32_t kGradeNoticeSortOrder = 920;
 constexpr int32_t kMissionHubSlot = 17;
 constexpr int32_t kMissionHubSortOrder = 950;
 constexpr int32_t kMissionResultSlot = 22;
+// The team-view screen's place.
+constexpr int32_t kTeamViewSlot = 30;
+constexpr int32_t kTeamViewSortOrder = 920;
 
 class IGameUi
 {
@@ -188,6 +193,17 @@ public:
     // Every registered badge view redrawn; the top bar's badge total shown.
     virtual void RefreshBadgeViews() {}
     virtual void ShowBadgeTotal(ScriptingStringPtr /*text*/) {}
+
+    // --- The acquisition presenter and the team view -------------------------
+    // AcquisitionPresenter.Show: the shared presenter (made from its asset on
+    // first use and kept across scenes) shows the players the club received.
+    virtual void ShowAcquisition(ScriptingListOf<PlayerRecord*>* /*players*/) {}
+    // AcquisitionPresenter.SetState: the presenter's state field; nothing
+    // when the presenter does not exist.
+    virtual void SetAcquisitionState(int32_t /*state*/) {}
+    // TeamViewModel.Open: the team-view screen (holder slot 30, sort order
+    // 920, active) opened with the model.
+    virtual void OpenTeamView(TeamViewModel* /*model*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -294,6 +310,11 @@ public:
     void RefreshProfileSubPanel() override;
     void RefreshBadgeViews() override;
     void ShowBadgeTotal(ScriptingStringPtr text) override;
+    // Recorded as "Acquisition <number of players>",
+    // "AcquisitionState <state>", "TeamView <slot> <sort>".
+    void ShowAcquisition(ScriptingListOf<PlayerRecord*>* players) override;
+    void SetAcquisitionState(int32_t state) override;
+    void OpenTeamView(TeamViewModel* model) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
