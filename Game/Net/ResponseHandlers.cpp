@@ -7,6 +7,7 @@
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/DetailModel.h"
 #include "Game/Data/Hub/ProfileModel.h"
 #include "Game/Data/Hub/TeamViewModel.h"
 #include "Game/Data/ItemEntry.h"
@@ -33,6 +34,7 @@
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/UpgradeReplies.h"
+#include "Game/UI/DetailChoice.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -346,9 +348,10 @@ void ResponseHandlers::OnReply7601(PacketReader* reader)
         ShowFailurePopup(code);
         return;
     }
-    if (s_RefreshCategoryScreen != nullptr)
-        s_RefreshCategoryScreen();
+    GameUi().RefreshSlot91Screen();
 }
+// An entry's detail: the detail screen opens with the entry and the choice
+// that claims it.
 void ResponseHandlers::OnReply7603(PacketReader* reader)
 {
     CatalogEntry* entry = nullptr;
@@ -358,8 +361,17 @@ void ResponseHandlers::OnReply7603(PacketReader* reader)
         ShowFailurePopup(code);
         return;
     }
-    if (s_CatalogEntryLoaded != nullptr)
-        s_CatalogEntryLoaded(entry);
+    if (entry == nullptr)
+        return;
+    DetailModel* model = DetailModel::Get();
+    model->m_Record = entry;
+    model->m_Callback = static_cast<DetailChoice*>(ScriptingDelegateCreate(
+        ScriptingClassOf<DetailChoice>(), get_Instance(), ScriptingFindMethodByName(ScriptingClassOf<ResponseHandlers>(), "OnCatalogDetailChoice")));
+    GameUi().OpenDetailScreen(model);
+}
+void ResponseHandlers::OnCatalogDetailChoice(int32_t id, int32_t choice)
+{
+    Request7604(id, static_cast<uint8_t>(choice));
 }
 // A claim's success: the balances, the detail screen and the profile
 // redrawn, then by the code: 203 tells its text, 202 moves the acquisition
@@ -1010,6 +1022,7 @@ NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7454);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7456);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7458);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7601);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnCatalogDetailChoice);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7603);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7605);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7607);

@@ -5,6 +5,7 @@
 #include "Game/Core/GameLogRecorder.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/CategoryCatalog.h"
+#include "Game/Data/Hub/DetailModel.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
 #include "Game/Data/LocalizedText.h"
@@ -18,6 +19,7 @@
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/GrantTestSupport.h"
 #include "Game/Net/testing/ItemReplies.h"
+#include "Game/UI/DetailChoice.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 NUVEX_SCRIPT_CLASS(GrantTesting::GrantCoachStore, Game::CoachStore, NUVEX_GAME_ASSEMBLY, "GrantTesting", "GrantCoachStore");
@@ -118,6 +120,45 @@ TEST_F(ServerProtocolItemsTest, ACategoryReplyReplacesItsKeysListAndLeavesTheOth
         EXPECT_EQ(step.key2, CatalogIds(2)) << int(step.key) << " " << step.ids.size();
         EXPECT_EQ(step.key3, CatalogIds(3)) << int(step.key) << " " << step.ids.size();
     }
+}
+
+// A category's entries redraw the catalog screen (slot 91); an entry's
+// detail opens the detail screen (slot 11 at 950) with the entry and the
+// choice that claims it (7604); a failure only pops up.
+TEST_F(ServerProtocolItemsTest, TheCatalogHandlersRedrawTheCatalogScreenAndOpenTheEntrysDetail)
+{
+    auto shown = [this] {
+        std::vector<std::string> out;
+        for (const std::string& call : m_Ui.Calls())
+            if (call.rfind("WaitIndicator", 0) != 0)
+                out.push_back(call);
+        m_Ui.Calls().clear();
+        return out;
+    };
+    shown();
+    Game::ResponseHandlers::OnReply7601(Reply(7601, NetTesting::CatalogCategoryBytes(2, {Entry(31)})));
+    EXPECT_EQ((std::vector<std::string>{"Slot91Refresh"}), shown());
+    Game::ResponseHandlers::OnReply7601(Reply(7601, {}, 10000));
+    std::vector<std::string> failed = shown();
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ(0u, failed[0].rfind("MessagePopup", 0)) << failed[0];
+
+    Game::DetailModel* model = ScriptNew<Game::DetailModel>();
+    Game::DetailModel::s_OpenModel = model;
+    Game::ResponseHandlers::OnReply7603(Reply(7603, NetTesting::CatalogEntryBytes(Entry(33))));
+    Game::DetailModel::s_OpenModel = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"DetailScreen 11 950"}), shown());
+    ASSERT_NE(nullptr, model->m_Record);
+    EXPECT_EQ(33, model->m_Record->m_Id);
+    ASSERT_NE(nullptr, model->m_Callback);
+    Game::PendingRequestSet::Clear1();
+    model->m_Callback->Invoke(33, 1);
+    EXPECT_TRUE(Game::PendingRequestSet::IsPending1(7604)) << "the choice claims the entry";
+
+    Game::ResponseHandlers::OnReply7603(Reply(7603, {}, 10000));
+    failed = shown();
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ(0u, failed[0].rfind("MessagePopup", 0)) << failed[0];
 }
 
 // --- Catalog claim (7605) ---------------------------------------------------------

@@ -234,6 +234,16 @@ void RecordingGameUi::OpenTeamView(TeamViewModel* /*model*/)
     m_Calls.push_back("TeamView " + std::to_string(kTeamViewSlot) + " " + std::to_string(kTeamViewSortOrder));
 }
 
+void RecordingGameUi::RefreshSlot91Screen()
+{
+    m_Calls.push_back("Slot91Refresh");
+}
+
+void RecordingGameUi::OpenDetailScreen(DetailModel* /*model*/)
+{
+    m_Calls.push_back("DetailScreen " + std::to_string(kDetailScreenSlot) + " " + std::to_string(kDetailScreenSortOrder));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

@@ -26,6 +26,7 @@ class ProfileModel;
 class TableMission;
 class PlayerRecord;
 class TeamViewModel;
+class DetailModel;
 
 // The grade notice screen's place in the main screen holder.
 constexpr int32_t kGradeNoticeSlot = 48;
@@ -37,6 +38,9 @@ constexpr int32_t kMissionResultSlot = 22;
 // The team-view screen's place.
 constexpr int32_t kTeamViewSlot = 30;
 constexpr int32_t kTeamViewSortOrder = 920;
+// The catalog entry's detail screen's place.
+constexpr int32_t kDetailScreenSlot = 11;
+constexpr int32_t kDetailScreenSortOrder = 950;
 
 class IGameUi
 {
@@ -204,6 +208,12 @@ public:
     // TeamViewModel.Open: the team-view screen (holder slot 30, sort order
     // 920, active) opened with the model.
     virtual void OpenTeamView(TeamViewModel* /*model*/) {}
+    // Slot91Screen.Refresh: when the catalog screen (holder slot 91)
+    // exists, it is refreshed when active, else prepared and activated.
+    virtual void RefreshSlot91Screen() {}
+    // DetailModel.Open: the detail screen (holder slot 11, sort order 950,
+    // active) opened with the model.
+    virtual void OpenDetailScreen(DetailModel* /*model*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -311,10 +321,13 @@ public:
     void RefreshBadgeViews() override;
     void ShowBadgeTotal(ScriptingStringPtr text) override;
     // Recorded as "Acquisition <number of players>",
-    // "AcquisitionState <state>", "TeamView <slot> <sort>".
+    // "AcquisitionState <state>", "TeamView <slot> <sort>",
+    // "Slot91Refresh", "DetailScreen <slot> <sort>".
     void ShowAcquisition(ScriptingListOf<PlayerRecord*>* players) override;
     void SetAcquisitionState(int32_t state) override;
     void OpenTeamView(TeamViewModel* model) override;
+    void RefreshSlot91Screen() override;
+    void OpenDetailScreen(DetailModel* model) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }
