@@ -16,6 +16,7 @@
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/GrantTestSupport.h"
 #include "Game/Net/testing/ReplySeeds.h"
+#include "Game/Net/testing/ShownCalls.h"
 #include "Game/UI/DialogAnswer.h"
 #include "Game/UI/UserInfo.h"
 
@@ -72,16 +73,7 @@ protected:
             return std::find(m_Ui.Calls().begin(), m_Ui.Calls().end(), call) != m_Ui.Calls().end();
         });
     }
-    // The UI's calls so far, the wait indicator's left out; then none.
-    std::vector<std::string> Shown()
-    {
-        std::vector<std::string> out;
-        for (const std::string& call : m_Ui.Calls())
-            if (call.rfind("WaitIndicator", 0) != 0)
-                out.push_back(call);
-        m_Ui.Calls().clear();
-        return out;
-    }
+    std::vector<std::string> Shown() { return NetTesting::TakeShownCalls(m_Ui); }
     // The opcodes the server received, the hello left out.
     std::vector<uint16_t> Received()
     {

@@ -27,6 +27,7 @@
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/ReplySeeds.h"
+#include "Game/Net/testing/ShownCalls.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -101,16 +102,7 @@ protected:
         return sent;
     }
 
-    // The UI's calls since the last look, the wait indicator's left out.
-    std::vector<std::string> Shown()
-    {
-        std::vector<std::string> out;
-        for (const std::string& call : m_Ui.Calls())
-            if (call.rfind("WaitIndicator", 0) != 0)
-                out.push_back(call);
-        m_Ui.Calls().clear();
-        return out;
-    }
+    std::vector<std::string> Shown() { return NetTesting::TakeShownCalls(m_Ui); }
 
     Game::PlayerStore* m_Own = nullptr;
     Game::RecordingGameUi m_Ui;

@@ -19,6 +19,7 @@
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/GrantTestSupport.h"
 #include "Game/Net/testing/ItemReplies.h"
+#include "Game/Net/testing/ShownCalls.h"
 #include "Game/UI/DetailChoice.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
@@ -127,14 +128,7 @@ TEST_F(ServerProtocolItemsTest, ACategoryReplyReplacesItsKeysListAndLeavesTheOth
 // choice that claims it (7604); a failure only pops up.
 TEST_F(ServerProtocolItemsTest, TheCatalogHandlersRedrawTheCatalogScreenAndOpenTheEntrysDetail)
 {
-    auto shown = [this] {
-        std::vector<std::string> out;
-        for (const std::string& call : m_Ui.Calls())
-            if (call.rfind("WaitIndicator", 0) != 0)
-                out.push_back(call);
-        m_Ui.Calls().clear();
-        return out;
-    };
+    auto shown = [this] { return NetTesting::TakeShownCalls(m_Ui); };
     shown();
     Game::ResponseHandlers::OnReply7601(Reply(7601, NetTesting::CatalogCategoryBytes(2, {Entry(31)})));
     EXPECT_EQ((std::vector<std::string>{"Slot91Refresh"}), shown());
@@ -240,11 +234,7 @@ TEST_F(ServerProtocolItemsTest, TheCatalogClaimHandlerShowsTheRewardsWithTheirAm
         m_Ui.Calls().clear();
         NetTesting::CatalogClaimLine claim{44, c.flag, 900, 2, 0, 0, {}, {}, {}, {c.rewards[0], c.rewards[1], c.rewards[2]}, {1, 2, 3, 4, 5}};
         Game::ResponseHandlers::OnReply7605(Reply(7605, NetTesting::CatalogClaimBytes(claim), c.code));
-        std::vector<std::string> shown;
-        for (const std::string& call : m_Ui.Calls())
-            if (call.rfind("WaitIndicator", 0) != 0)
-                shown.push_back(call);
-        EXPECT_EQ(c.shown, shown) << c.code << " flag " << int(c.flag) << " amounts " << c.rewards[0] << "," << c.rewards[1] << "," << c.rewards[2];
+        EXPECT_EQ(c.shown, NetTesting::TakeShownCalls(m_Ui)) << c.code << " flag " << int(c.flag) << " amounts " << c.rewards[0] << "," << c.rewards[1] << "," << c.rewards[2];
         EXPECT_EQ(1, User()->GetCurrency(0)) << c.code << ": a success with the whole payload";
     }
 }
@@ -424,14 +414,7 @@ TEST_F(ServerProtocolItemsTest, GrantedPlayersJoinTheReserveWithGearAndGrowthAnd
     static Game::RecordingGameUi* s_Ui = nullptr;
     s_Ui = &m_Ui;
     Game::ResponseHandlers::s_RaiseEvent = [](int32_t eventId) { s_Ui->Calls().push_back("Raise " + std::to_string(eventId)); };
-    auto shown = [this] {
-        std::vector<std::string> out;
-        for (const std::string& call : m_Ui.Calls())
-            if (call.rfind("WaitIndicator", 0) != 0)
-                out.push_back(call);
-        m_Ui.Calls().clear();
-        return out;
-    };
+    auto shown = [this] { return NetTesting::TakeShownCalls(m_Ui); };
     shown();
     Game::ResponseHandlers::OnReply7610(Reader(7610, NetTesting::PlayerGrantBytes({{44, 2, 0, {0, 0, 0}}, {46, 3, 0, {0, 0, 0}}})));
     EXPECT_EQ((std::vector<std::string>{"Acquisition 2", "Raise 0"}), shown());

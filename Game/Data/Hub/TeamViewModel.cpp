@@ -17,16 +17,10 @@ void TeamViewTeam::Construct()
 void TeamViewModel::Construct()
 {
     ScriptingObject::Construct();
-    m_User = nullptr;
     m_Team = ScriptNew<TeamViewTeam>();
-    m_Summary1 = 0;
-    m_Summary2 = 0;
-    m_Summary3 = 0;
-    m_Summary4 = 0;
-    m_Summary5 = 0;
-    m_Summary6 = 0;
     m_FirstLine = nullptr;
     m_SecondLine = nullptr;
+    Reset();
 }
 
 TeamViewModel* TeamViewModel::Get()
