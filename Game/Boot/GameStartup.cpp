@@ -13,6 +13,7 @@
 #include "Game/Data/ItemTable.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Match/Actors/EventHub.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchRecords.h"
@@ -200,6 +201,7 @@ bool GameBootstrap::Initialize()
     ScriptNotNull(DataHub::get_Instance())->Init();
     ScriptNotNull(MissionTracker::get_Instance())->Init();
     ScriptNotNull(Inventory::get_Instance())->Reset();
+    ScriptNotNull(EventHub::get_Instance())->Init();
     // Inventory lines and item amounts look their items up in the item
     // table: a line of an item it does not hold makes no slot.
     Inventory::s_HasItemRow = &GameStartupHasItemRow;
@@ -207,6 +209,7 @@ bool GameBootstrap::Initialize()
     // The game-wide reply handling, for the run; the network runner routes
     // to it from its first frame.
     ScriptNotNull(ResponseHandlers::get_Instance());
+    ResponseHandlers::s_RaiseEvent = &EventHub::Raise;
     ServerProtocol::s_MatchSession = MatchSessionAccess{&GameStartupSessionState, &GameStartupStoreInvite, &GameStartupReadInvite};
     ServerProtocol::s_MatchSession.storeIncoming = &GameStartupStoreIncomingInvite;
     ServerProtocol::s_MatchSession.setAnswer = &GameStartupSetInviteAnswer;
@@ -260,6 +263,8 @@ void GameBootstrap::Reset()
     ScriptNotNull(DataHub::get_Instance())->Reset();
     ScriptNotNull(MissionTracker::get_Instance())->Reset();
     ScriptNotNull(Inventory::get_Instance())->Reset();
+    ScriptNotNull(EventHub::get_Instance())->Release();
+    ResponseHandlers::s_RaiseEvent = nullptr;
     UiStyleTable::Release();
     ScriptNotNull(DailyCallbackScheduler::get_Instance())->Reset();
     MatchPlayer::s_PitcherLineOf = nullptr;

@@ -22,6 +22,7 @@
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/Players/StatLines.h"
 #include "Game/Data/TableRegistry.h"
+#include "Game/Match/Actors/EventHub.h"
 #include "Game/Match/Actors/MatchPlayer.h"
 #include "Game/Match/Actors/MatchRecordStore.h"
 #include "Game/Match/Actors/MatchRecords.h"
@@ -166,6 +167,21 @@ TEST_F(GameStartupTest, InitializeCreatesTheGameWideReplyHandling)
     Game::ResponseHandlers::s_Instance = nullptr;
     ASSERT_TRUE(GameBootstrap::Initialize());
     EXPECT_NE(nullptr, Game::ResponseHandlers::s_Instance) << "the reply handling lives from start-up on";
+}
+
+// The event hub is one of the start-up's managers: the reply handling
+// raises through it (7610's granted players), a reset releases it.
+TEST_F(GameStartupTest, InitializeStartsTheEventHubAndGivesTheReplyHandlingItsRaise)
+{
+    Game::ResponseHandlers::s_RaiseEvent = nullptr;
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_NE(nullptr, Game::EventHub::get_Instance()->m_Listeners) << "listeners can register from start-up on";
+    EXPECT_EQ(&Game::EventHub::Raise, Game::ResponseHandlers::s_RaiseEvent);
+    GameBootstrap::Reset();
+    EXPECT_EQ(nullptr, Game::EventHub::get_Instance()->m_Listeners) << "a reset releases the hub's map";
+    EXPECT_EQ(nullptr, Game::ResponseHandlers::s_RaiseEvent);
+    ASSERT_TRUE(GameBootstrap::Initialize());
+    EXPECT_NE(nullptr, Game::EventHub::get_Instance()->m_Listeners) << "a restart starts the hub again, empty";
 }
 
 TEST_F(GameStartupTest, InitializeCreatesAnEmptyInventoryAndResetEmptiesIt)

@@ -183,6 +183,9 @@ void ItemListRecord::Construct()
     m_Items = ItemEntryList::New();
     m_Id = 0;
     m_Flag = false;
+    m_Amount0 = 0;
+    m_Amount1 = 0;
+    m_Amount2 = 0;
 }
 
 void ItemUseReply::Construct()
@@ -248,6 +251,9 @@ NUVEX_SCRIPT_CLASS(Game::ItemListRecord, ScriptingObject, NUVEX_GAME_ASSEMBLY, N
 NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Items);
 NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Id);
 NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Flag);
+NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Amount0);
+NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Amount1);
+NUVEX_SCRIPT_FIELD(Game::ItemListRecord, m_Amount2);
 NUVEX_SCRIPT_CLASS(Game::ItemUseReply, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ItemUseReply");
 NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_ItemId);
 NUVEX_SCRIPT_FIELD(Game::ItemUseReply, m_Count);

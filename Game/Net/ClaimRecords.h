@@ -136,14 +136,18 @@ public:
 };
 
 // The catalog claim's record (reply 7605): the claimed entry's id, the
-// items received (currency amounts as entries of their currency items) and
-// the flag that keeps the reward popup away. Starts as an empty entry list.
+// items received (currency amounts as entries of their currency items), the
+// flag that keeps the reward popup away and the amounts of currency kinds
+// 0 to 2 as the reply gave them. Starts as an empty entry list, amounts 0.
 class ItemListRecord : public ScriptingObject
 {
 public:
     ItemEntryList* m_Items;
     int32_t m_Id;
     bool m_Flag;
+    int64_t m_Amount0;
+    int64_t m_Amount1;
+    int64_t m_Amount2;
 
     void Construct();
     ItemEntryList* get_Items() { return m_Items; }

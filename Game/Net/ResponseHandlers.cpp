@@ -7,10 +7,12 @@
 #include "Game/Data/CategoryCatalog.h"
 #include "Game/Data/Hub/ClaimListModel.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/DetailModel.h"
 #include "Game/Data/Hub/FormBoostModel.h"
 #include "Game/Data/Hub/PlayerPickData.h"
 #include "Game/Data/Hub/PlayerPopupModel.h"
 #include "Game/Data/Hub/ProfileModel.h"
+#include "Game/Data/Hub/TeamViewModel.h"
 #include "Game/Data/Inventory.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
@@ -28,6 +30,7 @@
 #include "Game/Data/UserProfile.h"
 #include "Game/Missions/MissionReplies.h"
 #include "Game/Net/ClaimRecords.h"
+#include "Game/Net/ClubProfileRecords.h"
 #include "Game/Net/NetSession.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PacketWriter.h"
@@ -35,6 +38,7 @@
 #include "Game/Net/RosterRecords.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/UpgradeReplies.h"
+#include "Game/UI/DetailChoice.h"
 #include "Game/UI/GameUi.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
@@ -460,9 +464,10 @@ void ResponseHandlers::OnReply7601(PacketReader* reader)
         ShowFailurePopup(code);
         return;
     }
-    if (s_RefreshCategoryScreen != nullptr)
-        s_RefreshCategoryScreen();
+    GameUi().RefreshSlot91Screen();
 }
+// An entry's detail: the detail screen opens with the entry and the choice
+// that claims it.
 void ResponseHandlers::OnReply7603(PacketReader* reader)
 {
     CatalogEntry* entry = nullptr;
@@ -472,11 +477,22 @@ void ResponseHandlers::OnReply7603(PacketReader* reader)
         ShowFailurePopup(code);
         return;
     }
-    if (s_CatalogEntryLoaded != nullptr)
-        s_CatalogEntryLoaded(entry);
+    if (entry == nullptr)
+        return;
+    DetailModel* model = DetailModel::Get();
+    model->m_Record = entry;
+    model->m_Callback = static_cast<DetailChoice*>(ScriptingDelegateCreate(
+        ScriptingClassOf<DetailChoice>(), get_Instance(), ScriptingFindMethodByName(ScriptingClassOf<ResponseHandlers>(), "OnCatalogDetailChoice")));
+    GameUi().OpenDetailScreen(model);
 }
-// The received items in the reward popup unless the reply's flag keeps it
-// away; code 203 adds its text, code 202 opens the follow-up screen.
+void ResponseHandlers::OnCatalogDetailChoice(int32_t id, int32_t choice)
+{
+    Request7604(id, static_cast<uint8_t>(choice));
+}
+// A claim's success: the balances, the detail screen and the profile
+// redrawn, then by the code: 203 tells its text, 202 moves the acquisition
+// presenter on, any other code but 0 ends; 0 shows the rewards unless the
+// reply's flag keeps the popup away.
 void ResponseHandlers::OnReply7605(PacketReader* reader)
 {
     ItemListRecord* reply = nullptr;
@@ -492,17 +508,26 @@ void ResponseHandlers::OnReply7605(PacketReader* reader)
     ui.RefreshTopBar();
     ui.HideHolderScreen(kCatalogDetailSlot);
     ProfileModel::RefreshScreen();
-    if (reply != nullptr && !reply->m_Flag)
-    {
-        ScriptingListOf<ItemAmount*>* shown = ScriptListNew<ItemAmount*>(0);
-        for (int32_t i = 0; i < reply->m_Items->Count(); ++i)
-            ScriptListAdd(shown, static_cast<ItemAmount*>(reply->m_Items->Get(i)));
-        ui.ShowItems(shown, LocalizedText::Get(kCatalogRewardTextId));
-    }
     if (code.m_Code == kCatalogNoticeCode)
+    {
         ui.ShowText(0, kCatalogNoticeTextId, 0.0f);
-    else if (code.m_Code == kCatalogFollowUpCode && s_OpenCatalogFollowUp != nullptr)
-        s_OpenCatalogFollowUp();
+        return;
+    }
+    if (code.m_Code == kCatalogFollowUpCode)
+    {
+        ui.SetAcquisitionState(kAcquisitionFollowUpState);
+        return;
+    }
+    if (code.m_Code != 0 || reply == nullptr || reply->m_Flag)
+        return;
+    // The currencies have slots of their own: the list keeps the other
+    // items, so that no amount shows twice.
+    ScriptingListOf<ItemEntry*>* items = ScriptListNew<ItemEntry*>(0);
+    for (int32_t i = 0; i < reply->m_Items->Count(); ++i)
+        if (ItemEntry* entry = reply->m_Items->Get(i); ItemTable::CurrencyKindOf(entry->get_ItemId()) < 0)
+            ScriptListAdd(items, entry);
+    auto slot = [](int64_t amount) { return amount > 0 ? amount : int64_t{-1}; };
+    ui.ShowRewards(items, LocalizedText::Get(kCatalogRewardTextId), slot(reply->m_Amount0), slot(reply->m_Amount1), slot(reply->m_Amount2));
 }
 // An item used: the balances and the claim list redrawn, then the item
 // named with its count (several) or alone, unless the reply keeps quiet or
@@ -532,18 +557,65 @@ void ResponseHandlers::OnReply7607(PacketReader* reader)
         args->Begin()[1] = ScriptBox(reply->m_Count);
     ui.ShowMessage(0, LocalizedText::Format(several ? kItemUsedManyTextId : kItemUsedTextId, args));
 }
+// Players the server granted: the acquisition presenter shows them, then
+// the event hub tells its listeners. An empty list does nothing.
 void ResponseHandlers::OnReply7610(PacketReader* reader)
 {
     PlayerGrantNotice* notice = nullptr;
     ServerProtocol::ParsePlayerGrantNotice(reader, notice);
-    if (notice != nullptr && notice->m_Players->m_Size > 0 && s_PlayersGranted != nullptr)
-        s_PlayersGranted(notice->m_Players);
+    if (notice == nullptr || notice->m_Players->m_Size < 1)
+        return;
+    GameUi().ShowAcquisition(notice->m_Players);
+    if (s_RaiseEvent != nullptr)
+        s_RaiseEvent(kPlayersGrantedEvent);
 }
-// Another user's club profile, read into a view of its own; a failure pops up.
+// Another user's team: the team-view model reset and filled from the
+// reply, then its screen opened; a team without lineup players is only told.
 void ResponseHandlers::OnReply7733(PacketReader* reader)
 {
     ClubProfileView* view = nullptr;
-    ResponseHandlersShowFailureOf(ServerProtocol::ParseClubProfileReply(reader, view));
+    const ResultCode code = ServerProtocol::ParseClubProfileReply(reader, view);
+    if (!code.IsSuccess())
+    {
+        ShowFailurePopup(code);
+        return;
+    }
+    IGameUi& ui = GameUi();
+    TeamViewModel* model = TeamViewModel::Get();
+    if (view == nullptr || view->m_Players->GetCount(PlayerStore::kMainGroup) < 1)
+    {
+        ui.ShowText(0, kTeamViewEmptyTextId, 0.0f);
+        return;
+    }
+    model->Reset();
+    model->m_User = view->m_Profile;
+    model->m_Team->m_TeamId = LocalizedText::GetRowValue(view->m_ByteValue);
+    model->m_Team->m_Players = view->m_Players;
+    // The reply's six values in its order; the model keeps the fourth and
+    // fifth the other way round.
+    model->m_Summary1 = view->m_Value1;
+    model->m_Summary2 = view->m_PairValue;
+    model->m_Summary3 = view->m_Value2;
+    model->m_Summary5 = view->m_Value3;
+    model->m_Summary4 = view->m_Value4;
+    model->m_Summary6 = view->m_Value5;
+    model->m_Team->m_FirstFlag = true;
+    model->m_Team->m_SecondFlag = false;
+    // The two ranked modes' head-to-head lines, each with its win percentage.
+    ClubProfileEntry* lines[TeamViewModel::kLineCount] = {view->m_KindThreeEntry, view->m_KindFourEntry};
+    for (int32_t i = 0; i < TeamViewModel::kLineCount; ++i)
+    {
+        ClubProfileEntry* line = lines[i];
+        if (line == nullptr)
+            continue;
+        RatioRecord* ratio = ScriptNew<RatioRecord>();
+        ratio->m_Id = line->m_ProfileValueA;
+        ratio->m_Count1 = line->m_ProfileValueB;
+        ratio->m_Count2 = line->m_ProfileValueC;
+        ratio->m_Count3 = line->m_ProfileValueD;
+        model->SetLine(i, ratio->m_Id, ratio->m_Count1, ratio->m_Count2, ratio->m_Count3, ratio->get_Rate(), line->m_ProfileValueE, line->m_ProfileValueF);
+    }
+    ui.OpenTeamView(model);
 }
 // The player detail panel's ranked lines: the parser hands back the two
 // pairs (mode 3, mode 4) whatever the outcome.
@@ -1066,6 +1138,7 @@ NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7454);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7456);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7458);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7601);
+NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnCatalogDetailChoice);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7603);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7605);
 NUVEX_SCRIPT_METHOD(Game::ResponseHandlers, OnReply7607);

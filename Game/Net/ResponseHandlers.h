@@ -73,14 +73,14 @@ public:
     static constexpr int32_t kCatalogNoticeTextId = 990714;
     static constexpr uint16_t kCatalogNoticeCode = 203;
     static constexpr uint16_t kCatalogFollowUpCode = 202;
-    // What the category screens take while open (none: the reply only
-    // fills the catalog): the redraw after a category's entries arrived,
-    // the entry detail of 7603, the follow-up screen of a claim's code 202.
-    static inline void (*s_RefreshCategoryScreen)() = nullptr;
-    static inline void (*s_CatalogEntryLoaded)(CatalogEntry* entry) = nullptr;
-    static inline void (*s_OpenCatalogFollowUp)() = nullptr;
-    // The club screens take the players 7610 granted (at least one).
-    static inline void (*s_PlayersGranted)(ScriptingListOf<PlayerRecord*>* players) = nullptr;
+    // A claim's code 202 puts the acquisition presenter in this state.
+    static constexpr int32_t kAcquisitionFollowUpState = 1;
+    // The event hub's raise (start-up installs it; none: nothing raised) and
+    // the event 7610's granted players raise.
+    static inline void (*s_RaiseEvent)(int32_t eventId) = nullptr;
+    static constexpr int32_t kPlayersGrantedEvent = 0;
+    // 7733's text for a team without players in its lineup.
+    static constexpr int32_t kTeamViewEmptyTextId = 990135;
 
     // The name-entry screen's state and text for a name check's code (the
     // state before any reply is 0 with text 928010).
@@ -180,6 +180,9 @@ public:
     static void OnReply7027(PacketReader* reader);
     static void OnReply7213(PacketReader* reader);
     static bool OnReply7609(PacketReader* reader);
+    // The detail screen's choice (the callback 7603 puts in its model): the
+    // entry claimed with the choice (7604).
+    void OnCatalogDetailChoice(int32_t id, int32_t choice);
 
     // --- The mission replies' notices and popups (ResponseHandlersMissions.cpp)
     // The texts and items they show.

@@ -245,13 +245,16 @@ TEST_F(ResponseHandlersTest, ExactlyTheTableOpcodesReachAHandlerAndEveryOtherGet
     // Code 0 is a success: the only texts shown are success work (7003's
     // reason 0, 7031's renamed text, the text of a mission claim that took
     // nothing, 7454's gear left unchanged, the user-list confirmations,
-    // the text of a session start that failed for reason 0 and 7446's
-    // training line, empty for a player the store lacks).
+    // the text of a session start that failed for reason 0, 7446's
+    // training line, empty for a player the store lacks, and the team
+    // view's text for a team whose players this fixture's tables do not
+    // hold).
     for (const std::string& call : m_Ui.Calls())
         if (call.rfind("MessagePopup", 0) == 0 || call.rfind("ShowText", 0) == 0 || call.rfind("ShowMessage", 0) == 0)
             EXPECT_TRUE(call == "MessagePopup 0 999905 | 900085" || call == "ShowText 0 928022 0" || call == "ShowText 0 990808 0"
                         || call == "MessagePopup 0 930226 | 930224" || kUserListConfirmations.count(call) != 0
-                        || call == "ShowMessage 0 920115" || call == "MessagePopup 0  | 930220") << call;
+                        || call == "ShowMessage 0 920115" || call == "MessagePopup 0  | 930220"
+                        || call == "ShowText 0 990135 0") << call;
 }
 
 TEST_F(ResponseHandlersTest, DispatchItselfReadsNothingAndAHandlersErrorPassesThrough)
@@ -350,6 +353,8 @@ TEST_F(ResponseHandlersTest, EveryHandlerWithAResultCodeEndsItsMarkHidesTheIndic
                 EXPECT_EQ("ShowText 0 990808 0", m_Ui.Calls().back()) << at << ": a claim that took nothing has its own text";
             else if (opcode == 7446 && code.success)
                 EXPECT_EQ("MessagePopup 0  | 930220", m_Ui.Calls().back()) << at << ": the training's line (no player known here)";
+            else if (opcode == 7733 && code.success)
+                EXPECT_EQ("ShowText 0 990135 0", m_Ui.Calls().back()) << at << ": a team without lineup players has its own text";
             else if (code.success && opcode >= 8101 && opcode <= 8123)
             {
                 // Only a confirmation of the user-list family, never the failure popup.

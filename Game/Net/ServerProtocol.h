@@ -903,8 +903,9 @@ public:
     // out; the second only above 0), the inventory grants, the two user
     // collections, 3 x int32 ignored, the rewards of kinds 0-2 (int64),
     // int32 and int64 ignored, the balances 0, 1, 2, 7, 6 (kind 8 := 0).
-    // The rewards above 0 join the items as their currency items. Codes 202
-    // and 203 are successes with the whole payload.
+    // The rewards above 0 join the items as their currency items; the record
+    // keeps the three as read. Codes 202 and 203 are successes with the
+    // whole payload.
     static ResultCode ParseClaimCatalogEntryReply(PacketReader* reader, ItemListRecord*& reply);
     // 7607: int32 uid, int32 count, byte flag, int64 ignored, int64 amounts
     // A, B, C, int32 and int64 ignored, int32 expected count, int64 login

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 #include "Game/Data/AbilitySet.h"
+#include "Game/Data/LocalizedText.h"
 #include "Game/Data/Hub/DataHub.h"
+#include "Game/Data/Hub/TeamViewModel.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
@@ -18,12 +20,14 @@
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/RankedReplies.h"
+#include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/SendItem.h"
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/ClubProfileReplies.h"
 #include "Game/Net/testing/LoginReplies.h"
 #include "Game/Net/testing/NetTestBytes.h"
 #include "Game/Net/testing/ReplySeeds.h"
+#include "Game/Net/testing/ShownCalls.h"
 #include "Game/Net/testing/SessionTestSupport.h"
 #include "Game/UI/GameUi.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -98,6 +102,8 @@ protected:
         return sent;
     }
 
+    std::vector<std::string> Shown() { return NetTesting::TakeShownCalls(m_Ui); }
+
     Game::PlayerStore* m_Own = nullptr;
     Game::RecordingGameUi m_Ui;
 };
@@ -166,6 +172,101 @@ TEST_F(ClubProfileTest, AProfileWithoutPairsOrEntriesKeepsTheirDefaultsAndAFailu
     EXPECT_FALSE(ServerProtocol::ParseClubProfileReply(Reply(7733, WithCode(10000, {})), view).IsSuccess());
     EXPECT_EQ(nullptr, view);
     EXPECT_FALSE(PendingRequestSet::IsPending1(7732));
+}
+
+// --- The team view (the handler of 7733) ------------------------------------
+
+// The reply resets the open screen's model and fills it: the user, the
+// club's team id by its club id, the players, the six values (the fourth
+// and fifth the other way round), flags 1 and 0, and a line per ranked
+// summary with its win percentage; then the screen opens at 920.
+TEST_F(ClubProfileTest, TheTeamViewReplyResetsAndFillsTheOpenModelAndOpensItsScreen)
+{
+    Game::LocalizedText::s_RowValueLookup = [](int32_t key) { return key * 10; };
+    Game::TeamViewModel* model = ScriptNew<Game::TeamViewModel>();
+    Game::TeamViewModel::s_OpenModel = model;
+    // What an earlier view left: both lines and the summary values.
+    model->SetLine(0, 1, 1, 1, 1, 50.0f, 1, 1);
+    model->SetLine(1, 2, 2, 2, 2, 50.0f, 2, 2);
+    model->m_Summary4 = 99;
+    ClubProfileDesc desc;
+    // Kind 3: id 31, wins 3, second 1, third 0, further 8 and 9 (wire order
+    // wins, third, second, id, further, skipped, further).
+    desc.entries = {{3, 0, {3, 0, 1, 31, 8, 77, 9}}};
+    PendingRequestSet::Begin1(7732);
+    Game::ResponseHandlers::OnReply7733(Reply(7733, WithCode(0, NetTesting::ClubProfileBytes(desc))));
+    Game::TeamViewModel::s_OpenModel = nullptr;
+    Game::LocalizedText::s_RowValueLookup = nullptr;
+
+    EXPECT_EQ((std::vector<std::string>{"TeamView 30 920"}), Shown());
+    ASSERT_NE(nullptr, model->m_User);
+    EXPECT_EQ(900, model->m_User->m_TeamId);
+    EXPECT_EQ("club", ScriptingStringToUtf8(model->m_User->get_UserName()));
+    EXPECT_EQ(70, model->m_Team->m_TeamId) << "the row value of club id 7";
+    ASSERT_NE(nullptr, model->m_Team->m_Players);
+    EXPECT_NE(m_Own, model->m_Team->m_Players);
+    EXPECT_EQ(1, model->m_Team->m_Players->GetCount(Game::PlayerStore::kMainGroup));
+    EXPECT_TRUE(model->m_Team->m_FirstFlag);
+    EXPECT_FALSE(model->m_Team->m_SecondFlag);
+    // Values 1 to 5 and the flag-0 pair's value 33.
+    EXPECT_EQ((std::vector<int32_t>{1, 33, 2, 4, 3, 5}), (std::vector<int32_t>{model->m_Summary1, model->m_Summary2, model->m_Summary3,
+                                                                             model->m_Summary4, model->m_Summary5, model->m_Summary6}));
+    ASSERT_NE(nullptr, model->m_FirstLine);
+    EXPECT_EQ((std::vector<float>{31, 3, 1, 0, 75, 8, 9}), std::vector<float>(model->m_FirstLine->Begin(), model->m_FirstLine->Begin() + 7));
+    ASSERT_NE(nullptr, model->m_SecondLine);
+    EXPECT_EQ(std::vector<float>(7, 0.0f), std::vector<float>(model->m_SecondLine->Begin(), model->m_SecondLine->Begin() + 7))
+        << "a line the reply does not carry is left zeroed";
+}
+
+TEST_F(ClubProfileTest, TheTeamViewLinesCarryTheirWinPercentageAndZeroWithoutWins)
+{
+    struct Case
+    {
+        std::vector<int32_t> wire;  // wins, third, second, id, further, -, further
+        std::vector<float> line;
+    };
+    const Case cases[] = {
+        {{3, 0, 1, 41, 6, 0, 7}, {41, 3, 1, 0, 75, 6, 7}},
+        {{0, 5, 2, 41, 6, 0, 7}, {41, 0, 2, 5, 0, 6, 7}},
+        {{1, 2, 1, 41, 0, 0, 0}, {41, 1, 1, 2, 25, 0, 0}},
+        {{4, -4, 0, 41, 0, 0, 0}, {41, 4, 0, -4, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        ClubProfileDesc desc;
+        desc.entries = {{4, 0, c.wire}};
+        Game::TeamViewModel* model = ScriptNew<Game::TeamViewModel>();
+        Game::TeamViewModel::s_OpenModel = model;
+        PendingRequestSet::Begin1(7732);
+        Game::ResponseHandlers::OnReply7733(Reply(7733, WithCode(0, NetTesting::ClubProfileBytes(desc))));
+        Game::TeamViewModel::s_OpenModel = nullptr;
+        EXPECT_EQ(nullptr, model->m_FirstLine) << "no kind-3 summary: the first line is never made";
+        ASSERT_NE(nullptr, model->m_SecondLine);
+        EXPECT_EQ(c.line, std::vector<float>(model->m_SecondLine->Begin(), model->m_SecondLine->Begin() + 7)) << c.wire[0];
+    }
+}
+
+// A team without lineup players is only told (990135), the model kept; a
+// failure shows the failure popup.
+TEST_F(ClubProfileTest, AnEmptyLineupOrAFailureOpensNoTeamView)
+{
+    Game::TeamViewModel* model = ScriptNew<Game::TeamViewModel>();
+    model->m_Summary1 = 5;
+    Game::TeamViewModel::s_OpenModel = model;
+    ClubProfileDesc desc;
+    desc.lineup = {};
+    PendingRequestSet::Begin1(7732);
+    Game::ResponseHandlers::OnReply7733(Reply(7733, WithCode(0, NetTesting::ClubProfileBytes(desc))));
+    EXPECT_EQ((std::vector<std::string>{"ShowText 0 990135 0"}), Shown());
+    EXPECT_EQ(5, model->m_Summary1) << "the model is not reset";
+
+    PendingRequestSet::Begin1(7732);
+    Game::ResponseHandlers::OnReply7733(Reply(7733, WithCode(10000, {})));
+    Game::TeamViewModel::s_OpenModel = nullptr;
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(0u, shown[0].rfind("MessagePopup", 0)) << shown[0];
+    EXPECT_EQ(5, model->m_Summary1);
 }
 
 TEST_F(ClubProfileTest, TheRankingHandsBackItsValuesAndCardsSortedByRank)

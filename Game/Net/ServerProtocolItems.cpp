@@ -173,6 +173,9 @@ ResultCode ServerProtocol::ParseClaimCatalogEntryReply(PacketReader* reader, Ite
     for (int32_t kind = 0; kind < 3; ++kind)
         if (rewards[kind] > 0)
             read->m_Items->Add(ItemEntry::New(ItemTable::GetCurrencyItem(kind), rewards[kind]));
+    read->m_Amount0 = rewards[0];
+    read->m_Amount1 = rewards[1];
+    read->m_Amount2 = rewards[2];
     balances.Apply();
     reply = read;
     return result;

@@ -5,6 +5,7 @@
 #include "Game/Core/GameLogRecorder.h"
 #include "Game/Data/AbilitySet.h"
 #include "Game/Data/CategoryCatalog.h"
+#include "Game/Data/Hub/DetailModel.h"
 #include "Game/Data/ItemEntry.h"
 #include "Game/Data/ItemEntryList.h"
 #include "Game/Data/LocalizedText.h"
@@ -18,6 +19,8 @@
 #include "Game/Net/ServerProtocol.h"
 #include "Game/Net/testing/GrantTestSupport.h"
 #include "Game/Net/testing/ItemReplies.h"
+#include "Game/Net/testing/ShownCalls.h"
+#include "Game/UI/DetailChoice.h"
 #include "Runtime/Scripting/ScriptReflection.h"
 
 NUVEX_SCRIPT_CLASS(GrantTesting::GrantCoachStore, Game::CoachStore, NUVEX_GAME_ASSEMBLY, "GrantTesting", "GrantCoachStore");
@@ -120,6 +123,38 @@ TEST_F(ServerProtocolItemsTest, ACategoryReplyReplacesItsKeysListAndLeavesTheOth
     }
 }
 
+// A category's entries redraw the catalog screen (slot 91); an entry's
+// detail opens the detail screen (slot 11 at 950) with the entry and the
+// choice that claims it (7604); a failure only pops up.
+TEST_F(ServerProtocolItemsTest, TheCatalogHandlersRedrawTheCatalogScreenAndOpenTheEntrysDetail)
+{
+    auto shown = [this] { return NetTesting::TakeShownCalls(m_Ui); };
+    shown();
+    Game::ResponseHandlers::OnReply7601(Reply(7601, NetTesting::CatalogCategoryBytes(2, {Entry(31)})));
+    EXPECT_EQ((std::vector<std::string>{"Slot91Refresh"}), shown());
+    Game::ResponseHandlers::OnReply7601(Reply(7601, {}, 10000));
+    std::vector<std::string> failed = shown();
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ(0u, failed[0].rfind("MessagePopup", 0)) << failed[0];
+
+    Game::DetailModel* model = ScriptNew<Game::DetailModel>();
+    Game::DetailModel::s_OpenModel = model;
+    Game::ResponseHandlers::OnReply7603(Reply(7603, NetTesting::CatalogEntryBytes(Entry(33))));
+    Game::DetailModel::s_OpenModel = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"DetailScreen 11 950"}), shown());
+    ASSERT_NE(nullptr, model->m_Record);
+    EXPECT_EQ(33, model->m_Record->m_Id);
+    ASSERT_NE(nullptr, model->m_Callback);
+    Game::PendingRequestSet::Clear1();
+    model->m_Callback->Invoke(33, 1);
+    EXPECT_TRUE(Game::PendingRequestSet::IsPending1(7604)) << "the choice claims the entry";
+
+    Game::ResponseHandlers::OnReply7603(Reply(7603, {}, 10000));
+    failed = shown();
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ(0u, failed[0].rfind("MessagePopup", 0)) << failed[0];
+}
+
 // --- Catalog claim (7605) ---------------------------------------------------------
 
 TEST_F(ServerProtocolItemsTest, ACatalogClaimListsItsItemsAndAppliesGrantsCollectionsAndBalances)
@@ -168,43 +203,54 @@ TEST_F(ServerProtocolItemsTest, ACatalogClaimListsItsItemsAndAppliesGrantsCollec
     }
 }
 
-TEST_F(ServerProtocolItemsTest, TheCatalogClaimHandlerShowsTheRewardsUnlessFlaggedAndReactsToCodes202And203)
+// The claim's success: the top bar, the detail screen hidden and the
+// profile redrawn; then 203 tells its text, 202 moves the acquisition
+// presenter on, another code ends; code 0 shows the reward popup (unless
+// flagged) with the non-currency items and the three currency amounts,
+// each -1 when at most 0.
+TEST_F(ServerProtocolItemsTest, TheCatalogClaimHandlerShowsTheRewardsWithTheirAmountsOrReactsToItsCode)
 {
-    static int s_FollowUps = 0;
-    s_FollowUps = 0;
-    Game::ResponseHandlers::s_OpenCatalogFollowUp = [] { ++s_FollowUps; };
     struct Case
     {
         int32_t code;
         uint8_t flag;
+        int64_t rewards[3];
         std::vector<std::string> shown;
-        int followUps;
     };
-    // Every success first refreshes the top bar and hides the detail screen.
     const std::string bar = "RefreshTopBar";
     const std::string hide = "HideHolderScreen 11";
     const Case cases[] = {
-        {0, 0, {bar, hide, "ShowItems 900x2,100x10 990710"}, 0},
-        {0, 1, {bar, hide}, 0},
-        {203, 0, {bar, hide, "ShowItems 900x2,100x10 990710", "ShowText 0 990714 0"}, 0},
-        {203, 1, {bar, hide, "ShowText 0 990714 0"}, 0},
-        {202, 0, {bar, hide, "ShowItems 900x2,100x10 990710"}, 1},
+        {0, 0, {10, 0, 0}, {bar, hide, "ShowRewards 900x2 990710 10 -1 -1"}},
+        {0, 0, {0, 10, 0}, {bar, hide, "ShowRewards 900x2 990710 -1 10 -1"}},
+        {0, 0, {-5, 3, 7}, {bar, hide, "ShowRewards 900x2 990710 -1 3 7"}},
+        {0, 1, {10, 0, 0}, {bar, hide}},
+        {203, 0, {10, 0, 0}, {bar, hide, "ShowText 0 990714 0"}},
+        {203, 1, {10, 0, 0}, {bar, hide, "ShowText 0 990714 0"}},
+        {202, 0, {10, 0, 0}, {bar, hide, "AcquisitionState 1"}},
+        {5, 0, {10, 0, 0}, {bar, hide}},
     };
     for (const Case& c : cases)
     {
-        s_FollowUps = 0;
         m_Ui.Calls().clear();
-        NetTesting::CatalogClaimLine claim{44, c.flag, 900, 2, 0, 0, {}, {}, {}, {10, 0, 0}, {1, 2, 3, 4, 5}};
+        NetTesting::CatalogClaimLine claim{44, c.flag, 900, 2, 0, 0, {}, {}, {}, {c.rewards[0], c.rewards[1], c.rewards[2]}, {1, 2, 3, 4, 5}};
         Game::ResponseHandlers::OnReply7605(Reply(7605, NetTesting::CatalogClaimBytes(claim), c.code));
-        std::vector<std::string> shown;
-        for (const std::string& call : m_Ui.Calls())
-            if (call.rfind("WaitIndicator", 0) != 0)
-                shown.push_back(call);
-        EXPECT_EQ(c.shown, shown) << c.code << " flag " << int(c.flag);
-        EXPECT_EQ(c.followUps, s_FollowUps) << c.code;
+        EXPECT_EQ(c.shown, NetTesting::TakeShownCalls(m_Ui)) << c.code << " flag " << int(c.flag) << " amounts " << c.rewards[0] << "," << c.rewards[1] << "," << c.rewards[2];
         EXPECT_EQ(1, User()->GetCurrency(0)) << c.code << ": a success with the whole payload";
     }
-    Game::ResponseHandlers::s_OpenCatalogFollowUp = nullptr;
+}
+
+// The record keeps the three amounts as read, beside the currency entries
+// its list carries.
+TEST_F(ServerProtocolItemsTest, TheCatalogClaimRecordKeepsTheThreeAmounts)
+{
+    Game::ItemListRecord* reply = nullptr;
+    NetTesting::CatalogClaimLine claim{44, 0, 900, 2, 0, 0, {}, {}, {}, {-4, 0, 9}, {1, 2, 3, 4, 5}};
+    ASSERT_TRUE(ServerProtocol::ParseClaimCatalogEntryReply(Reply(7605, NetTesting::CatalogClaimBytes(claim)), reply).IsSuccess());
+    ASSERT_NE(nullptr, reply);
+    EXPECT_EQ(-4, reply->m_Amount0);
+    EXPECT_EQ(0, reply->m_Amount1);
+    EXPECT_EQ(9, reply->m_Amount2);
+    EXPECT_EQ("900x2 400x9 ", ListText(reply->get_Items())) << "only a positive reward joins the list";
 }
 
 // --- Item use (7607) and removal (7609) ----------------------------------------------
@@ -362,14 +408,21 @@ TEST_F(ServerProtocolItemsTest, GrantedPlayersJoinTheReserveWithGearAndGrowthAnd
     EXPECT_EQ(43, second->get_InstanceId());
     EXPECT_EQ(0, second->get_Progress()->get_State()->get_Points()) << "a growth of 0 changes nothing";
 
-    // The handler hands at least one player to the club screens.
-    static int s_Handed = 0;
-    s_Handed = 0;
-    Game::ResponseHandlers::s_PlayersGranted = [](ScriptingListOf<Game::PlayerRecord*>* players) { s_Handed += players->m_Size; };
-    Game::ResponseHandlers::OnReply7610(Reader(7610, NetTesting::PlayerGrantBytes({{44, 2, 0, {0, 0, 0}}})));
+    // The handler hands at least one player to the acquisition presenter,
+    // then raises event 0 (the raise recorded among the UI's calls); a
+    // message that granted nobody does neither.
+    static Game::RecordingGameUi* s_Ui = nullptr;
+    s_Ui = &m_Ui;
+    Game::ResponseHandlers::s_RaiseEvent = [](int32_t eventId) { s_Ui->Calls().push_back("Raise " + std::to_string(eventId)); };
+    auto shown = [this] { return NetTesting::TakeShownCalls(m_Ui); };
+    shown();
+    Game::ResponseHandlers::OnReply7610(Reader(7610, NetTesting::PlayerGrantBytes({{44, 2, 0, {0, 0, 0}}, {46, 3, 0, {0, 0, 0}}})));
+    EXPECT_EQ((std::vector<std::string>{"Acquisition 2", "Raise 0"}), shown());
     Game::ResponseHandlers::OnReply7610(Reader(7610, NetTesting::PlayerGrantBytes({{45, 998, 0, {0, 0, 0}}})));
-    Game::ResponseHandlers::s_PlayersGranted = nullptr;
-    EXPECT_EQ(1, s_Handed);
+    Game::ResponseHandlers::OnReply7610(Reader(7610, NetTesting::PlayerGrantBytes({})));
+    EXPECT_TRUE(shown().empty()) << "nothing without a granted player";
+    Game::ResponseHandlers::s_RaiseEvent = nullptr;
+    s_Ui = nullptr;
 }
 
 // --- Failures and replies cut short --------------------------------------------------

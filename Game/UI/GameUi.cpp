@@ -261,6 +261,31 @@ void RecordingGameUi::RefreshPlayerSlotScreenEmpty()
     m_Calls.push_back("PlayerSlotScreenEmpty");
 }
 
+void RecordingGameUi::ShowAcquisition(ScriptingListOf<PlayerRecord*>* players)
+{
+    m_Calls.push_back("Acquisition " + std::to_string(players != nullptr ? players->m_Size : 0));
+}
+
+void RecordingGameUi::SetAcquisitionState(int32_t state)
+{
+    m_Calls.push_back("AcquisitionState " + std::to_string(state));
+}
+
+void RecordingGameUi::OpenTeamView(TeamViewModel* /*model*/)
+{
+    m_Calls.push_back("TeamView " + std::to_string(kTeamViewSlot) + " " + std::to_string(kTeamViewSortOrder));
+}
+
+void RecordingGameUi::RefreshSlot91Screen()
+{
+    m_Calls.push_back("Slot91Refresh");
+}
+
+void RecordingGameUi::OpenDetailScreen(DetailModel* /*model*/)
+{
+    m_Calls.push_back("DetailScreen " + std::to_string(kDetailScreenSlot) + " " + std::to_string(kDetailScreenSortOrder));
+}
+
 bool RecordingGameUi::HolderBackKey()
 {
     m_Calls.push_back("HolderBackKey");

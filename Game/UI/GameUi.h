@@ -27,6 +27,8 @@ class MissionRow;
 class ProfileModel;
 class TableMission;
 class PlayerRecord;
+class TeamViewModel;
+class DetailModel;
 
 // The grade notice screen's place in the main screen holder.
 constexpr int32_t kGradeNoticeSlot = 48;
@@ -35,6 +37,12 @@ constexpr int32_t kGradeNoticeSortOrder = 920;
 constexpr int32_t kMissionHubSlot = 17;
 constexpr int32_t kMissionHubSortOrder = 950;
 constexpr int32_t kMissionResultSlot = 22;
+// The team-view screen's place.
+constexpr int32_t kTeamViewSlot = 30;
+constexpr int32_t kTeamViewSortOrder = 920;
+// The catalog entry's detail screen's place.
+constexpr int32_t kDetailScreenSlot = 11;
+constexpr int32_t kDetailScreenSortOrder = 950;
 
 class IGameUi
 {
@@ -207,6 +215,22 @@ public:
     // its empty state; nothing when it is absent.
     virtual void RefreshPlayerSlotScreen(PlayerRecord* /*player*/) {}
     virtual void RefreshPlayerSlotScreenEmpty() {}
+    // --- The acquisition presenter and the team view -------------------------
+    // AcquisitionPresenter.Show: the shared presenter (made from its asset on
+    // first use and kept across scenes) shows the players the club received.
+    virtual void ShowAcquisition(ScriptingListOf<PlayerRecord*>* /*players*/) {}
+    // AcquisitionPresenter.SetState: the presenter's state field; nothing
+    // when the presenter does not exist.
+    virtual void SetAcquisitionState(int32_t /*state*/) {}
+    // TeamViewModel.Open: the team-view screen (holder slot 30, sort order
+    // 920, active) opened with the model.
+    virtual void OpenTeamView(TeamViewModel* /*model*/) {}
+    // Slot91Screen.Refresh: when the catalog screen (holder slot 91)
+    // exists, it is refreshed when active, else prepared and activated.
+    virtual void RefreshSlot91Screen() {}
+    // DetailModel.Open: the detail screen (holder slot 11, sort order 950,
+    // active) opened with the model.
+    virtual void OpenDetailScreen(DetailModel* /*model*/) {}
 };
 
 // The headless answer: every call appended to Calls() as one line
@@ -325,6 +349,14 @@ public:
     void RefreshPlayerSlotScreenEmpty() override;
     void SetScreenModel(int32_t slot, ScriptingObject* model);
     const PlayerRecord* LastSlotPlayer() const { return m_SlotPlayer; }
+    // Recorded as "Acquisition <number of players>",
+    // "AcquisitionState <state>", "TeamView <slot> <sort>",
+    // "Slot91Refresh", "DetailScreen <slot> <sort>".
+    void ShowAcquisition(ScriptingListOf<PlayerRecord*>* players) override;
+    void SetAcquisitionState(int32_t state) override;
+    void OpenTeamView(TeamViewModel* model) override;
+    void RefreshSlot91Screen() override;
+    void OpenDetailScreen(DetailModel* model) override;
 
     std::vector<std::string>& Calls() { return m_Calls; }
     int32_t WaitCount() const { return m_WaitCount; }

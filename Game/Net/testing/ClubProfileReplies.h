@@ -33,11 +33,13 @@ struct ClubProfilePairDesc
     uint8_t valueByte;
 };
 
-// A ranked summary of kind k: the seven ints 1..7 plus base.
+// A ranked summary of kind k: the seven ints 1..7 plus base, or the seven
+// given in wire order.
 struct ClubProfileEntryDesc
 {
     uint8_t kind;
     int32_t base;
+    std::vector<int32_t> wire = {};
 };
 
 struct ClubProfileDesc
@@ -79,7 +81,7 @@ inline std::vector<uint8_t> ClubProfileBytes(const ClubProfileDesc& d)
     {
         w.U8(e.kind);
         for (int32_t i = 1; i <= 7; ++i)
-            w.I32(e.base + i);
+            w.I32(e.wire.size() == 7 ? e.wire[static_cast<size_t>(i - 1)] : e.base + i);
     }
     for (int32_t count : d.trailing)
     {

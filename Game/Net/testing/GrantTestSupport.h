@@ -16,6 +16,7 @@
 #include "Game/Data/ItemTable.h"
 #include "Game/Data/Players/PlayerRecordTestTables.h"
 #include "Game/Data/Players/PlayerStore.h"
+#include "Game/Data/SelectableList.h"
 #include "Game/Net/PacketReader.h"
 #include "Game/Net/PendingRequestSet.h"
 #include "Game/Net/SendItem.h"

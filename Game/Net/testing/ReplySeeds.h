@@ -169,6 +169,18 @@ inline std::vector<ReplySeed> ReplySeeds()
     // form item used on nobody.
     seeds.push_back({"7446-unknown", 7446, WithCode(0, TrainPlayerBody(99))});
     seeds.push_back({"7458-none", 7458, WithCode(0, FormItemUseBody({}))});
+    // The catalog claim's codes (its notice, the presenter's follow-up, a
+    // code that ends) and amounts, a grant of nobody, and a team view with
+    // a head-to-head line of each mode.
+    const CatalogClaimLine claim{33, 0, 900, 2, 0, 0, {}, {}, {}, {0, 10, 5}, {1, 2, 3, 4, 5}};
+    seeds.push_back({"7605-notice", 7605, WithCode(203, CatalogClaimBytes(claim))});
+    seeds.push_back({"7605-follow-up", 7605, WithCode(202, CatalogClaimBytes(claim))});
+    seeds.push_back({"7605-other-code", 7605, WithCode(5, CatalogClaimBytes(claim))});
+    seeds.push_back({"7605-amounts", 7605, WithCode(0, CatalogClaimBytes(claim))});
+    seeds.push_back({"7610-nobody", 7610, PlayerGrantBytes({})});
+    ClubProfileDesc teamView;
+    teamView.entries = {{3, 0, {3, 0, 1, 31, 8, 0, 9}}, {4, 0, {0, 5, 2, 41, 6, 0, 7}}};
+    seeds.push_back({"7733-head-to-head", 7733, WithCode(0, ClubProfileBytes(teamView))});
     return seeds;
 }
 
