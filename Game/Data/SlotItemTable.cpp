@@ -81,6 +81,7 @@ NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Id);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_BonusValue);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_TextId);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Effects);
+NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Cost);
 NUVEX_SCRIPT_METHOD(Game::SlotItemRow, AddEffect);
 NUVEX_SCRIPT_LIST(Game::SlotItemRow*);
 NUVEX_GAME_SINGLETON(Game::SlotItemTable);

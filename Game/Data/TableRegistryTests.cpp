@@ -96,7 +96,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
+    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "GrowthItemTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
     "RegularScheduleTable", "SettingsRowTable",      "SeriesPairingTable", "MatchSettingTable",
     "LeagueOpponentTable",
     "GameConstants"};
@@ -221,6 +221,7 @@ protected:
         m_Assets.Set("SetRowTable", "100\t1\t0\t5\n");
         m_Assets.Set("SetKeyTable", "1\t11\n");
         m_Assets.Set("PersonSetTable", "7\t1\n");
+        m_Assets.Set("GrowthItemTable", "1\t1\t100\t5000000\n");
         m_Assets.Set("FormLimitTable", "3\n");
         m_Assets.Set("FormGroupTable", "1\t2\t1\n");
         m_Assets.Set("KeyedPairTable", "1\t2003\t0\t0\t0\t0\t1\n");

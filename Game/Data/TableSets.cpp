@@ -32,6 +32,7 @@
 #include "Game/Data/FloatListTables.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/GameConstants.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
@@ -336,6 +337,9 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<SetRowTable>(registry);
     TableSetsRegister<SetKeyTable>(registry);
     TableSetsRegister<PersonSetTable>(registry);
+    // The growth items' costs by slot kind and level, their place not
+    // settled; it reads no other table.
+    TableSetsRegister<GrowthItemTable>(registry);
 }
 
 // 16 tables. Built so far: EventRosterTable (the second, after

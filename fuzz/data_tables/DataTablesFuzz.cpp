@@ -27,6 +27,7 @@
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/ErrorTextTable.h"
@@ -149,6 +150,7 @@ void DataTablesFuzzLookups()
         Game::ItemTable::FindFirstIdOfCategory(key);
         Game::ItemTable::GetDisplayName(key, key);
         Game::ItemTable::GetAmountText(key, key);
+        Game::GrowthItemTable::Get(key, key);
         Game::ValueSumTable::SumValues(key, key);
         if (key >= 0)
             Game::IntConstantTable::Get(key);

@@ -1,14 +1,21 @@
 #include "Game/Data/Hub/GameDataUtil.h"
-#include <cmath>
+#include <climits>
 #include <string>
+#include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/CoachTables.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/UI/DialogAnswer.h"
 #include "Game/UI/GameUi.h"
@@ -201,16 +208,9 @@ ScriptingStringPtr GameDataUtil::GetTierSpriteNameOf(MatchStoreEntry* group)
 
 int32_t GameDataUtil::GetItemPointsFor(int32_t needed, int32_t percent)
 {
-    if (needed <= 0 || percent <= 0)
-        return 0;
-    const double x = static_cast<double>(needed) * (static_cast<double>(percent) * 0.01);
-    // A value exactly halfway goes to the even neighbour, any other to the
-    // nearest integer.
-    const double floor = std::floor(x);
-    const double fraction = x - floor;
-    if (fraction == 0.5)
-        return static_cast<int32_t>(std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0);
-    return static_cast<int32_t>(std::round(x));
+    // The boost list's own rounding: halves to the even neighbour, and a
+    // product past the 32-bit range held at its top rather than converted.
+    return ExpBoostTable::GetBoostAmount(needed, percent);
 }
 
 int64_t GameDataUtil::GetAmountMillions(int64_t amount) { return amount > 0 ? amount / 1000000 : 0; }
@@ -218,6 +218,65 @@ int64_t GameDataUtil::GetAmountMillions(int64_t amount) { return amount > 0 ? am
 bool GameDataUtil::CanAfford(int64_t cost)
 {
     return UserInfo::get_Instance()->GetCurrency(kGrowthCurrency) - cost > 0;
+}
+
+GrowthItemRow* GameDataUtil::GetGrowthItemRow(int32_t kind, PlayerSlotEntry* entry)
+{
+    if (entry == nullptr || entry->m_Value <= 0 || SlotItemTable::Get(entry->m_Value) == nullptr)
+        return nullptr;
+    const int32_t bonus = entry->GetBonusValue();
+    // The level after the item's; a bonus value at the top has none.
+    if (bonus == INT32_MAX)
+        return nullptr;
+    return GrowthItemTable::Get(kind, bonus + 1);
+}
+
+int32_t GameDataUtil::GetGrowthItemCost(int32_t kind, PlayerSlotEntry* entry)
+{
+    GrowthItemRow* row = GetGrowthItemRow(kind, entry);
+    return row != nullptr ? row->m_Cost : 0;
+}
+
+int64_t GameDataUtil::GetGrowthItemCostMillions(int32_t kind, PlayerSlotEntry* entry)
+{
+    GrowthItemRow* row = GetGrowthItemRow(kind, entry);
+    return row != nullptr ? GetAmountMillions(row->m_Amount) : 0;
+}
+
+bool GameDataUtil::IsFreeItem(int32_t itemId)
+{
+    if (itemId <= 0)
+        return false;
+    SlotItemRow* row = SlotItemTable::Get(itemId);
+    return row != nullptr && row->m_Cost <= 0;
+}
+
+bool GameDataUtil::CanAffordGrowthItem(int32_t kind, PlayerSlotEntry* entry)
+{
+    return CanAfford(GetGrowthItemCost(kind, entry));
+}
+
+int32_t GameDataUtil::GetItemPoints(PlayerRecord* player, ExpBoostRow* row)
+{
+    if (player == nullptr || row == nullptr)
+        return 0;
+    PlayerProgress* progress = player->get_Progress();
+    if (progress == nullptr || progress->m_State == nullptr)
+        return 0;
+    return GetItemPointsFor(progress->m_State->GetNeeded(), row->m_Percent);
+}
+
+float GameDataUtil::GetFractionAfterItem(PlayerRecord* player, ExpBoostRow* row)
+{
+    if (player == nullptr || row == nullptr)
+        return 0.0f;
+    PlayerProgress* progress = player->get_Progress();
+    if (progress == nullptr || progress->m_State == nullptr)
+        return 0.0f;
+    PlayerGrowthState* state = progress->m_State;
+    // Points near the 32-bit top plus the boost's would wrap: held at the top.
+    const int64_t points = static_cast<int64_t>(state->m_Points) + GetItemPoints(player, row);
+    return state->GetPointsFraction(points > INT32_MAX ? INT32_MAX : static_cast<int32_t>(points));
 }
 
 // ---- Market watch list ----
@@ -294,6 +353,37 @@ void GameDataUtil::SplitDate(int32_t date, int32_t& year, int32_t& month, int32_
 ScriptingArrayOf<int32_t>* GameDataUtil::GetWeeksBefore(int32_t date, int32_t count) { return GameDataUtilWeekSteps(date, count, -1); }
 
 ScriptingArrayOf<int32_t>* GameDataUtil::GetWeeksAfter(int32_t date, int32_t count) { return GameDataUtilWeekSteps(date, count, 1); }
+
+// ---- Texts ----
+
+ScriptingStringPtr GameDataUtil::ComposeConditionText(int32_t itemId)
+{
+    ItemBoostRow* boost = ItemBoostTable::Get(itemId);
+    if (boost == nullptr || boost->m_Pairs == nullptr)
+        return LocalizedText::Get(kNoConditionText);
+    ScriptingStringPtr text = GameDataUtilEmpty();
+    auto join = [&text](const char* format, ScriptingStringPtr part) {
+        ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
+        args->Begin()[0] = reinterpret_cast<ScriptingObject*>(text);
+        args->Begin()[1] = reinterpret_cast<ScriptingObject*>(part);
+        text = ScriptStringFormat(format, args);
+    };
+    for (int32_t i = 0; i < ScriptListCount(boost->m_Pairs); ++i)
+    {
+        ItemBoostPair* pair = ScriptListGet(boost->m_Pairs, i);
+        SlotConditionRow* condition = pair != nullptr ? SlotConditionTable::Find(pair->m_ConditionId) : nullptr;
+        if (condition == nullptr)
+            continue;
+        join(i > 0 && pair->m_EffectId > 0 ? kConditionJoinNext : kConditionJoinFirst, LocalizedText::Get(condition->m_TextId));
+        // An effect row without a text (its optional column) adds nothing.
+        AbilityBonusRow* effect = AbilityBonusTable::Find(pair->m_EffectId);
+        if (effect != nullptr && effect->m_TextId != 0)
+            join(kConditionJoinEffect, LocalizedText::Get(effect->m_TextId));
+    }
+    if (ScriptingStringLength(text) == 0)
+        return LocalizedText::Get(kNoConditionText);
+    return text;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameDataUtil, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameDataUtil");
@@ -315,10 +405,18 @@ NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierSpriteName);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierNameOf);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierSpriteNameOf);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, CanAfford);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemRow);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemCost);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemCostMillions);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, IsFreeItem);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, CanAffordGrowthItem);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetItemPoints);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetFractionAfterItem);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, IsWatched);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, ConfirmWatch);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetWeeksBefore);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetWeeksAfter);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, ComposeConditionText);
 NUVEX_SCRIPT_CLASS(Game::WatchRemoveAnswer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "WatchRemoveAnswer");
 NUVEX_SCRIPT_FIELD(Game::WatchRemoveAnswer, m_Remove, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::WatchRemoveAnswer, m_PlayerId, kScriptingFieldPrivate);

@@ -12,8 +12,11 @@ namespace Game
 class ClubRow;
 class DataHub;
 class DialogAnswer;
+class ExpBoostRow;
+class GrowthItemRow;
 class MatchStoreEntry;
 class PlayerRecord;
+class PlayerSlotEntry;
 class SeasonHolder;
 class SeasonState;
 
@@ -34,6 +37,14 @@ public:
     static constexpr int32_t kGrowthCurrency = 7;
     // The placeholder of a type without a text.
     static constexpr const char* kUnknownTypeText = "-";
+    // The condition text of an item without conditions.
+    static constexpr int32_t kNoConditionText = 930535;
+    // The condition text's joins ({0} the text so far, {1} the new part):
+    // a condition after the first that carries an effect, any other
+    // condition, and the effect's text after its condition.
+    static constexpr const char* kConditionJoinNext = "{0}\n{1}";
+    static constexpr const char* kConditionJoinFirst = "{0}{1}";
+    static constexpr const char* kConditionJoinEffect = "{0}: {1}";
 
     // ---- Hub shortcuts ----
     static DataHub* GetHub();
@@ -86,6 +97,24 @@ public:
     // Whether the growth currency minus the cost stays above 0 (equal is not
     // enough).
     static bool CanAfford(int64_t cost);
+    // The growth-item row of the kind at the level after the slot's item
+    // (its slot-item row's bonus value plus 1); null for a null or empty
+    // slot or an item without a slot-item row.
+    static GrowthItemRow* GetGrowthItemRow(int32_t kind, PlayerSlotEntry* entry);
+    // That row's cost; 0 without a row.
+    static int32_t GetGrowthItemCost(int32_t kind, PlayerSlotEntry* entry);
+    // That row's amount in whole millions; 0 without a row.
+    static int64_t GetGrowthItemCostMillions(int32_t kind, PlayerSlotEntry* entry);
+    // An id above 0 whose slot-item row costs 0 or less.
+    static bool IsFreeItem(int32_t itemId);
+    static bool CanAffordGrowthItem(int32_t kind, PlayerSlotEntry* entry);
+    // The growth points a boost row gives the player: its percent of the
+    // points the player needs at the current level, rounded halves to even;
+    // 0 without player, progress or row, or when nothing is needed.
+    static int32_t GetItemPoints(PlayerRecord* player, ExpBoostRow* row);
+    // The player's growth fraction once the boost's points are added; 0
+    // without player, progress or row.
+    static float GetFractionAfterItem(PlayerRecord* player, ExpBoostRow* row);
 
     // ---- Market watch list ----
     static bool IsWatched(int32_t playerId);
@@ -105,6 +134,12 @@ public:
     // empty array.
     static ScriptingArrayOf<int32_t>* GetWeeksBefore(int32_t date, int32_t count);
     static ScriptingArrayOf<int32_t>* GetWeeksAfter(int32_t date, int32_t count);
+
+    // ---- Texts ----
+    // The item's boost conditions, each condition's name followed by its
+    // effect's text, joined in the boost row's order; text 930535 for an
+    // item without a boost row or when no condition of it has a row.
+    static ScriptingStringPtr ComposeConditionText(int32_t itemId);
 };
 
 // The popup answer of ConfirmWatch: result 1 removes the player.

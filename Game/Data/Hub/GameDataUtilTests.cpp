@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "Game/Data/BoostEffectTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/GameDataUtil.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LeagueTierTable.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/PlayerProgress.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/ProgressTables.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Season/SeasonState.h"
@@ -359,4 +367,174 @@ TEST_F(GameDataUtilWatchTest, ThePopupsFormatTheNameAndTheCapacity)
     Confirm(GameDataUtilPlayer(4002));
     EXPECT_EQ((std::vector<std::string>{"MessagePopup 2 Stop watching Kato? | Watch list", "MessagePopup 0 At most 20 players | Watch list full"}),
               m_Ui.Calls());
+}
+
+class GameDataUtilGrowthItemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SlotItemTable::get_Instance()->Clear();
+        GrowthItemTable::get_Instance()->Unload();
+        m_Saved = UserInfo::get_Instance()->GetCurrency(GameDataUtil::kGrowthCurrency);
+    }
+    void TearDown() override
+    {
+        SlotItemTable::get_Instance()->Clear();
+        GrowthItemTable::get_Instance()->Unload();
+        UserInfo::get_Instance()->SetCurrency(GameDataUtil::kGrowthCurrency, m_Saved);
+    }
+    // A player whose growth curve needs `needed` points at level 0 and who
+    // holds `points`.
+    static PlayerRecord* Grower(int32_t needed, int32_t points)
+    {
+        PlayerRecord* player = GameDataUtilPlayer(4100);
+        player->m_Progress = PlayerProgress::New(4100, 1);
+        LevelCurveRow* curve = ScriptNew<LevelCurveRow>();
+        ScriptListAdd(curve->m_Values, needed);
+        player->m_Progress->m_State->m_Curve = curve;
+        player->m_Progress->m_State->Set(points, 0);
+        return player;
+    }
+    static ExpBoostRow* Boost(int32_t percent)
+    {
+        ExpBoostRow* row = ScriptNew<ExpBoostRow>();
+        row->m_Percent = percent;
+        return row;
+    }
+    DataTableTesting::ScopedTableAssets m_Assets;
+    int64_t m_Saved = 0;
+};
+
+TEST_F(GameDataUtilGrowthItemTest, TheRowIsTheKindsAtTheLevelAfterTheSlotItemsBonusValue)
+{
+    SlotItemTable::get_Instance()->AddRow(301, 1, 0)->m_Cost = 50;  // bonus value 1: level 2
+    SlotItemTable::get_Instance()->AddRow(302, 0, 0)->m_Cost = 0;   // bonus value 0: level 1
+    SlotItemTable::get_Instance()->AddRow(303, 5, 0)->m_Cost = -1;  // level 6: no growth row
+    m_Assets.Set("GrowthItemTable", "1\t1\t100\t2999999\n1\t2\t250\t5000000000\n2\t2\t7\t-5\n");
+    ASSERT_TRUE(GrowthItemTable::get_Instance()->Load());
+    UserInfo::get_Instance()->SetCurrency(GameDataUtil::kGrowthCurrency, 250);
+    struct Case
+    {
+        int32_t kind;
+        int32_t item;      // 0: a null entry
+        int32_t cost;      // -1: no row
+        int64_t millions;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {1, 301, 250, 5000, false},  // the currency equals the cost: not enough
+        {1, 302, 100, 2, true},      // millions by integer division
+        {2, 301, 7, 0, true},        // an amount below 0 is 0 millions
+        {2, 302, -1, 0, true},       // no growth row: cost 0
+        {1, 303, -1, 0, true},
+        {1, 999, -1, 0, true},       // no slot-item row
+        {1, -4, -1, 0, true},        // an empty slot
+        {1, 0, -1, 0, true},         // a null entry
+    };
+    for (const Case& c : cases)
+    {
+        PlayerSlotEntry* entry = c.item != 0 ? PlayerSlotEntry::New(0, c.item) : nullptr;
+        GrowthItemRow* row = GameDataUtil::GetGrowthItemRow(c.kind, entry);
+        EXPECT_EQ(c.cost >= 0, row != nullptr) << c.kind << "/" << c.item;
+        EXPECT_EQ(c.cost >= 0 ? c.cost : 0, GameDataUtil::GetGrowthItemCost(c.kind, entry)) << c.kind << "/" << c.item;
+        EXPECT_EQ(c.millions, GameDataUtil::GetGrowthItemCostMillions(c.kind, entry)) << c.kind << "/" << c.item;
+        EXPECT_EQ(c.affordable, GameDataUtil::CanAffordGrowthItem(c.kind, entry)) << c.kind << "/" << c.item;
+    }
+    const std::vector<std::pair<int32_t, bool>> free = {{301, false}, {302, true}, {303, true}, {999, false}, {0, false}, {-302, false}};
+    for (const auto& [item, expected] : free)
+        EXPECT_EQ(expected, GameDataUtil::IsFreeItem(item)) << item;
+}
+
+TEST_F(GameDataUtilGrowthItemTest, ItemPointsAreTheBoostsShareOfTheNeededPointsAndMoveTheFraction)
+{
+    struct Case
+    {
+        int32_t needed;
+        int32_t points;
+        int32_t percent;
+        int32_t itemPoints;
+        float fraction;
+    };
+    const Case cases[] = {
+        {25, 0, 50, 12, 12.0f / 25.0f},  // 12.5 rounds to the even 12
+        {27, 10, 50, 14, 24.0f / 27.0f}, // 13.5 rounds to 14
+        {100, 40, 30, 30, 0.7f},
+        {100, 40, 0, 0, 0.4f},           // no percent: nothing added
+        {0, 5, 50, 0, 0.0f},             // nothing needed: no points (5 / 0 is no number to show)
+        {INT32_MAX, INT32_MAX, 100, INT32_MAX, 1.0f},  // the sum is held at the top
+    };
+    for (const Case& c : cases)
+    {
+        PlayerRecord* player = Grower(c.needed, c.points);
+        EXPECT_EQ(c.itemPoints, GameDataUtil::GetItemPoints(player, Boost(c.percent))) << c.needed << " at " << c.percent << "%";
+        if (c.needed > 0)
+            EXPECT_FLOAT_EQ(c.fraction, GameDataUtil::GetFractionAfterItem(player, Boost(c.percent))) << c.needed << " at " << c.percent << "%";
+    }
+    PlayerRecord* bare = GameDataUtilPlayer(4101);
+    EXPECT_EQ(0, GameDataUtil::GetItemPoints(bare, Boost(50))) << "no progress";
+    EXPECT_EQ(0.0f, GameDataUtil::GetFractionAfterItem(bare, Boost(50)));
+    EXPECT_EQ(0, GameDataUtil::GetItemPoints(nullptr, Boost(50)));
+    EXPECT_EQ(0, GameDataUtil::GetItemPoints(Grower(25, 0), nullptr));
+    EXPECT_EQ(0.0f, GameDataUtil::GetFractionAfterItem(nullptr, Boost(50)));
+    EXPECT_EQ(0.0f, GameDataUtil::GetFractionAfterItem(Grower(25, 5), nullptr));
+}
+
+class GameDataUtilConditionTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UnloadAll(); }
+    void TearDown() override { UnloadAll(); }
+    static void UnloadAll()
+    {
+        ItemBoostTable::get_Instance()->Unload();
+        SlotConditionTable::get_Instance()->Unload();
+        AbilityBonusTable::get_Instance()->Unload();
+        GameTextTable::get_Instance()->Unload();
+    }
+    // A condition row of the id and text id (no slot enabled).
+    static std::string ConditionRow(int32_t id, int32_t textId)
+    {
+        std::string row = std::to_string(id);
+        for (int32_t i = 0; i < 25; ++i)
+            row += "\t0";
+        return row + "\t" + std::to_string(textId) + "\n";
+    }
+    // An effect row of the id, with a text id when above 0.
+    static std::string EffectRow(int32_t id, int32_t textId)
+    {
+        std::string row = std::to_string(id);
+        for (int32_t i = 0; i < 21; ++i)
+            row += "\t1";
+        return row + (textId > 0 ? "\t" + std::to_string(textId) : std::string()) + "\n";
+    }
+    DataTableTesting::ScopedTableAssets m_Assets;
+};
+
+TEST_F(GameDataUtilConditionTextTest, EachConditionIsFollowedByItsEffectAndAnEmptyResultIsText930535)
+{
+    m_Assets.Set("GameText", "930535\tNo skill\n931201\tTop order\n931202\tCleanup\n931203\tStarter\n931301\tcontact +3\n931302\tpower +1\n");
+    m_Assets.Set("GameText2", "");
+    ASSERT_TRUE(GameTextTable::get_Instance()->Load());
+    m_Assets.Set("SlotConditionTable", ConditionRow(1, 931201) + ConditionRow(2, 931202) + ConditionRow(3, 931203));
+    m_Assets.Set("AbilityBonusTable", EffectRow(10, 931301) + EffectRow(11, 931302) + EffectRow(12, 0));
+    m_Assets.Set("ItemBoostTable",
+                 "900\t1\t10\n900\t2\t11\n"   // two conditions with effects
+                 "901\t3\t0\n901\t1\t10\n"    // the first without an effect
+                 "902\t9\t10\n902\t2\t0\n"    // an unknown condition, then one without effect
+                 "903\t9\t10\n"                 // no condition row at all
+                 "904\t3\t12\n");               // an effect row without a text adds nothing
+    ASSERT_TRUE(SlotConditionTable::get_Instance()->Load());
+    ASSERT_TRUE(AbilityBonusTable::get_Instance()->Load());
+    ASSERT_TRUE(ItemBoostTable::get_Instance()->Load());
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {900, "Top order: contact +3\nCleanup: power +1"},
+        {901, "Starter\nTop order: contact +3"},
+        {902, "Cleanup"},                     // pair 1 without effect joins plainly
+        {903, "No skill"},
+        {904, "Starter"},
+        {905, "No skill"},                    // no boost row
+    };
+    for (const auto& [item, text] : cases)
+        EXPECT_EQ(text, GameDataUtilText(GameDataUtil::ComposeConditionText(item))) << item;
 }
