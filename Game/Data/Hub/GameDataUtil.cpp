@@ -12,6 +12,7 @@
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/PartIconTables.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -19,6 +20,10 @@
 #include "Game/Data/TeamTable.h"
 #include "Game/UI/DialogAnswer.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/RewardSlotView.h"
+#include "Game/UI/UIHelper.h"
+#include "Game/UI/UiAssets.h"
+#include "Game/UI/UiWidgets.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -202,6 +207,111 @@ ScriptingStringPtr GameDataUtil::GetTierNameOf(MatchStoreEntry* group)
 ScriptingStringPtr GameDataUtil::GetTierSpriteNameOf(MatchStoreEntry* group)
 {
     return GetTierSpriteName(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level);
+}
+
+bool GameDataUtil::SetTierIcon(int32_t kind, int32_t level, Image* image)
+{
+    LeagueTierRow* row = LeagueTierTable::Get(kind, level);
+    if (row == nullptr || image == nullptr)
+        return false;
+    UIHelper::TrySetAtlasSprite(image, UiAssets::LoadSpriteSet(), row->m_SpriteName);
+    return true;
+}
+
+bool GameDataUtil::SetTierName(int32_t kind, int32_t level, Text* text)
+{
+    ScriptingStringPtr name = GetTierName(kind, level);
+    if (name == nullptr || ScriptingStringLength(name) == 0)
+        return false;
+    UIHelper::SetTextSafe(text, name);
+    return true;
+}
+
+bool GameDataUtil::SetTierIconAndLabel(int32_t kind, int32_t level, Image* image, Text* text)
+{
+    if (!SetTierIcon(kind, level, image))
+        return false;
+    UIHelper::SetTextSafe(text, LeagueTierTable::Get(kind, level)->m_Label);
+    return true;
+}
+
+bool GameDataUtil::SetTierIconOf(MatchStoreEntry* group, Image* image)
+{
+    return SetTierIcon(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level, image);
+}
+
+bool GameDataUtil::SetTierNameOf(MatchStoreEntry* group, Text* text)
+{
+    return SetTierName(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level, text);
+}
+
+bool GameDataUtil::SetTierIconAndLabelOf(MatchStoreEntry* group, Image* image, Text* text)
+{
+    return SetTierIconAndLabel(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level, image, text);
+}
+
+// ---- Model-part and option icons ----
+
+namespace
+{
+PartIconRow* GameDataUtilPartIconRow(int32_t id)
+{
+    ModelPartRow* part = ModelPartTable::Get(id);
+    return part != nullptr ? PartIconTable::Get(part->m_Id) : nullptr;
+}
+}  // namespace
+
+ScriptingStringPtr GameDataUtil::GetPartSpriteName(int32_t id)
+{
+    PartIconRow* icon = GameDataUtilPartIconRow(id);
+    return icon != nullptr && icon->m_SpriteName != nullptr ? icon->m_SpriteName : GameDataUtilEmpty();
+}
+
+void GameDataUtil::GetPartIcon(int32_t id, SpriteAtlas*& spriteSet, ScriptingStringPtr& spriteName)
+{
+    spriteSet = nullptr;
+    spriteName = GameDataUtilEmpty();
+    PartIconRow* icon = GameDataUtilPartIconRow(id);
+    if (icon == nullptr)
+        return;
+    spriteSet = UiAssets::LoadSpriteSetB();
+    if (icon->m_SpriteName != nullptr)
+        spriteName = icon->m_SpriteName;
+}
+
+void GameDataUtil::PreloadPartIcon(int32_t id)
+{
+    if (GameDataUtilPartIconRow(id) != nullptr)
+        UiAssets::LoadSpriteSetB();
+}
+
+bool GameDataUtil::SetOptionIcon(Image* image, int32_t code)
+{
+    if (image == nullptr || code == kOptionWithoutIcon)
+        return false;
+    OptionIconRow* row = OptionIconTable::Get(code);
+    if (row == nullptr)
+        return false;
+    return UIHelper::TrySetAtlasSprite(image, UiAssets::LoadSpriteSetB(), row->m_SpriteName);
+}
+
+// ---- Spawning ----
+
+RewardSlotView* GameDataUtil::SpawnItem(int32_t id, UiTransform* parent)
+{
+    // A missing prefab leaves nothing to instantiate: no slot rather than
+    // an error in the middle of a list being filled.
+    RewardSlotView* prefab = UiAssets::LoadPanelPrefabC();
+    if (prefab == nullptr)
+        return nullptr;
+    RewardSlotView* item = prefab->Instantiate();
+    UiTransform* transform = item->get_rectTransform();
+    if (parent != nullptr)
+        transform->SetParent(parent, true);
+    transform->SetLocalScale(1.0f, 1.0f, 1.0f);
+    transform->SetAnchoredPosition(0.0f, 0.0f);
+    item->Setup(id);
+    return item;
 }
 
 // ---- Growth items ----
@@ -404,6 +514,17 @@ NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierName);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierSpriteName);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierNameOf);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierSpriteNameOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierName);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIconAndLabel);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIconOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierNameOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIconAndLabelOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetPartSpriteName);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetPartIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, PreloadPartIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetOptionIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SpawnItem);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, CanAfford);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemRow);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemCost);

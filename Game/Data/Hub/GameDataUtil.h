@@ -14,9 +14,14 @@ class DataHub;
 class DialogAnswer;
 class ExpBoostRow;
 class GrowthItemRow;
+class Image;
 class MatchStoreEntry;
 class PlayerRecord;
 class PlayerSlotEntry;
+class RewardSlotView;
+class SpriteAtlas;
+class Text;
+class UiTransform;
 class SeasonHolder;
 class SeasonState;
 
@@ -86,6 +91,41 @@ public:
     // The same for a ladder: its kind and its grade's level.
     static ScriptingStringPtr GetTierNameOf(MatchStoreEntry* group);
     static ScriptingStringPtr GetTierSpriteNameOf(MatchStoreEntry* group);
+    // The image gets the tier row's sprite from the shared sprite set: true.
+    // No row, or no image, answers false and changes nothing.
+    static bool SetTierIcon(int32_t kind, int32_t level, Image* image);
+    // The text gets the tier's name: true. An empty name (no row) answers
+    // false and leaves the text.
+    static bool SetTierName(int32_t kind, int32_t level, Text* text);
+    // As SetTierIcon, and the text gets the row's label (a plain string).
+    static bool SetTierIconAndLabel(int32_t kind, int32_t level, Image* image, Text* text);
+    // The same for a ladder: its kind and its grade's level.
+    static bool SetTierIconOf(MatchStoreEntry* group, Image* image);
+    static bool SetTierNameOf(MatchStoreEntry* group, Text* text);
+    static bool SetTierIconAndLabelOf(MatchStoreEntry* group, Image* image, Text* text);
+
+    // ---- Model-part and option icons ----
+    // The option code whose icon is never set.
+    static constexpr int32_t kOptionWithoutIcon = 5;
+    // The icon sprite name of the model part (its part-icon row); empty
+    // when either row is missing.
+    static ScriptingStringPtr GetPartSpriteName(int32_t id);
+    // With both rows: the model-part sprite set and the sprite name; else
+    // null and the empty string.
+    static void GetPartIcon(int32_t id, SpriteAtlas*& spriteSet, ScriptingStringPtr& spriteName);
+    // With both rows, loads the model-part sprite set (and drops it).
+    static void PreloadPartIcon(int32_t id);
+    // The image gets the option code's icon from the model-part sprite set:
+    // true. A null image, code 5 or a code without an icon row changes
+    // nothing and answers false (as does a sprite the set lacks).
+    static bool SetOptionIcon(Image* image, int32_t code);
+
+    // ---- Spawning ----
+    // A new reward slot view from the reward slot prefab, under the parent
+    // when one is given (world position kept), at local scale (1, 1, 1) and
+    // anchored at (0, 0), set up for the id. Null when the prefab is
+    // missing.
+    static RewardSlotView* SpawnItem(int32_t id, UiTransform* parent);
 
     // ---- Growth items ----
     // The points a boost of the percent gives toward needed points: needed

@@ -11,7 +11,9 @@
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/LeagueTierTable.h"
+#include "Game/Data/PartIconTables.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/PlayerTables.h"
@@ -22,6 +24,9 @@
 #include "Game/Season/SeasonState.h"
 #include "Game/UI/DialogAnswer.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/RewardSlotView.h"
+#include "Game/UI/UiWidgets.h"
+#include "Game/UI/testing/UiAssetsTestSupport.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -537,4 +542,166 @@ TEST_F(GameDataUtilConditionTextTest, EachConditionIsFollowedByItsEffectAndAnEmp
     };
     for (const auto& [item, text] : cases)
         EXPECT_EQ(text, GameDataUtilText(GameDataUtil::ComposeConditionText(item))) << item;
+}
+
+class GameDataUtilIconTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UnloadAll();
+        m_SpriteSet = m_Assets.Add("Atlases/CommonIcons", ScriptNew<SpriteAtlas>());
+        m_PartSet = m_Assets.Add("Atlases/PartIcons", ScriptNew<SpriteAtlas>());
+    }
+    void TearDown() override { UnloadAll(); }
+    static void UnloadAll()
+    {
+        LeagueTierTable::get_Instance()->Clear();
+        ModelPartTable::get_Instance()->Unload();
+        PartIconTable::get_Instance()->Unload();
+        OptionIconTable::get_Instance()->Unload();
+        ItemTable::get_Instance()->Clear();
+    }
+    DataTableTesting::ScopedTableAssets m_Tables;
+    UiAssetsTesting::ScopedUiAssets m_Assets;
+    SpriteAtlas* m_SpriteSet = nullptr;
+    SpriteAtlas* m_PartSet = nullptr;
+};
+
+TEST_F(GameDataUtilIconTest, TierSettersNeedARowAndTheIconAnImage)
+{
+    LeagueTierRow* silver = LeagueTierTable::get_Instance()->AddRow(3, 2, ScriptingStringNew("S2"), 100, 199);
+    silver->m_NameTextId = 940002;
+    silver->m_SpriteName = ScriptingStringNew("tier_silver");
+    Sprite* sprite = m_SpriteSet->AddSprite(ScriptingStringNew("tier_silver"));
+    struct Case
+    {
+        int32_t kind;
+        int32_t level;
+        bool withImage;
+        bool iconSet;     // SetTierIcon's and SetTierIconAndLabel's answer
+        bool nameSet;
+    };
+    const Case cases[] = {
+        {3, 2, true, true, true},
+        {3, 2, false, false, true},   // no image: the icon fails, the name still shows
+        {3, 1, true, false, false},   // no row
+        {4, 2, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        Image* image = c.withImage ? ScriptNew<Image>() : nullptr;
+        Text* name = ScriptNew<Text>();
+        name->set_text(ScriptingStringNew("before"));
+        Text* label = ScriptNew<Text>();
+        label->set_text(ScriptingStringNew("before"));
+        EXPECT_EQ(c.iconSet, GameDataUtil::SetTierIcon(c.kind, c.level, image)) << c.kind << "/" << c.level;
+        if (image != nullptr)
+            EXPECT_EQ(c.iconSet ? sprite : nullptr, image->get_sprite());
+        EXPECT_EQ(c.nameSet, GameDataUtil::SetTierName(c.kind, c.level, name));
+        EXPECT_EQ(c.nameSet ? "940002" : "before", GameDataUtilText(name->get_text())) << "an empty name leaves the text";
+        EXPECT_EQ(c.iconSet, GameDataUtil::SetTierIconAndLabel(c.kind, c.level, image, label));
+        EXPECT_EQ(c.iconSet ? "S2" : "before", GameDataUtilText(label->get_text())) << "the label is the row's plain string";
+    }
+    EXPECT_TRUE(GameDataUtil::SetTierName(3, 2, nullptr)) << "a null text is skipped safely";
+
+    MatchStore* store = ScriptNew<MatchStore>();
+    store->SetGrade(3, 1, 150);
+    Image* image = ScriptNew<Image>();
+    Text* name = ScriptNew<Text>();
+    Text* label = ScriptNew<Text>();
+    EXPECT_TRUE(GameDataUtil::SetTierIconOf(store->get_LiveEntry(), image));
+    EXPECT_EQ(sprite, image->get_sprite());
+    EXPECT_TRUE(GameDataUtil::SetTierNameOf(store->get_LiveEntry(), name));
+    EXPECT_EQ("940002", GameDataUtilText(name->get_text()));
+    EXPECT_TRUE(GameDataUtil::SetTierIconAndLabelOf(store->get_LiveEntry(), image, label));
+    EXPECT_EQ("S2", GameDataUtilText(label->get_text()));
+    EXPECT_FALSE(GameDataUtil::SetTierIconOf(store->get_AsyncEntry(), image)) << "level 0 has no row";
+    EXPECT_FALSE(GameDataUtil::SetTierNameOf(store->get_AsyncEntry(), name));
+}
+
+TEST_F(GameDataUtilIconTest, PartIconsNeedTheModelPartAndItsIconRow)
+{
+    m_Tables.Set("ModelPartTable", "501\tAce\n502\tSlugger\n");
+    m_Tables.Set("PartIconTable", "501\tpart_ace\tpart_ace_large\n503\tpart_orphan\tx\n");
+    ASSERT_TRUE(ModelPartTable::get_Instance()->Load());
+    ASSERT_TRUE(PartIconTable::get_Instance()->Load());
+    struct Case
+    {
+        int32_t id;
+        const char* sprite;  // empty: no icon
+    };
+    for (const Case& c : {Case{501, "part_ace"}, Case{502, ""}, Case{503, ""}, Case{0, ""}})
+    {
+        EXPECT_EQ(c.sprite, GameDataUtilText(GameDataUtil::GetPartSpriteName(c.id))) << c.id;
+        SpriteAtlas* set = reinterpret_cast<SpriteAtlas*>(1);
+        ScriptingStringPtr name = nullptr;
+        m_Assets.ClearLoads();
+        GameDataUtil::GetPartIcon(c.id, set, name);
+        const bool found = std::string(c.sprite).size() != 0;
+        EXPECT_EQ(found ? m_PartSet : nullptr, set) << c.id;
+        EXPECT_EQ(c.sprite, GameDataUtilText(name)) << c.id;
+        m_Assets.ClearLoads();
+        GameDataUtil::PreloadPartIcon(c.id);
+        EXPECT_EQ(found ? std::vector<std::string>{"Atlases/PartIcons"} : std::vector<std::string>{}, m_Assets.Loads()) << c.id;
+    }
+}
+
+TEST_F(GameDataUtilIconTest, OptionIconsSkipANullImageAndCodeFive)
+{
+    m_Tables.Set("OptionIconTable", "5\toption_power\n6\toption_contact\n7\toption_unlisted\n");
+    ASSERT_TRUE(OptionIconTable::get_Instance()->Load());
+    Sprite* power = m_PartSet->AddSprite(ScriptingStringNew("option_power"));
+    Sprite* contact = m_PartSet->AddSprite(ScriptingStringNew("option_contact"));
+    struct Case
+    {
+        int32_t code;
+        bool set;
+        Sprite* sprite;
+    };
+    for (const Case& c : {Case{6, true, contact}, Case{5, false, nullptr}, Case{8, false, nullptr}, Case{7, false, nullptr}})
+    {
+        Image* image = ScriptNew<Image>();
+        m_Assets.ClearLoads();
+        EXPECT_EQ(c.set, GameDataUtil::SetOptionIcon(image, c.code)) << c.code;
+        EXPECT_EQ(c.sprite, image->get_sprite()) << c.code;
+        if (c.code == 5)
+            EXPECT_TRUE(m_Assets.Loads().empty()) << "code 5 does nothing at all";
+    }
+    m_Assets.ClearLoads();
+    EXPECT_FALSE(GameDataUtil::SetOptionIcon(nullptr, 6));
+    EXPECT_TRUE(m_Assets.Loads().empty()) << "a null image does nothing at all";
+    (void)power;
+}
+
+TEST_F(GameDataUtilIconTest, SpawnItemPlacesANewSlotUnderTheParentAndSetsItUp)
+{
+    EXPECT_EQ(nullptr, GameDataUtil::SpawnItem(9001, nullptr)) << "no prefab: no slot";
+    m_Tables.Set("ItemTable", "9001\t930001\t0\t0\t0\t0\t0\t9\t0\t0\titem_ball\n");
+    ASSERT_TRUE(ItemTable::get_Instance()->Load());
+    Sprite* ball = m_SpriteSet->AddSprite(ScriptingStringNew("item_ball"));
+    RewardSlotView* prefab = m_Assets.Add("Panels/RewardSlot", ScriptNew<RewardSlotView>());
+    prefab->m_Transform->SetLocalScale(0.25f, 2.0f, 3.0f);
+    prefab->m_Transform->SetAnchoredPosition(40.0f, -8.0f);
+    UiTransform* parent = ScriptNew<UiTransform>();
+    for (UiTransform* under : {parent, static_cast<UiTransform*>(nullptr)})
+    {
+        RewardSlotView* item = GameDataUtil::SpawnItem(9001, under);
+        ASSERT_NE(nullptr, item);
+        EXPECT_NE(prefab, item) << "a new instance";
+        UiTransform* t = item->get_rectTransform();
+        EXPECT_EQ(under, t->m_Parent);
+        if (under != nullptr)
+            EXPECT_TRUE(t->m_WorldPositionKept) << "parented with the world position kept";
+        EXPECT_EQ(1.0f, t->m_ScaleX);
+        EXPECT_EQ(1.0f, t->m_ScaleY);
+        EXPECT_EQ(1.0f, t->m_ScaleZ);
+        EXPECT_EQ(0.0f, t->m_AnchoredX);
+        EXPECT_EQ(0.0f, t->m_AnchoredY);
+        EXPECT_EQ(9001, item->m_ItemId) << "set up for the id";
+        EXPECT_EQ(ball, item->m_Icon->get_sprite());
+        EXPECT_TRUE(item->get_IsActive());
+    }
+    EXPECT_EQ(0.25f, prefab->m_Transform->m_ScaleX) << "the prefab keeps its own placement";
+    EXPECT_EQ(0, prefab->m_ItemId);
 }
