@@ -13,6 +13,7 @@
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/LocalizedText.h"
 #include "Game/Data/PartIconTables.h"
+#include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/PlayerGrowth.h"
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -123,6 +124,15 @@ ClubRow* GameDataUtil::GetClubRowOfTeam(int32_t teamId)
 }
 
 int32_t GameDataUtil::GetTeamGroupValue(int32_t teamId) { return TeamTable::GetGroupValue(teamId); }
+
+ScriptingListOf<RegularScheduleRow*>* GameDataUtil::GetRegularScheduleRows(int32_t seasonTypeId)
+{
+    return RegularScheduleTable::GetRows(seasonTypeId);
+}
+
+ScriptingListOf<SettingsRow*>* GameDataUtil::GetSettingsRows(int32_t key) { return SettingsRowTable::GetRows(key); }
+
+ScriptingListOf<SeriesPairingRow*>* GameDataUtil::GetSeriesPairingRows(int32_t seriesKey) { return SeriesPairingTable::GetRows(seriesKey); }
 
 // ---- Code maps ----
 
@@ -504,6 +514,9 @@ NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetCurrentSeasonGame);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetClubRowOfTeam);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTeamGroupValue);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, AlwaysZero);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetRegularScheduleRows);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetSettingsRows);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetSeriesPairingRows);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetReverseGrade);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGradeText);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetRankingStatCode);

@@ -18,6 +18,9 @@ class Image;
 class MatchStoreEntry;
 class PlayerRecord;
 class PlayerSlotEntry;
+class RegularScheduleRow;
+class SeriesPairingRow;
+class SettingsRow;
 class RewardSlotView;
 class SpriteAtlas;
 class Text;
@@ -66,6 +69,11 @@ public:
     // row's value; 0 when any step finds nothing.
     static int32_t GetTeamGroupValue(int32_t teamId);
     static int32_t AlwaysZero() { return 0; }
+    // Forwards to the season schedule tables' row lists (null when the
+    // table has no rows of the key).
+    static ScriptingListOf<RegularScheduleRow*>* GetRegularScheduleRows(int32_t seasonTypeId);
+    static ScriptingListOf<SettingsRow*>* GetSettingsRows(int32_t key);
+    static ScriptingListOf<SeriesPairingRow*>* GetSeriesPairingRows(int32_t seriesKey);
 
     // ---- Code maps ----
     // 8 minus the code for codes 3 to 7; 0 for every other code.

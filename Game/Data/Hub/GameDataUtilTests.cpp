@@ -18,6 +18,7 @@
 #include "Game/Data/PlayerProgress.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/ProgressTables.h"
+#include "Game/Data/SeasonScheduleTables.h"
 #include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
@@ -704,4 +705,27 @@ TEST_F(GameDataUtilIconTest, SpawnItemPlacesANewSlotUnderTheParentAndSetsItUp)
     }
     EXPECT_EQ(0.25f, prefab->m_Transform->m_ScaleX) << "the prefab keeps its own placement";
     EXPECT_EQ(0, prefab->m_ItemId);
+}
+
+TEST(GameDataUtil, TheScheduleShortcutsAnswerWithTheirTablesRowLists)
+{
+    DataTableTesting::ScopedTableAssets assets;
+    assets.Set("RegularScheduleTable", "1\t1\t301\t302\t1\t0\t7\n");
+    assets.Set("SettingsRowTable", "4\t1\t0\t0\t1\t4\t2\t1\t0\t1\n");
+    assets.Set("SeriesPairingTable", "3\t1\t2\n");
+    RegularScheduleTable::get_Instance()->Unload();
+    SettingsRowTable::get_Instance()->Unload();
+    SeriesPairingTable::get_Instance()->Unload();
+    ASSERT_TRUE(RegularScheduleTable::get_Instance()->Load());
+    ASSERT_TRUE(SettingsRowTable::get_Instance()->Load());
+    ASSERT_TRUE(SeriesPairingTable::get_Instance()->Load());
+    ASSERT_NE(nullptr, GameDataUtil::GetRegularScheduleRows(1));
+    EXPECT_EQ(RegularScheduleTable::GetRows(1), GameDataUtil::GetRegularScheduleRows(1));
+    EXPECT_EQ(SettingsRowTable::GetRows(4), GameDataUtil::GetSettingsRows(4));
+    EXPECT_EQ(1, ScriptListCount(GameDataUtil::GetSettingsRows(4)));
+    EXPECT_EQ(SeriesPairingTable::GetRows(3), GameDataUtil::GetSeriesPairingRows(3));
+    EXPECT_EQ(nullptr, GameDataUtil::GetSeriesPairingRows(4)) << "a key without rows";
+    RegularScheduleTable::get_Instance()->Unload();
+    SettingsRowTable::get_Instance()->Unload();
+    SeriesPairingTable::get_Instance()->Unload();
 }
