@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Core/AssetLoaderTestSupport.h"
 #include "Game/Data/DataTableTestSupport.h"
 #include "Game/Data/ItemTable.h"
 #include "Game/Data/TextTables.h"
@@ -91,5 +92,29 @@ TEST_F(RewardSlotViewTest, SetupShowsTheItemsNameAndIconFromTheSharedSpriteSet)
         EXPECT_EQ(c.name, RewardSlotViewTestText(view->m_Name->get_text())) << c.id;
         EXPECT_EQ(c.icon, view->m_Icon->get_sprite()) << c.id << ": a sprite the set lacks leaves the icon";
     }
+}
+}  // namespace
+
+namespace
+{
+// Without a source the asset loader answers: engine objects only, so an
+// asset of the name is no sprite set and no prefab (and is never cast to
+// one).
+TEST(UiAssets, WithoutASourceTheAssetLoaderIsAskedAndAnEngineObjectIsNoWidget)
+{
+    using AssetLoaderTesting::StandInResources;
+    StandInResources::Install();
+    StandInResources& resources = StandInResources::Get();
+    resources.Clear();
+    Game::AppConfig* config = ScriptNew<Game::AppConfig>();
+    config->BundleMode = 0;
+    config->BundleServer = ScriptingStringNew("");
+    Game::AppConfig::s_Cached = config;
+    resources.AddText("Prefabs/Atlases/CommonIcons", "not a sprite set");
+    EXPECT_EQ(nullptr, UiAssets::LoadSpriteSet());
+    EXPECT_EQ(nullptr, UiAssets::LoadPanelPrefabC());
+    EXPECT_EQ((std::vector<std::string>{"Prefabs/Atlases/CommonIcons", "Prefabs/Panels/RewardSlot"}), resources.loads);
+    resources.Clear();
+    Game::AppConfig::ClearCached();
 }
 }  // namespace
