@@ -5,6 +5,7 @@
 namespace
 {
 constexpr int32_t kAbilityBonusFirstValueColumn = 1;
+constexpr int32_t kAbilityBonusTextColumn = 22;
 constexpr int32_t kSlotConditionFirstFlagColumn = 1;
 constexpr int32_t kSlotConditionTextColumn = 26;
 }  // namespace
@@ -97,6 +98,8 @@ bool AbilityBonusTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr as
         row->m_Id = DataColumns::Int32(columns, 0);
         for (int32_t i = 0; i < AbilitySet::kValueCount; ++i)
             row->m_Values->Set(i, DataColumns::Int32(columns, kAbilityBonusFirstValueColumn + i));
+        if (columns->Count() > kAbilityBonusTextColumn)
+            row->m_TextId = DataColumns::Int32(columns, kAbilityBonusTextColumn);
         ScriptListAdd(m_Rows, row);
     });
 }
@@ -191,6 +194,7 @@ NUVEX_SCRIPT_LIST(Game::AbilityBonusRow*);
 NUVEX_SCRIPT_CLASS(Game::AbilityBonusRow, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AbilityBonusRow");
 NUVEX_SCRIPT_FIELD(Game::AbilityBonusRow, m_Id);
 NUVEX_SCRIPT_FIELD(Game::AbilityBonusRow, m_Values);
+NUVEX_SCRIPT_FIELD(Game::AbilityBonusRow, m_TextId);
 NUVEX_GAME_SINGLETON(Game::AbilityBonusTable);
 NUVEX_SCRIPT_CLASS(Game::AbilityBonusTable, Game::Singleton<Game::AbilityBonusTable>, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "AbilityBonusTable");
 NUVEX_SCRIPT_IMPLEMENTS(Game::AbilityBonusTable, Game::IDataTable);

@@ -9,7 +9,8 @@
 //     6 other-players skill key, 7 kept, 8 portrait asset name.
 // - AbilityBonusTable: rows in file order (22 columns): id, then ability
 //   values 0 to 20. Each row owns a fresh AbilitySet filled through
-//   AbilitySet::Set (so its group values follow).
+//   AbilitySet::Set (so its group values follow). An optional 23rd column
+//   holds the text id describing the effect (0 when the row has none).
 // - SlotConditionTable: rows in file order (27 columns): id, 25 slot flags,
 //   the text id describing the condition. Flag b (column b + 1) enables
 //   batting-order slot b for b 0 to 13 and pitcher slot b - 14 for b 14 to
@@ -72,6 +73,7 @@ class AbilityBonusRow : public ScriptingObject
 public:
     int32_t m_Id;
     AbilitySet* m_Values;  // a fresh set; main values 0 to 20 from columns 1 to 21
+    int32_t m_TextId;      // column 22 when present, else 0
 
     void Construct();
 };

@@ -131,6 +131,22 @@ TEST_F(CoachTablesTest, EachBonusRowOwnsAFreshSetFilledThroughSetSoItsGroupsFoll
     EXPECT_EQ("AbilityBonusTable", DataTableTesting::Utf8(AbilityBonusTable::get_Instance()->Describe()));
 }
 
+TEST_F(CoachTablesTest, ABonusRowsOptionalTwentyThirdColumnIsItsTextId)
+{
+    std::string described = CoachBonusRowText(11, 1);
+    described.insert(described.size() - 1, "\t931301");
+    std::string badText = CoachBonusRowText(12, 1);
+    badText.insert(badText.size() - 1, "\tmuch");
+    m_Assets.Set("AbilityBonusTable", CoachBonusRowText(10, 1) + described + badText);
+    EXPECT_NE(std::string::npos, RaisedBy([] { AbilityBonusTable::get_Instance()->Load(); }).find("FormatException"));
+    ASSERT_NE(nullptr, AbilityBonusTable::Find(10));
+    ASSERT_NE(nullptr, AbilityBonusTable::Find(11));
+    EXPECT_EQ(0, AbilityBonusTable::Find(10)->m_TextId) << "a row of 22 columns has no text";
+    EXPECT_EQ(931301, AbilityBonusTable::Find(11)->m_TextId);
+    EXPECT_EQ(21, AbilityBonusTable::Find(11)->m_Values->Get(20)) << "the values stay as they were";
+    EXPECT_EQ(nullptr, AbilityBonusTable::Find(12)) << "a text id that is no number stops the load";
+}
+
 TEST_F(CoachTablesTest, BonusLoadStopsAtAShortRow)
 {
     std::string shortRow = CoachBonusRowText(11, 1);

@@ -86,6 +86,7 @@ NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Id);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_BonusValue);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_TextId);
 NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Effects);
+NUVEX_SCRIPT_FIELD(Game::SlotItemRow, m_Cost);
 NUVEX_SCRIPT_METHOD(Game::SlotItemRow, AddEffect);
 NUVEX_SCRIPT_METHOD(Game::SlotItemRow, AddEffectsTo);
 NUVEX_SCRIPT_LIST(Game::SlotItemRow*);

@@ -26,6 +26,8 @@ public:
     int32_t m_BonusValue;
     int32_t m_TextId;
     ScriptingListOf<SlotItemEffect*>* m_Effects;
+    // What the item costs; 0 or less: a free item.
+    int32_t m_Cost;
 
     void Construct();
     void AddEffect(int32_t statIndex, int32_t amount);

@@ -82,7 +82,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "StateNameTable",     "FormBonusTable",        "FormLimitTable",     "FormGroupTable",
     "DefenseSituationTable", "AppearanceItemTable", "AppearanceModelTable", "PlayerOutfitTable", "BodyShapeTable", "SessionSettingTable", "PlayerStatTable", "NamedEntryTable", "BattedBallPresetTable",
     "MatchEventTable",    "ReactionTable",      "IdValueTable",       "RunPathTable",       "MoverConstants",
-    "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "ItemTable",
+    "GameTextTable",         "ExtraTextTable",     "RandomTextTable",    "ItemTable",          "ModelPartTable",     "PartIconTable",      "OptionIconTable",
     "KeyedPairTable",     "TextIdTable",           "SixColumnTable",     "WordListTable",     "ColorSetTable",
     "MissionGroupTable",  "MissionTable",          "RewardTable",        "MatchConditionTable", "LevelStepTable",
     "PairListTable",      "EightColumnTable",      "ControllerOffsetTable",
@@ -96,7 +96,7 @@ const std::vector<std::string> kRegistryBuiltOrder = {
     "WeeklyRewardTable",  "RewardKindTable",       "DrawOptionTable",    "DrawWeightTable",    "TripleValueTable",
     "SetSourceTable",     "DualListTable",         "SeasonTypeTable",    "RewardSetTable",        "RewardByTripleTable", "RewardByPairTable", "BonusRewardByPairTable",
     "BatterRatingTable",  "PitcherRatingTableB",   "PitcherRatingTableA", "ConstantArrayTable", "OrderedQuadTable",
-    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
+    "PairConstantTable",  "StatPointTable",        "ItemBoostTable", "TimedEffectTable", "PlayerPriceTable", "PlayerValueTable", "SlotBonusTable", "GrowthLevelTable", "RateTable", "RewardRowTable", "SetRowTable", "SetKeyTable", "PersonSetTable", "GrowthItemTable", "EventRosterTable",      "ErrorTextTable",    "TournamentRewardTable",
     "RegularScheduleTable", "SettingsRowTable",      "SeriesPairingTable", "MatchSettingTable",
     "LeagueOpponentTable",
     "GameConstants"};
@@ -221,6 +221,10 @@ protected:
         m_Assets.Set("SetRowTable", "100\t1\t0\t5\n");
         m_Assets.Set("SetKeyTable", "1\t11\n");
         m_Assets.Set("PersonSetTable", "7\t1\n");
+        m_Assets.Set("GrowthItemTable", "1\t1\t100\t5000000\n");
+        m_Assets.Set("ModelPartTable", "501\tAce\n");
+        m_Assets.Set("PartIconTable", "501\tpart_ace\tpart_ace_large\n");
+        m_Assets.Set("OptionIconTable", "5\toption_power\n");
         m_Assets.Set("FormLimitTable", "3\n");
         m_Assets.Set("FormGroupTable", "1\t2\t1\n");
         m_Assets.Set("KeyedPairTable", "1\t2003\t0\t0\t0\t0\t1\n");

@@ -32,6 +32,7 @@
 #include "Game/Data/FloatListTables.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/GameConstants.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/KeyedRewardTables.h"
 #include "Game/Data/KeyedTextTables.h"
@@ -41,6 +42,7 @@
 #include "Game/Data/MoverConstants.h"
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/OutfitTables.h"
+#include "Game/Data/PartIconTables.h"
 #include "Game/Data/PlayerStatTable.h"
 #include "Game/Data/PlayerTables.h"
 #include "Game/Data/PlayerValueTables.h"
@@ -199,7 +201,9 @@ void TableSets::RegisterReserved() {}
 
 // 30 tables. Built so far: GameTextTable and ExtraTextTable (after
 // UiRecordTableD), RandomTextTable (eighth, after them), ItemTable (the
-// eleventh, after RandomTextTable while the two between are unbuilt). The last,
+// eleventh, after RandomTextTable while the two between are unbuilt),
+// ModelPartTable (the seventeenth, after ItemTable while the five between
+// are unbuilt) with the part and option icon tables after it. The last,
 // FieldAiIdTableB, has no field-AI table of its shape left to fill it.
 void TableSets::RegisterPlayTables()
 {
@@ -210,7 +214,13 @@ void TableSets::RegisterPlayTables()
     TableSetsRegister<RandomTextTable>(registry);
     // (PlayIdTableA, FeaturePairTableA)
     TableSetsRegister<ItemTable>(registry);
-    // (PlayTripleTableD ... FieldAiIdTableB)
+    // (PlayTripleTableD ... PresentationIdTableA)
+    TableSetsRegister<ModelPartTable>(registry);
+    // The model parts' and the option codes' icons, their places not
+    // settled; neither reads another table while loading.
+    TableSetsRegister<PartIconTable>(registry);
+    TableSetsRegister<OptionIconTable>(registry);
+    // (PresentationQuadTable ... FieldAiIdTableB)
 }
 
 // 11 tables. Built so far: the keyed pairs, the text ids, the six-column
@@ -336,6 +346,9 @@ void TableSets::RegisterLobbyTables()
     TableSetsRegister<SetRowTable>(registry);
     TableSetsRegister<SetKeyTable>(registry);
     TableSetsRegister<PersonSetTable>(registry);
+    // The growth items' costs by slot kind and level, their place not
+    // settled; it reads no other table.
+    TableSetsRegister<GrowthItemTable>(registry);
 }
 
 // 16 tables. Built so far: EventRosterTable (the second, after

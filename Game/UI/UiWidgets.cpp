@@ -50,6 +50,43 @@ void EffectGroupPlayer::PlayGroup(ScriptingObject* target, int32_t group)
     if (s_Player != nullptr)
         s_Player(target, group);
 }
+
+void UiTransform::Construct()
+{
+    ScriptingObject::Construct();
+    SetLocalScale(1.0f, 1.0f, 1.0f);
+}
+
+UiTransform* UiTransform::Clone()
+{
+    UiTransform* copy = ScriptNew<UiTransform>();
+    copy->SetLocalScale(m_ScaleX, m_ScaleY, m_ScaleZ);
+    copy->SetAnchoredPosition(m_AnchoredX, m_AnchoredY);
+    return copy;
+}
+
+bool UiTransform::SetParent(UiTransform* parent, bool worldPositionStays)
+{
+    for (UiTransform* above = parent; above != nullptr; above = above->m_Parent)
+        if (above == this)
+            return false;
+    m_Parent = parent;
+    m_WorldPositionKept = worldPositionStays;
+    return true;
+}
+
+void UiTransform::SetLocalScale(float x, float y, float z)
+{
+    m_ScaleX = x;
+    m_ScaleY = y;
+    m_ScaleZ = z;
+}
+
+void UiTransform::SetAnchoredPosition(float x, float y)
+{
+    m_AnchoredX = x;
+    m_AnchoredY = y;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::ScreenBase, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "ScreenBase");
@@ -66,3 +103,19 @@ NUVEX_SCRIPT_CLASS(Game::Button, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAM
 NUVEX_SCRIPT_FIELD(Game::Button, m_OnClick);
 NUVEX_SCRIPT_FIELD(Game::Button, m_Text);
 NUVEX_SCRIPT_LIST(ScriptingSystemAction*);
+NUVEX_SCRIPT_CLASS(Game::Text, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "Text");
+NUVEX_SCRIPT_FIELD(Game::Text, m_Text);
+NUVEX_SCRIPT_METHOD(Game::Text, get_text);
+NUVEX_SCRIPT_METHOD(Game::Text, set_text);
+NUVEX_SCRIPT_CLASS(Game::UiTransform, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "UiTransform");
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_Parent);
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_ScaleX);
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_ScaleY);
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_ScaleZ);
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_AnchoredX);
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_AnchoredY);
+NUVEX_SCRIPT_FIELD(Game::UiTransform, m_WorldPositionKept);
+NUVEX_SCRIPT_METHOD(Game::UiTransform, Clone);
+NUVEX_SCRIPT_METHOD(Game::UiTransform, SetParent);
+NUVEX_SCRIPT_METHOD(Game::UiTransform, SetLocalScale);
+NUVEX_SCRIPT_METHOD(Game::UiTransform, SetAnchoredPosition);

@@ -4,7 +4,8 @@
 // (ScreenBase), a sprite known by name, a sprite atlas, an image showing a
 // sprite, a button with a click event and a child text, and the effect
 // group player (PlayGroup reaches the installed player; none installed does
-// nothing). Main thread only.
+// nothing); a text element and an element's transform (its parent, local
+// scale and anchored position). Main thread only.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
 
@@ -70,5 +71,42 @@ public:
     using Player = void (*)(ScriptingObject* target, int32_t group);
     static inline Player s_Player = nullptr;
     static void PlayGroup(ScriptingObject* target, int32_t group);
+};
+
+// A text element: the string it shows.
+class Text : public ScriptingObject
+{
+public:
+    ScriptingStringPtr m_Text;
+
+    ScriptingStringPtr get_text() { return m_Text; }
+    void set_text(ScriptingStringPtr text) { m_Text = text; }
+};
+
+// An element's transform: its parent, its local scale and its anchored
+// position (the offset of its pivot from its anchors). Nothing is drawn, so
+// a world position is not kept as numbers: SetParent records whether the
+// last re-parenting asked to keep it.
+class UiTransform : public ScriptingObject
+{
+public:
+    UiTransform* m_Parent;
+    float m_ScaleX;
+    float m_ScaleY;
+    float m_ScaleZ;
+    float m_AnchoredX;
+    float m_AnchoredY;
+    bool m_WorldPositionKept;
+
+    // Scale (1, 1, 1), anchored at (0, 0), no parent.
+    void Construct();
+    // A new transform with this one's scale and anchored position and no
+    // parent (what instantiating an element gives its copy).
+    UiTransform* Clone();
+    // A parent that is this transform or below it is refused (false): it
+    // would close a loop. Otherwise the parent is set (null detaches).
+    bool SetParent(UiTransform* parent, bool worldPositionStays);
+    void SetLocalScale(float x, float y, float z);
+    void SetAnchoredPosition(float x, float y);
 };
 }  // namespace Game

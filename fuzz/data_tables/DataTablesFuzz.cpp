@@ -27,6 +27,7 @@
 #include "Game/Data/ExpansionCostTables.h"
 #include "Game/Data/FormTables.h"
 #include "Game/Data/GameBootstrap.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/HubSlotTable.h"
 #include "Game/Data/IconSetTable.h"
 #include "Game/Data/ErrorTextTable.h"
@@ -42,6 +43,7 @@
 #include "Game/Data/MoverConstants.h"
 #include "Game/Data/NamedEntryTable.h"
 #include "Game/Data/OutfitTables.h"
+#include "Game/Data/PartIconTables.h"
 #include "Game/Data/PlayerPool.h"
 #include "Game/Data/PlayerStatTable.h"
 #include "Game/Data/PlayerTables.h"
@@ -149,6 +151,10 @@ void DataTablesFuzzLookups()
         Game::ItemTable::FindFirstIdOfCategory(key);
         Game::ItemTable::GetDisplayName(key, key);
         Game::ItemTable::GetAmountText(key, key);
+        Game::GrowthItemTable::Get(key, key);
+        Game::ModelPartTable::Get(key);
+        Game::PartIconTable::Get(key);
+        Game::OptionIconTable::Get(key);
         Game::ValueSumTable::SumValues(key, key);
         if (key >= 0)
             Game::IntConstantTable::Get(key);

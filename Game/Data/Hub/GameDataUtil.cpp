@@ -1,17 +1,30 @@
 #include "Game/Data/Hub/GameDataUtil.h"
-#include <cmath>
+#include <climits>
 #include <string>
+#include "Game/Data/BoostEffectTables.h"
 #include "Game/Data/ClubTable.h"
+#include "Game/Data/CoachTables.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
 #include "Game/Data/LeagueTierTable.h"
 #include "Game/Data/LocalizedText.h"
+#include "Game/Data/PartIconTables.h"
+#include "Game/Data/SeasonScheduleTables.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/PlayerProgress.h"
 #include "Game/Data/Players/PlayerRecord.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TeamTable.h"
 #include "Game/UI/DialogAnswer.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/RewardSlotView.h"
+#include "Game/UI/UIHelper.h"
+#include "Game/UI/UiAssets.h"
+#include "Game/UI/UiWidgets.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -112,6 +125,15 @@ ClubRow* GameDataUtil::GetClubRowOfTeam(int32_t teamId)
 
 int32_t GameDataUtil::GetTeamGroupValue(int32_t teamId) { return TeamTable::GetGroupValue(teamId); }
 
+ScriptingListOf<RegularScheduleRow*>* GameDataUtil::GetRegularScheduleRows(int32_t seasonTypeId)
+{
+    return RegularScheduleTable::GetRows(seasonTypeId);
+}
+
+ScriptingListOf<SettingsRow*>* GameDataUtil::GetSettingsRows(int32_t key) { return SettingsRowTable::GetRows(key); }
+
+ScriptingListOf<SeriesPairingRow*>* GameDataUtil::GetSeriesPairingRows(int32_t seriesKey) { return SeriesPairingTable::GetRows(seriesKey); }
+
 // ---- Code maps ----
 
 int32_t GameDataUtil::GetReverseGrade(int32_t code) { return code >= 3 && code <= 7 ? 8 - code : 0; }
@@ -197,20 +219,118 @@ ScriptingStringPtr GameDataUtil::GetTierSpriteNameOf(MatchStoreEntry* group)
     return GetTierSpriteName(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level);
 }
 
+bool GameDataUtil::SetTierIcon(int32_t kind, int32_t level, Image* image)
+{
+    LeagueTierRow* row = LeagueTierTable::Get(kind, level);
+    if (row == nullptr || image == nullptr)
+        return false;
+    UIHelper::TrySetAtlasSprite(image, UiAssets::LoadSpriteSet(), row->m_SpriteName);
+    return true;
+}
+
+bool GameDataUtil::SetTierName(int32_t kind, int32_t level, Text* text)
+{
+    ScriptingStringPtr name = GetTierName(kind, level);
+    if (name == nullptr || ScriptingStringLength(name) == 0)
+        return false;
+    UIHelper::SetTextSafe(text, name);
+    return true;
+}
+
+bool GameDataUtil::SetTierIconAndLabel(int32_t kind, int32_t level, Image* image, Text* text)
+{
+    if (!SetTierIcon(kind, level, image))
+        return false;
+    UIHelper::SetTextSafe(text, LeagueTierTable::Get(kind, level)->m_Label);
+    return true;
+}
+
+bool GameDataUtil::SetTierIconOf(MatchStoreEntry* group, Image* image)
+{
+    return SetTierIcon(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level, image);
+}
+
+bool GameDataUtil::SetTierNameOf(MatchStoreEntry* group, Text* text)
+{
+    return SetTierName(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level, text);
+}
+
+bool GameDataUtil::SetTierIconAndLabelOf(MatchStoreEntry* group, Image* image, Text* text)
+{
+    return SetTierIconAndLabel(ScriptNotNull(group)->m_Number, ScriptNotNull(group->m_Grade)->m_Level, image, text);
+}
+
+// ---- Model-part and option icons ----
+
+namespace
+{
+PartIconRow* GameDataUtilPartIconRow(int32_t id)
+{
+    ModelPartRow* part = ModelPartTable::Get(id);
+    return part != nullptr ? PartIconTable::Get(part->m_Id) : nullptr;
+}
+}  // namespace
+
+ScriptingStringPtr GameDataUtil::GetPartSpriteName(int32_t id)
+{
+    PartIconRow* icon = GameDataUtilPartIconRow(id);
+    return icon != nullptr && icon->m_SpriteName != nullptr ? icon->m_SpriteName : GameDataUtilEmpty();
+}
+
+void GameDataUtil::GetPartIcon(int32_t id, SpriteAtlas*& spriteSet, ScriptingStringPtr& spriteName)
+{
+    spriteSet = nullptr;
+    spriteName = GameDataUtilEmpty();
+    PartIconRow* icon = GameDataUtilPartIconRow(id);
+    if (icon == nullptr)
+        return;
+    spriteSet = UiAssets::LoadSpriteSetB();
+    if (icon->m_SpriteName != nullptr)
+        spriteName = icon->m_SpriteName;
+}
+
+void GameDataUtil::PreloadPartIcon(int32_t id)
+{
+    if (GameDataUtilPartIconRow(id) != nullptr)
+        UiAssets::LoadSpriteSetB();
+}
+
+bool GameDataUtil::SetOptionIcon(Image* image, int32_t code)
+{
+    if (image == nullptr || code == kOptionWithoutIcon)
+        return false;
+    OptionIconRow* row = OptionIconTable::Get(code);
+    if (row == nullptr)
+        return false;
+    return UIHelper::TrySetAtlasSprite(image, UiAssets::LoadSpriteSetB(), row->m_SpriteName);
+}
+
+// ---- Spawning ----
+
+RewardSlotView* GameDataUtil::SpawnItem(int32_t id, UiTransform* parent)
+{
+    // A missing prefab leaves nothing to instantiate: no slot rather than
+    // an error in the middle of a list being filled.
+    RewardSlotView* prefab = UiAssets::LoadPanelPrefabC();
+    if (prefab == nullptr)
+        return nullptr;
+    RewardSlotView* item = prefab->Instantiate();
+    UiTransform* transform = item->get_rectTransform();
+    if (parent != nullptr)
+        transform->SetParent(parent, true);
+    transform->SetLocalScale(1.0f, 1.0f, 1.0f);
+    transform->SetAnchoredPosition(0.0f, 0.0f);
+    item->Setup(id);
+    return item;
+}
+
 // ---- Growth items ----
 
 int32_t GameDataUtil::GetItemPointsFor(int32_t needed, int32_t percent)
 {
-    if (needed <= 0 || percent <= 0)
-        return 0;
-    const double x = static_cast<double>(needed) * (static_cast<double>(percent) * 0.01);
-    // A value exactly halfway goes to the even neighbour, any other to the
-    // nearest integer.
-    const double floor = std::floor(x);
-    const double fraction = x - floor;
-    if (fraction == 0.5)
-        return static_cast<int32_t>(std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0);
-    return static_cast<int32_t>(std::round(x));
+    // The boost list's own rounding: halves to the even neighbour, and a
+    // product past the 32-bit range held at its top rather than converted.
+    return ExpBoostTable::GetBoostAmount(needed, percent);
 }
 
 int64_t GameDataUtil::GetAmountMillions(int64_t amount) { return amount > 0 ? amount / 1000000 : 0; }
@@ -218,6 +338,65 @@ int64_t GameDataUtil::GetAmountMillions(int64_t amount) { return amount > 0 ? am
 bool GameDataUtil::CanAfford(int64_t cost)
 {
     return UserInfo::get_Instance()->GetCurrency(kGrowthCurrency) - cost > 0;
+}
+
+GrowthItemRow* GameDataUtil::GetGrowthItemRow(int32_t kind, PlayerSlotEntry* entry)
+{
+    if (entry == nullptr || entry->m_Value <= 0 || SlotItemTable::Get(entry->m_Value) == nullptr)
+        return nullptr;
+    const int32_t bonus = entry->GetBonusValue();
+    // The level after the item's; a bonus value at the top has none.
+    if (bonus == INT32_MAX)
+        return nullptr;
+    return GrowthItemTable::Get(kind, bonus + 1);
+}
+
+int32_t GameDataUtil::GetGrowthItemCost(int32_t kind, PlayerSlotEntry* entry)
+{
+    GrowthItemRow* row = GetGrowthItemRow(kind, entry);
+    return row != nullptr ? row->m_Cost : 0;
+}
+
+int64_t GameDataUtil::GetGrowthItemCostMillions(int32_t kind, PlayerSlotEntry* entry)
+{
+    GrowthItemRow* row = GetGrowthItemRow(kind, entry);
+    return row != nullptr ? GetAmountMillions(row->m_Amount) : 0;
+}
+
+bool GameDataUtil::IsFreeItem(int32_t itemId)
+{
+    if (itemId <= 0)
+        return false;
+    SlotItemRow* row = SlotItemTable::Get(itemId);
+    return row != nullptr && row->m_Cost <= 0;
+}
+
+bool GameDataUtil::CanAffordGrowthItem(int32_t kind, PlayerSlotEntry* entry)
+{
+    return CanAfford(GetGrowthItemCost(kind, entry));
+}
+
+int32_t GameDataUtil::GetItemPoints(PlayerRecord* player, ExpBoostRow* row)
+{
+    if (player == nullptr || row == nullptr)
+        return 0;
+    PlayerProgress* progress = player->get_Progress();
+    if (progress == nullptr || progress->m_State == nullptr)
+        return 0;
+    return GetItemPointsFor(progress->m_State->GetNeeded(), row->m_Percent);
+}
+
+float GameDataUtil::GetFractionAfterItem(PlayerRecord* player, ExpBoostRow* row)
+{
+    if (player == nullptr || row == nullptr)
+        return 0.0f;
+    PlayerProgress* progress = player->get_Progress();
+    if (progress == nullptr || progress->m_State == nullptr)
+        return 0.0f;
+    PlayerGrowthState* state = progress->m_State;
+    // Points near the 32-bit top plus the boost's would wrap: held at the top.
+    const int64_t points = static_cast<int64_t>(state->m_Points) + GetItemPoints(player, row);
+    return state->GetPointsFraction(points > INT32_MAX ? INT32_MAX : static_cast<int32_t>(points));
 }
 
 // ---- Market watch list ----
@@ -294,6 +473,37 @@ void GameDataUtil::SplitDate(int32_t date, int32_t& year, int32_t& month, int32_
 ScriptingArrayOf<int32_t>* GameDataUtil::GetWeeksBefore(int32_t date, int32_t count) { return GameDataUtilWeekSteps(date, count, -1); }
 
 ScriptingArrayOf<int32_t>* GameDataUtil::GetWeeksAfter(int32_t date, int32_t count) { return GameDataUtilWeekSteps(date, count, 1); }
+
+// ---- Texts ----
+
+ScriptingStringPtr GameDataUtil::ComposeConditionText(int32_t itemId)
+{
+    ItemBoostRow* boost = ItemBoostTable::Get(itemId);
+    if (boost == nullptr || boost->m_Pairs == nullptr)
+        return LocalizedText::Get(kNoConditionText);
+    ScriptingStringPtr text = GameDataUtilEmpty();
+    auto join = [&text](const char* format, ScriptingStringPtr part) {
+        ScriptingObjectArray* args = ScriptNewArray<ScriptingObject*>(2);
+        args->Begin()[0] = reinterpret_cast<ScriptingObject*>(text);
+        args->Begin()[1] = reinterpret_cast<ScriptingObject*>(part);
+        text = ScriptStringFormat(format, args);
+    };
+    for (int32_t i = 0; i < ScriptListCount(boost->m_Pairs); ++i)
+    {
+        ItemBoostPair* pair = ScriptListGet(boost->m_Pairs, i);
+        SlotConditionRow* condition = pair != nullptr ? SlotConditionTable::Find(pair->m_ConditionId) : nullptr;
+        if (condition == nullptr)
+            continue;
+        join(i > 0 && pair->m_EffectId > 0 ? kConditionJoinNext : kConditionJoinFirst, LocalizedText::Get(condition->m_TextId));
+        // An effect row without a text (its optional column) adds nothing.
+        AbilityBonusRow* effect = AbilityBonusTable::Find(pair->m_EffectId);
+        if (effect != nullptr && effect->m_TextId != 0)
+            join(kConditionJoinEffect, LocalizedText::Get(effect->m_TextId));
+    }
+    if (ScriptingStringLength(text) == 0)
+        return LocalizedText::Get(kNoConditionText);
+    return text;
+}
 }  // namespace Game
 
 NUVEX_SCRIPT_CLASS(Game::GameDataUtil, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "GameDataUtil");
@@ -304,6 +514,9 @@ NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetCurrentSeasonGame);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetClubRowOfTeam);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTeamGroupValue);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, AlwaysZero);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetRegularScheduleRows);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetSettingsRows);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetSeriesPairingRows);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetReverseGrade);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGradeText);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetRankingStatCode);
@@ -314,11 +527,30 @@ NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierName);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierSpriteName);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierNameOf);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetTierSpriteNameOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierName);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIconAndLabel);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIconOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierNameOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetTierIconAndLabelOf);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetPartSpriteName);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetPartIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, PreloadPartIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SetOptionIcon);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, SpawnItem);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, CanAfford);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemRow);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemCost);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetGrowthItemCostMillions);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, IsFreeItem);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, CanAffordGrowthItem);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetItemPoints);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetFractionAfterItem);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, IsWatched);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, ConfirmWatch);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetWeeksBefore);
 NUVEX_SCRIPT_METHOD(Game::GameDataUtil, GetWeeksAfter);
+NUVEX_SCRIPT_METHOD(Game::GameDataUtil, ComposeConditionText);
 NUVEX_SCRIPT_CLASS(Game::WatchRemoveAnswer, ScriptingObject, NUVEX_GAME_ASSEMBLY, NUVEX_GAME_NAMESPACE, "WatchRemoveAnswer");
 NUVEX_SCRIPT_FIELD(Game::WatchRemoveAnswer, m_Remove, kScriptingFieldPrivate);
 NUVEX_SCRIPT_FIELD(Game::WatchRemoveAnswer, m_PlayerId, kScriptingFieldPrivate);

@@ -12,8 +12,19 @@ namespace Game
 class ClubRow;
 class DataHub;
 class DialogAnswer;
+class ExpBoostRow;
+class GrowthItemRow;
+class Image;
 class MatchStoreEntry;
 class PlayerRecord;
+class PlayerSlotEntry;
+class RegularScheduleRow;
+class SeriesPairingRow;
+class SettingsRow;
+class RewardSlotView;
+class SpriteAtlas;
+class Text;
+class UiTransform;
 class SeasonHolder;
 class SeasonState;
 
@@ -34,6 +45,14 @@ public:
     static constexpr int32_t kGrowthCurrency = 7;
     // The placeholder of a type without a text.
     static constexpr const char* kUnknownTypeText = "-";
+    // The condition text of an item without conditions.
+    static constexpr int32_t kNoConditionText = 930535;
+    // The condition text's joins ({0} the text so far, {1} the new part):
+    // a condition after the first that carries an effect, any other
+    // condition, and the effect's text after its condition.
+    static constexpr const char* kConditionJoinNext = "{0}\n{1}";
+    static constexpr const char* kConditionJoinFirst = "{0}{1}";
+    static constexpr const char* kConditionJoinEffect = "{0}: {1}";
 
     // ---- Hub shortcuts ----
     static DataHub* GetHub();
@@ -50,6 +69,11 @@ public:
     // row's value; 0 when any step finds nothing.
     static int32_t GetTeamGroupValue(int32_t teamId);
     static int32_t AlwaysZero() { return 0; }
+    // Forwards to the season schedule tables' row lists (null when the
+    // table has no rows of the key).
+    static ScriptingListOf<RegularScheduleRow*>* GetRegularScheduleRows(int32_t seasonTypeId);
+    static ScriptingListOf<SettingsRow*>* GetSettingsRows(int32_t key);
+    static ScriptingListOf<SeriesPairingRow*>* GetSeriesPairingRows(int32_t seriesKey);
 
     // ---- Code maps ----
     // 8 minus the code for codes 3 to 7; 0 for every other code.
@@ -75,6 +99,41 @@ public:
     // The same for a ladder: its kind and its grade's level.
     static ScriptingStringPtr GetTierNameOf(MatchStoreEntry* group);
     static ScriptingStringPtr GetTierSpriteNameOf(MatchStoreEntry* group);
+    // The image gets the tier row's sprite from the shared sprite set: true.
+    // No row, or no image, answers false and changes nothing.
+    static bool SetTierIcon(int32_t kind, int32_t level, Image* image);
+    // The text gets the tier's name: true. An empty name (no row) answers
+    // false and leaves the text.
+    static bool SetTierName(int32_t kind, int32_t level, Text* text);
+    // As SetTierIcon, and the text gets the row's label (a plain string).
+    static bool SetTierIconAndLabel(int32_t kind, int32_t level, Image* image, Text* text);
+    // The same for a ladder: its kind and its grade's level.
+    static bool SetTierIconOf(MatchStoreEntry* group, Image* image);
+    static bool SetTierNameOf(MatchStoreEntry* group, Text* text);
+    static bool SetTierIconAndLabelOf(MatchStoreEntry* group, Image* image, Text* text);
+
+    // ---- Model-part and option icons ----
+    // The option code whose icon is never set.
+    static constexpr int32_t kOptionWithoutIcon = 5;
+    // The icon sprite name of the model part (its part-icon row); empty
+    // when either row is missing.
+    static ScriptingStringPtr GetPartSpriteName(int32_t id);
+    // With both rows: the model-part sprite set and the sprite name; else
+    // null and the empty string.
+    static void GetPartIcon(int32_t id, SpriteAtlas*& spriteSet, ScriptingStringPtr& spriteName);
+    // With both rows, loads the model-part sprite set (and drops it).
+    static void PreloadPartIcon(int32_t id);
+    // The image gets the option code's icon from the model-part sprite set:
+    // true. A null image, code 5 or a code without an icon row changes
+    // nothing and answers false (as does a sprite the set lacks).
+    static bool SetOptionIcon(Image* image, int32_t code);
+
+    // ---- Spawning ----
+    // A new reward slot view from the reward slot prefab, under the parent
+    // when one is given (world position kept), at local scale (1, 1, 1) and
+    // anchored at (0, 0), set up for the id. Null when the prefab is
+    // missing.
+    static RewardSlotView* SpawnItem(int32_t id, UiTransform* parent);
 
     // ---- Growth items ----
     // The points a boost of the percent gives toward needed points: needed
@@ -86,6 +145,24 @@ public:
     // Whether the growth currency minus the cost stays above 0 (equal is not
     // enough).
     static bool CanAfford(int64_t cost);
+    // The growth-item row of the kind at the level after the slot's item
+    // (its slot-item row's bonus value plus 1); null for a null or empty
+    // slot or an item without a slot-item row.
+    static GrowthItemRow* GetGrowthItemRow(int32_t kind, PlayerSlotEntry* entry);
+    // That row's cost; 0 without a row.
+    static int32_t GetGrowthItemCost(int32_t kind, PlayerSlotEntry* entry);
+    // That row's amount in whole millions; 0 without a row.
+    static int64_t GetGrowthItemCostMillions(int32_t kind, PlayerSlotEntry* entry);
+    // An id above 0 whose slot-item row costs 0 or less.
+    static bool IsFreeItem(int32_t itemId);
+    static bool CanAffordGrowthItem(int32_t kind, PlayerSlotEntry* entry);
+    // The growth points a boost row gives the player: its percent of the
+    // points the player needs at the current level, rounded halves to even;
+    // 0 without player, progress or row, or when nothing is needed.
+    static int32_t GetItemPoints(PlayerRecord* player, ExpBoostRow* row);
+    // The player's growth fraction once the boost's points are added; 0
+    // without player, progress or row.
+    static float GetFractionAfterItem(PlayerRecord* player, ExpBoostRow* row);
 
     // ---- Market watch list ----
     static bool IsWatched(int32_t playerId);
@@ -105,6 +182,12 @@ public:
     // empty array.
     static ScriptingArrayOf<int32_t>* GetWeeksBefore(int32_t date, int32_t count);
     static ScriptingArrayOf<int32_t>* GetWeeksAfter(int32_t date, int32_t count);
+
+    // ---- Texts ----
+    // The item's boost conditions, each condition's name followed by its
+    // effect's text, joined in the boost row's order; text 930535 for an
+    // item without a boost row or when no condition of it has a row.
+    static ScriptingStringPtr ComposeConditionText(int32_t itemId);
 };
 
 // The popup answer of ConfirmWatch: result 1 removes the player.

@@ -1,19 +1,33 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "Game/Data/BoostEffectTables.h"
+#include "Game/Data/CoachTables.h"
 #include "Game/Data/DataTableTestSupport.h"
+#include "Game/Data/ExpBoostTable.h"
+#include "Game/Data/GrowthItemTable.h"
 #include "Game/Data/Hub/DataHub.h"
 #include "Game/Data/Hub/GameDataUtil.h"
 #include "Game/Data/Hub/HubStores.h"
 #include "Game/Data/Hub/LeagueGroups.h"
 #include "Game/Data/IntConstantTable.h"
+#include "Game/Data/ItemTable.h"
 #include "Game/Data/LeagueTierTable.h"
+#include "Game/Data/PartIconTables.h"
+#include "Game/Data/PlayerGrowth.h"
+#include "Game/Data/PlayerProgress.h"
 #include "Game/Data/PlayerTables.h"
+#include "Game/Data/ProgressTables.h"
+#include "Game/Data/SeasonScheduleTables.h"
+#include "Game/Data/SlotItemTable.h"
 #include "Game/Data/TextTables.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Season/SeasonState.h"
 #include "Game/UI/DialogAnswer.h"
 #include "Game/UI/GameUi.h"
+#include "Game/UI/RewardSlotView.h"
+#include "Game/UI/UiWidgets.h"
+#include "Game/UI/testing/UiAssetsTestSupport.h"
 #include "Game/UI/UserInfo.h"
 #include "Runtime/Scripting/ScriptClassLibrary.h"
 #include "Runtime/Scripting/ScriptCollections.h"
@@ -359,4 +373,359 @@ TEST_F(GameDataUtilWatchTest, ThePopupsFormatTheNameAndTheCapacity)
     Confirm(GameDataUtilPlayer(4002));
     EXPECT_EQ((std::vector<std::string>{"MessagePopup 2 Stop watching Kato? | Watch list", "MessagePopup 0 At most 20 players | Watch list full"}),
               m_Ui.Calls());
+}
+
+class GameDataUtilGrowthItemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SlotItemTable::get_Instance()->Clear();
+        GrowthItemTable::get_Instance()->Unload();
+        m_Saved = UserInfo::get_Instance()->GetCurrency(GameDataUtil::kGrowthCurrency);
+    }
+    void TearDown() override
+    {
+        SlotItemTable::get_Instance()->Clear();
+        GrowthItemTable::get_Instance()->Unload();
+        UserInfo::get_Instance()->SetCurrency(GameDataUtil::kGrowthCurrency, m_Saved);
+    }
+    // A player whose growth curve needs `needed` points at level 0 and who
+    // holds `points`.
+    static PlayerRecord* Grower(int32_t needed, int32_t points)
+    {
+        PlayerRecord* player = GameDataUtilPlayer(4100);
+        player->m_Progress = PlayerProgress::New(4100, 1);
+        LevelCurveRow* curve = ScriptNew<LevelCurveRow>();
+        ScriptListAdd(curve->m_Values, needed);
+        player->m_Progress->m_State->m_Curve = curve;
+        player->m_Progress->m_State->Set(points, 0);
+        return player;
+    }
+    static ExpBoostRow* Boost(int32_t percent)
+    {
+        ExpBoostRow* row = ScriptNew<ExpBoostRow>();
+        row->m_Percent = percent;
+        return row;
+    }
+    DataTableTesting::ScopedTableAssets m_Assets;
+    int64_t m_Saved = 0;
+};
+
+TEST_F(GameDataUtilGrowthItemTest, TheRowIsTheKindsAtTheLevelAfterTheSlotItemsBonusValue)
+{
+    SlotItemTable::get_Instance()->AddRow(301, 1, 0)->m_Cost = 50;  // bonus value 1: level 2
+    SlotItemTable::get_Instance()->AddRow(302, 0, 0)->m_Cost = 0;   // bonus value 0: level 1
+    SlotItemTable::get_Instance()->AddRow(303, 5, 0)->m_Cost = -1;  // level 6: no growth row
+    m_Assets.Set("GrowthItemTable", "1\t1\t100\t2999999\n1\t2\t250\t5000000000\n2\t2\t7\t-5\n");
+    ASSERT_TRUE(GrowthItemTable::get_Instance()->Load());
+    UserInfo::get_Instance()->SetCurrency(GameDataUtil::kGrowthCurrency, 250);
+    struct Case
+    {
+        int32_t kind;
+        int32_t item;      // 0: a null entry
+        int32_t cost;      // -1: no row
+        int64_t millions;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {1, 301, 250, 5000, false},  // the currency equals the cost: not enough
+        {1, 302, 100, 2, true},      // millions by integer division
+        {2, 301, 7, 0, true},        // an amount below 0 is 0 millions
+        {2, 302, -1, 0, true},       // no growth row: cost 0
+        {1, 303, -1, 0, true},
+        {1, 999, -1, 0, true},       // no slot-item row
+        {1, -4, -1, 0, true},        // an empty slot
+        {1, 0, -1, 0, true},         // a null entry
+    };
+    for (const Case& c : cases)
+    {
+        PlayerSlotEntry* entry = c.item != 0 ? PlayerSlotEntry::New(0, c.item) : nullptr;
+        GrowthItemRow* row = GameDataUtil::GetGrowthItemRow(c.kind, entry);
+        EXPECT_EQ(c.cost >= 0, row != nullptr) << c.kind << "/" << c.item;
+        EXPECT_EQ(c.cost >= 0 ? c.cost : 0, GameDataUtil::GetGrowthItemCost(c.kind, entry)) << c.kind << "/" << c.item;
+        EXPECT_EQ(c.millions, GameDataUtil::GetGrowthItemCostMillions(c.kind, entry)) << c.kind << "/" << c.item;
+        EXPECT_EQ(c.affordable, GameDataUtil::CanAffordGrowthItem(c.kind, entry)) << c.kind << "/" << c.item;
+    }
+    const std::vector<std::pair<int32_t, bool>> free = {{301, false}, {302, true}, {303, true}, {999, false}, {0, false}, {-302, false}};
+    for (const auto& [item, expected] : free)
+        EXPECT_EQ(expected, GameDataUtil::IsFreeItem(item)) << item;
+}
+
+TEST_F(GameDataUtilGrowthItemTest, ItemPointsAreTheBoostsShareOfTheNeededPointsAndMoveTheFraction)
+{
+    struct Case
+    {
+        int32_t needed;
+        int32_t points;
+        int32_t percent;
+        int32_t itemPoints;
+        float fraction;
+    };
+    const Case cases[] = {
+        {25, 0, 50, 12, 12.0f / 25.0f},  // 12.5 rounds to the even 12
+        {27, 10, 50, 14, 24.0f / 27.0f}, // 13.5 rounds to 14
+        {100, 40, 30, 30, 0.7f},
+        {100, 40, 0, 0, 0.4f},           // no percent: nothing added
+        {0, 5, 50, 0, 0.0f},             // nothing needed: no points (5 / 0 is no number to show)
+        {INT32_MAX, INT32_MAX, 100, INT32_MAX, 1.0f},  // the sum is held at the top
+    };
+    for (const Case& c : cases)
+    {
+        PlayerRecord* player = Grower(c.needed, c.points);
+        EXPECT_EQ(c.itemPoints, GameDataUtil::GetItemPoints(player, Boost(c.percent))) << c.needed << " at " << c.percent << "%";
+        if (c.needed > 0)
+            EXPECT_FLOAT_EQ(c.fraction, GameDataUtil::GetFractionAfterItem(player, Boost(c.percent))) << c.needed << " at " << c.percent << "%";
+    }
+    PlayerRecord* bare = GameDataUtilPlayer(4101);
+    EXPECT_EQ(0, GameDataUtil::GetItemPoints(bare, Boost(50))) << "no progress";
+    EXPECT_EQ(0.0f, GameDataUtil::GetFractionAfterItem(bare, Boost(50)));
+    EXPECT_EQ(0, GameDataUtil::GetItemPoints(nullptr, Boost(50)));
+    EXPECT_EQ(0, GameDataUtil::GetItemPoints(Grower(25, 0), nullptr));
+    EXPECT_EQ(0.0f, GameDataUtil::GetFractionAfterItem(nullptr, Boost(50)));
+    EXPECT_EQ(0.0f, GameDataUtil::GetFractionAfterItem(Grower(25, 5), nullptr));
+}
+
+class GameDataUtilConditionTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UnloadAll(); }
+    void TearDown() override { UnloadAll(); }
+    static void UnloadAll()
+    {
+        ItemBoostTable::get_Instance()->Unload();
+        SlotConditionTable::get_Instance()->Unload();
+        AbilityBonusTable::get_Instance()->Unload();
+        GameTextTable::get_Instance()->Unload();
+    }
+    // A condition row of the id and text id (no slot enabled).
+    static std::string ConditionRow(int32_t id, int32_t textId)
+    {
+        std::string row = std::to_string(id);
+        for (int32_t i = 0; i < 25; ++i)
+            row += "\t0";
+        return row + "\t" + std::to_string(textId) + "\n";
+    }
+    // An effect row of the id, with a text id when above 0.
+    static std::string EffectRow(int32_t id, int32_t textId)
+    {
+        std::string row = std::to_string(id);
+        for (int32_t i = 0; i < 21; ++i)
+            row += "\t1";
+        return row + (textId > 0 ? "\t" + std::to_string(textId) : std::string()) + "\n";
+    }
+    DataTableTesting::ScopedTableAssets m_Assets;
+};
+
+TEST_F(GameDataUtilConditionTextTest, EachConditionIsFollowedByItsEffectAndAnEmptyResultIsText930535)
+{
+    m_Assets.Set("GameText", "930535\tNo skill\n931201\tTop order\n931202\tCleanup\n931203\tStarter\n931301\tcontact +3\n931302\tpower +1\n");
+    m_Assets.Set("GameText2", "");
+    ASSERT_TRUE(GameTextTable::get_Instance()->Load());
+    m_Assets.Set("SlotConditionTable", ConditionRow(1, 931201) + ConditionRow(2, 931202) + ConditionRow(3, 931203));
+    m_Assets.Set("AbilityBonusTable", EffectRow(10, 931301) + EffectRow(11, 931302) + EffectRow(12, 0));
+    m_Assets.Set("ItemBoostTable",
+                 "900\t1\t10\n900\t2\t11\n"   // two conditions with effects
+                 "901\t3\t0\n901\t1\t10\n"    // the first without an effect
+                 "902\t9\t10\n902\t2\t0\n"    // an unknown condition, then one without effect
+                 "903\t9\t10\n"                 // no condition row at all
+                 "904\t3\t12\n");               // an effect row without a text adds nothing
+    ASSERT_TRUE(SlotConditionTable::get_Instance()->Load());
+    ASSERT_TRUE(AbilityBonusTable::get_Instance()->Load());
+    ASSERT_TRUE(ItemBoostTable::get_Instance()->Load());
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {900, "Top order: contact +3\nCleanup: power +1"},
+        {901, "Starter\nTop order: contact +3"},
+        {902, "Cleanup"},                     // pair 1 without effect joins plainly
+        {903, "No skill"},
+        {904, "Starter"},
+        {905, "No skill"},                    // no boost row
+    };
+    for (const auto& [item, text] : cases)
+        EXPECT_EQ(text, GameDataUtilText(GameDataUtil::ComposeConditionText(item))) << item;
+}
+
+class GameDataUtilIconTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UnloadAll();
+        m_SpriteSet = m_Assets.Add("Atlases/CommonIcons", ScriptNew<SpriteAtlas>());
+        m_PartSet = m_Assets.Add("Atlases/PartIcons", ScriptNew<SpriteAtlas>());
+    }
+    void TearDown() override { UnloadAll(); }
+    static void UnloadAll()
+    {
+        LeagueTierTable::get_Instance()->Clear();
+        ModelPartTable::get_Instance()->Unload();
+        PartIconTable::get_Instance()->Unload();
+        OptionIconTable::get_Instance()->Unload();
+        ItemTable::get_Instance()->Clear();
+    }
+    DataTableTesting::ScopedTableAssets m_Tables;
+    UiAssetsTesting::ScopedUiAssets m_Assets;
+    SpriteAtlas* m_SpriteSet = nullptr;
+    SpriteAtlas* m_PartSet = nullptr;
+};
+
+TEST_F(GameDataUtilIconTest, TierSettersNeedARowAndTheIconAnImage)
+{
+    LeagueTierRow* silver = LeagueTierTable::get_Instance()->AddRow(3, 2, ScriptingStringNew("S2"), 100, 199);
+    silver->m_NameTextId = 940002;
+    silver->m_SpriteName = ScriptingStringNew("tier_silver");
+    Sprite* sprite = m_SpriteSet->AddSprite(ScriptingStringNew("tier_silver"));
+    struct Case
+    {
+        int32_t kind;
+        int32_t level;
+        bool withImage;
+        bool iconSet;     // SetTierIcon's and SetTierIconAndLabel's answer
+        bool nameSet;
+    };
+    const Case cases[] = {
+        {3, 2, true, true, true},
+        {3, 2, false, false, true},   // no image: the icon fails, the name still shows
+        {3, 1, true, false, false},   // no row
+        {4, 2, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        Image* image = c.withImage ? ScriptNew<Image>() : nullptr;
+        Text* name = ScriptNew<Text>();
+        name->set_text(ScriptingStringNew("before"));
+        Text* label = ScriptNew<Text>();
+        label->set_text(ScriptingStringNew("before"));
+        EXPECT_EQ(c.iconSet, GameDataUtil::SetTierIcon(c.kind, c.level, image)) << c.kind << "/" << c.level;
+        if (image != nullptr)
+            EXPECT_EQ(c.iconSet ? sprite : nullptr, image->get_sprite());
+        EXPECT_EQ(c.nameSet, GameDataUtil::SetTierName(c.kind, c.level, name));
+        EXPECT_EQ(c.nameSet ? "940002" : "before", GameDataUtilText(name->get_text())) << "an empty name leaves the text";
+        EXPECT_EQ(c.iconSet, GameDataUtil::SetTierIconAndLabel(c.kind, c.level, image, label));
+        EXPECT_EQ(c.iconSet ? "S2" : "before", GameDataUtilText(label->get_text())) << "the label is the row's plain string";
+    }
+    EXPECT_TRUE(GameDataUtil::SetTierName(3, 2, nullptr)) << "a null text is skipped safely";
+
+    MatchStore* store = ScriptNew<MatchStore>();
+    store->SetGrade(3, 1, 150);
+    Image* image = ScriptNew<Image>();
+    Text* name = ScriptNew<Text>();
+    Text* label = ScriptNew<Text>();
+    EXPECT_TRUE(GameDataUtil::SetTierIconOf(store->get_LiveEntry(), image));
+    EXPECT_EQ(sprite, image->get_sprite());
+    EXPECT_TRUE(GameDataUtil::SetTierNameOf(store->get_LiveEntry(), name));
+    EXPECT_EQ("940002", GameDataUtilText(name->get_text()));
+    EXPECT_TRUE(GameDataUtil::SetTierIconAndLabelOf(store->get_LiveEntry(), image, label));
+    EXPECT_EQ("S2", GameDataUtilText(label->get_text()));
+    EXPECT_FALSE(GameDataUtil::SetTierIconOf(store->get_AsyncEntry(), image)) << "level 0 has no row";
+    EXPECT_FALSE(GameDataUtil::SetTierNameOf(store->get_AsyncEntry(), name));
+}
+
+TEST_F(GameDataUtilIconTest, PartIconsNeedTheModelPartAndItsIconRow)
+{
+    m_Tables.Set("ModelPartTable", "501\tAce\n502\tSlugger\n");
+    m_Tables.Set("PartIconTable", "501\tpart_ace\tpart_ace_large\n503\tpart_orphan\tx\n");
+    ASSERT_TRUE(ModelPartTable::get_Instance()->Load());
+    ASSERT_TRUE(PartIconTable::get_Instance()->Load());
+    struct Case
+    {
+        int32_t id;
+        const char* sprite;  // empty: no icon
+    };
+    for (const Case& c : {Case{501, "part_ace"}, Case{502, ""}, Case{503, ""}, Case{0, ""}})
+    {
+        EXPECT_EQ(c.sprite, GameDataUtilText(GameDataUtil::GetPartSpriteName(c.id))) << c.id;
+        SpriteAtlas* set = reinterpret_cast<SpriteAtlas*>(1);
+        ScriptingStringPtr name = nullptr;
+        m_Assets.ClearLoads();
+        GameDataUtil::GetPartIcon(c.id, set, name);
+        const bool found = std::string(c.sprite).size() != 0;
+        EXPECT_EQ(found ? m_PartSet : nullptr, set) << c.id;
+        EXPECT_EQ(c.sprite, GameDataUtilText(name)) << c.id;
+        m_Assets.ClearLoads();
+        GameDataUtil::PreloadPartIcon(c.id);
+        EXPECT_EQ(found ? std::vector<std::string>{"Atlases/PartIcons"} : std::vector<std::string>{}, m_Assets.Loads()) << c.id;
+    }
+}
+
+TEST_F(GameDataUtilIconTest, OptionIconsSkipANullImageAndCodeFive)
+{
+    m_Tables.Set("OptionIconTable", "5\toption_power\n6\toption_contact\n7\toption_unlisted\n");
+    ASSERT_TRUE(OptionIconTable::get_Instance()->Load());
+    Sprite* power = m_PartSet->AddSprite(ScriptingStringNew("option_power"));
+    Sprite* contact = m_PartSet->AddSprite(ScriptingStringNew("option_contact"));
+    struct Case
+    {
+        int32_t code;
+        bool set;
+        Sprite* sprite;
+    };
+    for (const Case& c : {Case{6, true, contact}, Case{5, false, nullptr}, Case{8, false, nullptr}, Case{7, false, nullptr}})
+    {
+        Image* image = ScriptNew<Image>();
+        m_Assets.ClearLoads();
+        EXPECT_EQ(c.set, GameDataUtil::SetOptionIcon(image, c.code)) << c.code;
+        EXPECT_EQ(c.sprite, image->get_sprite()) << c.code;
+        if (c.code == 5)
+            EXPECT_TRUE(m_Assets.Loads().empty()) << "code 5 does nothing at all";
+    }
+    m_Assets.ClearLoads();
+    EXPECT_FALSE(GameDataUtil::SetOptionIcon(nullptr, 6));
+    EXPECT_TRUE(m_Assets.Loads().empty()) << "a null image does nothing at all";
+    (void)power;
+}
+
+TEST_F(GameDataUtilIconTest, SpawnItemPlacesANewSlotUnderTheParentAndSetsItUp)
+{
+    EXPECT_EQ(nullptr, GameDataUtil::SpawnItem(9001, nullptr)) << "no prefab: no slot";
+    m_Tables.Set("ItemTable", "9001\t930001\t0\t0\t0\t0\t0\t9\t0\t0\titem_ball\n");
+    ASSERT_TRUE(ItemTable::get_Instance()->Load());
+    Sprite* ball = m_SpriteSet->AddSprite(ScriptingStringNew("item_ball"));
+    RewardSlotView* prefab = m_Assets.Add("Panels/RewardSlot", ScriptNew<RewardSlotView>());
+    prefab->m_Transform->SetLocalScale(0.25f, 2.0f, 3.0f);
+    prefab->m_Transform->SetAnchoredPosition(40.0f, -8.0f);
+    UiTransform* parent = ScriptNew<UiTransform>();
+    for (UiTransform* under : {parent, static_cast<UiTransform*>(nullptr)})
+    {
+        RewardSlotView* item = GameDataUtil::SpawnItem(9001, under);
+        ASSERT_NE(nullptr, item);
+        EXPECT_NE(prefab, item) << "a new instance";
+        UiTransform* t = item->get_rectTransform();
+        EXPECT_EQ(under, t->m_Parent);
+        if (under != nullptr)
+            EXPECT_TRUE(t->m_WorldPositionKept) << "parented with the world position kept";
+        EXPECT_EQ(1.0f, t->m_ScaleX);
+        EXPECT_EQ(1.0f, t->m_ScaleY);
+        EXPECT_EQ(1.0f, t->m_ScaleZ);
+        EXPECT_EQ(0.0f, t->m_AnchoredX);
+        EXPECT_EQ(0.0f, t->m_AnchoredY);
+        EXPECT_EQ(9001, item->m_ItemId) << "set up for the id";
+        EXPECT_EQ(ball, item->m_Icon->get_sprite());
+        EXPECT_TRUE(item->get_IsActive());
+    }
+    EXPECT_EQ(0.25f, prefab->m_Transform->m_ScaleX) << "the prefab keeps its own placement";
+    EXPECT_EQ(0, prefab->m_ItemId);
+}
+
+TEST(GameDataUtil, TheScheduleShortcutsAnswerWithTheirTablesRowLists)
+{
+    DataTableTesting::ScopedTableAssets assets;
+    assets.Set("RegularScheduleTable", "1\t1\t301\t302\t1\t0\t7\n");
+    assets.Set("SettingsRowTable", "4\t1\t0\t0\t1\t4\t2\t1\t0\t1\n");
+    assets.Set("SeriesPairingTable", "3\t1\t2\n");
+    RegularScheduleTable::get_Instance()->Unload();
+    SettingsRowTable::get_Instance()->Unload();
+    SeriesPairingTable::get_Instance()->Unload();
+    ASSERT_TRUE(RegularScheduleTable::get_Instance()->Load());
+    ASSERT_TRUE(SettingsRowTable::get_Instance()->Load());
+    ASSERT_TRUE(SeriesPairingTable::get_Instance()->Load());
+    ASSERT_NE(nullptr, GameDataUtil::GetRegularScheduleRows(1));
+    EXPECT_EQ(RegularScheduleTable::GetRows(1), GameDataUtil::GetRegularScheduleRows(1));
+    EXPECT_EQ(SettingsRowTable::GetRows(4), GameDataUtil::GetSettingsRows(4));
+    EXPECT_EQ(1, ScriptListCount(GameDataUtil::GetSettingsRows(4)));
+    EXPECT_EQ(SeriesPairingTable::GetRows(3), GameDataUtil::GetSeriesPairingRows(3));
+    EXPECT_EQ(nullptr, GameDataUtil::GetSeriesPairingRows(4)) << "a key without rows";
+    RegularScheduleTable::get_Instance()->Unload();
+    SettingsRowTable::get_Instance()->Unload();
+    SeriesPairingTable::get_Instance()->Unload();
 }
