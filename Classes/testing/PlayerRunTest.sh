@@ -33,10 +33,9 @@ cat "$work/run.log"
 [ "$status" -eq 0 ] || fail "exit code $status, not 0"
 expect_line "$work/run.log" "^Nuvex player report$"
 expect_line "$work/run.log" "^  Data folder: $work/run/Data$"
-# The boot scene, the title the game's start-up loads, and the title again
-# when the logo of the boot scene has ended (its QMLogoStarter names it).
-expect_line "$work/run.log" "^  Scenes loaded: 3 \(active at the end: Title\)$"
-expect_line "$work/run.log" "^\[QMSDKListener\] didFinishedShowLogo$"
+# The boot scene and the title the game's start-up loads; the SDK's logo
+# shows for longer than these few frames (its end is the sign-in test's).
+expect_line "$work/run.log" "^  Scenes loaded: 2 \(active at the end: Title\)$"
 expect_line "$work/run.log" "^  Script classes: [1-9][0-9]* in Assembly-CSharp.dll$"
 expect_line "$work/run.log" "^  Script classes: [1-9][0-9]* in NuvexEngine.CoreModule.dll$"
 expect_line "$work/run.log" "^  Game tables: [1-9][0-9]* loaded \([1-9][0-9]* text assets, [1-9][0-9]* rows\)$"

@@ -84,6 +84,9 @@ expect_line "$work/run/Info.keys" "NuvexTrustedAuthorityFile [0-9]+ $work/state/
 status=$?
 cat "$work/signin.log"
 [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+# The logo's end reaches the listener too; by then the game's start-up has
+# left the boot scene, so its logo object is gone and the scene stays.
+expect_line "$work/signin.log" "^\[QMSDKListener\] didFinishedShowLogo$"
 expect_order "$work/signin.log" "^\[SdkSignInSample\] signing in as a guest$" "^\[QMSDKListener\] didFinishedLogin$" \
   "^\[QMSDKListener\] didFinishedBanner : login$" \
   "^\[SdkSignInSample\] signed in as a guest after [0-9]+ frames: user key [0-9a-f]{32}, heard through QMListener$"

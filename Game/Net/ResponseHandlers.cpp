@@ -618,13 +618,25 @@ void ResponseHandlers::OnReply7733(PacketReader* reader)
     ui.OpenTeamView(model);
 }
 // The player detail panel's ranked lines: the parser hands back the two
-// pairs (mode 3, mode 4) whatever the outcome.
+// pairs (mode 3, mode 4) whatever the outcome; on success they become the
+// open player screen's comparison records and the screen redraws.
 void ResponseHandlers::OnReply7741(PacketReader* reader)
 {
     ScriptingListOf<RankedStatPair*>* pairs = nullptr;
     const ResultCode code = ServerProtocol::ParsePlayerRankedStatsReply(reader, pairs);
     if (!code.IsSuccess())
+    {
         ShowFailurePopup(code);
+        return;
+    }
+    if (!GameUi().IsScreenOpen(kPlayerScreenSlot))
+        return;
+    const int32_t count = pairs != nullptr ? pairs->m_Size : 0;
+    ScriptingListOf<ScriptingObject*>* records = ScriptListNew<ScriptingObject*>(count);
+    for (int32_t i = 0; i < count; ++i)
+        ScriptListAdd(records, static_cast<ScriptingObject*>(ScriptListGet(pairs, i)));
+    PlayerPopupModel::GetOpen()->m_CompareRecords = records;
+    GameUi().RefreshPlayerScreen(-1);
 }
 void ResponseHandlers::OnReply8220(PacketReader* reader) { ServerProtocol::ParseGroupInvitation(reader); }
 // A confirmed level-up goes into the user's upgrade book (fewer than three

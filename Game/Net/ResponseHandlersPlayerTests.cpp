@@ -12,6 +12,7 @@
 #include "Game/Data/ItemTable.h"
 #include "Game/Data/Players/PlayerRecord.h"
 #include "Game/Data/testing/ItemTableTestSupport.h"
+#include "Game/Net/RankedReplies.h"
 #include "Game/Net/ResponseHandlers.h"
 #include "Game/Net/testing/MarketFixture.h"
 #include "Game/Net/testing/RosterReplies.h"
@@ -321,5 +322,22 @@ TEST_F(ResponseHandlersFormItemTest, WithTheLastItemUsedTheScreensCountNoneAndAn
     m_OpenUi.m_Open = {};
     EXPECT_EQ((std::vector<std::string>{"ScreenOpen 28", "ScreenOpen 69", "RefreshLobbyPage 5", "ScreenOpen 40"}), Dispatch(7458, NetTesting::FormItemUseBody({22})));
     EXPECT_EQ("22 21 21 ", Candidates());
+}
+TEST_F(ResponseHandlersPlayerTest, RankedLinesBecomeTheOpenPlayerScreensComparison)
+{
+    // No entries: the parser hands back its two unfilled pairs.
+    const Bytes noEntries = {0, 0, 0, 0, 2, 0};
+    Game::PlayerPopupModel* model = ScriptNew<Game::PlayerPopupModel>();
+    m_OpenUi.SetScreenModel(28, model);
+    m_OpenUi.m_Open = {};
+    EXPECT_EQ((std::vector<std::string>{"ScreenOpen 28"}), Dispatch(7741, noEntries)) << "no player screen: nothing to fill";
+    EXPECT_EQ(nullptr, model->m_CompareRecords);
+
+    m_OpenUi.m_Open = {28};
+    model->m_Tab = 2;
+    EXPECT_EQ((std::vector<std::string>{"ScreenOpen 28", "RefreshPlayerScreen -1"}), Dispatch(7741, noEntries));
+    ASSERT_EQ(2, ScriptListCount(model->m_CompareRecords));
+    EXPECT_NE(nullptr, ScriptAs<Game::RankedStatPair>(ScriptListGet(model->m_CompareRecords, 0)));
+    EXPECT_EQ(2, model->m_Tab) << "the tab kept";
 }
 }  // namespace

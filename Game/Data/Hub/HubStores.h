@@ -9,6 +9,7 @@
 // (a test's recording store) can stand in through the hub's setters.
 #include <cstdint>
 #include "Game/Core/GameScriptClass.h"
+#include "Runtime/Scripting/ScriptClassLibrary.h"
 
 template<class K, class V>
 class ScriptingDictionaryOf;
