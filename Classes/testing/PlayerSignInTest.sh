@@ -20,11 +20,13 @@ service="$3"
 data="$4"
 work="$(mktemp -d)"
 service_pid=""
+drain_pid=""
 cleanup() {
   if [ -n "$service_pid" ]; then
     kill -TERM "$service_pid" 2> /dev/null
     wait "$service_pid" 2> /dev/null
   fi
+  if [ -n "$drain_pid" ]; then wait "$drain_pid" 2> /dev/null; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,14 +53,28 @@ expect_order() {
     last="$at"
   done
 }
+# The service's output comes through a pipe: its first line (once it
+# listens) is read as it arrives, the rest copied into the log until the
+# service ends. No polling: the read blocks until the line or the end.
 start_service() {
-  "$service" "$work/state" "$work/run" > "$work/service.log" 2>&1 &
+  rm -f "$work/service.log" "$work/service.out"
+  mkfifo "$work/service.out"
+  "$service" "$work/state" "$work/run" > "$work/service.out" 2>&1 &
   service_pid=$!
-  for _ in $(seq 1 400); do
-    grep -q '^publisherservice: serving' "$work/service.log" && return 0
-    kill -0 "$service_pid" 2> /dev/null || break
-    sleep 0.05
-  done
+  exec 3< "$work/service.out"
+  local line=""
+  IFS= read -r -t 60 line <&3
+  echo "$line" >> "$work/service.log"
+  cat <&3 >> "$work/service.log" &
+  drain_pid=$!
+  exec 3<&-
+  case "$line" in
+    "publisherservice: serving"*) return 0 ;;
+  esac
+  kill -TERM "$service_pid" 2> /dev/null
+  wait "$service_pid" 2> /dev/null
+  wait "$drain_pid"
+  service_pid=""
   cat "$work/service.log"
   echo "FAILED: the service did not start"
   exit 1
@@ -68,6 +84,7 @@ stop_service() {
   wait "$service_pid"
   local status=$?
   service_pid=""
+  wait "$drain_pid"
   cat "$work/service.log"
   [ "$status" -eq 0 ] || fail "the service ended with $status after SIGTERM"
 }
