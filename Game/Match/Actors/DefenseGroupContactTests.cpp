@@ -79,23 +79,6 @@ class States : public Game::PlayStateMachine
 public:
     void ChangeState(int32_t state, bool) override { Note("state(" + std::to_string(state) + ")"); }
 };
-
-// The float preferences (the int ones are the stage tests' store).
-inline std::map<std::string, float>& Floats()
-{
-    static std::map<std::string, float> s_Floats;
-    return s_Floats;
-}
-inline bool ContactPrefsTrySetFloat(ScriptingStringPtr key, float value)
-{
-    Floats()[ScriptingStringToUtf8(key)] = value;
-    return true;
-}
-inline float ContactPrefsGetFloat(ScriptingStringPtr key, float fallback)
-{
-    auto it = Floats().find(ScriptingStringToUtf8(key));
-    return it != Floats().end() ? it->second : fallback;
-}
 }  // namespace ContactTesting
 
 NUVEX_SCRIPT_CLASS(ContactTesting::Ball, Game::MatchBall, NUVEX_GAME_ASSEMBLY, "ContactTesting", "Ball");
@@ -521,10 +504,10 @@ TEST_F(DefenseGroupContactTest, AfterContactLaunchesOnlyABallInPlayAndFlagsACatc
 
 TEST_F(DefenseGroupContactTest, TheBattedBallHandlerSavesAFairBallAndTellsTheRunners)
 {
+    // The stage tests' preference stores: a binding keeps the first native
+    // it resolves for the whole executable, so every test shares them.
     StageTesting::InstallPreferences();
-    Floats().clear();
-    AddInternalCall("NuvexEngine.PlayerPrefs::TrySetFloat(System.String,System.Single)", reinterpret_cast<const void*>(&ContactPrefsTrySetFloat));
-    AddInternalCall("NuvexEngine.PlayerPrefs::GetFloat(System.String,System.Single)", reinterpret_cast<const void*>(&ContactPrefsGetFloat));
+    StageTesting::InstallFloatPreferences();
     m_Controller->m_ModeSlot = ScriptNew<Game::PlayModeSlot>();
     auto* mode = ScriptNew<ControlTesting::RecordingMode>();
     mode->m_Kind = 3;

@@ -9,6 +9,7 @@
 #include "Game/Data/SessionOptionTables.h"
 #include "Game/Data/SessionTables.h"
 #include "Game/Data/ValueRangeTable.h"
+#include "Game/Data/testing/KeptTableValues.h"
 #include "Game/Match/Actors/MatchRecords.h"
 #include "Game/Match/Actors/MatchSessionState.h"
 #include "Game/Match/Model/MatchEntry.h"
@@ -40,6 +41,7 @@ protected:
     static void TearDownTestSuite()
     {
         Game::GameBootstrap::UnloadTables();
+        DataTableTesting::ClearKeptTableValues();
         Game::SetTextAssetSource(nullptr);
         delete s_Source;
         s_Source = nullptr;

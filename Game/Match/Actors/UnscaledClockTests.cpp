@@ -1,26 +1,20 @@
 #include <gtest/gtest.h>
 #include "Game/Match/Actors/SessionMarker.h"
 #include "Game/Match/Actors/UnscaledClock.h"
+#include "Game/Match/Actors/testing/UnscaledTestClock.h"
 #include "Runtime/Scripting/ScriptingApi.h"
 #include "ScriptApi/Core/Time.h"
 
 namespace
 {
-float UnscaledClockTestTime()
-{
-    return 12.5f;
-}
-float UnscaledClockTestDelta()
-{
-    return 0.25f;
-}
-
 TEST(UnscaledClock, ReadsTheEnginesUnscaledTimeAndFrameDuration)
 {
-    AddInternalCall("NuvexEngine.Time::get_unscaledTime", reinterpret_cast<const void*>(&UnscaledClockTestTime));
-    AddInternalCall("NuvexEngine.Time::get_unscaledDeltaTime", reinterpret_cast<const void*>(&UnscaledClockTestDelta));
+    ActorTesting::InstallUnscaledTestClock(12.5f, 0.25f);
     EXPECT_EQ(NuvexEngine::Time::get_unscaledTime(), Game::UnscaledClock::get_Time());
     EXPECT_EQ(NuvexEngine::Time::get_unscaledDeltaTime(), Game::UnscaledClock::get_DeltaTime());
+    EXPECT_EQ(12.5f, Game::UnscaledClock::get_Time());
+    EXPECT_EQ(0.25f, Game::UnscaledClock::get_DeltaTime());
+    ActorTesting::UnscaledTestClock() = ActorTesting::UnscaledTestClockValues();
 }
 }  // namespace
 

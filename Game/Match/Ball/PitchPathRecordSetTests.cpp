@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,16 +54,20 @@ protected:
 
     void SetUp() override
     {
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("pitch-path-set-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Folder);
         m_SavedFolder = PitchPathRecordSet::s_SaveFolder;
+        // A fresh folder of this run's own: a fixed name would be shared
+        // with the same test of another run on the machine (ctest shards,
+        // other build trees), which could write or remove it meanwhile.
+        std::string pattern = (std::filesystem::temp_directory_path() / "pitch-path-set-XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+        m_Folder = pattern;
         PitchPathRecordSet::s_SaveFolder = (m_Folder / "saved").string();
     }
     void TearDown() override
     {
         PitchPathRecordSet::s_SaveFolder = m_SavedFolder;
-        std::filesystem::remove_all(m_Folder);
+        if (!m_Folder.empty())
+            std::filesystem::remove_all(m_Folder);
     }
     std::string ReadSaved(const std::string& name)
     {

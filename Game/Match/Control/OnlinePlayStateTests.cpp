@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "Game/Match/Actors/testing/UnscaledTestClock.h"
 #include "Game/Match/Control/OnlinePlayState.h"
 #include "Game/Match/Control/PitchTestSupport.h"
 #include "Game/Match/Control/PitchCycleStates.h"
@@ -17,11 +18,11 @@ namespace OnlinePlayStateTest
 using ControlTesting::Log;
 using ControlTesting::Note;
 
-// The touches and the unscaled frame time the inactivity check reads.
+// The touches the inactivity check reads; its unscaled frame time is the
+// shared test clock's.
 struct OnlineInput
 {
     int32_t touches = 0;
-    float unscaled = 1.0f;
 };
 OnlineInput& Input()
 {
@@ -31,10 +32,6 @@ OnlineInput& Input()
 int32_t OnlineTouchCount()
 {
     return Input().touches;
-}
-float OnlineUnscaledDelta()
-{
-    return Input().unscaled;
 }
 
 // Notes every message the play states send.
@@ -100,7 +97,7 @@ protected:
         PitchFixture::SetUp();
         Input() = OnlineInput();
         AddInternalCall("NuvexEngine.Input::get_touchCount", reinterpret_cast<const void*>(&OnlineTouchCount));
-        AddInternalCall("NuvexEngine.Time::get_unscaledDeltaTime", reinterpret_cast<const void*>(&OnlineUnscaledDelta));
+        ActorTesting::InstallUnscaledTestClock(0.0f, 1.0f);
         OnlineRelay* relay = ScriptNew<OnlineRelay>();
         relay->m_Controller = m_Controller;
         Game::MatchContext::s_Relay = relay;
@@ -117,6 +114,7 @@ protected:
         Game::OnlineMatchSettings::SetValues(nullptr, 0);
         Game::OnlineTimeTuning::SetValues(nullptr, 0);
         Game::PlayTimingTable::Clear();
+        ActorTesting::UnscaledTestClock() = ActorTesting::UnscaledTestClockValues();
         PitchFixture::TearDown();
     }
     // A mode of the kind, attached and installed in the controller's slot.
@@ -191,7 +189,7 @@ TEST_F(OnlineFixture, PhaseTimeByPlayType)
 
 TEST_F(OnlineFixture, AUserWhoNeverTouchesIsNeverSwitchedBeforeStateSixteen)
 {
-    Input().unscaled = 10.0f;
+    ActorTesting::UnscaledTestClock().deltaTime = 10.0f;
     SetTimer(false, 0.0f);
     for (int32_t step = 0; step < 10; ++step)
         m_Mode->FixedUpdateState(15);
@@ -203,7 +201,7 @@ TEST_F(OnlineFixture, AUserWhoNeverTouchesIsNeverSwitchedBeforeStateSixteen)
 TEST_F(OnlineFixture, AnIdleUserHandsHisSideToTheGameOnceTheIdleTimePassesTheSetting)
 {
     m_Machine->m_Current = 27;
-    Input().unscaled = 10.0f;
+    ActorTesting::UnscaledTestClock().deltaTime = 10.0f;
     SetTimer(false, 0.0f);
     m_Mode->FixedUpdateState(27);
     m_Mode->FixedUpdateState(27);
@@ -239,7 +237,7 @@ TEST_F(OnlineFixture, KindFiveHandsNothingOver)
     UseKind(5);
     m_Machine->m_Current = 28;
     Log().clear();
-    Input().unscaled = 40.0f;
+    ActorTesting::UnscaledTestClock().deltaTime = 40.0f;
     SetTimer(false, 0.0f);
     m_Mode->FixedUpdateState(28);
     m_Mode->FixedUpdateState(28);

@@ -7,6 +7,7 @@
 #include "Game/Data/GameBootstrap.h"
 #include "Game/Data/Players/PlayerStore.h"
 #include "Game/Data/Players/StatLines.h"
+#include "Game/Data/testing/KeptTableValues.h"
 #include "Game/Match/Actors/MatchActors.h"
 #include "Game/Match/Actors/MatchContext.h"
 #include "Game/Match/Actors/MatchRecords.h"
@@ -50,6 +51,7 @@ protected:
     static void TearDownTestSuite()
     {
         Game::GameBootstrap::UnloadTables();
+        DataTableTesting::ClearKeptTableValues();
         Game::SetTextAssetSource(nullptr);
         delete s_Source;
         s_Source = nullptr;
