@@ -4,6 +4,26 @@
 
 namespace Game
 {
+namespace
+{
+// The two-column tables (a key, a value) share their row reading and
+// their lookup of the first row of a key.
+bool TeamValueLoadKeyValueRows(ScriptingStringPtr label, ScriptingStringPtr assetName, ScriptingListOf<KeyValueRow*>* rows)
+{
+    return DataTables::LoadRowsOrFail(label, assetName, [rows](TableRow* columns) {
+        KeyValueRow* row = ScriptNew<KeyValueRow>();
+        row->m_Key = DataColumns::Int32(columns, 0);
+        row->m_Value = DataColumns::Int32(columns, 1);
+        ScriptListAdd(rows, row);
+    });
+}
+
+KeyValueRow* TeamValueFindKey(ScriptingListOf<KeyValueRow*>* rows, int32_t key)
+{
+    return DataTables::FindFirst(rows, key, [](KeyValueRow* row) { return row->m_Key; });
+}
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // PlayerValueTable
 
@@ -103,12 +123,7 @@ void GrowthLevelTable::Unload()
 
 bool GrowthLevelTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
 {
-    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
-        KeyValueRow* row = ScriptNew<KeyValueRow>();
-        row->m_Key = DataColumns::Int32(columns, 0);
-        row->m_Value = DataColumns::Int32(columns, 1);
-        ScriptListAdd(m_Rows, row);
-    });
+    return TeamValueLoadKeyValueRows(label, assetName, m_Rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -137,12 +152,7 @@ void RateTable::Unload()
 
 bool RateTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
 {
-    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
-        KeyValueRow* row = ScriptNew<KeyValueRow>();
-        row->m_Key = DataColumns::Int32(columns, 0);
-        row->m_Value = DataColumns::Int32(columns, 1);
-        ScriptListAdd(m_Rows, row);
-    });
+    return TeamValueLoadKeyValueRows(label, assetName, m_Rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -198,12 +208,12 @@ SlotBonusRow* SlotBonusTable::Find(int32_t templateId, int32_t filledSlots)
 
 KeyValueRow* GrowthLevelTable::Find(int32_t level)
 {
-    return DataTables::FindFirst(get_Instance()->m_Rows, level, [](KeyValueRow* row) { return row->m_Key; });
+    return TeamValueFindKey(get_Instance()->m_Rows, level);
 }
 
 KeyValueRow* RateTable::Find(int32_t rateId)
 {
-    return DataTables::FindFirst(get_Instance()->m_Rows, rateId, [](KeyValueRow* row) { return row->m_Key; });
+    return TeamValueFindKey(get_Instance()->m_Rows, rateId);
 }
 
 ScriptingListOf<RewardCountRow*>* RewardRowTable::GetRows(int32_t id)
@@ -272,12 +282,7 @@ void SetKeyTable::Unload()
 
 bool SetKeyTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
 {
-    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
-        KeyValueRow* row = ScriptNew<KeyValueRow>();
-        row->m_Key = DataColumns::Int32(columns, 0);
-        row->m_Value = DataColumns::Int32(columns, 1);
-        ScriptListAdd(m_Rows, row);
-    });
+    return TeamValueLoadKeyValueRows(label, assetName, m_Rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -306,12 +311,7 @@ void PersonSetTable::Unload()
 
 bool PersonSetTable::LoadFile(ScriptingStringPtr label, ScriptingStringPtr assetName)
 {
-    return DataTables::LoadRowsOrFail(label, assetName, [this](TableRow* columns) {
-        KeyValueRow* row = ScriptNew<KeyValueRow>();
-        row->m_Key = DataColumns::Int32(columns, 0);
-        row->m_Value = DataColumns::Int32(columns, 1);
-        ScriptListAdd(m_Rows, row);
-    });
+    return TeamValueLoadKeyValueRows(label, assetName, m_Rows);
 }
 
 ScriptingListOf<SetRowLine*>* SetRowTable::GetRow(int32_t templateId)
@@ -321,7 +321,7 @@ ScriptingListOf<SetRowLine*>* SetRowTable::GetRow(int32_t templateId)
 
 KeyValueRow* SetKeyTable::Find(int32_t key)
 {
-    return DataTables::FindFirst(get_Instance()->m_Rows, key, [](KeyValueRow* row) { return row->m_Key; });
+    return TeamValueFindKey(get_Instance()->m_Rows, key);
 }
 
 ScriptingListOf<int32_t>* PersonSetTable::GetKeys(int32_t personId)
